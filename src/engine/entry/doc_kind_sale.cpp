@@ -74,6 +74,7 @@ const DocKind kSaleKind{
     .noLinesMessage = "A SALE BILL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Debtors",
     .tradeAccount = "Sales Account",
+    .sundryMarkTakesKey = true,
 };
 
 }  // namespace lekha::entry

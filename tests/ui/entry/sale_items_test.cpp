@@ -100,6 +100,31 @@ TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
     EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "225.00");
 }
 
+TEST_F(SaleItems, ATakenProductsRateCellShowsItsPriceLessItsDiscount)
+{
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+        "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY, D_MRP, DRDL) VALUES "
+        "('A1', 'APPLE', 100, 10, 18, 9, 9, 'PCS', 'PCS', 1, ' ', 10, 'Y', 50, 10)");
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList ? "list" : "box");
+        openSale();
+        enter();
+        keys("app");
+        if (fromList) {
+            key(Qt::Key_Down);
+            ASSERT_EQ(focusName(), "List1");
+        }
+        enter();
+        EXPECT_EQ(cell(1, 1), "APPLE");
+        EXPECT_EQ(cell(1, 4), "") << "the quantity is typed later";
+        EXPECT_EQ(cell(1, 6), "90");
+        EXPECT_EQ(cell(1, 7), "0");
+        sale->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(SaleItems, LinesOfOneItemShareTheStockAndGoodsTakenBackPassIt)
 {
     addProduct("7", "SOAP", 45, 10);
@@ -300,6 +325,7 @@ TEST_F(SaleItems, AQuantityThatTakesTheWholeStockKeepsTheCursorOnTheQuantity)
 TEST_F(SaleItems, ThePickListAndTheMastersHandBackSellInTheMainUnit)
 {
     G().D_Sale_un = 2;
+    G().D_BL_TX_SHOW = 0;
     auto addPencil = [this](const char* name) {
         file.exec(
             "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
@@ -327,6 +353,8 @@ TEST_F(SaleItems, ThePickListAndTheMastersHandBackSellInTheMainUnit)
     EXPECT_EQ(cell(3, 1), "CRAYON");
     EXPECT_EQ(cell(3, 5), "BOX") << "the hand-back: the main unit";
     EXPECT_EQ(cell(3, 2), "") << "nor the M R P";
+    EXPECT_EQ(cell(3, 8), "5") << "its tax rate whatever D_BL_TX_SHOW says";
+    EXPECT_EQ(cell(1, 8), "0") << "the box's line follows D_BL_TX_SHOW";
 }
 
 TEST_F(SaleItems, TheBatchListTakesBatchRowsOnly)
