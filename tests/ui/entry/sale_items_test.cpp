@@ -178,6 +178,7 @@ TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheRowsProduct)
     file.exec(
         "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
         "(3, '2026-04-01', 'SITA', 'OIL', 90)");
+    file.exec("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES ('RAMU', 'Sundry Debtors')");
     openSale();
     box("TXTNAME")->setFocus();
     keys("RAMU");
