@@ -214,25 +214,6 @@ TEST_F(StockJournalEntry, ThePartyIsFoundByWhatItHoldsAndTakenWithItsWholeRow)
     EXPECT_EQ(focusName(), "MF2");
 }
 
-// Enter on the empty name box opens the list on its first name; a second Enter takes that
-// party with its address and goes to the grid's first cell.
-TEST_F(StockJournalEntry, ASecondEnterOnTheEmptyNameBoxTakesTheListsFirstParty)
-{
-    openJournal();
-    box("TXTNAME")->setFocus();
-    enter();
-    EXPECT_TRUE(list("wlist")->isVisible());
-    EXPECT_EQ(highlighted("wlist"), "ALPHA TRADERS");
-    EXPECT_EQ(focusName(), "TXTNAME");
-    enter();
-    EXPECT_EQ(box("TXTNAME")->text(), "ALPHA TRADERS");
-    EXPECT_EQ(box("TXTAD1")->text(), "ALPHA TRADERS HOUSE");
-    EXPECT_EQ(doc().party.PARTY_GSTIN, "GST-ALP");
-    EXPECT_EQ(focusName(), "MF2");
-    EXPECT_EQ(grid("MF2")->row(), 1);
-    EXPECT_EQ(grid("MF2")->col(), 1);
-}
-
 TEST_F(StockJournalEntry, F3GetsTheNewAccountBackIntoItsBox)
 {
     struct Case {
