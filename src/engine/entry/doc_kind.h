@@ -133,6 +133,10 @@ struct DocKind {
     // A key typed on the sundry grid's "%" cell opens its box with that key in it, as on the
     // rate and amount cells; else the box opens on what was typed before.
     bool sundryMarkTakesKey = false;
+    // An absolute sundry taken by the list's highlighted entry (or the master's hand-back)
+    // leaves its amount cell to be typed; one found by the typed name takes the master's
+    // amount. Else every way takes the master's amount.
+    bool sundryPickedAbsoluteWaits = false;
 
     // The tables carry no year prefix: the documents of every year share them and one number
     // series (the restaurant's table bill).

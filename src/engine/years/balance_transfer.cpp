@@ -7,6 +7,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "engine/years/stock_formula.h"
 #include "engine/years/working_year.h"
 
@@ -72,9 +73,15 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
                      {row[kName]}, &error) ||
             !q.next())
             return error;
-        const books::Balance closing = books::closingBalance(
-            opening + books::Sides{q.value(0).toDouble(), q.value(1).toDouble()});
+        const books::Sides postings{q.value(0).toDouble(), q.value(1).toDouble()};
+        books::Balance closing = books::closingBalance(opening + postings);
         q.finish();
+        // An account that comes to nothing opens on the debit side only when neither its
+        // opening nor its postings leaned to a side; one whose balance was cleared opens on
+        // the credit side.
+        if (closing.amount == 0)
+            closing.debit = money::r2(opening.debit - opening.credit) == 0 &&
+                            money::r2(postings.debit - postings.credit) == 0;
 
         const QString adc = closing.debit ? QStringLiteral("D") : QStringLiteral("C");
         const double debit = closing.debit ? closing.amount : 0;
@@ -233,8 +240,8 @@ QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
         QStringLiteral("DELETE FROM %1").arg(db::yt("SL_MOVE", target)),
         // A serial that left the stock this year is gone; one still in stock goes on into the
         // next, where its history starts with it carried in.
-        QStringLiteral("INSERT INTO %1 SELECT s.* FROM %2 s WHERE s.SL_NO IN (SELECT SL_NO "
-                       "FROM (%3) WHERE MV_IN = 1)")
+        QStringLiteral("INSERT INTO %1 SELECT s.* FROM %2 s WHERE EXISTS (SELECT 1 FROM (%3) p "
+                       "WHERE p.SL_NO = s.SL_NO AND p.SG_NAME = s.SG_NAME AND p.MV_IN = 1)")
             .arg(db::yt("SCHEEM_SL", target), db::yt("SCHEEM_SL"), entry::serialPlacesSql()),
         QStringLiteral("INSERT INTO %1 (MV_KIND, DOC_NO, LINE_NO, SG_NAME, SL_NO, MV_DT, MV_IN) "
                        "SELECT '', 0, 0, SG_NAME, SL_NO, ' ', 1 FROM %2")

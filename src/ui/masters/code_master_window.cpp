@@ -103,6 +103,9 @@ void CodeMasterWindow::build()
         auto* b = new QPushButton(latin(captions[i]), frame);
         b->setObjectName(QStringLiteral("Command%1").arg(i + 1));
         b->setAutoDefault(true);  // Enter presses a focused button
+        // Five buttons share the row of the narrowest master (6000 twips): none claims more
+        // than its share, so the window keeps its own width.
+        b->setMinimumWidth(px(900));
         FocusPaint::paint(b, look.buttonColour);
         b->installEventFilter(this);
         m_buttons[i] = b;

@@ -45,9 +45,14 @@ PrinterWindow::PrinterWindow(QWidget* parent)
         readSettings();
         close();
     });
-    setGeometry(pxRect(600, 600, 6000, 4000));
+    // The place is the outer frame's, as every window of the program takes it.
+    const auto place = [this] {
+        move(px(600), px(600));
+        resize(pxSize(6000, 4000));
+    };
+    place();
     m_printers->setFocus();
-    onActivation(this, [this] { setGeometry(pxRect(600, 600, 6000, 4000)); });
+    onActivation(this, place);
 }
 
 PrinterWindow* PrinterWindow::open()

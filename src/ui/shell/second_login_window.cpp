@@ -69,13 +69,17 @@ SecondLoginWindow::SecondLoginWindow(QWidget* parent)
     m_password->setObjectName(QStringLiteral("Text2"));
     typeCapitals(m_name);
     setStarEcho(m_password);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    // The buttons stand at fixed places from the window's left edge, so they sit in a row of
+    // their own that no layout arranges.
+    auto* buttons = new QWidget(this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), buttons);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setAutoDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("CANCEL"), this);
+    auto* cancel = new QPushButton(QStringLiteral("CANCEL"), buttons);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setAutoDefault(true);
     m_ok = ok;
+    buttons->setFixedHeight(ok->sizeHint().height());
 
     auto* nameLabel = label(QStringLiteral("USER NAME"), "Label1", this);
     nameLabel->setBuddy(m_name);
@@ -86,8 +90,6 @@ SecondLoginWindow::SecondLoginWindow(QWidget* parent)
     form->addWidget(m_name, 0, 1, 1, 2);
     form->addWidget(passwordLabel, 1, 0);
     form->addWidget(m_password, 1, 1, 1, 2);
-    form->addWidget(ok, 2, 1);
-    form->addWidget(cancel, 2, 2);
 
     // The credit area.
     auto* credits = new QVBoxLayout;
@@ -100,6 +102,7 @@ SecondLoginWindow::SecondLoginWindow(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(buttons);
     layout->addLayout(credits);
     layout->addStretch();
 
@@ -107,9 +110,16 @@ SecondLoginWindow::SecondLoginWindow(QWidget* parent)
     m_password->installEventFilter(this);
     connect(ok, &QPushButton::clicked, this, &SecondLoginWindow::ok);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    resize(pxSize(6000, 5000));
+    const auto place = [this, layout, buttons, ok, cancel] {
+        resize(pxSize(6000, 5000));
+        layout->activate();
+        const int height = buttons->height();
+        ok->setGeometry(px(2000) - buttons->x(), 0, px(975), height);
+        cancel->setGeometry(px(3000) - buttons->x(), 0, px(975), height);
+    };
+    place();
     m_name->setFocus();
-    onActivation(this, [this] { resize(pxSize(6000, 5000)); });
+    onActivation(this, place);
 }
 
 SecondLoginWindow* SecondLoginWindow::open()

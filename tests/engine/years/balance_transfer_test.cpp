@@ -128,6 +128,39 @@ TEST(BalanceTransfer, AnAccountOpensTheNextYearWithItsClosingBalance)
     EXPECT_EQ(row.value("AC_GROUP").toString(), "SUNDRY DEBTORS");
 }
 
+TEST(BalanceTransfer, AnAccountClosingAtNothingIsOnTheDebitSideOnlyWhenNothingLeaned)
+{
+    const struct {
+        const char* name;
+        const char* side;
+        double opening, openingCr, debit, credit;
+        const char* carried;
+    } cases[] = {
+        {"Opened And Cleared", "D", 500, 0, 200, 700, "C"},
+        {"Credit Opening Cleared", "C", 0, 300, 300, 0, "C"},
+        {"Postings Even", "D", 0, 0, 400, 400, "D"},
+        {"Never Used", "D", 0, 0, 0, 0, "D"},
+    };
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    for (const auto& c : cases) {
+        years.account(QString::fromLatin1(c.name), c.side, c.opening, c.openingCr);
+        if (c.debit != 0)
+            years.posting(QString::fromLatin1(c.name), c.debit, 0);
+        if (c.credit != 0)
+            years.posting(QString::fromLatin1(c.name), 0, c.credit);
+    }
+    const TransferResult result = years.transfer({.openingBalances = true});
+    ASSERT_TRUE(result.ok) << result.messages.join(u'|').toStdString();
+    for (const auto& c : cases) {
+        const QSqlRecord row = years.targetAccount(QString::fromLatin1(c.name));
+        ASSERT_FALSE(row.isEmpty()) << c.name;
+        EXPECT_EQ(row.value("ADC").toString(), c.carried) << c.name;
+        EXPECT_EQ(row.value("OP_BAL").toDouble(), 0) << c.name;
+        EXPECT_EQ(row.value("OP_BAL_CR").toDouble(), 0) << c.name;
+    }
+}
+
 TEST(BalanceTransfer, IncomeAccountsCarryTheirBalancesAndTargetAccountsKeepTheirDetails)
 {
     TwoYears years;

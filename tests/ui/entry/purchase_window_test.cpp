@@ -391,6 +391,26 @@ TEST_F(PurchaseSundries, ARateWorksOnTheItemTotalAndF2LeadsToThePartyBillNumber)
     EXPECT_EQ(focusName(), "TXTCHQDD");
 }
 
+TEST_F(PurchaseSundries, AnAbsoluteSundryPickedWaitsForItsTypedAmount)
+{
+    storeBill(1);
+    recall(1);
+    ASSERT_EQ(purchase->document().totals.TOT, 1000);
+    onCell("MF6", 1, 1);
+    keys("freight i");
+    ASSERT_EQ(highlighted("SUNDLIST"), "Freight Inward");
+    enter();
+    EXPECT_EQ(cell("MF6", 1, 1), "Freight Inward");
+    EXPECT_EQ(cell("MF6", 1, 2), "");
+    EXPECT_EQ(cell("MF6", 1, 4), "") << "not the master's 30";
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,000.00");
+    onCell("MF6", 1, 4);
+    keys("45");
+    enter();
+    EXPECT_EQ(cell("MF6", 1, 4), "45.00");
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,045.00");
+}
+
 // DATASUNDPR and DATA_SUN_CP_PR are entry::cellAmountText on the row's amount and the net
 // total: one amount formatter for every cell and label.
 TEST_F(PurchaseSundries, TheSundryAmountAndTheNetTotalAreWrittenAgainAsAmountsShow)

@@ -4,6 +4,7 @@
 #include "support/master_windows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_tree.h"
 
@@ -275,4 +276,29 @@ TEST(CodeMasterWindows, EveryMasterIsOfferedByTheMenu)
     // The brand master has no menu item of its own: UTILITY offers it.
     EXPECT_TRUE(window.menuAction("UBRAND")->isEnabled());
     EXPECT_EQ(ui::menuEntry("UBRAND")->parent, std::string("UTL"));
+}
+
+TEST(CodeMasterWindows, TheSaleTypePaymentTypeAndBrandWindowsTakeTheirSizeAtTheTopLeft)
+{
+    const struct {
+        CodeMaster kind;
+        int widthTwips;
+    } cases[] = {
+        {CodeMaster::SaleType, 7000}, {CodeMaster::PaymentType, 7000}, {CodeMaster::Brand, 6000}};
+    for (const auto& c : cases) {
+        TestDataFile file;
+        ui::ScriptedMessagesScope messages;
+        CodeMasterWindow* w = CodeMasterWindow::open(c.kind);
+        ASSERT_TRUE(activate(w));
+        w->move(ui::px(3000), ui::px(2000));
+        w->resize(ui::pxSize(9000, 6000));
+        QWidget other;
+        other.show();
+        ASSERT_TRUE(activate(&other));
+        ASSERT_TRUE(activate(w));
+        EXPECT_EQ(w->size(), ui::pxSize(c.widthTwips, 4000)) << w->objectName().toStdString();
+        EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(ui::px(1), ui::px(1)))
+            << w->objectName().toStdString();
+        w->close();
+    }
 }

@@ -5,6 +5,7 @@
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/shell/printer_orientation_window.h"
@@ -96,6 +97,8 @@ TEST_F(Printers, AKeyInTheListMakesTheHighlightedPrinterTheProgramsPrinterForGoo
     EXPECT_EQ(list->currentRow(), 0) << "the first printer is highlighted";
     EXPECT_FALSE(child<QListWidget>(w, "List1")->isVisible());
     EXPECT_EQ(w.windowTitle(), "PRINTER ");
+    EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(px(600), px(600))) << "the outer frame's place";
+    EXPECT_EQ(w.size(), pxSize(6000, 4000));
 
     list->setFocus();
     list->setCurrentRow(1);

@@ -6,6 +6,7 @@
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_tree.h"
 
@@ -174,4 +175,24 @@ TEST_F(SecondLogin, EnterInABlankBoxDoesNotMoveOn)
     keys("  ");
     enter();
     EXPECT_EQ(focus(), box("Text2"));
+}
+
+TEST_F(SecondLogin, TakesItsSizeAndPutsOkAndCancelAtTheirPlacesEachTimeItIsActivated)
+{
+    open();
+    const auto fromLeftEdge = [this](const char* name) {
+        QWidget* button = w->findChild<QPushButton*>(QString::fromLatin1(name));
+        return button->mapTo(w.get(), QPoint(0, 0)).x();
+    };
+    for (int activation = 0; activation < 2; ++activation) {
+        EXPECT_EQ(w->size(), pxSize(6000, 5000));
+        EXPECT_EQ(fromLeftEdge("Command1"), px(2000));
+        EXPECT_EQ(fromLeftEdge("Command2"), px(3000));
+        EXPECT_TRUE(w->findChild<QPushButton*>("Command2")->isVisible());
+        w->resize(pxSize(9000, 7000));
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
 }
