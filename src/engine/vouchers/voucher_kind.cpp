@@ -133,6 +133,7 @@ VoucherKind debitNote()
     k.ledgerKey = books::LedgerKey::DebitNote;
     k.etype = "DEBIT NOTE";
     k.payModePlaceholder = QStringLiteral("AMOUNT DEBITED");
+    k.recalledPayment = format::GroupedForm::Grid;
     k.partyDebited = true;
     k.partyBills = books::BillBook::Purchase;
     return k;

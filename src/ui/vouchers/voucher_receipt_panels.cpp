@@ -189,7 +189,7 @@ void VoucherWindow::showReceipt()
     m_bankDate->setText(h.bankDate);
     m_payModes->setText(h.payMode);
     const vouchers::ReceiptFigures f = vouchers::receiptFigures(m_voucher);
-    if (const auto text = format::groupedAmountText(f.payment, format::GroupedForm::Payment))
+    if (const auto text = format::groupedAmountText(f.payment, m_kind.recalledPayment))
         m_payment->setText(*text);
     m_receiptDues->setText(money::plainText(f.dues));
     showReceiptNet();
