@@ -484,6 +484,15 @@ TEST_P(NoteWindowTest, ARecalledNoteShowsItsPaymentInItsKindsForm)
         EXPECT_EQ(grid()->text(1, 2), "1,23,45,678.00");
         EXPECT_EQ(box("TXTPAYMENT")->text(), debit ? c.debitNote : c.creditNote) << c.stored;
     }
+
+    // A number without a note leaves an empty note with its totals: nothing paid is "0".
+    box("txtdt")->setFocus();
+    key(Qt::Key_F2);
+    retype(QStringLiteral("77"));
+    enter();
+    EXPECT_EQ(grid()->text(1, 2), "");
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
 }
 
 }  // namespace lekha::test
