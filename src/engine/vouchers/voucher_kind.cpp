@@ -147,6 +147,7 @@ VoucherKind creditNote()
     k.ledgerKey = books::LedgerKey::Contra;
     k.etype = "CREDIT NOTE";
     k.payModePlaceholder = QStringLiteral("AMOUNT CREDITED");
+    k.partyListAfterQuitNo = false;
     k.partyBills = books::BillBook::Sale;
     return k;
 }

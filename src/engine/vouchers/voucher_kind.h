@@ -44,6 +44,9 @@ struct VoucherKind {
     // How a recalled voucher's amount box shows the payment: the debit note writes it as its grid
     // does, ".00" on every amount (1,50,000.00); the others drop it from one lakh up.
     format::GroupedForm recalledPayment = format::GroupedForm::Payment;
+    // Esc in the party box answered No shows the party list again (its search takes the key);
+    // the credit note leaves it hidden.
+    bool partyListAfterQuitNo = true;
     // The party's line of the two is the debit (debit note); else the payment mode's.
     bool partyDebited = false;
     // The postings' narration is the three note lines; else the bank and cheque line.

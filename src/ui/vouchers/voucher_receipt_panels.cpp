@@ -133,9 +133,8 @@ void VoucherWindow::wireReceipt()
     connect(m_parties, &PickBox::enterInBox, this, [this] { partyEnter(false); });
     connect(m_parties, &PickBox::enterInList, this, [this] { partyEnter(true); });
     connect(m_parties, &PickBox::escapeInBox, this, [this] {
-        if (quit())
-            return;
-        m_parties->showList();
+        if (!quit() && m_kind.partyListAfterQuitNo)
+            m_parties->showList();
     });
     connect(m_parties, &PickBox::otherKeyInList, this, [this](int key) {
         if (key == Qt::Key_Escape && quit())

@@ -496,3 +496,33 @@ TEST_P(NoteWindowTest, ARecalledNoteShowsItsPaymentInItsKindsForm)
 }
 
 }  // namespace lekha::test
+
+namespace lekha::test {
+
+// Esc in the party box hides an open party list and asks to quit; answered No, the debit note
+// shows the list again under the box, the credit note leaves it hidden.
+TEST_P(NoteWindowTest, EscInThePartyBoxAnsweredNoLeavesTheListAsItsKindSays)
+{
+    const bool debit = kind() == VoucherKindId::DebitNote;
+    openFromMenu();
+    for (const bool listOpen : {true, false}) {
+        box("TXTNAME")->setFocus();
+        box("TXTNAME")->clear();
+        if (listOpen) {
+            enter();  // the first Enter in the empty box opens the list
+            ASSERT_TRUE(list("wlist")->isVisible());
+        } else {
+            ASSERT_FALSE(list("wlist")->isVisible());
+        }
+        messages->clear();
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << listOpen;
+        EXPECT_EQ(focusName(), "TXTNAME") << listOpen;
+        EXPECT_EQ(list("wlist")->isVisible(), debit) << listOpen;
+        EXPECT_TRUE(VoucherWindow::find(kind())->isVisible());
+        list("wlist")->hide();
+    }
+}
+
+}  // namespace lekha::test
