@@ -100,6 +100,31 @@ TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
     EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "225.00");
 }
 
+TEST_F(SaleItems, ATakenProductsRateCellShowsItsPriceLessItsDiscount)
+{
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+        "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY, D_MRP, DRDL) VALUES "
+        "('A1', 'APPLE', 100, 10, 18, 9, 9, 'PCS', 'PCS', 1, ' ', 10, 'Y', 50, 10)");
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList ? "list" : "box");
+        openSale();
+        enter();
+        keys("app");
+        if (fromList) {
+            key(Qt::Key_Down);
+            ASSERT_EQ(focusName(), "List1");
+        }
+        enter();
+        EXPECT_EQ(cell(1, 1), "APPLE");
+        EXPECT_EQ(cell(1, 4), "") << "the quantity is typed later";
+        EXPECT_EQ(cell(1, 6), "90");
+        EXPECT_EQ(cell(1, 7), "0");
+        sale->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(SaleItems, LinesOfOneItemShareTheStockAndGoodsTakenBackPassIt)
 {
     addProduct("7", "SOAP", 45, 10);
@@ -297,9 +322,10 @@ TEST_F(SaleItems, AQuantityThatTakesTheWholeStockKeepsTheCursorOnTheQuantity)
     EXPECT_EQ(items()->col(), 5) << "billing beyond the stock: always on";
 }
 
-TEST_F(SaleItems, TheMastersHandBackSellsInTheMainUnitAndLeavesTheMrpCell)
+TEST_F(SaleItems, ThePickListAndTheMastersHandBackSellInTheMainUnit)
 {
     G().D_Sale_un = 2;
+    G().D_BL_TX_SHOW = 0;
     auto addPencil = [this](const char* name) {
         file.exec(
             "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
@@ -313,13 +339,22 @@ TEST_F(SaleItems, TheMastersHandBackSellsInTheMainUnitAndLeavesTheMrpCell)
     EXPECT_EQ(cell(1, 5), "PCS") << "the box: the unit the setting names";
     EXPECT_EQ(cell(1, 2), "150");
     onItems(2, 1);
+    keys("p");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List1");
+    enter();
+    EXPECT_EQ(cell(2, 1), "PENCIL");
+    EXPECT_EQ(cell(2, 5), "BOX") << "the pick list: always the main unit";
+    onItems(3, 1);
     key(Qt::Key_F3);
     addPencil("CRAYON");
     static_cast<ui::ProductTaker*>(sale->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("CRAYON"), true);
-    EXPECT_EQ(cell(2, 1), "CRAYON");
-    EXPECT_EQ(cell(2, 5), "BOX") << "the hand-back: the main unit";
-    EXPECT_EQ(cell(2, 2), "") << "nor the M R P";
+    EXPECT_EQ(cell(3, 1), "CRAYON");
+    EXPECT_EQ(cell(3, 5), "BOX") << "the hand-back: the main unit";
+    EXPECT_EQ(cell(3, 2), "") << "nor the M R P";
+    EXPECT_EQ(cell(3, 8), "5") << "its tax rate whatever D_BL_TX_SHOW says";
+    EXPECT_EQ(cell(1, 8), "0") << "the box's line follows D_BL_TX_SHOW";
 }
 
 TEST_F(SaleItems, TheBatchListTakesBatchRowsOnly)
@@ -502,7 +537,7 @@ TEST_F(SaleItems, ATwoUnitLineGoesFromItsBatchThroughTheSecondUnitToThePrice)
     auto* price = opened<ui::PriceDiscountDialog>();
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(text(price, "TXTPRICE"), "132") << "11 a PCS at 12 PCS a BOX";
-    EXPECT_EQ(text(price, "LBL1"), "Price/ BOX");
+    EXPECT_EQ(text(price, "LBL1"), "SALE PRICE") << "the sale names its own price";
     EXPECT_EQ(sale->document().lines[0].RATE_2ND_UN, 11);
     EXPECT_EQ(sale->document().lines[0].BATCH, "P1");
     enter();

@@ -458,11 +458,16 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     keys("ca");
     enter();
     EXPECT_EQ(cell("MF6", 2, 1), "CARTAGE");
-    EXPECT_EQ(cell("MF6", 2, 4), "30.00") << "an absolute sundry takes the master's amount";
+    EXPECT_EQ(cell("MF6", 2, 4), "") << "an absolute sundry waits for its typed amount";
+    EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1000);
+    onCell("MF6", 2, 4);
+    keys("30");
+    enter();
+    EXPECT_EQ(cell("MF6", 2, 4), "30.00");
     EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
 
     // Enter on an empty name opens the list: there the first letter finds the sundry, and a
-    // sundry picked in the list takes the master's amount as a typed one does.
+    // sundry picked in the list waits for its amount as a typed one does.
     onCell("MF6", 3, 1);
     enter();
     EXPECT_TRUE(list("SUNDLIST")->isVisible());
@@ -480,16 +485,16 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     EXPECT_EQ(highlighted("SUNDLIST"), "CARTAGE");
     enter();
     EXPECT_EQ(cell("MF6", 3, 1), "CARTAGE");
-    EXPECT_EQ(cell("MF6", 3, 4), "30.00") << "picked in the list";
-    EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1060);
+    EXPECT_EQ(cell("MF6", 3, 4), "") << "picked in the list";
+    EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
 }
 
-TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsTheirCount)
+TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQuantityIsTheirCount)
 {
     addProduct("TV", 20000, "PCS", 1);
     file.exec(
         "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO) VALUES "
-        "(3, 'Radio', 'R-1', 0)");
+        "(3, 'Radio', 'R-1', 0), (3, 'TV', 'T-7', 0)");
     openJournal();
     const qint64 number = doc().header.number;
     takeProduct(1, "tv");
@@ -502,7 +507,7 @@ TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsThei
         enter();
     }
     EXPECT_EQ(doc().lines[0].QTY, 3);
-    for (const char* serial : {"2", "R-1"}) {
+    for (const char* serial : {"2", "T-7"}) {
         keys(QString::fromLatin1(serial));
         enter();
         box("TXT_SL")->clear();
@@ -510,21 +515,26 @@ TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsThei
     EXPECT_EQ(shown(),
               QStringList({QString::fromLatin1(entry::kSerialRecorded) + QString::number(number),
                            QString::fromLatin1(entry::kSerialRecorded) + "3"}));
+    keys("R-1");
+    enter();
+    EXPECT_EQ(shown().size(), 2) << "the radio's serial passes without a word";
     Grid* mf15 = find<Grid>("MF15");
+    EXPECT_EQ(mf15->text(4, 1), "R-1");
     EXPECT_EQ(mf15->text(999, 0), "999");
     mf15->setFocus();
     mf15->setCurrentCell(1, 1);
     key(Qt::Key_F7);
     EXPECT_EQ(mf15->text(1, 1), "2");
     EXPECT_EQ(mf15->text(2, 1), "3");
-    EXPECT_EQ(mf15->text(3, 1), "");
-    EXPECT_EQ(doc().lines[0].QTY, 2) << "F7 too: the quantity is the count";
+    EXPECT_EQ(mf15->text(3, 1), "R-1");
+    EXPECT_EQ(mf15->text(4, 1), "");
+    EXPECT_EQ(doc().lines[0].QTY, 3) << "F7 too: the quantity is the count";
     click("CMD_SL");
-    EXPECT_EQ(doc().lines[0].serials, (QStringList{"2", "3"}));
+    EXPECT_EQ(doc().lines[0].serials, (QStringList{"2", "3", "R-1"}));
 
     saveFromPayment();
     const QString recorded = QStringLiteral("J_IN_NO = %1 AND SG_NAME = 'TV'").arg(number);
-    EXPECT_EQ(count("SCHEEM_SL", recorded), 2);
+    EXPECT_EQ(count("SCHEEM_SL", recorded), 3);
 
     // Recalled, the journal may list again a serial it recorded itself, and is saved again
     // as it was the first time (no party named, nothing paid).
@@ -537,16 +547,16 @@ TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsThei
     mf15->setFocus();
     mf15->setCurrentCell(1, 1);
     key(Qt::Key_F7);
-    ASSERT_EQ(doc().lines[0].QTY, 1);
+    ASSERT_EQ(doc().lines[0].QTY, 2);
     messages->clear();
     box("TXT_SL")->setText("2");
     QTest::keyClick(box("TXT_SL"), Qt::Key_Return);
     EXPECT_EQ(shown(), QStringList{}) << "its own serial passes";
-    EXPECT_EQ(doc().lines[0].QTY, 2);
+    EXPECT_EQ(doc().lines[0].QTY, 3);
     click("CMD_SL");
     saveFromPayment();
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
-    EXPECT_EQ(count("SCHEEM_SL", recorded), 2);
+    EXPECT_EQ(count("SCHEEM_SL", recorded), 3);
 }
 
 TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
@@ -907,7 +917,7 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
     ASSERT_NO_FATAL_FAILURE(sundryFromMaster(journal, "LOADING", 25, 3, 2));
     EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
     EXPECT_EQ(cell("MF6", 1, 1), "LOADING");
-    EXPECT_EQ(cell("MF6", 1, 4), "25.00");
+    EXPECT_EQ(cell("MF6", 1, 4), "") << "handed back as the list takes it: the amount is typed";
 }
 
 }  // namespace

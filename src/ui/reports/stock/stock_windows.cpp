@@ -232,7 +232,8 @@ namespace {
 // The two ledgers differ in their name, their heading and the batch they keep to.
 void openLedger(bool ofBatch)
 {
-    ReportSpec reportSpec = statementFrame(ofBatch ? "FRMSTLED_B" : "FRMSTLED", "FR,LEDGER", 19000);
+    ReportSpec reportSpec =
+        statementFrame(ofBatch ? "FRMSTLED_B" : "FRMSTLED", ofBatch ? "Form2" : "FR,LEDGER", 19000);
     if (ofBatch)
         reportSpec.gridPlace.setHeight(6975);
     reportSpec.gridRows = 105;  // 104 numbered movement rows
