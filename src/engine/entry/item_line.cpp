@@ -252,9 +252,11 @@ void showAsStored(Document& doc)
     }
 }
 
-void deleteGridLine(Document& doc, int index)
+void deleteGridLine(Document& doc, int index, bool movedKeepTexts)
 {
     deleteLine(doc, index);
+    if (movedKeepTexts)
+        return;
     for (size_t i = size_t(std::max(index, 0)); i < doc.lines.size() && !doc.lines[i].isEmpty();
          ++i) {
         Line& l = doc.lines[i];

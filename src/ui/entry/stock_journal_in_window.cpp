@@ -35,6 +35,7 @@ const OneBoxFrame kStockJournalInFrame{
     .escInPartyListToItems = true,
     .width = 20500,
     .serialColumnWidth = 1500,
+    .sundrySumsEndOnFirstFreeRow = true,
 };
 
 }  // namespace
