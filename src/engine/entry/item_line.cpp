@@ -29,11 +29,12 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
                             from != ProductFill::HandBack};
         rules.packingNamesUnit = kind.packingNamesUnit;
         // The stock out enters the rate net of the product's discount; its fixed entry types
-        // carry no tax.
+        // carry no tax, and the rates an entry type carries show whatever D_BL_TX_SHOW says.
         if (kind.id == DocKindId::StockOut) {
             rules.rate = FillRate::NetOfDiscount;
             rules.ratesByEntryType = true;
             rules.igstRatesHidden = D_BL_TX_SHOW <= 0;
+            rules.taxAlwaysShown = true;
         }
         return rules;
     }

@@ -135,7 +135,7 @@ TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThe
         double rate;
         const char* igstCell;
     } cases[] = {
-        {"BREAKAGE", 1, 0, "0"},   {"SGST LOCAL", 0, 12, "0"},  {"SGST LOCAL", 1, 12, "12"},
+        {"BREAKAGE", 1, 0, "0"},   {"SGST LOCAL", 0, 12, "12"}, {"SGST LOCAL", 1, 12, "12"},
         {"IGST INTER", 0, 0, "0"}, {"IGST INTER", 1, 12, "12"},
     };
     for (const auto& c : cases) {
