@@ -849,6 +849,31 @@ TEST_F(StockJournalEntry, ARecalledJournalShowsItsStoredPaymentAndDuesPaidOrNot)
     }
 }
 
+TEST_F(StockJournalEntry, ARecalledPaymentShowsInLakhsWithoutDecimalsFromSixDigits)
+{
+    storeJournal(1);
+    const struct {
+        double payment;
+        const char* shown;
+    } cases[] = {{5, "5.00"},
+                 {950, "950.00"},
+                 {9999, "9,999.00"},
+                 {12345, "12,345.00"},
+                 {100000, "1,00,000"},
+                 {123456, "1,23,456"},
+                 {1234567, "12,34,567"},
+                 {12345678, "1,23,45,678"},
+                 {100000000, ""},
+                 {1234.5, "1,234.00"},
+                 {1235.5, "1,236.00"}};
+    for (const auto& c : cases) {
+        file.exec("UPDATE \"4ST_DPUR\" SET PAYMENT = ? WHERE BILL_NO = 1", {c.payment});
+        recall(1);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), QString::fromLatin1(c.shown)) << c.payment;
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
 {
     openJournal();
