@@ -109,35 +109,52 @@ void BillSave(benchmark::State& state, const entry::DocKind& kind)
     }
 }
 
-// The bill edit windows' rewrite of the same bill, its footer with a discount and freight;
-// with `requantify` every other rewrite sells one more of each line, so that every batch's
-// stock is counted again.
-void BillEditSave(benchmark::State& state, const entry::EditMode& mode, bool requantify)
-{
-    ShopYear year(mode.kind);
-    entry::Document bill = hundredLines(mode.kind);
-    bill.footer = entry::BillFooter{};
-    bill.footer->DISP = 2;
-    bill.footer->frpm = QStringLiteral("+");
-    bill.footer->framt = 50;
-    if (!entry::saveEditedBill(mode, bill).saved) {
-        state.SkipWithError("the bill was not saved");
-        return;
-    }
-    bill.state = entry::DocState::Loaded;
-    entry::Document other = bill;
-    if (requantify) {
+// The bill edit windows' rewrite of the same bill, its footer with a discount and freight, saved
+// once; with `requantify` the bill that every other rewrite saves sells one more of each line,
+// so that every batch's stock moves.
+struct EditedBills {
+    entry::Document bill;
+    entry::Document other;
+    bool otherNext = false;
+    bool saved = false;  // the first save
+
+    EditedBills(const entry::EditMode& mode, bool requantify) : bill(hundredLines(mode.kind))
+    {
+        bill.footer = entry::BillFooter{};
+        bill.footer->DISP = 2;
+        bill.footer->frpm = QStringLiteral("+");
+        bill.footer->framt = 50;
+        saved = entry::saveEditedBill(mode, bill).saved;
+        bill.state = entry::DocState::Loaded;
+        other = bill;
+        if (!requantify)
+            return;
         const auto rules = entry::pricingRules(mode.kind, other.header.saleType, 0);
         for (entry::Line& l : other.lines) {
             l.QTY += 1;
             entry::priceLine(l, rules);
         }
     }
-    bool second = false;
+    // The next rewrite, the bill and the other in turn.
+    const entry::Document& next()
+    {
+        const entry::Document& d = otherNext ? other : bill;
+        otherNext = !otherNext;
+        return d;
+    }
+};
+
+void BillEditSave(benchmark::State& state, const entry::EditMode& mode, bool requantify)
+{
+    ShopYear year(mode.kind);
+    EditedBills bills(mode, requantify);
+    if (!bills.saved) {
+        state.SkipWithError("the bill was not saved");
+        return;
+    }
     for (auto _ : state) {
-        const entry::SaveResult r = entry::saveEditedBill(mode, second ? other : bill);
+        const entry::SaveResult r = entry::saveEditedBill(mode, bills.next());
         benchmark::DoNotOptimize(r.saved);
-        second = !second;
     }
 }
 
@@ -286,6 +303,22 @@ void BillSaveBesideRawRows(benchmark::State& state, const entry::DocKind& kind)
         state, [&] { return store.save(*bill).saved; }, [&] { raw.write(); });
 }
 
+// The bill edit's rewrite beside raw sqlite3's writes of another bill at every iteration.
+void BillEditSaveBesideRawRows(benchmark::State& state, const entry::EditMode& mode,
+                               bool requantify)
+{
+    ShopYear year(mode.kind);
+    EditedBills bills(mode, requantify);
+    if (!bills.saved) {
+        state.SkipWithError("the bill was not saved");
+        return;
+    }
+    RawBillRows raw(mode.kind, 2, /*ownPostings=*/true);
+    bench::saveBesideRaw(
+        state, [&] { return entry::saveEditedBill(mode, bills.next()).saved; },
+        [&] { raw.write(); });
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BillSave, Sale, entry::kSaleKind)->Unit(benchmark::kMillisecond);
@@ -317,4 +350,9 @@ BENCHMARK_CAPTURE(BillSaveBesideRawRows, StockIn, entry::kStockInKind)
 BENCHMARK_CAPTURE(BillSaveBesideRawRows, PurchaseReturn, entry::kPurchaseReturnKind)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BillSaveBesideRawRows, StockOut, entry::kStockOutKind)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillEditSaveBesideRawRows, Purchase, entry::kPurchaseEdit, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BillEditSaveBesideRawRows, PurchaseEveryLineRequantified, entry::kPurchaseEdit,
+                  true)
     ->Unit(benchmark::kMillisecond);

@@ -77,31 +77,39 @@ void ledger(benchmark::State& state, int busyEvery)
     state.counters["postings"] = double(rows);
 }
 
+// Raw SQLite stepping once through the busy account's postings of the year, every column read;
+// the rows stepped.
+size_t rawRead(sqlite3* h, double* sum)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(h,
+                       "SELECT LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, "
+                       "DESCRIPTION FROM \"4LEDGER\" WHERE NAME = ? AND LRDATE >= ? AND "
+                       "LRDATE <= ? ORDER BY LRDATE, VOUCHER",
+                       -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, "Busy Account", -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 2, "2024-04-01", -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 3, "2025-03-31", -1, SQLITE_STATIC);
+    size_t rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c : {0, 1, 3, 4, 7})
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+        *sum += sqlite3_column_double(stmt, 5) - sqlite3_column_double(stmt, 6) +
+                double(sqlite3_column_int64(stmt, 2));
+        ++rows;
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
 void raw(benchmark::State& state, int busyEvery)
 {
     LedgerFile file(busyEvery);
     sqlite3* h = rawHandle();
     size_t rows = 0;
     for (auto _ : state) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(h,
-                           "SELECT LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, "
-                           "DESCRIPTION FROM \"4LEDGER\" WHERE NAME = ? AND LRDATE >= ? AND "
-                           "LRDATE <= ? ORDER BY LRDATE, VOUCHER",
-                           -1, &stmt, nullptr);
-        sqlite3_bind_text(stmt, 1, "Busy Account", -1, SQLITE_STATIC);
-        sqlite3_bind_text(stmt, 2, "2024-04-01", -1, SQLITE_STATIC);
-        sqlite3_bind_text(stmt, 3, "2025-03-31", -1, SQLITE_STATIC);
         double sum = 0;
-        rows = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int c : {0, 1, 3, 4, 7})
-                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-            sum += sqlite3_column_double(stmt, 5) - sqlite3_column_double(stmt, 6) +
-                   double(sqlite3_column_int64(stmt, 2));
-            ++rows;
-        }
-        sqlite3_finalize(stmt);
+        rows = rawRead(h, &sum);
         benchmark::DoNotOptimize(sum);
     }
     state.counters["postings"] = double(rows);
@@ -120,6 +128,18 @@ void statementOnly(benchmark::State& state, int busyEvery)
 
 // The account ledger window opened on the busy account over the year and shown: its statement,
 // rows and grid.
+void openLedgerWindow()
+{
+    ui::openAccountLedger();
+    QApplication::processEvents();
+}
+
+void closeLedgerWindow()
+{
+    ui::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void ledgerWindow(benchmark::State& state, int busyEvery)
 {
     LedgerFile file(busyEvery);
@@ -127,13 +147,48 @@ void ledgerWindow(benchmark::State& state, int busyEvery)
     G().SELECTED_ACCOUNT = QStringLiteral("Busy Account");
     G().PERIOD_CHOICE.range = {QStringLiteral("01/04/2024"), QStringLiteral("31/03/2025")};
     for (auto _ : state) {
-        ui::openAccountLedger();
-        QApplication::processEvents();
+        openLedgerWindow();
         state.PauseTiming();
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeLedgerWindow();
         state.ResumeTiming();
     }
+}
+
+// The window's open and the raw read of its postings one right after the other at every
+// iteration, so both halves meet the machine at one speed; `ratio` is the open's thread CPU over
+// the raw read's in the same iterations.
+void ledgerWindowBesideRaw(benchmark::State& state, int busyEvery)
+{
+    LedgerFile file(busyEvery);
+    ui::ScriptedMessagesScope messages;
+    G().SELECTED_ACCOUNT = QStringLiteral("Busy Account");
+    G().PERIOD_CHOICE.range = {QStringLiteral("01/04/2024"), QStringLiteral("31/03/2025")};
+    sqlite3* h = rawHandle();
+    double rawMs = 0;
+    double openMs = 0;
+    double paintMs = 0;  // of the open, the window's first showing
+    for (auto _ : state) {
+        const double start = bench::threadCpuMs();
+        double sum = 0;
+        benchmark::DoNotOptimize(rawRead(h, &sum));
+        benchmark::DoNotOptimize(sum);
+        const double read = bench::threadCpuMs();
+        ui::openAccountLedger();
+        const double made = bench::threadCpuMs();
+        QApplication::processEvents();
+        const double opened = bench::threadCpuMs();
+        rawMs += read - start;
+        openMs += opened - read;
+        paintMs += opened - made;
+        state.PauseTiming();
+        closeLedgerWindow();
+        state.ResumeTiming();
+    }
+    const auto times = double(state.iterations());
+    state.counters["raw_ms"] = rawMs / times;
+    state.counters["open_ms"] = openMs / times;
+    state.counters["paint_ms"] = paintMs / times;
+    state.counters["ratio"] = rawMs > 0 ? openMs / rawMs : 0;
 }
 
 using Body = void (*)(benchmark::State&, int);
@@ -156,6 +211,7 @@ const Run kRuns[] = {
     {"RawOneInTen", raw, 10},
     {"StatementOnlyOneInTen", statementOnly, 10},
     {"LedgerWindowOneInTen", ledgerWindow, 10},
+    {"LedgerWindowBesideRawOneInTen", ledgerWindowBesideRaw, 10},
     {"LedgerOneAccountAmongMany", ledger, 200},
     {"RawOneAccountAmongMany", raw, 200},
 };

@@ -1,12 +1,19 @@
 // Opening the sale and the purchase window on a year of 10,000 accounts and 20,000 products, and
 // one key typed into its customer box over those accounts; beside them, the raw sqlite3 reads of
-// the same five pick lists, apart and in turn with each open.
+// the same five pick lists, apart and in turn with each open. Every other entry window (both
+// returns, both stock journals, the vouchers and the notes) opened the same way beside the raw
+// reads of its own lists.
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
+#include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
+#include "ui/entry/sales_return_window.h"
+#include "ui/entry/stock_journal_in_window.h"
+#include "ui/entry/stock_out_window.h"
 #include "ui/kit/messages.h"
+#include "ui/vouchers/voucher_window.h"
 
 #include "bench_support.h"
 
@@ -21,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <ctime>
+#include <span>
 
 using namespace lekha;
 
@@ -39,6 +47,20 @@ const char* const kSaleListStatements[] = {
     "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP <> 'Income(Revenue)' ORDER BY NAME",
     "SELECT SU_NAME FROM \"4SUBM\" ORDER BY SU_NAME",
 };
+
+// The voucher windows' lists as raw SQLite reads them: every account, for the payment (all its
+// accounts offered), the journal and the contra; the receipt's parties, its cash and bank
+// accounts and the payment types; the notes' parties and accounts, and the payment types.
+const char* const kAllAccounts = "SELECT NAME FROM \"4ACCOUNT\" ORDER BY NAME";
+const char* const kPaymentTypes = "SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME";
+const char* const kVoucherListStatements[] = {kAllAccounts};
+const char* const kReceiptListStatements[] = {
+    kAllAccounts,
+    "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP = 'Cash in Hands' OR "
+    "AC_GROUP = 'Bank Accounts' ORDER BY rowid",
+    kPaymentTypes,
+};
+const char* const kNoteListStatements[] = {kAllAccounts, kAllAccounts, kPaymentTypes};
 
 struct SaleFile : bench::FreshYear {
     SaleFile()
@@ -66,8 +88,14 @@ struct SaleFile : bench::FreshYear {
                                     "VALUES (?, 'Additive', 'Absolute', 10)")
                          .arg(db::yt(QStringLiteral("SUBM"))),
                      {QStringLiteral("SUNDRY %1").arg(i)});
+        for (int i = 0; i < 20; ++i)
+            db::exec(QStringLiteral("INSERT INTO TBL (TBL_NAME) VALUES (?)"),
+                     {QStringLiteral("PAYMENT TYPE %1").arg(i)});
         t.commit();
         G().PD_CODE_V_YN = QStringLiteral("Y");
+        // The voucher windows offer every account.
+        G().SD_V_PAY_YN = QStringLiteral("A");
+        G().SC_V_REC_YN = QStringLiteral("A");
     }
 };
 
@@ -130,9 +158,9 @@ void RawSqliteSaleLists(benchmark::State& state)
 // The window's open and the raw reads of its lists, one right after the other at every
 // iteration, so both halves of the pair meet the machine at one speed: measured seconds apart,
 // as the two benchmarks above are, they can meet it at speeds twice apart. `ratio` is the
-// open's thread CPU over the raw reads' in the same iterations.
-template <class Window>
-void openBesideRawLists(benchmark::State& state)
+// open's thread CPU over the raw reads' in the same iterations. `make` makes the window.
+template <class Make>
+void openBesideRawLists(benchmark::State& state, Make make, std::span<const char* const> statements)
 {
     saleFile();
     ui::ScriptedMessagesScope messages;
@@ -141,9 +169,9 @@ void openBesideRawLists(benchmark::State& state)
     double open = 0;
     for (auto _ : state) {
         const double start = bench::threadCpuMs();
-        benchmark::DoNotOptimize(bench::rawRowBytes(handle, kSaleListStatements, true));
+        benchmark::DoNotOptimize(bench::rawRowBytes(handle, statements, true));
         const double read = bench::threadCpuMs();
-        auto* w = new Window;
+        QWidget* w = make();
         w->show();
         QApplication::processEvents();
         const double opened = bench::threadCpuMs();
@@ -159,14 +187,28 @@ void openBesideRawLists(benchmark::State& state)
     state.counters["ratio"] = raw > 0 ? open / raw : 0;
 }
 
+template <class Window>
+void entryWindowBesideRawLists(benchmark::State& state)
+{
+    openBesideRawLists(
+        state, [] { return new Window; }, kSaleListStatements);
+}
+
 void SaleWindowOpenBesideRawLists(benchmark::State& state)
 {
-    openBesideRawLists<ui::SaleWindow>(state);
+    entryWindowBesideRawLists<ui::SaleWindow>(state);
 }
 
 void PurchaseWindowOpenBesideRawLists(benchmark::State& state)
 {
-    openBesideRawLists<ui::PurchaseWindow>(state);
+    entryWindowBesideRawLists<ui::PurchaseWindow>(state);
+}
+
+void voucherWindowBesideRawLists(benchmark::State& state, vouchers::VoucherKindId kind,
+                                 std::span<const char* const> statements)
+{
+    openBesideRawLists(
+        state, [kind] { return new ui::VoucherWindow(kind); }, statements);
 }
 
 }  // namespace
@@ -177,3 +219,33 @@ BENCHMARK(RawSqliteSaleLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaleWindowOpenBesideRawLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(PurchaseWindowOpenBesideRawLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaleCustomerKey)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(entryWindowBesideRawLists, ui::SalesReturnWindow)
+    ->Name("SalesReturnWindowOpenBesideRawLists")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(entryWindowBesideRawLists, ui::PurchaseReturnWindow)
+    ->Name("PurchaseReturnWindowOpenBesideRawLists")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(entryWindowBesideRawLists, ui::StockJournalInWindow)
+    ->Name("StockJournalInWindowOpenBesideRawLists")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(entryWindowBesideRawLists, ui::StockOutWindow)
+    ->Name("StockOutWindowOpenBesideRawLists")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(voucherWindowBesideRawLists, Payment, vouchers::VoucherKindId::Payment,
+                  kVoucherListStatements)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(voucherWindowBesideRawLists, Receipt, vouchers::VoucherKindId::Receipt,
+                  kReceiptListStatements)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(voucherWindowBesideRawLists, Journal, vouchers::VoucherKindId::Journal,
+                  kVoucherListStatements)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(voucherWindowBesideRawLists, Contra, vouchers::VoucherKindId::Contra,
+                  kVoucherListStatements)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(voucherWindowBesideRawLists, DebitNote, vouchers::VoucherKindId::DebitNote,
+                  kNoteListStatements)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(voucherWindowBesideRawLists, CreditNote, vouchers::VoucherKindId::CreditNote,
+                  kNoteListStatements)
+    ->Unit(benchmark::kMillisecond);

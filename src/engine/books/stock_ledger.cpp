@@ -185,7 +185,7 @@ QString serialRowsSql(const QString& where)
 {
     return QStringLiteral(
                "SELECT %1, p.MV_KIND, p.MV_IN FROM %2 s LEFT JOIN (%3) p ON p.SL_NO = "
-               "s.SL_NO%4")
+               "s.SL_NO AND p.SG_NAME = s.SG_NAME%4")
         .arg(QString::fromLatin1(kSerialColumns), db::yt(QStringLiteral("SCHEEM_SL")),
              entry::serialPlacesSql(),
              where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);

@@ -19,17 +19,20 @@ Row& rowOf(std::vector<Row>& rows, int row)
 
 }  // namespace
 
-void takeSundry(Document& doc, int row, const SundryDefinition& sundry)
+void takeSundry(Document& doc, int row, const SundryDefinition& sundry, bool amountToType)
 {
     SundryRow& r = rowOf(doc.sundries, row);
     r.sun_name = sundry.SU_NAME;
     r.sun_type = sundry.SU_TYPE;
     r.sun_ef = sundry.SU_EF;
     r.shownPer = r.shownAmt = {};
+    r.amountAwaited = false;
     if (sundry.SU_EF == QLatin1String("Absolute")) {
         r.sun_per = 0;
-        r.sun_amt = sundry.SU_AMT;
-        r.shownAmt = {r.sun_amt, money::plainText(sundry.SU_AMT)};
+        r.sun_amt = amountToType ? 0 : sundry.SU_AMT;
+        r.amountAwaited = amountToType;
+        if (!amountToType)
+            r.shownAmt = {r.sun_amt, money::plainText(sundry.SU_AMT)};
     } else {
         r.sun_per = sundry.SU_AMT > 0 ? sundry.SU_AMT : 0;
         r.mark = QStringLiteral("%");
@@ -62,6 +65,7 @@ void typeSundryCell(Document& doc, int row, int col, const QString& text)
     } else {
         r.sun_amt = sundryAmount(text);
         r.shownAmt = {r.sun_amt, text};
+        r.amountAwaited = false;
     }
 }
 

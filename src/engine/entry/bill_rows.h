@@ -13,9 +13,10 @@ namespace lekha::entry {
 // the grids show them; the document grows to the row written. The caller recalculates.
 
 // A sundry of the master taken into the row: its name, type and effect, and its default
-// value: the amount of an absolute sundry (the rate cleared), the rate of any other, marked
-// "%" (its amount follows from the rate).
-void takeSundry(Document& doc, int row, const SundryDefinition& sundry);
+// value: the amount of an absolute sundry (the rate cleared; none with `amountToType`, the
+// cell waiting for the typed amount), the rate of any other, marked "%" (its amount follows
+// from the rate).
+void takeSundry(Document& doc, int row, const SundryDefinition& sundry, bool amountToType = false);
 // A rate typed into the row: the number the text begins with, none when not above 0 (the
 // amount is then 0).
 void typeSundryRate(Document& doc, int row, const QString& text);

@@ -98,6 +98,9 @@ struct DocKind {
     const char* caption;     // "SALE ENTRY STSTEM"
     // the price dialog's LBL1: "SALE PRICE"; nullptr: "Price/ " and the line's unit
     const char* priceCaption;
+    // The alternate-unit dialog quotes the line's quantity (LBL3) as the item grid shows it,
+    // grouped with two decimals ("1,200.00"); else as its plain number ("1200").
+    bool handOverQuantityAsShown = false;
     const char* saveQuestion;    // "SAVE INVOICE"
     const char* deleteQuestion;  // "ARE YOU SURE TO DELETE INVOICE"
     const char* printQuestion;   // "PRINT INVOICE"; nullptr when saving prints nothing
@@ -136,6 +139,10 @@ struct DocKind {
     // A key typed on the sundry grid's "%" cell opens its box with that key in it, as on the
     // rate and amount cells; else the box opens on what was typed before.
     bool sundryMarkTakesKey = false;
+    // An absolute sundry taken by the list's highlighted entry (or the master's hand-back)
+    // leaves its amount cell to be typed; one found by the typed name takes the master's
+    // amount. Else every way takes the master's amount.
+    bool sundryPickedAbsoluteWaits = false;
 
     // The tables carry no year prefix: the documents of every year share them and one number
     // series (the restaurant's table bill).

@@ -64,6 +64,7 @@ const DocKind kPurchaseKind{
     .windowName = "FRMPUR2",
     .caption = "PURCHASE ENTRY SYSTEM",
     .priceCaption = "PUR. PRICE",
+    .handOverQuantityAsShown = true,
     .saveQuestion = "SAVE INVOICE",
     .deleteQuestion = "ARE YOU SURE TO DELETE PURCHASE INVOICE",
     .printQuestion = nullptr,
@@ -74,6 +75,7 @@ const DocKind kPurchaseKind{
     .noLinesMessage = "A PURCHASE BILL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Account",
+    .sundryPickedAbsoluteWaits = true,
 };
 
 }  // namespace lekha::entry

@@ -63,7 +63,7 @@ const DocKind kSaleKind{
     .deleteRemovesNotes = true,
     .windowName = "FRMNKOTO",
     .caption = "SALE ENTRY STSTEM",
-    .priceCaption = nullptr,
+    .priceCaption = "SALE PRICE",
     .saveQuestion = "SAVE INVOICE",
     .deleteQuestion = "ARE YOU SURE TO DELETE INVOICE",
     .printQuestion = "PRINT INVOICE",
@@ -74,6 +74,7 @@ const DocKind kSaleKind{
     .noLinesMessage = "A SALE BILL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Debtors",
     .tradeAccount = "Sales Account",
+    .sundryMarkTakesKey = true,
 };
 
 }  // namespace lekha::entry

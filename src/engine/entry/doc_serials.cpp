@@ -70,13 +70,15 @@ struct LaterMove {
 std::optional<std::vector<LaterMove>> laterMoves(QSqlDatabase& db, const DocKind& kind,
                                                  qint64 number, QString* error)
 {
-    db::Rows r(db,
-               QStringLiteral("SELECT m.SL_NO, m.SG_NAME, x.MV_KIND, x.DOC_NO FROM %1 m JOIN %1 x "
-                              "ON x.SL_NO = m.SL_NO AND x.MV_NO = (SELECT MIN(y.MV_NO) FROM %1 y "
-                              "WHERE y.SL_NO = m.SL_NO AND y.MV_NO > m.MV_NO) WHERE m.MV_KIND = ? "
-                              "AND m.DOC_NO = ? ORDER BY m.MV_NO")
-                   .arg(moveTable()),
-               {column(kind.serialColumn), number});
+    db::Rows r(
+        db,
+        QStringLiteral("SELECT m.SL_NO, m.SG_NAME, x.MV_KIND, x.DOC_NO FROM %1 m JOIN %1 x "
+                       "ON x.SL_NO = m.SL_NO AND x.SG_NAME = m.SG_NAME AND x.MV_NO = (SELECT "
+                       "MIN(y.MV_NO) FROM %1 y WHERE y.SL_NO = m.SL_NO AND y.SG_NAME = "
+                       "m.SG_NAME AND y.MV_NO > m.MV_NO) WHERE m.MV_KIND = ? "
+                       "AND m.DOC_NO = ? ORDER BY m.MV_NO")
+            .arg(moveTable()),
+        {column(kind.serialColumn), number});
     std::vector<LaterMove> moves;
     while (r.next())
         moves.push_back({r.text(0), r.text(1), documentWords(r.text(2), r.integer(3))});
@@ -107,29 +109,32 @@ QString held(const DocKind& kind, qint64 number)
     return QString::fromLatin1(kind.serialHeldMessage) + QString::number(number);
 }
 
-// The place of the serial; `ok` false when the read failed.
-std::optional<SerialPlace> readPlace(QSqlDatabase& db, const QString& serial, bool* ok,
-                                     QString* error)
+// The place of the product's serial; `ok` false when the read failed.
+std::optional<SerialPlace> readPlace(QSqlDatabase& db, const QString& product,
+                                     const QString& serial, bool* ok, QString* error)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    *ok = db::run(q, serialPlacesSql(QStringLiteral("SL_NO = ?")) + QStringLiteral(" LIMIT 1"),
-                  {serial, serial}, error);
+    *ok = db::run(
+        q,
+        serialPlacesSql(QStringLiteral("SL_NO = ? AND SG_NAME = ?")) + QStringLiteral(" LIMIT 1"),
+        {serial, product, serial, product}, error);
     if (!*ok || !q.next())
         return std::nullopt;
     return SerialPlace{q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong(),
                        q.value(4).toString(), q.value(5).toInt() > 0};
 }
 
-bool movedBy(QSqlDatabase& db, const DocKind& kind, qint64 number, const QString& serial)
+bool movedBy(QSqlDatabase& db, const DocKind& kind, qint64 number, const QString& product,
+             const QString& serial)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     return db::run(q,
                    QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND "
-                                  "SL_NO = ?")
+                                  "SL_NO = ? AND SG_NAME = ?")
                        .arg(moveTable()),
-                   {column(kind.serialColumn), number, serial}) &&
+                   {column(kind.serialColumn), number, serial, product}) &&
            q.next() && q.value(0).toInt() > 0;
 }
 
@@ -139,17 +144,17 @@ std::optional<QString> ruleRefusal(QSqlDatabase& db, const DocKind& kind, const 
                                    const QString& serial, qint64 number, QString* error)
 {
     bool ok = false;
-    const auto place = readPlace(db, serial, &ok, error);
+    const auto place = readPlace(db, product, serial, &ok, error);
     if (!ok)
         return std::nullopt;
     const QString mine = column(kind.serialColumn);
     // A row that no movement names yet and that names this document.
     if (place && number > 0 && place->number == number && same(place->kindColumn, mine))
         return QString();
-    // A unit brought in must not be in stock already, whatever its product.
+    // A unit brought in must not be in stock already; another product's serial is another unit.
     if (kind.recordsSerials)
         return place && place->inStock ? held(kind, place->number) : QString();
-    const bool ofProduct = place && same(place->product, product);
+    const bool ofProduct = place.has_value();
     if (kind.serialComesBackFrom) {
         if (ofProduct && !place->inStock &&
             same(place->kindColumn, column(kind.serialComesBackFrom)))
@@ -200,14 +205,16 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
                 .arg(serialTable(), column(kind.serialColumn), column(kind.serialDateColumn),
                      kind.serialsTakeParty ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
                                            : QString(),
-                     onlyWhereBlank ? QStringLiteral(" AND COALESCE(%1, 0) = 0")
-                                          .arg(column(kind.serialColumn))
-                                    : QString()),
+                     onlyWhereBlank
+                         ? QStringLiteral(" AND COALESCE(%1, 0) = 0").arg(column(kind.serialColumn))
+                         : QString()),
             values, error);
     }
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ?").arg(serialTable()),
-                 {serial}, error) ||
+    if (!db::run(q,
+                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ? AND SG_NAME = ?")
+                     .arg(serialTable()),
+                 {serial, product}, error) ||
         !q.next())
         return false;
     if (q.value(0).toInt() > 0)
@@ -266,9 +273,10 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
             return false;
         q.setForwardOnly(true);
         if (!db::run(q,
-                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ? AND MV_NO > ?")
+                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ? AND SG_NAME = ? "
+                                    "AND MV_NO > ?")
                          .arg(moveTable()),
-                     {serial, place}, error) ||
+                     {serial, line.ITEM, place}, error) ||
             !q.next())
             return false;
         *latest = q.value(0).toInt() == 0;
@@ -301,24 +309,27 @@ QString serialPlacesSql(const QString& where)
     return QStringLiteral(
                "SELECT m.SL_NO, m.SG_NAME, m.MV_KIND, m.DOC_NO, m.MV_DT, m.MV_IN FROM %1 m "
                "WHERE %2NOT EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = m.SL_NO AND "
+               "x.SG_NAME = m.SG_NAME AND "
                "x.MV_NO > m.MV_NO) "
                "UNION ALL SELECT s.SL_NO, s.SG_NAME, CASE%4 ELSE '' END, CASE%5 ELSE 0 END, "
                "CASE%6 ELSE ' ' END, CASE%7 ELSE 1 END FROM %3 s WHERE %2NOT EXISTS "
-               "(SELECT 1 FROM %1 x WHERE x.SL_NO = s.SL_NO) AND NOT EXISTS (SELECT 1 FROM %3 y "
-               "WHERE y.SL_NO = s.SL_NO AND y.rowid < s.rowid)")
+               "(SELECT 1 FROM %1 x WHERE x.SL_NO = s.SL_NO AND x.SG_NAME = s.SG_NAME) AND NOT "
+               "EXISTS (SELECT 1 FROM %3 y WHERE y.SL_NO = s.SL_NO AND y.SG_NAME = s.SG_NAME "
+               "AND y.rowid < s.rowid)")
         .arg(moveTable(), condition, serialTable(), kind, number, date, in);
 }
 
-std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& serial, QString* error)
+std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& product,
+                                     const QString& serial, QString* error)
 {
     bool ok = false;
-    return readPlace(db, serial, &ok, error);
+    return readPlace(db, product, serial, &ok, error);
 }
 
 QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& product,
                       const QString& serial, qint64 number)
 {
-    if (movedBy(db, kind, number, serial))
+    if (movedBy(db, kind, number, product, serial))
         return {};
     return ruleRefusal(db, kind, product, serial, number, nullptr)
         .value_or(QString::fromLatin1(kSerialNotInStock));
@@ -328,12 +339,11 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
                       const QStringList& listed, const QString& serial)
 {
     const QString& product = doc.lines[size_t(lineIndex)].ITEM;
-    // A serial brought in is one unit whatever its product; one taken out is the product's.
-    const bool anyProduct = kind.recordsSerials;
+    // A unit is the product's serial: another product's line may list the same serial.
     bool twice = listed.contains(serial, Qt::CaseInsensitive);
     for (int i = 0; !twice && i < doc.lineCount(); ++i) {
         const Line& other = doc.lines[size_t(i)];
-        twice = i != lineIndex && (anyProduct || same(other.ITEM, product)) &&
+        twice = i != lineIndex && same(other.ITEM, product) &&
                 other.serials.contains(serial, Qt::CaseInsensitive);
     }
     // A kind whose held text names another kind's document (the stock out's names the sale)
@@ -352,9 +362,11 @@ bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
     if (kind.recordsSerials) {
         // A serial that a later document moved stays on this one: its history starts here.
         return db::write(db,
-                         QStringLiteral("DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND NOT "
-                                        "EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = %1.SL_NO AND "
-                                        "x.MV_NO > %1.MV_NO)")
+                         QStringLiteral(
+                             "DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND NOT "
+                             "EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = %1.SL_NO AND x.SG_NAME = "
+                             "%1.SG_NAME AND "
+                             "x.MV_NO > %1.MV_NO)")
                              .arg(moveTable()),
                          {mine, number}, error) &&
                db::write(
@@ -363,7 +375,7 @@ bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
                                   "AND COALESCE(SR_BILL_NO, 0) = 0 AND "
                                   "COALESCE(PR_BILL_NO, 0) = 0 AND COALESCE(J_OUT_NO, 0) = 0 "
                                   "AND NOT EXISTS (SELECT 1 FROM %3 x WHERE x.SL_NO = "
-                                  "%1.SL_NO)")
+                                  "%1.SL_NO AND x.SG_NAME = %1.SG_NAME)")
                        .arg(serialTable(), mine, moveTable()),
                    {number}, error);
     }
@@ -394,8 +406,11 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
                  QString* error)
 {
     const qint64 number = doc.header.number;
-    // What the document moved before, by serial: its product and its place in the history.
-    QHash<QString, std::pair<QString, qint64>> before;
+    // What the document moved before, by product and serial: its place in the history.
+    QHash<QString, qint64> before;
+    const auto unit = [](const QString& product, const QString& serial) {
+        return product.toCaseFolded() + QChar(0) + serial.toCaseFolded();
+    };
     {
         db::Rows q(db,
                    QStringLiteral("SELECT SL_NO, SG_NAME, MV_NO FROM %1 WHERE MV_KIND = ? AND "
@@ -403,7 +418,7 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
                        .arg(moveTable()),
                    {column(kind.serialColumn), number});
         while (q.next())
-            before.insert(q.queryText(0).toCaseFolded(), {q.queryText(1), q.valueInteger(2)});
+            before.insert(unit(q.queryText(1), q.queryText(0)), q.valueInteger(2));
         if (!q.ok()) {
             if (error)
                 *error = q.error();
@@ -424,20 +439,16 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& line = doc.lines[size_t(i)];
         for (const QString& serial : line.serials) {
-            // Compared as the table compares them, without case: a serial brought in is one
-            // unit whatever its product.
-            const QString key =
-                (kind.recordsSerials ? QString() : line.ITEM.toCaseFolded() + QChar(0)) +
-                serial.toCaseFolded();
+            // Compared as the table compares them, without case: a unit is the product's
+            // serial.
+            const QString key = unit(line.ITEM, serial);
             if (seen.contains(key)) {
                 *refusal = twiceText + QStringLiteral(" : ") + serial;
                 return false;
             }
             seen.insert(key);
-            const auto was = before.constFind(serial.toCaseFolded());
-            const bool kept =
-                was != before.cend() && (kind.recordsSerials || same(was->first, line.ITEM));
-            moves.push_back({i, serial, kept ? was->second : 0});
+            const auto was = before.constFind(key);
+            moves.push_back({i, serial, was != before.cend() ? *was : 0});
         }
     }
     // A serial a later document moved stays on this one: that movement follows from it.
@@ -447,7 +458,8 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
     std::vector<LaterMove> dropped;
     for (const LaterMove& l : *later)
         if (std::none_of(moves.begin(), moves.end(), [&](const Move& m) {
-                return m.place > 0 && same(m.serial, l.serial);
+                return m.place > 0 && same(m.serial, l.serial) &&
+                       same(doc.lines[size_t(m.line)].ITEM, l.product);
             }))
             dropped.push_back(l);
     if (!dropped.empty()) {
@@ -491,7 +503,7 @@ void readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document&
                QStringLiteral("SELECT SG_NAME, SL_NO, LINE_NO FROM %1 WHERE MV_KIND = ? AND "
                               "DOC_NO = ? UNION ALL SELECT s.SG_NAME, s.SL_NO, 0 FROM %2 s "
                               "WHERE s.%3 = ? AND NOT EXISTS (SELECT 1 FROM %1 x WHERE "
-                              "x.SL_NO = s.SL_NO) ORDER BY 2")
+                              "x.SL_NO = s.SL_NO AND x.SG_NAME = s.SG_NAME) ORDER BY 2")
                    .arg(moveTable(), serialTable(), mine),
                {mine, number, number});
     while (q.next()) {

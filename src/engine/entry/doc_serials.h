@@ -26,6 +26,8 @@ inline constexpr const char* kSerialRecorded =
 // each kind; a row that no movement names yet (written before movements were kept) is read from
 // those columns.
 
+// A unit is a product's serial: two products may each hold the same serial number.
+
 // Where a serial is now: its latest movement.
 struct SerialPlace {
     QString product;
@@ -35,10 +37,10 @@ struct SerialPlace {
     bool inStock = false;
 };
 
-// The one answer to "where is this serial now" (looked up by SL_NO alone, whatever its
-// product); none when no document ever moved it (or the read failed: `error` set).
-std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& serial,
-                                     QString* error = nullptr);
+// The one answer to "where is this serial of the product now"; none when no document ever
+// moved it (or the read failed: `error` set).
+std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& product,
+                                     const QString& serial, QString* error = nullptr);
 
 // The same answer for many serials as one statement, for the reports: the columns SL_NO,
 // SG_NAME, MV_KIND, DOC_NO, MV_DT, MV_IN of every serial that `where` (a condition on SL_NO
@@ -52,10 +54,9 @@ QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& prod
                       const QString& serial, qint64 number);
 
 // What refuses a serial typed into the serial box for line `lineIndex`, whose frame lists
-// `listed`: listed already (in the frame, or on another line: of the product for a kind that
-// takes serials, of any product for one that records them) gives the twice text for a kind
-// whose held text names another kind's document and for the recording kinds, else the held
-// text with this document's number; otherwise serialWarning. Empty: it may be added.
+// `listed`: listed already (in the frame, or on another line of the product) gives the twice text
+// for a kind whose held text names another kind's document and for the recording kinds, else the
+// held text with this document's number; otherwise serialWarning. Empty: it may be added.
 QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
                       const QStringList& listed, const QString& serial);
 
@@ -73,8 +74,9 @@ std::optional<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, 
 
 // The save's serials: takes back the document's movements and moves the lines' serials
 // anew. A serial the document held before keeps its place in the serial's history; a new one
-// must pass the rule; one that a later document moved must stay (serialsMovedLater). A refused serial, or one listed twice: false with the text for the user in
-// `refusal` (and `error` empty), and the caller rolls back.
+// must pass the rule; one that a later document moved must stay (serialsMovedLater). A refused
+// serial, or one listed twice: false with the text for the user in `refusal` (and `error` empty),
+// and the caller rolls back.
 bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
                  QString* error);
 

@@ -123,6 +123,7 @@ struct SundryRow {
     // The rate and amount cells as last written where that path has a form of its own: a
     // typed text, the master's amount, a row moved up by a delete, a stored row read back.
     ShownFigure shownPer, shownAmt;
+    bool amountAwaited = false;  // an absolute sundry whose amount cell waits to be typed
 
     bool isEmpty() const { return sun_name.isEmpty(); }
     bool adds() const { return sun_type == QLatin1String(kAdditive); }

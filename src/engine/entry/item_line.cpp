@@ -16,12 +16,15 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
 {
     const bool alternate = D_Sale_un == 2;
     if (kind.id == DocKindId::Sale) {
-        // The box, the list and the cell editor fill alike; the master's hand-back takes the
-        // main unit and leaves the M R P cell as it was.
+        // The box, the list and the cell editor fill alike, but the list and the master's
+        // hand-back take the main unit; the hand-back leaves the M R P cell as it was and shows
+        // the tax rates whatever the setting.
         const bool handBack = from == ProductFill::HandBack;
-        LineFillRules rules{FillRate::PriceLessDiscount, alternate && !handBack, !handBack,
-                            !handBack};
+        const bool mainUnit = handBack || from == ProductFill::List;
+        LineFillRules rules{FillRate::PriceLessDiscount, alternate && !mainUnit, !handBack,
+                            !handBack, handBack};
         rules.packingNamesUnit = kind.packingNamesUnit;
+        rules.rateShownLessDiscount = true;
         return rules;
     }
     if (kind.id != DocKindId::Purchase && kind.id != DocKindId::StockIn) {
@@ -231,9 +234,11 @@ double shownQuantity(const Line& line)
 
 }  // namespace
 
-void showFilledFigures(Line& line)
+void showFilledFigures(Line& line, bool lessDiscount)
 {
-    line.shownRate = {line.PR_A_F_S, editorFigure(line.PR_A_F_S)};
+    const double shown =
+        lessDiscount ? line.BFD_RATE - line.BFD_RATE * line.SDISP / 100 : line.PR_A_F_S;
+    line.shownRate = {line.PR_A_F_S, editorFigure(shown)};
     line.shownAmount = {line.AMOUNT, editorFigure(line.AMOUNT)};
 }
 

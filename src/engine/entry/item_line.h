@@ -43,13 +43,16 @@ struct LineFillRules {
     // D_BL_TX_SHOW is off).
     bool igstRatesHidden = false;
     bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
+    // The RATE cell shows the price less the product's discount until the line is priced.
+    bool rateShownLessDiscount = false;
 };
 
 // Where a product was taken from into a line.
 enum class ProductFill { Box, List, Editor, HandBack };
 
-// The fill of a kind for each way a product comes in. The sale fills alike but for the master's
-// hand-back, which sells in the main unit and leaves the M R P cell as it was; the
+// The fill of a kind for each way a product comes in. The sale fills alike but for the unit,
+// which the list and the master's hand-back take as the main one, and the hand-back leaves the
+// M R P cell as it was; the
 // purchase's box and list leave the rate to be typed (the box takes the unit by D_Sale_un),
 // its cell editor takes the price and the master's hand-back the price less the discount,
 // neither with M R P or earlier purchases, and both show the tax rates whatever the setting.
@@ -108,8 +111,9 @@ std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, cons
                                      const Line& line, int index = -1);
 
 // A line a product was just put into: its rate and amount cells as the fill writes them
-// through the cell editor (editorFigure), standing until a figure of the line changes.
-void showFilledFigures(Line& line);
+// through the cell editor (editorFigure), standing until a figure of the line changes; the
+// rate as the price less the line's discount when `lessDiscount`.
+void showFilledFigures(Line& line, bool lessDiscount = false);
 
 // A line the price and discount dialog worked out: its rate and amount cells in the grid's
 // own amount text, an amount of 0 written as 0.

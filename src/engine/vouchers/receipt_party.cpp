@@ -1,6 +1,7 @@
 #include "engine/vouchers/receipt_party.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/vouchers/voucher_kind.h"
 
 #include <QSqlQuery>
@@ -12,16 +13,15 @@ namespace {
 
 QStringList names(const QString& where, const QVariantList& values, const char* order)
 {
+    // Read through db::Rows: a list of thousands of accounts costs no variant for each.
     QStringList list;
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT NAME FROM %1%2 ORDER BY %3")
-                     .arg(db::yt(QStringLiteral("ACCOUNT")), where, QString::fromLatin1(order)),
-                 values))
-        return list;
-    while (q.next())
-        list << q.value(0).toString();
+    QSqlDatabase db = db::connection();
+    db::Rows r(db,
+               QStringLiteral("SELECT NAME FROM %1%2 ORDER BY %3")
+                   .arg(db::yt(QStringLiteral("ACCOUNT")), where, QString::fromLatin1(order)),
+               values);
+    while (r.next())
+        list << r.text(0);
     return list;
 }
 

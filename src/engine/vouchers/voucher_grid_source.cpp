@@ -1,10 +1,10 @@
 #include "engine/vouchers/voucher_grid_source.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/masters/account.h"
 #include "engine/shell/globals.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace lekha::vouchers {
@@ -19,15 +19,14 @@ bool isLetter(const QString& text, char letter)
     return text.size() == 1 && text.at(0).toUpper() == QLatin1Char(letter);
 }
 
+// Read through db::Rows: a list of thousands of accounts costs no variant for each.
 QStringList names(const QString& sql, const QVariantList& values)
 {
     QStringList list;
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    if (!db::run(q, sql, values))
-        return list;
-    while (q.next())
-        if (const QString name = q.value(0).toString(); !name.isEmpty())
+    QSqlDatabase db = db::connection();
+    db::Rows r(db, sql, values);
+    while (r.next())
+        if (const QString name = r.text(0); !name.isEmpty())
             list << name;
     return list;
 }

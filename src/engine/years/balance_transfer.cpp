@@ -240,8 +240,8 @@ QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
         QStringLiteral("DELETE FROM %1").arg(db::yt("SL_MOVE", target)),
         // A serial that left the stock this year is gone; one still in stock goes on into the
         // next, where its history starts with it carried in.
-        QStringLiteral("INSERT INTO %1 SELECT s.* FROM %2 s WHERE s.SL_NO IN (SELECT SL_NO "
-                       "FROM (%3) WHERE MV_IN = 1)")
+        QStringLiteral("INSERT INTO %1 SELECT s.* FROM %2 s WHERE EXISTS (SELECT 1 FROM (%3) p "
+                       "WHERE p.SL_NO = s.SL_NO AND p.SG_NAME = s.SG_NAME AND p.MV_IN = 1)")
             .arg(db::yt("SCHEEM_SL", target), db::yt("SCHEEM_SL"), entry::serialPlacesSql()),
         QStringLiteral("INSERT INTO %1 (MV_KIND, DOC_NO, LINE_NO, SG_NAME, SL_NO, MV_DT, MV_IN) "
                        "SELECT '', 0, 0, SG_NAME, SL_NO, ' ', 1 FROM %2")

@@ -5,6 +5,8 @@
 #include "engine/db/year_tables.h"
 #include "engine/shell/globals.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lekha::years {
@@ -98,20 +101,27 @@ std::vector<KindSource> kindSources(const QStringList& tables, qint16 yearCode, 
 }
 
 // The movement columns of a batch row.
-constexpr const char* kMovementColumns[] = {"OP_BAL",        "PUR",     "PUR_FREE",
-                                            "SALE",          "SALE_FREE", "SALE_RET",
-                                            "SALE_RET_FREE", "PUR_RET", "PUR_RET_FREE",
-                                            "D_QTY_OUT"};
+constexpr const char* kMovementColumns[] = {"OP_BAL",       "PUR",      "PUR_FREE",      "SALE",
+                                            "SALE_FREE",    "SALE_RET", "SALE_RET_FREE", "PUR_RET",
+                                            "PUR_RET_FREE", "D_QTY_OUT"};
 
 // A sum of quantities in thousandths stands as the double nearest its decimal value, however
-// its lines were added up: a move and a recount then leave the same value.
+// its lines were added up: a move and a recount then leave the same value. `v` is the value's
+// expression.
+QString thousandthsOf(const QString& v)
+{
+    return QStringLiteral(
+               "CASE WHEN %1 = ROUND(%1) OR ABS(%1 * 1000 - ROUND(%1 * 1000)) >= 1e-6 "
+               "THEN %1 ELSE ROUND(%1, 3) END")
+        .arg(v);
+}
+
 QString thousandthsStatement(const QString& table, const QString& rowsWhere)
 {
     QStringList sets;
     for (const char* c : kMovementColumns)
-        sets << QStringLiteral("%1 = CASE WHEN %1 = ROUND(%1) OR ABS(%1 * 1000 - ROUND(%1 * 1000)) "
-                               ">= 1e-6 THEN %1 ELSE ROUND(%1, 3) END")
-                    .arg(QString::fromLatin1(c));
+        sets << QStringLiteral("%1 = %2").arg(QString::fromLatin1(c),
+                                              thousandthsOf(QString::fromLatin1(c)));
     return QStringLiteral("UPDATE %1 SET %2%3")
         .arg(table, sets.join(QStringLiteral(", ")),
              rowsWhere.isEmpty() ? QString() : QStringLiteral(" WHERE ") + rowsWhere);
@@ -369,57 +379,119 @@ bool exactQuantity(double x)
     return std::fabs(x) < 1e9 && std::fabs(x * 1000 - std::round(x * 1000)) < 1e-6;
 }
 
+namespace {
+
+// The statements of a move of the columns `movedMask` (bits in the order of kMovementColumns) on
+// the batch rows of one product and batch, as the move, the thousandths of every movement
+// column (thousandthsStatement) and STOCK by the stock formula would leave them one after the
+// other. `move`: the rows whose moved columns all hold a quantity in thousandths take the moves
+// (?1 … in the order of kMovementColumns), their thousandths and STOCK, in one writing of each
+// row (within one UPDATE every value reads the row as it was: STOCK reads the new values as
+// their expressions); the product and the batch follow the moves. `rest`: after a move, the
+// other rows of the batch (?1 and ?2) take the thousandths and STOCK alone.
+struct MoveStatements {
+    QString move;
+    QString rest;
+};
+
+MoveStatements moveStatements(const QString& table, unsigned movedMask)
+{
+    QStringList exact;
+    QHash<QString, QString> moved;  // column -> its new value before the thousandths
+    int place = 0;
+    for (size_t k = 0; k < std::size(kMovementColumns); ++k) {
+        if (!(movedMask & (1u << k)))
+            continue;
+        const QString c = QString::fromLatin1(kMovementColumns[k]);
+        exact
+            << QStringLiteral("ABS(%1 * 1000 - ROUND(%1 * 1000)) < 1e-6 AND ABS(%1) < 1e9").arg(c);
+        moved.insert(c, QStringLiteral("(%1 + ?%2)").arg(c).arg(++place));
+    }
+    const QString exactRow = exact.join(QStringLiteral(" AND "));
+    auto settle = [&](const QHash<QString, QString>& values) {
+        auto valueOf = [&](const QString& c) { return thousandthsOf(values.value(c, c)); };
+        QStringList sets;
+        for (const char* column : kMovementColumns) {
+            const QString c = QString::fromLatin1(column);
+            sets << QStringLiteral("%1 = %2").arg(c, valueOf(c));
+        }
+        // The stock formula over the values the thousandths leave, column by column.
+        QString stock;
+        const QString formula = QString::fromLatin1(kStockFormula);
+        static const QRegularExpression name(QStringLiteral("[A-Z_]+"));
+        qsizetype at = 0;
+        for (auto m = name.globalMatch(formula); m.hasNext();) {
+            const QRegularExpressionMatch found = m.next();
+            stock += formula.mid(at, found.capturedStart() - at) + u'(' +
+                     valueOf(found.captured()) + u')';
+            at = found.capturedEnd();
+        }
+        stock += formula.mid(at);
+        return QStringLiteral("UPDATE %1 SET %2, STOCK = %3")
+            .arg(table, sets.join(QStringLiteral(", ")), stock);
+    };
+    return {
+        settle(moved) + QStringLiteral(" WHERE SG_NAME = ?%1 AND BATCH = ?%2 AND %3")
+                            .arg(place + 1)
+                            .arg(place + 2)
+                            .arg(exactRow),
+        settle({}) +
+            QStringLiteral(" WHERE SG_NAME = ?1 AND BATCH = ?2 AND (%1) IS NOT 1").arg(exactRow)};
+}
+
+}  // namespace
+
 bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
                     const std::vector<BatchMove>& moves, bool* moved, QString* error)
 {
     *moved = false;
-    QStringList sets;
-    QStringList exact;
-    QVariantList values;
-    // A whole number stays an integer, as the recount's sum of whole quantities is one.
-    auto value = [](double x) {
-        return x == std::trunc(x) ? QVariant(qint64(x)) : QVariant(x);
-    };
-    auto add = [&](const QString& column, double by) {
-        sets << QStringLiteral("%1 = %1 + ?").arg(column);
-        exact << QStringLiteral("ABS(%1 * 1000 - ROUND(%1 * 1000)) < 1e-6 AND ABS(%1) < 1e9")
-                     .arg(column);
-        values << value(by);
+    // What each movement column takes, in the order of kMovementColumns; a column moved twice
+    // takes the last.
+    std::array<std::optional<double>, std::size(kMovementColumns)> by;
+    auto add = [&](const char* column, double x) {
+        for (size_t k = 0; k < std::size(kMovementColumns); ++k)
+            if (qstrcmp(kMovementColumns[k], column) == 0)
+                by[k] = x;
     };
     for (const BatchMove& m : moves) {
         const Feed& f = feedOf(m.lines);
         if (m.lines == StockLines::StockJournalIn)
-            add(QStringLiteral("OP_BAL"), m.qty + m.free);
+            add("OP_BAL", m.qty + m.free);
         else if (!f.freeColumn)
-            add(QString::fromLatin1(f.qtyColumn), m.qty + m.free);
+            add(f.qtyColumn, m.qty + m.free);
         else {
-            add(QString::fromLatin1(f.qtyColumn), m.qty);
-            add(QString::fromLatin1(f.freeColumn), m.free);
+            add(f.qtyColumn, m.qty);
+            add(f.freeColumn, m.free);
         }
     }
-    if (sets.isEmpty())
+    unsigned mask = 0;
+    QVariantList values;
+    for (size_t k = 0; k < by.size(); ++k) {
+        if (!by[k])
+            continue;
+        mask |= 1u << k;
+        // A whole number stays an integer, as the recount's sum of whole quantities is one.
+        const double x = *by[k];
+        values << (x == std::trunc(x) ? QVariant(qint64(x)) : QVariant(x));
+    }
+    if (mask == 0)
         return true;
     values << item << batch;
-    db::Rows update(db,
-                    QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ? AND BATCH = ? AND %3")
-                        .arg(db::yt("SCHEEMS"), sets.join(QStringLiteral(", ")),
-                             exact.join(QStringLiteral(" AND "))),
-                    values);
+    // Made once for each table and set of moved columns: a save moves its batches alike.
+    static QHash<QString, MoveStatements> made;
+    const QString table = db::yt("SCHEEMS");
+    const QString key = table + QChar(u'/') + QString::number(mask);
+    auto it = made.constFind(key);
+    if (it == made.constEnd())
+        it = made.insert(key, moveStatements(table, mask));
+    db::Rows update(db, it->move, values);
     if (!update.run())
         return fail(error, update.qtError());
     if (update.changes() == 0)
         return true;
     *moved = true;
-    db::Rows thousandths(
-        db, thousandthsStatement(db::yt("SCHEEMS"), QStringLiteral("SG_NAME = ? AND BATCH = ?")),
-        {item, batch});
-    if (!thousandths.run())
-        return fail(error, thousandths.qtError());
-    db::Rows stock(db,
-                   QStringLiteral("UPDATE %1 SET STOCK = %2 WHERE SG_NAME = ? AND BATCH = ?")
-                       .arg(db::yt("SCHEEMS"), QString::fromLatin1(kStockFormula)),
-                   {item, batch});
-    return stock.run() || fail(error, stock.qtError());
+    db::Rows rest(db, it->rest, {item, batch});
+    return rest.run() || fail(error, rest.qtError());
 }
 
 bool applyStockFormula(QSqlDatabase& db, const QString& item, const QString& batch, QString* error)

@@ -111,6 +111,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.emailAfterLine4 = true;
     s.plainLineFourOnD = true;
     s.mobileCaption = "Ph. No.  : ";
+    s.smallBillAddressAndFor = true;
     s.igstGLineFour = LineFour::AddressAndPhone;
     s.wideGLineFour = LineFour::AddressAndPhone;
     s.gOnePageOnlyPaymentWord = true;

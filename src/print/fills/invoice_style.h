@@ -57,7 +57,7 @@ struct InvoiceStyle {
 
     // Rows of values added later: their defaults are the sale's.
     // Print formats 3, 5 and 6 print the compact bills and counter slips; else the kind has no
-    // layout for them (the save does not offer a print, REPRINT says so).
+    // layout for them (Yes to the save's print question prints nothing, REPRINT says so).
     bool compactFormats = true;
     bool itemCodeRows = true;  // D_ITEM_CODE_PRINT prints the item code in place of the name
     // The heading of the first serial row; null: the setting D_SL_HD.
@@ -218,7 +218,7 @@ struct InvoiceStyle {
     // The line set's TAXP is empty on a line not taxed above 0; else the rate as it is ("0").
     bool untaxedRateEmpty = false;
     // The small bill of format 3 prints the party's second address line and "For " and the
-    // company's name under the dues.
+    // company's name under the dues (the breakage entry's and the sales return's).
     bool smallBillAddressAndFor = false;
     // The page-by-page D print of a CGST/SGST bill puts the amount in words in the fourth foot
     // line's row, that line one row lower; else the words keep the layout's place.

@@ -76,6 +76,8 @@ ModifySearchWindow::ModifySearchWindow(QWidget* parent)
     m_pick = new PickBox(m_name, QStringLiteral("wlist"), 1920 - 1440, &G().PICK_TEXT,
                          TextRestore::OnFocusAndChange);
     m_pick->setSearch(PickBox::Search::Contains);
+    // A refused character goes with any blanks typed before the name.
+    m_pick->setMiss(PickBox::Miss::CutTrimmed);
     m_pick->setF9Switches(true);
     m_pick->setDownHighlightsSecond(true);
     FocusPaint::install(m_name, FocusPaint::OnLeave);

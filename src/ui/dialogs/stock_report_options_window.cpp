@@ -91,6 +91,8 @@ StockReportOptionsWindow::StockReportOptionsWindow(QWidget* parent)
     m_namePick = new PickBox(m_name, QStringLiteral("wlist"), 450, &G().PICK_TEXT,
                              TextRestore::OnFocusAndChange);
     m_namePick->setSearch(PickBox::Search::Contains);
+    // A refused character goes with any blanks typed before the name.
+    m_namePick->setMiss(PickBox::Miss::CutTrimmed);
     m_namePick->setF9Switches(true);
     m_namePick->setDownHighlightsSecond(true);
     connect(m_namePick, &PickBox::enterInBox, this, [this] {
@@ -108,6 +110,7 @@ StockReportOptionsWindow::StockReportOptionsWindow(QWidget* parent)
     // The unit box: the beginning of one of three fixed choices.
     m_unitPick = new PickBox(m_unit, QStringLiteral("ULIST"), 350, &G().UNIT_TEXT);
     m_unitPick->setDownHighlightsSecond(true);
+    m_unitPick->setMiss(PickBox::Miss::CutTrimmed);
     m_unitPick->setItems(
         {QStringLiteral("MAIN UNIT"), QStringLiteral("ALT. UNIT"), QStringLiteral("BOTH UNIT")});
     connect(m_unitPick, &PickBox::enterInBox, this, &StockReportOptionsWindow::unitEnterInBox);

@@ -18,10 +18,12 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace lekha::ui {
 
@@ -36,6 +38,7 @@ inline constexpr const char* kDeleted = "OTHER CHARGES IS DELETED SUCCESSFULY";
 inline constexpr const char* kNothingToReprint = "RECALL A BILL FIRST, THEN REPRINT";
 
 const QColor kEndOfLines(255, 255, 200);
+const QColor kBoxBack(255, 224, 192);
 const QColor kButtonBack(255, 255, 192);
 
 constexpr int kGridRows = 105;  // the heading row and 104 lines
@@ -90,7 +93,9 @@ CancellationWindow::CancellationWindow(QWidget* parent)
       m_payment(box(this, "TXTPAYMENT", 10200, 8660, 2500)),
       m_dues(box(this, "TXTDUES", 10200, 9040, 2500)),
       m_bank(box(this, "TXTBANK", 1200, 8000, 2500)),
-      m_bankDate(box(this, "TXTBKDT", 1200, 8380, 2500))
+      m_bankDate(box(this, "TXTBKDT", 1200, 8380, 2500)),
+      m_discount(box(this, "TXTDISP", -3000, 0, 1000)),
+      m_fine(box(this, "TXTTXP", -3000, 400, 1000))
 {
     setObjectName(QStringLiteral("FRMNKOTOE"));
     setWindowTitle(QStringLiteral("OTHER CHARGES  CANCELLATION"));
@@ -102,7 +107,6 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     caption(this, "Date", 3000, 240, 600);
     m_date->setObjectName(QStringLiteral("txtdt"));
     m_date->setGeometry(pxRect(3700, 240, 1500, 315));
-    m_date->setReadOnly(true);
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     caption(this, "NAME", 120, 720, 1000);
     caption(this, "ADDRESS", 120, 1080, 1000);
@@ -149,12 +153,43 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     });
 
     FocusPaint::install(m_number);
+    wireBoxes();
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     setTabOrder(m_number, del);
     setTabOrder(del, reprint);
     setTabOrder(reprint, cancel);
     m_number->setFocus();
+}
+
+void CancellationWindow::wireBoxes()
+{
+    // Typed into while no bill is shown; a recall disables the date, cheque and dues boxes.
+    for (QLineEdit* b : {m_cheque, m_dues, m_discount, m_fine})
+        b->setReadOnly(false);
+    for (QLineEdit* b : {m_bank, m_bankDate, m_cheque, m_discount, m_dues})
+        FocusPaint::paint(b, kBoxBack);
+    FocusPaint::install(m_cheque);
+    FocusPaint::install({m_discount, m_date}, FocusPaint::OnChange);
+    FocusPaint::install(m_dues, FocusPaint::OnLeave);
+    // The discount and the fine are kept by the design but never shown.
+    caption(this, "Disc %", -3000, 0, 1000)->hide();
+    caption(this, "FINE", -3000, 400, 1000)->hide();
+    m_discount->hide();
+    m_fine->hide();
+    m_fine->setText(money::plainText(G().VAT_PERCENT));
+}
+
+void CancellationWindow::dateLeft(const QEvent* event)
+{
+    FocusPaint::paint(m_date, Qt::white);
+    const Qt::FocusReason r = static_cast<const QFocusEvent*>(event)->reason();
+    if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::MouseFocusReason)
+        return;  // another window, a message or the window's own move
+    QTimer::singleShot(0, this, [this] {
+        if (m_name->isEnabled())
+            m_name->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 CancellationWindow* CancellationWindow::open()
@@ -173,6 +208,21 @@ bool CancellationWindow::eventFilter(QObject* watched, QEvent* event)
         FocusPaint::paint(m_number, Qt::white);
         recall();
         return true;
+    }
+    if (watched == m_date && event->type() == QEvent::FocusOut)
+        dateLeft(event);
+    if (watched == m_discount && event->type() == QEvent::FocusOut)
+        FocusPaint::paint(m_discount, Qt::white);
+    // Enter leads on from the cheque to the payment mode, from the date to the name and from
+    // the discount to the fine; the other boxes keep the focus.
+    const std::pair<QWidget*, QWidget*> enterLeads[] = {
+        {m_cheque, m_payMode}, {m_date, m_name}, {m_discount, m_fine}};
+    for (const auto& [from, to] : enterLeads) {
+        if (watched == from && isEnterPress(event)) {
+            FocusPaint::paint(from, Qt::white);
+            to->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -209,6 +259,9 @@ void CancellationWindow::recall()
 bool CancellationWindow::showStored(qint64 number, bool sayCancelled)
 {
     const entry::LoadResult loaded = entry::DocumentStore(entry::kSaleKind).load(number);
+    // Found or not, a recall leaves the date, cheque and dues boxes disabled for good.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_date, m_cheque, m_dues})
+        w->setEnabled(false);
     if (!loaded.found) {
         m_shown.reset();
         showBill(entry::Document());

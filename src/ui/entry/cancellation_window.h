@@ -47,6 +47,10 @@ private:
     // a cancelled bill says so.
     bool showStored(qint64 number, bool sayCancelled);
     void clearFields();
+    // The cheque, date, dues, discount and fine boxes: their colours and where Enter leads.
+    void wireBoxes();
+    // The date box left to another control: the focus goes on to the name whatever took it.
+    void dateLeft(const QEvent* event);
     // The number box as a bill number; none (and the user told why) when it is not one.
     std::optional<qint64> typedNumber() const;
     bool authorised() const;
@@ -67,6 +71,8 @@ private:
     QLineEdit* m_dues;
     QLineEdit* m_bank;
     QLineEdit* m_bankDate;
+    QLineEdit* m_discount;                   // never shown
+    QLineEdit* m_fine;                       // never shown
     std::optional<entry::Document> m_shown;  // the bill recalled last, as stored
     print::PrintOutput* m_output = nullptr;
 };

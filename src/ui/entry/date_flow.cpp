@@ -70,10 +70,17 @@ bool DateFlow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress)
         return false;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (!m_side.backToNumber && key == Qt::Key_Up) {
+        m_billNo->setEnabled(false);
+        return true;
+    }
+    switch (key) {
         case Qt::Key_Up:
         case Qt::Key_F2:
         case Qt::Key_F11:
+            if (!m_side.backToNumber)
+                return false;
             // The way back to the bill number, to recall a saved bill there.
             m_billNo->setEnabled(true);
             m_leaving = true;

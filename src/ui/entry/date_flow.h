@@ -26,6 +26,9 @@ public:
         std::function<void(entry::HeaderField)> goTo;  // Type, Party or Items
         std::function<void(const QDate&)> dateTaken;   // the box's date, null when impossible
         bool withinYear = true;  // the date must lie in the working year (not an order's)
+        // Up, F2 and F11 go back to the number box; else Up only greys it out, for good, and
+        // the focus stays in the date (an order's).
+        bool backToNumber = true;
     };
 
     DateFlow(DateBox* date, QLineEdit* billNo, WindowSide side);

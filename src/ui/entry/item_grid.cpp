@@ -337,7 +337,7 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
                          : g.D_BL_TX_SHOW > 0   ? product.DSGSTP
                                                 : 0;
     recalculate();
-    entry::showFilledFigures(*lineAt(row));
+    entry::showFilledFigures(*lineAt(row), rules.rateShownLessDiscount);
     showRow(row);
     showStock(*lineAt(row));
     if (rules.showsHistory)
@@ -394,7 +394,8 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
     }
     bool reprice = true;
     if (col == layout.mrp) {
-        l->tooth_no = text;
+        // Kept as the cell shows it: from 1,000 up in whole rupees, grouped.
+        l->tooth_no = entry::editorCellText(text);
         reprice = false;
     } else if (col == layout.serial) {
         l->shade = text;

@@ -196,7 +196,8 @@ void OrderWindow::wire()
                       return entry::HeaderFixes{true, false};
                   },
                   [this](entry::HeaderField) { m_name->setFocus(Qt::OtherFocusReason); },
-                  [this](const QDate& date) { m_order.date = date; }, m_kind.dateInYear});
+                  [this](const QDate& date) { m_order.date = date; }, m_kind.dateInYear,
+                  /*backToNumber=*/false});
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, [this] {

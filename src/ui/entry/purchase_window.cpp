@@ -63,6 +63,7 @@ const OneBoxFrame PurchaseWindow::kFrame{
     .dateToCode = false,
     .fixedParty = {&shell::Globals::d_PUR_FIX, &shell::Globals::d_PUR_N_FIX},
     .fixedType = {&shell::Globals::d_PUR_TY_FIX, &shell::Globals::d_PUR_TY_N_FIX},
+    .escTypedInPicks = true,
     .escInPartyListToItems = true,
     .selectionTypeHidden = true,
     .serialHint = "LBL_CL_MF15",
@@ -111,7 +112,8 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
          m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false,
          m_kind.sundryCellsAsWritten, m_kind.sundryMarkTakesKey,
-         m_frame.sundrySumsEndOnFirstFreeRow, m_frame.sundryRateEndsOnFirstFreeRow});
+         m_frame.sundrySumsEndOnFirstFreeRow, m_frame.sundryRateEndsOnFirstFreeRow,
+         m_kind.sundryPickedAbsoluteWaits});
     // The item lines are the one item grid on the purchase kind.
     m_itemGrid = new ItemGrid(
         this, m_doc, m_kind,

@@ -70,7 +70,8 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
              showPaymentEditing();
              m_payments->setFocus(Qt::OtherFocusReason);
          },
-         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "SALES"});
+         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "SALES", false, true,
+         entry::kSaleKind.sundryCellsAsWritten, entry::kSaleKind.sundryMarkTakesKey});
     wirePayments();
     m_itemGrid = new ItemGrid(
         this, m_doc, entry::kSaleKind,

@@ -164,10 +164,11 @@ void SundryPanel::take(int row, const QString& first, const QString& second)
 {
     // The highlighted entry wins over the typed text when both name sundries.
     auto found = entry::findSundry(first);
+    const bool byEntry = found.has_value();
     if (!found && !second.isEmpty())
         found = entry::findSundry(second);
     if (found) {
-        entry::takeSundry(m_doc, row, *found);
+        entry::takeSundry(m_doc, row, *found, byEntry && m_side.absoluteWaits);
         m_side.recalculate();
     }
     m_keys.taken(found.has_value());
@@ -208,9 +209,12 @@ void SundryPanel::showRows()
         m_grid->setText(r, 1, row.sun_name);
         m_grid->setText(r, 2, cells.rate);
         m_grid->setText(r, 3, row.mark);
-        // An amount past the amount text's reach shows empty where every amount is shown so.
+        // An amount past the amount text's reach shows empty where every amount is shown so;
+        // an absolute sundry's amount still to be typed shows none.
+        const bool awaited = row.amountAwaited && row.sun_per <= 0;
         m_grid->setText(r, 4,
-                        m_side.cellsAsWritten || row.isEmpty()
+                        awaited ? QString()
+                        : m_side.cellsAsWritten || row.isEmpty()
                             ? cells.amount
                             : entry::cellAmountText(row.sun_amt).value_or(QString()));
     }

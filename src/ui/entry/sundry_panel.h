@@ -44,6 +44,8 @@ public:
         bool sumsEndOnFirstFreeRow = false;
         // Only a rate typed in the box ends there.
         bool rateEndsOnFirstFreeRow = false;
+        // The kind's DocKind::sundryPickedAbsoluteWaits.
+        bool absoluteWaits = false;
     };
 
     SundryPanel(QWidget* window, entry::Document& doc, WindowSide side);

@@ -96,6 +96,25 @@ QString PickList::text(int row) const
     return row >= 0 && row < count() ? m_names->names.at(row).toString() : QString();
 }
 
+QList<int> PickList::findItems(const QString& text, Qt::MatchFlags flags) const
+{
+    const Qt::CaseSensitivity cs =
+        flags & Qt::MatchCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::MatchFlags how = flags & 0x0F;
+    QList<int> rows;
+    for (int row = 0; row < count(); ++row) {
+        const QString name = this->text(row);
+        const bool matches = how == Qt::MatchExactly      ? name == text
+                             : how == Qt::MatchStartsWith ? name.startsWith(text, cs)
+                             : how == Qt::MatchContains   ? name.contains(text, cs)
+                             : how == Qt::MatchEndsWith   ? name.endsWith(text, cs)
+                                                          : name.compare(text, cs) == 0;
+        if (matches)
+            rows << row;
+    }
+    return rows;
+}
+
 const shell::NameList& PickList::names() const
 {
     readNames();

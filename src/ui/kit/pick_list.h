@@ -22,6 +22,11 @@ public:
 
     int count() const;
     QString text(int row) const;  // empty outside the list
+    // The rows whose name matches `text` as a list widget's findItems matches an item's: the
+    // whole name (Qt::MatchExactly, letter case counting), or as Qt::MatchFixedString,
+    // Qt::MatchStartsWith or Qt::MatchContains say, letter case counting with
+    // Qt::MatchCaseSensitive only.
+    QList<int> findItems(const QString& text, Qt::MatchFlags flags) const;
     const shell::NameList& names() const;
 
     void setNames(const shell::NameList& names);

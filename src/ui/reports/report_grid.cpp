@@ -204,7 +204,9 @@ void ReportGrid::restyle()
         QStringLiteral("QHeaderView::section { background-color: %1; }").arg(m_heading.name());
     if (m_lines.isValid())
         style += QStringLiteral(" QTableView { gridline-color: %1; }").arg(m_lines.name());
-    setStyleSheet(style);
+    // A style sheet set again restyles the grid and its parts as a new one does.
+    if (style != styleSheet())
+        setStyleSheet(style);
 }
 
 QColor ReportGrid::cellColour(int row, int col) const

@@ -3,13 +3,13 @@
 #include "engine/shell/globals.h"
 #include "ui/kit/grid_editor.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/product_master_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace lekha::ui {
 
@@ -28,7 +28,7 @@ VoucherGrid::VoucherGrid(vouchers::Voucher& voucher, VoucherGridHost& host, QWid
       m_source(source ? std::move(source) : std::make_unique<vouchers::DataFileGridSource>()),
       m_keys(voucher, *m_source),
       m_editor(new QLineEdit(parent)),
-      m_list(new QListWidget(parent))
+      m_list(new PickList(parent))
 {
     setObjectName(QStringLiteral("MF2"));
     m_editor->setObjectName(QStringLiteral("Text2"));
@@ -54,22 +54,30 @@ VoucherGrid::VoucherGrid(vouchers::Voucher& voucher, VoucherGridHost& host, QWid
     connect(this, &Grid::cellEntered, this, [this](int row, int col) {
         if (m_laying)
             return;
+        m_justMade = false;
         const vouchers::GridReaction reaction = m_keys.arrived(row, col);
         lay();
         react(reaction);
     });
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_laying)
-            m_keys.setHighlighted(row);
+    connect(m_list, &PickList::currentRowChanged, this, [this](int row) {
+        if (m_laying)
+            return;
+        m_justMade = false;
+        m_keys.setHighlighted(row);
     });
-    restart();
+    // The keys start as a restart leaves them, their opening list read.
+    refresh();
 }
 
 VoucherGrid::~VoucherGrid() = default;
 
 void VoucherGrid::restart()
 {
-    m_keys.restart();
+    // Keys just made stand as a restart leaves them: the window's first new voucher reads the
+    // opening list once.
+    if (!m_justMade)
+        m_keys.restart();
+    m_justMade = false;
     refresh();
 }
 
@@ -95,12 +103,11 @@ void VoucherGrid::showCells()
 void VoucherGrid::lay()
 {
     m_laying = true;
-    QStringList shown;
-    for (int i = 0; i < m_list->count(); ++i)
-        shown << m_list->item(i)->text();
-    if (shown != m_keys.entries()) {
-        m_list->clear();
-        m_list->addItems(m_keys.entries());
+    // The entries are handed over whole when they are others than the list was given last (a
+    // list the keys kept compares at once).
+    if (m_listed != m_keys.entries()) {
+        m_listed = m_keys.entries();
+        m_list->setNames(m_listed);
     }
     layGridEditor(parentWidget(), this, m_keys, m_editor, m_list);
     m_laying = false;
@@ -130,6 +137,7 @@ bool VoucherGrid::handle(entry::EditPlace where, QKeyEvent* event)
     // Arrows move the grid's cursor and the list's highlight as they do by themselves.
     if (!k || (k->kind == entry::EditKey::Down && where != entry::EditPlace::Box))
         return false;
+    m_justMade = false;
     if (where == entry::EditPlace::Grid)
         m_keys.setCell(row(), col());
     const vouchers::GridReaction reaction = m_keys.key(where, *k);
@@ -200,6 +208,7 @@ void VoucherGrid::openMaster(bool product)
 
 void VoucherGrid::takeAccount(const masters::Account& account)
 {
+    m_justMade = false;
     m_keys.accountSaved(account.NAME);
     refresh();
     m_host.voucherChanged();
@@ -207,6 +216,7 @@ void VoucherGrid::takeAccount(const masters::Account& account)
 
 void VoucherGrid::takeProduct(const QString& name, bool)
 {
+    m_justMade = false;
     m_keys.productSaved(name);
     refresh();
     m_host.voucherChanged();

@@ -8,9 +8,10 @@
 #include <memory>
 
 class QLineEdit;
-class QListWidget;
 
 namespace lekha::ui {
+
+class PickList;
 
 // What the window that holds a voucher grid does for it.
 class VoucherGridHost {
@@ -43,7 +44,7 @@ public:
     ~VoucherGrid() override;
 
     QLineEdit* editor() const { return m_editor; }
-    QListWidget* pickList() const { return m_list; }
+    PickList* pickList() const { return m_list; }
     const vouchers::VoucherGridKeys& keys() const { return m_keys; }
 
     // The voucher was replaced (a new one, a recalled one): shown afresh, cursor on row 1.
@@ -72,7 +73,11 @@ private:
     std::unique_ptr<vouchers::VoucherGridSource> m_source;
     vouchers::VoucherGridKeys m_keys;
     QLineEdit* m_editor;
-    QListWidget* m_list;
+    // A view over the names themselves: a list of thousands of accounts costs the window's
+    // opening no item for each.
+    PickList* m_list;
+    QStringList m_listed;    // the entries the list was given last
+    bool m_justMade = true;  // no key, move or restart has reached the keys since they were made
     bool m_laying = false;
 };
 

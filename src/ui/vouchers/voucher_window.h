@@ -78,6 +78,7 @@ private:
     void numberLeft();
     bool dateKey(QKeyEvent* key);
     bool dateInYear();
+    QWidget* afterDate() const;  // where Enter in the date box leads; none: the grid
     void takeDate();
     bool discardAsked();
     bool quit();
@@ -128,6 +129,7 @@ private:
     vouchers::VoucherStore m_store;
     vouchers::Voucher m_voucher;
     bool m_dirty = false;
+    bool m_totalsShown = false;  // the total labels hold a total, not their captions
     bool m_olderForm = false;
     print::PrintOutput* m_output = nullptr;
     QString m_savedAt;  // the time of day of the window's last save

@@ -24,8 +24,8 @@ using namespace lekha::entry;
 
 namespace {
 
-const DocKind* const kKinds[] = {&kSaleKind,          &kPurchaseKind,     &kSalesReturnKind,
-                                 &kPurchaseReturnKind, &kStockOutKind,    &kStockInKind};
+const DocKind* const kKinds[] = {&kSaleKind,           &kPurchaseKind, &kSalesReturnKind,
+                                 &kPurchaseReturnKind, &kStockOutKind, &kStockInKind};
 
 // Each batch row: its names, then its movement columns and STOCK.
 std::vector<std::pair<QString, std::vector<double>>> batchRows(test::TestDataFile& file)
@@ -92,16 +92,16 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
                 // stock out take it from a row there is.
                 l.BATCH = kind.createsBatchRows && random.bounded(6) == 0
                               ? QStringLiteral("N%1").arg(step)
-                                                 : QStringLiteral("B%1").arg(1 + random.bounded(2));
+                              : QStringLiteral("B%1").arg(1 + random.bounded(2));
                 // Only the sale and the purchase take a minus line (as their return).
-                l.QTY_SIN = (&kind == &kSaleKind || &kind == &kPurchaseKind) &&
-                            random.bounded(4) == 0;
+                l.QTY_SIN =
+                    (&kind == &kSaleKind || &kind == &kPurchaseKind) && random.bounded(4) == 0;
                 priceLine(l, rules);
                 d.lines.push_back(l);
             }
             const SaveResult r = DocumentStore(kind).save(d, test::kSaleTime);
-            ASSERT_TRUE(r.saved) << kind.lineTable << " " << r.message.toStdString()
-                                 << " seed " << seed << " step " << step;
+            ASSERT_TRUE(r.saved) << kind.lineTable << " " << r.message.toStdString() << " seed "
+                                 << seed << " step " << step;
             stored[number] = r.document;
         }
         const auto moved = batchRows(b.file);
@@ -119,25 +119,55 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quantities, BatchMoves,
-    testing::Values(Case{"Whole", {1, 2, 5, 12}}, Case{"Halves", {0.5, 1.25, 2.75}},
-                    Case{"Tenths", {0.1, 0.2, 0.7, 1.3}},
-                    Case{"Thousandths", {0.001, 0.125, 2.333, 0.3}}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Quantities, BatchMoves,
+                         testing::Values(Case{"Whole", {1, 2, 5, 12}},
+                                         Case{"Halves", {0.5, 1.25, 2.75}},
+                                         Case{"Tenths", {0.1, 0.2, 0.7, 1.3}},
+                                         Case{"Thousandths", {0.001, 0.125, 2.333, 0.3}}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(BatchMoves, ARowWhoseColumnsAreNoExactQuantityIsRecountedFromItsLines)
 {
     test::SaleBooks b;
     ASSERT_TRUE(b.save(test::saleBill(1, {test::saleLine("Pen", 4, 10, 5)})).saved);
     // A row left off the thousandths by an older program: the next save counts it afresh.
-    b.file.exec(QStringLiteral("UPDATE %1 SET SALE = 4.0001 WHERE SG_NAME = 'Pen'")
-                    .arg(db::yt("SCHEEMS")));
+    b.file.exec(
+        QStringLiteral("UPDATE %1 SET SALE = 4.0001 WHERE SG_NAME = 'Pen'").arg(db::yt("SCHEEMS")));
     Document again = test::saleBill(1, {test::saleLine("Pen", 6, 10, 5)});
     again.state = DocState::Loaded;
     ASSERT_TRUE(b.save(again).saved);
     EXPECT_EQ(b.stock("Pen", "SALE"), 6);
     EXPECT_EQ(b.stock("Pen"), 94);
+}
+
+TEST(BatchMoves, ASecondRowOfAMovedBatchTakesItsThousandthsAndStockAlone)
+{
+    test::SaleBooks b;
+    ASSERT_TRUE(b.save(test::saleBill(1, {test::saleLine("Pen", 4, 10, 5)})).saved);
+    // A second row of the batch left by an older program, its sale off the thousandths: the
+    // re-save moves the first row; the second keeps its sale and, as every row of a moved batch,
+    // takes the thousandths of its columns and STOCK.
+    b.batch(QStringLiteral("Pen"), QStringLiteral("B1"), 50);
+    const QString second = QStringLiteral("(SELECT MAX(rowid) FROM %1)").arg(db::yt("SCHEEMS"));
+    b.file.exec(QStringLiteral("UPDATE %1 SET SALE = 4.0001, SALE_RET = 0.0000000001, STOCK = 0 "
+                               "WHERE rowid = %2")
+                    .arg(db::yt("SCHEEMS"), second));
+    Document again = test::saleBill(1, {test::saleLine("Pen", 6, 10, 5)});
+    again.state = DocState::Loaded;
+    ASSERT_TRUE(b.save(again).saved);
+    EXPECT_EQ(b.stock("Pen", "SALE"), 6);
+    EXPECT_EQ(b.stock("Pen"), 94);
+    auto secondRow = [&](const char* column) {
+        return b.file
+            .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = %3")
+                        .arg(QString::fromLatin1(column), db::yt("SCHEEMS"), second))
+            .toDouble();
+    };
+    EXPECT_EQ(secondRow("SALE"), 4.0001);
+    EXPECT_EQ(secondRow("SALE_RET"), 0);
+    EXPECT_EQ(secondRow("STOCK"), 50 - 4.0001);
 }
 
 }  // namespace

@@ -252,19 +252,20 @@ TEST(ItemLine, EachWayAProductComesIntoAPurchaseLineHasItsOwnFill)
     }
 }
 
-TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheMastersHandBack)
+TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheUnitOfTheListAndTheHandBack)
 {
     struct Row {
         ProductFill from;
         const char* unit;  // the UNIT cell with D_Sale_un 2
         const char* mrp;   // the M R P cell; 70 was in it before
         bool history;
+        const char* tax;  // the IGST cell with D_BL_TX_SHOW 0
     };
     const Row rows[] = {
-        {ProductFill::Box, "PCS", "150", true},
-        {ProductFill::List, "PCS", "150", true},
-        {ProductFill::Editor, "PCS", "150", true},
-        {ProductFill::HandBack, "BOX", "70", false},
+        {ProductFill::Box, "PCS", "150", true, "0"},
+        {ProductFill::List, "BOX", "150", true, "0"},
+        {ProductFill::Editor, "PCS", "150", true, "0"},
+        {ProductFill::HandBack, "BOX", "70", false, "18"},  // its rates whatever the setting
     };
     for (const Row& r : rows) {
         Document doc;
@@ -277,6 +278,6 @@ TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheMastersHandBack)
         EXPECT_EQ(t[5], QLatin1String(r.unit)) << int(r.from);
         EXPECT_EQ(t[2], QLatin1String(r.mrp)) << int(r.from);
         EXPECT_EQ(rules.showsHistory, r.history) << int(r.from);
-        EXPECT_EQ(t[8], u"0") << "the tax cells follow D_BL_TX_SHOW every way";
+        EXPECT_EQ(t[8], QLatin1String(r.tax)) << int(r.from);
     }
 }

@@ -486,7 +486,7 @@ TEST(PurchaseStore, SerialsComeInWithTheBillAndMovedOnesStayOnIt)
     EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'TV-2' AND P_BILL_NO = 9"), 1) << "moved: it stays";
 }
 
-TEST(PurchaseStore, TheSerialBoxRefusesASerialTheBillHasOrAnotherDocumentRecorded)
+TEST(PurchaseStore, TheSerialBoxRefusesASerialOfTheProductTheBillHasOrAnotherDocumentRecorded)
 {
     PurchaseBooks b;
     ASSERT_TRUE(b.file.ok());
@@ -495,11 +495,15 @@ TEST(PurchaseStore, TheSerialBoxRefusesASerialTheBillHasOrAnotherDocumentRecorde
     ASSERT_TRUE(b.save(purchaseBill(9, {tv})).saved);
     Line radio = purchaseLine("Radio", 1, 900, 18, "R9");
     radio.serials = {"R-1"};
-    ASSERT_TRUE(b.save(purchaseBill(10, {radio})).saved);
+    Line moreTv = purchaseLine("TV", 1, 20000, 18, "T1");
+    moreTv.serials = {"TV-5"};
+    ASSERT_TRUE(b.save(purchaseBill(10, {radio, moreTv})).saved);
 
     Document bill = b.store.load(9).document;  // TV-1 and TV-2 back on its line
     bill.lines.push_back(purchaseLine("Fan", 1, 1500, 18, "F1"));
     bill.lines[1].serials = {"FAN-1"};
+    bill.lines.push_back(purchaseLine("TV", 1, 20000, 18, "T2"));
+    bill.lines[2].serials = {"TV-7"};
     QSqlDatabase db = b.file.db();
     const QString recorded = QString::fromLatin1(kSerialRecorded);
     const struct {
@@ -507,9 +511,11 @@ TEST(PurchaseStore, TheSerialBoxRefusesASerialTheBillHasOrAnotherDocumentRecorde
         QString refusal;
     } cases[] = {
         {"TV-9", ""},
-        {"R-1", recorded + "10"},   // another bill's, of another product
+        {"R-1", ""},                // another bill's, of another product: another unit
+        {"TV-5", recorded + "10"},  // another bill's, of this product
         {"TV-1", recorded + "9"},   // in the frame already
-        {"FAN-1", recorded + "9"},  // on another line, of another product
+        {"FAN-1", ""},              // on another line, of another product
+        {"TV-7", recorded + "9"},   // on another line, of this product
     };
     for (const auto& c : cases)
         EXPECT_EQ(serialRefusal(db, kPurchaseKind, bill, 0, bill.lines[0].serials,
@@ -518,6 +524,43 @@ TEST(PurchaseStore, TheSerialBoxRefusesASerialTheBillHasOrAnotherDocumentRecorde
             << c.serial;
     // The bill's own serials, taken off the frame and typed again, pass silently.
     EXPECT_EQ(serialRefusal(db, kPurchaseKind, bill, 0, {"TV-1"}, QStringLiteral("TV-2")), "");
+}
+
+TEST(PurchaseStore, TwoProductsWithOneSerialNumberAreTwoUnitsFromSaveToDelete)
+{
+    PurchaseBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Line radio = purchaseLine("Radio", 1, 900, 18, "R9");
+    radio.serials = {"R-1"};
+    ASSERT_TRUE(b.save(purchaseBill(3, {radio})).saved);
+    Line tv = purchaseLine("TV", 1, 20000, 18, "T1");
+    tv.serials = {"R-1"};
+    const SaveResult saved = b.save(purchaseBill(4, {tv}));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'R-1'"), 2);
+    QSqlDatabase db = b.file.db();
+    const struct {
+        const char* product;
+        qint64 bill;
+    } units[] = {{"Radio", 3}, {"TV", 4}};
+    for (const auto& u : units) {
+        const auto place = serialNow(db, QString::fromLatin1(u.product), "R-1");
+        ASSERT_TRUE(place) << u.product;
+        EXPECT_TRUE(place->inStock) << u.product;
+        EXPECT_EQ(place->number, u.bill) << u.product;
+        EXPECT_EQ(b.store.load(u.bill).document.lines[0].serials, QStringList{"R-1"}) << u.product;
+    }
+    // Saved again unchanged, then deleted: the radio's unit stays as it was.
+    const QStringList before = b.snapshot();
+    ASSERT_TRUE(b.save(b.store.load(4).document).saved);
+    EXPECT_EQ(b.snapshot(), before);
+    ASSERT_TRUE(b.store.remove(4, "ADM").done);
+    EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'R-1'"), 1);
+    EXPECT_FALSE(serialNow(db, QStringLiteral("TV"), "R-1"));
+    const auto kept = serialNow(db, QStringLiteral("Radio"), "R-1");
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->inStock);
+    EXPECT_EQ(kept->number, 3);
 }
 
 TEST(DocumentKinds, ListEveryColumnOfTheirTablesInStoredOrder)

@@ -85,7 +85,7 @@ QString held(const DocKind& kind, qint64 number)
 
 bool inStock(QSqlDatabase& db, const QString& serial)
 {
-    const auto place = serialNow(db, serial);
+    const auto place = serialNow(db, QStringLiteral("Pen"), serial);
     return place && place->inStock;
 }
 
@@ -198,7 +198,7 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
     EXPECT_TRUE(b.sale.save(first.document, kTime).saved);
     EXPECT_TRUE(inStock(db, "SN1"));
     ASSERT_TRUE(b.purchase.remove(2, "ADM").done);
-    const auto place = serialNow(db, "SN1");
+    const auto place = serialNow(db, QStringLiteral("Pen"), "SN1");
     ASSERT_TRUE(place);
     EXPECT_FALSE(place->inStock);
     EXPECT_EQ(place->kindColumn, "PR_BILL_NO");

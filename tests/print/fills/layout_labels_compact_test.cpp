@@ -81,9 +81,10 @@ std::vector<Case> cases()
                         {"lbl_mob", QString::fromLatin1(mobile) + kMobile}};
         if (*heading)
             three["LBLBLHD"] = QString::fromLatin1(heading);
-        // The breakage entry's also prints the second address line and "For " and the company.
+        // The breakage entry's and the return's also print the second address line and "For "
+        // and the company.
         Labels threeFooter = compactFooter();
-        if (kind == &entry::kStockOutKind) {
+        if (kind == &entry::kStockOutKind || kind == &entry::kSalesReturnKind) {
             three["lbl_ad2"] = kAddress2;
             threeFooter["LBLFOR"] = QStringLiteral("For ") + kName;
         }

@@ -190,12 +190,14 @@ TEST_F(PrintRows, ANonStockLineShowsNoQuantityUnitRateOrDiscountAndAnUntaxedBrea
     }
 }
 
-TEST_F(PrintRows, TheBreakageSmallBillPrintsTheSecondAddressLineAndTheForLine)
+TEST_F(PrintRows, TheBreakageAndReturnSmallBillsPrintTheSecondAddressLineAndTheForLine)
 {
     const struct {
         const entry::DocKind* kind;
         bool addressAndFor;
-    } cases[] = {{&entry::kStockOutKind, true}, {&entry::kSaleKind, false}};
+    } cases[] = {{&entry::kStockOutKind, true},
+                 {&entry::kSalesReturnKind, true},
+                 {&entry::kSaleKind, false}};
     qint64 number = 50;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind->lineTable);

@@ -273,3 +273,21 @@ TEST(ModifySearch, ThePickedAccountIsLoadedByTheRealAccountMaster)
     master->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+TEST(ModifySearch, ARefusedCharacterTakesTheBlanksTypedBeforeItWithIt)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    const std::pair<const char*, const char*> cases[] = {
+        {"shx", "sh"},
+        {"ram  z", "ram  "},  // blanks after the match stay
+        {"  q", ""},          // blanks before it go with the refused character
+    };
+    for (const auto& [typed, shown] : cases) {
+        SCOPED_TRACE(typed);
+        Search s("ACCOUNT");
+        type(QString::fromLatin1(typed));
+        EXPECT_EQ(s.box()->text(), shown);
+        EXPECT_EQ(G().PICK_TEXT, shown);
+    }
+}

@@ -315,3 +315,31 @@ TEST(StockReportOptions, OkSaysSoWhenTheReportWindowIsNotThere)
     EXPECT_EQ(messages->texts(), QStringList{kNotBuilt});
     WindowOpeners::set("FRMSTOCK", statement);
 }
+
+TEST(StockReportOptions, ARefusedCharacterTakesTheBlanksTypedBeforeItWithIt)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    struct Case {
+        const char* box;
+        int backspaces;  // to empty the box first
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"TXTNAME", 0, "rox", "ro"},
+        {"TXTNAME", 0, "ro  q", "ro  "},  // blanks after the match stay
+        {"TXTNAME", 0, "  h", ""},        // blanks before it go with the refused character
+        {"TXTUN", 9, "  b", ""},
+        {"TXTUN", 9, "alt  q", "alt  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        Options o("GROUP");
+        o.box(c.box)->setFocus();
+        for (int i = 0; i < c.backspaces; ++i)
+            press(Qt::Key_Backspace);
+        type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(o.box(c.box)->text(), c.shown);
+    }
+}

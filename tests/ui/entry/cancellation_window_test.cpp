@@ -11,6 +11,7 @@
 #include "support/sale_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/shell/menu_tree.h"
 
@@ -316,6 +317,63 @@ TEST_F(CancellationEntry, TheNeverShownButtonsAskAndRefuseAsTheShownOnes)
     press("Command4");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui::Windows::find<CancellationWindow>(), nullptr);
+}
+
+TEST_F(CancellationEntry, TheBoxesTakeTheFocusColourAndEnterLeadsOnFromTheChequeAndTheDate)
+{
+    G().VAT_PERCENT = 12.5;
+    openWindow();
+    const QColor start(255, 224, 192), focus(255, 100, 100), white(Qt::white);
+    for (const char* name : {"TXTBANK", "TXTBKDT", "TXTCHQDD", "TXTDISP", "TXTDUES"})
+        EXPECT_EQ(ui::FocusPaint::colour(box(name)), start) << name;
+    // A box given the focus, then a key (none: the focus only, "7": typed), where the focus
+    // lands and the box's colour after it.
+    struct Step {
+        const char* box;
+        std::optional<Qt::Key> key;
+        const char* lands;
+        QColor colour;
+    };
+    const Step steps[] = {
+        {"TXTCHQDD", std::nullopt, "TXTCHQDD", focus},
+        {"TXTCHQDD", Qt::Key_7, "TXTCHQDD", white},
+        {"TXTCHQDD", Qt::Key_Return, "TXTPAYMOD", white},
+        {"txtdt", std::nullopt, "txtdt", focus},
+        {"txtdt", Qt::Key_Return, "TXTNAME", white},
+        {"txtdt", Qt::Key_Tab, "TXTNAME", white},
+        {"txtdt", Qt::Key_1, "txtdt", white},
+        {"TXTDUES", Qt::Key_Return, "TXTDUES", focus},
+        {"TXTBANK", Qt::Key_Return, "TXTBANK", start},
+        {"TXTBKDT", Qt::Key_Return, "TXTBKDT", start},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(std::string(st.box) + " " + (st.key ? std::to_string(*st.key) : "focus"));
+        QWidget* b = box(st.box);
+        box("txtkot")->setFocus();
+        b->setFocus(Qt::TabFocusReason);
+        if (st.key)
+            key(*st.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(focusName(), st.lands);
+        EXPECT_EQ(ui::FocusPaint::colour(b), st.colour);
+    }
+    // The discount and the fine are never shown; once shown, Enter in the discount leads on.
+    EXPECT_FALSE(box("TXTDISP")->isVisible());
+    EXPECT_FALSE(box("TXTTXP")->isVisible());
+    EXPECT_EQ(box("TXTTXP")->text(), "12.5");
+    box("TXTDISP")->show();
+    box("TXTTXP")->show();
+    box("TXTDISP")->setFocus();
+    EXPECT_EQ(ui::FocusPaint::colour(box("TXTDISP")), focus);
+    enter();
+    EXPECT_EQ(focusName(), "TXTTXP");
+    EXPECT_EQ(ui::FocusPaint::colour(box("TXTDISP")), white);
+
+    recall("5");
+    for (const char* name : {"txtdt", "TXTCHQDD", "TXTDUES"})
+        EXPECT_FALSE(box(name)->isEnabled()) << name << " after a recall";
+    for (const char* name : {"txtkot", "TXTBANK", "TXTBKDT"})
+        EXPECT_TRUE(box(name)->isEnabled()) << name;
 }
 
 TEST_F(CancellationEntry, EscClosesTheWindowWithoutAQuestion)

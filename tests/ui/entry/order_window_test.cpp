@@ -149,6 +149,32 @@ TEST_F(OrderWindowTest, NoLineIsNoOrderAndNothingIsAsked)
     EXPECT_EQ(rowCount(file, "KOT"), 0);
 }
 
+TEST_F(OrderWindowTest, UpInTheDateGreysOutTheNumberForGoodAndEnterStillGoesOn)
+{
+    struct Case {
+        OrderWindow::Mode mode;
+        const char* what;
+    };
+    for (const Case& c : {Case{OrderWindow::Mode::Entry, "the order"},
+                          Case{OrderWindow::Mode::Cancel, "the cancellation"}}) {
+        open(c.mode);
+        box("txtkot")->setFocus();
+        enter();
+        ASSERT_EQ(focusName(), "txtdt") << c.what;
+        key(Qt::Key_Up);
+        EXPECT_EQ(focusName(), "txtdt") << c.what << ": the focus stays in the date";
+        EXPECT_FALSE(box("txtkot")->isEnabled()) << c.what;
+        key(Qt::Key_Up);
+        EXPECT_FALSE(box("txtkot")->isEnabled()) << c.what;
+        enter();
+        EXPECT_EQ(focusName(), "TXT_CU_NAME") << c.what;
+        EXPECT_FALSE(box("txtkot")->isEnabled()) << c.what << ": until the window loads again";
+        EXPECT_EQ(shown(), QStringList()) << c.what;
+        order->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(OrderWindowTest, TheCustomerIsFoundByAnyPartOfTheNameAndShowsItsDues)
 {
     open();

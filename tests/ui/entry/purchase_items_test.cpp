@@ -220,12 +220,12 @@ TEST_F(PurchaseItems, ADeletedProductInTheListIsNotFound)
     EXPECT_EQ(cell(1, 1), "");
 }
 
-TEST_F(PurchaseItems, SerialsRefusedTwiceOrRecordedElsewhereAndTheQuantityIsTheirCount)
+TEST_F(PurchaseItems, SerialsOfTheProductRefusedTwiceOrRecordedElsewhereAndTheQuantityIsTheirCount)
 {
     addProduct("1", "TV", 20000);
     file.exec(
         "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO) VALUES "
-        "(3, 'Radio', 'R-1', 0), (5, 'TV', 'OWN-1', 0)");
+        "(3, 'Radio', 'R-1', 0), (5, 'TV', 'OWN-1', 0), (3, 'TV', 'TV-9', 0)");
     openPurchase();
     takeThroughBox("tv");
     onItems(1, 3);
@@ -238,7 +238,7 @@ TEST_F(PurchaseItems, SerialsRefusedTwiceOrRecordedElsewhereAndTheQuantityIsThei
         type(QString::fromLatin1(serial));
         enter();
     }
-    for (const char* serial : {"A-2", "R-1"}) {
+    for (const char* serial : {"A-2", "TV-9"}) {
         type(QString::fromLatin1(serial));
         enter();
         box("TXT_SL")->clear();
@@ -248,20 +248,25 @@ TEST_F(PurchaseItems, SerialsRefusedTwiceOrRecordedElsewhereAndTheQuantityIsThei
     Grid* mf15 = find<Grid>("MF15");
     EXPECT_EQ(mf15->text(3, 1), "A-3");
     EXPECT_EQ(purchase->doc.lines[0].QTY, 3);
-    type(QStringLiteral("OWN-1"));
-    enter();
-    EXPECT_EQ(shown().size(), 2) << "this bill's own serial passes silently";
-    EXPECT_EQ(purchase->doc.lines[0].QTY, 4);
+    for (const char* serial : {"R-1", "OWN-1"}) {
+        type(QString::fromLatin1(serial));
+        enter();
+    }
+    EXPECT_EQ(shown().size(), 2)
+        << "the radio's serial and this bill's own serial pass without a word";
+    EXPECT_EQ(mf15->text(4, 1), "R-1");
+    EXPECT_EQ(purchase->doc.lines[0].QTY, 5);
 
     mf15->setFocus();
     mf15->setCurrentCell(1, 1);
     key(Qt::Key_F7);
     EXPECT_EQ(mf15->text(1, 1), "A-2");
     EXPECT_EQ(mf15->text(2, 1), "A-3");
-    EXPECT_EQ(mf15->text(3, 1), "OWN-1");
-    EXPECT_EQ(mf15->text(4, 1), "");
-    EXPECT_EQ(purchase->doc.lines[0].QTY, 3) << "F7 too: the quantity is the count";
-    EXPECT_EQ(cell(1, 4), "3.00");
+    EXPECT_EQ(mf15->text(3, 1), "R-1");
+    EXPECT_EQ(mf15->text(4, 1), "OWN-1");
+    EXPECT_EQ(mf15->text(5, 1), "");
+    EXPECT_EQ(purchase->doc.lines[0].QTY, 4) << "F7 too: the quantity is the count";
+    EXPECT_EQ(cell(1, 4), "4.00");
 
     messages->answer(true);
     box("TXT_SL")->setFocus();
@@ -269,7 +274,7 @@ TEST_F(PurchaseItems, SerialsRefusedTwiceOrRecordedElsewhereAndTheQuantityIsThei
     enter();
     EXPECT_EQ(focusName(), "CMD_SL") << "an empty box moves to SAVE";
     click("CMD_SL");
-    EXPECT_EQ(purchase->doc.lines[0].serials, (QStringList{"A-2", "A-3", "OWN-1"}));
+    EXPECT_EQ(purchase->doc.lines[0].serials, (QStringList{"A-2", "A-3", "R-1", "OWN-1"}));
     EXPECT_EQ(items()->col(), 5);
 }
 

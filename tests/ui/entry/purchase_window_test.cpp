@@ -314,6 +314,43 @@ TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
     EXPECT_FALSE(G().ACTIVE_PURCHASE);
 }
 
+// Esc in the type box is typed like a letter that matches nothing (the list shows, nothing is
+// asked), in the type list it does nothing; in the payment-mode box it asks, and after No the
+// list shows; in the date box it asks once.
+TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    openPurchase();
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the date box";
+    EXPECT_EQ(focusName(), "txtdt");
+
+    box("txtclp")->setFocus();
+    keys("ig");
+    list("List2")->hide();
+    messages->clear();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList()) << "the type box";
+    EXPECT_TRUE(list("List2")->isVisible());
+    EXPECT_EQ(box("txtclp")->text(), "ig");
+    EXPECT_EQ(highlighted("List2"), "IGST INTER");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List2");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList()) << "the type list";
+    EXPECT_EQ(focusName(), "List2");
+    EXPECT_TRUE(purchase->isVisible());
+
+    box("TXTPAYMOD")->setFocus();
+    list("tlist")->hide();
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
+    EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
+    EXPECT_TRUE(purchase->isVisible());
+}
+
 TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)
 {
     addAccount("ALPHA TRADERS", "Sundry Creditors");
@@ -389,6 +426,26 @@ TEST_F(PurchaseSundries, ARateWorksOnTheItemTotalAndF2LeadsToThePartyBillNumber)
     onCell("MF6", 2, 1);
     key(Qt::Key_F2);
     EXPECT_EQ(focusName(), "TXTCHQDD");
+}
+
+TEST_F(PurchaseSundries, AnAbsoluteSundryPickedWaitsForItsTypedAmount)
+{
+    storeBill(1);
+    recall(1);
+    ASSERT_EQ(purchase->document().totals.TOT, 1000);
+    onCell("MF6", 1, 1);
+    keys("freight i");
+    ASSERT_EQ(highlighted("SUNDLIST"), "Freight Inward");
+    enter();
+    EXPECT_EQ(cell("MF6", 1, 1), "Freight Inward");
+    EXPECT_EQ(cell("MF6", 1, 2), "");
+    EXPECT_EQ(cell("MF6", 1, 4), "") << "not the master's 30";
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,000.00");
+    onCell("MF6", 1, 4);
+    keys("45");
+    enter();
+    EXPECT_EQ(cell("MF6", 1, 4), "45.00");
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,045.00");
 }
 
 // DATASUNDPR and DATA_SUN_CP_PR are entry::cellAmountText on the row's amount and the net

@@ -556,6 +556,21 @@ TEST_F(SaleSundries, EnterOnAnAmountLeadsToTheNextRowsName)
     EXPECT_EQ(sale->document().totals.SNDNETTOT, 1575);
 }
 
+TEST_F(SaleSundries, AKeyOnTheMarkCellOpensTheBoxWithItAndEnterLeadsToTheAmount)
+{
+    takeSundry(1, "pa");
+    onCell("MF6", 1, 3);
+    keys("7");
+    EXPECT_TRUE(box("TEXT6")->isVisible());
+    EXPECT_EQ(box("TEXT6")->text(), "7");
+    EXPECT_EQ(focusName(), "TEXT6");
+    enter();
+    EXPECT_EQ(cell("MF6", 1, 3), "7") << "as typed";
+    EXPECT_EQ(grid("MF6")->row(), 1);
+    EXPECT_EQ(grid("MF6")->col(), 4);
+    EXPECT_EQ(cell("MF6", 1, 4), "1,500.00");
+}
+
 TEST_F(SaleSundries, F7ClosesTheGapUpToTheFirstEmptyRow)
 {
     struct Case {

@@ -347,6 +347,32 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
     EXPECT_EQ(window->document().totals.DIS_TOT, 0);
 }
 
+// A figure typed over M R P shows as the cell editor writes it: from 1,000 up in whole rupees
+// grouped in lakhs, any other text as typed.
+TEST_F(SalesReturnItems, AnMrpTypedShowsInTheCellEditorsForm)
+{
+    addProduct("8", "Pencil");
+    openWindow();
+    onCell("MF2", 1, 1);
+    keys("8");
+    enter();
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"12.5", "12.5"}, Case{"999.99", "999.99"}, Case{"1234.5", "1,235"},
+                          Case{"123456.78", "1,23,457"}, Case{"123456789", "123456789"},
+                          Case{"-1500", "-1500"}}) {
+        SCOPED_TRACE(c.typed);
+        onCell("MF2", 1, 2);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(cell(1, 2), c.shown);
+        EXPECT_EQ(line(1).tooth_no, c.shown);
+        EXPECT_EQ(items()->col(), 3) << "on to SERIAL NO";
+    }
+}
+
 TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
 {
     recallWithSundries();

@@ -467,11 +467,16 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     keys("ca");
     enter();
     EXPECT_EQ(cell("MF6", 2, 1), "CARTAGE");
-    EXPECT_EQ(cell("MF6", 2, 4), "30.00") << "an absolute sundry takes the master's amount";
+    EXPECT_EQ(cell("MF6", 2, 4), "") << "an absolute sundry waits for its typed amount";
+    EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1000);
+    onCell("MF6", 2, 4);
+    keys("30");
+    enter();
+    EXPECT_EQ(cell("MF6", 2, 4), "30.00");
     EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
 
     // Enter on an empty name opens the list: there the first letter finds the sundry, and a
-    // sundry picked in the list takes the master's amount as a typed one does.
+    // sundry picked in the list waits for its amount as a typed one does.
     onCell("MF6", 3, 1);
     enter();
     EXPECT_TRUE(list("SUNDLIST")->isVisible());
@@ -489,8 +494,8 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     EXPECT_EQ(highlighted("SUNDLIST"), "CARTAGE");
     enter();
     EXPECT_EQ(cell("MF6", 3, 1), "CARTAGE");
-    EXPECT_EQ(cell("MF6", 3, 4), "30.00") << "picked in the list";
-    EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1060);
+    EXPECT_EQ(cell("MF6", 3, 4), "") << "picked in the list";
+    EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
 }
 
 TEST_F(StockJournalEntry, ARateMarkOrAmountTypedOverASundryGoesOnFromTheFirstRowWithoutOne)
@@ -523,12 +528,12 @@ TEST_F(StockJournalEntry, ARateMarkOrAmountTypedOverASundryGoesOnFromTheFirstRow
     }
 }
 
-TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsTheirCount)
+TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQuantityIsTheirCount)
 {
     addProduct("TV", 20000, "PCS", 1);
     file.exec(
         "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO) VALUES "
-        "(3, 'Radio', 'R-1', 0)");
+        "(3, 'Radio', 'R-1', 0), (3, 'TV', 'T-7', 0)");
     openJournal();
     const qint64 number = doc().header.number;
     takeProduct(1, "tv");
@@ -541,7 +546,7 @@ TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsThei
         enter();
     }
     EXPECT_EQ(doc().lines[0].QTY, 3);
-    for (const char* serial : {"2", "R-1"}) {
+    for (const char* serial : {"2", "T-7"}) {
         keys(QString::fromLatin1(serial));
         enter();
         box("TXT_SL")->clear();
@@ -549,21 +554,26 @@ TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsThei
     EXPECT_EQ(shown(),
               QStringList({QString::fromLatin1(entry::kSerialRecorded) + QString::number(number),
                            QString::fromLatin1(entry::kSerialRecorded) + "3"}));
+    keys("R-1");
+    enter();
+    EXPECT_EQ(shown().size(), 2) << "the radio's serial passes without a word";
     Grid* mf15 = find<Grid>("MF15");
+    EXPECT_EQ(mf15->text(4, 1), "R-1");
     EXPECT_EQ(mf15->text(999, 0), "999");
     mf15->setFocus();
     mf15->setCurrentCell(1, 1);
     key(Qt::Key_F7);
     EXPECT_EQ(mf15->text(1, 1), "2");
     EXPECT_EQ(mf15->text(2, 1), "3");
-    EXPECT_EQ(mf15->text(3, 1), "");
-    EXPECT_EQ(doc().lines[0].QTY, 2) << "F7 too: the quantity is the count";
+    EXPECT_EQ(mf15->text(3, 1), "R-1");
+    EXPECT_EQ(mf15->text(4, 1), "");
+    EXPECT_EQ(doc().lines[0].QTY, 3) << "F7 too: the quantity is the count";
     click("CMD_SL");
-    EXPECT_EQ(doc().lines[0].serials, (QStringList{"2", "3"}));
+    EXPECT_EQ(doc().lines[0].serials, (QStringList{"2", "3", "R-1"}));
 
     saveFromPayment();
     const QString recorded = QStringLiteral("J_IN_NO = %1 AND SG_NAME = 'TV'").arg(number);
-    EXPECT_EQ(count("SCHEEM_SL", recorded), 2);
+    EXPECT_EQ(count("SCHEEM_SL", recorded), 3);
 
     // Recalled, the journal may list again a serial it recorded itself, and is saved again
     // as it was the first time (no party named, nothing paid).
@@ -576,16 +586,16 @@ TEST_F(StockJournalEntry, SerialsAreRefusedWhenHeldElsewhereAndTheQuantityIsThei
     mf15->setFocus();
     mf15->setCurrentCell(1, 1);
     key(Qt::Key_F7);
-    ASSERT_EQ(doc().lines[0].QTY, 1);
+    ASSERT_EQ(doc().lines[0].QTY, 2);
     messages->clear();
     box("TXT_SL")->setText("2");
     QTest::keyClick(box("TXT_SL"), Qt::Key_Return);
     EXPECT_EQ(shown(), QStringList{}) << "its own serial passes";
-    EXPECT_EQ(doc().lines[0].QTY, 2);
+    EXPECT_EQ(doc().lines[0].QTY, 3);
     click("CMD_SL");
     saveFromPayment();
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
-    EXPECT_EQ(count("SCHEEM_SL", recorded), 2);
+    EXPECT_EQ(count("SCHEEM_SL", recorded), 3);
 }
 
 TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
@@ -623,7 +633,7 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
     struct Case {
         double remind;  // D_CH_RM
         bool post;      // the answer to POST CHALLAN IN LEDGER
-        qint16 format;  // RPT_NO: 3, 5 and 6 have no layout for a journal, so no print is offered
+        qint16 format;  // RPT_NO: 3, 5 and 6 have no layout for a journal: Yes prints nothing
         QStringList asked;
     };
     for (const Case& c :
@@ -631,8 +641,9 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
           Case{0, true, 0, {"SAVE INVOICE", "PRINT INVOICE"}},
           Case{1, false, 0, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
           Case{1, true, 0, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
-          Case{1, true, 5, {"SAVE INVOICE", "POST CHALLAN IN LEDGER"}},
-          Case{0, true, 3, {"SAVE INVOICE"}}, Case{0, true, 6, {"SAVE INVOICE"}}}) {
+          Case{1, true, 5, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
+          Case{0, true, 3, {"SAVE INVOICE", "PRINT INVOICE"}},
+          Case{0, true, 6, {"SAVE INVOICE", "PRINT INVOICE"}}}) {
         SCOPED_TRACE(testing::Message() << c.remind << c.post << c.format);
         G().D_CH_RM = c.remind;
         G().RPT_NO = c.format;
@@ -712,7 +723,7 @@ TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
     EXPECT_EQ(cell("MF2", 1, 1), "");
 }
 
-TEST_F(StockJournalEntry, TheSaveOffersAPrintOnlyWhereTheFormatHasALayoutAndReprintReadsTheStore)
+TEST_F(StockJournalEntry, TheSaveAsksToPrintUnderEveryFormatAndReprintReadsTheStore)
 {
     storeJournal(1);
     G().D_CH_RM = 0;
@@ -725,9 +736,9 @@ TEST_F(StockJournalEntry, TheSaveOffersAPrintOnlyWhereTheFormatHasALayoutAndRepr
     } cases[] = {
         {1, {"SAVE INVOICE", "PRINT INVOICE"}, {}},
         {8, {"SAVE INVOICE", "PRINT INVOICE"}, {}},
-        {3, {"SAVE INVOICE"}, {print::kNoLayoutForKind}},
-        {5, {"SAVE INVOICE"}, {print::kNoLayoutForKind}},
-        {6, {"SAVE INVOICE"}, {print::kNoLayoutForKind}},
+        {3, {"SAVE INVOICE", "PRINT INVOICE"}, {print::kNoLayoutForKind}},
+        {5, {"SAVE INVOICE", "PRINT INVOICE"}, {print::kNoLayoutForKind}},
+        {6, {"SAVE INVOICE", "PRINT INVOICE"}, {print::kNoLayoutForKind}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
@@ -971,7 +982,7 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
     ASSERT_NO_FATAL_FAILURE(sundryFromMaster(journal, "LOADING", 25, 3, 2));
     EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
     EXPECT_EQ(cell("MF6", 1, 1), "LOADING");
-    EXPECT_EQ(cell("MF6", 1, 4), "25.00");
+    EXPECT_EQ(cell("MF6", 1, 4), "") << "handed back as the list takes it: the amount is typed";
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST(SerialWindows, TheStockOfAProductWithEverySerialSoldSaysSo)
     EXPECT_EQ(w->grid()->text(2, 6), "40");
 }
 
-// The batch ledger, the reorder list and the serial finder show the rows their grids are made
+// The statements, the batch ledger, the reorder list and the serial finder show the rows their grids are made
 // with, each numbered under its number column's heading whether a row stands in it or not; a
 // serial lookup, found or not, keeps them.
 TEST(StockGrids, EachShowsItsNumberedRowsWhateverItLists)
@@ -194,6 +194,8 @@ TEST(StockGrids, EachShowsItsNumberedRowsWhateverItLists)
         QStringList firstColumn;  // column 1 of the filled rows
     };
     const Case cases[] = {
+        {"FRMSTOCK", nullptr, 1000, "SL", {"Pen", "Ruler", "END"}},
+        {"FRMSTOCKV", nullptr, 1000, "SL", {"Pen", "Ruler", "", "TOTAL", "END"}},
         {"FRMSTLED_B", nullptr, 105, "SL", {}},
         {"FRM_OD_L", nullptr, 1000, "SL", {"Ink", "END"}},
         {"FRM_PD_FI", nullptr, 1000, "NO", {}},

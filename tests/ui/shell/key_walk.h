@@ -40,7 +40,8 @@ constexpr char kF6 = '\x0c';
 constexpr const char* kClosed = "(closed)";
 
 // What a window shows after a step, read as the user reads it: "TXTNAME" the box's text (a
-// list's highlighted entry), "wlist shown" whether it shows ("yes" or "no"), "MF2 cursor" a
+// list's highlighted entry), "wlist shown" whether it shows ("yes" or "no"), "MF2 title" the
+// caption of the control's window, "MF2 cursor" a
 // grid's current cell as "r,c" (the focus elsewhere), "MF2 2,5" a grid
 // cell's text, "MF2 2,5 colour" its back colour as "r,g,b". "FRMSTLED/MF2 ..." names the window
 // where windows share a name. A reading "~text" is met by any text that holds it.
@@ -239,6 +240,8 @@ protected:
             return "(no " + name + ")";
         if (at == "shown")
             return w->isVisible() ? "yes" : "no";
+        if (at == "title")
+            return w->window()->windowTitle().toStdString();
         if (at == "cursor") {
             auto* grid = dynamic_cast<ui::GridCursor*>(w);
             return grid ? std::to_string(grid->row()) + "," + std::to_string(grid->col())

@@ -6,6 +6,9 @@
 #include "ui/entry/entry_windows.h"
 #include "ui/shell/key_walk.h"
 
+#include "engine/masters/product.h"
+#include "support/products.h"
+
 namespace lekha::test {
 namespace {
 
@@ -37,15 +40,20 @@ TEST_F(KeyWalk, TheSerialFrameOfASaleLineTakesItsSerialsByEnterAndSavesThem)
                 {"\n", "MF2 1,5", {{"FRAME15 shown", "no"}}, {"SAVE SERIAL DETAILS"}}})});
 }
 
-// The purchase's frame the same way: serials new to the stock are taken, one already in stock
-// is refused where it is typed.
+// The purchase's frame the same way: serials new to the stock are taken, one of the product
+// already in stock is refused where it is typed, another product's passes without a word.
 TEST_F(KeyWalk, TheSerialFrameOfAPurchaseLineTakesItsSerialsByEnterAndSavesThem)
 {
-    // A1 came in on a stock journal: no earlier purchase of the product shows on taking it.
+    ASSERT_EQ(masters::saveProduct(product(QStringLiteral("9"), QStringLiteral("RADIO"))).outcome,
+              masters::Outcome::Done);
+    // A1 came in on a stock journal: no earlier purchase of the product shows on taking it; C3
+    // is the radio's.
     entry::Line taken = typedLine(QStringLiteral("SOAP BAR"), 1, 40);
     taken.serials = {QStringLiteral("A1")};
-    storeDocument(entry::kStockInKind,
-                  todays(1, QStringLiteral("AAA SUPPLIERS"), {taken}, QStringLiteral("GST SALE")));
+    entry::Line radio = typedLine(QStringLiteral("RADIO"), 1, 900);
+    radio.serials = {QStringLiteral("C3")};
+    storeDocument(entry::kStockInKind, todays(1, QStringLiteral("AAA SUPPLIERS"), {taken, radio},
+                                              QStringLiteral("GST SALE")));
     walk({"purchase, serials", kEntryWindows[1].open, "txtdt",
           then(kPurchaseFromAaa,
                {{"\n", "TXT_PRODUCT"},
@@ -59,7 +67,8 @@ TEST_F(KeyWalk, TheSerialFrameOfAPurchaseLineTakesItsSerialsByEnterAndSavesThem)
                  "TXT_SL",
                  {{"MF15 2,1", ""}},
                  {" THIS SERIAL NO IS ALRADY EXSIT IN PURCHASE  BILL NO 1"}},
-                {"\b\b\n", "CMD_SL"},
+                {"\b\bC3\n", "TXT_SL", {{"MF15 2,1", "C3"}, {"MF2 1,4", "2.00"}}},
+                {"\n", "CMD_SL"},
                 {"\n", "MF2 1,5", {{"FRAME15 shown", "no"}}, {"SAVE SERIAL DETAILS"}}})});
 }
 

@@ -45,19 +45,22 @@ protected:
 // row's number; closing each window gives the one under it back.
 TEST_F(StockKeyWalk, TheStockLedgerPaintsItsCursorAndOpensARowsBillByEnter)
 {
-    walk(
-        {"stock ledger",
-         byName("FRMSTOCK"),
-         "FRMSTOCK/MF2 1,1",
-         {{"\n", "FRMSTLED/MF2 1,1", {{"FRMSTLED/MF2 1,1 colour", kCursor}}},
-          {"\x02",
-           "FRMSTLED/MF2 2,1",
-           {{"FRMSTLED/MF2 2,1 colour", kCursor}, {"FRMSTLED/MF2 1,1 colour", kLeft}}},
-          {"\n", "FRMNKOTO/txtkot", {{"FRMNKOTO/TXTNAME", "RAVI STORES"}, {"FRMNKOTO/txtkot", "1"}}},
-          // The bill closed, the ledger is active again and so filled again, from row 1.
-          {"\x1b", "FRMSTLED/MF2 1,1", {}, {"DO WANT TO QUIT "}},
-          {"\x1b", "FRMSTOCK/MF2 1,3"},
-          {"\x1b", kClosed}}});
+    walk({"stock ledger",
+          byName("FRMSTOCK"),
+          "FRMSTOCK/MF2 1,1",
+          {{"\n",
+            "FRMSTLED/MF2 1,1",
+            {{"FRMSTLED/MF2 1,1 colour", kCursor}, {"FRMSTLED/MF2 title", "FR,LEDGER"}}},
+           {"\x02",
+            "FRMSTLED/MF2 2,1",
+            {{"FRMSTLED/MF2 2,1 colour", kCursor}, {"FRMSTLED/MF2 1,1 colour", kLeft}}},
+           {"\n",
+            "FRMNKOTO/txtkot",
+            {{"FRMNKOTO/TXTNAME", "RAVI STORES"}, {"FRMNKOTO/txtkot", "1"}}},
+           // The bill closed, the ledger is active again and so filled again, from row 1.
+           {"\x1b", "FRMSTLED/MF2 1,1", {}, {"DO WANT TO QUIT "}},
+           {"\x1b", "FRMSTOCK/MF2 1,3"},
+           {"\x1b", kClosed}}});
 }
 
 // The batch list's Enter reads the row's product and batch, leaving the cursor on the batch's
@@ -75,7 +78,9 @@ TEST_F(StockKeyWalk, TheBatchListOpensTheBatchLedgerWhoseRowsOpenTheirBills)
              {"FRMITMRP_S/MF2 1,8 colour", "255,255,200"}}},
            {"\n",
             "FRMSTLED_B/MF2 1,1",
-            {{"FRMSTLED_B/MF2 1,1 colour", kCursor}, {"FRMSTLED_B/MF2 1,3", "1"}}},
+            {{"FRMSTLED_B/MF2 1,1 colour", kCursor},
+             {"FRMSTLED_B/MF2 1,3", "1"},
+             {"FRMSTLED_B/MF2 title", "Form2"}}},
            {"\x02",
             "FRMSTLED_B/MF2 2,1",
             {{"FRMSTLED_B/MF2 2,1 colour", kCursor}, {"FRMSTLED_B/MF2 1,1 colour", kLeft}}},

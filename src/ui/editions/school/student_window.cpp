@@ -12,8 +12,10 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
+#include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
 #include <QFocusEvent>
@@ -107,6 +109,12 @@ const std::vector<Field>& fields()
 QString blankIsEmpty(const QString& dateText)
 {
     return dateText == QLatin1String(years::kBlankDateText) ? QString() : dateText;
+}
+
+// A box's own check tells its fault under the window's caption.
+void tellBox(const char* text)
+{
+    tell(QString::fromLatin1(text), QString::fromLatin1(kCaption), Messages::Icon::Information);
 }
 
 bool leftByTabClickOrUp(const QFocusEvent* event)
@@ -208,7 +216,7 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
             chain->add(edit, [this] {
                 if (years::readDate(m_admitted->dateText()))
                     return true;
-                tell(QString::fromLatin1(school::kAdmissionDateInvalid));
+                tellBox(school::kAdmissionDateInvalid);
                 return false;
             });
         else if (edit == m_born)
@@ -303,7 +311,20 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
     tabTo(box("TXTADM_SUB"));
     box("TXTCODE")->setFocus();
 
-    box("txtadty")->setText(QStringLiteral("N"));
+    // The configured place and size, back at every activation; a size of none is passed over.
+    auto place = [this] {
+        const auto& g = G();
+        QRect at = geometry();
+        at.moveTo(px(g.s_LEFT), px(g.s_TOP));
+        if (g.s_WIDTH > 0)
+            at.setWidth(px(g.s_WIDTH));
+        if (g.s_height > 0)
+            at.setHeight(px(g.s_height));
+        setGeometry(at);
+    };
+    place();
+    onActivation(this, place);
+
     if (!G().SELECTED_ACCOUNT.isEmpty()) {
         if (const std::optional<Student> s = school::loadStudent(G().SELECTED_ACCOUNT)) {
             showStudent(*s);
@@ -334,12 +355,11 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
         recall();
     if (event->type() == QEvent::FocusOut && leftByTabClickOrUp(static_cast<QFocusEvent*>(event))) {
         if (watched == m_admitted && !years::readDate(m_admitted->dateText())) {
-            tell(QString::fromLatin1(school::kAdmissionDateInvalid));
+            tellBox(school::kAdmissionDateInvalid);
             m_admitted->setFocus();
         } else if (watched == box("txtname") && box("txtname")->text().isEmpty()) {
             // Said on the way out; the focus goes where the user sent it.
-            tell(QString::fromLatin1(school::kNameInvalid), QString::fromLatin1(kCaption),
-                 Messages::Icon::Information);
+            tellBox(school::kNameInvalid);
         }
     }
     if (event->type() == QEvent::KeyPress) {
@@ -351,7 +371,7 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Up) {
             // Checked before the move: a stop in the number box would recall the student.
             if (watched == m_admitted && !years::readDate(m_admitted->dateText())) {
-                tell(QString::fromLatin1(school::kAdmissionDateInvalid));
+                tellBox(school::kAdmissionDateInvalid);
                 return true;
             }
             if (QLineEdit* back = upTarget(watched)) {
@@ -362,8 +382,7 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == code && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             if (code->text().isEmpty())
-                tell(QString::fromLatin1(school::kAdmissionNoInvalid),
-                     QString::fromLatin1(kCaption), Messages::Icon::Information);
+                tellBox(school::kAdmissionNoInvalid);
             else
                 m_admitted->setFocus();
             return true;

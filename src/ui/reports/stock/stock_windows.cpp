@@ -171,6 +171,7 @@ void openStockStatement()
     auto shown = std::make_shared<Shown>();
     ReportSpec reportSpec = statementFrame("FRMSTOCK", "STOCK STATEMENTS", 19500);
     reportSpec.gridPlace.setWidth(19000);
+    reportSpec.gridRows = 1000;  // 999 numbered rows
     reportSpec.columns = {{"SL", 500},        {"ITEM DETAILS", 6000}, {"MAIN UNIT", 1500},
                           {"OP_STOCK", 1500}, {"RECEIPT QTY", 1600},  {"TOTAL QTY", 1600},
                           {"SALE QTY", 1600}, {"BRKG/EXP", 1300},     {"CLOSING BALANCE", 2500}};
@@ -204,6 +205,7 @@ void openStockWithPrice()
     auto shown = std::make_shared<Shown>();
     ReportSpec reportSpec = statementFrame("FRMSTOCKV", "STOCK  STATUS WITH  PRICE", 20000);
     reportSpec.gridPlace = {240, 1080, 18000, 6615};
+    reportSpec.gridRows = 1000;  // 999 numbered rows
     reportSpec.columns = {{"SL", 500},       {"ITEM DETAILS", 7000}, {"MAIN UNIT", 1500},
                           {"OP_QTY.", 1500}, {"PRICE", 1500},        {"OP_AMT", 1500},
                           {"QTY IN", 1500},  {"AVG. PRICE", 1500},   {"AMT IN", 1500},
@@ -230,7 +232,8 @@ namespace {
 // The two ledgers differ in their name, their heading and the batch they keep to.
 void openLedger(bool ofBatch)
 {
-    ReportSpec reportSpec = statementFrame(ofBatch ? "FRMSTLED_B" : "FRMSTLED", "FR,LEDGER", 19000);
+    ReportSpec reportSpec =
+        statementFrame(ofBatch ? "FRMSTLED_B" : "FRMSTLED", ofBatch ? "Form2" : "FR,LEDGER", 19000);
     if (ofBatch)
         reportSpec.gridPlace.setHeight(6975);
     reportSpec.gridRows = 105;  // 104 numbered movement rows

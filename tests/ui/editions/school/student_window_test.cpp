@@ -9,6 +9,7 @@
 #include "engine/shell/globals.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/window_places.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/messages.h"
@@ -134,6 +135,7 @@ TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTh
     G().UNIT_ADD_MODE = true;
     open();
     EXPECT_EQ(box("TXTCODE")->text(), "1") << "A12 begins with no number";
+    EXPECT_EQ(box("txtadty")->text(), "") << "the admission type is empty until a clearing";
     static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
     box("txtname")->setText("Meera K");
     G().SALE_TYPE2 = "ARTS";
@@ -369,7 +371,7 @@ TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxIn
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
 }
 
-TEST_F(StudentWindowTest, AnAdmissionDateWithoutDigitsCannotBeLeftByTabAClickOrUp)
+TEST_F(StudentWindowTest, AnAdmissionDateWithoutDigitsCannotBeLeftByAnyWayAndSaysSoUnderTheCaption)
 {
     struct Way {
         const char* name;
@@ -379,6 +381,7 @@ TEST_F(StudentWindowTest, AnAdmissionDateWithoutDigitsCannotBeLeftByTabAClickOrU
         {"a click",
          [](StudentWindowTest& t) { QTest::mouseClick(t.box("txtname"), Qt::LeftButton); }},
         {"Up", [](StudentWindowTest& t) { QTest::keyClick(t.box("txtdtA"), Qt::Key_Up); }},
+        {"Enter", [](StudentWindowTest& t) { QTest::keyClick(t.box("txtdtA"), Qt::Key_Return); }},
     };
     open();
     QTest::keyClicks(box("TXTCODE"), "7");
@@ -388,6 +391,10 @@ TEST_F(StudentWindowTest, AnAdmissionDateWithoutDigitsCannotBeLeftByTabAClickOrU
         messages->clear();
         w.leave(*this);
         EXPECT_EQ(messages->texts(), QStringList{school::kAdmissionDateInvalid}) << w.name;
+        for (const ui::ScriptedMessages::Entry& e : messages->entries()) {
+            EXPECT_EQ(e.title, "STUDENT MASTER") << w.name;
+            EXPECT_EQ(e.icon, ui::Messages::Icon::Information) << w.name;
+        }
         EXPECT_TRUE(box("txtdtA")->hasFocus()) << w.name;
     }
     QTest::keyClicks(box("txtdtA"), "29022024");
@@ -395,6 +402,20 @@ TEST_F(StudentWindowTest, AnAdmissionDateWithoutDigitsCannotBeLeftByTabAClickOrU
     QTest::keyClick(box("txtdtA"), Qt::Key_Tab);
     EXPECT_TRUE(messages->texts().isEmpty()) << "29/02/2024 is a date";
     EXPECT_FALSE(box("txtdtA")->hasFocus());
+}
+
+TEST_F(StudentWindowTest, EveryActivationGivesTheWindowTheConfiguredPlaceAndSize)
+{
+    auto& g = G();
+    g.s_TOP = 300;
+    g.s_LEFT = 450;
+    g.s_WIDTH = 19000;
+    g.s_height = 11000;
+    open();
+    const QRect place = ui::pxRect(450, 300, 19000, 11000);
+    EXPECT_EQ(window->geometry(), place);
+    EXPECT_EQ(test::placeAfterReturn(*window), place);
+    g.s_TOP = g.s_LEFT = g.s_WIDTH = g.s_height = 0;
 }
 
 TEST_F(StudentWindowTest, AnEmptyNameLeftByUpSaysSoOnTheWayOut)
