@@ -29,6 +29,17 @@ protected:
         keys(quantity);
         enter();
     }
+    // The sundries Freight (12.5 %) and Insurance (10), and the window open on 10 SOAP at 100.
+    void openOnTenSoap()
+    {
+        file.exec(
+            "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
+            "('Freight', 'Additive', 'Percentage', 12.5), "
+            "('Insurance', 'Additive', 'Absolute', 10)");
+        addProduct(QStringLiteral("SOAP"), 100, 0, 100);
+        openWindow();
+        line(1, "so", "10");
+    }
     // BREAKAGE, no order and the customer's account by its first letters: the cursor goes to
     // the items.
     void breakageFor(const char* customer)
@@ -418,12 +429,7 @@ TEST_F(StockOutItems, F2ColoursTheFirstSundryCellAndTheMarkColumnDropsTheKeyThat
 
 TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
 {
-    file.exec(
-        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
-        "('Freight', 'Additive', 'Percentage', 12.5), ('Insurance', 'Additive', 'Absolute', 10)");
-    addProduct(QStringLiteral("SOAP"), 100, 0, 100);
-    openWindow();
-    line(1, "so", "10");
+    openOnTenSoap();
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "MF6");
     auto* sundries = find<ui::Grid>("MF6");
@@ -460,12 +466,7 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
 
 TEST_F(StockOutItems, ARateTypedOverASundryEndsOnTheFirstRowWithoutOne)
 {
-    file.exec(
-        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
-        "('Freight', 'Additive', 'Percentage', 12.5), ('Insurance', 'Additive', 'Absolute', 10)");
-    addProduct(QStringLiteral("SOAP"), 100, 0, 100);
-    openWindow();
-    line(1, "so", "10");
+    openOnTenSoap();
     QTest::mouseClick(find<QRadioButton>("Option2"), Qt::LeftButton);  // "Manual"
     auto* sundries = find<ui::Grid>("MF6");
     for (int row = 1; row <= 5; ++row) {
