@@ -46,13 +46,14 @@ void paymentPostings(const Voucher& v, const VoucherTotals& t, std::vector<Posti
     }
 }
 
-// Journal and contra: the reference, one blank and the narration, against the first account
-// of the other side.
+// Journal and contra: the reference, one blank and the narration as its line stores it (one
+// blank for none), against the first account of the other side.
 void referencedPostings(const Voucher& v, const VoucherTotals& t, std::vector<Posting>& rows)
 {
     for (const VoucherLine& line : linesAsSaved(v)) {
         Posting p = linePosting(v, line);
-        p.description = format::trimBlanks(line.reference) + u' ' + line.narration;
+        const QString narration = line.narration.isEmpty() ? QStringLiteral(" ") : line.narration;
+        p.description = format::trimBlanks(line.reference) + u' ' + narration;
         p.refNo = line.reference;
         p.against = line.isDebit() ? t.firstCreditAccount : t.firstDebitAccount;
         rows.push_back(std::move(p));

@@ -105,6 +105,7 @@ ReportSpec statementSpec(const char* name, const char* caption, const QRect& pla
     reportSpec.gridPlace = gridPlace;
     reportSpec.labels = std::move(labels);
     reportSpec.columns = {{"SL", 500}, {blanks(35) + left, 7000}, {blanks(35) + right, 7000}};
+    reportSpec.gridRows = 2000;  // 1999 numbered rows
     reportSpec.enterColour = kEnterBlue;
     reportSpec.leaveColour = Qt::white;
     reportSpec.background = kStatementBackground;

@@ -24,6 +24,9 @@ namespace lekha::ui {
 
 namespace {
 
+// The ledgers and the bank book number 4999 rows of postings, however few a fill holds.
+constexpr int kLedgerRows = 5000;
+
 using books::StatementView;
 using Label = ReportSpec::Label;
 using Column = ReportSpec::Column;
@@ -186,6 +189,7 @@ ReportSpec ledgerFrame(const LedgerLook& look, bool party)
     reportSpec.caption = QStringLiteral("LEDGER");
     reportSpec.place = look.place;
     reportSpec.gridPlace = {240, party ? 2160 : 1560, 17535, 5295};
+    reportSpec.gridRows = kLedgerRows;
     reportSpec.labels = accountLedgerLabels(party);
     reportSpec.columns = statementColumns(3500, 4500);
     reportSpec.enterColour = QColor(125, 125, 255);
@@ -296,6 +300,7 @@ void openBankBook()
     reportSpec.caption = QStringLiteral("LEDGER");
     reportSpec.place = {100, 600, 19000, 10000};
     reportSpec.gridPlace = {240, 1560, 17535, 5295};
+    reportSpec.gridRows = kLedgerRows;
     reportSpec.labels = {
         {"LBLHD7", {0, 0, 15135, 375}, 9.75},
         {"LBLHD1", {0, 360, 15135, 375}, 9.75},
@@ -355,6 +360,7 @@ void openLedgerWithItems()
     reportSpec.caption = QStringLiteral("LEDGER WITH  ITEM");
     reportSpec.place = {100, 600, 15000, 10000};
     reportSpec.gridPlace = {240, 1560, 14400, 5295};
+    reportSpec.gridRows = 105;  // 104 numbered rows of postings and bill lines
     reportSpec.labels = accountLedgerLabels(false);
     reportSpec.labels[4].place.moveLeft(9800);
     reportSpec.labels[5].place.moveLeft(10900);

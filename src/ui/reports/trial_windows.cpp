@@ -157,6 +157,7 @@ ReportSpec listSpec(const char* name, const char* caption, const QRect& place,
     reportSpec.gridPlace = gridPlace;
     reportSpec.labels = std::move(labels);
     reportSpec.columns = {{"SL", 500}, {"ACCOUNT GROUP", 7000}, {"DEBIT", 3000}, {"CREDIT", 3000}};
+    reportSpec.gridRows = 2000;  // 1999 numbered rows
     reportSpec.enterColour = enter;
     reportSpec.leaveColour = leave;
     reportSpec.letterSearch = true;

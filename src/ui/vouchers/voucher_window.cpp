@@ -57,16 +57,19 @@ struct Look {
     bool refusesNoDate = false;
     // DELETE and CANCEL do nothing at all, and ask nothing, without a number above 0.
     bool changesOnlyANumber = false;
+    // After a cancel the number box shows 0 until a number is typed, rather than the next one.
+    bool cancelLeavesZero = false;
 };
 
 const Look& lookOf(VoucherKindId kind)
 {
-    static const Look payment{"FRMPAY",
-                              "PAYMENT ENTRY SYSTEM",
-                              QColor(255, 232, 221),
-                              20500,
-                              &shell::Globals::OPEN_FROM_LIST_PAYMENT,
-                              "SERIAL  NO"};
+    static const Look payment{.name = "FRMPAY",
+                              .caption = "PAYMENT ENTRY SYSTEM",
+                              .colour = QColor(255, 232, 221),
+                              .widthTwips = 20500,
+                              .arrivalFlag = &shell::Globals::OPEN_FROM_LIST_PAYMENT,
+                              .numberCaption = "SERIAL  NO",
+                              .cancelLeavesZero = true};
     static const Look receipt{"FRMNKOTR",
                               "RECEIVE ENTRY SYSTEM",
                               QColor(233, 191, 221),
@@ -83,7 +86,8 @@ const Look& lookOf(VoucherKindId kind)
                               .duesTwips = QRect(10920, 1320, 7215, 5775),
                               .numberLabelTopTwips = 120,
                               .dateLabelLeftTwips = 4320,
-                              .changesOnlyANumber = true};
+                              .changesOnlyANumber = true,
+                              .cancelLeavesZero = true};
     static const Look contra{.name = "FRMCNAD",
                              .caption = "CONTRA  ENTRY SYSTEM",
                              .colour = QColor(255, 226, 138),
@@ -92,7 +96,8 @@ const Look& lookOf(VoucherKindId kind)
                              .numberCaption = "SERIAL  NO",
                              .gridTwips = QRect(240, 1320, 17775, 3975),
                              .dateLeftTwips = 5040,
-                             .refusesNoDate = true};
+                             .refusesNoDate = true,
+                             .cancelLeavesZero = true};
     static const Look debitNote{
         "FRMNKOT_DR",   "DEBIT NOTE ENTRY SYSTEM", QColor(255, 232, 221), 19500, nullptr,
         "DEBIT NOTE NO"};
@@ -385,6 +390,10 @@ bool VoucherWindow::recall(qint64 number, bool arrival, qint64 numberAfterCancel
     }
     if (!loaded->found) {
         clearVoucher(number);
+        // A note's recall ends with its totals worked out, an empty note's too: "0" paid.
+        if (m_kind.id == vouchers::VoucherKindId::DebitNote ||
+            m_kind.id == vouchers::VoucherKindId::CreditNote)
+            showReceiptNet();
         return false;
     }
     if (!loaded->notice.isEmpty()) {
@@ -442,11 +451,8 @@ bool VoucherWindow::dateKey(QKeyEvent* key)
         case Qt::Key_Enter:
             if (!dateInYear())
                 return true;
-            // A school's receipt asks for the admission number before the grid.
-            if (m_admission)
-                m_admission->setFocus(Qt::OtherFocusReason);
-            else if (m_kind.againstPayMode)
-                (m_kind.keepsMobile ? m_mobile : m_name)->setFocus(Qt::OtherFocusReason);
+            if (QWidget* next = afterDate())
+                next->setFocus(Qt::OtherFocusReason);
             else
                 goGrid();
             return true;
@@ -461,6 +467,16 @@ bool VoucherWindow::dateKey(QKeyEvent* key)
         default:
             return false;
     }
+}
+
+QWidget* VoucherWindow::afterDate() const
+{
+    // A school's receipt asks for the admission number before the grid.
+    if (m_admission)
+        return m_admission;
+    if (m_kind.againstPayMode)
+        return m_kind.keepsMobile ? m_mobile : m_name;
+    return nullptr;
 }
 
 bool VoucherWindow::dateInYear()
@@ -528,6 +544,13 @@ bool VoucherWindow::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, [this] {
                 m_date->setFocus(Qt::OtherFocusReason);
                 m_checkingDate = false;
+            });
+        } else if (watched == m_date && m_kind.id == VoucherKindId::Receipt) {
+            // The receipt's date box, left by Tab or a click, leads on where Enter leads,
+            // whichever box took the focus.
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* next = afterDate(); next && isActiveWindow())
+                    next->setFocus(Qt::OtherFocusReason);
             });
         } else if (watched == m_name) {
             showParty(m_parties->text());
@@ -618,6 +641,12 @@ void VoucherWindow::voucherChanged()
 {
     m_dirty = true;
     showTotals();
+    // A receipt whose last line goes has counted nothing: its total reads so, where a fresh
+    // receipt shows none yet.
+    if (m_kind.id == vouchers::VoucherKindId::Receipt && m_voucher.lines.empty()) {
+        m_lineTotal->setText(QStringLiteral("0.00"));
+        m_payment->setText(QStringLiteral("0"));
+    }
 }
 
 void VoucherWindow::showTotals()
@@ -674,7 +703,11 @@ void VoucherWindow::cancelVoucher()
         return;
     const vouchers::StoreResult result = m_store.cancel(m_voucher.number, G().USER_TYPE);
     tell(result.message);
-    if (result.ok)
+    if (!result.ok)
+        return;
+    if (lookOf(m_kind.id).cancelLeavesZero)
+        clearVoucher(0);
+    else
         startNew();
 }
 

@@ -78,6 +78,7 @@ private:
     void numberLeft();
     bool dateKey(QKeyEvent* key);
     bool dateInYear();
+    QWidget* afterDate() const;  // where Enter in the date box leads; none: the grid
     void takeDate();
     bool discardAsked();
     bool quit();

@@ -100,7 +100,7 @@ TEST(VoucherPostings, ContraCarriesTheReferenceAndNarrationDownToEmptyCells)
     // nothing of one voucher reaches the next
     const auto next = voucherPostings(voucher(
         VoucherKindId::Contra, {voucherLine("D", "SBI", 50), voucherLine("C", "CASH", 50)}));
-    EXPECT_EQ(next[0].description, " ");
+    EXPECT_EQ(next[0].description, "  ") << "no reference, a blank, the stored blank narration";
     EXPECT_EQ(next[1].against, "SBI");
 }
 

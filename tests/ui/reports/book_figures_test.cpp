@@ -7,6 +7,7 @@
 #include "support/signed_bills.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
+#include "ui/reports/final_account_windows.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/trial_windows.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 
 #include <functional>
 
@@ -53,6 +55,25 @@ struct YearBooks : SettledBooks {
     }
 };
 
+ReportWindow* opened(const std::function<void()>& open, const char* window)
+{
+    open();
+    return report(window);
+}
+
+// A ledger of the year's customer.
+void ravisLedger(void (*open)())
+{
+    G().SELECTED_ACCOUNT = QStringLiteral("Ravi Stores");
+    open();
+}
+
+void closed(ReportWindow* w)
+{
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 QString caption(ReportWindow* w, const char* label)
 {
     return w->label(QString::fromLatin1(label))->text();
@@ -78,12 +99,7 @@ TEST(BookFigures, EachWindowsTotalLabelsStandInTheFormItNames)
         {"FRMDBEN", [] { openDayBookGroup(QStringLiteral("Sundry Debtors")); }, "124,999.50",
          "0.00"},
         {"FRMBK", [] { openBankBook(); }, "125,000.50", "0.00"},
-        {"FRMOLED",
-         [] {
-             G().SELECTED_ACCOUNT = QStringLiteral("Ravi Stores");
-             openAccountLedger();
-         },
-         "1,25,000.00", "0.50"},
+        {"FRMOLED", [] { ravisLedger(openAccountLedger); }, "1,25,000.00", "0.50"},
         {"FRMSTLED",
          [] {
              G().STOCK_ITEM = QStringLiteral("Ink");
@@ -94,12 +110,49 @@ TEST(BookFigures, EachWindowsTotalLabelsStandInTheFormItNames)
     YearBooks books;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        c.open();
-        ReportWindow* w = report(c.window);
+        ReportWindow* w = opened(c.open, c.window);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(caption(w, "LBLDBTOT").toStdString(), c.debit);
         EXPECT_EQ(caption(w, "LBLCBTOT").toStdString(), c.credit);
-        w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closed(w);
+    }
+}
+
+TEST(BookFigures, EachWindowNumbersTheRowsOfItsGridHoweverFewItFills)
+{
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        int rows;           // the heading row included
+        bool letterSearch;  // a letter no row begins with leaves the last row current
+    };
+    const Case cases[] = {
+        {"FRMTRIAL", [] { openTrialBalance(); }, 2000, true},
+        {"FRMTRIALDET", [] { openTrialBalanceByAccounts(); }, 2000, true},
+        {"FRMTRIALEN", [] { openGroupBalance(QStringLiteral("Sundry Debtors"), "TRAIL"); }, 2000,
+         true},
+        {"FRMDB", [] { openDayBook(); }, 2000, true},
+        {"FRMDBDET", [] { openDayBookByAccounts(); }, 2000, true},
+        {"FRMDBEN", [] { openDayBookGroup(QStringLiteral("Sundry Debtors")); }, 2000, true},
+        {"FRMPL", [] { openProfitAndLoss(); }, 2000, true},
+        {"FRMABL", [] { openBalanceSheet(); }, 2000, true},
+        {"FRMBK", [] { openBankBook(); }, 5000, false},
+        {"FRMOLED", [] { ravisLedger(openAccountLedger); }, 5000, false},
+        {"FRMLEDGER", [] { ravisLedger(openLedgerWithItems); }, 105, false},
+    };
+    YearBooks books;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        ReportWindow* w = opened(c.open, c.window);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->grid()->rows(), c.rows);
+        EXPECT_EQ(w->grid()->text(c.rows - 1, 0), QString::number(c.rows - 1));
+        EXPECT_LT(filledRows(w), 20) << "the fill itself is short";
+        if (c.letterSearch) {
+            w->grid()->setFocus();
+            QTest::keyClicks(w->grid(), "~");
+            EXPECT_EQ(w->grid()->row(), c.rows - 1);
+        }
+        closed(w);
     }
 }

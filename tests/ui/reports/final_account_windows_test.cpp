@@ -212,7 +212,7 @@ TEST(BalanceSheetWindow, ABadPeriodOrAFailedStatementIsToldOverAnEmptyGrid)
     openBalanceSheet();
     ReportWindow* w = report("FRMABL");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->grid()->rows(), 1);
+    EXPECT_EQ(filledRows(w), 1);
     EXPECT_EQ(books.messages->texts().value(0), "END DATE MUST BE >= STARTING DATE");
 
     G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/09/2024"};
@@ -220,7 +220,7 @@ TEST(BalanceSheetWindow, ABadPeriodOrAFailedStatementIsToldOverAnEmptyGrid)
     openProfitAndLoss();
     ReportWindow* pl = report("FRMPL");
     ASSERT_NE(pl, nullptr);
-    EXPECT_EQ(pl->grid()->rows(), 1);
+    EXPECT_EQ(filledRows(pl), 1);
     ASSERT_EQ(books.messages->texts().size(), 2);
     EXPECT_TRUE(books.messages->texts()[1].startsWith("ERROR "))
         << books.messages->texts()[1].toStdString();

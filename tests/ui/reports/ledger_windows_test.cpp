@@ -181,7 +181,7 @@ TEST(AccountLedgerWindow, ReturningToItShowsThePostingsAsTheyNowStand)
     waitActive(ledger);
     EXPECT_EQ(ledger->grid()->text(4, 2), "JOURNAL");
     EXPECT_EQ(ledger->grid()->text(7, 1), "END");
-    EXPECT_EQ(ledger->grid()->rows(), 8) << "nothing of the earlier fill stays below END";
+    EXPECT_EQ(filledRows(ledger), 8) << "nothing of the earlier fill stays below END";
 }
 
 TEST(LedgerOptionsWindow, OkChecksThePeriodBeforeAnyLedgerOpens)
@@ -285,7 +285,7 @@ TEST(AccountLedgerWindow, AFailedStatementIsToldOverAnEmptyGrid)
     ASSERT_EQ(books.messages->texts().size(), 1);
     EXPECT_TRUE(books.messages->texts()[0].startsWith("ERROR "))
         << books.messages->texts()[0].toStdString();
-    EXPECT_EQ(ledger->grid()->rows(), 1);
+    EXPECT_EQ(filledRows(ledger), 1);
     EXPECT_EQ(ledger->label("LBLHD3")->text(), QString());
 }
 

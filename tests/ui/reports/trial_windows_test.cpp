@@ -95,7 +95,7 @@ TEST(TrialBalanceWindow, ListsTheGroupsUpToTheEndDateAndLeavesOtherWindowsFlagsA
     EXPECT_EQ(row(w, 3), QStringList({"Sundry Debtors", "1,184.50", ""}));
     EXPECT_EQ(row(w, 4), QStringList({"DIFFERENCE IN OB", "", "1,034.50"}));
     EXPECT_EQ(row(w, 5), QStringList({"END", "", ""}));
-    EXPECT_EQ(w->grid()->rows(), 6);
+    EXPECT_EQ(filledRows(w), 6);
     EXPECT_EQ(labelText(w, "LBLDBTOT"), "1,834.50");
     EXPECT_EQ(labelText(w, "LBLCBTOT"), "1,834.50");
     EXPECT_EQ(labelText(w, "LBLHD1"), "TRAIL BALANCE");
@@ -179,7 +179,7 @@ TEST(TrialBalanceWindow, AReversedPeriodListsAsAnyOtherAndABadDateIsRefused)
     G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "  /  /    "};
     w->refill();
     EXPECT_EQ(books.messages->texts().value(0), "DATE IS NOT VALIED");
-    EXPECT_EQ(w->grid()->rows(), 1);
+    EXPECT_EQ(filledRows(w), 1);
 }
 
 TEST(TrialBalanceWindow, AFailedStatementIsToldOverAnEmptyGrid)
@@ -189,7 +189,7 @@ TEST(TrialBalanceWindow, AFailedStatementIsToldOverAnEmptyGrid)
     openTrialBalanceByAccounts();
     ReportWindow* w = report("FRMTRIALDET");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->grid()->rows(), 1);
+    EXPECT_EQ(filledRows(w), 1);
     ASSERT_EQ(books.messages->texts().size(), 1);
     EXPECT_TRUE(books.messages->texts()[0].startsWith("ERROR "))
         << books.messages->texts()[0].toStdString();
@@ -237,7 +237,7 @@ TEST(DayBookWindow, TheUtilityDayBookListsThePeriodsMovementsByGroup)
     EXPECT_EQ(row(w, 1), QStringList({"Bank Accounts", "650.00", ""}));
     EXPECT_EQ(row(w, 2), QStringList({"Sundry Debtors", "1,084.50", ""}));
     EXPECT_EQ(row(w, 3), QStringList({"DIFFERENCE IN TOTAL", "", "1734.5"}));
-    EXPECT_EQ(w->grid()->rows(), 4);
+    EXPECT_EQ(filledRows(w), 4);
     EXPECT_EQ(labelText(w, "LBLCBTOT"), "1,734.50");
     EXPECT_EQ(labelText(w, "LBLHD3"), QString(105, u' ') + kCompany);
     EXPECT_EQ(labelText(w, "LBLHD1"), QString(127, u' ') + "DAY BOOK");
@@ -269,7 +269,7 @@ TEST(DayBookWindow, DrillsDownToAGroupsAccountsAndToEveryAccount)
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(row(group, 1), QStringList({"Ravi Traders", "", "50"}));
     EXPECT_EQ(row(group, 2), QStringList({"Sita Stores", "1234.5", ""}));
-    EXPECT_EQ(group->grid()->rows(), 3);
+    EXPECT_EQ(filledRows(group), 3);
     EXPECT_EQ(labelText(group, "LBLHD1"), "DAY BOOK");
     EXPECT_EQ(labelText(group, "LBLDBTOT"), "1,234.50");
     EXPECT_EQ(labelText(group, "LBLCBTOT"), "50.00");

@@ -435,25 +435,45 @@ TEST_F(VoucherWindowTest, TheContrasSecondDeleteActsOnlyOnATypedNumberAndSaysIts
     EXPECT_EQ(button("Command5"), nullptr) << "the journal has no second DELETE";
 }
 
-TEST_F(VoucherWindowTest, ACancelIsConfirmedAndTheNextFreeNumberFollows)
+TEST_F(VoucherWindowTest, ACancelIsConfirmedAndTheNumberBoxThenShowsZero)
 {
-    store(VoucherKindId::Contra, 9);
-    open(VoucherKindId::Contra);
-    typeNumber(QStringLiteral("9"));
-    messages->answer(false);
-    click("Command8");
-    EXPECT_EQ(shown(), QStringList{"CANCEL CONTRA VOUCHER"});
-    EXPECT_EQ(number(), "9") << "No changes nothing";
-    messages->clear();
-    click("Command8");
-    EXPECT_EQ(shown(),
-              (QStringList{"CANCEL CONTRA VOUCHER", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"}));
-    EXPECT_EQ(number(), "10");
-    EXPECT_EQ(grid()->text(1, 2), "");
-    EXPECT_EQ(
-        file.scalar(QStringLiteral("SELECT BL_REM FROM %1 WHERE BILL_NO = 9").arg(db::yt("CONTRA")))
-            .toString(),
-        "CANCEL");
+    struct Case {
+        VoucherKindId kind;
+        const char* table;
+        const char* question;
+        const char* done;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, "PAYMENT", "CANCEL PAYMENT VOUCHER",
+         "PAYMENT VOUCHER IS CANCEL SUCCESSFULY"},
+        {VoucherKindId::Journal, "JOURNAL", "CANCEL JOURNAL VOUCHER",
+         "JOURNAL VOUCHER IS CANCEL SUCCESSFULY"},
+        {VoucherKindId::Contra, "CONTRA", "CANCEL CONTRA VOUCHER",
+         "CONTRA VOUCHER IS CANCEL SUCCESSFULY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        store(c.kind, 9);
+        auto* w = open(c.kind);
+        typeNumber(QStringLiteral("9"));
+        messages->clear();
+        messages->answer(false);
+        click("Command8");
+        EXPECT_EQ(shown(), QStringList{c.question});
+        EXPECT_EQ(number(), "9") << "No changes nothing";
+        messages->clear();
+        click("Command8");
+        EXPECT_EQ(shown(), (QStringList{c.question, c.done}));
+        EXPECT_EQ(number(), "0") << "until a number is typed";
+        EXPECT_EQ(grid()->text(1, 2), "");
+        EXPECT_EQ(
+            file.scalar(
+                    QStringLiteral("SELECT BL_REM FROM %1 WHERE BILL_NO = 9").arg(db::yt(c.table)))
+                .toString(),
+            "CANCEL");
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(VoucherWindowTest, ReprintNeedsAStoredUnchangedVoucher)
@@ -937,6 +957,41 @@ TEST_F(VoucherWindowTest, DownInThePaymentModeBoxStepsIntoItsListOnlyWhenTheList
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "State Bank");
     EXPECT_EQ(focusName(), "TXTPAYMENT");
+}
+
+TEST_F(VoucherWindowTest, AReceiptsOnlyLineDeletedLeavesItsTotalAtNothing)
+{
+    open(VoucherKindId::Receipt);
+    EXPECT_EQ(label("lbltot"), "") << "nothing counted yet";
+    box("TXTNAME")->setFocus();
+    keys(QStringLiteral("ravi s\n\n\n1500\n"));
+    ASSERT_EQ(label("lbltot"), "1,500.00");
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(grid()->text(1, 1), "");
+    EXPECT_EQ(label("lbltot"), "0.00");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
+}
+
+TEST_F(VoucherWindowTest, TheReceiptsDateBoxLeftByAClickOrTabLeadsOnToTheMobileNumber)
+{
+    open(VoucherKindId::Receipt);
+    for (const char* way : {"click", "tab"}) {
+        SCOPED_TRACE(way);
+        box("txtdt")->setFocus();
+        if (QString::fromLatin1(way) == "click")
+            QTest::mouseClick(box("TXTNAME"), Qt::LeftButton);
+        else
+            key(Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(focusName(), "TXTCODE");
+    }
+    box("txtdt")->setFocus();
+    key(Qt::Key_F2);  // the way back to the number stays
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
 }  // namespace
