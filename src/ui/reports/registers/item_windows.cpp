@@ -72,6 +72,7 @@ void openItemSummary()
     s.name = QStringLiteral("FRMIT_SALE_SU");
     s.caption = QStringLiteral("STOCK STATEMENTS");
     s.place = {100, 600, 18000, 10000};
+    s.gridRows = 1000;  // 999 numbered rows
     s.background = kBackground;
     s.gridPlace = {0, 1200, 17000, 6855};
     s.labels = {
@@ -121,6 +122,7 @@ void openPartyItemSale()
     s.name = QStringLiteral("FRMPTIT");
     s.caption = QStringLiteral("PARTY WISE PRODUCT WISE SALE");
     s.place = {100, 600, 20500, 10000};
+    s.gridRows = 5000;  // 4999 numbered rows
     s.background = kBackground;
     s.gridPlace = {480, 1440, 19500, 6975};
     s.labels = {
@@ -211,6 +213,7 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
     s.name = windowName;
     s.caption = QStringLiteral("ITEM WISE PROFIT REPORT");
     s.place = {100, 600, 20000, 10000};
+    s.gridRows = 1000;  // 999 numbered rows
     s.background = kBackground;
     s.gridPlace = {-120, 1800, 19500, 6375};
     s.labels = {

@@ -556,8 +556,8 @@ TEST(GraphWindow, TheYearsSalesOrPurchasesForTheHubsPartyAndProduct)
 }
 
 // The item windows stand where they are placed, on lavender behind their headings, each time
-// they become active again.
-TEST(ItemWindows, ComeBackToTheirPlaceOnLavender)
+// they become active again; their grids number every row, however few the report fills.
+TEST(ItemWindows, ComeBackToTheirPlaceOnLavenderAndNumberAllTheirRows)
 {
     Registers r;
     RegisterHubWindow* hub = openHub();
@@ -565,11 +565,13 @@ TEST(ItemWindows, ComeBackToTheirPlaceOnLavender)
         const char* name;
         std::function<void()> open;
         QSize size;
+        int rows;
     } cases[] = {
         {"FRMIT_SALE_SU", [hub] { child<QPushButton>(hub, "Command1")->click(); },
-         pxSize(18000, 10000)},
-        {"FRMPTIT", [hub] { child<QPushButton>(hub, "Command9")->click(); }, pxSize(20500, 10000)},
-        {"FRMIT_PROF", [] { openItemProfit(); }, pxSize(20000, 10000)},
+         pxSize(18000, 10000), 1000},
+        {"FRMPTIT", [hub] { child<QPushButton>(hub, "Command9")->click(); }, pxSize(20500, 10000),
+         5000},
+        {"FRMIT_PROF", [] { openItemProfit(); }, pxSize(20000, 10000), 1000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -581,6 +583,8 @@ TEST(ItemWindows, ComeBackToTheirPlaceOnLavender)
         EXPECT_EQ(w->geometry(), QRect(QPoint(px(100), px(600)), c.size));
         EXPECT_EQ(w->palette().color(QPalette::Window), QColor(230, 230, 249));
         EXPECT_EQ(w->label("LBLHD1")->palette().color(QPalette::Window), QColor(230, 230, 249));
+        EXPECT_EQ(w->grid()->rows(), c.rows);
+        EXPECT_EQ(w->grid()->text(c.rows - 1, 0).trimmed(), QString::number(c.rows - 1));
         w->close();
     }
 }
