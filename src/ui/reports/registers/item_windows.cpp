@@ -31,6 +31,8 @@ namespace {
 const QColor kDarkGreen(0, 64, 0);
 const QColor kCursor(125, 125, 255);
 const QColor kFound(255, 100, 100);
+// The grid windows and their heading labels stand on lavender.
+const QColor kBackground(230, 230, 249);
 // The product box lists names only.
 constexpr dialogs::PickSource kProductNames{"SCHEEM", "SG_NAME", nullptr};
 
@@ -70,6 +72,8 @@ void openItemSummary()
     s.name = QStringLiteral("FRMIT_SALE_SU");
     s.caption = QStringLiteral("STOCK STATEMENTS");
     s.place = {100, 600, 18000, 10000};
+    s.gridRows = 1000;  // 999 numbered rows
+    s.background = kBackground;
     s.gridPlace = {0, 1200, 17000, 6855};
     s.labels = {
         {"LBLHD1", {0, 0, 15135, 375}, 9.75, true, Qt::AlignHCenter, kDarkGreen},
@@ -118,6 +122,8 @@ void openPartyItemSale()
     s.name = QStringLiteral("FRMPTIT");
     s.caption = QStringLiteral("PARTY WISE PRODUCT WISE SALE");
     s.place = {100, 600, 20500, 10000};
+    s.gridRows = 5000;  // 4999 numbered rows
+    s.background = kBackground;
     s.gridPlace = {480, 1440, 19500, 6975};
     s.labels = {
         {"LBLHD1", {360, 240, 15135, 615}, 9.75, true, Qt::AlignHCenter},
@@ -207,6 +213,8 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
     s.name = windowName;
     s.caption = QStringLiteral("ITEM WISE PROFIT REPORT");
     s.place = {100, 600, 20000, 10000};
+    s.gridRows = 1000;  // 999 numbered rows
+    s.background = kBackground;
     s.gridPlace = {-120, 1800, 19500, 6375};
     s.labels = {
         {"LBLHD1", {0, 0, 15135, 375}, 12, true, Qt::AlignHCenter, kDarkGreen},

@@ -8,6 +8,7 @@
 #include "support/register_books.h"
 #include "support/report_windows.h"
 #include "support/sale_books.h"
+#include "support/window_places.h"
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
@@ -21,6 +22,8 @@
 #include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QApplication>
 #include <QBarSeries>
@@ -550,4 +553,38 @@ TEST(GraphWindow, TheYearsSalesOrPurchasesForTheHubsPartyAndProduct)
     EXPECT_EQ(pie->count(), 12);
     child<QRadioButton>(graph, "Option4")->click();
     EXPECT_EQ(child<QLabel>(graph, "LBL_TOT_AMT")->text(), "") << "no purchase: no total";
+}
+
+// The item windows stand where they are placed, on lavender behind their headings, each time
+// they become active again; their grids number every row, however few the report fills.
+TEST(ItemWindows, ComeBackToTheirPlaceOnLavenderAndNumberAllTheirRows)
+{
+    Registers r;
+    RegisterHubWindow* hub = openHub();
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        QSize size;
+        int rows;
+    } cases[] = {
+        {"FRMIT_SALE_SU", [hub] { child<QPushButton>(hub, "Command1")->click(); },
+         pxSize(18000, 10000), 1000},
+        {"FRMPTIT", [hub] { child<QPushButton>(hub, "Command9")->click(); }, pxSize(20500, 10000),
+         5000},
+        {"FRMIT_PROF", [] { openItemProfit(); }, pxSize(20000, 10000), 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ReportWindow* w = test::report(c.name);
+        ASSERT_NE(w, nullptr);
+        waitActive(w);
+        placeAfterReturn(*w);
+        EXPECT_EQ(w->geometry(), QRect(QPoint(px(100), px(600)), c.size));
+        EXPECT_EQ(w->palette().color(QPalette::Window), QColor(230, 230, 249));
+        EXPECT_EQ(w->label("LBLHD1")->palette().color(QPalette::Window), QColor(230, 230, 249));
+        EXPECT_EQ(w->grid()->rows(), c.rows);
+        EXPECT_EQ(w->grid()->text(c.rows - 1, 0).trimmed(), QString::number(c.rows - 1));
+        w->close();
+    }
 }
