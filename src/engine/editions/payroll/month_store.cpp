@@ -122,6 +122,17 @@ qint64 codeOf(const QString& codeText)
     return code >= 1 && code < 9.2e18 ? qint64(code) : 0;
 }
 
+QStringList listedMonths()
+{
+    QStringList names;
+    QSqlQuery q(db::connection());
+    if (!db::run(q, QStringLiteral("SELECT month FROM MONTHD ORDER BY rowid")))
+        return names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 bool monthSaved(const MonthKey& key)
 {
     return !savedMonthRows(key).rows.empty();

@@ -3,6 +3,7 @@
 #include "engine/editions/payroll/salary_month.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -24,6 +25,9 @@ struct MonthRows {
     std::vector<SalaryRow> rows;
     QString error;  // empty on success
 };
+
+// The month names MONTHD lists, in the table's own order, repeats kept.
+QStringList listedMonths();
 
 // True when PAY holds rows of the month (of the one employee, when the key names one).
 bool monthSaved(const MonthKey& key);

@@ -198,6 +198,29 @@ std::optional<RoundOff> roundOff(double payable)
     return RoundOff{money::r2(payable + step), money::r2(-step)};
 }
 
+namespace {
+
+double withFivePaise(double amount, bool up)
+{
+    const double rupees = std::floor(amount);
+    const int paise = static_cast<int>(std::lround((amount - rupees) * 100));
+    const int rest = paise % 5;
+    const int rounded = rest == 0 ? paise : (up || rest >= 3 ? paise + 5 - rest : paise - rest);
+    return static_cast<float>(rupees + rounded / 100.0);
+}
+
+}  // namespace
+
+double fivePaiseUp(double amount)
+{
+    return withFivePaise(amount, true);
+}
+
+double fivePaiseNearest(double amount)
+{
+    return withFivePaise(amount, false);
+}
+
 std::vector<std::optional<double>> loanChain(const std::vector<LoanMonth>& months)
 {
     std::vector<std::optional<double>> out(months.size());

@@ -91,6 +91,12 @@ struct RoundOff {
 };
 std::optional<RoundOff> roundOff(double payable);
 
+// An amount's paise to a multiple of five: `fivePaiseUp` raises them to the next one (12.31 is
+// 12.35, 12.99 is 13.00), `fivePaiseNearest` takes the closer one (12.32 is 12.30, 12.33 is
+// 12.35). The rupees are kept; the result is a single-precision figure.
+double fivePaiseUp(double amount);
+double fivePaiseNearest(double amount);
+
 // One employee's saved months of a year, in month order, for the bank-loan chain.
 struct LoanMonth {
     int nm = 0;

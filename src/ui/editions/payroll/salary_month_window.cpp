@@ -94,7 +94,7 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     m_year->installEventFilter(this);
     m_month = new QComboBox;
     m_month->setObjectName(QStringLiteral("MCOMBO"));
-    m_month->addItems(monthNames());
+    m_month->addItems(listedMonths());
     m_month->setCurrentIndex(-1);
     auto* monthLabel = new QLabel(QStringLiteral("MONTH"));
     monthLabel->setBuddy(m_month);
@@ -119,6 +119,11 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     m_grid->setHorizontalHeaderLabels(salaryFieldNames());
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A row picked in the grid is where NEXT and PREVIOUS go on from; the boxes stay as they are.
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0)
+            m_position = row;
+    });
     layout->addWidget(m_grid, 1);
     m_totals = new QTableWidget(1, 2 + kTotalFieldCount);
     m_totals->setObjectName(QStringLiteral("DataGrid2"));
@@ -137,8 +142,8 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     button("Command1", "SAVE", [this] { save(); });
     button("CMDEXIT", "EXIT", [this] { Windows::closeWithFrame(this); });
     button("Command3", "FIRST", [this] { showRow(0); });
-    button("Command4", "NEXT", [this] { showRow(std::min<int>(m_current + 1, int(m_rows.size()) - 1)); });
-    button("Command5", "PREVIOUS", [this] { showRow(std::max(m_current - 1, 0)); });
+    button("Command4", "NEXT", [this] { step(1); });
+    button("Command5", "PREVIOUS", [this] { step(-1); });
     button("Command6", "LAST", [this] { showRow(int(m_rows.size()) - 1); });
     button("Command8", "ENTRY CONFIRMED", [this] { confirmEntry(); });
     auto* slipFrame = new QGroupBox(QStringLiteral("PAY SLIP"));
@@ -193,6 +198,7 @@ void SalaryMonthWindow::chooseMonth()
         return;
     m_rows.clear();
     m_current = -1;
+    m_position = -1;
     fillGrids();
     const auto year = salaryYear(m_year->text());
     if (!year) {
@@ -212,6 +218,7 @@ void SalaryMonthWindow::chooseMonth()
         }
     }
     fillGrids();
+    m_position = 0;  // the month opens on its first row
     applySwitches();
     m_grid->setFocus();
 }
@@ -271,6 +278,7 @@ void SalaryMonthWindow::showRow(int r)
     if (r < 0 || r >= int(m_rows.size()))
         return;
     m_current = r;
+    m_position = r;
     m_grid->selectRow(r);
     const SalaryRow& row = m_rows[r];
     m_code->setText(QString::number(row.code()));
@@ -284,6 +292,17 @@ void SalaryMonthWindow::showRow(int r)
     }
     if (!worked)
         box("TXTWORK")->setFocus();
+}
+
+void SalaryMonthWindow::step(int by)
+{
+    if (m_rows.empty())
+        return;
+    const int to = m_position + by;
+    if (to < -1 || to > int(m_rows.size()))
+        return;  // already past that end
+    m_position = to;
+    showRow(to);
 }
 
 void SalaryMonthWindow::confirmEntry()
@@ -306,6 +325,7 @@ void SalaryMonthWindow::confirmEntry()
         tell(QString::fromLatin1(kDaysExceeded));
     fillGrids();
     m_grid->selectRow(m_current);
+    m_position = m_current;
 }
 
 void SalaryMonthWindow::save()

@@ -54,6 +54,10 @@ private:
     QTableWidget* m_totals;
     std::vector<payroll::SalaryRow> m_rows;
     int m_current = -1;  // the row the boxes were filled from
+    // Where NEXT and PREVIOUS stand: one step past either end is allowed and shows nothing, so
+    // PREVIOUS after NEXT on the last row shows the last row again.
+    int m_position = -1;
+    void step(int by);
     payroll::MonthKey m_key;
 };
 

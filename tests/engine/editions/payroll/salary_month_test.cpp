@@ -160,6 +160,19 @@ TEST(PayrollRoundOff, PaidIsTheNextFiftyAndTheRestIsCarried)
     EXPECT_FALSE(roundOff(-10));
 }
 
+TEST(PayrollFivePaise, UpRaisesToTheNextFiveAndNearestTakesTheCloserOne)
+{
+    // amount, rounded up, rounded to the nearest five paise
+    const std::vector<std::tuple<double, double, double>> cases = {
+        {12.31, 12.35, 12.30}, {12.32, 12.35, 12.30}, {12.33, 12.35, 12.35},
+        {12.34, 12.35, 12.35}, {12.35, 12.35, 12.35}, {12.99, 13.00, 13.00},
+        {5.00, 5.00, 5.00},    {5.01, 5.05, 5.00},    {5.03, 5.05, 5.05}};
+    for (const auto& [amount, up, nearest] : cases) {
+        EXPECT_FLOAT_EQ(fivePaiseUp(amount), up) << amount;
+        EXPECT_FLOAT_EQ(fivePaiseNearest(amount), nearest) << amount;
+    }
+}
+
 TEST(PayrollLoans, EachMonthCarriesTheBalanceBeforeIt)
 {
     const auto chain = loanChain({{1, 10000, 0, 1000},

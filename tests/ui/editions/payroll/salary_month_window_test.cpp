@@ -9,8 +9,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace lekha;
 using namespace lekha::payroll;
@@ -152,4 +154,43 @@ TEST_F(SalaryWindowTest, PrintShowsTheSavedMonthAsSlipsOrAsTheSheet)
     ASSERT_EQ(output.captions.size(), 2u);
     EXPECT_EQ(output.captions[1], "PAY SLIP");
     EXPECT_EQ(output.previewed[1].pages.size(), 3u);
+}
+
+TEST_F(SalaryWindowTest, NextOnTheLastRowThenPreviousShowsTheLastRowAgain)
+{
+    auto click = [&](const char* name) {
+        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+    };
+    choose("2024", "January");
+    // button, the code the boxes show after it
+    const std::vector<std::pair<const char*, const char*>> steps = {
+        {"Command6", "3"}, {"Command4", "3"}, {"Command4", "3"}, {"Command5", "3"},
+        {"Command5", "2"}, {"Command3", "1"}, {"Command5", "1"}, {"Command4", "1"}};
+    for (const auto& [button, code] : steps) {
+        click(button);
+        EXPECT_EQ(edit("TXTEMP_CODE")->text(), code) << button;
+    }
+    window.findChild<QTableWidget*>("DataGrid1")->setCurrentCell(1, 1);
+    edit("TXTWORK")->setText("20");
+    click("Command8");
+    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    EXPECT_EQ(grid->item(0, work_day)->text(), "20") << "the row the boxes were filled from";
+    EXPECT_EQ(grid->item(1, work_day)->text(), "31");
+    click("Command4");
+    EXPECT_EQ(edit("TXTEMP_CODE")->text(), "2");
+}
+
+TEST(SalaryWindowMonths, TheMonthListIsMonthdInItsOwnOrderWithRepeats)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("INSERT INTO MONTHD (month) VALUES ('January')");
+    ui::ScriptedMessagesScope messages;
+    ui::SalaryMonthWindow window;
+    auto* box = window.findChild<QComboBox*>("MCOMBO");
+    ASSERT_EQ(box->count(), 13);
+    EXPECT_EQ(box->itemText(0), "January");
+    EXPECT_EQ(box->itemText(1), "February");
+    EXPECT_EQ(box->itemText(11), "December");
+    EXPECT_EQ(box->itemText(12), "January");
 }
