@@ -69,7 +69,7 @@ TEST(PayrollPrintCaptions, ScopeLinesTitlesAndTheBonusYears)
     EXPECT_EQ(statementScopeLine(Statement::BankSchedule, "Arts", " "), " ");
     EXPECT_EQ(statementScopeLine(Statement::BankLoan, "", "Teaching"), "Employee Type :   Teaching");
     EXPECT_EQ(statementScopeLine(Statement::IncomeTax, "Arts", "Teaching"),
-              "Scheme : Arts       Employee Type :   Teaching");
+              "Scheme :  Arts       Employee Type :   Teaching");
     EXPECT_EQ(QString(statementText(Statement::BankSchedule).title),
               " BANK SCHEDULE FOR THE MONTH OF");
     EXPECT_EQ(bonusTitle(2023), "Bonus Statement for  2023 - 2024");

@@ -50,8 +50,9 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
             shown = editRowTexts(l).RATE;
             break;
         case EditColumn::Amount:
+            // A typed amount is whole rupees, as a worked-out one is.
             l.shownAmount = {};
-            setEditLine(l, l.QTY, l.PR_A_F_S, value, wholeTaxRate(l), type);
+            setEditLine(l, l.QTY, l.PR_A_F_S, money::rupees(value), wholeTaxRate(l), type);
             shown = editRowTexts(l).AMOUNT;
             break;
         case EditColumn::Tax:

@@ -10,6 +10,7 @@ LineGridProfile lineGridProfile(const OrderKind& kind)
     p.gridFinishColumn = kind.gridFinishColumn;
     p.gridFinishAddsPiece = kind.gridFinishAddsPiece;
     p.listF3OpensMaster = kind.listF3OpensMaster;
+    p.unpricedLineStays = kind.unpricedLineStays;
     return p;
 }
 
@@ -196,7 +197,7 @@ void OrderKeys::finishLine()
 {
     m_host.recalculate();
     closeAll();
-    if (m_row < kLastRow)
+    if (m_row < kLastRow && !(m_profile.unpricedLineStays && !m_host.priced(m_row)))
         ++m_row;
     m_col = 1;
 }

@@ -34,7 +34,8 @@ struct LineGridProfile {
     // The grid's own Enter (no editor open): as the order kind's.
     std::optional<OrderColumn> gridFinishColumn = std::nullopt;
     bool gridFinishAddsPiece = true;
-    bool listF3OpensMaster = true;  // as the order kind's
+    bool listF3OpensMaster = true;   // as the order kind's
+    bool unpricedLineStays = false;  // as the order kind's
 };
 
 // The grid profile an order kind's window works its lines by.
@@ -47,6 +48,8 @@ public:
     virtual ~OrderGridHost() = default;
 
     virtual bool described(int row) const = 0;  // the row's line has a product name
+    // The row's line has an amount above 0; asked only by a kind whose unpriced line stays.
+    virtual bool priced(int /*row*/) const { return true; }
 
     // the product list's type-ahead (begins-with, letter case ignored)
     virtual void searchType(QChar c) = 0;

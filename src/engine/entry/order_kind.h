@@ -93,6 +93,9 @@ struct OrderKind {
     // The line amount is quantity x rate in whole rupees, worked out for a quantity of 0 or
     // more and a rate above 0 (wholeRupeeAmount); else orderLineAmount.
     bool amountsAtRate = false;
+    // A line whose amount is not above 0 is not finished: Enter on its last cell goes back to
+    // its first cell instead of on to the next line (a kitchen ticket).
+    bool unpricedLineStays = false;
     // Told when the product list's entry names no product; nullptr: nothing is said.
     const char* productNotFoundMessage = nullptr;
     // Where the grid's own Enter (no cell editor open) finishes the line, when not on the

@@ -59,6 +59,12 @@ bool OrderGrid::described(int row) const
            !m_order.lines[size_t(row - 1)].ITEM.isEmpty();
 }
 
+bool OrderGrid::priced(int row) const
+{
+    return row >= 1 && m_order.lines.size() >= size_t(row) &&
+           m_order.lines[size_t(row - 1)].AMOUNT > 0;
+}
+
 void OrderGrid::showRow(int row)
 {
     const entry::OrderLine blank;

@@ -133,7 +133,7 @@ QString statementScopeLine(Statement s, const QString& scheme, const QString& ty
                                                           : Blanks{1, 7, 2};
     if (scheme.isEmpty())
         return QStringLiteral("Employee Type : ") + QString(blanks.a, u' ') + type;
-    return QStringLiteral("Scheme : ") + scheme + QString(blanks.b, u' ') +
+    return QStringLiteral("Scheme :  ") + scheme + QString(blanks.b, u' ') +
            QStringLiteral("Employee Type : ") + QString(blanks.c, u' ') + type;
 }
 

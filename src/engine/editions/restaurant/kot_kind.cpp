@@ -50,6 +50,7 @@ const entry::OrderKind kKotKind{
     .cancelKeepsOpen = true,
     .cancelledMessage = kKotCancelled,
     .amountsAtRate = true,
+    .unpricedLineStays = true,
 };
 
 }  // namespace lekha::restaurant

@@ -41,6 +41,8 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
 {
     OrderSheet out;
     const int cells = list.claims ? 14 : 11;
+    // The party box's rebuild writes claims with the order list's columns as well.
+    const bool claimColumns = list.claims && build == ListBuild::Load;
     const QString who = format::trimBlanks(party);
     const QString lines = db::yt(QString::fromLatin1(list.kind->table));
     const QString partyCondition = QStringLiteral("(COALESCE(?, '') = '' OR P_NAME = ?)");
@@ -52,8 +54,8 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
                QStringLiteral("SELECT KOT_NO, BILL_DT, BLR, P_NAME, ITEM, QTY, D_UN, "
                               "D_TOOTH_NO, D_SHADE, BILL_NO, %1 FROM %2 "
                               "WHERE BILL_DT BETWEEN ? AND ? AND %3 ORDER BY KOT_NO, rowid")
-                   .arg(list.claims ? QStringLiteral("D_LAB, D_WAR_NO, D_VERI_NO, AMOUNT")
-                                    : QStringLiteral("D_BILL_DT, RATE, AMOUNT"),
+                   .arg(claimColumns ? QStringLiteral("D_LAB, D_WAR_NO, D_VERI_NO, AMOUNT")
+                                     : QStringLiteral("D_BILL_DT, RATE, AMOUNT"),
                         lines, partyCondition),
                {period.from, period.to, who, who});
     struct Line {
@@ -71,7 +73,7 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
     auto textOrBlank = [&q, &blank](int column) {
         return q.isNull(column) ? blank : q.text(column);
     };
-    const int amountColumn = list.claims ? 13 : 12;
+    const int amountColumn = claimColumns ? 13 : 12;
     while (q.next()) {
         Line& l = read.emplace_back();
         l.number = q.integer(0);
@@ -91,7 +93,7 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
         l.cells[6] = textOrBlank(8);
         l.cells[7] = q.isNull(9) ? blank : QString::number(q.integer(9));
         l.cells[8] = textOrBlank(10);
-        if (list.claims) {
+        if (claimColumns) {
             l.cells[9] = q.text(11);
             l.cells[10] = q.text(12);
         } else {

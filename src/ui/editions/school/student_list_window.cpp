@@ -37,15 +37,24 @@ ReportWindow* openStudentList()
     s.place = {100, 600, 19000, 10000};
     s.gridPlace = {0, 1680, 15495, 6975};
     s.labels = {{"LBLHD1", {0, 0, 15135, 615}, 9.75, false, Qt::AlignHCenter, QColor(0, 64, 0)}};
-    s.columns = {{"SL", 500},      {"NAME", 4000},    {"ADMISSION NO", 1500},
-                 {"FATHER'S NAME", 4300}, {"CLASS", 900}, {"SECTION", 1000},
-                 {"ROLL NO", 1000}, {"SUBJECT", 2000}};
+    s.columns = {{"SL", 500},    {"NAME", 4000},    {"ADMISSION NO", 1500}, {"FATHER'S NAME", 4300},
+                 {"CLASS", 900}, {"SECTION", 1000}, {"ROLL NO", 1000},      {"SUBJECT", 2000}};
     s.enterColour = QColor(255, 100, 100);
     s.leaveColour = QColor(255, 255, 200);
     s.letterSearch = true;
     auto subject = std::make_shared<QString>();
     s.fill = [subject] { return listed(*subject); };
-    s.boxes = {{QStringLiteral("TXTSUB"), {10920, 240, 2295, 495},
+    // The fill leaves the cursor on the last student it wrote: Enter at once opens that one.
+    s.afterFill = [](ReportWindow& w) {
+        ReportGrid* grid = w.grid();
+        int last = 1;
+        for (int r = 1; r <= school::kStudentListRows; ++r)
+            if (!grid->text(r, 2).isEmpty())
+                last = r;
+        grid->setCurrentCell(last, grid->col());
+    };
+    s.boxes = {{QStringLiteral("TXTSUB"),
+                {10920, 240, 2295, 495},
                 [subject](ReportWindow& w, const QString& text) {
                     *subject = text;
                     w.refill();

@@ -478,6 +478,16 @@ void openOrderList(const QString& name)
         c.captions[QStringLiteral("LBLHD1")] = QString::fromLatin1(state->list->heading);
         c.captions[QStringLiteral("LBLHD2")] = state->heading;
         c.rows = state->sheet.grouped.list.sheet.rows;
+        if (state->rebuilt) {
+            // The rebuild heads the order list's columns in both lists, with its own names for
+            // the tooth and shade columns; the claim list's further columns lose their headings.
+            for (const ReportSpec::Column& col : orderListColumns(false))
+                c.headings << col.heading;
+            c.headings[6] = QStringLiteral("TOOTH NO");
+            c.headings[7] = QStringLiteral("SHADE");
+            while (state->list->claims && c.headings.size() < 15)
+                c.headings << QString();
+        }
         return c;
     };
     s.afterFill = [state](ReportWindow& w) {

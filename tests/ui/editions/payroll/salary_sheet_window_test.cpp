@@ -100,3 +100,26 @@ TEST_F(SalarySheetTest, LoanUpdateWithoutEmployeesSaysSoAndThenThatItIsDone)
     window.roundOff();
     EXPECT_EQ(messages->texts(), QStringList{kRoundedOff});
 }
+
+TEST_F(SalarySheetTest, EachStatementHeadsItsSchemeAndTypeWithItsOwnBlanks)
+{
+    test::savedPayRow(file, 3, "2024", "March",
+                      {{"EMP_NAME", "Chitra"}, {"EMP_TYPE", "Teaching"}, {"TECHQUALI", "GOLD"}});
+    window.findChild<QComboBox*>("Combo1")->setCurrentText("GOLD");
+    click("Option7");
+    const struct {
+        const char* option;
+        const char* scope;
+    } cases[] = {{"Option3", "Scheme :  GOLD        Employee Type :    Teaching"},
+                 {"Option4", "Scheme :  GOLD          Employee Type :   Teaching"},
+                 {"Option5", "Scheme :  GOLD          Employee Type :  Teaching"},
+                 {"Option6", "Scheme :  GOLD       Employee Type :   Teaching"}};
+    for (const auto& c : cases) {
+        click(c.option);
+        output.previewed.clear();
+        window.printChosen();
+        ASSERT_EQ(output.previewed.size(), 1u) << c.option;
+        EXPECT_TRUE(test::pageTexts(output.previewed[0]).contains(c.scope))
+            << c.option << ": " << test::pageTexts(output.previewed[0]).join('|').toStdString();
+    }
+}

@@ -348,5 +348,22 @@ TEST_F(KotWindowTest, TabRunsTheBoxesTheGridTheButtonsInTheirNumbersOrderThenThe
     }
 }
 
+TEST_F(KotWindowTest, EnterOnTheTaxOfALineWithoutAnAmountGoesBackToItsFirstCell)
+{
+    const struct {
+        const char* qty;
+        int row;  // where the cursor stands after Enter on the tax cell
+    } cases[] = {{"0", 1}, {"2", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qty);
+        click("Command3");  // REFRESH
+        pick("tcombo", "5");
+        pick("wcombo", "Mysuru");
+        line("7", c.qty);
+        EXPECT_EQ(grid()->row(), c.row);
+        EXPECT_EQ(grid()->col(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test

@@ -96,3 +96,22 @@ TEST_F(StudentListTest, ASubjectInOtherCaseFindsTheSameStudentsAndEnterOpensTheM
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->box("txtname")->text(), "RAVI");
 }
+
+TEST_F(StudentListTest, EnterAtOnceAfterTheFillOpensTheLastStudentListed)
+{
+    ASSERT_TRUE(file.ok());
+    add("1", "RAVI", "Physics");
+    add("2", "ANU", "Physics");
+    add("3", "MEERA", "Chemistry");
+    ui::ReportWindow* w = ui::openStudentList();
+    ui::ReportGrid* grid = w->grid();
+    EXPECT_EQ(grid->row(), 3) << "the last of ANU, MEERA and RAVI";
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(G().SELECTED_ACCOUNT, "1");
+    G().SELECTED_ACCOUNT.clear();
+
+    QLineEdit* box = w->box("TXTSUB");
+    QTest::keyClicks(box, "physics");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->row(), 2) << "the filtered list's last";
+}

@@ -523,6 +523,8 @@ TEST(OrderListWindow, OrdersWithTotalsPartyRebuildAndEnterOpensTheOrder)
     EXPECT_EQ(box->text(), "CITY TRADERS");
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF ORDER");
     EXPECT_EQ(column(w, 2).mid(0, 2), QStringList({"  5", ""})) << "one blank after the mark";
+    EXPECT_EQ(w->grid()->text(0, 6), "TOOTH NO") << "the rebuild's own headings";
+    EXPECT_EQ(w->grid()->text(0, 7), "SHADE");
     EXPECT_EQ(w->grid()->text(6, 11), "1500") << "the GRAND TOTAL of one party";
     const QStringList first = column(w, 1);
     EXPECT_EQ(first.indexOf("END"), first.size() - 1) << "nothing is left below END";
@@ -552,8 +554,21 @@ TEST(OrderListWindow, TheClaimListKeepsItsColumnsAndEnterOpensTheClaim)
     box->setFocus();
     type("ravi");
     press(Qt::Key_Return);
-    EXPECT_EQ(w->grid()->text(0, 9), "LAB ") << "a rebuild keeps the claim columns";
-    EXPECT_EQ(w->grid()->text(1, 2), "  13");
+    // The rebuild writes the claims with the order list's columns: the claim's bill date, rate
+    // and amount under the order list's headings, nothing under the claim columns beyond.
+    struct Cell {
+        int row, col;
+        const char* text;
+    };
+    const Cell rebuilt[] = {
+        {0, 6, "TOOTH NO"},   {0, 7, "SHADE"},   {0, 8, "BILL NO"}, {0, 9, "DATE"},
+        {0, 10, "UNIT RATE"}, {0, 11, "AMOUNT"}, {0, 12, ""},       {1, 2, "  13"},
+        {1, 8, "0"},          {1, 9, " "},       {1, 10, "250.50"}, {1, 11, "250.50"},
+        {1, 12, ""},          {3, 10, "TOTAL"},  {3, 11, "250.5"},  {5, 4, "GRAND TOTAL"},
+        {5, 11, "250.5"},
+    };
+    for (const Cell& c : rebuilt)
+        EXPECT_EQ(w->grid()->text(c.row, c.col), c.text) << c.row << "," << c.col;
     enterOnRow(w, 1);
     auto* claim = qobject_cast<OrderWindow*>(shownWindow("FRMNKOT_WR"));
     ASSERT_NE(claim, nullptr);
