@@ -567,6 +567,16 @@ bool BillEditWindow::headerKey(QWidget* w, QKeyEvent* key)
         m_billNo->setFocus(Qt::OtherFocusReason);
         return true;
     }
+    if (w == m_name && key->key() == Qt::Key_Up) {
+        // From the third entry matched on, one entry up; a hidden list keeps the focus here.
+        const int matched = m_parties->matchedRow();
+        if (matched >= 2) {
+            m_parties->highlight(matched - 1);
+            if (m_parties->listShown())
+                m_parties->list()->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
     if (w == m_name && key->key() == Qt::Key_F3) {
         openAccountMaster(AccountFor::Party);
         return true;

@@ -402,6 +402,35 @@ TEST_F(BillEditEntry, ASecondEnterInTheEmptyNameBoxTakesTheFirstListedAccount)
     }
 }
 
+TEST_F(BillEditEntry, UpInTheNameBoxStepsIntoTheListFromTheThirdMatchedEntryOn)
+{
+    addAccount(QStringLiteral("RAJ AGENCIES"), QStringLiteral("Sundry Debtors"));
+    struct Case {
+        const char* typed;
+        const char* highlighted;
+        const char* focus;
+    };
+    // The list in name order: CASH, CGST, GUPTA TRADERS, ..., Purchase Return, RAJ AGENCIES.
+    const Case cases[] = {
+        {"ra", "Purchase Return", "wlist"},  // the entry before the one matched
+        {"cg", "CGST", "TXTNAME"},           // the second entry matched: Up does nothing
+        {"ca", "CASH", "TXTNAME"},
+    };
+    for (const entry::EditMode* mode : {&entry::kSalesReturnEdit, &entry::kPurchaseEdit}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(mode->windowName) + " " + c.typed);
+            openEdit(*mode);
+            window = edit;
+            box("TXTNAME")->setFocus();
+            keys(QString::fromLatin1(c.typed));
+            key(Qt::Key_Up);
+            EXPECT_EQ(highlighted("wlist"), c.highlighted);
+            EXPECT_EQ(focusName(), c.focus);
+            ui::Windows::closeAll();
+        }
+    }
+}
+
 TEST_F(BillEditEntry, EscInTheOpenCellEditorClosesTheWindowAtOnce)
 {
     const struct {
