@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_rows.h"
+#include "engine/entry/number_text.h"
 #include "engine/masters/product.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
@@ -117,8 +118,10 @@ HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
     h.TXTCNVF = money::plainText(line.CNVF);
     h.LBL1 = QStringLiteral("No Of ") + line.UNIT_2ND + QStringLiteral(" per ") + line.IST_UNIT;
     h.LBL2 = QStringLiteral("Qty. in  ") + line.UNIT_2ND;
+    const std::optional<QString> shownQuantity =
+        kind.handOverQuantityAsShown ? entry::cellAmountText(line.QTY) : std::nullopt;
     h.LBL3 = QStringLiteral("Qty. in ") + line.IST_UNIT + QStringLiteral(" = ") +
-             money::plainText(line.QTY);
+             shownQuantity.value_or(money::plainText(line.QTY));
     h.LBL4 = QStringLiteral("Price/ ") + line.UNIT_2ND;
     h.TXTAQTY = alternateQuantityText(line);
     h.TXTAPR = money::plainText(line.RATE_2ND_UN);

@@ -98,6 +98,9 @@ struct DocKind {
     const char* caption;     // "SALE ENTRY STSTEM"
     // the price dialog's LBL1: "SALE PRICE"; nullptr: "Price/ " and the line's unit
     const char* priceCaption;
+    // The alternate-unit dialog quotes the line's quantity (LBL3) as the item grid shows it,
+    // grouped with two decimals ("1,200.00"); else as its plain number ("1200").
+    bool handOverQuantityAsShown = false;
     const char* saveQuestion;    // "SAVE INVOICE"
     const char* deleteQuestion;  // "ARE YOU SURE TO DELETE INVOICE"
     const char* printQuestion;   // "PRINT INVOICE"; nullptr when saving prints nothing

@@ -64,6 +64,7 @@ const DocKind kPurchaseKind{
     .windowName = "FRMPUR2",
     .caption = "PURCHASE ENTRY SYSTEM",
     .priceCaption = "PUR. PRICE",
+    .handOverQuantityAsShown = true,
     .saveQuestion = "SAVE INVOICE",
     .deleteQuestion = "ARE YOU SURE TO DELETE PURCHASE INVOICE",
     .printQuestion = nullptr,

@@ -63,6 +63,7 @@ const OneBoxFrame PurchaseWindow::kFrame{
     .dateToCode = false,
     .fixedParty = {&shell::Globals::d_PUR_FIX, &shell::Globals::d_PUR_N_FIX},
     .fixedType = {&shell::Globals::d_PUR_TY_FIX, &shell::Globals::d_PUR_TY_N_FIX},
+    .escTypedInPicks = true,
     .escInPartyListToItems = true,
     .selectionTypeHidden = true,
     .serialHint = "LBL_CL_MF15",

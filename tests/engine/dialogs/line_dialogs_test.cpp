@@ -76,6 +76,26 @@ TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
     G().reset();
 }
 
+// The purchase's alternate-unit dialog quotes the quantity as its item grid shows it; the
+// sale's quotes the plain number.
+TEST(LineDialogs, ThePurchaseQuotesTheQuantityAsItsGridShowsIt)
+{
+    struct Row {
+        const entry::DocKind& kind;
+        double qty;
+        const char* quoted;
+    };
+    for (const Row& r : {Row{entry::kPurchaseKind, 2, "Qty. in BOX = 2.00"},
+                         Row{entry::kPurchaseKind, 1200, "Qty. in BOX = 1,200.00"},
+                         Row{entry::kPurchaseKind, 12.345, "Qty. in BOX = 12.34"},
+                         Row{entry::kPurchaseKind, 0.5, "Qty. in BOX = 0.50"},
+                         Row{entry::kSaleKind, 1200, "Qty. in BOX = 1200"}}) {
+        const HandOver h = handOver(r.kind, twoUnitLine("PCS/BOX", 12, r.qty), 1);
+        EXPECT_EQ(h.LBL3, QString::fromLatin1(r.quoted)) << r.kind.windowName << " " << r.qty;
+    }
+    G().reset();
+}
+
 TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
 {
     struct Row {

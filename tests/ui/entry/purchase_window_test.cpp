@@ -314,6 +314,43 @@ TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
     EXPECT_FALSE(G().ACTIVE_PURCHASE);
 }
 
+// Esc in the type box is typed like a letter that matches nothing (the list shows, nothing is
+// asked), in the type list it does nothing; in the payment-mode box it asks, and after No the
+// list shows; in the date box it asks once.
+TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    openPurchase();
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the date box";
+    EXPECT_EQ(focusName(), "txtdt");
+
+    box("txtclp")->setFocus();
+    keys("ig");
+    list("List2")->hide();
+    messages->clear();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList()) << "the type box";
+    EXPECT_TRUE(list("List2")->isVisible());
+    EXPECT_EQ(box("txtclp")->text(), "ig");
+    EXPECT_EQ(highlighted("List2"), "IGST INTER");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List2");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList()) << "the type list";
+    EXPECT_EQ(focusName(), "List2");
+    EXPECT_TRUE(purchase->isVisible());
+
+    box("TXTPAYMOD")->setFocus();
+    list("tlist")->hide();
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
+    EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
+    EXPECT_TRUE(purchase->isVisible());
+}
+
 TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)
 {
     addAccount("ALPHA TRADERS", "Sundry Creditors");
