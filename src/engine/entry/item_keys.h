@@ -98,12 +98,14 @@ inline constexpr ItemGridLayout kPurchaseItemGrid{.recalledPricedLineSkipsBatche
                                                   .minusMarkAfter = true,
                                                   .typedRateAsTyped = true};
 // Goods sent back to the supplier: the purchase grid, with the stock test of goods going out,
-// free quantities included.
+// free quantities included. A typed quantity is its digits alone; a typed rate stands as typed.
 inline constexpr ItemGridLayout kPurchaseReturnItemGrid{.recalledPricedLineSkipsBatches = false,
                                                         .freeStockTest = true,
                                                         .lastRowBackToFirstColumn = true,
                                                         .upLeavesToHeader = false,
                                                         .editorStartsEmpty = true,
+                                                        .typedMinus = TypedMinus::Dropped,
+                                                        .typedRateAsTyped = true,
                                                         .takenHistoryKeepsKeys = true};
 // Goods taken into stock by journal: the purchase grid; its lines keep no minus.
 inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches = false,

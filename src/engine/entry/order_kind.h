@@ -68,6 +68,9 @@ struct OrderKind {
     bool taxFromSettings;
     // The date must lie in the working year (else only a real date is needed).
     bool dateInYear;
+    // A date that cannot stand is told as the date box is left, and the box keeps the focus;
+    // else the box goes on whatever it holds (the save, where there is one, still refuses it).
+    bool dateToldAtBox = true;
 
     // The table carries no year prefix: the documents of every year share it and one number
     // series (the kitchen ticket's kot).

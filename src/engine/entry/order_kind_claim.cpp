@@ -70,6 +70,7 @@ const OrderKind kClaimKind{
     .pickTakesMrp = false,
     .taxFromSettings = true,
     .dateInYear = true,
+    .dateToldAtBox = false,
     // The grid's own Enter walks on to the verification code, which adds the line's piece.
     .gridFinishColumn = OrderColumn::VerificationNo,
     .hintLabel = "Label10",

@@ -76,6 +76,7 @@ const OrderKind kOrderCancelKind = [] {
     k.productCaller = "KOT";
     k.pickTakesMrp = false;
     k.hintLabel = nullptr;  // F5 prints nothing here
+    k.dateToldAtBox = false;
     // The grid's own Enter walks on from the quantity and ends the line without a piece.
     k.gridFinishColumn = OrderColumn::Rate;
     k.gridFinishAddsPiece = false;

@@ -133,6 +133,7 @@ VoucherKind debitNote()
     k.ledgerKey = books::LedgerKey::DebitNote;
     k.etype = "DEBIT NOTE";
     k.payModePlaceholder = QStringLiteral("AMOUNT DEBITED");
+    k.recalledPayment = format::GroupedForm::Grid;
     k.partyDebited = true;
     k.partyBills = books::BillBook::Purchase;
     return k;
@@ -146,6 +147,7 @@ VoucherKind creditNote()
     k.ledgerKey = books::LedgerKey::Contra;
     k.etype = "CREDIT NOTE";
     k.payModePlaceholder = QStringLiteral("AMOUNT CREDITED");
+    k.partyListAfterQuitNo = false;
     k.partyBills = books::BillBook::Sale;
     return k;
 }

@@ -3,6 +3,7 @@
 #include "engine/books/bills.h"
 #include "engine/books/ledger.h"
 #include "engine/masters/account.h"
+#include "engine/shell/format.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,12 @@ struct VoucherKind {
     QStringList payModeGroups;
     // What the payment-mode box shows before anything is picked; never an account to post to.
     QString payModePlaceholder;
+    // How a recalled voucher's amount box shows the payment: the debit note writes it as its grid
+    // does, ".00" on every amount (1,50,000.00); the others drop it from one lakh up.
+    format::GroupedForm recalledPayment = format::GroupedForm::Payment;
+    // Esc in the party box answered No shows the party list again (its search takes the key);
+    // the credit note leaves it hidden.
+    bool partyListAfterQuitNo = true;
     // The party's line of the two is the debit (debit note); else the payment mode's.
     bool partyDebited = false;
     // The postings' narration is the three note lines; else the bank and cheque line.

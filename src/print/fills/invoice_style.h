@@ -57,7 +57,7 @@ struct InvoiceStyle {
 
     // Rows of values added later: their defaults are the sale's.
     // Print formats 3, 5 and 6 print the compact bills and counter slips; else the kind has no
-    // layout for them (the save does not offer a print, REPRINT says so).
+    // layout for them (Yes to the save's print question prints nothing, REPRINT says so).
     bool compactFormats = true;
     bool itemCodeRows = true;  // D_ITEM_CODE_PRINT prints the item code in place of the name
     // The heading of the first serial row; null: the setting D_SL_HD.

@@ -648,8 +648,9 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
             goItems();
             return true;
         }
-        if (w == m_txp)
-            return true;  // the tax box takes no Esc: a slip there loses nothing
+        // The footer's figure boxes take no Esc: a slip there loses nothing.
+        if (w == m_disp || w == m_txp || w == m_frpm || w == m_freight)
+            return true;
         close();
         return true;
     }

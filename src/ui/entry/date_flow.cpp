@@ -25,6 +25,8 @@ void DateFlow::takeDate()
 bool DateFlow::dateStands()
 {
     takeDate();
+    if (!m_side.checksDate)
+        return true;
     // Without the working year's bounds only a date that is none is refused.
     const auto& g = G();
     const QDate date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));

@@ -29,6 +29,9 @@ public:
         // Up, F2 and F11 go back to the number box; else Up only greys it out, for good, and
         // the focus stays in the date (an order's).
         bool backToNumber = true;
+        // The date is read, so one that cannot stand is told and kept in the box; else any
+        // text stands (a window that saves nothing).
+        bool checksDate = true;
     };
 
     DateFlow(DateBox* date, QLineEdit* billNo, WindowSide side);

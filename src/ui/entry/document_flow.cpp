@@ -91,10 +91,9 @@ void DocumentFlow::save()
     if (m_edit) {
         if (ask(QString::fromLatin1(m_edit->printQuestion)))
             printStored(saved.document.header.number, print::PrintRoute::Save);
-    } else if (m_kind.printQuestion &&
-               print::formatHasLayout(m_kind, print::BillPrintSettings::fromGlobals()) &&
-               ask(QString::fromLatin1(m_kind.printQuestion))) {
-        // A print format without a layout for the kind offers no print.
+    } else if (m_kind.printQuestion && ask(QString::fromLatin1(m_kind.printQuestion)) &&
+               print::formatHasLayout(m_kind, print::BillPrintSettings::fromGlobals())) {
+        // Under a print format without a layout for the kind, Yes prints nothing.
         printStored(saved.document.header.number, print::PrintRoute::Save);
     }
     active() = false;

@@ -197,7 +197,7 @@ void OrderWindow::wire()
                   },
                   [this](entry::HeaderField) { m_name->setFocus(Qt::OtherFocusReason); },
                   [this](const QDate& date) { m_order.date = date; }, m_kind.dateInYear,
-                  /*backToNumber=*/false});
+                  /*backToNumber=*/false, m_kind.dateToldAtBox});
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, [this] {

@@ -22,6 +22,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .fixedParty = {},
     .fixedType = {},
     .clearingKeepsCode = true,
+    .secondEnterTakesListName = true,
     .width = 20500,
     .helpPartyFirst = true,
     .sundrySumsEndOnFirstFreeRow = true,

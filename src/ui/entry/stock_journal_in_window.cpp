@@ -33,6 +33,7 @@ const OneBoxFrame kStockJournalInFrame{
     .typeRestoredOnLeave = true,
     .clearingKeepsCode = true,
     .escInPartyListToItems = true,
+    .secondEnterTakesListName = true,
     .width = 20500,
     .serialColumnWidth = 1500,
 };

@@ -132,9 +132,8 @@ void VoucherWindow::wireReceipt()
     connect(m_parties, &PickBox::enterInBox, this, [this] { partyEnter(false); });
     connect(m_parties, &PickBox::enterInList, this, [this] { partyEnter(true); });
     connect(m_parties, &PickBox::escapeInBox, this, [this] {
-        if (quit())
-            return;
-        m_parties->showList();
+        if (!quit() && m_kind.partyListAfterQuitNo)
+            m_parties->showList();
     });
     connect(m_parties, &PickBox::otherKeyInList, this, [this](int key) {
         if (key == Qt::Key_Escape && quit())
@@ -188,7 +187,7 @@ void VoucherWindow::showReceipt()
     m_bankDate->setText(h.bankDate);
     m_payModes->setText(h.payMode);
     const vouchers::ReceiptFigures f = vouchers::receiptFigures(m_voucher);
-    if (const auto text = format::groupedAmountText(f.payment, format::GroupedForm::Payment))
+    if (const auto text = format::groupedAmountText(f.payment, m_kind.recalledPayment))
         m_payment->setText(*text);
     m_receiptDues->setText(money::plainText(f.dues));
     showReceiptNet();

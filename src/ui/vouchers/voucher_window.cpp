@@ -390,6 +390,10 @@ bool VoucherWindow::recall(qint64 number, bool arrival, qint64 numberAfterCancel
     }
     if (!loaded->found) {
         clearVoucher(number);
+        // A note's recall ends with its totals worked out, an empty note's too: "0" paid.
+        if (m_kind.id == vouchers::VoucherKindId::DebitNote ||
+            m_kind.id == vouchers::VoucherKindId::CreditNote)
+            showReceiptNet();
         return false;
     }
     if (!loaded->notice.isEmpty()) {

@@ -63,7 +63,7 @@ TEST_F(StockInPrint, TheSaveAndReprintTakeOneDispatchAndFormatsThreeFiveAndSixHa
             << c.format;
         EXPECT_TRUE(formatHasLayout(entry::kSaleKind, s)) << c.format;
     }
-    // What the window's save does not offer, REPRINT says, and nothing is output.
+    // What the window's save prints nothing for, REPRINT says, and nothing is output.
     test::RecordingOutput out;
     const SaleBillPrinted done = printSaleBill(journal(5), out);
     EXPECT_TRUE(done.handled);

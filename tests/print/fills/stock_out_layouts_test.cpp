@@ -108,6 +108,112 @@ TEST_F(StockOutLayouts, RptestRulesEveryRowAndPrintsThePartyLinesItHasLabelsFor)
     }
 }
 
+// RPTEST as it is stored: the bands, the fixed texts and where the filled labels stand.
+TEST_F(StockOutLayouts, RptestHoldsItsBandsAndControlsWhereTheyStand)
+{
+    const LoadedLayout l = loadLayout(QStringLiteral("RPTEST"));
+    ASSERT_TRUE(l.ok());
+    EXPECT_EQ(l.layout.width, 11220);
+    const int heights[] = {0, 6050, 220, 135, 6173};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(l.layout.sections[i].height, heights[i]) << i;
+    struct R {
+        int sec;
+        const char* name;
+        int left, top, width, height;
+        const char* text;
+        const char* field;
+        bool visible;
+    };
+    const R rows[] = {
+        {1, "Label5", 6000, 1629, 1701, 300, "Invoice No", "", true},
+        {1, "Label9", 8650, 1629, 1140, 285, "Date", "", true},
+        {1, "Label12", 120, 3734, 1725, 300, "Party Name", "", true},
+        {1, "Label8", 100, 5500, 200, 255, "Sl. No.", "", true},
+        {1, "Label6", 500, 5500, 3000, 300, "Particulars", "", true},
+        {1, "Label1", 5350, 5500, 1025, 300, "MRP", "", true},
+        {1, "Label4", 6600, 5500, 700, 300, "QTY.", "", true},
+        {1, "Label10", 7450, 5500, 400, 300, "Unit", "", true},
+        {1, "Label2", 8117, 5500, 1050, 300, "Price", "", true},
+        {1, "Label25", 9325, 5500, 400, 300, "Disc %", "", true},
+        {1, "Label14", 9850, 5500, 1200, 315, "Amount", "", true},
+        {1, "LBLBLHD", 0, 1134, 11000, 300, "TAX/RETAIL INVOICE", "", true},
+        {1, "LBL_BL_HD1_C", 6000, 2296, 2425, 300, "Challan No.", "", true},
+        {1, "LBL_BL_HD3_C", 6000, 2963, 2425, 300, "Sales Person", "", true},
+        {1, "LBL_BL_HD10_C", 8650, 2963, 2375, 285, "Payment Mode", "", true},
+        {1, "LBL_BL_HD5_C", 8650, 3630, 2375, 300, "Cheq. Due Date", "", true},
+        {1, "LBL_BL_HD6_C", 6000, 4297, 2425, 300, "Transport/Courrier", "", true},
+        {1, "LBL_BL_HD7_C", 8650, 4297, 2375, 285, "Site/Location", "", true},
+        {1, "LBL_BL_HD8_C", 6000, 4864, 2425, 300, "GR No/Docket No", "", true},
+        {1, "LBLBHD5", 8650, 3870, 2375, 285, "", "", true},
+        {1, "Image1", 0, 0, 2268, 1410, "", "", true},
+        {2, "Text2", 100, 0, 200, 200, "", "SL", true},
+        {2, "Text3", 500, 0, 4600, 200, "", "ITEM", true},
+        {2, "Text1", 5350, 0, 1025, 200, "", "MRP", true},
+        {2, "Text7", 6600, 0, 700, 200, "", "QTY", true},
+        {2, "Text8", 7450, 0, 525, 200, "", "IST_UNIT", true},
+        {2, "Text9", 8117, 0, 1050, 200, "", "PR_A_F_S", true},
+        {2, "Text11", 9325, 0, 400, 200, "", "SDISP", true},
+        {2, "Text6", 9850, 0, 1200, 200, "", "AMT_A_F_S", true},
+        {3, "Line12", 45, 0, 11075, 0, "", "", true},
+        {4, "Label20", 144, 2700, 1740, 200, "E.O &  E.", "", true},
+        {4, "Label29", 8333, 4500, 2267, 300, "Authorised Signatory", "", true},
+        {4, "Label21", 100, 5500, 11050, 250, "This is computer Generated Invoice", "", true},
+        {4, "LBLSBV", 7931, 0, 1400, 0, "", "", false},
+        {4, "LBL_SGST_TOT", 10065, 0, 600, 0, "", "", false},
+        {4, "LBL_DIS_TOT", 6198, 0, 833, 240, "", "", false},
+        {4, "LBL_G_TOT", 7131, 0, 700, 240, "", "", false},
+        {4, "LBLTINC", 120, 800, 2265, 300, "", "", false},
+        {4, "Label17", 5433, 0, 732, 240, "TOTAL", "", false},
+        {4, "LBL_G_TOT_C", 7000, 330, 2400, 237, " ", "", true},
+        {4, "LBL_G_TOT2", 9700, 330, 1300, 237, "", "", true},
+        {4, "LBL_DIS_C", 7000, 625, 2400, 240, " ", "", true},
+        {4, "LBLSUND1", 7000, 910, 2400, 224, " ", "", true},
+        {4, "LBL_TX_SGST_C", 7000, 1483, 2400, 218, "", "", true},
+        {4, "LBLTOT_ATXV", 9700, 1783, 1300, 240, "", "", true},
+        {4, "LBLSUND3", 7000, 2500, 2400, 335, "", "", true},
+        {4, "LBL_TOT_AD_C", 7000, 3165, 2400, 250, " ", "", true},
+        {4, "LBLTAX", 100, 567, 6165, 300, "", "", true},
+        {4, "LBLTIN", 2592, 800, 3969, 300, "", "", true},
+        {4, "LBLCST", 2592, 1200, 3969, 600, "", "", true},
+        {4, "lblnump", 150, 3000, 10825, 300, "", "", true},
+        {4, "LBLTM4", 120, 3967, 5900, 300, "", "", true},
+        {4, "LBLFOR", 6804, 3402, 3966, 300, "", "", true},
+        {4, "Line16", 45, 5250, 11075, 0, "", "", true},
+    };
+    for (const R& r : rows) {
+        const Control* found = nullptr;
+        for (const Control& c : l.layout.sections[r.sec].controls)
+            if (c.name.compare(QString::fromLatin1(r.name), Qt::CaseInsensitive) == 0)
+                found = &c;
+        ASSERT_TRUE(found) << r.name;
+        EXPECT_EQ(QRect(found->left, found->top, found->width, found->height),
+                  QRect(r.left, r.top, r.width, r.height))
+            << r.name;
+        EXPECT_EQ(found->visible, r.visible) << r.name;
+        if (*r.field)
+            EXPECT_EQ(found->field, QString::fromLatin1(r.field)) << r.name;
+        else if (found->kind == ControlKind::Label)
+            EXPECT_EQ(found->caption, QString::fromLatin1(r.text)) << r.name;
+    }
+    // Labels and lines of each band: 46 and 19 in the page header, 9 lines in the detail, the
+    // page footer's closing rule, 43 labels and 5 lines in the report footer.
+    const std::pair<SectionRole, std::pair<int, int>> counts[] = {
+        {SectionRole::PageHeader, {46, 19}},
+        {SectionRole::Detail, {0, 9}},
+        {SectionRole::PageFooter, {0, 1}},
+        {SectionRole::ReportFooter, {43, 5}},
+    };
+    for (const auto& [role, expected] : counts) {
+        int labels = 0, lines = 0;
+        for (const Control& c : l.layout.section(role).controls) {
+            labels += c.kind == ControlKind::Label;
+            lines += c.kind == ControlKind::Line;
+        }
+        EXPECT_EQ(std::pair(labels, lines), expected) << int(role);
+    }
+}
+
 TEST_F(StockOutLayouts, LayoutDPlacesItsTotalsAndRoundsTheNetFromItsValue)
 {
     const struct {

@@ -350,23 +350,31 @@ TEST_F(BillEditEntry, EscClosesWithoutAQuestionAndWindowsKeepTheirOwnBills)
     EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMSRRN"), nullptr);
 }
 
-TEST_F(BillEditEntry, EscInTheVatBoxDoesNothingWhereTheOtherFooterBoxesClose)
+// Esc in the discount, VAT %, freight sign and freight boxes does nothing; from the party's bill
+// number on, it closes the window at once, without a question.
+TEST_F(BillEditEntry, EscInTheFootersFigureBoxesDoesNothingWhereTheOtherFooterBoxesClose)
 {
     const struct {
         const char* box;
         bool closes;
-    } cases[] = {{"TXTTXP", false}, {"TXTCHQDD", true}, {"TXTPAYMENT", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
-        openEdit(entry::kPurchaseReturnEdit);
-        window = edit;
-        box(c.box)->setFocus();
-        messages->clear();
-        key(Qt::Key_Escape);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(messages->entries().empty()) << "no question";
-        EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMPRRN") == nullptr, c.closes);
-        ui::Windows::closeAll();
+    } cases[] = {{"TXTDISP", false},    {"TXTTXP", false},  {"TXTFRPM", false},
+                 {"TXTFREIGHT", false}, {"TXTCHQDD", true}, {"TXTPAYMENT", true}};
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(mode->windowName) + " " + c.box);
+            openEdit(*mode);
+            window = edit;
+            box(c.box)->setFocus();
+            messages->clear();
+            key(Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(messages->entries().empty()) << "no question";
+            EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>(
+                          QString::fromLatin1(mode->windowName)) == nullptr,
+                      c.closes);
+            ui::Windows::closeAll();
+        }
     }
 }
 

@@ -816,5 +816,37 @@ TEST_F(ClaimWindowTest, ThePickListsF3OpensNothingAndTheCellBoxsF3HandsTheProduc
     EXPECT_EQ(cell(1, 6), "150");
 }
 
+// The cancel window saves nothing, and the claim's save tells a date that cannot stand: the date
+// box of both takes whatever is typed and goes on to the customer, by Enter or by a click
+// elsewhere, without a word.
+TEST_F(OrderWindowTest, TheCancelAndClaimDatesTakeAnyTextAndGoOnToTheCustomer)
+{
+    for (const bool claim : {false, true}) {
+        if (claim)
+            open(OrderWindow::Mode::Entry, entry::kClaimKind);
+        else
+            open(OrderWindow::Mode::Cancel);
+        struct Case {
+            const char* typed;
+            bool byClick;
+        };
+        for (const Case& c : {Case{"99/99/9999", false}, Case{"31/02/2024", false}, Case{"", false},
+                              Case{"99/99/9999", true}}) {
+            messages->clear();
+            box("txtdt")->setFocus();
+            retype(QString::fromLatin1(c.typed));
+            if (c.byClick)
+                QTest::mouseClick(box("TXTNAME"), Qt::LeftButton);
+            else
+                enter();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(focusName(), "TXT_CU_NAME") << order->objectName().toStdString() << " "
+                                                  << c.typed << (c.byClick ? " click" : "");
+            EXPECT_EQ(shown(), QStringList())
+                << order->objectName().toStdString() << " " << c.typed;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test

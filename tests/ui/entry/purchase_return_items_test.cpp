@@ -141,6 +141,32 @@ TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
     EXPECT_EQ(cell(10, 1), "Item 11");
 }
 
+// The cell editor's Enter: a quantity is its digits and points alone, so a minus typed before
+// it drops out; a rate stands in its cell as it was typed.
+TEST_F(PurchaseReturnItems, TheEditorTakesAQuantitysDigitsAndARateAsTyped)
+{
+    addBoxedProduct(QStringLiteral("Pen"), QStringLiteral("Pen"), 250, 0, 18, 12, 100, "PCS/BOX");
+    const struct {
+        int col;
+        const char* typed;
+        const char* shown;
+        double qty, rate;  // the line after the Enter
+    } cases[] = {{4, "-5", "5.00", 5, 250}, {6, "7", "7", 0, 7}, {6, "1,500", "1,500", 0, 1500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openForSupplier();
+        takeThroughBox(QStringLiteral("pen"));
+        onItems(1, c.col);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(cell(1, c.col), c.shown);
+        EXPECT_EQ(items()->col(), c.col + 1);
+        EXPECT_EQ(line(1).QTY, c.qty);
+        EXPECT_EQ(line(1).BFD_RATE, c.rate);
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(PurchaseReturnItems, TheSecondUnitCountsTheQuantityByTheProductsFactor)
 {
     struct Case {

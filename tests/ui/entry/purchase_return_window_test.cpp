@@ -180,6 +180,26 @@ TEST_F(PurchaseReturnEntry, TheSupplierIsTakenWithItsWholeRowAndTheCursorGoesToR
     }
 }
 
+// Enter on the empty name box opens the list on its first name; a second Enter takes that
+// supplier with its address and goes to the grid's first cell.
+TEST_F(PurchaseReturnEntry, ASecondEnterOnTheEmptyNameBoxTakesTheListsFirstSupplier)
+{
+    openWindow();
+    box("TXTNAME")->setFocus();
+    enter();
+    EXPECT_TRUE(list("wlist")->isVisible());
+    EXPECT_EQ(highlighted("wlist"), "ALPHA STORES");
+    EXPECT_EQ(focusName(), "TXTNAME");
+    enter();
+    EXPECT_EQ(box("TXTNAME")->text(), "ALPHA STORES");
+    EXPECT_EQ(box("TXTAD1")->text(), "MAIN ROAD");
+    EXPECT_EQ(window->document().party.PARTY_GSTIN, "GST-ALPHA STORES");
+    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->row(), 1);
+    EXPECT_EQ(items()->col(), 1);
+}
+
 TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIsDeleted)
 {
     storeReturn(1);

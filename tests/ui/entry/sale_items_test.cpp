@@ -1,6 +1,8 @@
 // The sale window's item lines driven by keys: the product box and list, the cell editor, the
 // stock check, the earlier sales, the row delete and the line dialogs.
+#include "engine/entry/document_store.h"
 #include "engine/shell/globals.h"
+#include "support/sale_books.h"
 #include "ui/dialogs/alternate_unit_dialog.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
@@ -205,6 +207,82 @@ TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheRowsProduct)
     enter();
     EXPECT_FALSE(history->isVisible());
     EXPECT_EQ(items()->col(), 2);
+}
+
+TEST_F(SaleItems, TakingAProductShowsItsEarlierSalesToTheCustomerOrElseToAnyone)
+{
+    for (const auto& [code, name] :
+         {std::pair{"7", "SOAP"}, {"6", "TEA"}, {"8", "OIL"}, {"9", "SALT"}}) {
+        addProduct(code, name);
+        addBatch(file, name, "B1", 10);
+    }
+    for (const char* party : {"RAMU", "SITA", "GITA", "HARI"})
+        file.exec("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')",
+                  {QString::fromLatin1(party)});
+    const auto sell = [](qint64 bill, const QDate& date, const char* to, const char* item,
+                         double deals = 0, double free = 0) {
+        entry::Line l = saleLine(QString::fromLatin1(item), 1, 40 + bill, 0);
+        l.DEALS = deals;
+        l.DQTY = free;
+        entry::Document d = saleBill(bill, {l});
+        d.header.date = date;
+        d.party.name = QString::fromLatin1(to);
+        const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(d, kSaleTime);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    };
+    // Bill 7 is the customer's earliest: the highest numbers come first, whatever their dates.
+    for (qint64 bill = 1; bill <= 7; ++bill)
+        sell(bill, bill == 7 ? kSaleDate.addDays(-5) : kSaleDate, "RAMU", "SOAP", 10, 1);
+    sell(20, kSaleDate, "RAMU", "TEA");
+    sell(21, kSaleDate, "RAMU", "TEA");
+    sell(30, kSaleDate, "SITA", "OIL");
+    sell(31, kSaleDate, "GITA", "OIL");
+    sell(32, kSaleDate, "HARI", "OIL");
+    openSale();
+    box("TXTNAME")->setFocus();
+    keys("RAMU");
+    enter();
+    const struct {
+        const char* typed;
+        QStringList bills;   // column 1 of rows 1 to 5
+        QStringList buyers;  // column 6, none when the grid keeps six columns
+        const char* focus;
+    } cases[] = {
+        {"so", {"7", "6", "5", "4", "3"}, {}, "MF3"},
+        {"te", {"21", "20", "", "", ""}, {}, "MF3"},
+        {"oi", {"32", "31", "30", "", ""}, {"HARI", "GITA", "SITA", "", ""}, "MF3"},
+        {"sa", {"", "", "", "", ""}, {"", "", "", "", ""}, "MF2"},
+    };
+    int row = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        onItems(row, 1);
+        takeThroughBox(QString::fromLatin1(c.typed));
+        Grid* history = find<Grid>("MF3");
+        ASSERT_TRUE(history);
+        EXPECT_TRUE(history->isVisible());
+        EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(history->columnCount(), c.buyers.isEmpty() ? 6 : 7);
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_EQ(history->text(r, 1), c.bills[r - 1]) << r;
+            if (!c.buyers.isEmpty())
+                EXPECT_EQ(history->text(r, 6), c.buyers[r - 1]) << r;
+        }
+        if (!c.buyers.isEmpty() && !c.bills[0].isEmpty())
+            EXPECT_EQ(std::pair(history->row(), history->col()), std::pair(1, 1));
+        if (row == 1) {
+            EXPECT_EQ(history->text(1, 2), kSaleDate.addDays(-5).toString("dd/MM/yyyy"));
+            EXPECT_EQ(history->text(1, 3), "47");
+            EXPECT_EQ(history->text(1, 5), "10 + 1");
+        }
+        if (QString::fromLatin1(c.focus) == "MF3") {
+            enter();
+            EXPECT_FALSE(history->isVisible());
+            EXPECT_EQ(focusName(), "MF2");
+            EXPECT_EQ(std::pair(items()->row(), items()->col()), std::pair(row, 2));
+        }
+        ++row;
+    }
 }
 
 TEST_F(SaleItems, F7TakesTheWholeLineOut)

@@ -594,7 +594,7 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
     struct Case {
         double remind;  // D_CH_RM
         bool post;      // the answer to POST CHALLAN IN LEDGER
-        qint16 format;  // RPT_NO: 3, 5 and 6 have no layout for a journal, so no print is offered
+        qint16 format;  // RPT_NO: 3, 5 and 6 have no layout for a journal: Yes prints nothing
         QStringList asked;
     };
     for (const Case& c :
@@ -602,8 +602,9 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
           Case{0, true, 0, {"SAVE INVOICE", "PRINT INVOICE"}},
           Case{1, false, 0, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
           Case{1, true, 0, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
-          Case{1, true, 5, {"SAVE INVOICE", "POST CHALLAN IN LEDGER"}},
-          Case{0, true, 3, {"SAVE INVOICE"}}, Case{0, true, 6, {"SAVE INVOICE"}}}) {
+          Case{1, true, 5, {"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}},
+          Case{0, true, 3, {"SAVE INVOICE", "PRINT INVOICE"}},
+          Case{0, true, 6, {"SAVE INVOICE", "PRINT INVOICE"}}}) {
         SCOPED_TRACE(testing::Message() << c.remind << c.post << c.format);
         G().D_CH_RM = c.remind;
         G().RPT_NO = c.format;
@@ -683,7 +684,7 @@ TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
     EXPECT_EQ(cell("MF2", 1, 1), "");
 }
 
-TEST_F(StockJournalEntry, TheSaveOffersAPrintOnlyWhereTheFormatHasALayoutAndReprintReadsTheStore)
+TEST_F(StockJournalEntry, TheSaveAsksToPrintUnderEveryFormatAndReprintReadsTheStore)
 {
     storeJournal(1);
     G().D_CH_RM = 0;
@@ -696,9 +697,9 @@ TEST_F(StockJournalEntry, TheSaveOffersAPrintOnlyWhereTheFormatHasALayoutAndRepr
     } cases[] = {
         {1, {"SAVE INVOICE", "PRINT INVOICE"}, {}},
         {8, {"SAVE INVOICE", "PRINT INVOICE"}, {}},
-        {3, {"SAVE INVOICE"}, {print::kNoLayoutForKind}},
-        {5, {"SAVE INVOICE"}, {print::kNoLayoutForKind}},
-        {6, {"SAVE INVOICE"}, {print::kNoLayoutForKind}},
+        {3, {"SAVE INVOICE", "PRINT INVOICE"}, {print::kNoLayoutForKind}},
+        {5, {"SAVE INVOICE", "PRINT INVOICE"}, {print::kNoLayoutForKind}},
+        {6, {"SAVE INVOICE", "PRINT INVOICE"}, {print::kNoLayoutForKind}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);

@@ -149,8 +149,8 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
     const Window windows[] = {
         {kEntryWindows[1], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", ""},
         {kEntryWindows[2], byCode, "TXTNAME", ""},
-        {kEntryWindows[3], byCode, "TXTNAME", ""},
-        {kEntryWindows[4], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", ""},
+        {kEntryWindows[3], byCode, "TXTNAME", "AAA SUPPLIERS"},
+        {kEntryWindows[4], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS"},
         {kEntryWindows[5], then(byType, {{"\n", "TXTCODE"}, {"\n", "TXTNAME"}}), "TXTNAME",
          "AAA SUPPLIERS"},  // the list's first name
     };

@@ -290,7 +290,8 @@ TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold
     EXPECT_EQ(box("TXTNAME")->text(), party());
     EXPECT_EQ(box("TXTCHQDD")->text(), "JUNE");
     EXPECT_EQ(box("TXTPAYMOD")->text(), "Rent");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,50,000");
+    EXPECT_EQ(box("TXTPAYMENT")->text(),
+              kind() == VoucherKindId::DebitNote ? "1,50,000.00" : "1,50,000");
 
     // Lines typed on top are dropped only after the question.
     grid()->setCurrentCell(3, 1);
@@ -446,6 +447,82 @@ TEST_P(NoteWindowTest, TheAmountBoxsEnterAndARecallShowTheTotalInThreesAndNothin
     EXPECT_EQ(grid()->text(1, 2), "1,500.00");
     EXPECT_EQ(find<QLabel>("lbltot")->text(), "1,750.00");
     EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
+}
+
+}  // namespace lekha::test
+
+namespace lekha::test {
+
+// A recalled debit note writes its payment as its grid writes amounts, ".00" on every figure;
+// the credit note drops it from one lakh up.
+TEST_P(NoteWindowTest, ARecalledNoteShowsItsPaymentInItsKindsForm)
+{
+    const bool debit = kind() == VoucherKindId::DebitNote;
+    const struct {
+        double stored;
+        const char* debitNote;
+        const char* creditNote;
+    } cases[] = {
+        {150000, "1,50,000.00", "1,50,000"},
+        {1500, "1,500.00", "1,500.00"},
+        {0, "0", "0"},
+    };
+    openFromMenu();
+    qint64 number = 20;
+    for (const auto& c : cases) {
+        vouchers::Voucher v =
+            makeVoucher(kind(), number, QDate::currentDate(),
+                        {vouchers::receiptLine(QStringLiteral("CASH"), 12345678, 11)});
+        v.receipt.party = party();
+        v.receipt.payMode = QStringLiteral("Rent");
+        v.receipt.received = c.stored;
+        ASSERT_TRUE(vouchers::VoucherStore(kind()).save(v).ok);
+        box("txtdt")->setFocus();
+        key(Qt::Key_F2);
+        retype(QString::number(number++));
+        enter();
+        EXPECT_EQ(grid()->text(1, 2), "1,23,45,678.00");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), debit ? c.debitNote : c.creditNote) << c.stored;
+    }
+
+    // A number without a note leaves an empty note with its totals: nothing paid is "0".
+    box("txtdt")->setFocus();
+    key(Qt::Key_F2);
+    retype(QStringLiteral("77"));
+    enter();
+    EXPECT_EQ(grid()->text(1, 2), "");
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
+}
+
+}  // namespace lekha::test
+
+namespace lekha::test {
+
+// Esc in the party box hides an open party list and asks to quit; answered No, the debit note
+// shows the list again under the box, the credit note leaves it hidden.
+TEST_P(NoteWindowTest, EscInThePartyBoxAnsweredNoLeavesTheListAsItsKindSays)
+{
+    const bool debit = kind() == VoucherKindId::DebitNote;
+    openFromMenu();
+    for (const bool listOpen : {true, false}) {
+        box("TXTNAME")->setFocus();
+        box("TXTNAME")->clear();
+        if (listOpen) {
+            enter();  // the first Enter in the empty box opens the list
+            ASSERT_TRUE(list("wlist")->isVisible());
+        } else {
+            ASSERT_FALSE(list("wlist")->isVisible());
+        }
+        messages->clear();
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << listOpen;
+        EXPECT_EQ(focusName(), "TXTNAME") << listOpen;
+        EXPECT_EQ(list("wlist")->isVisible(), debit) << listOpen;
+        EXPECT_TRUE(VoucherWindow::find(kind())->isVisible());
+        list("wlist")->hide();
+    }
 }
 
 }  // namespace lekha::test

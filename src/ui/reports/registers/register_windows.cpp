@@ -43,6 +43,9 @@ ReportContent contentOf(registers::RegisterSheet sheet)
 }
 
 // The frame both registers share: headings over a grid, the two total labels under it.
+// The registers' grids: 4999 numbered rows below the headings, however few the fill holds.
+constexpr int kRegisterRows = 5000;
+
 ReportSpec registerFrame(const char* name, const char* caption)
 {
     ReportSpec s;
@@ -93,6 +96,7 @@ const entry::EditMode* editModeOf(books::DocumentKind kind)
 void openGstRegister(RegisterSource source)
 {
     ReportSpec s = registerFrame("FRMSLR4", "SALE REGISTER");
+    s.gridRows = kRegisterRows;
     s.columns = {{"SL", 500},           {"DATE", 1500},  {"BILL_NO ", 1500},
                  {"PARTY NAMEE", 3500}, {"GSTIN", 1500}, {"BILL AMOUNT", 1500}};
     s.grownColumnWidth = 2400;
@@ -147,6 +151,7 @@ void openGstRegister(RegisterSource source)
 void openHsnRegister(RegisterSource source)
 {
     ReportSpec s = registerFrame("FRMSLR15", "HSN CODE WISE SALE REGISTER");
+    s.gridRows = kRegisterRows;
     // A lavender window whose cells keep their colour as the cursor moves.
     s.background = QColor(230, 230, 249);
     s.enterColour = QColor();

@@ -211,7 +211,7 @@ TEST(GstRegisterWindow, BothHubDatesAreCheckedBeforeItFills)
     ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(r.messages->texts(), QStringList({"DATE IS NOT VALIED"}));
-    EXPECT_EQ(w->grid()->rows(), 1);
+    EXPECT_EQ(filledRows(w), 1) << "only the row numbers";
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -231,7 +231,7 @@ TEST(GstRegisterWindow, AFailedStatementIsToldOverAnEmptyGrid)
     ASSERT_EQ(r.messages->texts().size(), 1);
     EXPECT_TRUE(r.messages->texts()[0].startsWith("ERROR "))
         << r.messages->texts()[0].toStdString();
-    EXPECT_EQ(w->grid()->rows(), 1);
+    EXPECT_EQ(filledRows(w), 1) << "only the row numbers";
 }
 
 TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKind)
@@ -264,6 +264,25 @@ TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKi
     G().CALLER_FORM = QStringLiteral("FRMSLR15");
     dialog->openReport();
     EXPECT_NE(test::report("FRMSLR15"), nullptr);
+}
+
+// Both registers number their grid's 4999 rows, however few rows the period fills.
+TEST(RegisterGrids, NumberAllTheirRowsBelowAShortFill)
+{
+    for (const auto& [button, name, endRow] :
+         {std::tuple{"Command5", "FRMSLR4", 4}, std::tuple{"CMD_HSN", "FRMSLR15", 3}}) {
+        Registers r;
+        RegisterHubWindow* hub = openHub();
+        ReportWindow* w = fromHub(hub, button, name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->grid()->text(endRow, 1), "END") << name;
+        EXPECT_EQ(w->grid()->rows(), 5000) << name;
+        for (int row : {endRow + 1, 4999})
+            EXPECT_EQ(w->grid()->text(row, 0).trimmed(), QString::number(row))
+                << name << " " << row;
+        w->close();
+        hub->close();
+    }
 }
 
 TEST(HsnRegisterWindow, ShowsTheHubsKindAndItemByCodeAndOpensNothing)
