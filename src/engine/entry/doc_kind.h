@@ -114,15 +114,18 @@ struct DocKind {
     // What a number a list or ledger handed over says when nothing is stored under it, where
     // the window words it otherwise; nullptr: notFoundMessage.
     const char* handedOverNotFound = nullptr;
-    const char* deletedMessage;      // "BILL HASBEEN DELETED SUCCESSFULLY"
-    const char* noLinesMessage;      // why a document without item lines is not saved
-    const char* partyGroup;          // where the party's dues are posted: "Sundry Debtors"
+    const char* deletedMessage;  // "BILL HASBEEN DELETED SUCCESSFULLY"
+    const char* noLinesMessage;  // why a document without item lines is not saved
+    const char* partyGroup;      // where the party's dues are posted: "Sundry Debtors"
     // Names offered beside the accounts that carry dues as a party does (under partyGroup).
     std::span<const char* const> fixedParties = {};
     const char* tradeAccount;  // the account the goods are posted to: "Sales Account"
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
     // factor ("1X12").
     bool packingNamesUnit = false;
+    // The number box recalls the number its text begins with ("12AB" recalls 12); else its
+    // whole text must be the number.
+    bool numberTextLeads = false;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.
     const char* earlierLinesTable = nullptr;

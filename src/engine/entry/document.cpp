@@ -91,6 +91,24 @@ qint64 parseNumber(const QString& text)
     return ok && validNumber(n) ? n : 0;
 }
 
+qint64 leadingNumber(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == u' ')
+        ++start;
+    qsizetype end = start;
+    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+        ++end;
+    if (end < text.size() && text[end] == u'.') {
+        qsizetype f = end + 1;
+        while (f < text.size() && text[f] == u'0')
+            ++f;
+        if (f < text.size() && text[f] >= u'1' && text[f] <= u'9')
+            return 0;
+    }
+    return parseNumber(text.mid(start, end - start));
+}
+
 std::optional<qint64> takeOpenNumber()
 {
     const double handed = G().OPEN_BILL_NO;

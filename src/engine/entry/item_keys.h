@@ -83,6 +83,8 @@ struct ItemGridLayout {
     // The earlier lines shown on taking a product leave the keys in the grid (else they take
     // them, as F6 does).
     bool takenHistoryKeepsKeys = false;
+    // F7 moves the lines below up with their cells' texts as they stood (else written plain).
+    bool deleteMovesTexts = false;
 };
 
 inline constexpr ItemGridLayout kSaleItemGrid{.lastRowBackToFirstColumn = true,
@@ -114,7 +116,8 @@ inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches
                                                  .upLeavesToHeader = false,
                                                  .editorStartsEmpty = true,
                                                  .typedMinus = TypedMinus::Refused,
-                                                 .editorFillToMrp = true};
+                                                 .editorFillToMrp = true,
+                                                 .deleteMovesTexts = true};
 // Goods leaving the stock by journal: the sale's grid; its lines keep no minus.
 inline constexpr ItemGridLayout kStockOutItemGrid{.freeStockTest = true,
                                                   .lastRowBackToFirstColumn = true,

@@ -32,11 +32,12 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
                             from != ProductFill::HandBack};
         rules.packingNamesUnit = kind.packingNamesUnit;
         // The stock out enters the rate net of the product's discount; its fixed entry types
-        // carry no tax.
+        // carry no tax, and the rates an entry type carries show whatever D_BL_TX_SHOW says.
         if (kind.id == DocKindId::StockOut) {
             rules.rate = FillRate::NetOfDiscount;
             rules.ratesByEntryType = true;
             rules.igstRatesHidden = D_BL_TX_SHOW <= 0;
+            rules.taxAlwaysShown = true;
         }
         return rules;
     }
@@ -257,9 +258,11 @@ void showAsStored(Document& doc)
     }
 }
 
-void deleteGridLine(Document& doc, int index)
+void deleteGridLine(Document& doc, int index, bool movedKeepTexts)
 {
     deleteLine(doc, index);
+    if (movedKeepTexts)
+        return;
     for (size_t i = size_t(std::max(index, 0)); i < doc.lines.size() && !doc.lines[i].isEmpty();
          ++i) {
         Line& l = doc.lines[i];

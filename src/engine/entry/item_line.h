@@ -125,8 +125,8 @@ void showAsStored(Document& doc);
 
 // F7 in an item grid: the line at `index` goes and every line below moves up one row, its
 // quantity, rate and amount cells read as numbers and written back plain (1,200.00 arrives as
-// 1200, an empty quantity as 0).
-void deleteGridLine(Document& doc, int index);
+// 1200, an empty quantity as 0), unless `movedKeepTexts`: then every moved cell keeps its text.
+void deleteGridLine(Document& doc, int index, bool movedKeepTexts = false);
 
 // The texts of an item-grid row, columns 0 to 11 (column 0 is left empty: the row number):
 // the product, its M R P cell, the serial cell, quantity and amount with "-" before them on a

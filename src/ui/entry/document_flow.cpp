@@ -118,7 +118,8 @@ void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
 
 void DocumentFlow::recall(const QString& typed, bool leaving)
 {
-    const qint64 number = entry::parseNumber(typed);
+    const qint64 number =
+        m_kind.numberTextLeads ? entry::leadingNumber(typed) : entry::parseNumber(typed);
     // Passing through the box leaves the document shown as it stands, changes and all.
     const bool shown =
         leaving && m_doc.state != entry::DocState::New && m_doc.header.number == number;

@@ -674,9 +674,9 @@ void ItemGrid::listHistory(int row, bool takeFocus)
 
 int ItemGrid::deleteLine(int row)
 {
-    entry::deleteGridLine(m_doc, row - 1);
-    recalculate();
     const entry::ItemGridLayout& layout = entry::itemGridOf(m_kind.id);
+    entry::deleteGridLine(m_doc, row - 1, layout.deleteMovesTexts);
+    recalculate();
     int stop = 1;
     while (stop < layout.lastRow && size_t(stop) <= m_doc.lines.size() &&
            m_doc.lines[size_t(stop - 1)].AMOUNT > 0)

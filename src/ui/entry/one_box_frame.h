@@ -78,6 +78,8 @@ struct OneBoxFrame {
     bool helpPartyFirst = false;
     // A rate or amount typed over a sundry row ends on the first row without a sundry.
     bool sundrySumsEndOnFirstFreeRow = false;
+    // Only a rate typed over a sundry row ends there; the mark and the amount move on a cell.
+    bool sundryRateEndsOnFirstFreeRow = false;
     // The row delete's help shows over the grid alone, as Label8 (else the item area's Label12
     // shows it too).
     bool deleteHelpOverGridOnly = false;

@@ -112,7 +112,8 @@ PurchaseWindow::PurchaseWindow(const OneBoxFrame& frame, QWidget* parent)
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
          m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false,
          m_kind.sundryCellsAsWritten, m_kind.sundryMarkTakesKey,
-         m_frame.sundrySumsEndOnFirstFreeRow, m_kind.sundryPickedAbsoluteWaits});
+         m_frame.sundrySumsEndOnFirstFreeRow, m_frame.sundryRateEndsOnFirstFreeRow,
+         m_kind.sundryPickedAbsoluteWaits});
     // The item lines are the one item grid on the purchase kind.
     m_itemGrid = new ItemGrid(
         this, m_doc, m_kind,

@@ -38,6 +38,7 @@ const OneBoxFrame kStockOutFrame{
     .earlierFixed = QColor(128, 128, 255),
     .serialsFixedInWindowColour = true,
     .sundryHelp = "PRESS F3 TO ADD BILL SUNDRY  IN BILL SUNDRY ",
+    .sundryRateEndsOnFirstFreeRow = true,
 };
 
 }  // namespace

@@ -176,7 +176,7 @@ void SundryPanel::take(int row, const QString& first, const QString& second)
 
 void SundryPanel::afterSums(int col)
 {
-    if (!m_side.sumsEndOnFirstFreeRow)
+    if (!m_side.sumsEndOnFirstFreeRow && !(m_side.rateEndsOnFirstFreeRow && col == 2))
         return;
     const int free = m_doc.sundryCount() + 1;
     if (free > entry::SundryKeys::kRows) {

@@ -42,6 +42,8 @@ public:
         // The sums walk the grid and leave its cursor on the first row without a sundry: a rate
         // or an amount typed in the box ends there (on its amount cell from the mark column).
         bool sumsEndOnFirstFreeRow = false;
+        // Only a rate typed in the box ends there.
+        bool rateEndsOnFirstFreeRow = false;
         // The kind's DocKind::sundryPickedAbsoluteWaits.
         bool absoluteWaits = false;
     };

@@ -256,6 +256,16 @@ void Grid::paintEvent(QPaintEvent* event)
     }
 }
 
+void Grid::focusInEvent(QFocusEvent* event)
+{
+    // The view puts a cursor it never had on its first cell; the grid's stays where it was set.
+    const int row = this->row();
+    const int col = this->col();
+    QTableWidget::focusInEvent(event);
+    if (row >= 1 && col >= 0 && (this->row() != row || this->col() != col))
+        setCurrentCell(row, col);
+}
+
 void Grid::showCurrent(int row, int col)
 {
     QTableWidget::setCurrentCell(row - 1, col);

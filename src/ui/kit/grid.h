@@ -46,6 +46,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void showCurrent(int row, int col) override;
     void entered(int row, int col) override { emit cellEntered(row, col); }
 

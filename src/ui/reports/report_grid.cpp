@@ -3,10 +3,14 @@
 #include "ui/kit/twips.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QBrush>
 #include <QHash>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lekha::ui {
 
@@ -134,10 +138,75 @@ private:
     QColor m_bodyText;  // none: the palette's
 };
 
+// A plain cell is its colour and one line of text, drawn here as the style would draw it: the
+// style's own drawing lays each text out twice and was the most of a large report's first paint.
+// The cell with the focus frame, and a text of several lines or of another script, are left to
+// the style.
+class ReportCellDelegate : public QStyledItemDelegate {
+public:
+    ReportCellDelegate(const ReportGridModel* model, QObject* parent)
+        : QStyledItemDelegate(parent), m_model(model)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const int row = index.row();
+        const int col = index.column();
+        const QString text = m_model->text(row, col);
+        if (option.state & (QStyle::State_HasFocus | QStyle::State_Selected) || !plain(text)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QColor back = m_model->colour(row, col);
+        if (back.isValid())
+            painter->fillRect(option.rect, back);
+        if (text.isEmpty())
+            return;
+        const QWidget* w = option.widget;
+        const QStyle* style = w ? w->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+        QColor pen = m_model->textColour(row, col);
+        if (!pen.isValid()) {
+            const QPalette::ColorGroup group =
+                !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                : option.state & QStyle::State_Active   ? QPalette::Normal
+                                                        : QPalette::Inactive;
+            pen = option.palette.color(group, QPalette::Text);
+        }
+        // Placed as the style places a line: its rounded-up height centred in whole pixels, the
+        // text on its baseline.
+        const QFontMetricsF metrics(option.font);
+        const int height = int(std::ceil(metrics.ascent() + metrics.descent()));
+        const int top = textRect.top() + (textRect.height() - height) / 2;
+        painter->save();
+        painter->setPen(pen);
+        painter->setFont(option.font);
+        painter->drawText(
+            QPointF(textRect.left(), top + metrics.ascent()),
+            option.fontMetrics.elidedText(text, option.textElideMode, textRect.width()));
+        painter->restore();
+    }
+
+private:
+    // One line in the grid's own font: another script's letters come from a fallback font whose
+    // line may stand taller.
+    static bool plain(const QString& text)
+    {
+        return std::all_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x100; });
+    }
+
+    const ReportGridModel* m_model;
+};
+
 ReportGrid::ReportGrid(int cols, QWidget* parent)
     : QTableView(parent), m_model(new ReportGridModel(cols, this))
 {
     setModel(m_model);
+    setItemDelegate(new ReportCellDelegate(m_model, this));
     setGridLook(*this);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {

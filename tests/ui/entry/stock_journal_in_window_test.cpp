@@ -25,6 +25,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 
 namespace lekha::test {
 namespace {
@@ -120,6 +121,14 @@ TEST_F(StockJournalEntry, TheMenuOpensTheJournalForTheNextNumber)
     EXPECT_FALSE(entries("wlist").contains("SHOP RENT")) << "no Income(Revenue) account";
     for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
         EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
+}
+
+TEST_F(StockJournalEntry, TheItemGridsFirstFocusStandsOnTheFirstProductCell)
+{
+    openJournal();
+    grid("MF2")->setFocus();
+    EXPECT_EQ(grid("MF2")->row(), 1);
+    EXPECT_EQ(grid("MF2")->col(), 1);
 }
 
 TEST_F(StockJournalEntry, ItTakesItsSizeAndItsGridsTheirWidths)
@@ -355,9 +364,9 @@ TEST_F(StockJournalEntry, F7OnAFullGridTakesOutOneLineAndEmptiesTheLastRow)
         EXPECT_EQ(cell("MF2", 49, 1), "Item 049");
         EXPECT_EQ(cell("MF2", 50, 1), row == 50 ? "Item 051" : "Item 050");
         EXPECT_EQ(cell("MF2", 103, 1), row == 50 ? "Item 104" : "Item 103");
-        // A line moved up by F7 shows its quantity as a plain number; one left in place keeps
-        // the recall's form.
-        EXPECT_EQ(cell("MF2", 103, 4), row == 50 ? "104" : "103.00");
+        // A line moved up by F7 keeps its cells' texts as they stood.
+        EXPECT_EQ(cell("MF2", 103, 4), row == 50 ? "104.00" : "103.00");
+        EXPECT_EQ(cell("MF2", 49, 7), "490.00");
         for (int c = 1; c <= 11; ++c)
             EXPECT_EQ(cell("MF2", 104, c), "") << c;
         EXPECT_EQ(cell("MF2", 104, 0), "104");
@@ -487,6 +496,36 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     EXPECT_EQ(cell("MF6", 3, 1), "CARTAGE");
     EXPECT_EQ(cell("MF6", 3, 4), "") << "picked in the list";
     EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
+}
+
+TEST_F(StockJournalEntry, ARateMarkOrAmountTypedOverASundryGoesOnFromTheFirstRowWithoutOne)
+{
+    storeJournal(1);
+    addSundry("CARTAGE", "Additive", "Absolute", 30);
+    addSundry("DISCOUNT", "Substractive", "Percentage", 5);
+    recall(1);
+    QTest::mouseClick(find<QRadioButton>("Option2"), Qt::LeftButton);  // "Manual"
+    for (int row = 1; row <= 3; ++row) {
+        onCell("MF6", row, 1);
+        keys(row == 2 ? "d" : "c");
+        enter();
+    }
+    ASSERT_EQ(cell("MF6", 3, 1), "CARTAGE");
+    struct Case {
+        int col;
+        const char* typed;
+        int row, toCol;  // where the cursor stands after Enter
+    };
+    // The sums leave the cursor on row 4, the first without a sundry; from the mark the
+    // cursor then moves on to its amount, from the amount to a column past the grid's last.
+    for (const Case& c : {Case{2, "5", 4, 1}, Case{3, "%", 4, 4}, Case{4, "40", 4, 1}}) {
+        SCOPED_TRACE(c.col);
+        onCell("MF6", 2, c.col);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(grid("MF6")->row(), c.row);
+        EXPECT_EQ(grid("MF6")->col(), c.toCol);
+    }
 }
 
 TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQuantityIsTheirCount)
@@ -817,6 +856,31 @@ TEST_F(StockJournalEntry, ARecalledJournalShowsItsStoredPaymentAndDuesPaidOrNot)
         recall(c.number);
         EXPECT_EQ(box("TXTPAYMENT")->text(), QString::fromLatin1(c.payment)) << c.number;
         EXPECT_EQ(box("TXTDUES")->text(), QString::fromLatin1(c.dues)) << c.number;
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(StockJournalEntry, ARecalledPaymentShowsInLakhsWithoutDecimalsFromSixDigits)
+{
+    storeJournal(1);
+    const struct {
+        double payment;
+        const char* shown;
+    } cases[] = {{5, "5.00"},
+                 {950, "950.00"},
+                 {9999, "9,999.00"},
+                 {12345, "12,345.00"},
+                 {100000, "1,00,000"},
+                 {123456, "1,23,456"},
+                 {1234567, "12,34,567"},
+                 {12345678, "1,23,45,678"},
+                 {100000000, ""},
+                 {1234.5, "1,234.00"},
+                 {1235.5, "1,236.00"}};
+    for (const auto& c : cases) {
+        file.exec("UPDATE \"4ST_DPUR\" SET PAYMENT = ? WHERE BILL_NO = 1", {c.payment});
+        recall(1);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), QString::fromLatin1(c.shown)) << c.payment;
         ui::Windows::closeAll();
     }
 }

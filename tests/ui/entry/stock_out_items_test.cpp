@@ -12,6 +12,7 @@
 #include "ui/masters/product_master_window.h"
 
 #include <QGroupBox>
+#include <QRadioButton>
 
 #include <tuple>
 
@@ -27,6 +28,17 @@ protected:
         takeThroughBox(typed);
         keys(quantity);
         enter();
+    }
+    // The sundries Freight (12.5 %) and Insurance (10), and the window open on 10 SOAP at 100.
+    void openOnTenSoap()
+    {
+        file.exec(
+            "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
+            "('Freight', 'Additive', 'Percentage', 12.5), "
+            "('Insurance', 'Additive', 'Absolute', 10)");
+        addProduct(QStringLiteral("SOAP"), 100, 0, 100);
+        openWindow();
+        line(1, "so", "10");
     }
     // BREAKAGE, no order and the customer's account by its first letters: the cursor goes to
     // the items.
@@ -134,7 +146,7 @@ TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThe
         double rate;
         const char* igstCell;
     } cases[] = {
-        {"BREAKAGE", 1, 0, "0"},   {"SGST LOCAL", 0, 12, "0"},  {"SGST LOCAL", 1, 12, "12"},
+        {"BREAKAGE", 1, 0, "0"},   {"SGST LOCAL", 0, 12, "12"}, {"SGST LOCAL", 1, 12, "12"},
         {"IGST INTER", 0, 0, "0"}, {"IGST INTER", 1, 12, "12"},
     };
     for (const auto& c : cases) {
@@ -417,12 +429,7 @@ TEST_F(StockOutItems, F2ColoursTheFirstSundryCellAndTheMarkColumnDropsTheKeyThat
 
 TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
 {
-    file.exec(
-        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
-        "('Freight', 'Additive', 'Percentage', 12.5), ('Insurance', 'Additive', 'Absolute', 10)");
-    addProduct(QStringLiteral("SOAP"), 100, 0, 100);
-    openWindow();
-    line(1, "so", "10");
+    openOnTenSoap();
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "MF6");
     auto* sundries = find<ui::Grid>("MF6");
@@ -455,6 +462,35 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     window->billSundrySaved("Packing");
     EXPECT_EQ(sundries->text(2, 1), "Packing");
     EXPECT_EQ(sundries->text(2, 4), "40.00");
+}
+
+TEST_F(StockOutItems, ARateTypedOverASundryEndsOnTheFirstRowWithoutOne)
+{
+    openOnTenSoap();
+    QTest::mouseClick(find<QRadioButton>("Option2"), Qt::LeftButton);  // "Manual"
+    auto* sundries = find<ui::Grid>("MF6");
+    for (int row = 1; row <= 5; ++row) {
+        sundries->setFocus();
+        sundries->setCurrentCell(row, 1);
+        keys(row % 2 ? "f" : "i");
+        enter();
+    }
+    ASSERT_EQ(sundries->text(5, 1), "Freight");
+    struct Case {
+        int col;
+        const char* typed;
+        int row, toCol;
+    };
+    // The rate ends where the sums end, on row 6; the mark and the amount move on a cell.
+    for (const Case& c : {Case{2, "12.5", 6, 1}, Case{3, "%", 2, 4}, Case{4, "40", 3, 1}}) {
+        SCOPED_TRACE(c.col);
+        sundries->setFocus();
+        sundries->setCurrentCell(2, c.col);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(sundries->row(), c.row);
+        EXPECT_EQ(sundries->col(), c.toCol);
+    }
 }
 
 TEST_F(StockOutItems, AHundredLineEntryByKeysIsStoredOnceThroughSaveRecallSave)

@@ -502,6 +502,25 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
     EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 0);
 }
 
+TEST_F(StockOutEntry, TheNumberBoxRecallsTheNumberItsTextBeginsWith)
+{
+    storeEntry(1);
+    const struct {
+        const char* typed;
+        const char* party;  // "" : nothing recalled
+    } cases[] = {{"1abc", "BREAKAGE"}, {" 1 X", "BREAKAGE"}, {"1.0", "BREAKAGE"},
+                 {"abc", ""},          {"-1", ""},           {"1.5", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openWindow();
+        key(Qt::Key_Up);
+        retype(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(box("TXTNAME")->text(), c.party);
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(StockOutEntry, ADrillDownOpensTheStoredEntry)
 {
     storeEntry(3);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 using namespace lekha::ui;
@@ -95,4 +97,40 @@ TEST(ReportGrid, MakesTheTextsOfTheRowsItShowsAndOfTheCellsReadOnly)
     EXPECT_EQ(g.text(100001, 1), "END");
     EXPECT_EQ(g.text(100001, 2), "");
     EXPECT_EQ(source->made, 2);
+}
+
+// The grid draws its own cells; they must look as the style's cells do, colours, elision and the
+// current cell's frame included.
+TEST(ReportGrid, PaintsItsCellsAsTheStylesCellsLook)
+{
+    ReportGrid g(4);
+    g.resize(420, 200);
+    g.setFixedColours(QColor(200, 220, 255), QColor(230, 230, 230));
+    g.setLineColour(QColor(120, 120, 120));
+    g.setBodyTextColour(QColor(0, 0, 128));
+    g.setColumnWidthTwips(2, 700);
+    g.setCellColours(kEnter, kLeave);
+    g.setLeastRows(8);
+    g.fill({"SL", "NAME", "AMOUNT", "NOTE"},
+           rowsOf({{"Ravi Traders", "1,00,000.00 Dr", "paid"},
+                   {"A party whose name is far wider than its column", "5.00 Cr"},
+                   {"", "", "two\nlines"},
+                   {"END"}}));
+    g.setTextColour(2, 2, QColor(200, 0, 0));
+    g.setCellColour(3, 1, QColor(255, 255, 150));
+    g.show();
+    g.setFocus();
+    g.setCurrentCell(2, 1);
+    QApplication::processEvents();
+
+    for (const bool active : {true, false}) {
+        g.setEnabled(active);
+        const QImage own = g.grab().toImage();
+        QAbstractItemDelegate* kept = g.itemDelegate();
+        QStyledItemDelegate styles;
+        g.setItemDelegate(&styles);
+        const QImage theStyles = g.grab().toImage();
+        g.setItemDelegate(kept);
+        EXPECT_EQ(own, theStyles) << (active ? "enabled" : "disabled");
+    }
 }

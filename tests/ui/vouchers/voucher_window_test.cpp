@@ -1023,5 +1023,42 @@ TEST_F(VoucherWindowTest, TheReceiptsDateBoxLeftByAClickOrTabLeadsOnToTheMobileN
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
+// The save asks first, then refuses a date box that holds no date: nothing is stored and the
+// entry stays where it was, to be mended and saved.
+TEST_F(VoucherWindowTest, AReceiptWithoutADateIsRefusedAfterTheSaveQuestion)
+{
+    open(VoucherKindId::Receipt);
+    enter();
+    keys(QStringLiteral("9876543210\n"));
+    keys(QStringLiteral("\n\n1500\n\n"));  // CASH RECEIVED 1500
+    key(Qt::Key_F2);
+    enters(3);
+    enters(2);  // the payment-mode list, then Cash
+    ASSERT_EQ(focusName(), "TXTPAYMENT");
+    for (const char* typed : {"31/02/2024", "  /  /    "}) {
+        SCOPED_TRACE(typed);
+        find<ui::DateBox>("txtdt")->setDateText(QString::fromLatin1(typed));
+        messages->clear();
+        messages->answer(true);
+        box("TXTPAYMENT")->setFocus();
+        retype(QStringLiteral("1,500"));
+        enter();
+        EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "DATE FIELD IS NOT CORRECT"}));
+        EXPECT_EQ(focusName(), "TXTPAYMENT");
+        EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
+        EXPECT_EQ(grid()->text(1, 2), "1,500.00");
+        EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    }
+    find<ui::DateBox>("txtdt")->setDateText(QStringLiteral("10/06/2024"));
+    messages->clear();
+    messages->answer(true);   // save
+    messages->answer(false);  // no print
+    box("TXTPAYMENT")->setFocus();
+    enter();
+    EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 1);
+    EXPECT_EQ(number(), "2");
+}
+
 }  // namespace
 }  // namespace lekha::test
