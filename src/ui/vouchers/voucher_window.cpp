@@ -699,7 +699,9 @@ bool VoucherWindow::mayChange(const char* requiredType, const QString& question)
 
 void VoucherWindow::cancelVoucher()
 {
-    if (!mayChange(m_kind.cancelType, m_kind.cancelQuestion))
+    // The older contra form keeps its cancel, like its delete, to the super administrator.
+    const char* right = m_olderForm ? shell::kSuperAdmin : m_kind.cancelType;
+    if (!mayChange(right, m_kind.cancelQuestion))
         return;
     const vouchers::StoreResult result = m_store.cancel(m_voucher.number, G().USER_TYPE);
     tell(result.message);

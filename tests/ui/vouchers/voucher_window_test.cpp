@@ -336,6 +336,35 @@ TEST_F(VoucherWindowTest, TheOlderContraFromALedgerReprintsItsCompactBillWithThe
     EXPECT_TRUE(shownTrail().contains("CONTRA")) << shownTrail().toStdString();
 }
 
+TEST_F(VoucherWindowTest, TheOlderContraFromALedgerKeepsDeleteAndCancelToTheSuperAdministrator)
+{
+    store(VoucherKindId::Contra, 4);
+    ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Contra, 4));
+    activate(VoucherWindow::find(VoucherKindId::Contra));
+    ASSERT_EQ(number(), "4");
+    for (const char* user : {"SADM", "ADM", "suadm", ""}) {
+        SCOPED_TRACE(user);
+        G().USER_TYPE = QString::fromLatin1(user);
+        for (const char* button : {"Command7", "Command8"}) {
+            messages->clear();
+            messages->answer(true);
+            click(button);
+            EXPECT_EQ(shown(), QStringList{"YOU ARE NOT AUTHORISED"}) << button;
+        }
+    }
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = 4 AND "
+                                         "BL_REM = 'CANCEL'")
+                              .arg(db::yt("CONTRA")))
+                  .toInt(),
+              0);
+    EXPECT_EQ(storedLines(VoucherKindId::Contra, 4), 2);
+    G().USER_TYPE = QStringLiteral("SUADM");
+    messages->clear();
+    messages->answer(false);
+    click("Command8");
+    EXPECT_EQ(shown(), QStringList{"CANCEL CONTRA VOUCHER"});
+}
+
 TEST_F(VoucherWindowTest, UnsavedLinesAreDroppedOnlyAfterTheDiscardQuestion)
 {
     store(VoucherKindId::Journal, 3);
