@@ -118,7 +118,7 @@ void BillEditWindow::build()
     m_manual->setText(QStringLiteral("Manual"));
     m_course = make<QLineEdit>(this, "txtclp", 13300, 550, 2500, 300);
     label(this, "Label9", "Course", 12400, 550, 850, m_course);
-    m_courses = new PickBox(m_course, QStringLiteral("List2"), 950, &G().SALE_TYPE2,
+    m_courses = new PickBox(m_course, QStringLiteral("LIST2"), 950, &G().SALE_TYPE2,
                             TextRestore::OnFocusAndChange);
     m_courses->setPrefixIn(&G().SALE_TYPE_PREFIX);
     m_courses->setMiss(PickBox::Miss::CutTrimmed);

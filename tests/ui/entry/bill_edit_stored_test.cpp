@@ -161,6 +161,8 @@ TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesThe
         EXPECT_EQ(barcode->text(), "Barcode");
         EXPECT_EQ(manual->text(), "Manual");
         EXPECT_TRUE(box("txtclp")->isVisible());
+        EXPECT_EQ(entries("LIST2"), QStringList({"BCOM", "MBA"})) << "the class list, hidden";
+        EXPECT_FALSE(list("LIST2")->isVisible());
 
         // "Barcode": the code is an account's whole name.
         box("TXTCODE")->setFocus();
@@ -208,8 +210,8 @@ TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesThe
         box("txtclp")->setFocus();
         box("txtclp")->clear();
         enter();
-        EXPECT_TRUE(list("List2")->isVisible());
-        EXPECT_EQ(highlighted("List2"), "BCOM");
+        EXPECT_TRUE(list("LIST2")->isVisible());
+        EXPECT_EQ(highlighted("LIST2"), "BCOM");
         enter();
         EXPECT_EQ(box("txtclp")->text(), "BCOM");
         EXPECT_EQ(focusName(), "TXTAD1");
@@ -220,7 +222,7 @@ TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesThe
         key(Qt::Key_Down);
         enter();
         EXPECT_EQ(box("txtclp")->text(), "MBA");
-        EXPECT_FALSE(list("List2")->isVisible());
+        EXPECT_FALSE(list("LIST2")->isVisible());
         EXPECT_TRUE(G().LIST_PICKED);
         EXPECT_EQ(focusName(), "TXTAD1");
         edit->close();
