@@ -70,8 +70,7 @@ TEST(PayrollPrintCaptions, ScopeLinesTitlesAndTheBonusYears)
     EXPECT_EQ(sheetScopeLine("Arts", "None Teaching"),
               "SCHEME : Arts        Employee Type :   None Teaching");
     EXPECT_EQ(statementScopeLine(Statement::BankSchedule, "Arts", " "), " ");
-    EXPECT_EQ(statementScopeLine(Statement::BankLoan, "", "Teaching"),
-              "Employee Type :   Teaching");
+    EXPECT_EQ(statementScopeLine(Statement::BankLoan, "", "Teaching"), "Employee Type :   Teaching");
     EXPECT_EQ(statementScopeLine(Statement::IncomeTax, "Arts", "Teaching"),
               "Scheme :  Arts       Employee Type :   Teaching");
     EXPECT_EQ(QString(statementText(Statement::BankSchedule).title),
@@ -101,8 +100,7 @@ TEST_F(PayrollPrintTest, TheSalarySheetPrintsGeneralFiguresAsStoredAndGrossForma
     const PayrollPrint p = fillSalarySheet(january(), "Vidya Trust", "Second line",
                                            salaryTitle("January", "2024"), sheetScopeLine("", " "));
     EXPECT_TRUE(p.layout.skipped().empty());
-    EXPECT_EQ(p.layout.control("LBLMONTH")->caption,
-              "SALARY STATEMENT FOR THE MONTH OF January 2024");
+    EXPECT_EQ(p.layout.control("LBLMONTH")->caption, "SALARY STATEMENT FOR THE MONTH OF January 2024");
     const auto words = test::printedWords(paginate(p.layout, p.records));
     const test::PdfWord* wa = test::findWord(words, "W.A.");
     const test::PdfWord* gross = test::findWord(words, "GROSS");
@@ -122,10 +120,10 @@ TEST_F(PayrollPrintTest, TheSalarySheetPrintsGeneralFiguresAsStoredAndGrossForma
 
 TEST_F(PayrollPrintTest, TheBankScheduleKeepsTheAccountAsTypedAndTotalsTheNetPay)
 {
-    const PayrollPrint p =
-        fillStatement(Statement::BankSchedule, january(), "Vidya Trust",
-                      QString(statementText(Statement::BankSchedule).title) + " January 2024",
-                      statementScopeLine(Statement::BankSchedule, "", " "));
+    const PayrollPrint p = fillStatement(
+        Statement::BankSchedule, january(), "Vidya Trust",
+        QString(statementText(Statement::BankSchedule).title) + " January 2024",
+        statementScopeLine(Statement::BankSchedule, "", " "));
     EXPECT_TRUE(p.layout.skipped().empty());
     EXPECT_EQ(p.title, "BANK SCHEDULE");
     const auto words = test::printedWords(paginate(p.layout, p.records));
@@ -143,12 +141,11 @@ TEST_F(PayrollPrintTest, EveryStatementAndTheBonusLayoutsTakeTheirCaptions)
         EXPECT_EQ(pages(p), 1) << statementText(s).layout;
     }
     file.exec("INSERT INTO BONUS SELECT * FROM TEMP_BONUS");
-    file.exec(
-        "UPDATE BONUS SET emp_code = 1, emp_name = 'Asha', nov_net = 100.25, "
-        "mar_net = 10.4, total_net = 110.65, bonus_amt = 9");
+    file.exec("UPDATE BONUS SET emp_code = 1, emp_name = 'Asha', nov_net = 100.25, "
+              "mar_net = 10.4, total_net = 110.65, bonus_amt = 9");
     for (bool aprilToMarch : {true, false}) {
-        const PayrollPrint p = fillBonusStatement(bonusRows(), aprilToMarch, "H", bonusTitle(2023),
-                                                  bonusRateText("8.33"));
+        const PayrollPrint p = fillBonusStatement(bonusRows(), aprilToMarch, "H",
+                                                  bonusTitle(2023), bonusRateText("8.33"));
         EXPECT_TRUE(p.layout.skipped().empty());
         EXPECT_EQ(p.layout.layout().name, aprilToMarch ? "RPTBN2" : "bonusrpt");
         const auto words = test::printedWords(paginate(p.layout, p.records));
