@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace lekha;
 using namespace lekha::print;
 using namespace lekha::payroll;
@@ -151,4 +154,73 @@ TEST_F(PayrollPrintTest, EveryStatementAndTheBonusLayoutsTakeTheirCaptions)
         EXPECT_TRUE(test::printsWord(words, "9.00")) << "the bonus shows two decimals";
         EXPECT_TRUE(test::printsWord(words, "2023"));
     }
+}
+
+// Each figure prints on its own caption's line and in its own heading's column; an empty one
+// prints nothing and leaves its total alone.
+TEST(PayrollPrintColumns, EachFigureStandsUnderItsOwnCaption)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::savedPayRow(file, 1, "2024", "May",
+                      {{"EMP_NAME", "Asha"},
+                       {"EPF_CONTRI", 111},
+                       {"EMP_CONTRI", 222},
+                       {"LIC", 333},
+                       {"PENF", 666},
+                       {"INCOME_TAX", 444},
+                       {"NET_AMOUNT", 10}});
+    test::savedPayRow(file, 2, "2024", "May",
+                      {{"EMP_NAME", "Bina"},
+                       {"EPF_CONTRI", QVariant()},
+                       {"EMP_CONTRI", 1},
+                       {"LIC", 1},
+                       {"PENF", 2},
+                       {"INCOME_TAX", 1},
+                       {"NET_AMOUNT", 10}});
+    const PayRecords may = payRows({"2024", "May", {}, " ", std::nullopt});
+    struct Case {
+        const char* caption;  // a word of the heading or line caption
+        const char* figure;
+        bool sameLine;  // a pay slip line: the figure stands on the caption's line
+    };
+    const PayrollPrint pf = fillStatement(Statement::ProvidentFund, may, "H", "T", "S");
+    const auto pfWords = test::printedWords(paginate(pf.layout, pf.records));
+    const PayrollPrint slip = fillPaySlips(payRows({"2024", "May", {}, " ", 1}));
+    const auto slipWords = test::printedWords(paginate(slip.layout, slip.records));
+    const struct {
+        const std::vector<test::PdfWord>& words;
+        Case c;
+    } cases[] = {
+        {pfWords, {"GPF", "111", false}},     {pfWords, {"CPF", "222", false}},
+        {pfWords, {"GLI", "333", false}},     {pfWords, {"TOTAL", "666", false}},
+        {pfWords, {"CPF", "223", false}},     {pfWords, {"TOTAL", "668", false}},
+        {slipWords, {"16.", "444.00", true}}, {slipWords, {"13.", "333.00", true}},
+    };
+    for (const auto& k : cases) {
+        const test::PdfWord* head = nullptr;
+        for (const test::PdfWord& w : k.words)
+            if (w.text == k.c.caption && (!head || w.top < head->top))
+                head = &w;
+        ASSERT_NE(head, nullptr) << k.c.caption;
+        int found = 0;
+        for (const test::PdfWord& w : k.words) {
+            if (w.text != k.c.figure)
+                continue;
+            const bool there = k.c.sameLine
+                                   ? std::abs(w.top - head->top) < 3
+                                   : w.right > head->left - 40 && w.left < head->right + 40;
+            found += there;
+        }
+        EXPECT_GE(found, 1) << k.c.caption << " " << k.c.figure;
+    }
+    EXPECT_FALSE(test::printsWord(pfWords, "0")) << "an empty figure prints nothing";
+    EXPECT_EQ(std::count_if(pfWords.begin(), pfWords.end(),
+                            [](const test::PdfWord& w) { return w.text == "111"; }),
+              2)
+        << "the empty figure adds nothing to the total";
+    int lic = 0;
+    for (const test::PdfWord& w : slipWords)
+        lic += w.text == "333.00";
+    EXPECT_EQ(lic, 1) << "the insurance shows on its own line only";
 }
