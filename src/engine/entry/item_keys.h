@@ -73,6 +73,9 @@ struct ItemGridLayout {
     bool minusMarkAfter = false;
     // A rate typed into RATE stands as it was typed (else in the grid's amount text).
     bool typedRateAsTyped = false;
+    // A typed quantity is kept as its cell shows it, two decimals: 2.125 is 2.12 (else as
+    // typed).
+    bool quantityAsShown = false;
     // A product the cell editor found leaves the cursor on M R P (else on QTY.).
     bool editorFillToMrp = false;
     // A product taken from the product list leaves the cursor on M R P (else on the column
@@ -118,10 +121,13 @@ inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches
                                                  .typedMinus = TypedMinus::Refused,
                                                  .editorFillToMrp = true,
                                                  .deleteMovesTexts = true};
-// Goods leaving the stock by journal: the sale's grid; its lines keep no minus.
+// Goods leaving the stock by journal: the sale's grid; its lines keep no minus, a typed
+// rate stands as typed and a typed quantity as its cell shows it.
 inline constexpr ItemGridLayout kStockOutItemGrid{.freeStockTest = true,
                                                   .lastRowBackToFirstColumn = true,
                                                   .typedMinus = TypedMinus::Refused,
+                                                  .typedRateAsTyped = true,
+                                                  .quantityAsShown = true,
                                                   .listFillToMrp = true,
                                                   .wholeStockStaysOnQuantity = true};
 // The customer's goods coming back: the sale's grid without the stock test; its lines keep

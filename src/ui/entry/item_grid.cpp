@@ -410,6 +410,11 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             m_grid->setText(row, col, text);  // the typed text stays to be put right
             return refused;
         }
+        if (layout.quantityAsShown && number) {
+            const bool minus = typed.QTY_SIN;
+            entry::takeQuantity(typed, number->text, false);
+            typed.QTY_SIN = minus;
+        }
         *l = typed;
         // A quantity of 0 typed is shown, as the grid writes every typed quantity.
         if (l->QTY == 0)

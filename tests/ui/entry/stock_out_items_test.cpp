@@ -87,7 +87,7 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
 
     // A typed quantity or rate works the amount out again; the amount is never typed.
     for (const auto& [col, typed, rate, amount] :
-         {std::tuple{4, "2", "180", "360.00"}, std::tuple{6, "150", "150.00", "300.00"}}) {
+         {std::tuple{4, "2", "180", "360.00"}, std::tuple{6, "150", "150", "300.00"}}) {
         SCOPED_TRACE(typed);
         onItems(1, col);
         keys(QString::fromLatin1(typed));
@@ -109,7 +109,7 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     onItems(1, 6);  // the cursor moves on meanwhile
     static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("SUGAR 1KG"), true);
-    EXPECT_EQ(cell(1, 6), "150.00") << "row 1 is left as it was";
+    EXPECT_EQ(cell(1, 6), "150") << "row 1 is left as it was";
     EXPECT_EQ(cell(2, 1), "SUGAR 1KG") << "the product comes back to the row F3 was pressed on";
     EXPECT_EQ(cell(2, 6), "180");
     EXPECT_EQ(window->document().lines[1].BFD_RATE, 180);
