@@ -63,6 +63,53 @@ TEST_F(StockOutKeys, ATypedQuantityIsKeptAsItsCellShowsItAndATypedRateAsTyped)
     G().d_n_stock_bill = 0;
 }
 
+// The editor's Enter moves on a cell while the line's quantity is below its stock, and goes
+// back to QTY. while it is not: the whole stock, or a quantity refused and left in its cell.
+TEST_F(StockOutKeys, ALineNotBelowItsStockTakesTheCursorBackToItsQuantity)
+{
+    addProduct(QStringLiteral("SOAP"), 10, 0, 10);
+    struct Case {
+        int col;
+        const char* typed;  // stands in the cell as typed
+        const char* below;  // where Enter goes: the quantity 9
+        const char* whole;  // the quantity 10, the whole stock
+    };
+    const Case cases[] = {
+        {2, "99", "1,3", "1,4"},  {8, "5.50", "1,9", "1,4"}, {9, "0", "1,10", "1,4"},
+        {10, "3", "1,11", "1,4"}, {11, "3", "2,1", "2,1"},
+    };
+    for (const char* quantity : {"9", "10"}) {
+        openWindow();
+        line(1, "so", quantity);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(quantity) + " in col " + std::to_string(c.col));
+            onItems(1, c.col);
+            keys(QString::fromLatin1(c.typed));
+            enter();
+            EXPECT_EQ(cell(1, c.col), c.typed);
+            EXPECT_EQ(at(), quantity == std::string("9") ? c.below : c.whole);
+        }
+        EXPECT_EQ(window->document().lines[0].IGST_RATE, 5.5);
+        ui::Windows::closeAll();
+    }
+    openWindow();
+    line(1, "so", "1");
+    messages->clear();
+    onItems(1, 4);
+    keys("12");
+    enter();
+    ASSERT_EQ(shown(), QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"});
+    onItems(1, 2);
+    keys("98");
+    enter();
+    EXPECT_EQ(at(), "1,4") << "12 still stands in QTY.";
+    EXPECT_EQ(cell(1, 4), "12");
+    keys("1");
+    enter();
+    EXPECT_EQ(cell(1, 4), "1.00") << "put right";
+    EXPECT_EQ(at(), "1,5");
+}
+
 TEST_F(StockOutKeys, EnterWalksTheLineAndTheFunctionKeysLeadOutAndBack)
 {
     for (const char* name : {"ALPHA", "BETA", "GAMMA"})
