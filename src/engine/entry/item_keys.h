@@ -76,9 +76,9 @@ struct ItemGridLayout {
     // A typed quantity is kept as its cell shows it, two decimals: 2.125 is 2.12 (else as
     // typed).
     bool quantityAsShown = false;
-    // A tax rate or free quantity typed stands as it was typed: 5.50 (else the number's
-    // plain text, 5.5).
-    bool typedTaxAndFreeAsTyped = false;
+    // An M R P, tax rate or free quantity typed stands as it was typed: 1250.5, 5.50 (else the
+    // M R P as the cell editor writes it, 1,251, and the others' plain numbers, 5.5).
+    bool typedCellsAsTyped = false;
     // A product the cell editor found leaves the cursor on M R P (else on QTY.).
     bool editorFillToMrp = false;
     // A product taken from the product list leaves the cursor on M R P (else on the column
@@ -136,7 +136,7 @@ inline constexpr ItemGridLayout kStockOutItemGrid{.freeStockTest = true,
                                                   .typedMinus = TypedMinus::Refused,
                                                   .typedRateAsTyped = true,
                                                   .quantityAsShown = true,
-                                                  .typedTaxAndFreeAsTyped = true,
+                                                  .typedCellsAsTyped = true,
                                                   .listFillToMrp = true,
                                                   .wholeStockStaysOnQuantity = true,
                                                   .everyCellBackToQuantity = true};

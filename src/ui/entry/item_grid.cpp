@@ -394,8 +394,8 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
     }
     bool reprice = true;
     if (col == layout.mrp) {
-        // Kept as the cell shows it: from 1,000 up in whole rupees, grouped.
-        l->tooth_no = entry::editorCellText(text);
+        // Kept as the cell shows it: as typed, or from 1,000 up in whole rupees, grouped.
+        l->tooth_no = layout.typedCellsAsTyped ? text : entry::editorCellText(text);
         reprice = false;
     } else if (col == layout.serial) {
         l->shade = text;
@@ -407,7 +407,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             return std::nullopt;
         }
         if (auto refused = layout.quantityStockTest ? stockRefusal(typed, row) : std::nullopt) {
-            m_grid->setText(row, col, text);  // the typed text stays to be put right
+            m_grid->setText(row, col, text);     // the typed text stays to be put right
             if (layout.everyCellBackToQuantity)  // and stands there until it is
                 l->shownQty = {l->QTY, text};
             return refused;
@@ -440,7 +440,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
                 l->shownRate = {number->QTY, text};
         } else if (col == 8) {
             l->IGST_RATE = l->TAXP = number->QTY;
-            if (layout.typedTaxAndFreeAsTyped)
+            if (layout.typedCellsAsTyped)
                 l->shownIgst = {l->IGST_RATE, text};
         } else if (col == 9) {
             entry::Line typed = *l;
@@ -450,15 +450,15 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
                 return refused;
             }
             l->FREE_QTY = typed.FREE_QTY;
-            if (layout.typedTaxAndFreeAsTyped)
+            if (layout.typedCellsAsTyped)
                 l->shownFree = {l->FREE_QTY, text};
         } else if (col == 10) {
             l->CGST_RATE = number->QTY;
-            if (layout.typedTaxAndFreeAsTyped)
+            if (layout.typedCellsAsTyped)
                 l->shownCgst = {l->CGST_RATE, text};
         } else if (col == 11) {
             l->SGST_RATE = number->QTY;
-            if (layout.typedTaxAndFreeAsTyped)
+            if (layout.typedCellsAsTyped)
                 l->shownSgst = {l->SGST_RATE, text};
         }
     }

@@ -24,7 +24,7 @@ protected:
     QString at() const { return QStringLiteral("%1,%2").arg(items()->row()).arg(items()->col()); }
 };
 
-TEST_F(StockOutKeys, ATypedQuantityIsKeptAsItsCellShowsItAndATypedRateAsTyped)
+TEST_F(StockOutKeys, ATypedQuantityIsKeptAsItsCellShowsItAndARateOrMrpAsTyped)
 {
     G().d_n_stock_bill = 1;
     addProduct(QStringLiteral("SOAP"), 10, 0, 100);
@@ -60,6 +60,14 @@ TEST_F(StockOutKeys, ATypedQuantityIsKeptAsItsCellShowsItAndATypedRateAsTyped)
     EXPECT_EQ(cell(1, 6), "150") << "as typed";
     EXPECT_EQ(cell(1, 7), "300.00");
     EXPECT_EQ(at(), "1,7");
+    for (const char* mrp : {"1250.5", "12345", "999", "-2500"}) {
+        SCOPED_TRACE(mrp);
+        onItems(1, 2);
+        keys(QString::fromLatin1(mrp));
+        enter();
+        EXPECT_EQ(cell(1, 2), mrp);
+        EXPECT_EQ(window->document().lines[0].tooth_no, mrp);
+    }
     G().d_n_stock_bill = 0;
 }
 
