@@ -202,6 +202,22 @@ TEST_F(StockOutKeys, F7FromAnyColumnLeavesTheCursorOnTheFirstRowWithoutAnAmount)
     line(1, "al", "1");
     line(2, "be", "2");
     line(3, "ga", "3");
+    // Row 2's cells as typed; moved up, its text cells arrive as they stood and its figures
+    // in plain numbers.
+    for (const auto& [col, typed] :
+         {std::pair{2, "1250.5"}, {6, "12.00"}, {8, "5.50"}, {9, "2.50"}}) {
+        onItems(2, col);
+        keys(QString::fromLatin1(typed));
+        enter();
+        ASSERT_EQ(cell(2, col), typed);
+    }
+    onItems(1, 9);
+    key(Qt::Key_F7);
+    EXPECT_EQ(QStringList({cell(1, 1), cell(1, 2), cell(1, 4), cell(1, 6), cell(1, 7), cell(1, 8),
+                           cell(1, 9), cell(1, 10)}),
+              QStringList({"BETA", "1250.5", "2", "12", "24", "5.5", "2.50", "0"}));
+    line(3, "al", "1");
+    ASSERT_EQ(cell(3, 1), "ALPHA");
     struct Case {
         int row, col;
         const char* first;  // row 1's product after the key
@@ -209,8 +225,10 @@ TEST_F(StockOutKeys, F7FromAnyColumnLeavesTheCursorOnTheFirstRowWithoutAnAmount)
         double TOT;
         const char* at;
     };
-    for (const Case& c : {Case{1, 9, "BETA", 2, 45, "3,7"}, Case{2, 1, "BETA", 1, 24, "2,7"},
-                          Case{5, 4, "BETA", 1, 24, "2,7"}, Case{1, 3, "", 0, 0, "1,7"}}) {
+    // BETA 24, GAMMA 21 and ALPHA 1500.5: F7 from any column, on the last line, below the
+    // lines, on the only line.
+    for (const Case& c : {Case{1, 9, "GAMMA", 2, 1521.5, "3,7"}, Case{2, 1, "GAMMA", 1, 21, "2,7"},
+                          Case{5, 4, "GAMMA", 1, 21, "2,7"}, Case{1, 3, "", 0, 0, "1,7"}}) {
         SCOPED_TRACE(c.row);
         onItems(c.row, c.col);
         key(Qt::Key_F7);
