@@ -21,14 +21,6 @@ namespace {
 
 class StockOutItems : public StockOutEntry {
 protected:
-    // The product of the row by the box, then the quantity typed into QTY.
-    void line(int row, const QString& typed, const QString& quantity)
-    {
-        onItems(row, 1);
-        takeThroughBox(typed);
-        keys(quantity);
-        enter();
-    }
     // The sundries Freight (12.5 %) and Insurance (10), and the window open on 10 SOAP at 100.
     void openOnTenSoap()
     {

@@ -13,14 +13,6 @@ namespace {
 
 class StockOutKeys : public StockOutEntry {
 protected:
-    // The product of the row by the box, then the quantity typed into QTY.
-    void line(int row, const QString& typed, const QString& quantity)
-    {
-        onItems(row, 1);
-        takeThroughBox(typed);
-        keys(quantity);
-        enter();
-    }
     QString at() const { return QStringLiteral("%1,%2").arg(items()->row()).arg(items()->col()); }
 };
 
