@@ -493,6 +493,55 @@ TEST_F(StockOutItems, ARateTypedOverASundryEndsOnTheFirstRowWithoutOne)
     }
 }
 
+// A product's M R P goes with its line and is stored with it, whichever way the product came
+// in; the product box shows it in the M R P cell, the product master's hand-back leaves that
+// cell as it was. The line's packing and maker are the product's.
+TEST_F(StockOutItems, AProductsMrpGoesWithItsLineAndTheMastersHandBackLeavesTheMrpCell)
+{
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, OP_BAL, "
+        "D_PD_TY, D_MRP, DBRAND) VALUES "
+        "('P1', 'PEN', 20, 0, 'PCS ', 'PCS ', 12, 100, 'Y', 25, 'CAMLIN'), "
+        "('N1', 'INK', 40, 0, 'BTL', 'BTL', 1, 100, 'Y', 45, 'CHELPARK')");
+    openWindow();
+    breakageFor("ravi");
+    line(1, "pe", "1");
+    onItems(2, 1);
+    key(Qt::Key_F3);
+    if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
+        master->close();
+    onItems(2, 1);
+    static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
+        ->takeProduct(QStringLiteral("INK"), true);
+    EXPECT_EQ(items()->row(), 2);
+    EXPECT_EQ(items()->col(), 2);
+    onItems(2, 4);
+    keys("1");
+    enter();
+    const struct {
+        const char* item;
+        const char* mrpCell;
+        double mrp;
+        const char* packing;
+        const char* maker;
+    } lines[] = {{"PEN", "25", 25, "1X12 PCS", "CAMLIN"}, {"INK", "", 45, "1X1 BTL", "CHELPARK"}};
+    for (int r = 1; r <= 2; ++r) {
+        SCOPED_TRACE(r);
+        const auto& want = lines[r - 1];
+        const entry::Line& l = window->document().lines[size_t(r - 1)];
+        EXPECT_EQ(cell(r, 1), want.item);
+        EXPECT_EQ(cell(r, 2), want.mrpCell);
+        EXPECT_EQ(l.MRP, want.mrp);
+        EXPECT_EQ(l.PACKING, want.packing);
+        EXPECT_EQ(l.MFG, want.maker);
+    }
+    saveFromPayment();
+    EXPECT_EQ(file.scalar("SELECT GROUP_CONCAT(D_MRP || '/' || d_tooth_no, ',') FROM (SELECT "
+                          "D_MRP, d_tooth_no FROM \"4ST_RET\" WHERE BILL_NO = 1 ORDER BY SL)")
+                  .toString(),
+              "25.0/25,45.0/ ");
+}
+
 TEST_F(StockOutItems, AHundredLineEntryByKeysIsStoredOnceThroughSaveRecallSave)
 {
     G().D_flex = 4;
