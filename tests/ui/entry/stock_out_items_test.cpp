@@ -363,6 +363,66 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
               "P2,P3");
 }
 
+// SAVE in the serial frame asks first: No links nothing and keeps the line unmarked, Yes marks
+// it; the entry's save links the listed serials to it with its number and date and stores the
+// mark, and a serial taken off the recalled entry's list goes back to the stock. Either answer
+// hands the items back on the line's UNIT.
+TEST_F(StockOutItems, TheSerialFrameAsksAndTheSaveLinksTheListedAndReleasesTheRemoved)
+{
+    addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
+    file.exec(
+        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO, "
+        "J_OUT_DT) VALUES (1, 'PHONE', 'P1', 0, ' ', 0, ' '), (1, 'PHONE', 'P2', 0, ' ', 0, ' ')");
+    const auto links = [this] {
+        return file
+            .scalar(
+                "SELECT GROUP_CONCAT(SL_NO || '/' || J_OUT_NO || '/' || J_OUT_DT, ',') FROM "
+                "(SELECT * FROM \"4SCHEEM_SL\" ORDER BY SL_NO)")
+            .toString();
+    };
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    openWindow();
+    breakageFor("ravi");
+    line(1, "ph", "1");
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        onItems(1, 3);
+        keys("P");
+        QLineEdit* serial = box("TXT_SL");
+        for (const char* typed : {"P1", "P2"}) {
+            serial->setText(QString::fromLatin1(typed));
+            QTest::keyClick(serial, Qt::Key_Return);
+        }
+        messages->clear();
+        messages->answer(yes);
+        click("CMD_SL");
+        EXPECT_EQ(shown(), QStringList{"SAVE SERIAL DETAILS"});
+        EXPECT_FALSE(find<QGroupBox>("FRAME15")->isVisible());
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(items()->row(), 1);
+        EXPECT_EQ(items()->col(), 5);
+        EXPECT_EQ(window->document().lines[0].P_SL_NO, yes);
+        EXPECT_EQ(links(), "P1/0/ ,P2/0/ ") << "nothing is linked before the entry is saved";
+    }
+    saveFromPayment();
+    EXPECT_EQ(links(), "P1/1/" + today + ",P2/1/" + today);
+    EXPECT_EQ(file.scalar("SELECT D_SL_NO FROM \"4ST_RET\" WHERE BILL_NO = 1").toInt(), 1);
+
+    recall(1);
+    onItems(1, 3);
+    keys("P");
+    auto* list = find<ui::Grid>("MF15");
+    EXPECT_EQ(list->text(1, 1) + "," + list->text(2, 1), "P1,P2");
+    list->setFocus();
+    list->setCurrentCell(1, 1);
+    QTest::keyClick(list, Qt::Key_F7);
+    messages->clear();
+    messages->answer(true);
+    click("CMD_SL");
+    saveFromPayment();
+    EXPECT_EQ(links(), "P1/0/ ,P2/1/" + today);
+}
+
 // The item and sundry grids wear their light green fixed cells, the earlier entries blue and
 // the serials the window's own colour; the serial column of the items is 1500 twips wide.
 TEST_F(StockOutItems, EachGridWearsItsOwnFixedCellColour)
