@@ -511,7 +511,11 @@ bool BillEditWindow::takeParty(const QString& listEntry, const QString& typed)
 
 void BillEditWindow::takePaymentMode(const QString& entry)
 {
-    const auto found = entry::findPaymentMode(entry, m_payModes->text());
+    // The list's first entry, two blanks, is no account: Enter on it in the list leaves the
+    // payment mode and the payment as they were.
+    const bool blank = m_payModes->list()->hasFocus() && m_payModes->highlighted() == 0 &&
+                       entry == m_payModes->highlightedText();
+    const auto found = blank ? std::nullopt : entry::findPaymentMode(entry, m_payModes->text());
     if (found) {
         m_payAccount = found->NAME;
         m_payGroup = found->AC_GROUP;

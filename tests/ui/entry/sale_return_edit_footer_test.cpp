@@ -1,5 +1,6 @@
 // The sale return edit window's footer by keys: its "BANK" box among the cheque boxes, saved
-// with the bill and shown again by the recall, and the payment mode's proposal of the net.
+// with the bill and shown again by the recall; the payment mode's proposal of the net, and the
+// payment list's blank first entry.
 #include "ui/entry/bill_edit_fixture.h"
 
 #include "ui/kit/focus_paint.h"
@@ -176,6 +177,41 @@ TEST_F(SaleReturnEditFooter, ThePaymentModeProposesTheNetGroupedInLakhsAndNothin
     keys("c");
     enter();
     EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+}
+
+TEST_F(SaleReturnEditFooter, EnterOnThePaymentListsBlankEntryTakesNoAccount)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
+    addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
+    openSaleReturn();
+    typeLine(1, "c3", "1", "10");
+    key(Qt::Key_F2);
+    enters(6);
+    ASSERT_EQ(focusName(), "TXTPAYMOD");
+    box("TXTPAYMENT")->setText(QStringLiteral("5.00"));
+    // Two Enters on the empty box, or "c" typed, down into the list and up onto its blank entry.
+    const struct {
+        const char* typed;
+        const char* mode;
+    } ways[] = {{"", ""}, {"c", "c"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.typed);
+        box("TXTPAYMOD")->setFocus();
+        if (*way.typed) {
+            keys(QString::fromLatin1(way.typed));
+            ASSERT_EQ(highlighted("tlist"), "Cash");
+            key(Qt::Key_Down);
+            key(Qt::Key_Up);
+        } else {
+            enter();
+        }
+        ASSERT_EQ(highlighted("tlist"), "  ");
+        enter();
+        EXPECT_EQ(focusName(), "TXTPAYMENT");
+        EXPECT_EQ(box("TXTPAYMOD")->text(), way.mode);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "5.00");
+        EXPECT_FALSE(list("tlist")->isVisible());
+    }
 }
 
 }  // namespace
