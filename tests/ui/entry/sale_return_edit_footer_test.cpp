@@ -31,6 +31,12 @@ protected:
         EXPECT_EQ(box("TXTBANK")->text(), "") << "the next bill starts without a bank";
         edit->close();
     }
+    // The payment list: its blank first entry and Cash.
+    void onlyCash()
+    {
+        file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
+        addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
+    }
     QVariant storedBank(qint64 number)
     {
         return file.scalar(QStringLiteral("SELECT DBANK FROM \"4DSRR\" WHERE BILL_NO = ?"),
@@ -131,8 +137,7 @@ TEST_F(SaleReturnEditFooter, TheBankIsSavedWithTheBillAndARecalledBillWithoutOne
 
 TEST_F(SaleReturnEditFooter, ThePaymentModeProposesTheNetGroupedInLakhsAndNothingBeyond)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
-    addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
+    onlyCash();
     const struct {
         const char* rate;
         const char* proposed;
@@ -181,8 +186,7 @@ TEST_F(SaleReturnEditFooter, ThePaymentModeProposesTheNetGroupedInLakhsAndNothin
 
 TEST_F(SaleReturnEditFooter, EnterOnThePaymentListsBlankEntryTakesNoAccount)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
-    addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
+    onlyCash();
     openSaleReturn();
     typeLine(1, "c3", "1", "10");
     key(Qt::Key_F2);
