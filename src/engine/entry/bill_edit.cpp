@@ -220,12 +220,25 @@ QString editPartyBill(const Document& doc)
     return doc.header.partyBill;
 }
 
+namespace {
+
+QString recalledOrSpace(const Document& doc, const QString& stored)
+{
+    if (stored.isEmpty() && doc.state != DocState::New)
+        return QStringLiteral(" ");
+    return stored;
+}
+
+}  // namespace
+
 QString editBankText(const Document& doc)
 {
-    const QString bank = doc.footer ? doc.footer->DBANK : QString();
-    if (bank.isEmpty() && doc.state != DocState::New)
-        return QStringLiteral(" ");
-    return bank;
+    return recalledOrSpace(doc, doc.footer ? doc.footer->DBANK : QString());
+}
+
+QString editBankDateText(const Document& doc)
+{
+    return recalledOrSpace(doc, doc.footer ? doc.footer->DBKDT : QString());
 }
 
 namespace {
@@ -264,7 +277,7 @@ void takeEditFooter(Document& doc, const EditMode& mode, const BillFooter& typed
     // The single space a recalled bill without a bank shows is no bank.
     if (mode.bankBox)
         f.DBANK = typed.DBANK.trimmed().isEmpty() ? QString() : typed.DBANK;
-    f.DBKDT = typed.DBKDT;
+    f.DBKDT = typed.DBKDT.trimmed().isEmpty() ? QString() : typed.DBKDT;
 }
 
 void takeEditPayment(Document& doc, const QString& account, const QString& group, double amount)

@@ -112,8 +112,10 @@ std::optional<QString> settleEditLines(Document& doc);
 
 // What the PARTY BILL NO box shows: the footer's note, else the party bill the header stores.
 QString editPartyBill(const Document& doc);
-// What the BANK box shows: the bill's bank; a stored bill without one gives a single space.
+// What the BANK and DATE boxes show: the bill's bank and cheque date; a stored bill without one
+// gives a single space.
 QString editBankText(const Document& doc);
+QString editBankDateText(const Document& doc);
 // The footer boxes as typed, the bank only on a mode with its bank box. The party bill box goes
 // to the header's party bill on a kind that stores one. A bill without a footer (an entry window's)
 // gets one only when a box holds a figure of the footer's own; till then it keeps its stored

@@ -343,7 +343,7 @@ void BillEditWindow::showDocument()
     m_freight->setText(f.framt > 0 ? money::plainText(f.framt) : QString());
     m_cheque->setText(entry::editPartyBill(m_doc));
     m_bank->setText(entry::editBankText(m_doc));
-    m_bankDate->setText(f.DBKDT);
+    m_bankDate->setText(entry::editBankDateText(m_doc));
     m_payAccount.clear();
     m_payGroup.clear();
     m_payModes->setText(QString());

@@ -122,6 +122,7 @@ TEST_F(SaleReturnEditFooter, TheBankIsSavedWithTheBillAndARecalledBillWithoutOne
         handOver(entry::kSalesReturnEdit, r.number);
         window = edit;
         EXPECT_EQ(box("TXTBANK")->text(), r.shown);
+        EXPECT_EQ(box("TXTBKDT")->text(), " ") << "no cheque date stored";
         edit->close();
     }
     // Saved again unchanged, the entry window's return keeps its bank column empty.
