@@ -310,6 +310,82 @@ TEST_F(StockOutItems, F6ShowsTheFiveHighestEntriesOfTheProductToTheParty)
     EXPECT_EQ(history->width(), width) << "a grid of its own width";
 }
 
+TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTakenLast)
+{
+    for (const char* name : {"SOAP", "TEA", "OIL", "SALT"})
+        addProduct(QString::fromLatin1(name), 40, 0, 100);
+    for (const char* party : {"SITA", "GITA", "HARI"})
+        addAccount(QString::fromLatin1(party), QStringLiteral("Sundry Debtors"));
+    const auto storeOut = [this](qint64 number, const char* to, const char* item) {
+        entry::Line l = typedLine(QString::fromLatin1(item), 1, 40 + number);
+        l.IST_UNIT = QStringLiteral("PCS");
+        storeDocument(entry::kStockOutKind,
+                      todays(number, QString::fromLatin1(to), {l}, QStringLiteral("BREAKAGE")));
+    };
+    for (qint64 n = 1; n <= 7; ++n)
+        storeOut(n, "RAVI STORES", "SOAP");
+    storeOut(20, "RAVI STORES", "TEA");
+    storeOut(21, "RAVI STORES", "TEA");
+    storeOut(30, "SITA", "OIL");
+    storeOut(31, "GITA", "OIL");
+    storeOut(32, "HARI", "OIL");
+    openWindow();
+    box("TXTNAME")->setFocus();
+    keys("ravi");
+    enter();
+    const struct {
+        const char* typed;
+        QStringList entries;  // column 1 of rows 1 to 5
+        QStringList parties;  // column 6, none when the grid keeps six columns
+    } cases[] = {
+        {"so", {"7", "6", "5", "4", "3"}, {}},
+        {"te", {"21", "20", "", "", ""}, {}},
+        {"oi", {"32", "31", "30", "", ""}, {"HARI", "GITA", "SITA", "", ""}},
+        {"sa", {"", "", "", "", ""}, {"", "", "", "", ""}},
+    };
+    int row = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        onItems(row, 1);
+        takeThroughBox(QString::fromLatin1(c.typed));
+        auto* history = find<ui::Grid>("MF3");
+        ASSERT_NE(history, nullptr);
+        EXPECT_TRUE(history->isVisible());
+        EXPECT_EQ(focusName(), "MF2") << "the keys come back to the line";
+        EXPECT_EQ(history->columnCount(), c.parties.isEmpty() ? 6 : 7);
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_EQ(history->text(r, 1), c.entries[r - 1]) << r;
+            if (!c.parties.isEmpty())
+                EXPECT_EQ(history->text(r, 6), c.parties[r - 1]) << r;
+        }
+        if (row == 1) {
+            EXPECT_EQ(history->text(2, 2), QDate::currentDate().toString("dd/MM/yyyy"));
+            EXPECT_EQ(history->text(2, 3), "46");
+            EXPECT_EQ(history->text(2, 4), "0");
+            EXPECT_EQ(history->text(2, 5), "") << "the entry stores no scheme";
+        }
+        ++row;
+    }
+
+    // F6 lists the product taken last, SALT, on whatever row it is pressed.
+    auto* history = find<ui::Grid>("MF3");
+    onItems(1, 6);
+    key(Qt::Key_F6);
+    EXPECT_EQ(history->columnCount(), 7);
+    EXPECT_EQ(history->text(1, 1), "");
+    EXPECT_EQ(focusName(), "MF2") << "nothing listed: the keys stay";
+    onItems(5, 1);
+    takeThroughBox("oi");
+    onItems(1, 6);
+    key(Qt::Key_F6);
+    EXPECT_EQ(history->text(1, 1), "32");
+    EXPECT_EQ(focusName(), "MF3");
+    EXPECT_EQ(std::pair(history->row(), history->col()), std::pair(1, 1));
+    enter();
+    EXPECT_FALSE(history->isVisible());
+    EXPECT_EQ(focusName(), "MF2");
+}
+
 TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
 {
     addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
