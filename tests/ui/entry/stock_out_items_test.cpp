@@ -386,6 +386,109 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
     EXPECT_EQ(focusName(), "MF2");
 }
 
+TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersTheTax)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
+    G().D_BL_TX_SHOW = 1;
+    const auto taxed = [this](const char* name, double price, double tax) {
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
+            "(?, ?, ?, 0, ?, ?, ?, 'PCS', 'PCS', 1, ' ', 100, 'Y')",
+            {QString::fromLatin1(name).left(3), QString::fromLatin1(name), price, tax, tax / 2,
+             tax / 2});
+    };
+    taxed("SOAP", 100, 12);
+    taxed("TEA", 100, 5);
+    taxed("BIG", 10000, 18);
+    addSundry("LESS", "Substractive", "Percentage", 5);
+    const auto labels = [this](std::initializer_list<const char*> names) {
+        QStringList out;
+        for (const char* name : names)
+            out << caption(name);
+        return out;
+    };
+    const struct {
+        const char* type;
+        std::vector<std::pair<const char*, const char*>> lines;  // typed, quantity
+        bool deleted;                                            // F7 on line 1 afterwards
+        const char* sundry;                                      // typed on sundry row 1
+        QStringList rates, taxable, first, second, heads, totals;
+    } cases[] = {
+        {"IGST",
+         {{"so", "1"}, {"te", "2"}, {"so", "3"}},
+         false,
+         nullptr,
+         {" 12", " 5", " 0"},
+         {"400.", "200.", "."},
+         {"48.", "10.", "."},
+         {"", "", ""},
+         {"IGST", ""},
+         {"600.00", "TOTAL", "600.", "58.", "", "658.", "658.00"}},
+        {"SGST",
+         {{"so", "1"}},
+         false,
+         nullptr,
+         {" 6+ 6%", " 0+ 0%", " 0+ 0%"},
+         {"100.", ".", "."},
+         {"6.", ".", "."},
+         {"6.", ".", "."},
+         {"CGST", "SGST"},
+         {"100.00", "TOTAL", "100.", "6.", "6.", "112.", "112.00"}},
+        {"SGST",
+         {{"so", "1"}},
+         true,
+         nullptr,
+         {" 0+ 0%", " 0+ 0%", " 0+ 0%"},
+         {".", ".", "."},
+         {".", ".", "."},
+         {".", ".", "."},
+         {"CGST", "SGST"},
+         {"0.00", "TOTAL", ".", ".", ".", ".", "0.00"}},
+        // 5 % off 10000 at 9 + 9: 500 off the entry and 45 off each tax.
+        {"SGST",
+         {{"bi", "1"}},
+         false,
+         "le",
+         {" 9+ 9%", " 0+ 0%", " 0+ 0%"},
+         {"10000.", ".", "."},
+         {"855.", ".", "."},
+         {"855.", ".", "."},
+         {"CGST", "SGST"},
+         {"10,000.00", "TOTAL", "10000.", "855.", "855.", "11710.", "11,210.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rates[0].toStdString());
+        openWindow();
+        onType();
+        keys(QString::fromLatin1(c.type));
+        enter();
+        int row = 1;
+        for (const auto& [typed, quantity] : c.lines)
+            line(row++, QString::fromLatin1(typed), QString::fromLatin1(quantity));
+        if (c.deleted) {
+            onItems(1, 5);
+            key(Qt::Key_F7);
+        }
+        if (c.sundry) {
+            onCell("MF6", 1, 1);
+            keys(QString::fromLatin1(c.sundry));
+            enter();
+            EXPECT_EQ(cell("MF6", 1, 4), "500.00");
+        }
+        EXPECT_EQ(labels({"LBLTXP1", "LBLTXP2", "LBLTXP3"}), c.rates);
+        EXPECT_EQ(labels({"LBLTX1_ON", "LBLTX2_ON", "LBLTX3_ON"}), c.taxable);
+        EXPECT_EQ(labels({"LBLTX1_AMT", "LBLTX2_AMT", "LBLTX3_AMT"}), c.first);
+        EXPECT_EQ(labels({"LBLTX11_AMT", "LBLTX22_AMT", "LBLTX33_AMT"}), c.second);
+        EXPECT_EQ(labels({"Label6", "Label4_1"}), c.heads);
+        EXPECT_EQ(labels({"LBLSBTOT", "LBL_TOT_TX_CP", "LBL_TOT_ON_CP", "LBL_TOT_TX_AMT1_CP",
+                          "LBL_TOT_TX_AMT2_CP", "LBLTOT", "LBLSBNETTOT"}),
+                  c.totals);
+        ui::Windows::closeAll();
+    }
+    G().D_BL_TX_SHOW = 0;
+}
+
 TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
 {
     addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
