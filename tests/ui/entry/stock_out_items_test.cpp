@@ -259,6 +259,25 @@ TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps
     keys("a");
     EXPECT_EQ(shown(), QStringList({"INVALID SL.NO4"}));
     EXPECT_EQ(items()->row(), 5);
+    // One row back a key, until the row above holds a product; Enter counts as a key too.
+    const struct {
+        bool enter;
+        QStringList told;
+        int row;
+    } back[] = {{false, {"INVALID SL.NO3"}, 4}, {true, {}, 4}};
+    for (const auto& b : back) {
+        SCOPED_TRACE(b.row);
+        onItems(items()->row(), 1);
+        messages->clear();
+        if (b.enter)
+            enter();
+        else
+            keys("a");
+        EXPECT_EQ(shown(), b.told);
+        EXPECT_EQ(items()->row(), b.row);
+        EXPECT_EQ(items()->col(), 1);
+    }
+    EXPECT_EQ(focusName(), "TXT_PRODUCT") << "the row above holds GAMMA: the search opens";
 
     G().D_batch_w_s = 1;
     onItems(1, 5);
