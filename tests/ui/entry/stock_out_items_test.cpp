@@ -6,6 +6,7 @@
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/stock_out_fixture.h"
+#include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
@@ -660,6 +661,30 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     window->billSundrySaved("Packing");
     EXPECT_EQ(sundries->text(2, 1), "Packing");
     EXPECT_EQ(sundries->text(2, 4), "40.00");
+}
+
+// PRESUNCAL, which no key runs: the rate cell's share of the items written as amounts show.
+TEST_F(StockOutItems, ThePercentOfTheItemsIsWrittenIntoTheAmountCellOnlyForARateAbove0)
+{
+    openOnTenSoap();  // the items come to 1000
+    auto* sundries = window->findChild<ui::SundryPanel*>();
+    ASSERT_NE(sundries, nullptr);
+    auto* grid = find<ui::Grid>("MF6");
+    const struct {
+        const char* rate;
+        const char* amount;
+        int col;
+    } cases[] = {{"10", "100.00", 4}, {"12.5%", "125.00", 4}, {"0", "kept", 2},
+                 {"", "kept", 2},     {"abc", "kept", 2},     {"-5", "kept", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        grid->setText(3, 2, QString::fromLatin1(c.rate));
+        grid->setText(3, 4, QStringLiteral("kept"));
+        onCell("MF6", 3, 1);
+        sundries->PRESUNCAL();
+        EXPECT_EQ(grid->text(3, 4), c.amount);
+        EXPECT_EQ(std::pair(grid->row(), grid->col()), std::pair(3, c.col));
+    }
 }
 
 TEST_F(StockOutItems, ARateTypedOverASundryEndsOnTheFirstRowWithoutOne)
