@@ -33,6 +33,7 @@ const EditMode kSalesReturnEdit{
     .productNotFound = "OTHER CHARGES NOT FOUND",
     .heading = "SALES RETURN",
     .chequeCaption = "CHQ/DD NO",
+    .bankBox = true,
     .quantityDecimalsAfterRate = false,
     .listedCodeTakesOne = true,
 };
@@ -219,6 +220,14 @@ QString editPartyBill(const Document& doc)
     return doc.header.partyBill;
 }
 
+QString editBankText(const Document& doc)
+{
+    const QString bank = doc.footer ? doc.footer->DBANK : QString();
+    if (bank.isEmpty() && doc.state != DocState::New)
+        return QStringLiteral(" ");
+    return bank;
+}
+
 namespace {
 
 bool storesPartyBill(const DocKind& kind)
@@ -239,7 +248,9 @@ void takeEditFooter(Document& doc, const EditMode& mode, const BillFooter& typed
         doc.header.partyBill = typed.noteS;
     if (!doc.footer) {
         const bool figures = typed.DISP > 0 || typed.TX_PER > 0 || typed.framt > 0 ||
-                             !typed.DBKDT.trimmed().isEmpty() || (billTyped && !ownColumn);
+                             !typed.DBKDT.trimmed().isEmpty() ||
+                             (mode.bankBox && !typed.DBANK.trimmed().isEmpty()) ||
+                             (billTyped && !ownColumn);
         if (!figures)
             return;
         doc.footer.emplace();
@@ -250,6 +261,9 @@ void takeEditFooter(Document& doc, const EditMode& mode, const BillFooter& typed
     f.frpm = typed.frpm;
     f.framt = typed.framt;
     f.noteS = typed.noteS;
+    // The single space a recalled bill without a bank shows is no bank.
+    if (mode.bankBox)
+        f.DBANK = typed.DBANK.trimmed().isEmpty() ? QString() : typed.DBANK;
     f.DBKDT = typed.DBKDT;
 }
 

@@ -123,8 +123,8 @@ struct DocKind {
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
     // factor ("1X12").
     bool packingNamesUnit = false;
-    // The number box recalls the number its text begins with ("12AB" recalls 12); else its
-    // whole text must be the number.
+    // The number box recalls the number its text begins with ("12AB" recalls 12), and the
+    // order box loads it; else their whole text must be the number.
     bool numberTextLeads = false;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.

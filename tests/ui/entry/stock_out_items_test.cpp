@@ -562,6 +562,66 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
               "P2,P3");
 }
 
+// SAVE in the serial frame asks first: No links nothing and keeps the line unmarked, Yes marks
+// it; the entry's save links the listed serials to it with its number and date and stores the
+// mark, and a serial taken off the recalled entry's list goes back to the stock. Either answer
+// hands the items back on the line's UNIT.
+TEST_F(StockOutItems, TheSerialFrameAsksAndTheSaveLinksTheListedAndReleasesTheRemoved)
+{
+    addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
+    file.exec(
+        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO, "
+        "J_OUT_DT) VALUES (1, 'PHONE', 'P1', 0, ' ', 0, ' '), (1, 'PHONE', 'P2', 0, ' ', 0, ' ')");
+    const auto links = [this] {
+        return file
+            .scalar(
+                "SELECT GROUP_CONCAT(SL_NO || '/' || J_OUT_NO || '/' || J_OUT_DT, ',') FROM "
+                "(SELECT * FROM \"4SCHEEM_SL\" ORDER BY SL_NO)")
+            .toString();
+    };
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    openWindow();
+    breakageFor("ravi");
+    line(1, "ph", "1");
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        onItems(1, 3);
+        keys("P");
+        QLineEdit* serial = box("TXT_SL");
+        for (const char* typed : {"P1", "P2"}) {
+            serial->setText(QString::fromLatin1(typed));
+            QTest::keyClick(serial, Qt::Key_Return);
+        }
+        messages->clear();
+        messages->answer(yes);
+        click("CMD_SL");
+        EXPECT_EQ(shown(), QStringList{"SAVE SERIAL DETAILS"});
+        EXPECT_FALSE(find<QGroupBox>("FRAME15")->isVisible());
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(items()->row(), 1);
+        EXPECT_EQ(items()->col(), 5);
+        EXPECT_EQ(window->document().lines[0].P_SL_NO, yes);
+        EXPECT_EQ(links(), "P1/0/ ,P2/0/ ") << "nothing is linked before the entry is saved";
+    }
+    saveFromPayment();
+    EXPECT_EQ(links(), "P1/1/" + today + ",P2/1/" + today);
+    EXPECT_EQ(file.scalar("SELECT D_SL_NO FROM \"4ST_RET\" WHERE BILL_NO = 1").toInt(), 1);
+
+    recall(1);
+    onItems(1, 3);
+    keys("P");
+    auto* list = find<ui::Grid>("MF15");
+    EXPECT_EQ(list->text(1, 1) + "," + list->text(2, 1), "P1,P2");
+    list->setFocus();
+    list->setCurrentCell(1, 1);
+    QTest::keyClick(list, Qt::Key_F7);
+    messages->clear();
+    messages->answer(true);
+    click("CMD_SL");
+    saveFromPayment();
+    EXPECT_EQ(links(), "P1/0/ ,P2/1/" + today);
+}
+
 // The item and sundry grids wear their light green fixed cells, the earlier entries blue and
 // the serials the window's own colour; the serial column of the items is 1500 twips wide.
 TEST_F(StockOutItems, EachGridWearsItsOwnFixedCellColour)
@@ -714,6 +774,55 @@ TEST_F(StockOutItems, ARateTypedOverASundryEndsOnTheFirstRowWithoutOne)
         EXPECT_EQ(sundries->row(), c.row);
         EXPECT_EQ(sundries->col(), c.toCol);
     }
+}
+
+// A product's M R P goes with its line and is stored with it, whichever way the product came
+// in; the product box shows it in the M R P cell, the product master's hand-back leaves that
+// cell as it was. The line's packing and maker are the product's.
+TEST_F(StockOutItems, AProductsMrpGoesWithItsLineAndTheMastersHandBackLeavesTheMrpCell)
+{
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, OP_BAL, "
+        "D_PD_TY, D_MRP, DBRAND) VALUES "
+        "('P1', 'PEN', 20, 0, 'PCS ', 'PCS ', 12, 100, 'Y', 25, 'CAMLIN'), "
+        "('N1', 'INK', 40, 0, 'BTL', 'BTL', 1, 100, 'Y', 45, 'CHELPARK')");
+    openWindow();
+    breakageFor("ravi");
+    line(1, "pe", "1");
+    onItems(2, 1);
+    key(Qt::Key_F3);
+    if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
+        master->close();
+    onItems(2, 1);
+    static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
+        ->takeProduct(QStringLiteral("INK"), true);
+    EXPECT_EQ(items()->row(), 2);
+    EXPECT_EQ(items()->col(), 2);
+    onItems(2, 4);
+    keys("1");
+    enter();
+    const struct {
+        const char* item;
+        const char* mrpCell;
+        double mrp;
+        const char* packing;
+        const char* maker;
+    } lines[] = {{"PEN", "25", 25, "1X12 PCS", "CAMLIN"}, {"INK", "", 45, "1X1 BTL", "CHELPARK"}};
+    for (int r = 1; r <= 2; ++r) {
+        SCOPED_TRACE(r);
+        const auto& want = lines[r - 1];
+        const entry::Line& l = window->document().lines[size_t(r - 1)];
+        EXPECT_EQ(cell(r, 1), want.item);
+        EXPECT_EQ(cell(r, 2), want.mrpCell);
+        EXPECT_EQ(l.MRP, want.mrp);
+        EXPECT_EQ(l.PACKING, want.packing);
+        EXPECT_EQ(l.MFG, want.maker);
+    }
+    saveFromPayment();
+    EXPECT_EQ(file.scalar("SELECT GROUP_CONCAT(D_MRP || '/' || d_tooth_no, ',') FROM (SELECT "
+                          "D_MRP, d_tooth_no FROM \"4ST_RET\" WHERE BILL_NO = 1 ORDER BY SL)")
+                  .toString(),
+              "25.0/25,45.0/ ");
 }
 
 TEST_F(StockOutItems, AHundredLineEntryByKeysIsStoredOnceThroughSaveRecallSave)
