@@ -143,6 +143,9 @@ struct DocKind {
     // leaves its amount cell to be typed; one found by the typed name takes the master's
     // amount. Else every way takes the master's amount.
     bool sundryPickedAbsoluteWaits = false;
+    // The tax summary writes its rates as format::numberText gives them (" 9+ 9%"); else
+    // plain ("9+9%").
+    bool summaryRatesAsNumberText = false;
 
     // The tables carry no year prefix: the documents of every year share them and one number
     // series (the restaurant's table bill).

@@ -6,6 +6,7 @@
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/stock_out_fixture.h"
+#include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
@@ -259,6 +260,25 @@ TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps
     keys("a");
     EXPECT_EQ(shown(), QStringList({"INVALID SL.NO4"}));
     EXPECT_EQ(items()->row(), 5);
+    // One row back a key, until the row above holds a product; Enter counts as a key too.
+    const struct {
+        bool enter;
+        QStringList told;
+        int row;
+    } back[] = {{false, {"INVALID SL.NO3"}, 4}, {true, {}, 4}};
+    for (const auto& b : back) {
+        SCOPED_TRACE(b.row);
+        onItems(items()->row(), 1);
+        messages->clear();
+        if (b.enter)
+            enter();
+        else
+            keys("a");
+        EXPECT_EQ(shown(), b.told);
+        EXPECT_EQ(items()->row(), b.row);
+        EXPECT_EQ(items()->col(), 1);
+    }
+    EXPECT_EQ(focusName(), "TXT_PRODUCT") << "the row above holds GAMMA: the search opens";
 
     G().D_batch_w_s = 1;
     onItems(1, 5);
@@ -308,6 +328,185 @@ TEST_F(StockOutItems, F6ShowsTheFiveHighestEntriesOfTheProductToTheParty)
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << r;
     EXPECT_EQ(history->width(), width) << "a grid of its own width";
+}
+
+TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTakenLast)
+{
+    for (const char* name : {"SOAP", "TEA", "OIL", "SALT"})
+        addProduct(QString::fromLatin1(name), 40, 0, 100);
+    for (const char* party : {"SITA", "GITA", "HARI"})
+        addAccount(QString::fromLatin1(party), QStringLiteral("Sundry Debtors"));
+    const auto storeOut = [this](qint64 number, const char* to, const char* item) {
+        entry::Line l = typedLine(QString::fromLatin1(item), 1, 40 + number);
+        l.IST_UNIT = QStringLiteral("PCS");
+        storeDocument(entry::kStockOutKind,
+                      todays(number, QString::fromLatin1(to), {l}, QStringLiteral("BREAKAGE")));
+    };
+    for (qint64 n = 1; n <= 7; ++n)
+        storeOut(n, "RAVI STORES", "SOAP");
+    storeOut(20, "RAVI STORES", "TEA");
+    storeOut(21, "RAVI STORES", "TEA");
+    storeOut(30, "SITA", "OIL");
+    storeOut(31, "GITA", "OIL");
+    storeOut(32, "HARI", "OIL");
+    openWindow();
+    box("TXTNAME")->setFocus();
+    keys("ravi");
+    enter();
+    const struct {
+        const char* typed;
+        QStringList entries;  // column 1 of rows 1 to 5
+        QStringList parties;  // column 6, none when the grid keeps six columns
+    } cases[] = {
+        {"so", {"7", "6", "5", "4", "3"}, {}},
+        {"te", {"21", "20", "", "", ""}, {}},
+        {"oi", {"32", "31", "30", "", ""}, {"HARI", "GITA", "SITA", "", ""}},
+        {"sa", {"", "", "", "", ""}, {"", "", "", "", ""}},
+    };
+    int row = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        onItems(row, 1);
+        takeThroughBox(QString::fromLatin1(c.typed));
+        auto* history = find<ui::Grid>("MF3");
+        ASSERT_NE(history, nullptr);
+        EXPECT_TRUE(history->isVisible());
+        EXPECT_EQ(focusName(), "MF2") << "the keys come back to the line";
+        EXPECT_EQ(history->columnCount(), c.parties.isEmpty() ? 6 : 7);
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_EQ(history->text(r, 1), c.entries[r - 1]) << r;
+            if (!c.parties.isEmpty())
+                EXPECT_EQ(history->text(r, 6), c.parties[r - 1]) << r;
+        }
+        if (row == 1) {
+            EXPECT_EQ(history->text(2, 2), QDate::currentDate().toString("dd/MM/yyyy"));
+            EXPECT_EQ(history->text(2, 3), "46");
+            EXPECT_EQ(history->text(2, 4), "0");
+            EXPECT_EQ(history->text(2, 5), "") << "the entry stores no scheme";
+        }
+        ++row;
+    }
+
+    // F6 lists the product taken last, SALT, on whatever row it is pressed.
+    auto* history = find<ui::Grid>("MF3");
+    onItems(1, 6);
+    key(Qt::Key_F6);
+    EXPECT_EQ(history->columnCount(), 7);
+    EXPECT_EQ(history->text(1, 1), "");
+    EXPECT_EQ(focusName(), "MF2") << "nothing listed: the keys stay";
+    onItems(5, 1);
+    takeThroughBox("oi");
+    onItems(1, 6);
+    key(Qt::Key_F6);
+    EXPECT_EQ(history->text(1, 1), "32");
+    EXPECT_EQ(focusName(), "MF3");
+    EXPECT_EQ(std::pair(history->row(), history->col()), std::pair(1, 1));
+    enter();
+    EXPECT_FALSE(history->isVisible());
+    EXPECT_EQ(focusName(), "MF2");
+}
+
+TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersTheTax)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
+    G().D_BL_TX_SHOW = 1;
+    const auto taxed = [this](const char* name, double price, double tax) {
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
+            "(?, ?, ?, 0, ?, ?, ?, 'PCS', 'PCS', 1, ' ', 100, 'Y')",
+            {QString::fromLatin1(name).left(3), QString::fromLatin1(name), price, tax, tax / 2,
+             tax / 2});
+    };
+    taxed("SOAP", 100, 12);
+    taxed("TEA", 100, 5);
+    taxed("BIG", 10000, 18);
+    addSundry("LESS", "Substractive", "Percentage", 5);
+    const auto labels = [this](std::initializer_list<const char*> names) {
+        QStringList out;
+        for (const char* name : names)
+            out << caption(name);
+        return out;
+    };
+    const struct {
+        const char* type;
+        std::vector<std::pair<const char*, const char*>> lines;  // typed, quantity
+        bool deleted;                                            // F7 on line 1 afterwards
+        const char* sundry;                                      // typed on sundry row 1
+        QStringList rates, taxable, first, second, heads, totals;
+    } cases[] = {
+        {"IGST",
+         {{"so", "1"}, {"te", "2"}, {"so", "3"}},
+         false,
+         nullptr,
+         {" 12", " 5", " 0"},
+         {"400.", "200.", "."},
+         {"48.", "10.", "."},
+         {"", "", ""},
+         {"IGST", ""},
+         {"600.00", "TOTAL", "600.", "58.", "", "658.", "658.00"}},
+        {"SGST",
+         {{"so", "1"}},
+         false,
+         nullptr,
+         {" 6+ 6%", " 0+ 0%", " 0+ 0%"},
+         {"100.", ".", "."},
+         {"6.", ".", "."},
+         {"6.", ".", "."},
+         {"CGST", "SGST"},
+         {"100.00", "TOTAL", "100.", "6.", "6.", "112.", "112.00"}},
+        {"SGST",
+         {{"so", "1"}},
+         true,
+         nullptr,
+         {" 0+ 0%", " 0+ 0%", " 0+ 0%"},
+         {".", ".", "."},
+         {".", ".", "."},
+         {".", ".", "."},
+         {"CGST", "SGST"},
+         {"0.00", "TOTAL", ".", ".", ".", ".", "0.00"}},
+        // 5 % off 10000 at 9 + 9: 500 off the entry and 45 off each tax.
+        {"SGST",
+         {{"bi", "1"}},
+         false,
+         "le",
+         {" 9+ 9%", " 0+ 0%", " 0+ 0%"},
+         {"10000.", ".", "."},
+         {"855.", ".", "."},
+         {"855.", ".", "."},
+         {"CGST", "SGST"},
+         {"10,000.00", "TOTAL", "10000.", "855.", "855.", "11710.", "11,210.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rates[0].toStdString());
+        openWindow();
+        onType();
+        keys(QString::fromLatin1(c.type));
+        enter();
+        int row = 1;
+        for (const auto& [typed, quantity] : c.lines)
+            line(row++, QString::fromLatin1(typed), QString::fromLatin1(quantity));
+        if (c.deleted) {
+            onItems(1, 5);
+            key(Qt::Key_F7);
+        }
+        if (c.sundry) {
+            onCell("MF6", 1, 1);
+            keys(QString::fromLatin1(c.sundry));
+            enter();
+            EXPECT_EQ(cell("MF6", 1, 4), "500.00");
+        }
+        EXPECT_EQ(labels({"LBLTXP1", "LBLTXP2", "LBLTXP3"}), c.rates);
+        EXPECT_EQ(labels({"LBLTX1_ON", "LBLTX2_ON", "LBLTX3_ON"}), c.taxable);
+        EXPECT_EQ(labels({"LBLTX1_AMT", "LBLTX2_AMT", "LBLTX3_AMT"}), c.first);
+        EXPECT_EQ(labels({"LBLTX11_AMT", "LBLTX22_AMT", "LBLTX33_AMT"}), c.second);
+        EXPECT_EQ(labels({"Label6", "Label4_1"}), c.heads);
+        EXPECT_EQ(labels({"LBLSBTOT", "LBL_TOT_TX_CP", "LBL_TOT_ON_CP", "LBL_TOT_TX_AMT1_CP",
+                          "LBL_TOT_TX_AMT2_CP", "LBLTOT", "LBLSBNETTOT"}),
+                  c.totals);
+        ui::Windows::closeAll();
+    }
+    G().D_BL_TX_SHOW = 0;
 }
 
 TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
@@ -522,6 +721,30 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     window->billSundrySaved("Packing");
     EXPECT_EQ(sundries->text(2, 1), "Packing");
     EXPECT_EQ(sundries->text(2, 4), "40.00");
+}
+
+// PRESUNCAL, which no key runs: the rate cell's share of the items written as amounts show.
+TEST_F(StockOutItems, ThePercentOfTheItemsIsWrittenIntoTheAmountCellOnlyForARateAbove0)
+{
+    openOnTenSoap();  // the items come to 1000
+    auto* sundries = window->findChild<ui::SundryPanel*>();
+    ASSERT_NE(sundries, nullptr);
+    auto* grid = find<ui::Grid>("MF6");
+    const struct {
+        const char* rate;
+        const char* amount;
+        int col;
+    } cases[] = {{"10", "100.00", 4}, {"12.5%", "125.00", 4}, {"0", "kept", 2},
+                 {"", "kept", 2},     {"abc", "kept", 2},     {"-5", "kept", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        grid->setText(3, 2, QString::fromLatin1(c.rate));
+        grid->setText(3, 4, QStringLiteral("kept"));
+        onCell("MF6", 3, 1);
+        sundries->PRESUNCAL();
+        EXPECT_EQ(grid->text(3, 4), c.amount);
+        EXPECT_EQ(std::pair(grid->row(), grid->col()), std::pair(3, c.col));
+    }
 }
 
 TEST_F(StockOutItems, ARateTypedOverASundryEndsOnTheFirstRowWithoutOne)
