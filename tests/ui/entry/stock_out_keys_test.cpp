@@ -117,7 +117,7 @@ TEST_F(StockOutKeys, EnterWalksTheLineAndTheFunctionKeysLeadOutAndBack)
     for (int n = 1; n <= 3; ++n)
         file.exec(
             "INSERT INTO \"4ST_RET\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-            "(?, '2024-04-01', 'MEENA', 'ALPHA', ?)",
+            "(?, '2024-04-01', 'MEENA', 'GAMMA', ?)",
             {n, 30 + n});
     openWindow();
     EXPECT_EQ(at(), "1,1");
@@ -152,7 +152,8 @@ TEST_F(StockOutKeys, EnterWalksTheLineAndTheFunctionKeysLeadOutAndBack)
     key(Qt::Key_Backspace);
     enter();
 
-    // F6: ALPHA went out only to another party, so everyone's lines with the party's column.
+    // F6: GAMMA, the product taken last, went out only to another party, so everyone's lines
+    // with the party's column.
     onItems(1, 6);
     key(Qt::Key_F6);
     auto* history = find<ui::Grid>("MF3");
