@@ -41,6 +41,14 @@ protected:
         openWindow();
         line(1, "so", "10");
     }
+    // Entry `number` of BREAKAGE to `to`, saved through the store: one `item` at 40 + `number`.
+    static void storeOut(qint64 number, const char* to, const char* item)
+    {
+        entry::Line l = typedLine(QString::fromLatin1(item), 1, 40 + number);
+        l.IST_UNIT = QStringLiteral("PCS");
+        storeDocument(entry::kStockOutKind,
+                      todays(number, QString::fromLatin1(to), {l}, QStringLiteral("BREAKAGE")));
+    }
     // BREAKAGE, no order and the customer's account by its first letters: the cursor goes to
     // the items.
     void breakageFor(const char* customer)
@@ -310,11 +318,8 @@ TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps
 TEST_F(StockOutItems, F6ShowsTheFiveHighestEntriesOfTheProductToTheParty)
 {
     addProduct(QStringLiteral("SOAP"), 40, 0, 100);
-    for (int n = 1; n <= 7; ++n)
-        file.exec(
-            "INSERT INTO \"4ST_RET\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-            "(?, '2024-04-01', 'RAVI STORES', 'SOAP', ?)",
-            {n, 30 + n});
+    for (qint64 n = 1; n <= 7; ++n)
+        storeOut(n, "RAVI STORES", "SOAP");
     openWindow();
     box("TXTNAME")->setFocus();
     keys("ravi");
@@ -336,12 +341,6 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
         addProduct(QString::fromLatin1(name), 40, 0, 100);
     for (const char* party : {"SITA", "GITA", "HARI"})
         addAccount(QString::fromLatin1(party), QStringLiteral("Sundry Debtors"));
-    const auto storeOut = [this](qint64 number, const char* to, const char* item) {
-        entry::Line l = typedLine(QString::fromLatin1(item), 1, 40 + number);
-        l.IST_UNIT = QStringLiteral("PCS");
-        storeDocument(entry::kStockOutKind,
-                      todays(number, QString::fromLatin1(to), {l}, QStringLiteral("BREAKAGE")));
-    };
     for (qint64 n = 1; n <= 7; ++n)
         storeOut(n, "RAVI STORES", "SOAP");
     storeOut(20, "RAVI STORES", "TEA");
