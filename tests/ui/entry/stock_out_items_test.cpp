@@ -2,6 +2,7 @@
 // search, the stock check of quantity and free, the grid's keys, the earlier entries, the serial
 // frame, and a hundred-line entry stored twice.
 #include "engine/entry/item_line.h"
+#include "engine/entry/order_store.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/item_grid.h"
@@ -218,10 +219,22 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
     G().d_n_stock_bill = 0;
 
     // A quantity that came in with an order is checked by Enter on its cell too.
-    file.exec(
-        "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, SL, ICODE, ITEM, QTY, RATE, TAX, "
-        "D_UN, BILL_DT) VALUES (1, 0, 0, 'MEENA', 1, 'SOA', 'SOAP', 12, 40, 12, 'PCS', "
-        "'01-04-2024')");
+    entry::Order order;
+    order.number = 1;
+    order.date = QDate::currentDate();
+    order.party.name = QStringLiteral("MEENA");
+    entry::OrderLine ordered;
+    ordered.ICODE = QStringLiteral("SOA");
+    ordered.ITEM = QStringLiteral("SOAP");
+    ordered.QTY = 12;
+    ordered.RATE = 40;
+    ordered.AMOUNT = 480;
+    ordered.TAX = 12;
+    ordered.unit = QStringLiteral("PCS");
+    order.lines = {ordered};
+    const entry::OrderSaveResult saved =
+        entry::OrderStore(entry::kOrderKind).save(order, QStringLiteral("ADM"));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     openWindow();
     box("TXTCODE")->setFocus();
     keys("1");
