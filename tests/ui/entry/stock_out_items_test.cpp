@@ -42,6 +42,18 @@ protected:
         openWindow();
         line(1, "so", "10");
     }
+    // Document `number` of `kind` to RAVI STORES, saved through its store: a PHONE for each of
+    // `serials`, which it moves.
+    static void storePhones(const entry::DocKind& kind, qint64 number, QStringList serials)
+    {
+        entry::Line l = typedLine(QStringLiteral("PHONE"), serials.size(), 5000);
+        l.IST_UNIT = QStringLiteral("PCS");
+        l.P_SL_NO = true;
+        l.serials = std::move(serials);
+        storeDocument(kind, todays(number, QStringLiteral("RAVI STORES"), {l},
+                                   &kind == &entry::kStockOutKind ? QStringLiteral("BREAKAGE")
+                                                                  : QStringLiteral("SGST")));
+    }
     // Entry `number` of BREAKAGE to `to`, saved through the store: one `item` at 40 + `number`.
     static void storeOut(qint64 number, const char* to, const char* item)
     {
@@ -524,11 +536,9 @@ TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersT
 TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
 {
     addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
-    file.exec(
-        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO) "
-        "VALUES (1, 'PHONE', 'P1', 0, ' ', 0), (1, 'PHONE', 'P2', 0, ' ', 0), "
-        "(1, 'PHONE', 'P3', 0, ' ', 0), (1, 'PHONE', 'P4', 9, ' ', 0), "
-        "(1, 'PHONE', 'P5', 0, ' ', 5)");
+    storePhones(entry::kPurchaseKind, 1, {"P1", "P2", "P3", "P4", "P5"});
+    storePhones(entry::kSaleKind, 9, {"P4"});
+    storePhones(entry::kStockOutKind, 5, {"P5"});
     openWindow();
     breakageFor("ravi");  // the customer's account takes the dues of the entry
     line(1, "ph", "1");
@@ -581,9 +591,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
 TEST_F(StockOutItems, TheSerialFrameAsksAndTheSaveLinksTheListedAndReleasesTheRemoved)
 {
     addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
-    file.exec(
-        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO, "
-        "J_OUT_DT) VALUES (1, 'PHONE', 'P1', 0, ' ', 0, ' '), (1, 'PHONE', 'P2', 0, ' ', 0, ' ')");
+    storePhones(entry::kPurchaseKind, 1, {"P1", "P2"});
     const auto links = [this] {
         return file
             .scalar(
