@@ -42,17 +42,17 @@ protected:
         openWindow();
         line(1, "so", "10");
     }
-    // Document `number` of `kind` to RAVI STORES, saved through its store: a PHONE for each of
-    // `serials`, which it moves.
-    static void storePhones(const entry::DocKind& kind, qint64 number, QStringList serials)
+    // Document `number` of `kind` and `type` to RAVI STORES, saved through its store: a PHONE
+    // for each of `serials`, which it moves.
+    static void storePhones(const entry::DocKind& kind, qint64 number, const char* type,
+                            QStringList serials)
     {
         entry::Line l = typedLine(QStringLiteral("PHONE"), serials.size(), 5000);
         l.IST_UNIT = QStringLiteral("PCS");
         l.P_SL_NO = true;
         l.serials = std::move(serials);
-        storeDocument(kind, todays(number, QStringLiteral("RAVI STORES"), {l},
-                                   &kind == &entry::kStockOutKind ? QStringLiteral("BREAKAGE")
-                                                                  : QStringLiteral("SGST")));
+        storeDocument(
+            kind, todays(number, QStringLiteral("RAVI STORES"), {l}, QString::fromLatin1(type)));
     }
     // Entry `number` of BREAKAGE to `to`, saved through the store: one `item` at 40 + `number`.
     static void storeOut(qint64 number, const char* to, const char* item)
@@ -536,9 +536,9 @@ TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersT
 TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
 {
     addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
-    storePhones(entry::kPurchaseKind, 1, {"P1", "P2", "P3", "P4", "P5"});
-    storePhones(entry::kSaleKind, 9, {"P4"});
-    storePhones(entry::kStockOutKind, 5, {"P5"});
+    storePhones(entry::kPurchaseKind, 1, "SGST", {"P1", "P2", "P3", "P4", "P5"});
+    storePhones(entry::kSaleKind, 9, "SGST", {"P4"});
+    storePhones(entry::kStockOutKind, 5, "BREAKAGE", {"P5"});
     openWindow();
     breakageFor("ravi");  // the customer's account takes the dues of the entry
     line(1, "ph", "1");
@@ -591,7 +591,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
 TEST_F(StockOutItems, TheSerialFrameAsksAndTheSaveLinksTheListedAndReleasesTheRemoved)
 {
     addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
-    storePhones(entry::kPurchaseKind, 1, {"P1", "P2"});
+    storePhones(entry::kPurchaseKind, 1, "SGST", {"P1", "P2"});
     const auto links = [this] {
         return file
             .scalar(
