@@ -2,6 +2,7 @@
 // search, the stock check of quantity and free, the grid's keys, the earlier entries, the serial
 // frame, and a hundred-line entry stored twice.
 #include "engine/entry/item_line.h"
+#include "engine/entry/order_store.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/item_grid.h"
@@ -32,6 +33,26 @@ protected:
         addProduct(QStringLiteral("SOAP"), 100, 0, 100);
         openWindow();
         line(1, "so", "10");
+    }
+    // Document `number` of `kind` and `type` to RAVI STORES, saved through its store: a PHONE
+    // for each of `serials`, which it moves.
+    static void storePhones(const entry::DocKind& kind, qint64 number, const char* type,
+                            QStringList serials)
+    {
+        entry::Line l = typedLine(QStringLiteral("PHONE"), serials.size(), 5000);
+        l.IST_UNIT = QStringLiteral("PCS");
+        l.P_SL_NO = true;
+        l.serials = std::move(serials);
+        storeDocument(
+            kind, todays(number, QStringLiteral("RAVI STORES"), {l}, QString::fromLatin1(type)));
+    }
+    // Entry `number` of BREAKAGE to `to`, saved through the store: one `item` at 40 + `number`.
+    static void storeOut(qint64 number, const char* to, const char* item)
+    {
+        entry::Line l = typedLine(QString::fromLatin1(item), 1, 40 + number);
+        l.IST_UNIT = QStringLiteral("PCS");
+        storeDocument(entry::kStockOutKind,
+                      todays(number, QString::fromLatin1(to), {l}, QStringLiteral("BREAKAGE")));
     }
     // BREAKAGE, no order and the customer's account by its first letters: the cursor goes to
     // the items.
@@ -202,10 +223,22 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
     G().d_n_stock_bill = 0;
 
     // A quantity that came in with an order is checked by Enter on its cell too.
-    file.exec(
-        "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, SL, ICODE, ITEM, QTY, RATE, TAX, "
-        "D_UN, BILL_DT) VALUES (1, 0, 0, 'MEENA', 1, 'SOA', 'SOAP', 12, 40, 12, 'PCS', "
-        "'01-04-2024')");
+    entry::Order order;
+    order.number = 1;
+    order.date = QDate::currentDate();
+    order.party.name = QStringLiteral("MEENA");
+    entry::OrderLine ordered;
+    ordered.ICODE = QStringLiteral("SOA");
+    ordered.ITEM = QStringLiteral("SOAP");
+    ordered.QTY = 12;
+    ordered.RATE = 40;
+    ordered.AMOUNT = 480;
+    ordered.TAX = 12;
+    ordered.unit = QStringLiteral("PCS");
+    order.lines = {ordered};
+    const entry::OrderSaveResult saved =
+        entry::OrderStore(entry::kOrderKind).save(order, QStringLiteral("ADM"));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     openWindow();
     box("TXTCODE")->setFocus();
     keys("1");
@@ -302,11 +335,8 @@ TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps
 TEST_F(StockOutItems, F6ShowsTheFiveHighestEntriesOfTheProductToTheParty)
 {
     addProduct(QStringLiteral("SOAP"), 40, 0, 100);
-    for (int n = 1; n <= 7; ++n)
-        file.exec(
-            "INSERT INTO \"4ST_RET\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-            "(?, '2024-04-01', 'RAVI STORES', 'SOAP', ?)",
-            {n, 30 + n});
+    for (qint64 n = 1; n <= 7; ++n)
+        storeOut(n, "RAVI STORES", "SOAP");
     openWindow();
     box("TXTNAME")->setFocus();
     keys("ravi");
@@ -328,12 +358,6 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
         addProduct(QString::fromLatin1(name), 40, 0, 100);
     for (const char* party : {"SITA", "GITA", "HARI"})
         addAccount(QString::fromLatin1(party), QStringLiteral("Sundry Debtors"));
-    const auto storeOut = [this](qint64 number, const char* to, const char* item) {
-        entry::Line l = typedLine(QString::fromLatin1(item), 1, 40 + number);
-        l.IST_UNIT = QStringLiteral("PCS");
-        storeDocument(entry::kStockOutKind,
-                      todays(number, QString::fromLatin1(to), {l}, QStringLiteral("BREAKAGE")));
-    };
     for (qint64 n = 1; n <= 7; ++n)
         storeOut(n, "RAVI STORES", "SOAP");
     storeOut(20, "RAVI STORES", "TEA");
@@ -504,11 +528,9 @@ TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersT
 TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
 {
     addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
-    file.exec(
-        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO) "
-        "VALUES (1, 'PHONE', 'P1', 0, ' ', 0), (1, 'PHONE', 'P2', 0, ' ', 0), "
-        "(1, 'PHONE', 'P3', 0, ' ', 0), (1, 'PHONE', 'P4', 9, ' ', 0), "
-        "(1, 'PHONE', 'P5', 0, ' ', 5)");
+    storePhones(entry::kPurchaseKind, 1, "SGST", {"P1", "P2", "P3", "P4", "P5"});
+    storePhones(entry::kSaleKind, 9, "SGST", {"P4"});
+    storePhones(entry::kStockOutKind, 5, "BREAKAGE", {"P5"});
     openWindow();
     breakageFor("ravi");  // the customer's account takes the dues of the entry
     line(1, "ph", "1");
@@ -561,9 +583,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
 TEST_F(StockOutItems, TheSerialFrameAsksAndTheSaveLinksTheListedAndReleasesTheRemoved)
 {
     addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
-    file.exec(
-        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO, "
-        "J_OUT_DT) VALUES (1, 'PHONE', 'P1', 0, ' ', 0, ' '), (1, 'PHONE', 'P2', 0, ' ', 0, ' ')");
+    storePhones(entry::kPurchaseKind, 1, "SGST", {"P1", "P2"});
     const auto links = [this] {
         return file
             .scalar(
