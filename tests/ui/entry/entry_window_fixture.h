@@ -251,17 +251,6 @@ protected:
                   {QString::fromLatin1(name), QString::fromLatin1(type),
                    QString::fromLatin1(effect), value});
     }
-    // Lines 1..`bills` of `item` to `party` in the year table `base`, dated 1 April, the
-    // rate of bill n 40 + n: the earlier documents F6 lists.
-    void addEarlierLines(const char* base, const QString& party, const QString& item, int bills)
-    {
-        for (int bill = 1; bill <= bills; ++bill)
-            file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) "
-                                     "VALUES (?, '2026-04-01', ?, ?, ?)")
-                          .arg(db::yt(QString::fromLatin1(base))),
-                      {bill, party, item, 40 + bill});
-    }
-
     // A line of `qty` `item` at `rate` as typed; storeDocument prices it.
     static entry::Line typedLine(const QString& item, double qty, double rate)
     {
@@ -292,6 +281,17 @@ protected:
         masterOpeningsInBatchRows();
         const entry::SaveResult r = entry::DocumentStore(kind).save(d, QTime(10, 0));
         ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    // Document `number` of `kind` to `party` dated today, a line of one of each of `items` at
+    // 40 + `number`: an earlier document F6 lists.
+    static void storeEarlier(const entry::DocKind& kind, qint64 number, const QString& party,
+                             const QStringList& items,
+                             const QString& saleType = QStringLiteral("SGST"))
+    {
+        std::vector<entry::Line> lines;
+        for (const QString& item : items)
+            lines.push_back(typedLine(item, 1, 40 + number));
+        storeDocument(kind, todays(number, party, std::move(lines), saleType));
     }
 };
 

@@ -280,12 +280,15 @@ TEST_F(PurchaseItems, SerialsOfTheProductRefusedTwiceOrRecordedElsewhereAndTheQu
 
 TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheRowsProduct)
 {
+    addPurchaseAccounts(file);
+    file.exec(
+        "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
+        "('Mehta & Sons', 'Sundry Creditors', 'D', 0, 0)");
     addProduct("1", "Rice");
     addProduct("2", "Sugar");
-    addEarlierLines("PUR", "Gupta Traders", "Rice", 7);
-    file.exec(
-        "INSERT INTO \"4PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-        "(2, '2026-04-01', 'Mehta & Sons', 'Sugar', 38)");
+    for (qint64 n = 1; n <= 7; ++n)
+        storeEarlier(entry::kPurchaseKind, n, "Gupta Traders", {"Rice"});
+    storeEarlier(entry::kPurchaseKind, 8, "Mehta & Sons", {"Sugar"});
     openPurchase();
     takeThroughBox("ri");
     Grid* history = find<Grid>("MF3");

@@ -232,10 +232,9 @@ TEST_F(PurchaseReturnItems, UnitEnterOpensThePriceOrTheBatchListAsSet)
 TEST_F(PurchaseReturnItems, F6ShowsTheFiveNewestPurchasesOfTheRowsProductFromTheSupplier)
 {
     addProduct(QStringLiteral("Rice"));
-    addEarlierLines("PUR", "BEST FOODS", "Rice", 7);
-    file.exec(
-        "INSERT INTO \"4PRR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-        "(9, '2026-04-02', 'BEST FOODS', 'Rice', 99)");
+    for (qint64 n = 1; n <= 7; ++n)
+        storeEarlier(entry::kPurchaseKind, n, "BEST FOODS", {"Rice"});
+    storeEarlier(entry::kPurchaseReturnKind, 9, "BEST FOODS", {"Rice"});
     openForSupplier();
     takeThroughBox(QStringLiteral("ri"));
     Grid* history = find<Grid>("MF3");

@@ -174,11 +174,11 @@ TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheRowsProduct)
 {
     addProduct("7", "SOAP");
     addProduct("8", "OIL");
-    addEarlierLines("SALES", "RAMU", "SOAP", 7);
-    file.exec(
-        "INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-        "(3, '2026-04-01', 'SITA', 'OIL', 90)");
     file.exec("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES ('RAMU', 'Sundry Debtors')");
+    addAccount("SITA", "Sundry Debtors");
+    for (qint64 n = 1; n <= 7; ++n)
+        storeEarlier(entry::kSaleKind, n, "RAMU", {"SOAP"});
+    storeEarlier(entry::kSaleKind, 8, "SITA", {"OIL"});
     openSale();
     box("TXTNAME")->setFocus();
     keys("RAMU");
@@ -201,7 +201,7 @@ TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheRowsProduct)
     EXPECT_EQ(history->columnCount(), 6) << "no buyer column for the customer's own";
     onItems(2, 6);
     key(Qt::Key_F6);
-    EXPECT_EQ(history->text(1, 1), "3");
+    EXPECT_EQ(history->text(1, 1), "8");
     EXPECT_EQ(history->text(1, 6), "SITA") << "another buyer, with the name";
     EXPECT_EQ(focusName(), "MF3");
     enter();

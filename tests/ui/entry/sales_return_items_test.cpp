@@ -46,9 +46,10 @@ protected:
             "('igstwide')");
     }
     // Price 250 less 4 %, 12 % tax; the box of 10 pieces is the first unit.
-    void addProduct(const QString& code, const QString& name, const char* conversion = "PCS/BOX")
+    void addProduct(const QString& code, const QString& name, const char* conversion = "PCS/BOX",
+                    double stock = 0)
     {
-        addBoxedProduct(code, name, 250, 4, 12, 10, 0, conversion);
+        addBoxedProduct(code, name, 250, 4, 12, 10, stock, conversion);
     }
     // A stored return of RAVI STORES: `qty` Rice at 100 without tax.
     void storeReturn(qint64 number, double qty)
@@ -258,13 +259,12 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
 
 TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesOfTheRowsProductToTheParty)
 {
-    addProduct("1", "Rice");
-    addProduct("2", "Wheat");
-    addEarlierLines("SALES", "RAVI STORES", "Rice", 7);
-    addEarlierLines("SALES", "RAVI STORES", "Wheat", 2);
-    file.exec(
-        "INSERT INTO \"4SRR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-        "(9, '2026-04-02', 'RAVI STORES', 'Rice', 99)");
+    addProduct("1", "Rice", "PCS/BOX", 100);
+    addProduct("2", "Wheat", "PCS/BOX", 100);
+    for (qint64 n = 1; n <= 7; ++n)
+        storeEarlier(entry::kSaleKind, n, "RAVI STORES",
+                     n <= 2 ? QStringList{"Rice", "Wheat"} : QStringList{"Rice"});
+    storeEarlier(entry::kSalesReturnKind, 9, "RAVI STORES", {"Rice"});
     openWindow();
     box("TXTNAME")->setFocus();
     keys("ravi");
@@ -360,9 +360,9 @@ TEST_F(SalesReturnItems, AnMrpTypedShowsInTheCellEditorsForm)
         const char* typed;
         const char* shown;
     };
-    for (const Case& c : {Case{"12.5", "12.5"}, Case{"999.99", "999.99"}, Case{"1234.5", "1,235"},
-                          Case{"123456.78", "1,23,457"}, Case{"123456789", "123456789"},
-                          Case{"-1500", "-1500"}}) {
+    for (const Case& c :
+         {Case{"12.5", "12.5"}, Case{"999.99", "999.99"}, Case{"1234.5", "1,235"},
+          Case{"123456.78", "1,23,457"}, Case{"123456789", "123456789"}, Case{"-1500", "-1500"}}) {
         SCOPED_TRACE(c.typed);
         onCell("MF2", 1, 2);
         keys(QString::fromLatin1(c.typed));

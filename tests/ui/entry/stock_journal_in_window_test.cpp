@@ -602,10 +602,9 @@ TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
 {
     addProduct("Rice");
     addProduct("Sugar");
-    addEarlierLines("ST_PUR", "CITY MART", "Rice", 7);
-    file.exec(
-        "INSERT INTO \"4ST_PUR\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-        "(2, '2026-04-01', 'GAMMA AND SONS', 'Sugar', 38)");
+    for (qint64 n = 1; n <= 7; ++n)
+        storeEarlier(entry::kStockInKind, n, "CITY MART", {"Rice"});
+    storeEarlier(entry::kStockInKind, 8, "GAMMA AND SONS", {"Sugar"});
     openJournal();
     box("TXTNAME")->setFocus();
     keys("city");

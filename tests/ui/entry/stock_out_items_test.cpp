@@ -49,10 +49,8 @@ protected:
     // Entry `number` of BREAKAGE to `to`, saved through the store: one `item` at 40 + `number`.
     static void storeOut(qint64 number, const char* to, const char* item)
     {
-        entry::Line l = typedLine(QString::fromLatin1(item), 1, 40 + number);
-        l.IST_UNIT = QStringLiteral("PCS");
-        storeDocument(entry::kStockOutKind,
-                      todays(number, QString::fromLatin1(to), {l}, QStringLiteral("BREAKAGE")));
+        storeEarlier(entry::kStockOutKind, number, QString::fromLatin1(to),
+                     {QString::fromLatin1(item)}, QStringLiteral("BREAKAGE"));
     }
     // BREAKAGE, no order and the customer's account by its first letters: the cursor goes to
     // the items.
