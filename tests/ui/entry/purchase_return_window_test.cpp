@@ -55,8 +55,8 @@ protected:
 
 TEST_F(PurchaseReturnEntry, TheMenuOpensItsOwnWindowForTheNextReturn)
 {
-    file.exec("INSERT INTO \"4PRR\" (BILL_NO) VALUES (41)");
-    file.exec("INSERT INTO \"4PUR\" (BILL_NO) VALUES (90)");
+    storeReturn(41);
+    storeEarlier(entry::kPurchaseKind, 90, "BEST FOODS", {"Rice"});
     G().ACTIVE_PURCHASE_RETURN = true;
     ASSERT_EQ(ui::runCommand("PRADD"), ui::CommandResult::Opened);
     window = ui::Windows::find<PurchaseReturnWindow>();

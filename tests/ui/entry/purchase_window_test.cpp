@@ -52,7 +52,8 @@ protected:
 
 TEST_F(PurchaseEntry, TransactionPurchaseAddOpensTheWindowForTheNextBill)
 {
-    file.exec("INSERT INTO \"4PUR\" (BILL_NO) VALUES (41)");
+    addAccount("GUPTA TRADERS", "Sundry Creditors");
+    storeBill(41);
     G().OPEN_BILL_NO = 17;
     ASSERT_EQ(ui::runCommand("PUADD"), ui::CommandResult::Opened);
     purchase = ui::Windows::find<PurchaseWindow>();

@@ -32,7 +32,9 @@ protected:
 
 TEST_F(SaleEntry, TransactionSaleOpensTheWindowForTheNextBill)
 {
-    file.exec("INSERT INTO \"4SALES\" (BILL_NO) VALUES (41)");
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 20, 'Y')");
+    addAccount("RAVI STORES", "Sundry Debtors");
+    storeEarlier(entry::kSaleKind, 41, "RAVI STORES", {"Rice"});
     G().OPEN_BILL_NO = 17;  // left over by a voucher list
     ASSERT_EQ(ui::runCommand("BLAD"), ui::CommandResult::Opened) << "Transaction > Sale > ADD";
     sale = ui::Windows::find<SaleWindow>();

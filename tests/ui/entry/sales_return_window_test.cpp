@@ -50,7 +50,7 @@ protected:
 
 TEST_F(SalesReturnEntry, TransactionSalesReturnAddOpensTheWindowForTheNextReturn)
 {
-    file.exec("INSERT INTO \"4SRR\" (BILL_NO) VALUES (41)");
+    storeReturn(41);
     G().OPEN_BILL_NO = 17;
     ASSERT_EQ(ui::runCommand("SRADD"), ui::CommandResult::Opened);
     window = ui::Windows::find<SalesReturnWindow>();

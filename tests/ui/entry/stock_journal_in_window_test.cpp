@@ -91,7 +91,7 @@ protected:
 
 TEST_F(StockJournalEntry, TheMenuOpensTheJournalForTheNextNumber)
 {
-    file.exec("INSERT INTO \"4ST_PUR\" (BILL_NO) VALUES (41)");
+    storeJournal(41);
     addAccount("SHOP RENT", "Income(Revenue)");
     G().OPEN_BILL_NO = 17;
     G().ACTIVE_STOCK_JOURNAL = true;

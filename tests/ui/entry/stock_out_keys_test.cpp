@@ -114,11 +114,9 @@ TEST_F(StockOutKeys, EnterWalksTheLineAndTheFunctionKeysLeadOutAndBack)
 {
     for (const char* name : {"ALPHA", "BETA", "GAMMA"})
         addProduct(QString::fromLatin1(name), 10, 0, 100);
-    for (int n = 1; n <= 3; ++n)
-        file.exec(
-            "INSERT INTO \"4ST_RET\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-            "(?, '2024-04-01', 'MEENA', 'GAMMA', ?)",
-            {n, 30 + n});
+    addAccount("MEENA", "Sundry Debtors");
+    for (qint64 n = 1; n <= 3; ++n)
+        storeEarlier(entry::kStockOutKind, n, "MEENA", {"GAMMA"}, "BREAKAGE");
     openWindow();
     EXPECT_EQ(at(), "1,1");
     line(1, "al", "1");

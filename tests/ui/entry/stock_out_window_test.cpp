@@ -16,7 +16,7 @@ namespace {
 TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
 {
     file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('B'), ('A')");
-    file.exec("INSERT INTO \"4ST_RET\" (BILL_NO) VALUES (41)");
+    storeEntry(41);
     G().OPEN_BILL_NO = 17;
     G().ACTIVE_STOCK_JOURNAL_OUT = true;
     ASSERT_EQ(ui::runCommand("BKAD"), ui::CommandResult::Opened);
