@@ -103,9 +103,20 @@ void VoucherGrid::showCells()
 void VoucherGrid::lay()
 {
     m_laying = true;
-    // The entries are handed over whole when they are others than the list was given last (a
-    // list the keys kept compares at once).
-    if (m_listed != m_keys.entries()) {
+    // Entries the keys have not read yet are the list's to read when it first shows; read
+    // ones are handed over whole when they are others than the list was given last (a list
+    // the keys kept compares at once).
+    if (m_keys.entriesPending()) {
+        if (!m_listPending) {
+            m_listPending = true;
+            m_list->setNamesWhenNeeded([this] {
+                m_listPending = false;
+                m_listed = m_keys.entries();
+                return shell::NameList(m_listed);
+            });
+        }
+    } else if (m_listPending || m_listed != m_keys.entries()) {
+        m_listPending = false;
         m_listed = m_keys.entries();
         m_list->setNames(m_listed);
     }
