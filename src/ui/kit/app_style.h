@@ -6,9 +6,10 @@
 
 namespace lekha::ui {
 
-// The program's style: the platform's own. Under Fusion the frames of text boxes are drawn once
-// for each size, state and colours and copied after: a window of twenty boxes drew twenty
-// antialiased frames at every open, the largest part of painting it.
+// The program's style: the platform's own. Under Fusion the frames of text boxes and the panels
+// of buttons are drawn once for each size, state and colours and copied after: a window of
+// twenty boxes drew twenty antialiased frames at every open, the largest part of painting it,
+// and each button's panel was drawn anew for the palette its focus colour gives it.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle();
