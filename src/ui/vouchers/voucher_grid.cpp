@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 namespace {
@@ -94,10 +96,14 @@ void VoucherGrid::focusCursor()
 
 void VoucherGrid::showCells()
 {
-    for (int r = 1; r <= vouchers::VoucherGridKeys::kRows; ++r)
+    // Rows below the voucher's lines show nothing: only those written before need emptying.
+    const int lines = int(m_voucher.lines.size());
+    const int last = std::min(std::max(lines, m_writtenRows), vouchers::VoucherGridKeys::kRows);
+    for (int r = 1; r <= last; ++r)
         for (int c = 1; c < cols(); ++c)
             if (const QString t = m_keys.cellText(r, c); t != text(r, c))
                 setText(r, c, t);
+    m_writtenRows = lines;
 }
 
 void VoucherGrid::lay()
