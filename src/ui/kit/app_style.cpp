@@ -1,11 +1,13 @@
 #include "ui/kit/app_style.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOption>
+#include <QVariant>
 
 #include <optional>
 
@@ -139,6 +141,44 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         it = m_frames->drawn.insert(*key, pixmap);
     }
     painter->drawPixmap(option->rect.topLeft(), *it);
+}
+
+namespace {
+
+constexpr char kSectionColour[] = "lekhaSectionColour";
+
+}  // namespace
+
+void AppStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const
+{
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    const QVariant colour = element == CE_HeaderSection && header && widget
+                                ? widget->property(kSectionColour)
+                                : QVariant();
+    if (!m_copies || !colour.isValid()) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The style draws a section from the button colour and its line from the window colour,
+    // which a section background-color gives both.
+    QStyleOptionHeader coloured(*header);
+    const QColor c = colour.value<QColor>();
+    coloured.palette.setColor(QPalette::Button, c);
+    coloured.palette.setColor(QPalette::Window, c);
+    QProxyStyle::drawControl(element, &coloured, painter, widget);
+}
+
+bool colourSections(QWidget* header, const QColor& colour)
+{
+    const auto* style = dynamic_cast<const AppStyle*>(header->style());
+    if (!style || !style->drawsFromPalette())
+        return false;
+    header->setProperty(kSectionColour, colour);
+    header->update();
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(header))
+        view->viewport()->update();
+    return true;
 }
 
 void useAppStyle()
