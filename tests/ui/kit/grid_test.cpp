@@ -135,12 +135,7 @@ TEST(Grid, PaintsTheSamePixelsAsAPlainTableOfTheSameLook)
         {"rows past the view, scrolled", 60, {280, 180}, 40, -1, 0, {}},
         {"a column and a row hidden", 12, {320, 220}, 0, 1, 3, {}},
         {"columns narrower than the view", 30, {520, 160}, 0, -1, 0, {}},
-        {"two dirty rectangles",
-         30,
-         {300, 200},
-         5,
-         -1,
-         0,
+        {"two dirty rectangles", 30, {300, 200}, 5, -1, 0,
          QRegion(10, 30, 90, 50) + QRegion(150, 100, 120, 80)},
         {"a rectangle below the last row", 3, {300, 240}, 0, -1, 0, QRegion(0, 150, 300, 90)},
         {"right to left", 12, {360, 200}, 0, 2, 0, {}, true},
@@ -172,8 +167,7 @@ TEST(Grid, PaintsTheSamePixelsAsAPlainTableOfTheSameLook)
         coloured->setBackground(QColor(200, 230, 255));
         plain.setItem(1, 3, coloured);
         grid.setCellColour(2, 3, QColor(200, 230, 255));
-        for (QTableView* view :
-             {static_cast<QTableView*>(&grid), static_cast<QTableView*>(&plain)}) {
+        for (QTableView* view : {static_cast<QTableView*>(&grid), static_cast<QTableView*>(&plain)}) {
             view->resize(c.size);
             if (c.rightToLeft)
                 view->setLayoutDirection(Qt::RightToLeft);
