@@ -121,4 +121,15 @@ inline entry::Document saleBill(qint64 number, std::vector<entry::Line> lines,
     return d;
 }
 
+// Sale bill `number` of one Pen at 10 to Ravi Stores, the masters added and the bill saved by
+// the store: for a test that needs a stored bill and nothing more of it.
+inline void storeOneSale(TestDataFile& file, qint64 number)
+{
+    addSaleMasters(file);
+    const entry::SaveResult saved =
+        entry::DocumentStore(entry::kSaleKind)
+            .save(saleBill(number, {saleLine("Pen", 1, 10, 5)}), kSaleTime);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+}
+
 }  // namespace lekha::test

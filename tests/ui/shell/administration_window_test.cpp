@@ -3,9 +3,12 @@
 #include "engine/shell/globals.h"
 #include "engine/shell/passwords.h"
 #include "engine/shell/users.h"
+#include "engine/vouchers/voucher_store.h"
 #include "support/cheap_passwords.h"
+#include "support/ledger_fixture.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
+#include "support/vouchers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/login_window.h"
@@ -416,12 +419,17 @@ TEST_F(Admin, TheDeleteCommandsArePresentButNothingShowsThem)
 
 TEST_F(Admin, CleanDataRunsOnlyAfterASignInAndSaysSoWhenDone)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::yt("PAYMENT")));
+    test::addVoucherAccounts(file);
+    vouchers::Voucher paid = test::makeVoucher(
+        vouchers::VoucherKindId::Payment, 1, QDate(2024, 6, 10),
+        {test::voucherLine("D", "Rent", 500), test::voucherLine("C", "Cash", 500)});
+    ASSERT_TRUE(vouchers::VoucherStore(paid.kind).save(paid).ok);
     open();
     child<QPushButton>("Command4")->click();
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("PAYMENT"))).toInt(),
-              1);
+              2)
+        << "the voucher's two lines stay";
 
     signIn("OWNER", "BOSS1");
     G().YEAR_CODE = 0;

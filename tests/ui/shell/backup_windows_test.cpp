@@ -1,6 +1,7 @@
 #include "engine/db/database.h"
 #include "engine/shell/backup.h"
 #include "engine/shell/globals.h"
+#include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/backup_window.h"
@@ -125,7 +126,7 @@ TEST(ClearDataWindow, IsForTheSuperAdministratorAndAsksBeforeItDeletes)
     EXPECT_EQ(runCommand("UCLR"), CommandResult::Refused);
     EXPECT_EQ(messages->texts(), QStringList({"YOU ARE NOT AUTHORISED"}));
 
-    file.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::yt("SALES")));
+    test::storeOneSale(file, 1);
     messages->clear();
     ClearDataWindow w;
     child<QLineEdit>(&w, "TEXTB")->setText("4");

@@ -86,15 +86,16 @@ protected:
         vouchers::Voucher v = makeVoucher(kind, number, date,
                                           {voucherLine("D", debit, 1000, "", "monthly rent"),
                                            voucherLine("C", "State Bank", 1000)});
+        // A receipt is one party's money in, its lines the heads it came under.
+        if (kind == VoucherKindId::Receipt) {
+            v.lines = {vouchers::receiptLine(QStringLiteral("CHEQUE"), 1000)};
+            v.receipt.party = QStringLiteral("Ravi Stores");
+            v.receipt.payMode = QStringLiteral("State Bank");
+            v.receipt.received = 1000;
+        }
         vouchers::VoucherStore s(kind);
         const vouchers::StoreResult r = s.save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
-    }
-    void storeHighest(VoucherKindId kind, qint64 number)
-    {
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (?)")
-                      .arg(db::yt(vouchers::voucherKind(kind).lineTable)),
-                  {number});
     }
     // What the text viewer shows of TRAIL.txt, empty when no viewer shows it.
     static QString shownTrail()
@@ -132,7 +133,7 @@ TEST_F(VoucherWindowTest, EachKindOpensFromTheMenuOnTheNextFreeNumber)
         SCOPED_TRACE(c.window);
         for (const qint64 highest : {0, 57}) {
             if (highest > 0)
-                storeHighest(c.kind, highest);
+                store(c.kind, highest);
             ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(c.window)));
             auto* w = VoucherWindow::find(c.kind);
             ASSERT_NE(w, nullptr);
@@ -157,7 +158,7 @@ TEST_F(VoucherWindowTest, EachKindOpensFromTheMenuOnTheNextFreeNumber)
 
 TEST_F(VoucherWindowTest, AHandedNumberIsTakenOnceAndTheSaveOffersTheNextFreeNumber)
 {
-    storeHighest(VoucherKindId::Journal, 57);
+    store(VoucherKindId::Journal, 57);
     G().OPEN_BILL_NO = 12;
     open(VoucherKindId::Journal);
     EXPECT_EQ(number(), "12") << "no number drawn";

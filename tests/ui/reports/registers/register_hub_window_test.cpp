@@ -6,6 +6,7 @@
 #include "engine/years/typed_date.h"
 #include "support/cheap_passwords.h"
 #include "support/report_windows.h"
+#include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
@@ -212,7 +213,7 @@ TEST(RegisterHub, ClearDataAsksAndEmptiesTheRestaurantsBillsOnYes)
 {
     Hub hub;
     hub.file.exec("INSERT INTO kot (KOT_NO) VALUES (3)");
-    hub.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (9)").arg(db::yt("DSALE")));
+    storeOneSale(hub.file, 9);
     RegisterHubWindow* w = hub.open();
     hub.messages->answer(false);
     w->clearData();
