@@ -92,17 +92,17 @@ registers::ListSettings listSettings()
     return {G().D_LIST_OD > 0, G().D_RPT_BFD > 0, G().D_SUND_EN > 0};
 }
 
-// Enter on a row: the document whose first line it is, in its kind's entry window.
+// Enter on a row: the document whose first line it is, in the entry window of the list the
+// caller tag names at the key (a later LIST command may have changed it).
 void openRow(ReportWindow& w, const ListState& state)
 {
     const int r = w.grid()->row();
-    if (!state.list || r < 1 || r > int(state.opens.size()))
-        return;
-    const qint64 number = state.opens[size_t(r - 1)];
-    if (number <= 0)
-        return;
+    const qint64 number = r >= 1 && r <= int(state.opens.size()) ? state.opens[size_t(r - 1)] : 0;
     G().LEDGER_ROW_BILL_NO = number;
-    openDocument(*state.list->kind, number);
+    const registers::ListKind* opening = registers::listOfTag(G().CALLER_FORM);
+    if (!opening || number <= 0)
+        return;
+    openDocument(*opening->kind, number);
 }
 
 // EXPORT TO EXCEL of the bill-wise lists: titled by the type and the period the list was
