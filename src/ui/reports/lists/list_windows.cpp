@@ -259,15 +259,19 @@ struct AccountListState {
     registers::GroupedSheet sheet;
 };
 
+// Enter on a voucher's first line hands its number over in OPEN_BILL_NO (0 from any other
+// row) to the window of the list the caller tag names at the key.
 void openAccountRow(ReportWindow& w, const AccountListState& state)
 {
     const int r = w.grid()->row();
     w.grid()->setCurrentCell(r, 2);  // the number's column, which Enter reads
     const auto& opens = state.sheet.list.opens;
-    if (!state.list || r < 1 || r > int(opens.size()) || opens[size_t(r - 1)] <= 0)
+    const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
+    G().OPEN_BILL_NO = number > 0 ? double(number) : 0;
+    const registers::AccountListKind* named = registers::voucherListKindOf(G().CALLER_FORM);
+    if (!named || number <= 0)
         return;
-    G().LEDGER_ROW_BILL_NO = opens[size_t(r - 1)];
-    openVoucher(state.list->kind, opens[size_t(r - 1)]);
+    openVoucher(named->kind, number);
 }
 
 QString periodHeading(const dialogs::ReportPeriod& p)
