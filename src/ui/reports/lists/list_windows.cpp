@@ -274,6 +274,24 @@ void openAccountRow(ReportWindow& w, const AccountListState& state)
     openVoucher(named->kind, number);
 }
 
+// Enter on a receipt's or note's first line hands its number over in LEDGER_ROW_BILL_NO to
+// the window the caller tag names at the key: the receipt list's own tag opens the receipt, a
+// document list's tag that document; the note lists' tags open nothing.
+void openSettlementRow(ReportWindow& w, const AccountListState& state)
+{
+    const int r = w.grid()->row();
+    w.grid()->setCurrentCell(r, 2);  // the number's column, which Enter reads
+    const auto& opens = state.sheet.list.opens;
+    const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
+    G().LEDGER_ROW_BILL_NO = number > 0 ? number : 0;
+    if (number <= 0)
+        return;
+    if (G().CALLER_FORM == QLatin1String("FRMRECLIST"))
+        openVoucher(vouchers::VoucherKindId::Receipt, number);
+    else if (const registers::ListKind* document = registers::listOfTag(G().CALLER_FORM))
+        openDocument(*document->kind, number);
+}
+
 QString periodHeading(const dialogs::ReportPeriod& p)
 {
     return QStringLiteral("FROM ") + p.startText + QStringLiteral(" TO ") + p.endText;
@@ -394,7 +412,7 @@ void openSettlementList(const QString& name)
         for (int r : state->sheet.totalRows)
             w.grid()->setTextColour(r, 5, QColor(100, 0, 0));
     };
-    s.enter = [state](ReportWindow& w) { openAccountRow(w, *state); };
+    s.enter = [state](ReportWindow& w) { openSettlementRow(w, *state); };
     s.buttons = {itemListExport({1320, 8880, 1695, 375}, state)};
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
