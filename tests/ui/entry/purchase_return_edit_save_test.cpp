@@ -8,17 +8,17 @@ namespace {
 
 TEST_F(BillEditEntry, APurchaseReturnRefusesAnEmptyDateThenPostsAPaymentAboveTheNet)
 {
-    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 10);
+    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
     openEdit(entry::kPurchaseReturnEdit);
     EXPECT_EQ(box("txtkot")->text(), "1");
     takeParty("gu");
-    typeLine(1, "b1", "2", "40");
-    ASSERT_EQ(cell(1, 4), "80.00");
+    typeLine(1, "b1", "40", "40");
+    ASSERT_EQ(cell(1, 4), "1,600.00");
 
     // The date box left as its empty mask: asked, then refused, nothing written.
     find<ui::DateBox>("txtdt")->clearDate();
     onItems(1, 1);
-    pay("ca", "100");
+    pay("ca", "2000");
     EXPECT_EQ(shown(), QStringList({"SAVE PURCHASE RETURN INVOICE", "DATE FIELD IS NOT CORRECT"}));
     EXPECT_EQ(count("DPRR"), 0);
     EXPECT_EQ(count("PRR"), 0);
@@ -27,14 +27,14 @@ TEST_F(BillEditEntry, APurchaseReturnRefusesAnEmptyDateThenPostsAPaymentAboveThe
 
     find<ui::DateBox>("txtdt")->setDateText(QDate::currentDate().toString("dd/MM/yyyy"));
     onItems(1, 1);
-    pay("ca", "100", true, false);
+    pay("ca", "2000", true, false);
     EXPECT_EQ(shown(), QStringList({"SAVE PURCHASE RETURN INVOICE", "PRINT INVOICE"}));
-    EXPECT_EQ(count("PRR"), 1);
+    EXPECT_EQ(count("PRR", "AMOUNT = 1600"), 1) << "the grouped amount stored plain";
     EXPECT_EQ(count("DPRR"), 1);
-    EXPECT_EQ(header("PAYMENT", 1, "DPRR"), "100");
-    EXPECT_EQ(header("DUES", 1, "DPRR"), "-16") << "84 net less 100 paid";
+    EXPECT_EQ(header("PAYMENT", 1, "DPRR"), "2000");
+    EXPECT_EQ(header("DUES", 1, "DPRR"), "-320") << "1680 net less 2000 paid";
     // The return row credits the net, the payment row debits the whole payment.
-    EXPECT_EQ(count("LEDGER", "PRBILL_NO = 1 AND NAME = 'CASH' AND DEBIT = 100"), 1);
+    EXPECT_EQ(count("LEDGER", "PRBILL_NO = 1 AND NAME = 'CASH' AND DEBIT = 2000"), 1);
     // No at the print: cleared all the same, the next number drawn, the date box next.
     EXPECT_EQ(box("txtkot")->text(), "2");
     EXPECT_EQ(cell(1, 1), "");

@@ -185,7 +185,7 @@ TEST(ListOpening, KeysOtherThanEnterDoNothingAndTheGridHidesThePickList)
     b.books.save(entry::kSaleKind, 12, kSaleDate, {{"Pen", 2, 10}});
     ReportWindow* w = b.list("FRMSLLIST");
     ASSERT_NE(w, nullptr);
-    for (Qt::Key k : {Qt::Key_A, Qt::Key_5}) {
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_5, Qt::Key_Escape}) {
         keyOnCell(w, 1, 4, k);
         EXPECT_EQ(w->grid()->col(), 4);
         EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr);
