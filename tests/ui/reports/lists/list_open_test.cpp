@@ -3,7 +3,7 @@
 #include "ui/reports/lists/list_windows.h"
 
 #include "engine/shell/globals.h"
-#include "support/report_windows.h"
+#include "support/listed_windows.h"
 #include "support/saved_bills.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
@@ -26,11 +26,7 @@ struct ListedBooks {
 
     ListedBooks()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().USER_TYPE = QStringLiteral("SADM");
-        G().D_LIST_OD = 1;
-        G().D_FNY_DT = 1;
+        listYear();
         messages->setDefaultAnswer(false);
     }
     ReportWindow* list(const char* tag)
@@ -58,13 +54,6 @@ bool& flagOf(const char* window)
     if (w == "FRMST_J_OUT")
         return G().ACTIVE_STOCK_JOURNAL_OUT;
     return G().ACTIVE_SALE;
-}
-
-QString numberBox(const char* window)
-{
-    QWidget* w = shownWindow(window);
-    auto* box = w ? w->findChild<QLineEdit*>(QStringLiteral("txtkot")) : nullptr;
-    return box ? box->text() : QStringLiteral("<none>");
 }
 
 int firstRowReading(ReportWindow* w, int col, const char* text)
@@ -103,7 +92,7 @@ TEST(ListOpening, EachListTagOpensItsKindsEntryWindowWithTheRowsNumber)
         EXPECT_EQ(w->grid()->row(), 1);
         EXPECT_EQ(w->grid()->col(), 2);
         EXPECT_TRUE(flagOf(c.window));
-        EXPECT_EQ(numberBox(c.window), "12");
+        EXPECT_EQ(shownNumberBox(c.window), "12");
         EXPECT_TRUE(w->isVisible()) << "the list stays behind the entry window";
     }
 }
@@ -161,7 +150,7 @@ TEST(ListOpening, TheTagAtTheKeyDecidesTheWindow)
     G().CALLER_FORM = QStringLiteral("FRMPULIST");
     enterOnRow(w, 1);
     EXPECT_TRUE(G().ACTIVE_PURCHASE);
-    EXPECT_EQ(numberBox("FRMPUR2"), "12");
+    EXPECT_EQ(shownNumberBox("FRMPUR2"), "12");
 }
 
 TEST(ListOpening, TwoPurchasesOneAfterTheOther)
@@ -174,9 +163,9 @@ TEST(ListOpening, TwoPurchasesOneAfterTheOther)
     const int second = firstRowReading(w, 2, "4");
     ASSERT_GT(second, 1);
     enterOnRow(w, 1);
-    EXPECT_EQ(numberBox("FRMPUR2"), "3");
+    EXPECT_EQ(shownNumberBox("FRMPUR2"), "3");
     enterOnRow(w, second);
-    EXPECT_EQ(numberBox("FRMPUR2"), "4");
+    EXPECT_EQ(shownNumberBox("FRMPUR2"), "4");
 }
 
 TEST(ListOpening, KeysOtherThanEnterDoNothingAndTheGridHidesThePickList)

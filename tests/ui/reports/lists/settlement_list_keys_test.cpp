@@ -5,7 +5,7 @@
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
-#include "support/report_windows.h"
+#include "support/listed_windows.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -35,10 +35,7 @@ struct ReceiptBooks {
 
     ReceiptBooks()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().USER_TYPE = QStringLiteral("SADM");
-        G().D_FNY_DT = 1;
+        listYear();
         addVoucherAccounts(file);
         for (const char* name : {"ALPHA STORES", "STONE MART"})
             addAccount(file, QString::fromLatin1(name), 0, 0, QStringLiteral("Sundry Debtors"));
@@ -54,29 +51,7 @@ struct ReceiptBooks {
         const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
-    ReportWindow* list(const char* command, const char* window)
-    {
-        EXPECT_EQ(runCommand(QString::fromLatin1(command)), CommandResult::Opened);
-        ReportOptionDialog* d = Windows::find<ReportOptionDialog>();
-        if (!d)
-            return nullptr;
-        waitActive(d);
-        d->startBox()->setDateText("01/04/2024");
-        d->endBox()->setDateText("31/03/2025");
-        d->ok();
-        ReportWindow* w = test::report(window);
-        if (w)
-            waitActive(w);
-        return w;
-    }
 };
-
-QString numberBox(const char* window)
-{
-    QWidget* w = shownWindow(window);
-    auto* box = w ? w->findChild<QLineEdit*>(QStringLiteral("txtkot")) : nullptr;
-    return box ? box->text() : QStringLiteral("<none>");
-}
 
 int rowReading(ReportWindow* w, int col, const char* text)
 {
@@ -92,7 +67,7 @@ TEST(SettlementListKeys, TheTypeAheadTakesBackAMissAndKeepsTheBufferInTheBox)
 {
     ReceiptBooks b;
     b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
-    ReportWindow* w = b.list("RCLIST", "FRMRECLIST");
+    ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
     auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
     auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
@@ -128,7 +103,7 @@ TEST(SettlementListKeys, EnterInTheEmptyBoxOpensTheListAndASecondFiltersByTheFir
     ReceiptBooks b;
     b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
     b.save(VoucherKindId::Receipt, 8, "STONE MART", 50);
-    ReportWindow* w = b.list("RCLIST", "FRMRECLIST");
+    ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
     auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
     auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
@@ -145,7 +120,7 @@ TEST(SettlementListKeys, EnterRightAfterOpeningWithAnotherWindowsNameListsEveryP
     ReceiptBooks b;
     b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
     b.save(VoucherKindId::Receipt, 8, "STONE MART", 50);
-    ReportWindow* w = b.list("RCLIST", "FRMRECLIST");
+    ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
     const QStringList whole = column(w, 2);
     G().PICK_TEXT = QStringLiteral("STONE MART");
@@ -161,7 +136,7 @@ TEST(SettlementListKeys, EnterOnAReceiptFollowsTheTagAtTheKey)
 {
     ReceiptBooks b;
     b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
-    ReportWindow* w = b.list("RCLIST", "FRMRECLIST");
+    ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->grid()->text(1, 2).trimmed(), "7");
     for (const char* closing : {"TOTAL", "END"}) {
@@ -175,13 +150,13 @@ TEST(SettlementListKeys, EnterOnAReceiptFollowsTheTagAtTheKey)
     keyOnCell(w, 1, 3, Qt::Key_Return);
     EXPECT_EQ(w->grid()->col(), 2);
     EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 7);
-    EXPECT_EQ(numberBox("FRMNKOTR"), "7");
+    EXPECT_EQ(shownNumberBox("FRMNKOTR"), "7");
     shownWindow("FRMNKOTR")->close();
 
     // A purchase list command given since: the row's number opens the purchase window.
     G().CALLER_FORM = QStringLiteral("FRMPULIST");
     enterOnRow(w, 1);
-    EXPECT_EQ(numberBox("FRMPUR2"), "7");
+    EXPECT_EQ(shownNumberBox("FRMPUR2"), "7");
     EXPECT_EQ(shownWindow("FRMNKOTR"), nullptr);
     shownWindow("FRMPUR2")->close();
 
@@ -196,7 +171,7 @@ TEST(SettlementListKeys, EnterOnANoteRowOpensNoWindow)
 {
     ReceiptBooks b;
     b.save(VoucherKindId::CreditNote, 3, "ALPHA STORES", 80, 11);
-    ReportWindow* w = b.list("CRNLIST", "FRMRECLIST_DCNT");
+    ReportWindow* w = listByMenu("CRNLIST", "FRMRECLIST_DCNT");
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->grid()->text(1, 2).trimmed(), "3");
     const QWidget* before = QApplication::activeWindow();

@@ -6,7 +6,7 @@
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
-#include "support/report_windows.h"
+#include "support/listed_windows.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -36,10 +36,7 @@ struct VoucherBooks {
 
     VoucherBooks()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().USER_TYPE = QStringLiteral("SADM");
-        G().D_FNY_DT = 1;
+        listYear();
         addVoucherAccounts(file);
         messages->setDefaultAnswer(false);
     }
@@ -49,29 +46,7 @@ struct VoucherBooks {
         const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
-    ReportWindow* list(const char* command)
-    {
-        EXPECT_EQ(runCommand(QString::fromLatin1(command)), CommandResult::Opened);
-        ReportOptionDialog* d = Windows::find<ReportOptionDialog>();
-        if (!d)
-            return nullptr;
-        waitActive(d);
-        d->startBox()->setDateText("01/04/2024");
-        d->endBox()->setDateText("31/03/2025");
-        d->ok();
-        ReportWindow* w = test::report("FRMPAYLIST");
-        if (w)
-            waitActive(w);
-        return w;
-    }
 };
-
-QString numberBox(const char* window)
-{
-    QWidget* w = shownWindow(window);
-    auto* box = w ? w->findChild<QLineEdit*>(QStringLiteral("txtkot")) : nullptr;
-    return box ? box->text() : QStringLiteral("<none>");
-}
 
 }  // namespace
 
@@ -106,7 +81,7 @@ TEST(VoucherListOpening, EnterOnAFirstLineHandsTheNumberAndFlagToTheKindsWindow)
         VoucherBooks b;
         b.save(c.kind, 12, c.lines);
         b.save(c.kind, 14, c.lines);
-        ReportWindow* w = b.list(c.command);
+        ReportWindow* w = listByMenu(c.command, "FRMPAYLIST");
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 31/03/2025");
         ASSERT_EQ(column(w, 2), QStringList({"12", "", "", "14", ""}));
@@ -126,7 +101,7 @@ TEST(VoucherListOpening, EnterOnAFirstLineHandsTheNumberAndFlagToTheKindsWindow)
         EXPECT_EQ(w->grid()->col(), 2);
         EXPECT_EQ(G().OPEN_BILL_NO, 12);
         EXPECT_TRUE(G().*c.flag);
-        EXPECT_EQ(numberBox(c.window), "12");
+        EXPECT_EQ(shownNumberBox(c.window), "12");
         EXPECT_TRUE(w->isVisible());
     }
 }
@@ -136,7 +111,7 @@ TEST(VoucherListOpening, ATagOfNoListAtTheKeyOpensNothing)
     VoucherBooks b;
     b.save(VoucherKindId::Payment, 12,
            {voucherLine("D", "Rent", 10), voucherLine("C", "Cash", 10)});
-    ReportWindow* w = b.list("PAY2");
+    ReportWindow* w = listByMenu("PAY2", "FRMPAYLIST");
     ASSERT_NE(w, nullptr);
     G().CALLER_FORM = QStringLiteral("SALES");
     enterOnRow(w, 1);
@@ -151,7 +126,7 @@ TEST(VoucherListOpening, BackFromAnotherWindowTheListShowsTheVouchersAsNowSaved)
            {voucherLine("D", "Rent", 10), voucherLine("C", "Cash", 10)});
     b.save(VoucherKindId::Payment, 14,
            {voucherLine("D", "Rent", 20), voucherLine("C", "Cash", 20)});
-    ReportWindow* w = b.list("PAY2");
+    ReportWindow* w = listByMenu("PAY2", "FRMPAYLIST");
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(column(w, 2), QStringList({"12", "", "", "14", ""}));
     QWidget other;
