@@ -6,9 +6,10 @@
 
 namespace lekha::ui {
 
-// The program's style: the platform's own. Under Fusion the frames of text boxes are drawn once
-// for each size, state and colours and copied after: a window of twenty boxes drew twenty
-// antialiased frames at every open, the largest part of painting it.
+// The program's style: the platform's own. Under Fusion the frames of text boxes and the panels
+// of buttons are drawn once for each size, state and colours and copied after: a window of
+// twenty boxes drew twenty antialiased frames at every open, the largest part of painting it,
+// and each button's panel was drawn anew for the palette its focus colour gives it.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle();
@@ -16,6 +17,11 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
+    // The base style draws boxes, buttons and header sections from the palette alone.
+    bool drawsFromPalette() const { return m_copies; }
 
 private:
     struct Frames;
@@ -25,5 +31,10 @@ private:
 
 // Gives the application AppStyle; done once, before the first window.
 void useAppStyle();
+
+// Paints the sections of `header` in `colour` as a style sheet's section background-color
+// paints them, without a style sheet's cost to every header at every open. False, and nothing
+// done, where the header's style is not one that draws its sections from the palette.
+bool colourSections(QWidget* header, const QColor& colour);
 
 }  // namespace lekha::ui

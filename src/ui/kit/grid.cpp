@@ -1,5 +1,6 @@
 #include "ui/kit/grid.h"
 
+#include "ui/kit/app_style.h"
 #include "ui/kit/twips.h"
 
 #include <QHeaderView>
@@ -169,8 +170,9 @@ void Grid::setFixedColour(const QColor& colour)
         if (QTableWidgetItem* i = item(r, 0); i && i->background().color() == m_fixed)
             i->setBackground(colour);
     m_fixed = colour;
-    horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(colour.name()));
+    if (!colourSections(horizontalHeader(), colour))
+        horizontalHeader()->setStyleSheet(
+            QStringLiteral("QHeaderView::section { background-color: %1; }").arg(colour.name()));
     viewport()->update();
 }
 

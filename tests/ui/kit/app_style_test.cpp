@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -91,14 +92,36 @@ QImage drawn(const Box& box, QStyle* style)
 
 const Box kBoxes[] = {
     {"white on the sale window's colour", {97, 20}, QColor(192, 192, 255), Qt::white},
-    {"with the focus colour and the focus", {97, 20}, QColor(192, 192, 255), kFocusColour,
-     true, false, true, true},
+    {"with the focus colour and the focus",
+     {97, 20},
+     QColor(192, 192, 255),
+     kFocusColour,
+     true,
+     false,
+     true,
+     true},
     {"disabled", {150, 27}, QColor(255, 255, 192), Qt::white, false},
-    {"read-only with text", {150, 18}, QColor(240, 240, 240), Qt::white, true, true, true, false,
-     false, "PRODUCT 001"},
+    {"read-only with text",
+     {150, 18},
+     QColor(240, 240, 240),
+     Qt::white,
+     true,
+     true,
+     true,
+     false,
+     false,
+     "PRODUCT 001"},
     {"without a frame", {30, 20}, QColor(0, 128, 128), kFocusColour, true, false, false},
-    {"right to left with text", {97, 27}, QColor(192, 192, 255), Qt::white, true, false, true,
-     false, true, "CASH"},
+    {"right to left with text",
+     {97, 27},
+     QColor(192, 192, 255),
+     Qt::white,
+     true,
+     false,
+     true,
+     false,
+     true,
+     "CASH"},
     {"one pixel high", {60, 1}, QColor(192, 192, 255), Qt::white},
 };
 
@@ -212,6 +235,59 @@ TEST(AppStyle, TheBoxesInsideListsAndNumberBoxesLookAsThePlainStyleDrawsThem)
     const Apart d = apart(lists(&mine), expected);
     EXPECT_LE(d.pixels, 8);
     EXPECT_LE(d.most, 1);
+}
+
+// A button of each state, drawn in `style` on a window of the sale window's colour.
+QImage drawnButton(QStyle* style, const QColor& colour, bool isDefault, bool enabled, bool down,
+                   bool focus)
+{
+    QWidget window;
+    window.resize(120, 50);
+    QPalette p = window.palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 255));
+    window.setPalette(p);
+    window.setAutoFillBackground(true);
+    auto* b = new QPushButton(QStringLiteral("SAVE"), &window);
+    b->setStyle(style);
+    b->setGeometry(10, 10, 90, 30);
+    b->setDefault(isDefault);
+    b->setEnabled(enabled);
+    b->setDown(down);
+    FocusPaint::paint(b, colour);
+    window.show();
+    if (focus) {
+        QApplication::setActiveWindow(&window);
+        b->setFocus(Qt::TabFocusReason);
+    }
+    QApplication::processEvents();
+    return window.grab().toImage();
+}
+
+TEST(AppStyle, EveryKindOfButtonLooksAsThePlainStyleDrawsIt)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    struct Case {
+        const char* what;
+        QColor colour;
+        bool isDefault, enabled, down, focus;
+    };
+    const Case cases[] = {
+        {"plain", kButtonColour, false, true, false, false},
+        {"with the focus colour and the focus", kButtonFocusColour, false, true, false, true},
+        {"default", kButtonColour, true, true, false, false},
+        {"disabled", kButtonColour, false, false, false, false},
+        {"pressed", kButtonColour, false, true, true, false},
+        {"plain again", kButtonColour, false, true, false, false},
+    };
+    for (const Case& c : cases)
+        // Twice: drawn into the store the first time, copied from it the second.
+        for (int time = 1; time <= 2; ++time) {
+            const Apart d =
+                apart(drawnButton(&mine, c.colour, c.isDefault, c.enabled, c.down, c.focus),
+                      drawnButton(plain.get(), c.colour, c.isDefault, c.enabled, c.down, c.focus));
+            EXPECT_EQ(d.pixels, 0) << c.what << ", time " << time;
+        }
 }
 
 TEST(AppStyle, TheProgramTakesItOnceAndKeepsIt)
