@@ -188,7 +188,7 @@ GroupedSheet settlementList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
             rows.set(3, q.value(2).toString());
             rows.set(
                 7, db::run(header, headerSql, {number}) ? narration(header) : QStringLiteral(" "));
-            rows.opens(number);  // a note's opens no window: the caller tag decides at Enter
+            rows.opens(number);  // a note's too: Enter hands it over, though it opens no window
         }
         rows.set(4, q.value(3).toString());
         rows.set(5, format::amountText(amount));

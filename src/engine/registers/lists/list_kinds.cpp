@@ -23,14 +23,6 @@ const ListKind* listKindOf(const QString& callerForm)
     return nullptr;
 }
 
-const ListKind* listOfTag(const QString& callerForm)
-{
-    for (const ListKind& l : kLists)
-        if (callerForm == QLatin1String(l.tag))
-            return &l;
-    return nullptr;
-}
-
 const ListKind& listKindOf(entry::DocKindId id)
 {
     for (const ListKind& l : kLists)

@@ -18,10 +18,6 @@ struct ListKind {
 // "FRMPULIST"), compared exactly; nullptr for any other tag.
 const ListKind* listKindOf(const QString& callerForm);
 
-// The list whose own tag the caller tag is, compared exactly; nullptr for an entry window's
-// name or any other tag. Enter on a listed document opens the kind this names at the key.
-const ListKind* listOfTag(const QString& callerForm);
-
 // The list of a document kind.
 const ListKind& listKindOf(entry::DocKindId id);
 

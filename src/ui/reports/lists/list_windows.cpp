@@ -92,17 +92,17 @@ registers::ListSettings listSettings()
     return {G().D_LIST_OD > 0, G().D_RPT_BFD > 0, G().D_SUND_EN > 0};
 }
 
-// Enter on a row: the document whose first line it is, in the entry window of the list the
-// caller tag names at the key (a later LIST command may have changed it).
+// Enter on a row: the document whose first line it is, in its own kind's entry window. A list
+// command given since does not change the kind: its window would open another document that
+// happens to share the number.
 void openRow(ReportWindow& w, const ListState& state)
 {
     const int r = w.grid()->row();
     const qint64 number = r >= 1 && r <= int(state.opens.size()) ? state.opens[size_t(r - 1)] : 0;
     G().LEDGER_ROW_BILL_NO = number;
-    const registers::ListKind* opening = registers::listOfTag(G().CALLER_FORM);
-    if (!opening || number <= 0)
+    if (!state.list || number <= 0)
         return;
-    openDocument(*opening->kind, number);
+    openDocument(*state.list->kind, number);
 }
 
 // EXPORT TO EXCEL of the bill-wise lists: titled by the type and the period the list was
@@ -260,7 +260,7 @@ struct AccountListState {
 };
 
 // Enter on a voucher's first line hands its number over in OPEN_BILL_NO (0 from any other
-// row) to the window of the list the caller tag names at the key.
+// row) and opens it in its own kind's window, whatever list command was given since.
 void openAccountRow(ReportWindow& w, const AccountListState& state)
 {
     const int r = w.grid()->row();
@@ -268,15 +268,13 @@ void openAccountRow(ReportWindow& w, const AccountListState& state)
     const auto& opens = state.sheet.list.opens;
     const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
     G().OPEN_BILL_NO = number > 0 ? double(number) : 0;
-    const registers::AccountListKind* named = registers::voucherListKindOf(G().CALLER_FORM);
-    if (!named || number <= 0)
+    if (!state.list || number <= 0)
         return;
-    openVoucher(named->kind, number);
+    openVoucher(state.list->kind, number);
 }
 
-// Enter on a receipt's or note's first line hands its number over in LEDGER_ROW_BILL_NO to
-// the window the caller tag names at the key: the receipt list's own tag opens the receipt, a
-// document list's tag that document; the note lists' tags open nothing.
+// Enter on a receipt's or note's first line hands its number over in LEDGER_ROW_BILL_NO; a
+// receipt opens in its window, a note has none to open from here.
 void openSettlementRow(ReportWindow& w, const AccountListState& state)
 {
     const int r = w.grid()->row();
@@ -284,12 +282,9 @@ void openSettlementRow(ReportWindow& w, const AccountListState& state)
     const auto& opens = state.sheet.list.opens;
     const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
     G().LEDGER_ROW_BILL_NO = number > 0 ? number : 0;
-    if (number <= 0)
+    if (!state.list || number <= 0 || state.list->kind != vouchers::VoucherKindId::Receipt)
         return;
-    if (G().CALLER_FORM == QLatin1String("FRMRECLIST"))
-        openVoucher(vouchers::VoucherKindId::Receipt, number);
-    else if (const registers::ListKind* document = registers::listOfTag(G().CALLER_FORM))
-        openDocument(*document->kind, number);
+    openVoucher(vouchers::VoucherKindId::Receipt, number);
 }
 
 QString periodHeading(const dialogs::ReportPeriod& p)

@@ -135,22 +135,21 @@ TEST(ListOpening, ACancelledBillsFirstRowOpensNothing)
     EXPECT_FALSE(G().ACTIVE_SALE);
 }
 
-TEST(ListOpening, TheTagAtTheKeyDecidesTheWindow)
+TEST(ListOpening, ARowOpensItsOwnKindWhateverListCommandWasGivenSince)
 {
     ListedBooks b;
     b.books.save(entry::kSaleKind, 12, kSaleDate, {{"Pen", 2, 10}});
     b.books.save(entry::kPurchaseKind, 12, kSaleDate, {{"Ink", 1, 5}});
-    ReportWindow* w = b.list("FRMNKOTO");
+    ReportWindow* w = b.list("FRMSLLIST");
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->grid()->text(1, 2).trimmed(), "12") << "an entry window's name lists sales";
-    enterOnRow(w, 1);
-    EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr) << "but opens nothing";
-    EXPECT_FALSE(G().ACTIVE_SALE);
-
+    ASSERT_EQ(w->grid()->text(1, 2).trimmed(), "12");
+    // The purchase list's command given since: its window would show purchase 12, not this row.
     G().CALLER_FORM = QStringLiteral("FRMPULIST");
     enterOnRow(w, 1);
-    EXPECT_TRUE(G().ACTIVE_PURCHASE);
-    EXPECT_EQ(shownNumberBox("FRMPUR2"), "12");
+    EXPECT_EQ(shownWindow("FRMPUR2"), nullptr);
+    EXPECT_FALSE(G().ACTIVE_PURCHASE);
+    EXPECT_TRUE(G().ACTIVE_SALE);
+    EXPECT_EQ(shownNumberBox("FRMNKOTO"), "12");
 }
 
 TEST(ListOpening, TwoPurchasesOneAfterTheOther)

@@ -132,7 +132,7 @@ TEST(SettlementListKeys, EnterRightAfterOpeningWithAnotherWindowsNameListsEveryP
     EXPECT_EQ(column(w, 2), whole);
 }
 
-TEST(SettlementListKeys, EnterOnAReceiptFollowsTheTagAtTheKey)
+TEST(SettlementListKeys, EnterOnAReceiptHandsItsNumberOverAndOpensIt)
 {
     ReceiptBooks b;
     b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
@@ -153,18 +153,15 @@ TEST(SettlementListKeys, EnterOnAReceiptFollowsTheTagAtTheKey)
     EXPECT_EQ(shownNumberBox("FRMNKOTR"), "7");
     shownWindow("FRMNKOTR")->close();
 
-    // A purchase list command given since: the row's number opens the purchase window.
-    G().CALLER_FORM = QStringLiteral("FRMPULIST");
-    enterOnRow(w, 1);
-    EXPECT_EQ(shownNumberBox("FRMPUR2"), "7");
-    EXPECT_EQ(shownWindow("FRMNKOTR"), nullptr);
-    shownWindow("FRMPUR2")->close();
-
-    // A tag of no list: nothing opens.
-    G().CALLER_FORM = QStringLiteral("SALES");
-    enterOnRow(w, 1);
-    EXPECT_EQ(shownWindow("FRMNKOTR"), nullptr);
-    EXPECT_EQ(shownWindow("FRMPUR2"), nullptr);
+    // A list command given since opens the receipt still, never a document of its number.
+    for (const char* since : {"FRMPULIST", "SALES"}) {
+        SCOPED_TRACE(since);
+        G().CALLER_FORM = QString::fromLatin1(since);
+        enterOnRow(w, 1);
+        EXPECT_EQ(shownNumberBox("FRMNKOTR"), "7");
+        EXPECT_EQ(shownWindow("FRMPUR2"), nullptr);
+        shownWindow("FRMNKOTR")->close();
+    }
 }
 
 TEST(SettlementListKeys, EnterOnANoteRowOpensNoWindow)

@@ -106,17 +106,22 @@ TEST(VoucherListOpening, EnterOnAFirstLineHandsTheNumberAndFlagToTheKindsWindow)
     }
 }
 
-TEST(VoucherListOpening, ATagOfNoListAtTheKeyOpensNothing)
+TEST(VoucherListOpening, ACommandGivenSinceStillOpensTheListsOwnVoucher)
 {
     VoucherBooks b;
     b.save(VoucherKindId::Payment, 12,
            {voucherLine("D", "Rent", 10), voucherLine("C", "Cash", 10)});
     ReportWindow* w = listByMenu("PAY2", "FRMPAYLIST");
     ASSERT_NE(w, nullptr);
-    G().CALLER_FORM = QStringLiteral("SALES");
-    enterOnRow(w, 1);
-    EXPECT_EQ(shownWindow("FRMPAY"), nullptr);
-    EXPECT_FALSE(G().OPEN_FROM_LIST_PAYMENT);
+    for (const char* since : {"SALES", "FRMJVMLIST"}) {
+        SCOPED_TRACE(since);
+        G().CALLER_FORM = QString::fromLatin1(since);
+        enterOnRow(w, 1);
+        EXPECT_EQ(shownNumberBox("FRMPAY"), "12");
+        EXPECT_TRUE(G().OPEN_FROM_LIST_PAYMENT);
+        shownWindow("FRMPAY")->close();
+        G().OPEN_FROM_LIST_PAYMENT = false;
+    }
 }
 
 TEST(VoucherListOpening, BackFromAnotherWindowTheListShowsTheVouchersAsNowSaved)
