@@ -426,10 +426,15 @@ void BillEditWindow::numberLeft()
         m_flow->open(*number);
 }
 
-void BillEditWindow::dateEnter()
+void BillEditWindow::takeDate()
 {
     // Not checked here: the save refuses a date that is none.
     m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
+}
+
+void BillEditWindow::dateEnter()
+{
+    takeDate();
     FocusPaint::paint(m_date, Qt::white);
     m_code->setFocus(Qt::OtherFocusReason);
 }
@@ -548,6 +553,8 @@ void BillEditWindow::paymentEnter()
         m_payMode->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The date as the box shows it at the save, however the box was left.
+    takeDate();
     // The table number goes with the save, and only with it.
     G().TABLE_NO = QStringLiteral("1");
     m_table->setText(G().TABLE_NO);

@@ -76,6 +76,7 @@ private:
     void numberEnter();
     // The number left by Tab or a click: the bill typed there, unless it is on screen.
     void numberLeft();
+    void takeDate();  // the date box's text into the bill
     void dateEnter();
     void codeEnter();
     void selectionClicked(bool manual);

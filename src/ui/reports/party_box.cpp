@@ -8,6 +8,7 @@
 #include "ui/masters/account_master_window.h"
 #include "ui/reports/report_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -69,6 +70,11 @@ void addNameBox(ReportWindow& w, const QStringList& names,
         pick->showList();
     });
     QObject::connect(pick, &PickBox::characterTyped, &w, [] { G().PICK_LIST_OPEN = false; });
+    // Working in the grid, by click or key, puts the list away.
+    QObject::connect(qApp, &QApplication::focusChanged, pick, [&w, pick](QWidget*, QWidget* now) {
+        if (now == w.grid())
+            pick->hideList();
+    });
     new KeyAction(box, Qt::Key_F2, [&w, pick] {
         pick->hideList();
         w.grid()->setCurrentCell(1, 1);

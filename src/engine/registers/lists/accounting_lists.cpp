@@ -159,16 +159,18 @@ GroupedSheet settlementList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q,
-                 QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, %2 FROM %1 "
-                                "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
-                                "ORDER BY BILL_NO, %2, rowid")
+                 QStringLiteral(
+                     "SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, %2 FROM %1 "
+                     "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
+                     "ORDER BY BILL_NO, %2, rowid")
                      .arg(db::yt(QString::fromLatin1(kind.lineTable)), bill),
                  {period.from, period.to, who, who}, &error))
         return failed(error);
     QSqlQuery header(db);
     header.setForwardOnly(true);
-    const QString headerSql = QStringLiteral("SELECT PAY_MODE, BREMARK, DBANK, DBKDT FROM %1 "
-                                             "WHERE BILL_NO = ? ORDER BY rowid LIMIT 1")
+    const QString headerSql = QStringLiteral(
+                                  "SELECT PAY_MODE, BREMARK, DBANK, DBKDT FROM %1 "
+                                  "WHERE BILL_NO = ? ORDER BY rowid LIMIT 1")
                                   .arg(db::yt(QString::fromLatin1(kind.headerTable)));
     GroupedRows rows(out, 7, [](GroupedRows& g, const GroupedRows::Group& group) {
         if (group.lines < 2)
@@ -184,10 +186,9 @@ GroupedSheet settlementList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
             rows.set(1, dateCell(q.value(1)));
             rows.set(2, QString::number(number));
             rows.set(3, q.value(2).toString());
-            rows.set(7, db::run(header, headerSql, {number}) ? narration(header)
-                                                             : QStringLiteral(" "));
-            if (kind.id == VoucherKindId::Receipt)
-                rows.opens(number);  // a note has no window to open from here
+            rows.set(
+                7, db::run(header, headerSql, {number}) ? narration(header) : QStringLiteral(" "));
+            rows.opens(number);  // a note's too: Enter hands it over, though it opens no window
         }
         rows.set(4, q.value(3).toString());
         rows.set(5, format::amountText(amount));

@@ -92,16 +92,16 @@ registers::ListSettings listSettings()
     return {G().D_LIST_OD > 0, G().D_RPT_BFD > 0, G().D_SUND_EN > 0};
 }
 
-// Enter on a row: the document whose first line it is, in its kind's entry window.
+// Enter on a row: the document whose first line it is, in its own kind's entry window. A list
+// command given since does not change the kind: its window would open another document that
+// happens to share the number.
 void openRow(ReportWindow& w, const ListState& state)
 {
     const int r = w.grid()->row();
-    if (!state.list || r < 1 || r > int(state.opens.size()))
-        return;
-    const qint64 number = state.opens[size_t(r - 1)];
-    if (number <= 0)
-        return;
+    const qint64 number = r >= 1 && r <= int(state.opens.size()) ? state.opens[size_t(r - 1)] : 0;
     G().LEDGER_ROW_BILL_NO = number;
+    if (!state.list || number <= 0)
+        return;
     openDocument(*state.list->kind, number);
 }
 
@@ -259,15 +259,32 @@ struct AccountListState {
     registers::GroupedSheet sheet;
 };
 
+// Enter on a voucher's first line hands its number over in OPEN_BILL_NO (0 from any other
+// row) and opens it in its own kind's window, whatever list command was given since.
 void openAccountRow(ReportWindow& w, const AccountListState& state)
 {
     const int r = w.grid()->row();
     w.grid()->setCurrentCell(r, 2);  // the number's column, which Enter reads
     const auto& opens = state.sheet.list.opens;
-    if (!state.list || r < 1 || r > int(opens.size()) || opens[size_t(r - 1)] <= 0)
+    const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
+    G().OPEN_BILL_NO = number > 0 ? double(number) : 0;
+    if (!state.list || number <= 0)
         return;
-    G().LEDGER_ROW_BILL_NO = opens[size_t(r - 1)];
-    openVoucher(state.list->kind, opens[size_t(r - 1)]);
+    openVoucher(state.list->kind, number);
+}
+
+// Enter on a receipt's or note's first line hands its number over in LEDGER_ROW_BILL_NO; a
+// receipt opens in its window, a note has none to open from here.
+void openSettlementRow(ReportWindow& w, const AccountListState& state)
+{
+    const int r = w.grid()->row();
+    w.grid()->setCurrentCell(r, 2);  // the number's column, which Enter reads
+    const auto& opens = state.sheet.list.opens;
+    const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
+    G().LEDGER_ROW_BILL_NO = number > 0 ? number : 0;
+    if (!state.list || number <= 0 || state.list->kind != vouchers::VoucherKindId::Receipt)
+        return;
+    openVoucher(vouchers::VoucherKindId::Receipt, number);
 }
 
 QString periodHeading(const dialogs::ReportPeriod& p)
@@ -390,7 +407,7 @@ void openSettlementList(const QString& name)
         for (int r : state->sheet.totalRows)
             w.grid()->setTextColour(r, 5, QColor(100, 0, 0));
     };
-    s.enter = [state](ReportWindow& w) { openAccountRow(w, *state); };
+    s.enter = [state](ReportWindow& w) { openSettlementRow(w, *state); };
     s.buttons = {itemListExport({1320, 8880, 1695, 375}, state)};
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });

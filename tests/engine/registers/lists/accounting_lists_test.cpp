@@ -7,8 +7,8 @@
 
 using namespace lekha;
 using namespace lekha::test;
-using vouchers::VoucherKindId;
 using vouchers::voucherKind;
+using vouchers::VoucherKindId;
 
 namespace {
 
@@ -16,8 +16,7 @@ const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
 const QDate kDay(2024, 6, 15);
 
 void addVoucherLine(TestDataFile& file, VoucherKindId id, qint64 number, const QString& account,
-                    double debit, double credit, QVariant reference = QVariant(),
-                    QDate date = kDay)
+                    double debit, double credit, QVariant reference = QVariant(), QDate date = kDay)
 {
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_name, debit, credit, "
                              "M_VOUCHER, sh_nar) VALUES (?, ?, ?, ?, ?, ?, 'BY CASH')")
@@ -192,7 +191,8 @@ TEST(SettlementList, PartyTrimmedAndBlankMeansAll)
     EXPECT_EQ(cell(one, 1, 2), "3");
     EXPECT_EQ(cell(one, 1, 7), " ");  // no header row
     EXPECT_EQ(cell(one, 3, 5), "10.00");
-    EXPECT_EQ(one.list.opens, (std::vector<qint64>{0, 0, 0, 0}));  // notes open nothing
+    // The note's number is read on Enter; the note lists' tags open no window with it.
+    EXPECT_EQ(one.list.opens, (std::vector<qint64>{3, 0, 0, 0}));
     EXPECT_EQ(one.list.sheet.headings.value(2), "CREDIT NOTE NO");
     const auto all = settledOf(file, VoucherKindId::CreditNote, "   ");
     EXPECT_EQ(cell(all, 4, 5), "30.00");

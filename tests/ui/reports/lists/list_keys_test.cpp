@@ -7,7 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/shell/globals.h"
-#include "support/report_windows.h"
+#include "support/listed_windows.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -130,26 +130,6 @@ TEST(TransactionListKeys, ClosingRowsAndTheCellsLeftTakeTheTotalColourAndEnterGo
     EXPECT_EQ(colour(first, 9), kTotal) << "a total cell entered is not highlighted";
 }
 
-namespace {
-
-ReportWindow* orderList()
-{
-    EXPECT_EQ(runCommand(QStringLiteral("OD_L")), CommandResult::Opened);
-    ReportOptionDialog* d = Windows::find<ReportOptionDialog>();
-    if (!d)
-        return nullptr;
-    waitActive(d);
-    d->startBox()->setDateText("01/04/2024");
-    d->endBox()->setDateText("31/03/2025");
-    d->ok();
-    ReportWindow* w = test::report("FRMODLIST");
-    if (w)
-        waitActive(w);
-    return w;
-}
-
-}  // namespace
-
 TEST(OrderListKeys, ThePartyBoxOpensItsListOnTheFirstEnterAndLeavesItAsItStands)
 {
     StoredLists lists;
@@ -158,7 +138,7 @@ TEST(OrderListKeys, ThePartyBoxOpensItsListOnTheFirstEnterAndLeavesItAsItStands)
                         .arg(db::yt("ACCOUNT")));
     lists.order(5, "ALPHA TRADERS", "Pen");
     lists.order(6, "Ravi Stores", "Book");
-    ReportWindow* w = orderList();
+    ReportWindow* w = listByMenu("OD_L", "FRMODLIST");
     ASSERT_NE(w, nullptr);
     const QStringList whole = column(w, 2);
     auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));

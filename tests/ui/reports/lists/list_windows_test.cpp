@@ -409,6 +409,13 @@ TEST(AccountVoucherListWindow, TheReceiptTagListsTheReceiptsUnderTheirOwnTitle)
     EXPECT_EQ(w->grid()->text(3, 5), "250.50");
     EXPECT_EQ(w->label("LBLDBTOT")->text(), "390.50");
     EXPECT_EQ(w->label("LBLCBTOT")->text(), "390.50");
+
+    enterOnRow(w, 5);
+    QWidget* receipt = shownWindow("FRMNKOTR");
+    ASSERT_NE(receipt, nullptr) << "the receipt window";
+    EXPECT_EQ(G().OPEN_BILL_NO, 8);
+    EXPECT_FALSE(G().OPEN_FROM_LIST_PAYMENT || G().OPEN_FROM_LIST_JOURNAL ||
+                 G().OPEN_FROM_LIST_CONTRA);
 }
 
 TEST(SettlementListWindow, ReceiptsWithTheirTotalRowPartyPickAndEnter)

@@ -82,7 +82,8 @@ TEST_F(PaymentWindows, EnterOnABillRowOpensItInTheListingsOwnMode)
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF PURCHASE AND PAYMENT DETAILS");
     EXPECT_EQ(w->button("Command1")->geometry(), ui::pxRect(1440, 8520, 1695, 375));
     EXPECT_EQ(w->grid()->text(1, 1), "12");
-    enterOnRow(w, 1);
+    keyOnCell(w, 1, 5, Qt::Key_Return);
+    EXPECT_EQ(w->grid()->col(), 1) << "Enter reads the INVOICE column";
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

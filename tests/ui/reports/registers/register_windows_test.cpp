@@ -427,6 +427,9 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
     EXPECT_EQ(w->grid()->text(3, 4), "100.00");
     enterOnRow(w, 1);
     EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr) << "its rows open nothing";
+    keyOnCell(w, 3, 4, Qt::Key_Return);
+    EXPECT_EQ(w->grid()->row(), 3);
+    EXPECT_EQ(w->grid()->col(), 1) << "Enter only goes to the row's first column";
 
     w->grid()->setCurrentCell(3, 4);
     box->setFocus();

@@ -1,0 +1,53 @@
+#pragma once
+
+// The lists as the user reaches them: a list command of the menu, the report options' period
+// of the working year, and the entry window a listed row opened.
+
+#include "engine/shell/globals.h"
+#include "support/report_windows.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/dialogs/report_option_dialog.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/windows.h"
+#include "ui/shell/menu_tree.h"
+
+#include <QLineEdit>
+
+namespace lekha::test {
+
+// The working year of the lists' tests, their period from the year's first day.
+inline void listYear()
+{
+    G().FDATE1 = QDate(2024, 4, 1);
+    G().FDATE2 = QDate(2025, 3, 31);
+    G().USER_TYPE = QStringLiteral("SADM");
+    G().D_LIST_OD = 1;
+    G().D_FNY_DT = 1;
+}
+
+// The list window `window` that the menu's `command` opens over 01/04/2024 to 31/03/2025.
+inline ui::ReportWindow* listByMenu(const char* command, const char* window)
+{
+    EXPECT_EQ(ui::runCommand(QString::fromLatin1(command)), ui::CommandResult::Opened) << command;
+    auto* d = ui::Windows::find<ui::ReportOptionDialog>();
+    if (!d)
+        return nullptr;
+    waitActive(d);
+    d->startBox()->setDateText("01/04/2024");
+    d->endBox()->setDateText("31/03/2025");
+    d->ok();
+    ui::ReportWindow* w = report(window);
+    if (w)
+        waitActive(w);
+    return w;
+}
+
+// The number box of the entry window `window` on show; "<none>" when none shows.
+inline QString shownNumberBox(const char* window)
+{
+    QWidget* w = shownWindow(window);
+    auto* box = w ? w->findChild<QLineEdit*>(QStringLiteral("txtkot")) : nullptr;
+    return box ? box->text() : QStringLiteral("<none>");
+}
+
+}  // namespace lekha::test

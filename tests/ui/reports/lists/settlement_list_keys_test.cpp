@@ -1,0 +1,179 @@
+// The receipt and note lists by keys on receipts and notes their store saved: the party box's
+// type-ahead and picks, and Enter on a listed receipt or note.
+#include "ui/reports/lists/list_windows.h"
+
+#include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/ledger_fixture.h"
+#include "support/listed_windows.h"
+#include "support/test_data_file.h"
+#include "support/vouchers.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/dialogs/report_option_dialog.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
+#include "ui/shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+using vouchers::VoucherKindId;
+
+namespace {
+
+const QDate kOn(2024, 6, 15);
+
+struct ReceiptBooks {
+    TestDataFile file;
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+
+    ReceiptBooks()
+    {
+        listYear();
+        addVoucherAccounts(file);
+        for (const char* name : {"ALPHA STORES", "STONE MART"})
+            addAccount(file, QString::fromLatin1(name), 0, 0, QStringLiteral("Sundry Debtors"));
+        messages->setDefaultAnswer(false);
+    }
+    void save(VoucherKindId kind, qint64 number, const char* party, double amount, qint64 bill = 0)
+    {
+        vouchers::Voucher v = makeVoucher(kind, number, kOn, {});
+        v.receipt.party = QString::fromLatin1(party);
+        v.receipt.payMode =
+            kind == VoucherKindId::Receipt ? QStringLiteral("Cash") : QStringLiteral("Rent");
+        v.lines.push_back(vouchers::receiptLine(QStringLiteral("ON ACCOUNT"), amount, bill));
+        const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+    }
+};
+
+int rowReading(ReportWindow* w, int col, const char* text)
+{
+    for (int r = 1; r < w->grid()->rows(); ++r)
+        if (w->grid()->text(r, col).trimmed() == QLatin1String(text))
+            return r;
+    return -1;
+}
+
+}  // namespace
+
+TEST(SettlementListKeys, TheTypeAheadTakesBackAMissAndKeepsTheBufferInTheBox)
+{
+    ReceiptBooks b;
+    b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
+    ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(list, nullptr);
+    box->setFocus();
+    ASSERT_FALSE(list->findItems("ALPHA STORES", Qt::MatchExactly).isEmpty());
+
+    type("sto");
+    EXPECT_EQ(box->text(), "sto");
+    EXPECT_EQ(list->currentText(), "ALPHA STORES") << "the first entry holding it";
+    type("ne");
+    ASSERT_EQ(list->currentText(), "STONE MART");
+    ASSERT_GT(list->currentRow(), 0);
+    type("q");
+    EXPECT_EQ(box->text(), "stone") << "a miss is taken back";
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "st");
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "");
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible()) << "Esc in the box closes nothing";
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(box->text(), "");
+}
+
+TEST(SettlementListKeys, EnterInTheEmptyBoxOpensTheListAndASecondFiltersByTheFirstEntry)
+{
+    ReceiptBooks b;
+    b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
+    b.save(VoucherKindId::Receipt, 8, "STONE MART", 50);
+    ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    box->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentRow(), 0);
+    press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), list->text(0));
+}
+
+TEST(SettlementListKeys, EnterRightAfterOpeningWithAnotherWindowsNameListsEveryParty)
+{
+    ReceiptBooks b;
+    b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
+    b.save(VoucherKindId::Receipt, 8, "STONE MART", 50);
+    ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
+    ASSERT_NE(w, nullptr);
+    const QStringList whole = column(w, 2);
+    G().PICK_TEXT = QStringLiteral("STONE MART");
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    box->setFocus();
+    EXPECT_EQ(box->text(), "STONE MART");
+    press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), "") << "no entry is highlighted yet: the empty name";
+    EXPECT_EQ(column(w, 2), whole);
+}
+
+TEST(SettlementListKeys, EnterOnAReceiptHandsItsNumberOverAndOpensIt)
+{
+    ReceiptBooks b;
+    b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
+    ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->grid()->text(1, 2).trimmed(), "7");
+    for (const char* closing : {"TOTAL", "END"}) {
+        const int r = rowReading(w, closing == std::string("END") ? 1 : 4, closing);
+        ASSERT_GT(r, 0) << closing;
+        G().LEDGER_ROW_BILL_NO = 99;
+        keyOnCell(w, r, 3, Qt::Key_Return);
+        EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 0) << closing;
+        EXPECT_EQ(shownWindow("FRMNKOTR"), nullptr) << closing;
+    }
+    keyOnCell(w, 1, 3, Qt::Key_Return);
+    EXPECT_EQ(w->grid()->col(), 2);
+    EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 7);
+    EXPECT_EQ(shownNumberBox("FRMNKOTR"), "7");
+    shownWindow("FRMNKOTR")->close();
+
+    // A list command given since opens the receipt still, never a document of its number.
+    for (const char* since : {"FRMPULIST", "SALES"}) {
+        SCOPED_TRACE(since);
+        G().CALLER_FORM = QString::fromLatin1(since);
+        enterOnRow(w, 1);
+        EXPECT_EQ(shownNumberBox("FRMNKOTR"), "7");
+        EXPECT_EQ(shownWindow("FRMPUR2"), nullptr);
+        shownWindow("FRMNKOTR")->close();
+    }
+}
+
+TEST(SettlementListKeys, EnterOnANoteRowOpensNoWindow)
+{
+    ReceiptBooks b;
+    b.save(VoucherKindId::CreditNote, 3, "ALPHA STORES", 80, 11);
+    ReportWindow* w = listByMenu("CRNLIST", "FRMRECLIST_DCNT");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->grid()->text(1, 2).trimmed(), "3");
+    const QWidget* before = QApplication::activeWindow();
+    enterOnRow(w, 1);
+    EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 3);
+    EXPECT_EQ(QApplication::activeWindow(), before);
+    EXPECT_EQ(shownWindow("FRMNKOT_CR"), nullptr);
+}
