@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QStyleOption>
 
+#include <array>
+
 namespace lekha::ui {
 
 namespace {
@@ -31,22 +33,73 @@ size_t qHash(const FrameKey& k, size_t seed = 0)
                       k.base, k.window, k.highlight, k.ratio);
 }
 
+// What a scroll bar is drawn from: its size, state and range, where its handle stands, what
+// is pressed or hovered, and every colour of its palette's group.
+struct BarKey {
+    QSize size;
+    int state;
+    int direction;
+    int orientation;
+    int minimum;
+    int maximum;
+    int position;
+    int value;
+    int singleStep;
+    int pageStep;
+    bool upsideDown;
+    int subControls;
+    int activeSubControls;
+    qreal ratio;
+    std::array<QRgb, QPalette::NColorRoles> colours;
+
+    bool operator==(const BarKey&) const = default;
+};
+
+size_t qHash(const BarKey& k, size_t seed = 0)
+{
+    seed = qHashMulti(seed, k.size.width(), k.size.height(), k.state, k.direction, k.orientation,
+                      k.minimum, k.maximum, k.position, k.value, k.singleStep, k.pageStep,
+                      k.upsideDown, k.subControls, k.activeSubControls, k.ratio);
+    return qHashRange(k.colours.begin(), k.colours.end(), seed);
+}
+
 // Only a plain raster copy gives the pixels drawing would: no scaling, no partial opacity,
-// no other composition, and a solid box colour.
+// no other composition, and solid colours where the style paints.
 bool copiesAsDrawn(const QStyleOption& option, const QPainter& painter)
 {
     const QTransform& t = painter.worldTransform();
+    const QPalette& p = option.palette;
     return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
            t.type() <= QTransform::TxTranslate && t.dx() == qRound(t.dx()) &&
            t.dy() == qRound(t.dy()) && painter.opacity() == 1.0 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-           option.palette.base().style() == Qt::SolidPattern && !option.rect.isEmpty();
+           p.base().style() == Qt::SolidPattern && p.button().style() == Qt::SolidPattern &&
+           p.window().style() == Qt::SolidPattern && !option.rect.isEmpty();
+}
+
+qreal ratioOf(const QPainter& painter)
+{
+    return painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+}
+
+// A picture of `size` drawn by `draw` at the origin, for copying where the style would draw.
+template <typename Draw>
+QPixmap drawnAside(QSize size, qreal ratio, Draw draw)
+{
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    draw(p);
+    p.end();
+    return pixmap;
 }
 
 }  // namespace
 
 struct AppStyle::Frames {
     QHash<FrameKey, QPixmap> drawn;
+    QHash<BarKey, QPixmap> bars;
 };
 
 AppStyle::AppStyle()
@@ -67,7 +120,7 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const qreal ratio = ratioOf(*painter);
     const FrameKey key{frame->rect.size(),
                        frame->lineWidth,
                        int(frame->state),
@@ -81,17 +134,54 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         // Kept small: the boxes of a program come in a few sizes and colours.
         if (m_frames->drawn.size() >= 256)
             m_frames->drawn.clear();
-        QPixmap pixmap(frame->rect.size() * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
         QStyleOptionFrame at(*frame);
         at.rect.moveTo(0, 0);
-        QPainter p(&pixmap);
-        QProxyStyle::drawPrimitive(element, &at, &p, widget);
-        p.end();
-        it = m_frames->drawn.insert(key, pixmap);
+        it = m_frames->drawn.insert(key, drawnAside(frame->rect.size(), ratio, [&](QPainter& p) {
+                                        QProxyStyle::drawPrimitive(element, &at, &p, widget);
+                                    }));
     }
     painter->drawPixmap(frame->rect.topLeft(), *it);
+}
+
+void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                  QPainter* painter, const QWidget* widget) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !m_copies || !bar || !painter ||
+        !copiesAsDrawn(*bar, *painter)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const qreal ratio = ratioOf(*painter);
+    BarKey key{bar->rect.size(),
+               int(bar->state),
+               int(bar->direction),
+               int(bar->orientation),
+               bar->minimum,
+               bar->maximum,
+               bar->sliderPosition,
+               bar->sliderValue,
+               bar->singleStep,
+               bar->pageStep,
+               bar->upsideDown,
+               int(bar->subControls),
+               int(bar->activeSubControls),
+               ratio,
+               {}};
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        key.colours[size_t(role)] = bar->palette.color(QPalette::ColorRole(role)).rgba();
+    auto it = m_frames->bars.constFind(key);
+    if (it == m_frames->bars.cend()) {
+        // A scroll bar moved along a long report leaves a picture at every place: kept few.
+        if (m_frames->bars.size() >= 64)
+            m_frames->bars.clear();
+        QStyleOptionSlider at(*bar);
+        at.rect.moveTo(0, 0);
+        it = m_frames->bars.insert(key, drawnAside(bar->rect.size(), ratio, [&](QPainter& p) {
+                                       QProxyStyle::drawComplexControl(control, &at, &p, widget);
+                                   }));
+    }
+    painter->drawPixmap(bar->rect.topLeft(), *it);
 }
 
 void useAppStyle()
