@@ -184,6 +184,39 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
     painter->drawPixmap(bar->rect.topLeft(), *it);
 }
 
+void AppStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const
+{
+    const QColor colour = widget ? widget->property(kSectionColour).value<QColor>() : QColor();
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (element != CE_HeaderSection || !colour.isValid() || !header) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The colours a sheet's plain background gives a section, its lighter and darker edges
+    // worked out from it.
+    QStyleOptionHeader section(*header);
+    QPalette& p = section.palette;
+    p.setColor(QPalette::Button, colour);
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Light, colour.lighter(115));
+    p.setColor(QPalette::Midlight, colour.lighter(107));
+    p.setColor(QPalette::Dark, colour.darker(150));
+    p.setColor(QPalette::Shadow, colour.darker(300));
+    QProxyStyle::drawControl(element, &section, painter, widget);
+}
+
+int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* returnData) const
+{
+    if (hint == SH_Table_GridLineColor && widget) {
+        const QColor colour = widget->property(kLineColour).value<QColor>();
+        if (colour.isValid())
+            return int(colour.rgba());
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void useAppStyle()
 {
     if (!dynamic_cast<AppStyle*>(QApplication::style()))

@@ -1,11 +1,13 @@
 #include "ui/reports/report_grid.h"
 
+#include "ui/kit/app_style.h"
 #include "ui/kit/twips.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QBrush>
 #include <QHash>
+#include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -269,13 +271,10 @@ void ReportGrid::setLineColour(const QColor& colour)
 
 void ReportGrid::restyle()
 {
-    QString style =
-        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(m_heading.name());
-    if (m_lines.isValid())
-        style += QStringLiteral(" QTableView { gridline-color: %1; }").arg(m_lines.name());
-    // A style sheet set again restyles the grid and its parts as a new one does.
-    if (style != styleSheet())
-        setStyleSheet(style);
+    horizontalHeader()->setProperty(kSectionColour, m_heading);
+    setProperty(kLineColour, m_lines);
+    horizontalHeader()->viewport()->update();
+    viewport()->update();
 }
 
 QColor ReportGrid::cellColour(int row, int col) const

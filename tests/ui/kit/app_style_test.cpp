@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTableView>
 
 #include <algorithm>
 #include <cstdlib>
@@ -325,6 +328,61 @@ TEST(AppStyle, AReportsScrollBarsLookAsThePlainStyleDrawsThem)
     const QImage expected = shown(plain.get());
     for (int time = 1; time <= 2; ++time)
         EXPECT_EQ(apart(shown(&mine), expected).pixels, 0) << "time " << time;
+}
+
+namespace {
+
+struct Table {
+    const char* what;
+    QColor sections;
+    QColor lines;
+    int width;
+    bool enabled = true;
+};
+
+const Table kTables[] = {
+    {"green sections, the style's lines", QColor(0, 255, 0), {}, 300},
+    {"light blue sections and grey lines, wider than its columns", QColor(200, 220, 255),
+     QColor(192, 192, 192), 500},
+    {"yellow sections and red lines, disabled", QColor(255, 255, 192), QColor(255, 0, 0), 300,
+     false},
+};
+
+// A table of three columns, its header's sections and its lines coloured by a style sheet or
+// by the style's properties.
+QImage shownTable(const Table& t, bool sheet)
+{
+    QStandardItemModel model(5, 3);
+    model.setHorizontalHeaderLabels({"SL", "DATE", "PARTICULARS"});
+    model.setItem(0, 1, new QStandardItem(QStringLiteral("01-04-2024")));
+    QTableView view;
+    view.setModel(&model);
+    view.resize(t.width, 150);
+    view.verticalHeader()->hide();
+    view.horizontalHeader()->setHighlightSections(false);
+    if (sheet) {
+        QString style = QStringLiteral("QHeaderView::section { background-color: %1; }")
+                            .arg(t.sections.name());
+        if (t.lines.isValid())
+            style += QStringLiteral(" QTableView { gridline-color: %1; }").arg(t.lines.name());
+        view.setStyleSheet(style);
+    } else {
+        view.horizontalHeader()->setProperty(kSectionColour, t.sections);
+        view.setProperty(kLineColour, t.lines);
+    }
+    view.setEnabled(t.enabled);
+    view.show();
+    QApplication::processEvents();
+    return view.grab().toImage();
+}
+
+}  // namespace
+
+TEST(AppStyle, ATablesColouredSectionsAndLinesLookAsAStyleSheetColoursThem)
+{
+    ASSERT_NE(dynamic_cast<AppStyle*>(QApplication::style()), nullptr);
+    for (const Table& t : kTables)
+        EXPECT_EQ(apart(shownTable(t, false), shownTable(t, true)).pixels, 0) << t.what;
 }
 
 TEST(AppStyle, TheProgramTakesItOnceAndKeepsIt)
