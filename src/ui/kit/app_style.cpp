@@ -100,6 +100,7 @@ QPixmap drawnAside(QSize size, qreal ratio, Draw draw)
 struct AppStyle::Frames {
     QHash<FrameKey, QPixmap> drawn;
     QHash<BarKey, QPixmap> bars;
+    QHash<std::pair<qint64, QRgb>, QPalette> sections;
 };
 
 AppStyle::AppStyle()
@@ -194,15 +195,25 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         return;
     }
     // The colours a sheet's plain background gives a section, its lighter and darker edges
-    // worked out from it.
+    // worked out from it. One palette is kept for each palette and colour: the style keeps
+    // each section's picture under its palette's key, which a palette made afresh at every
+    // section would never find again.
     QStyleOptionHeader section(*header);
-    QPalette& p = section.palette;
-    p.setColor(QPalette::Button, colour);
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Light, colour.lighter(115));
-    p.setColor(QPalette::Midlight, colour.lighter(107));
-    p.setColor(QPalette::Dark, colour.darker(150));
-    p.setColor(QPalette::Shadow, colour.darker(300));
+    const auto key = std::pair(header->palette.cacheKey(), colour.rgba());
+    auto it = m_frames->sections.constFind(key);
+    if (it == m_frames->sections.cend()) {
+        if (m_frames->sections.size() >= 64)
+            m_frames->sections.clear();
+        QPalette p = header->palette;
+        p.setColor(QPalette::Button, colour);
+        p.setColor(QPalette::Window, colour);
+        p.setColor(QPalette::Light, colour.lighter(115));
+        p.setColor(QPalette::Midlight, colour.lighter(107));
+        p.setColor(QPalette::Dark, colour.darker(150));
+        p.setColor(QPalette::Shadow, colour.darker(300));
+        it = m_frames->sections.insert(key, p);
+    }
+    section.palette = *it;
     QProxyStyle::drawControl(element, &section, painter, widget);
 }
 

@@ -381,8 +381,12 @@ QImage shownTable(const Table& t, bool sheet)
 TEST(AppStyle, ATablesColouredSectionsAndLinesLookAsAStyleSheetColoursThem)
 {
     ASSERT_NE(dynamic_cast<AppStyle*>(QApplication::style()), nullptr);
-    for (const Table& t : kTables)
-        EXPECT_EQ(apart(shownTable(t, false), shownTable(t, true)).pixels, 0) << t.what;
+    // Each case after all the others, so the sections of another colour are there to be
+    // mistaken.
+    for (int time = 1; time <= 2; ++time)
+        for (const Table& t : kTables)
+            EXPECT_EQ(apart(shownTable(t, false), shownTable(t, true)).pixels, 0)
+                << t.what << ", time " << time;
 }
 
 TEST(AppStyle, TheProgramTakesItOnceAndKeepsIt)
