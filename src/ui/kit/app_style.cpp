@@ -82,17 +82,28 @@ qreal ratioOf(const QPainter& painter)
     return painter.device() ? painter.device()->devicePixelRatio() : 1.0;
 }
 
-// A picture of `size` drawn by `draw` at the origin, for copying where the style would draw.
-template <typename Draw>
-QPixmap drawnAside(QSize size, qreal ratio, Draw draw)
+// Copies the picture kept under `key` to where `option` stands, first drawing it (`draw` with
+// the option moved to the origin) when none is kept; at `most` pictures the store starts
+// afresh.
+template <typename Key, typename Option, typename Draw>
+void copyKept(QHash<Key, QPixmap>& kept, qsizetype most, const Key& key, const Option& option,
+              qreal ratio, QPainter& painter, Draw draw)
 {
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    draw(p);
-    p.end();
-    return pixmap;
+    auto it = kept.constFind(key);
+    if (it == kept.cend()) {
+        if (kept.size() >= most)
+            kept.clear();
+        QPixmap pixmap(option.rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        Option at(option);
+        at.rect.moveTo(0, 0);
+        QPainter p(&pixmap);
+        draw(at, p);
+        p.end();
+        it = kept.insert(key, pixmap);
+    }
+    painter.drawPixmap(option.rect.topLeft(), *it);
 }
 
 }  // namespace
@@ -130,18 +141,11 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
                        frame->palette.window().color().rgba(),
                        frame->palette.highlight().color().rgba(),
                        ratio};
-    auto it = m_frames->drawn.constFind(key);
-    if (it == m_frames->drawn.cend()) {
-        // Kept small: the boxes of a program come in a few sizes and colours.
-        if (m_frames->drawn.size() >= 256)
-            m_frames->drawn.clear();
-        QStyleOptionFrame at(*frame);
-        at.rect.moveTo(0, 0);
-        it = m_frames->drawn.insert(key, drawnAside(frame->rect.size(), ratio, [&](QPainter& p) {
-                                        QProxyStyle::drawPrimitive(element, &at, &p, widget);
-                                    }));
-    }
-    painter->drawPixmap(frame->rect.topLeft(), *it);
+    // Kept small: the boxes of a program come in a few sizes and colours.
+    copyKept(m_frames->drawn, 256, key, *frame, ratio, *painter,
+             [&](const QStyleOptionFrame& at, QPainter& p) {
+                 QProxyStyle::drawPrimitive(element, &at, &p, widget);
+             });
 }
 
 void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -171,18 +175,11 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
                {}};
     for (int role = 0; role < QPalette::NColorRoles; ++role)
         key.colours[size_t(role)] = bar->palette.color(QPalette::ColorRole(role)).rgba();
-    auto it = m_frames->bars.constFind(key);
-    if (it == m_frames->bars.cend()) {
-        // A scroll bar moved along a long report leaves a picture at every place: kept few.
-        if (m_frames->bars.size() >= 64)
-            m_frames->bars.clear();
-        QStyleOptionSlider at(*bar);
-        at.rect.moveTo(0, 0);
-        it = m_frames->bars.insert(key, drawnAside(bar->rect.size(), ratio, [&](QPainter& p) {
-                                       QProxyStyle::drawComplexControl(control, &at, &p, widget);
-                                   }));
-    }
-    painter->drawPixmap(bar->rect.topLeft(), *it);
+    // A scroll bar moved along a long report leaves a picture at every place: kept few.
+    copyKept(m_frames->bars, 64, key, *bar, ratio, *painter,
+             [&](const QStyleOptionSlider& at, QPainter& p) {
+                 QProxyStyle::drawComplexControl(control, &at, &p, widget);
+             });
 }
 
 void AppStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
