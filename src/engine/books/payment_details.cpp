@@ -70,11 +70,11 @@ QString quantityCell(double quantity, const QString& unit)
 }  // namespace
 
 DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Period& period,
-                                  const QString& party)
+                                  const std::optional<QString>& party)
 {
     DetailsListing listing;
     const Tables t = tablesOf(mode);
-    const QString name = format::trimBlanks(party);
+    const QString name = party ? format::trimBlanks(*party) : QString();
     QString billsOf =
         QStringLiteral("SELECT BILL_NO FROM %1 WHERE BILL_DT BETWEEN ? AND ?").arg(yt(t.lines));
     QVariantList values{period.from, period.to};
@@ -118,7 +118,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
         }
     }
     if (listing.bills.empty())
-        return listing;
+        return listing;  // no bill: no notes read
 
     // The headers, deducting sundries and settling lines of the listed bills, one statement each.
     // Each read of the listed bills: its rows, then whether it failed.
@@ -171,7 +171,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
             b.receipts.push_back(r);
     }
 
-    if (!name.isEmpty()) {
+    if (party) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!db::run(q,

@@ -39,7 +39,7 @@ struct DetailsBill {
     QString party;
     std::vector<DetailsLine> lines;
     double deductingSundries = 0;
-    double net = 0;  // the stored net amount
+    double net = 0;   // the stored net amount
     double dues = 0;  // what it still owes, as the party's account holds it (billOwing)
     // What was paid at the bill itself (its own payment, dated the bill's date), then every
     // receipt or payment voucher line against it, whenever made.
@@ -49,20 +49,22 @@ struct DetailsBill {
 struct DetailsListing {
     QString error;
     std::vector<DetailsBill> bills;
-    // One party's credit notes (sale) or debit notes (purchase) of the year; none for the
-    // listing of every party.
+    // The credit notes (sale) or debit notes (purchase) of the year whose party is the party
+    // asked for; none for the period's listing.
     std::optional<double> adjustment;
 };
 
-// The bills of `period` by number, of one party when `party` (trimmed) is not empty.
+// The bills of `period` by number. Without `party` the period's listing of every party; with
+// it the listing asked for from the party box: that party's bills (trimmed; blank: every
+// party's) and its notes of the year, whatever their dates and bills.
 DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Period& period,
-                                  const QString& party = {});
+                                  const std::optional<QString>& party = std::nullopt);
 
 // The listing laid out as its grid shows it (rows 1 on, columns 1 to 14): a bill row and its
 // line rows, the bill's total row (on its only row for a one-line bill), its receipts beside
 // them with their total when there are several, the grand total row, the dues summary when
-// anything is due (with "ADJ. AMOUNT" for one party) and the END row. Bill rows lead to
-// their bill. The rows keep the listing and make a cell's text when it is read.
+// anything is due (with "ADJ. AMOUNT" for the party box's listing) and the END row. Bill rows lead
+// to their bill. The rows keep the listing and make a cell's text when it is read.
 StatementRows paymentDetailsRows(DetailsListing listing, DetailsMode mode);
 
 }  // namespace lekha::books

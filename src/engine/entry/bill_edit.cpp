@@ -33,6 +33,7 @@ const EditMode kSalesReturnEdit{
     .productNotFound = "OTHER CHARGES NOT FOUND",
     .heading = "SALES RETURN",
     .chequeCaption = "CHQ/DD NO",
+    .bankBox = true,
     .quantityDecimalsAfterRate = false,
     .listedCodeTakesOne = true,
 };
@@ -221,6 +222,27 @@ QString editPartyBill(const Document& doc)
 
 namespace {
 
+QString recalledOrSpace(const Document& doc, const QString& stored)
+{
+    if (stored.isEmpty() && doc.state != DocState::New)
+        return QStringLiteral(" ");
+    return stored;
+}
+
+}  // namespace
+
+QString editBankText(const Document& doc)
+{
+    return recalledOrSpace(doc, doc.footer ? doc.footer->DBANK : QString());
+}
+
+QString editBankDateText(const Document& doc)
+{
+    return recalledOrSpace(doc, doc.footer ? doc.footer->DBKDT : QString());
+}
+
+namespace {
+
 bool storesPartyBill(const DocKind& kind)
 {
     for (const char* column : kind.headerColumns)
@@ -239,7 +261,9 @@ void takeEditFooter(Document& doc, const EditMode& mode, const BillFooter& typed
         doc.header.partyBill = typed.noteS;
     if (!doc.footer) {
         const bool figures = typed.DISP > 0 || typed.TX_PER > 0 || typed.framt > 0 ||
-                             !typed.DBKDT.trimmed().isEmpty() || (billTyped && !ownColumn);
+                             !typed.DBKDT.trimmed().isEmpty() ||
+                             (mode.bankBox && !typed.DBANK.trimmed().isEmpty()) ||
+                             (billTyped && !ownColumn);
         if (!figures)
             return;
         doc.footer.emplace();
@@ -250,7 +274,10 @@ void takeEditFooter(Document& doc, const EditMode& mode, const BillFooter& typed
     f.frpm = typed.frpm;
     f.framt = typed.framt;
     f.noteS = typed.noteS;
-    f.DBKDT = typed.DBKDT;
+    // The single space a recalled bill without a bank shows is no bank.
+    if (mode.bankBox)
+        f.DBANK = typed.DBANK.trimmed().isEmpty() ? QString() : typed.DBANK;
+    f.DBKDT = typed.DBKDT.trimmed().isEmpty() ? QString() : typed.DBKDT;
 }
 
 void takeEditPayment(Document& doc, const QString& account, const QString& group, double amount)

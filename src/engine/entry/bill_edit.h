@@ -29,8 +29,11 @@ struct EditMode {
     // cleared.
     const char* typedNotFound = "OTHER CHARGES NOT FOUND";
     const char* firstEntryNotFound = "OTHER CHARGES NOT FOUND HEAR";
-    const char* heading;          // the invoice's heading: "PURCHASE INVOICE"
+    const char* heading;                          // the invoice's heading: "PURCHASE INVOICE"
     const char* chequeCaption = "PARTY BILL NO";  // beside TXTCHQDD
+    // The "BANK" box TXTBANK is shown and its text saved as the bill's DBANK; else the box is
+    // hidden and a recalled bank stays as it was stored.
+    bool bankBox = false;
     // Enter in RATE writes the quantity again with ".00" below one lakh; else, as after Enter
     // in QTY., without decimals.
     bool quantityDecimalsAfterRate = true;
@@ -109,9 +112,14 @@ std::optional<QString> settleEditLines(Document& doc);
 
 // What the PARTY BILL NO box shows: the footer's note, else the party bill the header stores.
 QString editPartyBill(const Document& doc);
-// The footer boxes as typed (DBANK is not among them). The party bill box goes to the header's
-// party bill on a kind that stores one. A bill without a footer (an entry window's) gets one
-// only when a box holds a figure of the footer's own; till then it keeps its stored figures.
+// What the BANK and DATE boxes show: the bill's bank and cheque date; a stored bill without one
+// gives a single space.
+QString editBankText(const Document& doc);
+QString editBankDateText(const Document& doc);
+// The footer boxes as typed, the bank only on a mode with its bank box. The party bill box goes
+// to the header's party bill on a kind that stores one. A bill without a footer (an entry window's)
+// gets one only when a box holds a figure of the footer's own; till then it keeps its stored
+// figures.
 void takeEditFooter(Document& doc, const EditMode& mode, const BillFooter& typed);
 // The payment box: `amount` whole rupees from `account`. The recalled payment row, unchanged,
 // stays as it was stored; nothing paid, or no account, leaves no payment row.

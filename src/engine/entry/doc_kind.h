@@ -123,8 +123,8 @@ struct DocKind {
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
     // factor ("1X12").
     bool packingNamesUnit = false;
-    // The number box recalls the number its text begins with ("12AB" recalls 12); else its
-    // whole text must be the number.
+    // The number box recalls the number its text begins with ("12AB" recalls 12), and the
+    // order box loads it; else their whole text must be the number.
     bool numberTextLeads = false;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.
@@ -143,6 +143,9 @@ struct DocKind {
     // leaves its amount cell to be typed; one found by the typed name takes the master's
     // amount. Else every way takes the master's amount.
     bool sundryPickedAbsoluteWaits = false;
+    // The tax summary writes its rates as format::numberText gives them (" 9+ 9%"); else
+    // plain ("9+9%").
+    bool summaryRatesAsNumberText = false;
 
     // The tables carry no year prefix: the documents of every year share them and one number
     // series (the restaurant's table bill).

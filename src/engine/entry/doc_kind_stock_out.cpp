@@ -80,6 +80,7 @@ const DocKind kStockOutKind{
     .tradeAccount = "Sales Account",
     .packingNamesUnit = true,
     .numberTextLeads = true,
+    .summaryRatesAsNumberText = true,
 };
 
 }  // namespace lekha::entry

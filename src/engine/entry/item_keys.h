@@ -83,6 +83,9 @@ struct ItemGridLayout {
     // The earlier lines shown on taking a product leave the keys in the grid (else they take
     // them, as F6 does).
     bool takenHistoryKeepsKeys = false;
+    // F6 lists the earlier lines of the product taken last, whatever row it is pressed on
+    // (else those of the row's own product).
+    bool historyOfLastTaken = false;
     // F7 moves the lines below up with their cells' texts as they stood (else written plain).
     bool deleteMovesTexts = false;
 };
@@ -123,7 +126,9 @@ inline constexpr ItemGridLayout kStockOutItemGrid{.freeStockTest = true,
                                                   .lastRowBackToFirstColumn = true,
                                                   .typedMinus = TypedMinus::Refused,
                                                   .listFillToMrp = true,
-                                                  .wholeStockStaysOnQuantity = true};
+                                                  .wholeStockStaysOnQuantity = true,
+                                                  .takenHistoryKeepsKeys = true,
+                                                  .historyOfLastTaken = true};
 // The customer's goods coming back: the sale's grid without the stock test; its lines keep
 // no minus.
 inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false,

@@ -33,8 +33,11 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
         rules.packingNamesUnit = kind.packingNamesUnit;
         // The stock out enters the rate net of the product's discount; its fixed entry types
         // carry no tax, and the rates an entry type carries show whatever D_BL_TX_SHOW says.
+        // Its line keeps the product's M R P, which the master's hand-back leaves off the cell.
         if (kind.id == DocKindId::StockOut) {
             rules.rate = FillRate::NetOfDiscount;
+            rules.mrpCell = from != ProductFill::HandBack;
+            rules.mrpIntoLine = true;
             rules.ratesByEntryType = true;
             rules.igstRatesHidden = D_BL_TX_SHOW <= 0;
             rules.taxAlwaysShown = true;
@@ -98,6 +101,8 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
         l.PACKING += u' ' + format::trimTrailingBlanks(product.DUN);
     if (rules.mrpCell)
         l.tooth_no = money::plainText(product.D_MRP);
+    if (rules.mrpIntoLine)
+        l.MRP = product.D_MRP;
     const bool twoUnits =
         !format::trimBlanks(product.DAUN).isEmpty() && product.DAUN != product.DUN;
     l.SALE_2ND = rules.sellsInAlternate && twoUnits;

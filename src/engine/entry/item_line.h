@@ -45,6 +45,7 @@ struct LineFillRules {
     bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
     // The RATE cell shows the price less the product's discount until the line is priced.
     bool rateShownLessDiscount = false;
+    bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
 };
 
 // Where a product was taken from into a line.

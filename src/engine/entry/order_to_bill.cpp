@@ -25,8 +25,9 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
         return load;
     load.status = OrderLoad::NotFound;
     load.message = QString::fromLatin1(kOrderNotFound);
-    // "12abc" is no order's number.
-    const qint64 number = parseNumber(typed);
+    // "12abc" is no order's number, but where the kind's number box reads the number its
+    // text begins with, so does its order box.
+    const qint64 number = kind.numberTextLeads ? leadingNumber(typed) : parseNumber(typed);
     if (!validNumber(number))
         return load;
 

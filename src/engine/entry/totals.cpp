@@ -247,8 +247,9 @@ LineTaxTexts lineTaxTexts(const Line& line)
             taxText(line.TAX_AMT)};
 }
 
-SummaryTexts summaryTexts(const Document& doc)
+SummaryTexts summaryTexts(const Document& doc, bool ratesAsNumberText)
 {
+    const auto rate = ratesAsNumberText ? format::numberText : money::plainText;
     const TaxPath path = taxPath(doc.header.saleType);
     const bool igst = path == TaxPath::Igst;
     const Totals& t = doc.totals;
@@ -259,9 +260,9 @@ SummaryTexts summaryTexts(const Document& doc)
     s.Label4_1 = headings.second;
     for (std::size_t n = 0; n < t.summary.rates.size(); ++n) {
         const TaxSlot& slot = t.summary.rates[n];
-        s.LBLTXP[n] = money::plainText(slot.DTX_PER);
+        s.LBLTXP[n] = rate(slot.DTX_PER);
         if (!igst)
-            s.LBLTXP[n] += u'+' + money::plainText(slot.TXP_PER) + u'%';
+            s.LBLTXP[n] += u'+' + rate(slot.TXP_PER) + u'%';
         s.LBLTX_ON[n] = format::pointMaskText(slot.DTX_ON);
         s.LBLTX_AMT[n] = format::pointMaskText(slot.DTX_AMT);
         if (!igst)

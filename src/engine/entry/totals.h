@@ -97,6 +97,7 @@ struct SummaryTexts {
     QString lbltot;              // taxable values plus both taxes
     QString LBLSBNETTOT;         // the net total, format::amountText
 };
-SummaryTexts summaryTexts(const Document& doc);
+// `ratesAsNumberText`: the rates as format::numberText writes them (DocKind).
+SummaryTexts summaryTexts(const Document& doc, bool ratesAsNumberText = false);
 
 }  // namespace lekha::entry

@@ -92,6 +92,17 @@ QString amountText(double amount)
     return QString(reinterpret_cast<const QChar*>(text), n);
 }
 
+QString numberText(double number)
+{
+    QString text = money::plainText(number);
+    if (text.isEmpty())
+        return text;
+    const qsizetype lead = number < 0 ? 1 : 0;
+    if (text.mid(lead, 2) == u"0.")
+        text.remove(lead, 1);
+    return number < 0 ? text : u' ' + text;
+}
+
 QString pointMaskText(double amount)
 {
     if (!std::isfinite(amount))

@@ -25,6 +25,11 @@ QString amountText(double amount);
 // 0.5 is ".5", 1234.567 is "1234.57", 0 is "." alone, -2.5 is "-2.5".
 QString pointMaskText(double amount);
 
+// A number as the summary of the breakage entry writes a rate: a blank before a figure not
+// below 0, then its shortest decimal form with no 0 before the point: 18 is " 18", 2.5 is
+// " 2.5", 0.25 is " .25", 0 is " 0", -0.5 is "-.5". Empty for infinity and NaN.
+QString numberText(double number);
+
 // The masks "##,###.00" and "#,##,###.00": the whole rupees grouped by threes, always two
 // decimals (money::r2), no zero before the point: 1234567 is "1,234,567.00", 0.5 is ".50".
 QString threesMaskText(double amount);

@@ -8,6 +8,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
+#include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "ui/entry/bill_edit_grid.h"
@@ -155,6 +156,13 @@ void BillEditWindow::build()
 
     m_cheque = footerBox("TXTCHQDD", 13400, top, 2400);
     label(this, "Label10", m_mode.chequeCaption, 11800, top, 1550, m_cheque);
+    // Made here so that Tab goes from the cheque to the bank and on to the cheque's date.
+    m_bank = footerBox("TXTBANK", 9500, top + 400, 2200);
+    QLabel* bank = label(this, "Label13", "BANK", 8400, top + 400, 1000, m_bank);
+    if (!m_mode.bankBox) {
+        m_bank->hide();
+        bank->hide();
+    }
     m_bankDate = footerBox("TXTBKDT", 13400, top + 400, 2400);
     label(this, "Label3", "DATE", 11800, top + 400, 1550, m_bankDate);
     m_payMode = footerBox("TXTPAYMOD", 13400, top + 800, 2400);
@@ -187,6 +195,7 @@ void BillEditWindow::wire()
                                                       m_frpm,
                                                       m_freight,
                                                       m_cheque,
+                                                      m_bank,
                                                       m_bankDate,
                                                       m_payMode,
                                                       m_payModes->list(),
@@ -203,7 +212,7 @@ void BillEditWindow::wire()
     FocusPaint::install(m_code, FocusPaint::OnChange);
     FocusPaint::install(m_course);
     FocusPaint::install({m_address[0], m_address[1], m_address[2], m_disp, m_txp, m_frpm, m_freight,
-                         m_cheque, m_bankDate, m_payMode});
+                         m_cheque, m_bank, m_bankDate, m_payMode});
     SelectOnEntry::install({m_paid, m_billNo});
     new TypedDateOverlay(m_typedDate, G().TYPED_DATE, G().TYPED_DATE2, m_date);
 
@@ -233,7 +242,7 @@ void BillEditWindow::wire()
                 [this, i](const QString& text) { m_doc.party.address[size_t(i)] = text; });
 
     // Leaving a footer box works the footer out again, whichever way the focus went.
-    for (QLineEdit* box : {m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bankDate})
+    for (QLineEdit* box : {m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bank, m_bankDate})
         connect(box, &QLineEdit::editingFinished, this, [this] {
             readFooter();
             showFooter();
@@ -333,7 +342,8 @@ void BillEditWindow::showDocument()
     m_frpm->setText(f.frpm);
     m_freight->setText(f.framt > 0 ? money::plainText(f.framt) : QString());
     m_cheque->setText(entry::editPartyBill(m_doc));
-    m_bankDate->setText(f.DBKDT);
+    m_bank->setText(entry::editBankText(m_doc));
+    m_bankDate->setText(entry::editBankDateText(m_doc));
     m_payAccount.clear();
     m_payGroup.clear();
     m_payModes->setText(QString());
@@ -362,6 +372,7 @@ void BillEditWindow::readFooter()
     f.frpm = m_frpm->text().trimmed();
     f.framt = money::rupees(entry::footerNumber(m_freight->text()));
     f.noteS = m_cheque->text();
+    f.DBANK = m_bank->text();
     f.DBKDT = m_bankDate->text();
     entry::takeEditFooter(m_doc, m_mode, f);
 }
@@ -500,7 +511,11 @@ bool BillEditWindow::takeParty(const QString& listEntry, const QString& typed)
 
 void BillEditWindow::takePaymentMode(const QString& entry)
 {
-    const auto found = entry::findPaymentMode(entry, m_payModes->text());
+    // The list's first entry, two blanks, is no account: Enter on it in the list leaves the
+    // payment mode and the payment as they were.
+    const bool blank = m_payModes->list()->hasFocus() && m_payModes->highlighted() == 0 &&
+                       entry == m_payModes->highlightedText();
+    const auto found = blank ? std::nullopt : entry::findPaymentMode(entry, m_payModes->text());
     if (found) {
         m_payAccount = found->NAME;
         m_payGroup = found->AC_GROUP;
@@ -511,9 +526,11 @@ void BillEditWindow::takePaymentMode(const QString& entry)
         const bool none =
             m_paid->text().trimmed().isEmpty() ||
             (m_doc.state == entry::DocState::New && entry::paycal(m_paid->text()).PAYAMT == 0);
-        if (none)
-            m_paid->setText(
-                entry::paycal(QString::number(qint64(entry::editFooter(m_doc).NETAMT))).text);
+        // A net amount that has no grouped form (below 0, ten crore or more) proposes nothing.
+        const auto net = format::groupedAmountText(entry::editFooter(m_doc).NETAMT,
+                                                   format::GroupedForm::Payment);
+        if (none && net)
+            m_paid->setText(*net);
     }
     m_payModes->hideList();
     m_paid->setFocus(Qt::OtherFocusReason);
@@ -611,6 +628,11 @@ bool BillEditWindow::footerKey(QWidget* w, QKeyEvent* key)
     }
     if (w == m_disp && up) {
         m_grid->returnTo(m_gridRow);
+        return true;
+    }
+    // The bank stands beside the walk: Enter leads to the cheque, Up back to the freight.
+    if (w == m_bank && (isEnter(key) || up)) {
+        (up ? m_freight : m_cheque)->setFocus(Qt::OtherFocusReason);
         return true;
     }
     // Enter walks on through the footer, Up walks back.

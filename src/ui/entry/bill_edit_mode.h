@@ -27,8 +27,8 @@ class PickBox;
 // "SALE RETURN", FRMPRRN "PURCHASE RETURN"): one window configured by its edit mode's row. It
 // owns its bill. Enter leads through the number, the date, the code and the party to the
 // six-column grid; F2 leads to the footer (discount, "VAT %", freight, party bill number and
-// date), Enter on to the payment mode and the payment, where Enter saves. REPRINT prints the
-// stored bill; Esc closes without a question.
+// date; the sales return's "BANK" is reached by Tab or a click), Enter on to the payment mode and
+// the payment, where Enter saves. REPRINT prints the stored bill; Esc closes without a question.
 class BillEditWindow : public QWidget, public AccountTaker {
     Q_OBJECT
 public:
@@ -117,6 +117,7 @@ private:
     QLineEdit* m_frpm = nullptr;        // TXTFRPM
     QLineEdit* m_freight = nullptr;     // TXTFREIGHT
     QLineEdit* m_cheque = nullptr;      // TXTCHQDD
+    QLineEdit* m_bank = nullptr;        // TXTBANK, shown on a mode with its bank box
     QLineEdit* m_bankDate = nullptr;    // TXTBKDT
     QLineEdit* m_payMode = nullptr;     // TXTPAYMOD
     PickBox* m_payModes = nullptr;      // tlist

@@ -16,7 +16,8 @@ class QRadioButton;
 
 namespace lekha::entry {
 struct Document;
-}
+struct DocKind;
+}  // namespace lekha::entry
 
 namespace lekha::ui {
 
@@ -86,7 +87,7 @@ struct FixedCellColours {
 void setFixedCellColours(QWidget* window, const FixedCellColours& colours);
 
 // The tax summary and the totals as the core worked them out for the document.
-void showTaxSummary(QWidget* window, const entry::Document& doc);
+void showTaxSummary(QWidget* window, const entry::Document& doc, const entry::DocKind& kind);
 void clearTaxSummary(QWidget* window);
 // DATA_SUN_CP_PR: LBLSBNETTOT shows the document's net total as an amount cell shows it; a net
 // below 0 or of ten crore and more leaves the caption as it was.

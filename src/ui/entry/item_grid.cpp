@@ -340,8 +340,9 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
     entry::showFilledFigures(*lineAt(row), rules.rateShownLessDiscount);
     showRow(row);
     showStock(*lineAt(row));
+    m_lastTaken = product.SG_NAME;
     if (rules.showsHistory)
-        listHistory(row, !entry::itemGridOf(m_kind.id).takenHistoryKeepsKeys);
+        listHistory(m_lastTaken, !entry::itemGridOf(m_kind.id).takenHistoryKeepsKeys);
     return true;
 }
 
@@ -620,12 +621,16 @@ void ItemGrid::hideHistory()
 
 void ItemGrid::showHistory(int row)
 {
-    listHistory(row, true);
+    if (entry::itemGridOf(m_kind.id).historyOfLastTaken) {
+        listHistory(m_lastTaken, true);
+        return;
+    }
+    const entry::Line* line = lineAt(row);
+    listHistory(line ? line->ITEM : QString(), true);
 }
 
-void ItemGrid::listHistory(int row, bool takeFocus)
+void ItemGrid::listHistory(const QString& item, bool takeFocus)
 {
-    const entry::Line* line = lineAt(row);
     history()->show();
     m_history->raise();
     for (int r = 1; r <= 5; ++r)
@@ -634,11 +639,11 @@ void ItemGrid::listHistory(int row, bool takeFocus)
     // One more than is shown tells whether every line found is on show.
     constexpr int kShown = 5;
     entry::EarlierLines found;
-    if (line && !line->isEmpty()) {
+    if (!item.isEmpty()) {
         QSqlDatabase db = db::connection();
         const char* table = m_kind.earlierLinesTable ? m_kind.earlierLinesTable : m_kind.lineTable;
-        found = entry::earlierLines(db, QString::fromLatin1(table), m_doc.party.name, line->ITEM,
-                                    kShown + 1);
+        found =
+            entry::earlierLines(db, QString::fromLatin1(table), m_doc.party.name, item, kShown + 1);
     }
     // The party's own lines fit the grid as made; everyone's (or none found) add the party's
     // column, 2000 twips wide, and the grid grows by 3000.

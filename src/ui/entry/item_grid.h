@@ -110,8 +110,8 @@ private:
     void leaveUnit(int row);
     bool historyKey(QKeyEvent* key);
     Grid* history();
-    // The earlier lines of the row's product; `takeFocus` (F6) leaves the keys with them.
-    void listHistory(int row, bool takeFocus);
+    // The earlier lines of `item`; `takeFocus` (F6) leaves the keys with them.
+    void listHistory(const QString& item, bool takeFocus);
     void hideHistory();
     void gridFocus(bool in);
 
@@ -122,6 +122,7 @@ private:
     entry::ItemKeys m_keys;
     std::optional<double> m_stock;
     int m_masterRow = 1;  // the row F3 was pressed on
+    QString m_lastTaken;  // the product put into a line last, by any road
     bool m_upFromFirst = false;
     bool m_showing = false;
     bool m_away = false;            // the last key sent the focus to another control or window

@@ -427,7 +427,7 @@ void PurchaseWindow::recalculate()
     if (const auto refused = entry::recalculate(m_doc, m_kind, G().D_TAX_AFD))
         tell(*refused);
     m_sundries->showRows();
-    showTaxSummary(this, m_doc);
+    showTaxSummary(this, m_doc, m_kind);
 }
 
 void PurchaseWindow::showDocument(bool stored)

@@ -298,7 +298,7 @@ void SaleWindow::recalculate()
 
 void SaleWindow::showTotals()
 {
-    showTaxSummary(this, m_doc);
+    showTaxSummary(this, m_doc, entry::kSaleKind);
 }
 
 void SaleWindow::billSundrySaved(const QString& name)

@@ -6,6 +6,7 @@
 #include "engine/masters/code_master.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
@@ -227,6 +228,18 @@ void SundryPanel::DATASUNDPR()
     if (row < 1 || row > int(m_doc.sundries.size()) || m_doc.sundries[size_t(row - 1)].isEmpty())
         return;
     if (const auto text = entry::cellAmountText(m_doc.sundries[size_t(row - 1)].sun_amt))
+        m_grid->setText(row, 4, *text);
+}
+
+void SundryPanel::PRESUNCAL()
+{
+    const int row = m_grid->row();
+    m_grid->setCurrentCell(row, 2);
+    const double rate = shell::leadingNumber(m_grid->text(row, 2));
+    if (!(rate > 0))
+        return;
+    m_grid->setCurrentCell(row, 4);
+    if (const auto text = entry::percentSundryText(rate, m_doc.totals.TOT))
         m_grid->setText(row, 4, *text);
 }
 

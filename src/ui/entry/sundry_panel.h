@@ -68,6 +68,10 @@ public:
     // the row's own amount (a cell already grouped is never read back by its leading digits).
     // The amount column becomes the current one whether or not anything is written.
     void DATASUNDPR();
+    // PRESUNCAL: a positive rate at the start of the current row's rate cell writes its share
+    // of the item total (rate x TOT / 100) into the amount cell as every amount cell shows it,
+    // the amount column then current; any other rate leaves the row, its rate column current.
+    void PRESUNCAL();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

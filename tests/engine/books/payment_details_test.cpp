@@ -48,7 +48,8 @@ struct Bills {
                       .arg(db::yt("DSALE")),
                   {amount, bill});
     }
-    StatementRows details(DetailsMode mode = DetailsMode::Sale, const QString& party = {})
+    StatementRows details(DetailsMode mode = DetailsMode::Sale,
+                          const std::optional<QString>& party = std::nullopt)
     {
         QSqlDatabase db = file.db();
         DetailsListing l = readPaymentDetails(db, mode, kYear, party);

@@ -138,6 +138,14 @@ TEST(MaskTexts, ThePointMaskDropsTrailingZerosAndKeepsThePoint)
         EXPECT_EQ(lekha::format::pointMaskText(amount).toStdString(), text) << amount;
 }
 
+TEST(MaskTexts, ANumbersTextHasABlankBeforeItAndNoZeroBeforeThePoint)
+{
+    const std::vector<std::pair<double, const char*>> cases = {
+        {18, " 18"}, {2.5, " 2.5"}, {0.25, " .25"}, {0, " 0"}, {-0.5, "-.5"}, {-12, "-12"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(lekha::format::numberText(number).toStdString(), text) << number;
+}
+
 TEST(MaskTexts, TheThreesMaskGroupsByThreesWithTwoDecimals)
 {
     const std::vector<std::pair<double, const char*>> cases = {

@@ -357,8 +357,8 @@ TEST_F(BillEditEntry, EscInTheFootersFigureBoxesDoesNothingWhereTheOtherFooterBo
     const struct {
         const char* box;
         bool closes;
-    } cases[] = {{"TXTDISP", false},    {"TXTTXP", false},  {"TXTFRPM", false},
-                 {"TXTFREIGHT", false}, {"TXTCHQDD", true}, {"TXTPAYMENT", true}};
+    } cases[] = {{"TXTDISP", false}, {"TXTTXP", false}, {"TXTFRPM", false},  {"TXTFREIGHT", false},
+                 {"TXTCHQDD", true}, {"TXTBKDT", true}, {"TXTPAYMENT", true}};
     for (const entry::EditMode* mode :
          {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
         for (const auto& c : cases) {

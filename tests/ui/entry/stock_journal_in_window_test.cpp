@@ -912,6 +912,44 @@ TEST_F(StockJournalEntry, ADrillDownOpensTheStoredJournal)
     EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
     EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL);
     EXPECT_FALSE(G().ACTIVE_PURCHASE);
+
+    // Coming back to the window, from another one, keeps what is typed on it.
+    box("TXTCHQDD")->setFocus();
+    keys("PB-17");
+    messages->clear();
+    QWidget other;
+    other.show();
+    activate(&other);
+    activate(journal);
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(box("TXTCHQDD")->text(), "PB-17");
+    EXPECT_EQ(focusName(), "TXTCHQDD");
+}
+
+TEST_F(StockJournalEntry, AListedJournalThatIsCancelledOrNoLongerStoredSaysSo)
+{
+    storeJournal(3);
+    storeJournal(4);
+    // An entry an older program cancelled carries the remark on its lines.
+    file.exec("UPDATE \"4ST_PUR\" SET BL_REM = 'CANCEL' WHERE BILL_NO = 4");
+    const struct {
+        qint64 number;
+        const char* said;  // empty: nothing
+        const char* name;
+    } cases[] = {
+        {3, "", "CITY MART"},
+        {4, "THIS BILL IS CANCELLED", "CITY MART"},
+        {9, "SALE BILL_NO NOT FOUND  ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        messages->clear();
+        ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockInKind, c.number, journal));
+        EXPECT_EQ(shown(), *c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList());
+        EXPECT_EQ(box("TXTNAME")->text(), c.name);
+        EXPECT_EQ(box("txtkot")->text(), QString::number(c.number));
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(StockJournalEntry, AHundredLineJournalTypedByKeysAloneIsSavedRecalledAndSavedAsOneSet)

@@ -6,6 +6,7 @@
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/stock_out_fixture.h"
+#include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
@@ -259,6 +260,25 @@ TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps
     keys("a");
     EXPECT_EQ(shown(), QStringList({"INVALID SL.NO4"}));
     EXPECT_EQ(items()->row(), 5);
+    // One row back a key, until the row above holds a product; Enter counts as a key too.
+    const struct {
+        bool enter;
+        QStringList told;
+        int row;
+    } back[] = {{false, {"INVALID SL.NO3"}, 4}, {true, {}, 4}};
+    for (const auto& b : back) {
+        SCOPED_TRACE(b.row);
+        onItems(items()->row(), 1);
+        messages->clear();
+        if (b.enter)
+            enter();
+        else
+            keys("a");
+        EXPECT_EQ(shown(), b.told);
+        EXPECT_EQ(items()->row(), b.row);
+        EXPECT_EQ(items()->col(), 1);
+    }
+    EXPECT_EQ(focusName(), "TXT_PRODUCT") << "the row above holds GAMMA: the search opens";
 
     G().D_batch_w_s = 1;
     onItems(1, 5);
@@ -308,6 +328,185 @@ TEST_F(StockOutItems, F6ShowsTheFiveHighestEntriesOfTheProductToTheParty)
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << r;
     EXPECT_EQ(history->width(), width) << "a grid of its own width";
+}
+
+TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTakenLast)
+{
+    for (const char* name : {"SOAP", "TEA", "OIL", "SALT"})
+        addProduct(QString::fromLatin1(name), 40, 0, 100);
+    for (const char* party : {"SITA", "GITA", "HARI"})
+        addAccount(QString::fromLatin1(party), QStringLiteral("Sundry Debtors"));
+    const auto storeOut = [this](qint64 number, const char* to, const char* item) {
+        entry::Line l = typedLine(QString::fromLatin1(item), 1, 40 + number);
+        l.IST_UNIT = QStringLiteral("PCS");
+        storeDocument(entry::kStockOutKind,
+                      todays(number, QString::fromLatin1(to), {l}, QStringLiteral("BREAKAGE")));
+    };
+    for (qint64 n = 1; n <= 7; ++n)
+        storeOut(n, "RAVI STORES", "SOAP");
+    storeOut(20, "RAVI STORES", "TEA");
+    storeOut(21, "RAVI STORES", "TEA");
+    storeOut(30, "SITA", "OIL");
+    storeOut(31, "GITA", "OIL");
+    storeOut(32, "HARI", "OIL");
+    openWindow();
+    box("TXTNAME")->setFocus();
+    keys("ravi");
+    enter();
+    const struct {
+        const char* typed;
+        QStringList entries;  // column 1 of rows 1 to 5
+        QStringList parties;  // column 6, none when the grid keeps six columns
+    } cases[] = {
+        {"so", {"7", "6", "5", "4", "3"}, {}},
+        {"te", {"21", "20", "", "", ""}, {}},
+        {"oi", {"32", "31", "30", "", ""}, {"HARI", "GITA", "SITA", "", ""}},
+        {"sa", {"", "", "", "", ""}, {"", "", "", "", ""}},
+    };
+    int row = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        onItems(row, 1);
+        takeThroughBox(QString::fromLatin1(c.typed));
+        auto* history = find<ui::Grid>("MF3");
+        ASSERT_NE(history, nullptr);
+        EXPECT_TRUE(history->isVisible());
+        EXPECT_EQ(focusName(), "MF2") << "the keys come back to the line";
+        EXPECT_EQ(history->columnCount(), c.parties.isEmpty() ? 6 : 7);
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_EQ(history->text(r, 1), c.entries[r - 1]) << r;
+            if (!c.parties.isEmpty())
+                EXPECT_EQ(history->text(r, 6), c.parties[r - 1]) << r;
+        }
+        if (row == 1) {
+            EXPECT_EQ(history->text(2, 2), QDate::currentDate().toString("dd/MM/yyyy"));
+            EXPECT_EQ(history->text(2, 3), "46");
+            EXPECT_EQ(history->text(2, 4), "0");
+            EXPECT_EQ(history->text(2, 5), "") << "the entry stores no scheme";
+        }
+        ++row;
+    }
+
+    // F6 lists the product taken last, SALT, on whatever row it is pressed.
+    auto* history = find<ui::Grid>("MF3");
+    onItems(1, 6);
+    key(Qt::Key_F6);
+    EXPECT_EQ(history->columnCount(), 7);
+    EXPECT_EQ(history->text(1, 1), "");
+    EXPECT_EQ(focusName(), "MF2") << "nothing listed: the keys stay";
+    onItems(5, 1);
+    takeThroughBox("oi");
+    onItems(1, 6);
+    key(Qt::Key_F6);
+    EXPECT_EQ(history->text(1, 1), "32");
+    EXPECT_EQ(focusName(), "MF3");
+    EXPECT_EQ(std::pair(history->row(), history->col()), std::pair(1, 1));
+    enter();
+    EXPECT_FALSE(history->isVisible());
+    EXPECT_EQ(focusName(), "MF2");
+}
+
+TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersTheTax)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
+    G().D_BL_TX_SHOW = 1;
+    const auto taxed = [this](const char* name, double price, double tax) {
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
+            "(?, ?, ?, 0, ?, ?, ?, 'PCS', 'PCS', 1, ' ', 100, 'Y')",
+            {QString::fromLatin1(name).left(3), QString::fromLatin1(name), price, tax, tax / 2,
+             tax / 2});
+    };
+    taxed("SOAP", 100, 12);
+    taxed("TEA", 100, 5);
+    taxed("BIG", 10000, 18);
+    addSundry("LESS", "Substractive", "Percentage", 5);
+    const auto labels = [this](std::initializer_list<const char*> names) {
+        QStringList out;
+        for (const char* name : names)
+            out << caption(name);
+        return out;
+    };
+    const struct {
+        const char* type;
+        std::vector<std::pair<const char*, const char*>> lines;  // typed, quantity
+        bool deleted;                                            // F7 on line 1 afterwards
+        const char* sundry;                                      // typed on sundry row 1
+        QStringList rates, taxable, first, second, heads, totals;
+    } cases[] = {
+        {"IGST",
+         {{"so", "1"}, {"te", "2"}, {"so", "3"}},
+         false,
+         nullptr,
+         {" 12", " 5", " 0"},
+         {"400.", "200.", "."},
+         {"48.", "10.", "."},
+         {"", "", ""},
+         {"IGST", ""},
+         {"600.00", "TOTAL", "600.", "58.", "", "658.", "658.00"}},
+        {"SGST",
+         {{"so", "1"}},
+         false,
+         nullptr,
+         {" 6+ 6%", " 0+ 0%", " 0+ 0%"},
+         {"100.", ".", "."},
+         {"6.", ".", "."},
+         {"6.", ".", "."},
+         {"CGST", "SGST"},
+         {"100.00", "TOTAL", "100.", "6.", "6.", "112.", "112.00"}},
+        {"SGST",
+         {{"so", "1"}},
+         true,
+         nullptr,
+         {" 0+ 0%", " 0+ 0%", " 0+ 0%"},
+         {".", ".", "."},
+         {".", ".", "."},
+         {".", ".", "."},
+         {"CGST", "SGST"},
+         {"0.00", "TOTAL", ".", ".", ".", ".", "0.00"}},
+        // 5 % off 10000 at 9 + 9: 500 off the entry and 45 off each tax.
+        {"SGST",
+         {{"bi", "1"}},
+         false,
+         "le",
+         {" 9+ 9%", " 0+ 0%", " 0+ 0%"},
+         {"10000.", ".", "."},
+         {"855.", ".", "."},
+         {"855.", ".", "."},
+         {"CGST", "SGST"},
+         {"10,000.00", "TOTAL", "10000.", "855.", "855.", "11710.", "11,210.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rates[0].toStdString());
+        openWindow();
+        onType();
+        keys(QString::fromLatin1(c.type));
+        enter();
+        int row = 1;
+        for (const auto& [typed, quantity] : c.lines)
+            line(row++, QString::fromLatin1(typed), QString::fromLatin1(quantity));
+        if (c.deleted) {
+            onItems(1, 5);
+            key(Qt::Key_F7);
+        }
+        if (c.sundry) {
+            onCell("MF6", 1, 1);
+            keys(QString::fromLatin1(c.sundry));
+            enter();
+            EXPECT_EQ(cell("MF6", 1, 4), "500.00");
+        }
+        EXPECT_EQ(labels({"LBLTXP1", "LBLTXP2", "LBLTXP3"}), c.rates);
+        EXPECT_EQ(labels({"LBLTX1_ON", "LBLTX2_ON", "LBLTX3_ON"}), c.taxable);
+        EXPECT_EQ(labels({"LBLTX1_AMT", "LBLTX2_AMT", "LBLTX3_AMT"}), c.first);
+        EXPECT_EQ(labels({"LBLTX11_AMT", "LBLTX22_AMT", "LBLTX33_AMT"}), c.second);
+        EXPECT_EQ(labels({"Label6", "Label4_1"}), c.heads);
+        EXPECT_EQ(labels({"LBLSBTOT", "LBL_TOT_TX_CP", "LBL_TOT_ON_CP", "LBL_TOT_TX_AMT1_CP",
+                          "LBL_TOT_TX_AMT2_CP", "LBLTOT", "LBLSBNETTOT"}),
+                  c.totals);
+        ui::Windows::closeAll();
+    }
+    G().D_BL_TX_SHOW = 0;
 }
 
 TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
@@ -361,6 +560,66 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
                               .arg(number))
                   .toString(),
               "P2,P3");
+}
+
+// SAVE in the serial frame asks first: No links nothing and keeps the line unmarked, Yes marks
+// it; the entry's save links the listed serials to it with its number and date and stores the
+// mark, and a serial taken off the recalled entry's list goes back to the stock. Either answer
+// hands the items back on the line's UNIT.
+TEST_F(StockOutItems, TheSerialFrameAsksAndTheSaveLinksTheListedAndReleasesTheRemoved)
+{
+    addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
+    file.exec(
+        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO, "
+        "J_OUT_DT) VALUES (1, 'PHONE', 'P1', 0, ' ', 0, ' '), (1, 'PHONE', 'P2', 0, ' ', 0, ' ')");
+    const auto links = [this] {
+        return file
+            .scalar(
+                "SELECT GROUP_CONCAT(SL_NO || '/' || J_OUT_NO || '/' || J_OUT_DT, ',') FROM "
+                "(SELECT * FROM \"4SCHEEM_SL\" ORDER BY SL_NO)")
+            .toString();
+    };
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    openWindow();
+    breakageFor("ravi");
+    line(1, "ph", "1");
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        onItems(1, 3);
+        keys("P");
+        QLineEdit* serial = box("TXT_SL");
+        for (const char* typed : {"P1", "P2"}) {
+            serial->setText(QString::fromLatin1(typed));
+            QTest::keyClick(serial, Qt::Key_Return);
+        }
+        messages->clear();
+        messages->answer(yes);
+        click("CMD_SL");
+        EXPECT_EQ(shown(), QStringList{"SAVE SERIAL DETAILS"});
+        EXPECT_FALSE(find<QGroupBox>("FRAME15")->isVisible());
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(items()->row(), 1);
+        EXPECT_EQ(items()->col(), 5);
+        EXPECT_EQ(window->document().lines[0].P_SL_NO, yes);
+        EXPECT_EQ(links(), "P1/0/ ,P2/0/ ") << "nothing is linked before the entry is saved";
+    }
+    saveFromPayment();
+    EXPECT_EQ(links(), "P1/1/" + today + ",P2/1/" + today);
+    EXPECT_EQ(file.scalar("SELECT D_SL_NO FROM \"4ST_RET\" WHERE BILL_NO = 1").toInt(), 1);
+
+    recall(1);
+    onItems(1, 3);
+    keys("P");
+    auto* list = find<ui::Grid>("MF15");
+    EXPECT_EQ(list->text(1, 1) + "," + list->text(2, 1), "P1,P2");
+    list->setFocus();
+    list->setCurrentCell(1, 1);
+    QTest::keyClick(list, Qt::Key_F7);
+    messages->clear();
+    messages->answer(true);
+    click("CMD_SL");
+    saveFromPayment();
+    EXPECT_EQ(links(), "P1/0/ ,P2/1/" + today);
 }
 
 // The item and sundry grids wear their light green fixed cells, the earlier entries blue and
@@ -464,6 +723,30 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     EXPECT_EQ(sundries->text(2, 4), "40.00");
 }
 
+// PRESUNCAL, which no key runs: the rate cell's share of the items written as amounts show.
+TEST_F(StockOutItems, ThePercentOfTheItemsIsWrittenIntoTheAmountCellOnlyForARateAbove0)
+{
+    openOnTenSoap();  // the items come to 1000
+    auto* sundries = window->findChild<ui::SundryPanel*>();
+    ASSERT_NE(sundries, nullptr);
+    auto* grid = find<ui::Grid>("MF6");
+    const struct {
+        const char* rate;
+        const char* amount;
+        int col;
+    } cases[] = {{"10", "100.00", 4}, {"12.5%", "125.00", 4}, {"0", "kept", 2},
+                 {"", "kept", 2},     {"abc", "kept", 2},     {"-5", "kept", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        grid->setText(3, 2, QString::fromLatin1(c.rate));
+        grid->setText(3, 4, QStringLiteral("kept"));
+        onCell("MF6", 3, 1);
+        sundries->PRESUNCAL();
+        EXPECT_EQ(grid->text(3, 4), c.amount);
+        EXPECT_EQ(std::pair(grid->row(), grid->col()), std::pair(3, c.col));
+    }
+}
+
 TEST_F(StockOutItems, ARateTypedOverASundryEndsOnTheFirstRowWithoutOne)
 {
     openOnTenSoap();
@@ -491,6 +774,55 @@ TEST_F(StockOutItems, ARateTypedOverASundryEndsOnTheFirstRowWithoutOne)
         EXPECT_EQ(sundries->row(), c.row);
         EXPECT_EQ(sundries->col(), c.toCol);
     }
+}
+
+// A product's M R P goes with its line and is stored with it, whichever way the product came
+// in; the product box shows it in the M R P cell, the product master's hand-back leaves that
+// cell as it was. The line's packing and maker are the product's.
+TEST_F(StockOutItems, AProductsMrpGoesWithItsLineAndTheMastersHandBackLeavesTheMrpCell)
+{
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, OP_BAL, "
+        "D_PD_TY, D_MRP, DBRAND) VALUES "
+        "('P1', 'PEN', 20, 0, 'PCS ', 'PCS ', 12, 100, 'Y', 25, 'CAMLIN'), "
+        "('N1', 'INK', 40, 0, 'BTL', 'BTL', 1, 100, 'Y', 45, 'CHELPARK')");
+    openWindow();
+    breakageFor("ravi");
+    line(1, "pe", "1");
+    onItems(2, 1);
+    key(Qt::Key_F3);
+    if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
+        master->close();
+    onItems(2, 1);
+    static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
+        ->takeProduct(QStringLiteral("INK"), true);
+    EXPECT_EQ(items()->row(), 2);
+    EXPECT_EQ(items()->col(), 2);
+    onItems(2, 4);
+    keys("1");
+    enter();
+    const struct {
+        const char* item;
+        const char* mrpCell;
+        double mrp;
+        const char* packing;
+        const char* maker;
+    } lines[] = {{"PEN", "25", 25, "1X12 PCS", "CAMLIN"}, {"INK", "", 45, "1X1 BTL", "CHELPARK"}};
+    for (int r = 1; r <= 2; ++r) {
+        SCOPED_TRACE(r);
+        const auto& want = lines[r - 1];
+        const entry::Line& l = window->document().lines[size_t(r - 1)];
+        EXPECT_EQ(cell(r, 1), want.item);
+        EXPECT_EQ(cell(r, 2), want.mrpCell);
+        EXPECT_EQ(l.MRP, want.mrp);
+        EXPECT_EQ(l.PACKING, want.packing);
+        EXPECT_EQ(l.MFG, want.maker);
+    }
+    saveFromPayment();
+    EXPECT_EQ(file.scalar("SELECT GROUP_CONCAT(D_MRP || '/' || d_tooth_no, ',') FROM (SELECT "
+                          "D_MRP, d_tooth_no FROM \"4ST_RET\" WHERE BILL_NO = 1 ORDER BY SL)")
+                  .toString(),
+              "25.0/25,45.0/ ");
 }
 
 TEST_F(StockOutItems, AHundredLineEntryByKeysIsStoredOnceThroughSaveRecallSave)

@@ -369,6 +369,63 @@ TEST_F(StockOutEntry, AnOrderComesInMergedAndTaxedAsTheEntryTypeSays)
     }
 }
 
+// The order box reads the number its text begins with, as the number box does; a text that
+// begins with none passes on to the party. An order of three items fills three rows with their
+// M R P and SERIAL NO texts, leaves its billed line out and puts the cursor on the UNIT of the
+// row below them.
+TEST_F(StockOutEntry, TheOrderBoxLoadsTheNumberItsTextBeginsWithAndWithoutOnePassesOn)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
+    file.exec(
+        "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, ADD1, ADD2, ADD3, SL, ITEM, QTY, "
+        "RATE, TAX, D_UN, D_TOOTH_NO, D_SHADE, BILL_DT) VALUES "
+        "(4, 0, 0, 'HARI', 'H1', 'H2', 'H3', 1, 'SALT', 3, 100, 12, 'PKT', 'M1', 'S1', "
+        "'02-04-2024'), "
+        "(4, 1, 8, 'HARI', 'H1', 'H2', 'H3', 2, 'OIL', 1, 90, 12, 'LTR', '', '', '02-04-2024'), "
+        "(4, 0, 0, 'HARI', 'H1', 'H2', 'H3', 3, 'TEA', 2, 40, 5, 'PKT', '', 'S3', '02-04-2024'), "
+        "(4, 0, 0, 'HARI', 'H1', 'H2', 'H3', 4, 'RICE', 1, 60, 0, 'KG', 'M4', '', '02-04-2024')");
+    const struct {
+        const char* typed;
+        bool loaded;
+    } cases[] = {{"", false},    {"0", false},   {"-5", false},
+                 {"abc", false}, {"4abc", true}, {" 4", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openWindow();
+        onType();
+        keys("sgst");
+        enter();
+        ASSERT_EQ(focusName(), "TXTCODE");
+        messages->clear();
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(shown(), QStringList());
+        EXPECT_EQ(window->document().header.fromOrder, c.loaded);
+        EXPECT_EQ(focusName(), c.loaded ? "MF2" : "TXTNAME");
+        if (!c.loaded) {
+            EXPECT_EQ(cell(1, 1), "");
+            ui::Windows::closeAll();
+            continue;
+        }
+        EXPECT_EQ(box("TXTNAME")->text(), "HARI");
+        EXPECT_EQ(box("TXTAD1")->text() + box("TXtad2")->text() + box("Txtad3")->text(), "H1H2H3");
+        const struct {
+            const char* cells[11];  // DESCRIPTION to SGST
+        } rows[] = {
+            {{"SALT", "M1", "S1", "3", "PKT", "100", "300.00", "12", "", "6", "6"}},
+            {{"TEA", "", "S3", "2", "PKT", "40", "80.00", "5", "", "2.5", "2.5"}},
+            {{"RICE", "M4", "", "1", "KG", "60", "60.00", "0", "", "0", "0"}},
+            {{"", "", "", "", "", "", "", "", "", "", ""}},
+        };
+        for (int r = 1; r <= 4; ++r)
+            for (int col = 1; col <= 11; ++col)
+                EXPECT_EQ(cell(r, col), rows[r - 1].cells[col - 1]) << r << " " << col;
+        EXPECT_EQ(items()->row(), 4);
+        EXPECT_EQ(items()->col(), 5) << "UNIT";
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
 {
     addProduct(QStringLiteral("SUGAR"), 1000, 0, 10);

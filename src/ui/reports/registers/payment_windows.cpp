@@ -11,6 +11,7 @@
 #include "ui/reports/report_window.h"
 
 #include <memory>
+#include <optional>
 
 namespace lekha::ui {
 
@@ -55,31 +56,46 @@ std::optional<books::Period> hubPeriod(const registers::RegisterParams& p, Repor
     return check.period;
 }
 
-// One fill of the payment details: the hub's period and mode, for `party` (blank: all).
-ReportContent paymentDetails(const QString& party, registers::RegisterParams& filledFor)
+// What one fill of the payment details asks for: the party box's pick (none before the first
+// pick: the period's listing of every party) and what the last fill titled the listing.
+struct DetailsAsked {
+    std::optional<QString> party;
+    QString title;
+    registers::RegisterParams filledFor;
+};
+
+// One fill of the payment details: the hub's period and mode. A hub on another type than SALE
+// or PURCHASE lists nothing: the headings and the period line only, the title as it stood.
+ReportContent paymentDetails(DetailsAsked& asked)
 {
     const registers::RegisterParams p = registers::registerParams(G());
-    filledFor = p;
+    asked.filledFor = p;
     const DetailsMode mode = detailsMode(p);
     ReportContent c;
     const std::optional<books::Period> period = hubPeriod(p, c);
     if (!period)
         return c;
-    QSqlDatabase db = db::connection();
-    books::DetailsListing listing = books::readPaymentDetails(db, mode, *period, party);
-    if (!listing.error.isEmpty()) {
-        c.error = QStringLiteral("ERROR ") + listing.error;
-        return c;
+    const bool listed =
+        p.kind == registers::ReportType::Sale || p.kind == registers::ReportType::Purchase;
+    if (listed) {
+        QSqlDatabase db = db::connection();
+        books::DetailsListing listing = books::readPaymentDetails(db, mode, *period, asked.party);
+        if (!listing.error.isEmpty()) {
+            c.error = QStringLiteral("ERROR ") + listing.error;
+            return c;
+        }
+        c.rows = books::paymentDetailsRows(std::move(listing), mode);
+        asked.title = mode == DetailsMode::Sale
+                          ? QStringLiteral("LIST OF SALES AND RECEIVING DETAILS")
+                          : QStringLiteral("LIST OF PURCHASE AND PAYMENT DETAILS");
     }
-    c.rows = books::paymentDetailsRows(std::move(listing), mode);
-    c.captions[QStringLiteral("LBLHD1")] =
-        mode == DetailsMode::Sale ? QStringLiteral("LIST OF SALES AND RECEIVING DETAILS")
-                                  : QStringLiteral("LIST OF PURCHASE AND PAYMENT DETAILS");
+    c.captions[QStringLiteral("LBLHD1")] = asked.title;
     c.captions[QStringLiteral("LBLHD2")] =
         QStringLiteral("FROM %1 TO %2")
             .arg(period->from.toString(QStringLiteral("dd-MMM-yyyy")),
                  period->to.toString(QStringLiteral("dd-MMM-yyyy")));
-    for (const ReportSpec::Column& col : detailsColumns(mode))
+    // Column 3 is headed for what was received only over a sale listing.
+    for (const ReportSpec::Column& col : detailsColumns(listed ? mode : DetailsMode::Purchase))
         c.headings << col.heading;
     return c;
 }
@@ -97,18 +113,18 @@ void openPaymentDetails()
     reportSpec.labels = {{QStringLiteral("LBLHD1"), {360, 0, 12000, 615}, 12},
                          {QStringLiteral("LBLHD2"), {360, 600, 12000, 495}, 9.75}};
     reportSpec.columns = detailsColumns(mode);
+    reportSpec.gridRows = 5000;  // 4999 numbered rows
     reportSpec.enterColour = QColor(125, 125, 255);
     reportSpec.leaveColour = Qt::white;
-    auto party = std::make_shared<QString>();  // the party box's pick; empty: every party
-    auto filledFor = std::make_shared<registers::RegisterParams>();
-    reportSpec.fill = [party, filledFor] { return paymentDetails(*party, *filledFor); };
+    auto asked = std::make_shared<DetailsAsked>();
+    reportSpec.fill = [asked] { return paymentDetails(*asked); };
     reportSpec.buttons = {
-        exportButton("Command1", "EXPORT TO EXCEL", {1440, 8520, 1695, 375}, [filledFor] {
-            return kindExport(QStringLiteral("QVSLR4P"), kPaymentTitles, filledFor->kind,
-                              filledFor->period, true);
+        exportButton("Command1", "EXPORT TO EXCEL", {1440, 8520, 1695, 375}, [asked] {
+            return kindExport(QStringLiteral("QVSLR4P"), kPaymentTitles, asked->filledFor.kind,
+                              asked->filledFor.period, true);
         })};
-    reportSpec.setup = [party](ReportWindow& w) {
-        addPartyBox(w, [party](const QString& chosen) { *party = chosen; });
+    reportSpec.setup = [asked](ReportWindow& w) {
+        addPartyBox(w, [asked](const QString& chosen) { asked->party = chosen; });
     };
     ReportWindow::open(std::move(reportSpec));
 }

@@ -156,8 +156,11 @@ TEST_F(PaymentWindows, ExportsAreTitledByTheTypeTheyWereFilledForAndBoldNothing)
     EXPECT_EQ(sheet.cell(3, 3).text, "BILL WISE PAYMENT DETAILS FROM  01/04/2024 TO 31/03/2025");
     EXPECT_EQ(sheet.cell(6, 1).text, " INVOICE");
     EXPECT_TRUE(boldCells(exports.paths.last()).empty());
-    const int end = w->grid()->rows() - 1;
-    ASSERT_EQ(w->grid()->text(end, 1), "END");
+    int end = 1;
+    while (end < w->grid()->rows() && w->grid()->text(end, 1) != u"END")
+        ++end;
+    ASSERT_LT(end, w->grid()->rows());
+    EXPECT_FALSE(sheet.rows.contains(end + 7)) << "nothing below the END row";
     for (int r = 1; r < end; ++r)
         for (int c = 1; c < w->grid()->cols(); ++c) {
             // The sheet holds the texts the window shows, the first column after a blank.

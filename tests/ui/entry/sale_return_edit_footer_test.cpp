@@ -1,0 +1,223 @@
+// The sale return edit window's footer by keys: its "BANK" box among the cheque boxes, saved
+// with the bill and shown again by the recall; the payment mode's proposal of the net, and the
+// payment list's blank first entry.
+#include "ui/entry/bill_edit_fixture.h"
+
+#include "ui/kit/focus_paint.h"
+
+#include <QLabel>
+
+namespace lekha::test {
+namespace {
+
+class SaleReturnEditFooter : public BillEditEntry {
+protected:
+    void openSaleReturn()
+    {
+        openEdit(entry::kSalesReturnEdit);
+        window = edit;
+    }
+    // RAVI STORES' return of one CLAMP at 10, the bank typed, saved on credit without a print.
+    void saveWithBank(const QString& bank)
+    {
+        openSaleReturn();
+        takeParty("ra");
+        typeLine(1, "c3", "1", "10");
+        box("TXTBANK")->setFocus();
+        keys(bank);
+        onItems(1, 1);
+        pay(QString(), "0");
+        ASSERT_EQ(count("DSRR"), ++savedBills) << shown().join(u'/').toStdString();
+        EXPECT_EQ(box("TXTBANK")->text(), "") << "the next bill starts without a bank";
+        edit->close();
+    }
+    // The payment list: its blank first entry and Cash.
+    void onlyCash()
+    {
+        file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
+        addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
+    }
+    QVariant storedBank(qint64 number)
+    {
+        return file.scalar(QStringLiteral("SELECT DBANK FROM \"4DSRR\" WHERE BILL_NO = ?"),
+                           {number});
+    }
+    int savedBills = 0;
+};
+
+TEST_F(SaleReturnEditFooter, TheBankBoxStandsBesideTheChequeAndTakesItsKeys)
+{
+    openSaleReturn();
+    QLineEdit* bank = box("TXTBANK");
+    ASSERT_TRUE(bank->isVisible());
+    auto* caption = find<QLabel>("Label13");
+    EXPECT_EQ(caption->text(), "BANK");
+    EXPECT_EQ(caption->buddy(), bank);
+    // A box given the focus, then a key: where the focus lands.
+    const struct {
+        const char* from;
+        Qt::Key key;
+        const char* lands;
+    } steps[] = {
+        {"TXTCHQDD", Qt::Key_Tab, "TXTBANK"},       {"TXTBANK", Qt::Key_Tab, "TXTBKDT"},
+        {"TXTBANK", Qt::Key_Return, "TXTCHQDD"},    {"TXTBANK", Qt::Key_Up, "TXTFREIGHT"},
+        {"TXTCHQDD", Qt::Key_Up, "TXTFREIGHT"},     {"TXTBKDT", Qt::Key_Up, "TXTCHQDD"},
+        {"TXTFREIGHT", Qt::Key_Return, "TXTCHQDD"}, {"TXTCHQDD", Qt::Key_Return, "TXTBKDT"},
+        {"TXTBKDT", Qt::Key_Return, "TXTPAYMOD"},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(std::string(st.from) + " " + std::to_string(st.key));
+        box(st.from)->setFocus(Qt::TabFocusReason);
+        key(st.key);
+        EXPECT_EQ(focusName(), st.lands);
+    }
+    // Pink with the focus, white once typed into and once left.
+    bank->setFocus();
+    EXPECT_EQ(ui::FocusPaint::colour(bank), ui::kFocusColour);
+    keys("HDFC");
+    EXPECT_EQ(ui::FocusPaint::colour(bank), QColor(Qt::white));
+    bank->setFocus();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(ui::FocusPaint::colour(bank), QColor(Qt::white));
+    EXPECT_EQ(bank->text(), "HDFC");
+    // Esc closes at once, without a question.
+    bank->setFocus();
+    messages->clear();
+    key(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(messages->entries().empty());
+    EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMSRRN"), nullptr);
+}
+
+TEST_F(SaleReturnEditFooter, ThePurchaseEditWindowsShowNoBank)
+{
+    for (const entry::EditMode* mode : {&entry::kPurchaseEdit, &entry::kPurchaseReturnEdit}) {
+        SCOPED_TRACE(mode->windowName);
+        openEdit(*mode);
+        window = edit;
+        EXPECT_FALSE(box("TXTBANK")->isVisible());
+        EXPECT_FALSE(find<QLabel>("Label13")->isVisible());
+        edit->close();
+    }
+}
+
+TEST_F(SaleReturnEditFooter, TheBankIsSavedWithTheBillAndARecalledBillWithoutOneShowsASpace)
+{
+    saveWithBank(QStringLiteral("HDFC"));
+    saveWithBank(QString());
+    // Return 3 by the sales-return entry window's store: no bank column of its own.
+    storeDocument(entry::kSalesReturnKind, todays(3, QStringLiteral("RAVI STORES"),
+                                                  {typedLine(QStringLiteral("BOLT"), 2, 40)}));
+    EXPECT_EQ(storedBank(1).toString(), "HDFC");
+    EXPECT_EQ(storedBank(2).toString(), " ") << "an empty box is stored as a single space";
+    EXPECT_TRUE(storedBank(3).isNull());
+
+    const struct {
+        qint64 number;
+        const char* shown;
+    } recalls[] = {{1, "HDFC"}, {2, " "}, {3, " "}};
+    for (const auto& r : recalls) {
+        SCOPED_TRACE(r.number);
+        G().ACTIVE_SALE_RETURN = true;
+        handOver(entry::kSalesReturnEdit, r.number);
+        window = edit;
+        EXPECT_EQ(box("TXTBANK")->text(), r.shown);
+        EXPECT_EQ(box("TXTBKDT")->text(), " ") << "no cheque date stored";
+        edit->close();
+    }
+    // Saved again unchanged, the entry window's return keeps its bank column empty.
+    G().ACTIVE_SALE_RETURN = true;
+    handOver(entry::kSalesReturnEdit, 3);
+    window = edit;
+    onItems(1, 1);
+    pay(QString(), "0");
+    EXPECT_TRUE(storedBank(3).isNull());
+    EXPECT_TRUE(
+        file.scalar(QStringLiteral("SELECT FRPM FROM \"4DSRR\" WHERE BILL_NO = 3")).isNull());
+}
+
+TEST_F(SaleReturnEditFooter, ThePaymentModeProposesTheNetGroupedInLakhsAndNothingBeyond)
+{
+    onlyCash();
+    const struct {
+        const char* rate;
+        const char* proposed;
+    } cases[] = {
+        {"0", "0.00"},
+        {"7", "7.00"},
+        {"999", "999.00"},
+        {"1000", "1,000.00"},
+        {"99999", "99,999.00"},
+        {"100000", "1,00,000"},
+        {"123456", "1,23,456"},
+        {"1234567", "12,34,567"},
+        {"12345678", "1,23,45,678"},
+        {"99999999", "9,99,99,999"},
+        {"100000000", "0.00"},  // ten crore: the box as it was
+    };
+    openSaleReturn();
+    typeLine(1, "c3", "1", "10");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        onItems(1, 3);
+        keys(QString::fromLatin1(c.rate) + "\n");
+        box("TXTPAYMENT")->setText(QStringLiteral("0.00"));
+        key(Qt::Key_F2);
+        enters(6);
+        ASSERT_EQ(focusName(), "TXTPAYMOD");
+        keys("c");
+        enter();
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "Cash");
+        EXPECT_EQ(focusName(), "TXTPAYMENT");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), c.proposed);
+    }
+    // A net below 0 (10 less a freight of 100) proposes nothing either.
+    onItems(1, 3);
+    keys("10\n");
+    box("TXTPAYMENT")->setText(QStringLiteral("0.00"));
+    box("TXTFREIGHT")->setFocus();
+    keys("100");
+    enters(3);
+    ASSERT_EQ(focusName(), "TXTPAYMOD");
+    EXPECT_EQ(caption("LBLNETAMT"), "-90.00");
+    keys("c");
+    enter();
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+}
+
+TEST_F(SaleReturnEditFooter, EnterOnThePaymentListsBlankEntryTakesNoAccount)
+{
+    onlyCash();
+    openSaleReturn();
+    typeLine(1, "c3", "1", "10");
+    key(Qt::Key_F2);
+    enters(6);
+    ASSERT_EQ(focusName(), "TXTPAYMOD");
+    box("TXTPAYMENT")->setText(QStringLiteral("5.00"));
+    // Two Enters on the empty box, or "c" typed, down into the list and up onto its blank entry.
+    const struct {
+        const char* typed;
+        const char* mode;
+    } ways[] = {{"", ""}, {"c", "c"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.typed);
+        box("TXTPAYMOD")->setFocus();
+        if (*way.typed) {
+            keys(QString::fromLatin1(way.typed));
+            ASSERT_EQ(highlighted("tlist"), "Cash");
+            key(Qt::Key_Down);
+            key(Qt::Key_Up);
+        } else {
+            enter();
+        }
+        ASSERT_EQ(highlighted("tlist"), "  ");
+        enter();
+        EXPECT_EQ(focusName(), "TXTPAYMENT");
+        EXPECT_EQ(box("TXTPAYMOD")->text(), way.mode);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "5.00");
+        EXPECT_FALSE(list("tlist")->isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test

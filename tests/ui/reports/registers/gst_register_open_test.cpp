@@ -1,0 +1,117 @@
+// Enter on a bill's row of the bill-wise GST register opens that bill in the window of its
+// kind, on the number the register keeps for the row, with that window's flag set and the
+// register left open behind it.
+
+#include "engine/shell/globals.h"
+#include "support/report_windows.h"
+#include "support/settled_books.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/kit/messages.h"
+#include "ui/reports/registers/register_hub_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lekha::test {
+namespace {
+
+using Flag = bool shell::Globals::*;
+
+const Flag kFlags[] = {&shell::Globals::ACTIVE_SALE, &shell::Globals::ACTIVE_PURCHASE,
+                       &shell::Globals::ACTIVE_SALE_RETURN,
+                       &shell::Globals::ACTIVE_PURCHASE_RETURN};
+
+template <class T = QLineEdit>
+T* child(QWidget* w, const char* name)
+{
+    return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+// The focus as it stands once the window system has caught up with it.
+QWidget* settledFocus(QWidget* expected)
+{
+    for (int i = 0; i < 50 && focused() != expected; ++i)
+        QTest::qWait(5);
+    return focused();
+}
+
+}  // namespace
+
+TEST(GstRegisterOpening, EnterOpensTheRowsBillInTheWindowOfItsKind)
+{
+    SettledBooks b;
+    ui::ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+    G().FDATE1 = QDate(2024, 4, 1);
+    G().FDATE2 = QDate(2025, 3, 31);
+    G().USER_TYPE = QStringLiteral("SADM");
+    const struct {
+        const entry::DocKind* kind;
+        const char* option;
+        const char* window;
+        const char* caption;
+        Flag flag;
+        const char* shownForFive;  // column 2 of bill 5's row
+    } cases[] = {
+        // A cancelled bill: its remark before its number.
+        {&entry::kSaleKind, "Option1", "FRMNKOTO", "SALE ENTRY STSTEM",
+         &shell::Globals::ACTIVE_SALE, "CANCEL   5"},
+        // The supplier's own number in column 2.
+        {&entry::kPurchaseKind, "Option7", "FRMPURN", "PURCHASE", &shell::Globals::ACTIVE_PURCHASE,
+         "G-55"},
+        {&entry::kSalesReturnKind, "Option5", "FRMSRRN", "SALE RETURN",
+         &shell::Globals::ACTIVE_SALE_RETURN, "    5"},
+        {&entry::kPurchaseReturnKind, "Option6", "FRMPRRN", "PURCHASE RETURN",
+         &shell::Globals::ACTIVE_PURCHASE_RETURN, "    5"},
+    };
+    for (const auto& c : cases)
+        for (qint64 n : {3, 5}) {
+            entry::Document d = kindBill(*c.kind, n, {kindLine(*c.kind, n, 100)});
+            d.header.partyBill = QStringLiteral("G-%1").arg(n * 11);
+            const entry::SaveResult r = b.saveBill(*c.kind, d);
+            ASSERT_TRUE(r.saved) << r.message.toStdString();
+        }
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).cancel(5, QStringLiteral("SUADM")).done);
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ui::RegisterHubWindow* hub = ui::RegisterHubWindow::open();
+        waitActive(hub);
+        child<QRadioButton>(hub, c.option)->click();
+        child<QPushButton>(hub, "Command5")->click();
+        ui::ReportWindow* w = report("FRMSLR4");
+        ASSERT_NE(w, nullptr);
+        waitActive(w);
+        ASSERT_EQ(w->grid()->text(3, 2), QString::fromLatin1(c.shownForFive));
+        messages->clear();
+        for (Flag f : kFlags)
+            G().*f = f != c.flag;  // the others are left as they stand
+        for (const auto& [row, number] : {std::pair{3, "5"}, std::pair{2, "3"}}) {
+            waitActive(w);
+            enterOnRow(w, row);
+            QWidget* opened = shownWindow(c.window);
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(opened->windowTitle(), QString::fromLatin1(c.caption));
+            EXPECT_EQ(child(opened, "txtkot")->text(), QString::fromLatin1(number));
+            EXPECT_EQ(child(opened, "TXTNAME")->text(), partyOf(*c.kind)) << "recalled";
+            EXPECT_EQ(settledFocus(child(opened, "txtkot")), child(opened, "txtkot"));
+            EXPECT_EQ(G().LEDGER_ROW_BILL_NO, QString::fromLatin1(number).toLongLong());
+            for (Flag f : kFlags)
+                EXPECT_TRUE(G().*f);
+            EXPECT_TRUE(w->isVisible()) << "the register stays open behind it";
+        }
+        EXPECT_EQ(messages->texts(), c.flag == &shell::Globals::ACTIVE_SALE
+                                         ? QStringList{QStringLiteral("THIS BILL IS CANCELLED")}
+                                         : QStringList{});
+        shownWindow(c.window)->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(settledFocus(w->grid()), w->grid()) << "back in the register";
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace lekha::test
