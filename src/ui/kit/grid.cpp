@@ -1,5 +1,6 @@
 #include "ui/kit/grid.h"
 
+#include "ui/kit/app_style.h"
 #include "ui/kit/grid_lines.h"
 #include "ui/kit/twips.h"
 
@@ -170,8 +171,8 @@ void Grid::setFixedColour(const QColor& colour)
         if (QTableWidgetItem* i = item(r, 0); i && i->background().color() == m_fixed)
             i->setBackground(colour);
     m_fixed = colour;
-    horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(colour.name()));
+    horizontalHeader()->setProperty(kSectionColour, colour);
+    horizontalHeader()->viewport()->update();
     viewport()->update();
 }
 

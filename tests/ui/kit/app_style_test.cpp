@@ -338,6 +338,7 @@ struct Table {
     QColor lines;
     int width;
     bool enabled = true;
+    bool headerSheet = false;  // the sheet set on the header alone, as the item grids had it
 };
 
 const Table kTables[] = {
@@ -346,6 +347,7 @@ const Table kTables[] = {
      QColor(192, 192, 192), 500},
     {"yellow sections and red lines, disabled", QColor(255, 255, 192), QColor(255, 0, 0), 300,
      false},
+    {"an item grid's green sections", QColor(0, 255, 0), {}, 500, true, true},
 };
 
 // A table of three columns, its header's sections and its lines coloured by a style sheet or
@@ -365,7 +367,10 @@ QImage shownTable(const Table& t, bool sheet)
                             .arg(t.sections.name());
         if (t.lines.isValid())
             style += QStringLiteral(" QTableView { gridline-color: %1; }").arg(t.lines.name());
-        view.setStyleSheet(style);
+        if (t.headerSheet)
+            view.horizontalHeader()->setStyleSheet(style);
+        else
+            view.setStyleSheet(style);
     } else {
         view.horizontalHeader()->setProperty(kSectionColour, t.sections);
         view.setProperty(kLineColour, t.lines);
