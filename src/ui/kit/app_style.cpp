@@ -63,6 +63,19 @@ size_t qHash(const BarKey& k, size_t seed = 0)
     return qHashRange(k.colours.begin(), k.colours.end(), seed);
 }
 
+// Every colour of a palette, its three groups in turn, and the group it paints in.
+struct ButtonColours {
+    int group;
+    std::array<QRgb, 3 * QPalette::NColorRoles> colours;
+
+    bool operator==(const ButtonColours&) const = default;
+};
+
+size_t qHash(const ButtonColours& k, size_t seed = 0)
+{
+    return qHashRange(k.colours.begin(), k.colours.end(), qHashMulti(seed, k.group));
+}
+
 // Only a plain raster copy gives the pixels drawing would: no scaling, no partial opacity,
 // no other composition, and solid colours where the style paints.
 bool copiesAsDrawn(const QStyleOption& option, const QPainter& painter)
@@ -112,6 +125,7 @@ struct AppStyle::Frames {
     QHash<FrameKey, QPixmap> drawn;
     QHash<BarKey, QPixmap> bars;
     QHash<std::pair<qint64, QRgb>, QPalette> sections;
+    QHash<ButtonColours, QPalette> buttons;
 };
 
 AppStyle::AppStyle()
@@ -126,6 +140,28 @@ AppStyle::~AppStyle() = default;
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                              QPainter* painter, const QWidget* widget) const
 {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element == PE_PanelButtonCommand && m_copies && button) {
+        // The style keeps each button's face under its palette's key; a button given its own
+        // colour has a palette of its own, so every window drew its buttons afresh. Buttons of
+        // the same colours share one kept palette.
+        ButtonColours key{int(button->palette.currentColorGroup()), {}};
+        for (int group = 0; group < 3; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role)
+                key.colours[size_t(group * QPalette::NColorRoles + role)] =
+                    button->palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role))
+                        .rgba();
+        auto it = m_frames->buttons.constFind(key);
+        if (it == m_frames->buttons.cend()) {
+            if (m_frames->buttons.size() >= 64)
+                m_frames->buttons.clear();
+            it = m_frames->buttons.insert(key, button->palette);
+        }
+        QStyleOptionButton shared(*button);
+        shared.palette = *it;
+        QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+        return;
+    }
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element != PE_PanelLineEdit || !m_copies || !frame || !painter ||
         !copiesAsDrawn(*frame, *painter)) {

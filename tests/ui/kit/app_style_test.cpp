@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -392,6 +393,39 @@ TEST(AppStyle, ATablesColouredSectionsAndLinesLookAsAStyleSheetColoursThem)
         for (const Table& t : kTables)
             EXPECT_EQ(apart(shownTable(t, false), shownTable(t, true)).pixels, 0)
                 << t.what << ", time " << time;
+}
+
+TEST(AppStyle, ButtonsOfOneColourInManyWindowsLookAsThePlainStyleDrawsThem)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    const auto shown = [](QStyle* style, const QColor& face) {
+        QWidget window;
+        window.resize(330, 50);
+        QList<QPushButton*> buttons;
+        for (int i = 0; i < 4; ++i) {
+            auto* b = new QPushButton(QStringLiteral("PRINT"), &window);
+            b->setGeometry(10 + 80 * i, 10, 75, 25);
+            QPalette p = b->palette();
+            p.setColor(QPalette::Button, face);
+            b->setPalette(p);
+            b->setStyle(style);
+            buttons << b;
+        }
+        buttons[1]->setAutoDefault(true);
+        buttons[1]->setDefault(true);
+        buttons[2]->setEnabled(false);
+        buttons[3]->setDown(true);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        buttons[1]->setFocus();
+        QApplication::processEvents();
+        return window.grab().toImage();
+    };
+    // Orange, another colour, orange again: each window's buttons as themselves.
+    for (const QColor& face : {QColor(255, 128, 0), QColor(255, 255, 192), QColor(255, 128, 0)})
+        EXPECT_EQ(apart(shown(&mine, face), shown(plain.get(), face)).pixels, 0)
+            << face.name().toStdString();
 }
 
 TEST(AppStyle, TheProgramTakesItOnceAndKeepsIt)
