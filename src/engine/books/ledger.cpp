@@ -47,33 +47,40 @@ bool balanced(const std::vector<Posting>& rows)
 }
 
 bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vector<Posting>& rows,
-                   QString* error)
+                   QString* error, const ReadGroups* read)
 {
     // All 27 columns in their stored order; AC_GROUP from the account master when it has the
-    // account, so every posting carries the group the books total it under.
+    // account, so every posting carries the group the books total it under: read with the
+    // row, or the group the caller read already in this transaction.
     static const QString kColumns = QStringLiteral(
         "BILL_NO, PBILL_NO, PRBILL_NO, SRBILL_NO, pv_no, RV_NO, JV_NO, CRV_NO, DRv_no, LRDATE, "
         "NAME, DESCRIPTION, DEBIT, CREDIT, LED_NO, REF_NO, AC_GROUP, M_GROUP, UN_GROUP, "
         "LED_TXT1, ETYPE, VOUCHER, ac_name1, VCH_REM, FEE_BILL, REF_BILL, LED_TXT2");
-    const QString sql =
-        QStringLiteral(
-            "INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "COALESCE((SELECT AC_GROUP FROM %3 WHERE NAME = ? LIMIT 1), ?), "
-            "' ', ' ', ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(db::yt(QStringLiteral("LEDGER")), kColumns, db::yt(QStringLiteral("ACCOUNT")));
-    db::Repeated insert(db, sql);
+    const auto insertSql = [](const QString& group) {
+        return QStringLiteral(
+                   "INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                   "?, ?, ?, ?, COALESCE(%3, ?), ' ', ' ', ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(db::yt(QStringLiteral("LEDGER")), kColumns, group);
+    };
+    db::Repeated insert(db,
+                        insertSql(QStringLiteral("(SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1)")
+                                      .arg(db::yt(QStringLiteral("ACCOUNT")))));
+    db::Repeated insertRead(db, insertSql(QStringLiteral("?")));
     QVariantList values;
     for (const Posting& p : rows) {
+        const auto known = read ? read->constFind(p.account) : ReadGroups::const_iterator();
+        const bool wasRead = read && known != read->cend();
         values.clear();
         for (int k = 0; k < kKeyCount; ++k)
             values << (k == int(owner.key) ? owner.number : qint64(0));
         values << p.date << p.account << spaceIfEmpty(p.description) << money::r2(p.debit)
-               << money::r2(p.credit) << p.ledNo << spaceIfEmpty(p.refNo) << p.account
-               << spaceIfEmpty(p.group) << spaceIfEmpty(p.ledTxt1) << owner.etype << owner.number
-               << spaceIfEmpty(p.against) << spaceIfEmpty(p.remark)
+               << money::r2(p.credit) << p.ledNo << spaceIfEmpty(p.refNo)
+               << (wasRead ? *known : QVariant(p.account)) << spaceIfEmpty(p.group)
+               << spaceIfEmpty(p.ledTxt1) << owner.etype << owner.number << spaceIfEmpty(p.against)
+               << spaceIfEmpty(p.remark)
                << (owner.key == LedgerKey::FeeBill ? owner.number : p.feeBill) << p.refBill
                << spaceIfEmpty(p.ledTxt2);
-        db::Rows& written = insert.with(values);
+        db::Rows& written = (wasRead ? insertRead : insert).with(values);
         if (!written.run()) {
             if (error)
                 *error = written.qtError();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <optional>
@@ -71,11 +73,16 @@ struct Posting {
 // Σdebit = Σcredit to the paisa.
 bool balanced(const std::vector<Posting>& rows);
 
+// The account groups a save has read from the account master in its own transaction, by the
+// name as looked up: AC_GROUP as stored, an invalid variant for NULL.
+using ReadGroups = QHash<QString, QVariant>;
+
 // Inserts `rows` in their order for `owner`, one bound statement each (M_GROUP and UN_GROUP a
 // single space: the final accounts refresh them). Runs in the caller's transaction; false with
-// the driver's text on the first failure, and the caller rolls back.
+// the driver's text on the first failure, and the caller rolls back. A row whose account is in
+// `read` takes the group read there rather than reading it again.
 bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vector<Posting>& rows,
-                   QString* error = nullptr);
+                   QString* error = nullptr, const ReadGroups* read = nullptr);
 
 // Removes every row of `owner` (its key column holds its number and ETYPE is its type).
 bool deletePostings(QSqlDatabase& db, const PostingOwner& owner, QString* error = nullptr);

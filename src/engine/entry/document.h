@@ -97,9 +97,9 @@ struct Line {
     // The grid shows the line's tax rates whatever D_BL_TX_SHOW says (a purchase product taken
     // from the cell editor or the product master); never stored.
     bool taxAlwaysShown = false;
-    // The quantity (in the unit the line is sold in), rate, amount and free quantity cells as
-    // last written.
-    ShownFigure shownQty, shownRate, shownAmount, shownFree;
+    // The quantity (in the unit the line is sold in), rate, amount, free quantity and tax
+    // rate cells as last written.
+    ShownFigure shownQty, shownRate, shownAmount, shownFree, shownIgst, shownCgst, shownSgst;
 
     bool isEmpty() const { return ITEM.isEmpty(); }
     // The amount as it counts in the bill's sums: negative on a minus line.

@@ -3,6 +3,7 @@
 #include "engine/entry/type_ahead.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lekha::entry {
 
@@ -12,9 +13,48 @@ void GridEditing::setCell(int row, int col)
     m_col = std::clamp(col, 1, m_lastCol);
 }
 
+void GridEditing::setEntries(const QStringList& entries)
+{
+    m_read = nullptr;
+    m_entries = entries;
+}
+
+void GridEditing::setEntriesWhenNeeded(std::function<QStringList()> read, int highlight)
+{
+    m_read = std::move(read);
+    m_readHighlight = highlight;
+}
+
+void GridEditing::readEntries() const
+{
+    if (!m_read)
+        return;
+    m_entries = std::exchange(m_read, nullptr)();
+    if (m_readHighlight >= 0 && m_readHighlight < m_entries.size())
+        m_highlight = m_readHighlight;
+}
+
+void GridEditing::addEntry(const QString& entry)
+{
+    readEntries();
+    m_entries << entry;
+}
+
+const QStringList& GridEditing::entries() const
+{
+    readEntries();
+    return m_entries;
+}
+
+int GridEditing::highlighted() const
+{
+    readEntries();
+    return m_highlight;
+}
+
 void GridEditing::setHighlighted(int index)
 {
-    if (index >= 0 && index < m_entries.size())
+    if (index >= 0 && index < entries().size())
         m_highlight = index;
 }
 
@@ -41,7 +81,8 @@ void GridEditing::clear()
 
 QString GridEditing::highlightedText() const
 {
-    return m_highlight >= 0 && m_highlight < m_entries.size() ? m_entries[m_highlight] : QString();
+    const QStringList& list = entries();
+    return m_highlight >= 0 && m_highlight < list.size() ? list[m_highlight] : QString();
 }
 
 void GridEditing::highlight(int index)
@@ -70,7 +111,7 @@ bool GridEditing::typeAndSearch(QChar c, int from, bool contains)
 {
     m_text += c;
     const int found =
-        contains ? findContaining(m_entries, m_text, from) : findBeginning(m_entries, m_text, from);
+        contains ? findContaining(entries(), m_text, from) : findBeginning(entries(), m_text, from);
     if (found >= 0) {
         m_matched = found;
         highlight(found);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace lekha::entry {
 
 // Where a key reached an entry window's grid editing: the grid itself, the entry box laid
@@ -48,16 +50,21 @@ public:
     GridEditing(int lastRow, int lastCol) : m_lastRow(lastRow), m_lastCol(lastCol) {}
     virtual ~GridEditing() = default;
 
-    void setEntries(const QStringList& entries) { m_entries = entries; }
-    void addEntry(const QString& entry) { m_entries << entry; }
-    const QStringList& entries() const { return m_entries; }
+    void setEntries(const QStringList& entries);
+    // The entries `read` gives, highlighted at `highlight` as highlight() would, read the first
+    // time anything asks for them rather than now: a window's long list costs its opening
+    // nothing while it stands hidden.
+    void setEntriesWhenNeeded(std::function<QStringList()> read, int highlight);
+    bool entriesPending() const { return bool(m_read); }
+    void addEntry(const QString& entry);
+    const QStringList& entries() const;
 
     int row() const { return m_row; }
     int col() const { return m_col; }
     const QString& text() const { return m_text; }
     bool boxShown() const { return m_boxShown; }
     bool listShown() const { return m_listShown; }
-    int highlighted() const { return m_highlight; }  // -1: nothing highlighted
+    int highlighted() const;  // -1: nothing highlighted
     EditPlace focus() const { return m_focus; }
     bool openedByEnter() const { return m_openedByEnter; }
 
@@ -111,12 +118,17 @@ protected:
 private:
     int m_lastRow;
     int m_lastCol;
-    QStringList m_entries;
+    // The entries of a pending setEntriesWhenNeeded, read now.
+    void readEntries() const;
+
+    mutable QStringList m_entries;
+    mutable std::function<QStringList()> m_read;
+    int m_readHighlight = -1;
     int m_row = 1;
     int m_col = 1;
     bool m_boxShown = false;
     bool m_listShown = false;
-    int m_highlight = -1;
+    mutable int m_highlight = -1;
 };
 
 }  // namespace lekha::entry

@@ -384,9 +384,10 @@ bool ItemKeys::editorEnter()
         m_host.tell(*refused);
         return true;  // the quantity stays to be typed again
     }
-    if (col == m_layout.quantity && m_layout.wholeStockStaysOnQuantity &&
-        m_host.takesWholeStock(m_row))
-        m_col = col;
+    const bool backToQuantity =
+        col == m_layout.quantity || (m_layout.everyCellBackToQuantity && col < m_layout.lastCol);
+    if (backToQuantity && m_layout.wholeStockStaysOnQuantity && m_host.takesWholeStock(m_row))
+        m_col = m_layout.quantity;
     else if (col < m_layout.lastCol)
         m_col = col + 1;
     else if (m_row < m_layout.lastRow)

@@ -73,6 +73,12 @@ struct ItemGridLayout {
     bool minusMarkAfter = false;
     // A rate typed into RATE stands as it was typed (else in the grid's amount text).
     bool typedRateAsTyped = false;
+    // A typed quantity is kept as its cell shows it, two decimals: 2.125 is 2.12 (else as
+    // typed).
+    bool quantityAsShown = false;
+    // An M R P, tax rate or free quantity typed stands as it was typed: 1250.5, 5.50 (else the
+    // M R P as the cell editor writes it, 1,251, and the others' plain numbers, 5.5).
+    bool typedCellsAsTyped = false;
     // A product the cell editor found leaves the cursor on M R P (else on QTY.).
     bool editorFillToMrp = false;
     // A product taken from the product list leaves the cursor on M R P (else on the column
@@ -80,6 +86,10 @@ struct ItemGridLayout {
     bool listFillToMrp = false;
     // A quantity typed in the cell editor that takes the whole stock keeps the cursor on QTY.
     bool wholeStockStaysOnQuantity = false;
+    // So does every cell the editor finishes on such a line, the last column's aside: Enter
+    // goes back to QTY. until the quantity is below the stock, and a quantity refused stands
+    // in its cell until then.
+    bool everyCellBackToQuantity = false;
     // The earlier lines shown on taking a product leave the keys in the grid (else they take
     // them, as F6 does).
     bool takenHistoryKeepsKeys = false;
@@ -121,12 +131,18 @@ inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches
                                                  .typedMinus = TypedMinus::Refused,
                                                  .editorFillToMrp = true,
                                                  .deleteMovesTexts = true};
-// Goods leaving the stock by journal: the sale's grid; its lines keep no minus.
+// Goods leaving the stock by journal: the sale's grid; its lines keep no minus, typed
+// figures stand as typed but a quantity as its cell shows it, and a line not below its
+// stock keeps the cursor on QTY.
 inline constexpr ItemGridLayout kStockOutItemGrid{.freeStockTest = true,
                                                   .lastRowBackToFirstColumn = true,
                                                   .typedMinus = TypedMinus::Refused,
+                                                  .typedRateAsTyped = true,
+                                                  .quantityAsShown = true,
+                                                  .typedCellsAsTyped = true,
                                                   .listFillToMrp = true,
                                                   .wholeStockStaysOnQuantity = true,
+                                                  .everyCellBackToQuantity = true,
                                                   .takenHistoryKeepsKeys = true,
                                                   .historyOfLastTaken = true};
 // The customer's goods coming back: the sale's grid without the stock test; its lines keep

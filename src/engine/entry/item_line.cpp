@@ -275,6 +275,7 @@ void deleteGridLine(Document& doc, int index, bool movedKeepTexts)
         l.shownQty = {shownQuantity(l), money::plainText(sign * shownQuantity(l))};
         l.shownRate = {l.PR_A_F_S, money::plainText(l.PR_A_F_S)};
         l.shownAmount = {l.AMOUNT, money::plainText(l.AMOUNT > 0 ? sign * l.AMOUNT : l.AMOUNT)};
+        l.shownIgst = l.shownCgst = l.shownSgst = {};
     }
 }
 
@@ -286,8 +287,8 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool minusAfter)
     const QString sign = line.QTY_SIN ? QStringLiteral("-") : QString();
     auto marked = [&](const QString& figure) { return minusAfter ? figure + sign : sign + figure; };
     auto amount = [](double v) { return cellAmountText(v).value_or(money::plainText(v)); };
-    auto rate = [shown = showTax || line.taxAlwaysShown](double v) {
-        return shown ? money::plainText(v) : QStringLiteral("0");
+    auto rate = [shown = showTax || line.taxAlwaysShown](double v, const ShownFigure& typed) {
+        return shown ? typed.textFor(v, money::plainText(v)) : QStringLiteral("0");
     };
     t[1] = line.ITEM;
     t[2] = line.tooth_no;
@@ -298,13 +299,13 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool minusAfter)
     t[6] = line.shownRate.textFor(line.PR_A_F_S, amount(line.PR_A_F_S));
     t[7] = line.shownAmount.textFor(
         line.AMOUNT, line.AMOUNT > 0 ? marked(amount(line.AMOUNT)) : amount(line.AMOUNT));
-    t[8] = rate(line.IGST_RATE);
+    t[8] = rate(line.IGST_RATE, line.shownIgst);
     t[9] = line.shownFree.textFor(
         line.FREE_QTY, line.FREE_QTY > 0
                            ? money::plainText(money::r2(lineUnitQuantity(line, line.FREE_QTY)))
                            : QString());
-    t[10] = rate(line.CGST_RATE);
-    t[11] = rate(line.SGST_RATE);
+    t[10] = rate(line.CGST_RATE, line.shownCgst);
+    t[11] = rate(line.SGST_RATE, line.shownSgst);
     return t;
 }
 

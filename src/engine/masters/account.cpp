@@ -317,10 +317,15 @@ AccountGroups::AccountGroups(QSqlDatabase& db)
 
 std::optional<QString> AccountGroups::of(const QString& name)
 {
-    db::Rows& r = m_find.with({format::trimBlanks(name)});
+    const QString looked = format::trimBlanks(name);
+    db::Rows& r = m_find.with({looked});
     if (!r.next())
         return std::nullopt;
-    return r.value(0).toString();
+    const QVariant group = r.value(0);
+    // An empty group is kept as a text, never as NULL.
+    m_found.insert(looked,
+                   r.isText(0) && group.toString().isNull() ? QVariant(QStringLiteral("")) : group);
+    return group.toString();
 }
 
 std::optional<QString> accountGroup(QSqlDatabase& db, const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/books/ledger.h"
 #include "engine/db/rows.h"
 
 #include <QString>
@@ -102,9 +103,12 @@ class AccountGroups {
 public:
     explicit AccountGroups(QSqlDatabase& db);
     std::optional<QString> of(const QString& name);
+    // The groups found so far, by the name looked up, as books::writePostings takes them.
+    const books::ReadGroups& found() const { return m_found; }
 
 private:
     db::Repeated m_find;
+    books::ReadGroups m_found;
 };
 
 // Money is received and paid only through the year's cash and bank accounts.

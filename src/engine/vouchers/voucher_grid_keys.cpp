@@ -55,6 +55,8 @@ GridReaction VoucherGridKeys::key(EditPlace where, const EditKey& key)
             return {};
         m_masterRow = row();
         m_productAsked = !m_layout.sideColumn;
+        // The entry the master makes comes after the list as it stands before it.
+        entries();
         return {m_layout.sideColumn ? GridReaction::AccountMaster : GridReaction::ProductMaster};
     }
     route(where, key, cellText(row(), col()).isEmpty(), false);
@@ -519,9 +521,10 @@ void VoucherGridKeys::loadOpeningList()
         loadList();
         return;
     }
-    setEntries(m_source.openingAccounts(m_voucher.kind));
+    // Read when the list is first needed: a window opens with it hidden.
+    setEntriesWhenNeeded([this, kind = m_voucher.kind] { return m_source.openingAccounts(kind); },
+                         0);
     m_matched = 0;
-    highlight(0);
 }
 
 bool VoucherGridKeys::escapeDeclined()

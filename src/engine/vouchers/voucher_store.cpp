@@ -92,7 +92,7 @@ bool VoucherStore::takeBack(qint64 number, QString* message)
     return true;
 }
 
-QString VoucherStore::checkAccounts(const Voucher& voucher)
+QString VoucherStore::checkAccounts(const Voucher& voucher, masters::AccountGroups& groups)
 {
     if (m_kind.againstPayMode) {
         if (!accountGroup(m_db, voucher.receipt.party))
@@ -100,7 +100,6 @@ QString VoucherStore::checkAccounts(const Voucher& voucher)
         if (!isPayMode(m_db, m_kind, voucher.receipt.payMode))
             return QString::fromLatin1(kPayModeNotFound);
     }
-    masters::AccountGroups groups(m_db);
     if (m_kind.cashOrBankOnly) {
         for (int i = 0; i < int(voucher.lines.size()); ++i) {
             const std::optional<QString> group = groups.of(voucher.lines[i].account);
@@ -128,7 +127,9 @@ StoreResult VoucherStore::save(Voucher& voucher)
     db::Transaction t(m_db);
     if (!t.ok())
         return refuse(m_kind.saveFailed + t.error());
-    if (const QString refusal = checkAccounts(voucher); !refusal.isEmpty())
+    // The groups the check reads go into the postings as they are: read once a save.
+    masters::AccountGroups groups(m_db);
+    if (const QString refusal = checkAccounts(voucher, groups); !refusal.isEmpty())
         return refuse(refusal);
 
     QString error;
@@ -169,7 +170,7 @@ StoreResult VoucherStore::save(Voucher& voucher)
         if (!books::settleBill(m_db, billBook(m_kind), s.bill, s.party, s.amount, &error))
             return refuse(error);
     }
-    if (!books::writePostings(m_db, owner, postings, &error))
+    if (!books::writePostings(m_db, owner, postings, &error, &groups.found()))
         return refuse(m_kind.saveFailed + error);
     if (!t.commit())
         return refuse(m_kind.saveFailed + t.error());

@@ -10,6 +10,10 @@
 #include <functional>
 #include <optional>
 
+namespace lekha::masters {
+class AccountGroups;
+}
+
 namespace lekha::vouchers {
 
 // What a save, cancel or delete did. `message` is the refusal or failure when !ok, and after a
@@ -56,7 +60,7 @@ public:
 private:
     StoreResult refuse(const QString& message) const;
     bool takeBack(qint64 number, QString* message);
-    QString checkAccounts(const Voucher& voucher);
+    QString checkAccounts(const Voucher& voucher, masters::AccountGroups& groups);
     StoreResult change(qint64 number, const QString& userType, const char* requiredType,
                        const char* failure, const std::function<bool(QString*)>& apply,
                        const QString& done);

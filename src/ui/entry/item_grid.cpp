@@ -395,8 +395,8 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
     }
     bool reprice = true;
     if (col == layout.mrp) {
-        // Kept as the cell shows it: from 1,000 up in whole rupees, grouped.
-        l->tooth_no = entry::editorCellText(text);
+        // Kept as the cell shows it: as typed, or from 1,000 up in whole rupees, grouped.
+        l->tooth_no = layout.typedCellsAsTyped ? text : entry::editorCellText(text);
         reprice = false;
     } else if (col == layout.serial) {
         l->shade = text;
@@ -408,8 +408,17 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             return std::nullopt;
         }
         if (auto refused = layout.quantityStockTest ? stockRefusal(typed, row) : std::nullopt) {
-            m_grid->setText(row, col, text);  // the typed text stays to be put right
+            m_grid->setText(row, col, text);     // the typed text stays to be put right
+            if (layout.everyCellBackToQuantity)  // and stands there until it is
+                l->shownQty = {l->QTY, text};
             return refused;
+        }
+        if (layout.everyCellBackToQuantity)
+            typed.shownQty = {};
+        if (layout.quantityAsShown && number) {
+            const bool minus = typed.QTY_SIN;
+            entry::takeQuantity(typed, number->text, false);
+            typed.QTY_SIN = minus;
         }
         *l = typed;
         // A quantity of 0 typed is shown, as the grid writes every typed quantity.
@@ -430,9 +439,11 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             // The rate stands as it was typed while the line's rate is that figure.
             if (layout.typedRateAsTyped)
                 l->shownRate = {number->QTY, text};
-        } else if (col == 8)
+        } else if (col == 8) {
             l->IGST_RATE = l->TAXP = number->QTY;
-        else if (col == 9) {
+            if (layout.typedCellsAsTyped)
+                l->shownIgst = {l->IGST_RATE, text};
+        } else if (col == 9) {
             entry::Line typed = *l;
             typed.FREE_QTY = entry::mainUnitQuantity(*l, number->QTY);
             if (auto refused = layout.freeStockTest ? stockRefusal(typed, row) : std::nullopt) {
@@ -440,10 +451,17 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
                 return refused;
             }
             l->FREE_QTY = typed.FREE_QTY;
-        } else if (col == 10)
+            if (layout.typedCellsAsTyped)
+                l->shownFree = {l->FREE_QTY, text};
+        } else if (col == 10) {
             l->CGST_RATE = number->QTY;
-        else if (col == 11)
+            if (layout.typedCellsAsTyped)
+                l->shownCgst = {l->CGST_RATE, text};
+        } else if (col == 11) {
             l->SGST_RATE = number->QTY;
+            if (layout.typedCellsAsTyped)
+                l->shownSgst = {l->SGST_RATE, text};
+        }
     }
     if (reprice)
         recalculate();
@@ -459,18 +477,22 @@ bool ItemGrid::batchToName(int row)
     return l && entry::batchToName(db, m_kind, *l);
 }
 
+entry::Line ItemGrid::asShown(const entry::Line& line, int row) const
+{
+    // A quantity the editor refused stands in the cell to be put right: the stock tests take
+    // what it shows, not the line's earlier quantity.
+    entry::Line shown = line;
+    if (!entry::takeQuantity(shown, m_grid->text(row, entry::itemGridOf(m_kind.id).quantity)))
+        return line;
+    return shown;
+}
+
 std::optional<QString> ItemGrid::stockRefusal(int row)
 {
     const entry::Line* l = lineAt(row);
     if (!l || l->isEmpty())
         return std::nullopt;
-    // A quantity the editor refused stands in the cell to be put right: Enter on the cell
-    // tests what it shows, not the line's earlier quantity.
-    entry::Line shown = *l;
-    const int quantityCol = entry::itemGridOf(m_kind.id).quantity;
-    if (entry::takeQuantity(shown, m_grid->text(row, quantityCol)) && shown.QTY != l->QTY)
-        return stockRefusal(shown, row);
-    return stockRefusal(*l, row);
+    return stockRefusal(asShown(*l, row), row);
 }
 
 std::optional<QString> ItemGrid::stockRefusal(const entry::Line& line, int row)
@@ -485,8 +507,9 @@ bool ItemGrid::takesWholeStock(int row)
     const entry::Line* l = lineAt(row);
     if (!l || l->isEmpty())
         return false;
+    const entry::Line shown = asShown(*l, row);
     QSqlDatabase db = db::connection();
-    return entry::takesWholeStock(*l, entry::availableStock(db, m_doc, m_kind, *l, row - 1),
+    return entry::takesWholeStock(shown, entry::availableStock(db, m_doc, m_kind, shown, row - 1),
                                   G().d_n_stock_bill);
 }
 

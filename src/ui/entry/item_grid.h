@@ -101,6 +101,8 @@ private:
     entry::Line* lineAt(int row);
     // `row` is the grid row the line is typed on: the document's other lines count apart.
     std::optional<QString> stockRefusal(const entry::Line& line, int row);
+    // The line with the quantity its cell shows.
+    entry::Line asShown(const entry::Line& line, int row) const;
     bool fill(int row, const entry::ProductForLine& product, entry::ProductFill from);
     void showRow(int row);
     void show();

@@ -1,25 +1,31 @@
 #include "ui/kit/app_style.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOption>
+#include <QVariant>
 
 #include <array>
+#include <optional>
 
 namespace lekha::ui {
 
 namespace {
 
-// What a text box's frame is drawn from: its size and state and the colours the style takes.
+// What a text box's frame or a button's panel is drawn from: its kind, size and state, the
+// button's features and the colours the style takes.
 struct FrameKey {
+    int element;
     QSize size;
     int lineWidth;
+    int features;
     int state;
     int direction;
-    QRgb base;
+    QRgb fill;  // the box's base, the button's colour
     QRgb window;
     QRgb highlight;
     qreal ratio;
@@ -29,8 +35,8 @@ struct FrameKey {
 
 size_t qHash(const FrameKey& k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.size.width(), k.size.height(), k.lineWidth, k.state, k.direction,
-                      k.base, k.window, k.highlight, k.ratio);
+    return qHashMulti(seed, k.element, k.size.width(), k.size.height(), k.lineWidth, k.features,
+                      k.state, k.direction, k.fill, k.window, k.highlight, k.ratio);
 }
 
 // What a scroll bar is drawn from: its size, state and range, where its handle stands, what
@@ -63,22 +69,9 @@ size_t qHash(const BarKey& k, size_t seed = 0)
     return qHashRange(k.colours.begin(), k.colours.end(), seed);
 }
 
-// Every colour of a palette, its three groups in turn, and the group it paints in.
-struct ButtonColours {
-    int group;
-    std::array<QRgb, 3 * QPalette::NColorRoles> colours;
-
-    bool operator==(const ButtonColours&) const = default;
-};
-
-size_t qHash(const ButtonColours& k, size_t seed = 0)
-{
-    return qHashRange(k.colours.begin(), k.colours.end(), qHashMulti(seed, k.group));
-}
-
 // Only a plain raster copy gives the pixels drawing would: no scaling, no partial opacity,
-// no other composition, and solid colours where the style paints.
-bool copiesAsDrawn(const QStyleOption& option, const QPainter& painter)
+// no other composition, and solid colours.
+bool copiesAsDrawn(const QStyleOption& option, const QPainter& painter, QPalette::ColorRole fill)
 {
     const QTransform& t = painter.worldTransform();
     const QPalette& p = option.palette;
@@ -86,37 +79,47 @@ bool copiesAsDrawn(const QStyleOption& option, const QPainter& painter)
            t.type() <= QTransform::TxTranslate && t.dx() == qRound(t.dx()) &&
            t.dy() == qRound(t.dy()) && painter.opacity() == 1.0 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-           p.base().style() == Qt::SolidPattern && p.button().style() == Qt::SolidPattern &&
-           p.window().style() == Qt::SolidPattern && !option.rect.isEmpty();
+           p.brush(fill).style() == Qt::SolidPattern && p.window().style() == Qt::SolidPattern &&
+           p.highlight().style() == Qt::SolidPattern && !option.rect.isEmpty();
 }
 
-qreal ratioOf(const QPainter& painter)
+// The key of what the style would draw for `element`, or none where it is drawn each time.
+std::optional<FrameKey> frameKey(QStyle::PrimitiveElement element, const QStyleOption* option,
+                                 const QPainter* painter)
 {
-    return painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-}
-
-// Copies the picture kept under `key` to where `option` stands, first drawing it (`draw` with
-// the option moved to the origin) when none is kept; at `most` pictures the store starts
-// afresh.
-template <typename Key, typename Option, typename Draw>
-void copyKept(QHash<Key, QPixmap>& kept, qsizetype most, const Key& key, const Option& option,
-              qreal ratio, QPainter& painter, Draw draw)
-{
-    auto it = kept.constFind(key);
-    if (it == kept.cend()) {
-        if (kept.size() >= most)
-            kept.clear();
-        QPixmap pixmap(option.rect.size() * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        Option at(option);
-        at.rect.moveTo(0, 0);
-        QPainter p(&pixmap);
-        draw(at, p);
-        p.end();
-        it = kept.insert(key, pixmap);
+    if (!option || !painter)
+        return std::nullopt;
+    int lineWidth = 0;
+    int features = 0;
+    QPalette::ColorRole fill = QPalette::Base;
+    if (element == QStyle::PE_PanelLineEdit) {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (!frame)
+            return std::nullopt;
+        lineWidth = frame->lineWidth;
+    } else if (element == QStyle::PE_PanelButtonCommand) {
+        // The style draws a button's panel from its state, features and colours alone, into a
+        // picture of its own that a new palette makes anew at each open.
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+            features = int(button->features);
+        fill = QPalette::Button;
+    } else {
+        return std::nullopt;
     }
-    painter.drawPixmap(option.rect.topLeft(), *it);
+    if (!copiesAsDrawn(*option, *painter, fill))
+        return std::nullopt;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QPalette& p = option->palette;
+    return FrameKey{int(element),
+                    option->rect.size(),
+                    lineWidth,
+                    features,
+                    int(option->state),
+                    int(option->direction),
+                    p.brush(fill).color().rgba(),
+                    p.window().color().rgba(),
+                    p.highlight().color().rgba(),
+                    ratio};
 }
 
 }  // namespace
@@ -125,7 +128,6 @@ struct AppStyle::Frames {
     QHash<FrameKey, QPixmap> drawn;
     QHash<BarKey, QPixmap> bars;
     QHash<std::pair<qint64, QRgb>, QPalette> sections;
-    QHash<ButtonColours, QPalette> buttons;
 };
 
 AppStyle::AppStyle()
@@ -140,48 +142,38 @@ AppStyle::~AppStyle() = default;
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                              QPainter* painter, const QWidget* widget) const
 {
-    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-    if (element == PE_PanelButtonCommand && m_copies && button) {
-        // The style keeps each button's face under its palette's key; a button given its own
-        // colour has a palette of its own, so every window drew its buttons afresh. Buttons of
-        // the same colours share one kept palette.
-        ButtonColours key{int(button->palette.currentColorGroup()), {}};
-        for (int group = 0; group < 3; ++group)
-            for (int role = 0; role < QPalette::NColorRoles; ++role)
-                key.colours[size_t(group * QPalette::NColorRoles + role)] =
-                    button->palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role))
-                        .rgba();
-        auto it = m_frames->buttons.constFind(key);
-        if (it == m_frames->buttons.cend()) {
-            if (m_frames->buttons.size() >= 64)
-                m_frames->buttons.clear();
-            it = m_frames->buttons.insert(key, button->palette);
-        }
-        QStyleOptionButton shared(*button);
-        shared.palette = *it;
-        QProxyStyle::drawPrimitive(element, &shared, painter, widget);
-        return;
-    }
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    if (element != PE_PanelLineEdit || !m_copies || !frame || !painter ||
-        !copiesAsDrawn(*frame, *painter)) {
+    const std::optional<FrameKey> key =
+        m_copies ? frameKey(element, option, painter) : std::nullopt;
+    if (!key) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const qreal ratio = ratioOf(*painter);
-    const FrameKey key{frame->rect.size(),
-                       frame->lineWidth,
-                       int(frame->state),
-                       int(frame->direction),
-                       frame->palette.base().color().rgba(),
-                       frame->palette.window().color().rgba(),
-                       frame->palette.highlight().color().rgba(),
-                       ratio};
-    // Kept small: the boxes of a program come in a few sizes and colours.
-    copyKept(m_frames->drawn, 256, key, *frame, ratio, *painter,
-             [&](const QStyleOptionFrame& at, QPainter& p) {
-                 QProxyStyle::drawPrimitive(element, &at, &p, widget);
-             });
+    auto it = m_frames->drawn.constFind(*key);
+    if (it == m_frames->drawn.cend()) {
+        // Kept small: the boxes and buttons of a program come in a few sizes and colours.
+        if (m_frames->drawn.size() >= 256)
+            m_frames->drawn.clear();
+        QPixmap pixmap(option->rect.size() * key->ratio);
+        pixmap.setDevicePixelRatio(key->ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        if (element == PE_PanelLineEdit) {
+            QStyleOptionFrame at(*qstyleoption_cast<const QStyleOptionFrame*>(option));
+            at.rect.moveTo(0, 0);
+            QProxyStyle::drawPrimitive(element, &at, &p, widget);
+        } else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton at(*button);
+            at.rect.moveTo(0, 0);
+            QProxyStyle::drawPrimitive(element, &at, &p, widget);
+        } else {
+            QStyleOption at(*option);
+            at.rect.moveTo(0, 0);
+            QProxyStyle::drawPrimitive(element, &at, &p, widget);
+        }
+        p.end();
+        it = m_frames->drawn.insert(*key, pixmap);
+    }
+    painter->drawPixmap(option->rect.topLeft(), *it);
 }
 
 void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -189,11 +181,11 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_ScrollBar || !m_copies || !bar || !painter ||
-        !copiesAsDrawn(*bar, *painter)) {
+        !copiesAsDrawn(*bar, *painter, QPalette::Button)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const qreal ratio = ratioOf(*painter);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     BarKey key{bar->rect.size(),
                int(bar->state),
                int(bar->direction),
@@ -211,43 +203,71 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
                {}};
     for (int role = 0; role < QPalette::NColorRoles; ++role)
         key.colours[size_t(role)] = bar->palette.color(QPalette::ColorRole(role)).rgba();
-    // A scroll bar moved along a long report leaves a picture at every place: kept few.
-    copyKept(m_frames->bars, 64, key, *bar, ratio, *painter,
-             [&](const QStyleOptionSlider& at, QPainter& p) {
-                 QProxyStyle::drawComplexControl(control, &at, &p, widget);
-             });
+    auto it = m_frames->bars.constFind(key);
+    if (it == m_frames->bars.cend()) {
+        // A scroll bar moved along a long report leaves a picture at every place: kept few.
+        if (m_frames->bars.size() >= 64)
+            m_frames->bars.clear();
+        QPixmap pixmap(bar->rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QStyleOptionSlider at(*bar);
+        at.rect.moveTo(0, 0);
+        QPainter p(&pixmap);
+        QProxyStyle::drawComplexControl(control, &at, &p, widget);
+        p.end();
+        it = m_frames->bars.insert(key, pixmap);
+    }
+    painter->drawPixmap(bar->rect.topLeft(), *it);
 }
+
+namespace {
+
+constexpr char kSectionColour[] = "lekhaSectionColour";
+constexpr char kLineColour[] = "lekhaLineColour";
+
+}  // namespace
 
 void AppStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const
 {
-    const QColor colour = widget ? widget->property(kSectionColour).value<QColor>() : QColor();
     const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
-    if (element != CE_HeaderSection || !colour.isValid() || !header) {
+    const QColor c = element == CE_HeaderSection && header && widget
+                         ? widget->property(kSectionColour).value<QColor>()
+                         : QColor();
+    if (!m_copies || !c.isValid()) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    // The colours a sheet's plain background gives a section, its lighter and darker edges
-    // worked out from it. One palette is kept for each palette and colour: the style keeps
-    // each section's picture under its palette's key, which a palette made afresh at every
-    // section would never find again.
-    QStyleOptionHeader section(*header);
-    const auto key = std::pair(header->palette.cacheKey(), colour.rgba());
+    // The style draws a section from the button colour and its line from the window colour,
+    // which a section background-color gives both. One palette is kept for each palette and
+    // colour: the style keeps each section's picture under its palette's key, which a palette
+    // made afresh at every section would never find again.
+    QStyleOptionHeader coloured(*header);
+    const auto key = std::pair(header->palette.cacheKey(), c.rgba());
     auto it = m_frames->sections.constFind(key);
     if (it == m_frames->sections.cend()) {
         if (m_frames->sections.size() >= 64)
             m_frames->sections.clear();
         QPalette p = header->palette;
-        p.setColor(QPalette::Button, colour);
-        p.setColor(QPalette::Window, colour);
-        p.setColor(QPalette::Light, colour.lighter(115));
-        p.setColor(QPalette::Midlight, colour.lighter(107));
-        p.setColor(QPalette::Dark, colour.darker(150));
-        p.setColor(QPalette::Shadow, colour.darker(300));
+        p.setColor(QPalette::Button, c);
+        p.setColor(QPalette::Window, c);
         it = m_frames->sections.insert(key, p);
     }
-    section.palette = *it;
-    QProxyStyle::drawControl(element, &section, painter, widget);
+    coloured.palette = *it;
+    QProxyStyle::drawControl(element, &coloured, painter, widget);
+}
+
+bool colourSections(QWidget* header, const QColor& colour)
+{
+    const auto* style = dynamic_cast<const AppStyle*>(header->style());
+    if (!style || !style->drawsFromPalette())
+        return false;
+    header->setProperty(kSectionColour, colour);
+    header->update();
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(header))
+        view->viewport()->update();
+    return true;
 }
 
 int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -259,6 +279,16 @@ int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidge
             return int(colour.rgba());
     }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+bool colourLines(QWidget* view, const QColor& colour)
+{
+    if (!dynamic_cast<const AppStyle*>(view->style()))
+        return false;
+    view->setProperty(kLineColour, colour);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(view))
+        area->viewport()->update();
+    return true;
 }
 
 void useAppStyle()

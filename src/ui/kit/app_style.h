@@ -6,10 +6,11 @@
 
 namespace lekha::ui {
 
-// The program's style: the platform's own. Under Fusion the frames of text boxes are drawn once
-// for each size, state and colours and copied after: a window of twenty boxes drew twenty
-// antialiased frames at every open, the largest part of painting it. Scroll bars, whose
-// shaded grooves were most of a report's first paint, are kept the same way.
+// The program's style: the platform's own. Under Fusion the frames of text boxes and the panels
+// of buttons are drawn once for each size, state and colours and copied after: a window of
+// twenty boxes drew twenty antialiased frames at every open, the largest part of painting it,
+// and each button's panel was drawn anew for the palette its focus colour gives it. Scroll
+// bars, whose shaded grooves were most of a report's first paint, are kept the same way.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle();
@@ -25,20 +26,25 @@ public:
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
 
+    // The base style draws boxes, buttons and header sections from the palette alone.
+    bool drawsFromPalette() const { return m_copies; }
+
 private:
     struct Frames;
     std::unique_ptr<Frames> m_frames;
     bool m_copies;
 };
 
-// A header view holding a colour in this property shows its sections in it, shaded as a style
-// sheet's section background shades them; a table view holding one in kLineColour draws its
-// grid lines in it. A style sheet did the same at the cost of restyling the grid and all its
-// parts when it was set and of painting them through the sheet.
-inline constexpr char kSectionColour[] = "lekhaSectionColour";
-inline constexpr char kLineColour[] = "lekhaLineColour";
-
 // Gives the application AppStyle; done once, before the first window.
 void useAppStyle();
+
+// Paints the sections of `header` in `colour` as a style sheet's section background-color
+// paints them, without a style sheet's cost to every header at every open. False, and nothing
+// done, where the header's style is not one that draws its sections from the palette.
+bool colourSections(QWidget* header, const QColor& colour);
+
+// Draws the grid lines of `view` in `colour` (none: the style's own) as a style sheet's
+// gridline-color does; false, and nothing done, where the view's style is not AppStyle.
+bool colourLines(QWidget* view, const QColor& colour);
 
 }  // namespace lekha::ui

@@ -171,8 +171,9 @@ void Grid::setFixedColour(const QColor& colour)
         if (QTableWidgetItem* i = item(r, 0); i && i->background().color() == m_fixed)
             i->setBackground(colour);
     m_fixed = colour;
-    horizontalHeader()->setProperty(kSectionColour, colour);
-    horizontalHeader()->viewport()->update();
+    if (!colourSections(horizontalHeader(), colour))
+        horizontalHeader()->setStyleSheet(
+            QStringLiteral("QHeaderView::section { background-color: %1; }").arg(colour.name()));
     viewport()->update();
 }
 

@@ -54,7 +54,9 @@ void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, Q
     if (keys.boxShown())
         box->raise();
     list->setGeometry(r.left(), r.top() + px(350), r.width(), list->height());
-    if (keys.highlighted() >= 0 && keys.highlighted() < list->count())
+    // A hidden list whose entries are still unread keeps them so.
+    if ((keys.listShown() || !keys.entriesPending()) && keys.highlighted() >= 0 &&
+        keys.highlighted() < list->count())
         list->setCurrentRow(keys.highlighted());
     list->setVisible(keys.listShown());
     if (keys.listShown())

@@ -275,10 +275,16 @@ void ReportGrid::setLineColour(const QColor& colour)
 
 void ReportGrid::restyle()
 {
-    horizontalHeader()->setProperty(kSectionColour, m_heading);
-    setProperty(kLineColour, m_lines);
-    horizontalHeader()->viewport()->update();
-    viewport()->update();
+    // The program's style paints both colours; under another, a style sheet does.
+    if (colourSections(horizontalHeader(), m_heading) && colourLines(this, m_lines))
+        return;
+    QString style =
+        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(m_heading.name());
+    if (m_lines.isValid())
+        style += QStringLiteral(" QTableView { gridline-color: %1; }").arg(m_lines.name());
+    // A style sheet set again restyles the grid and its parts as a new one does.
+    if (style != styleSheet())
+        setStyleSheet(style);
 }
 
 QColor ReportGrid::cellColour(int row, int col) const

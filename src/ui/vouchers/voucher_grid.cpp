@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 namespace {
@@ -94,18 +96,33 @@ void VoucherGrid::focusCursor()
 
 void VoucherGrid::showCells()
 {
-    for (int r = 1; r <= vouchers::VoucherGridKeys::kRows; ++r)
+    // Rows below the voucher's lines show nothing: only those written before need emptying.
+    const int lines = int(m_voucher.lines.size());
+    const int last = std::min(std::max(lines, m_writtenRows), vouchers::VoucherGridKeys::kRows);
+    for (int r = 1; r <= last; ++r)
         for (int c = 1; c < cols(); ++c)
             if (const QString t = m_keys.cellText(r, c); t != text(r, c))
                 setText(r, c, t);
+    m_writtenRows = lines;
 }
 
 void VoucherGrid::lay()
 {
     m_laying = true;
-    // The entries are handed over whole when they are others than the list was given last (a
-    // list the keys kept compares at once).
-    if (m_listed != m_keys.entries()) {
+    // Entries the keys have not read yet are the list's to read when it first shows; read
+    // ones are handed over whole when they are others than the list was given last (a list
+    // the keys kept compares at once).
+    if (m_keys.entriesPending()) {
+        if (!m_listPending) {
+            m_listPending = true;
+            m_list->setNamesWhenNeeded([this] {
+                m_listPending = false;
+                m_listed = m_keys.entries();
+                return shell::NameList(m_listed);
+            });
+        }
+    } else if (m_listPending || m_listed != m_keys.entries()) {
+        m_listPending = false;
         m_listed = m_keys.entries();
         m_list->setNames(m_listed);
     }

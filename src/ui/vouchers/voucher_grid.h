@@ -76,7 +76,9 @@ private:
     // A view over the names themselves: a list of thousands of accounts costs the window's
     // opening no item for each.
     PickList* m_list;
-    QStringList m_listed;    // the entries the list was given last
+    QStringList m_listed;        // the entries the list was given last
+    bool m_listPending = false;  // the list reads the keys' entries when it first needs them
+    int m_writtenRows = 0;       // rows below it were last shown empty
     bool m_justMade = true;  // no key, move or restart has reached the keys since they were made
     bool m_laying = false;
 };

@@ -125,7 +125,9 @@ void VoucherWindow::wireReceipt()
     m_parties->setDownOpensList(false);
     m_parties->setListKeys(PickBox::ListKeys::ReportCharacters);
     m_parties->setPickNeedsEnter(true);
-    m_parties->setItems(vouchers::receiptParties(g.SC_V_REC_YN));
+    // Both lists are read when first needed: the window opens with them hidden.
+    m_parties->setNamesWhenNeeded(
+        [setting = g.SC_V_REC_YN] { return shell::NameList(vouchers::receiptParties(setting)); });
     if (m_grid->keys().layout().containsSearch)
         m_parties->setSearch(PickBox::Search::Contains);
     m_parties->list()->installEventFilter(this);
@@ -147,7 +149,8 @@ void VoucherWindow::wireReceipt()
     // Down steps into a shown list only; a hidden one stays hidden, the focus in the box.
     m_payModes->setDownStepsIn(true);
     m_payModes->setDownLeavesHiddenList(true);
-    m_payModes->setItems(vouchers::payModeAccounts(m_kind));
+    m_payModes->setNamesWhenNeeded(
+        [&kind = m_kind] { return shell::NameList(vouchers::payModeAccounts(kind)); });
     m_payModes->list()->installEventFilter(this);
     connect(m_payModes, &PickBox::enterInBox, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::enterInList, this, &VoucherWindow::payModeEnter);
@@ -333,6 +336,8 @@ void VoucherWindow::openPartyMaster()
 {
     auto& g = G();
     g.LIST_CALLER = g.CALLER_FORM = QString::fromLatin1(m_grid->keys().layout().callerTag);
+    // The party the master makes comes after the names as they stand before it.
+    m_parties->list()->names();
     AccountMasterWindow::openFor(this, this);
 }
 

@@ -538,6 +538,23 @@ TEST(VoucherGridKeys, F3AsksForTheMasterAndTheNewEntryComesBackIntoTheRowThatAsk
     EXPECT_EQ(rig.keys->entries().count("New Bank"), 1);
 }
 
+// The opening list is read when first needed; an account the master makes meanwhile is read
+// with the rest, and one made after F3 still comes last.
+TEST(VoucherGridKeys, TheOpeningListIsReadWhenFirstNeeded)
+{
+    Rig rig(VoucherKindId::Journal);
+    rig.source.accountRows.append(FakeGridSource::Entry{QStringLiteral("ACME"), {}, {}});
+    EXPECT_EQ(rig.keys->entries(), (QStringList{"CASH", "HDFC", "ACME"}));
+    EXPECT_EQ(rig.keys->highlighted(), 0);
+
+    Rig asked(VoucherKindId::Journal);
+    asked.keys->setCell(1, col::kAccount);
+    EXPECT_EQ(press(*asked.keys, F3).kind, R::AccountMaster);
+    asked.source.accountRows.prepend(FakeGridSource::Entry{QStringLiteral("New Bank"), {}, {}});
+    asked.keys->accountSaved(QStringLiteral("New Bank"));
+    EXPECT_EQ(asked.keys->entries(), (QStringList{"CASH", "HDFC", "New Bank"}));
+}
+
 TEST(VoucherGridKeys, TheListHoldsTheOpeningAccountsUntilALinesSideIsTaken)
 {
     for (VoucherKindId kind : kSideKinds) {

@@ -154,6 +154,37 @@ TEST_F(VoucherStoreTest, AJournalStoresItsLinesAndPostsRentAgainstCash)
     EXPECT_FALSE(q.next());
 }
 
+// Each posting carries its account's group as the account master holds it, one without a
+// group the row's own blank.
+TEST_F(VoucherStoreTest, EachPostingCarriesItsAccountsGroupAsTheMasterHoldsIt)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('NO GROUP', NULL), "
+                             "('EMPTY GROUP', ''), ('NUMBER GROUP', 7)")
+                  .arg(db::yt("ACCOUNT")));
+    VoucherStore store(VoucherKindId::Journal);
+    Voucher v = voucher(VoucherKindId::Journal, 4,
+                        {voucherLine("D", "NO GROUP", 10), voucherLine("D", "EMPTY GROUP", 5),
+                         voucherLine("D", "NUMBER GROUP", 1), voucherLine("D", "Rent", 2),
+                         voucherLine("C", "CASH", 18)});
+    ASSERT_TRUE(store.save(v).ok);
+    QSqlQuery q(db::connection());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT NAME, AC_GROUP FROM %1 WHERE JV_NO = 4 ORDER BY rowid")
+                   .arg(db::yt("LEDGER"))));
+    const std::pair<const char*, const char*> want[] = {{"NO GROUP", " "},
+                                                        {"EMPTY GROUP", ""},
+                                                        {"NUMBER GROUP", "7"},
+                                                        {"Rent", "Expence(Indirect)"},
+                                                        {"CASH", "Cash in Hands"}};
+    for (const auto& [name, group] : want) {
+        ASSERT_TRUE(q.next()) << name;
+        EXPECT_EQ(q.value(0).toString(), name);
+        EXPECT_EQ(q.value(1).toString(), group) << name;
+        EXPECT_FALSE(q.value(1).isNull()) << name;
+    }
+    EXPECT_FALSE(q.next());
+}
+
 TEST_F(VoucherStoreTest, EveryKindComesBackAsSavedAndASecondSaveChangesNoRow)
 {
     addBill("DPUR", 21, "MEHTA & CO", 900);

@@ -1,5 +1,6 @@
 // The stock journal's REPRINT read back label by label: the tax/retail invoice of print format
-// 1, its tax block and foot lines, and the bill-information block of the D layouts.
+// 1, its tax block and foot lines, the bill-information block of the D layouts, and the G
+// print's amount in words.
 #include "ui/entry/stock_journal_in_window.h"
 
 #include "engine/entry/doc_kind.h"
@@ -285,6 +286,64 @@ TEST_F(StockJournalPrints, TheDLayoutsFillTheBillInformationBlockByTheTwoSetting
             }
         }
     }
+}
+
+// The G print's amount in words by REPRINT: the net in whole rupees in lakhs, thousands and
+// hundreds, each group's words from the number table, a group of 0 leaving no trace.
+TEST_F(StockJournalPrints, TheGPrintSpellsTheNetInLakhsThousandsAndHundreds)
+{
+    G().D_ST_AD_SALE = 0;
+    const struct {
+        double rate;
+        double less;  // an absolute deduction
+        const char* words;
+    } cases[] = {
+        {10, 0, "Ten"},
+        {99, 0, "Ninety Nine"},
+        {100, 0, "One Hundred"},
+        {105, 0, "One Hundred Five"},
+        {1000, 0, "One Thousand"},
+        {1001, 0, "One Thousand One"},
+        {1100, 0, "One Thousand One Hundred"},
+        {1050, 0, "One Thousand Fifty"},
+        {100000, 0, "One lakh"},
+        {100005, 0, "One lakh Five"},
+        {120000, 0, "One lakh Twenty Thousand"},
+        {100500, 0, "One lakh Five Hundred"},
+        {9999999, 0, "Ninety Nine lakh Ninety Nine Thousand Nine Hundred Ninety Nine"},
+        {1234567.40, 0, "Twelve lakh Thirty Four Thousand Five Hundred Sixty Seven"},
+        {99.50, 0, "One Hundred"},
+        {101.50, 0, "One Hundred Two"},
+        // The shop's forms: a half goes up as on the net line, a crore has its word, a net of
+        // nothing or below is still said, and one digit is spelled.
+        {100.50, 0, "One Hundred One"},
+        {10000000, 0, "One Crore"},
+        {25000000, 0, "Two Crore Fifty lakh"},
+        {100, 100, "Zero"},
+        {100, 105, "Minus Five"},
+        {7, 0, "Seven"},
+    };
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " less " << c.less);
+        entry::Line l = rice(1, 0);
+        l.BFD_RATE = c.rate;
+        stored(++number, QStringLiteral("SGST"), {l},
+               c.less > 0 ? std::vector{sundry("DISCOUNT", 0, c.less, false)}
+                          : std::vector<entry::SundryRow>{});
+        EXPECT_EQ(drawnText(reprint(number), QStringLiteral("lblnump")).replace(u'|', u' '),
+                  QStringLiteral("Rupees ") + QString::fromLatin1(c.words) + " only.");
+    }
+    // A number the table lacks adds nothing, neither its words nor its scale word; the
+    // window's simple print says the same words.
+    file.exec(QStringLiteral("DELETE FROM num WHERE num1 = 34"));
+    const QString lacking = QStringLiteral("Rupees Twelve lakh Five Hundred Sixty Seven only.");
+    EXPECT_EQ(drawnText(reprint(14), QStringLiteral("lblnump")).replace(u'|', u' '), lacking);
+    printer.previewed.clear();
+    recallEntry<StockJournalInWindow>(14)->PRT();
+    ASSERT_EQ(printer.previewed.size(), 1u);
+    EXPECT_EQ(drawnText(printer.previewed.back(), QStringLiteral("lblnump")).replace(u'|', u' '),
+              lacking);
 }
 
 }  // namespace

@@ -51,6 +51,14 @@ protected:
         storeDocument(entry::kStockOutKind, d);
     }
     void recall(qint64 number) { window = recallEntry<StockOutWindow>(number); }
+    // The product of the row by the box, then the quantity typed into QTY.
+    void line(int row, const QString& typed, const QString& quantity)
+    {
+        onItems(row, 1);
+        takeThroughBox(typed);
+        keys(quantity);
+        enter();
+    }
     void onType() { box("txtclp")->setFocus(); }
 };
 

@@ -2,6 +2,7 @@
 // search, the stock check of quantity and free, the grid's keys, the earlier entries, the serial
 // frame, and a hundred-line entry stored twice.
 #include "engine/entry/item_line.h"
+#include "engine/entry/order_store.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/item_grid.h"
@@ -22,14 +23,6 @@ namespace {
 
 class StockOutItems : public StockOutEntry {
 protected:
-    // The product of the row by the box, then the quantity typed into QTY.
-    void line(int row, const QString& typed, const QString& quantity)
-    {
-        onItems(row, 1);
-        takeThroughBox(typed);
-        keys(quantity);
-        enter();
-    }
     // The sundries Freight (12.5 %) and Insurance (10), and the window open on 10 SOAP at 100.
     void openOnTenSoap()
     {
@@ -40,6 +33,26 @@ protected:
         addProduct(QStringLiteral("SOAP"), 100, 0, 100);
         openWindow();
         line(1, "so", "10");
+    }
+    // Document `number` of `kind` and `type` to RAVI STORES, saved through its store: a PHONE
+    // for each of `serials`, which it moves.
+    static void storePhones(const entry::DocKind& kind, qint64 number, const char* type,
+                            QStringList serials)
+    {
+        entry::Line l = typedLine(QStringLiteral("PHONE"), serials.size(), 5000);
+        l.IST_UNIT = QStringLiteral("PCS");
+        l.P_SL_NO = true;
+        l.serials = std::move(serials);
+        storeDocument(
+            kind, todays(number, QStringLiteral("RAVI STORES"), {l}, QString::fromLatin1(type)));
+    }
+    // Entry `number` of BREAKAGE to `to`, saved through the store: one `item` at 40 + `number`.
+    static void storeOut(qint64 number, const char* to, const char* item)
+    {
+        entry::Line l = typedLine(QString::fromLatin1(item), 1, 40 + number);
+        l.IST_UNIT = QStringLiteral("PCS");
+        storeDocument(entry::kStockOutKind,
+                      todays(number, QString::fromLatin1(to), {l}, QStringLiteral("BREAKAGE")));
     }
     // BREAKAGE, no order and the customer's account by its first letters: the cursor goes to
     // the items.
@@ -88,7 +101,7 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
 
     // A typed quantity or rate works the amount out again; the amount is never typed.
     for (const auto& [col, typed, rate, amount] :
-         {std::tuple{4, "2", "180", "360.00"}, std::tuple{6, "150", "150.00", "300.00"}}) {
+         {std::tuple{4, "2", "180", "360.00"}, std::tuple{6, "150", "150", "300.00"}}) {
         SCOPED_TRACE(typed);
         onItems(1, col);
         keys(QString::fromLatin1(typed));
@@ -110,7 +123,7 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     onItems(1, 6);  // the cursor moves on meanwhile
     static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("SUGAR 1KG"), true);
-    EXPECT_EQ(cell(1, 6), "150.00") << "row 1 is left as it was";
+    EXPECT_EQ(cell(1, 6), "150") << "row 1 is left as it was";
     EXPECT_EQ(cell(2, 1), "SUGAR 1KG") << "the product comes back to the row F3 was pressed on";
     EXPECT_EQ(cell(2, 6), "180");
     EXPECT_EQ(window->document().lines[1].BFD_RATE, 180);
@@ -210,10 +223,22 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
     G().d_n_stock_bill = 0;
 
     // A quantity that came in with an order is checked by Enter on its cell too.
-    file.exec(
-        "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, SL, ICODE, ITEM, QTY, RATE, TAX, "
-        "D_UN, BILL_DT) VALUES (1, 0, 0, 'MEENA', 1, 'SOA', 'SOAP', 12, 40, 12, 'PCS', "
-        "'01-04-2024')");
+    entry::Order order;
+    order.number = 1;
+    order.date = QDate::currentDate();
+    order.party.name = QStringLiteral("MEENA");
+    entry::OrderLine ordered;
+    ordered.ICODE = QStringLiteral("SOA");
+    ordered.ITEM = QStringLiteral("SOAP");
+    ordered.QTY = 12;
+    ordered.RATE = 40;
+    ordered.AMOUNT = 480;
+    ordered.TAX = 12;
+    ordered.unit = QStringLiteral("PCS");
+    order.lines = {ordered};
+    const entry::OrderSaveResult saved =
+        entry::OrderStore(entry::kOrderKind).save(order, QStringLiteral("ADM"));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     openWindow();
     box("TXTCODE")->setFocus();
     keys("1");
@@ -310,11 +335,8 @@ TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps
 TEST_F(StockOutItems, F6ShowsTheFiveHighestEntriesOfTheProductToTheParty)
 {
     addProduct(QStringLiteral("SOAP"), 40, 0, 100);
-    for (int n = 1; n <= 7; ++n)
-        file.exec(
-            "INSERT INTO \"4ST_RET\" (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE) VALUES "
-            "(?, '2024-04-01', 'RAVI STORES', 'SOAP', ?)",
-            {n, 30 + n});
+    for (qint64 n = 1; n <= 7; ++n)
+        storeOut(n, "RAVI STORES", "SOAP");
     openWindow();
     box("TXTNAME")->setFocus();
     keys("ravi");
@@ -336,12 +358,6 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
         addProduct(QString::fromLatin1(name), 40, 0, 100);
     for (const char* party : {"SITA", "GITA", "HARI"})
         addAccount(QString::fromLatin1(party), QStringLiteral("Sundry Debtors"));
-    const auto storeOut = [this](qint64 number, const char* to, const char* item) {
-        entry::Line l = typedLine(QString::fromLatin1(item), 1, 40 + number);
-        l.IST_UNIT = QStringLiteral("PCS");
-        storeDocument(entry::kStockOutKind,
-                      todays(number, QString::fromLatin1(to), {l}, QStringLiteral("BREAKAGE")));
-    };
     for (qint64 n = 1; n <= 7; ++n)
         storeOut(n, "RAVI STORES", "SOAP");
     storeOut(20, "RAVI STORES", "TEA");
@@ -512,11 +528,9 @@ TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersT
 TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
 {
     addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
-    file.exec(
-        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO) "
-        "VALUES (1, 'PHONE', 'P1', 0, ' ', 0), (1, 'PHONE', 'P2', 0, ' ', 0), "
-        "(1, 'PHONE', 'P3', 0, ' ', 0), (1, 'PHONE', 'P4', 9, ' ', 0), "
-        "(1, 'PHONE', 'P5', 0, ' ', 5)");
+    storePhones(entry::kPurchaseKind, 1, "SGST", {"P1", "P2", "P3", "P4", "P5"});
+    storePhones(entry::kSaleKind, 9, "SGST", {"P4"});
+    storePhones(entry::kStockOutKind, 5, "BREAKAGE", {"P5"});
     openWindow();
     breakageFor("ravi");  // the customer's account takes the dues of the entry
     line(1, "ph", "1");
@@ -569,9 +583,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
 TEST_F(StockOutItems, TheSerialFrameAsksAndTheSaveLinksTheListedAndReleasesTheRemoved)
 {
     addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
-    file.exec(
-        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO, "
-        "J_OUT_DT) VALUES (1, 'PHONE', 'P1', 0, ' ', 0, ' '), (1, 'PHONE', 'P2', 0, ' ', 0, ' ')");
+    storePhones(entry::kPurchaseKind, 1, "SGST", {"P1", "P2"});
     const auto links = [this] {
         return file
             .scalar(

@@ -96,14 +96,36 @@ QImage drawn(const Box& box, QStyle* style)
 
 const Box kBoxes[] = {
     {"white on the sale window's colour", {97, 20}, QColor(192, 192, 255), Qt::white},
-    {"with the focus colour and the focus", {97, 20}, QColor(192, 192, 255), kFocusColour,
-     true, false, true, true},
+    {"with the focus colour and the focus",
+     {97, 20},
+     QColor(192, 192, 255),
+     kFocusColour,
+     true,
+     false,
+     true,
+     true},
     {"disabled", {150, 27}, QColor(255, 255, 192), Qt::white, false},
-    {"read-only with text", {150, 18}, QColor(240, 240, 240), Qt::white, true, true, true, false,
-     false, "PRODUCT 001"},
+    {"read-only with text",
+     {150, 18},
+     QColor(240, 240, 240),
+     Qt::white,
+     true,
+     true,
+     true,
+     false,
+     false,
+     "PRODUCT 001"},
     {"without a frame", {30, 20}, QColor(0, 128, 128), kFocusColour, true, false, false},
-    {"right to left with text", {97, 27}, QColor(192, 192, 255), Qt::white, true, false, true,
-     false, true, "CASH"},
+    {"right to left with text",
+     {97, 27},
+     QColor(192, 192, 255),
+     Qt::white,
+     true,
+     false,
+     true,
+     false,
+     true,
+     "CASH"},
     {"one pixel high", {60, 1}, QColor(192, 192, 255), Qt::white},
 };
 
@@ -217,6 +239,59 @@ TEST(AppStyle, TheBoxesInsideListsAndNumberBoxesLookAsThePlainStyleDrawsThem)
     const Apart d = apart(lists(&mine), expected);
     EXPECT_LE(d.pixels, 8);
     EXPECT_LE(d.most, 1);
+}
+
+// A button of each state, drawn in `style` on a window of the sale window's colour.
+QImage drawnButton(QStyle* style, const QColor& colour, bool isDefault, bool enabled, bool down,
+                   bool focus)
+{
+    QWidget window;
+    window.resize(120, 50);
+    QPalette p = window.palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 255));
+    window.setPalette(p);
+    window.setAutoFillBackground(true);
+    auto* b = new QPushButton(QStringLiteral("SAVE"), &window);
+    b->setStyle(style);
+    b->setGeometry(10, 10, 90, 30);
+    b->setDefault(isDefault);
+    b->setEnabled(enabled);
+    b->setDown(down);
+    FocusPaint::paint(b, colour);
+    window.show();
+    if (focus) {
+        QApplication::setActiveWindow(&window);
+        b->setFocus(Qt::TabFocusReason);
+    }
+    QApplication::processEvents();
+    return window.grab().toImage();
+}
+
+TEST(AppStyle, EveryKindOfButtonLooksAsThePlainStyleDrawsIt)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    struct Case {
+        const char* what;
+        QColor colour;
+        bool isDefault, enabled, down, focus;
+    };
+    const Case cases[] = {
+        {"plain", kButtonColour, false, true, false, false},
+        {"with the focus colour and the focus", kButtonFocusColour, false, true, false, true},
+        {"default", kButtonColour, true, true, false, false},
+        {"disabled", kButtonColour, false, false, false, false},
+        {"pressed", kButtonColour, false, true, true, false},
+        {"plain again", kButtonColour, false, true, false, false},
+    };
+    for (const Case& c : cases)
+        // Twice: drawn into the store the first time, copied from it the second.
+        for (int time = 1; time <= 2; ++time) {
+            const Apart d =
+                apart(drawnButton(&mine, c.colour, c.isDefault, c.enabled, c.down, c.focus),
+                      drawnButton(plain.get(), c.colour, c.isDefault, c.enabled, c.down, c.focus));
+            EXPECT_EQ(d.pixels, 0) << c.what << ", time " << time;
+        }
 }
 
 namespace {
@@ -373,8 +448,8 @@ QImage shownTable(const Table& t, bool sheet)
         else
             view.setStyleSheet(style);
     } else {
-        view.horizontalHeader()->setProperty(kSectionColour, t.sections);
-        view.setProperty(kLineColour, t.lines);
+        EXPECT_TRUE(colourSections(view.horizontalHeader(), t.sections));
+        EXPECT_TRUE(colourLines(&view, t.lines));
     }
     view.setEnabled(t.enabled);
     view.show();
@@ -393,39 +468,6 @@ TEST(AppStyle, ATablesColouredSectionsAndLinesLookAsAStyleSheetColoursThem)
         for (const Table& t : kTables)
             EXPECT_EQ(apart(shownTable(t, false), shownTable(t, true)).pixels, 0)
                 << t.what << ", time " << time;
-}
-
-TEST(AppStyle, ButtonsOfOneColourInManyWindowsLookAsThePlainStyleDrawsThem)
-{
-    const auto plain = plainStyle();
-    AppStyle mine;
-    const auto shown = [](QStyle* style, const QColor& face) {
-        QWidget window;
-        window.resize(330, 50);
-        QList<QPushButton*> buttons;
-        for (int i = 0; i < 4; ++i) {
-            auto* b = new QPushButton(QStringLiteral("PRINT"), &window);
-            b->setGeometry(10 + 80 * i, 10, 75, 25);
-            QPalette p = b->palette();
-            p.setColor(QPalette::Button, face);
-            b->setPalette(p);
-            b->setStyle(style);
-            buttons << b;
-        }
-        buttons[1]->setAutoDefault(true);
-        buttons[1]->setDefault(true);
-        buttons[2]->setEnabled(false);
-        buttons[3]->setDown(true);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        buttons[1]->setFocus();
-        QApplication::processEvents();
-        return window.grab().toImage();
-    };
-    // Orange, another colour, orange again: each window's buttons as themselves.
-    for (const QColor& face : {QColor(255, 128, 0), QColor(255, 255, 192), QColor(255, 128, 0)})
-        EXPECT_EQ(apart(shown(&mine, face), shown(plain.get(), face)).pixels, 0)
-            << face.name().toStdString();
 }
 
 TEST(AppStyle, TheProgramTakesItOnceAndKeepsIt)

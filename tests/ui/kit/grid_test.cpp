@@ -196,3 +196,45 @@ TEST(Grid, PaintsTheSamePixelsAsAPlainTableOfTheSameLook)
         EXPECT_EQ(painted(grid), painted(plain));
     }
 }
+
+// A grid's fixed colour paints its heading sections as a section background-color paints them:
+// sections that fill the header or leave part of it empty, disabled, in a bold font, and the
+// colour changed again.
+TEST(Grid, TheFixedColourPaintsTheHeadingsAsASectionBackgroundColourDoes)
+{
+    struct Case {
+        const char* what;
+        int cols;
+        bool enabled;
+        bool bold;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"sections filling the header", 6, true, false, QColor(128, 128, 255)},
+        {"part of the header left empty", 2, true, false, QColor(128, 128, 255)},
+        {"disabled", 3, false, false, QColor(255, 255, 192)},
+        {"bold", 3, true, true, QColor(192, 255, 192)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid grid(5, c.cols);
+        Grid sheet(5, c.cols);
+        for (Grid* g : {&grid, &sheet}) {
+            g->resize(360, 160);
+            for (int col = 0; col < c.cols; ++col)
+                g->setText(0, col, QString("HEAD %1").arg(col));
+            if (c.bold) {
+                QFont f = g->font();
+                f.setBold(true);
+                g->setFont(f);
+            }
+            g->setEnabled(c.enabled);
+        }
+        grid.setFixedColour(QColor(10, 20, 30));  // changed below: only the last one shows
+        grid.setFixedColour(c.colour);
+        sheet.horizontalHeader()->setStyleSheet(
+            QStringLiteral("QHeaderView::section { background-color: %1; }").arg(c.colour.name()));
+        EXPECT_EQ(grid.grab().toImage(), sheet.grab().toImage());
+        EXPECT_EQ(grid.horizontalHeader()->height(), sheet.horizontalHeader()->height());
+    }
+}

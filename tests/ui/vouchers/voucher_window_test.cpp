@@ -15,6 +15,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -707,6 +708,18 @@ TEST_F(VoucherWindowTest, AReceiptOnAFileWithoutStudentsOffersNoAdmissionNumber)
     retype(QStringLiteral("10062024"));
     enter();
     EXPECT_EQ(focusName(), "TXTCODE");
+}
+
+// The lists are read when first needed: an account saved after the window opened is in them.
+TEST_F(VoucherWindowTest, AnAccountSavedAfterTheWindowOpensIsInItsLists)
+{
+    open(VoucherKindId::Receipt);
+    addAccount(file, QStringLiteral("Zeta Traders"), 0, 0);
+    EXPECT_EQ(lastEntry(list("wlist")), "Zeta Traders");
+
+    open(VoucherKindId::Journal);
+    addAccount(file, QStringLiteral("Zz Stores"), 0, 0);
+    EXPECT_EQ(lastEntry(find<ui::PickList>("List1")), "Zz Stores");
 }
 
 TEST_F(VoucherWindowTest, TheAccountMastersNewPartyComesWithItsBalance)
