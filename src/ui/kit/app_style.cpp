@@ -9,6 +9,7 @@
 #include <QStyleOption>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 
 namespace lekha::ui {
@@ -36,6 +37,36 @@ size_t qHash(const FrameKey& k, size_t seed = 0)
 {
     return qHashMulti(seed, k.element, k.size.width(), k.size.height(), k.lineWidth, k.features,
                       k.state, k.direction, k.fill, k.window, k.highlight, k.ratio);
+}
+
+// What a scroll bar is drawn from: its size, state and range, where its handle stands, what
+// is pressed or hovered, and every colour of its palette's group.
+struct BarKey {
+    QSize size;
+    int state;
+    int direction;
+    int orientation;
+    int minimum;
+    int maximum;
+    int position;
+    int value;
+    int singleStep;
+    int pageStep;
+    bool upsideDown;
+    int subControls;
+    int activeSubControls;
+    qreal ratio;
+    std::array<QRgb, QPalette::NColorRoles> colours;
+
+    bool operator==(const BarKey&) const = default;
+};
+
+size_t qHash(const BarKey& k, size_t seed = 0)
+{
+    seed = qHashMulti(seed, k.size.width(), k.size.height(), k.state, k.direction, k.orientation,
+                      k.minimum, k.maximum, k.position, k.value, k.singleStep, k.pageStep,
+                      k.upsideDown, k.subControls, k.activeSubControls, k.ratio);
+    return qHashRange(k.colours.begin(), k.colours.end(), seed);
 }
 
 // Only a plain raster copy gives the pixels drawing would: no scaling, no partial opacity,
@@ -95,6 +126,8 @@ std::optional<FrameKey> frameKey(QStyle::PrimitiveElement element, const QStyleO
 
 struct AppStyle::Frames {
     QHash<FrameKey, QPixmap> drawn;
+    QHash<BarKey, QPixmap> bars;
+    QHash<std::pair<qint64, QRgb>, QPalette> sections;
 };
 
 AppStyle::AppStyle()
@@ -143,9 +176,55 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     painter->drawPixmap(option->rect.topLeft(), *it);
 }
 
+void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                  QPainter* painter, const QWidget* widget) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !m_copies || !bar || !painter ||
+        !copiesAsDrawn(*bar, *painter, QPalette::Button)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    BarKey key{bar->rect.size(),
+               int(bar->state),
+               int(bar->direction),
+               int(bar->orientation),
+               bar->minimum,
+               bar->maximum,
+               bar->sliderPosition,
+               bar->sliderValue,
+               bar->singleStep,
+               bar->pageStep,
+               bar->upsideDown,
+               int(bar->subControls),
+               int(bar->activeSubControls),
+               ratio,
+               {}};
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        key.colours[size_t(role)] = bar->palette.color(QPalette::ColorRole(role)).rgba();
+    auto it = m_frames->bars.constFind(key);
+    if (it == m_frames->bars.cend()) {
+        // A scroll bar moved along a long report leaves a picture at every place: kept few.
+        if (m_frames->bars.size() >= 64)
+            m_frames->bars.clear();
+        QPixmap pixmap(bar->rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QStyleOptionSlider at(*bar);
+        at.rect.moveTo(0, 0);
+        QPainter p(&pixmap);
+        QProxyStyle::drawComplexControl(control, &at, &p, widget);
+        p.end();
+        it = m_frames->bars.insert(key, pixmap);
+    }
+    painter->drawPixmap(bar->rect.topLeft(), *it);
+}
+
 namespace {
 
 constexpr char kSectionColour[] = "lekhaSectionColour";
+constexpr char kLineColour[] = "lekhaLineColour";
 
 }  // namespace
 
@@ -153,19 +232,29 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
                            const QWidget* widget) const
 {
     const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
-    const QVariant colour = element == CE_HeaderSection && header && widget
-                                ? widget->property(kSectionColour)
-                                : QVariant();
-    if (!m_copies || !colour.isValid()) {
+    const QColor c = element == CE_HeaderSection && header && widget
+                         ? widget->property(kSectionColour).value<QColor>()
+                         : QColor();
+    if (!m_copies || !c.isValid()) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
     // The style draws a section from the button colour and its line from the window colour,
-    // which a section background-color gives both.
+    // which a section background-color gives both. One palette is kept for each palette and
+    // colour: the style keeps each section's picture under its palette's key, which a palette
+    // made afresh at every section would never find again.
     QStyleOptionHeader coloured(*header);
-    const QColor c = colour.value<QColor>();
-    coloured.palette.setColor(QPalette::Button, c);
-    coloured.palette.setColor(QPalette::Window, c);
+    const auto key = std::pair(header->palette.cacheKey(), c.rgba());
+    auto it = m_frames->sections.constFind(key);
+    if (it == m_frames->sections.cend()) {
+        if (m_frames->sections.size() >= 64)
+            m_frames->sections.clear();
+        QPalette p = header->palette;
+        p.setColor(QPalette::Button, c);
+        p.setColor(QPalette::Window, c);
+        it = m_frames->sections.insert(key, p);
+    }
+    coloured.palette = *it;
     QProxyStyle::drawControl(element, &coloured, painter, widget);
 }
 
@@ -178,6 +267,27 @@ bool colourSections(QWidget* header, const QColor& colour)
     header->update();
     if (auto* view = qobject_cast<QAbstractScrollArea*>(header))
         view->viewport()->update();
+    return true;
+}
+
+int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* returnData) const
+{
+    if (hint == SH_Table_GridLineColor && widget) {
+        const QColor colour = widget->property(kLineColour).value<QColor>();
+        if (colour.isValid())
+            return int(colour.rgba());
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+bool colourLines(QWidget* view, const QColor& colour)
+{
+    if (!dynamic_cast<const AppStyle*>(view->style()))
+        return false;
+    view->setProperty(kLineColour, colour);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(view))
+        area->viewport()->update();
     return true;
 }
 

@@ -9,7 +9,8 @@ namespace lekha::ui {
 // The program's style: the platform's own. Under Fusion the frames of text boxes and the panels
 // of buttons are drawn once for each size, state and colours and copied after: a window of
 // twenty boxes drew twenty antialiased frames at every open, the largest part of painting it,
-// and each button's panel was drawn anew for the palette its focus colour gives it.
+// and each button's panel was drawn anew for the palette its focus colour gives it. Scroll
+// bars, whose shaded grooves were most of a report's first paint, are kept the same way.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle();
@@ -17,8 +18,13 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 
     // The base style draws boxes, buttons and header sections from the palette alone.
     bool drawsFromPalette() const { return m_copies; }
@@ -36,5 +42,9 @@ void useAppStyle();
 // paints them, without a style sheet's cost to every header at every open. False, and nothing
 // done, where the header's style is not one that draws its sections from the palette.
 bool colourSections(QWidget* header, const QColor& colour);
+
+// Draws the grid lines of `view` in `colour` (none: the style's own) as a style sheet's
+// gridline-color does; false, and nothing done, where the view's style is not AppStyle.
+bool colourLines(QWidget* view, const QColor& colour);
 
 }  // namespace lekha::ui

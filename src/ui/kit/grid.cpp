@@ -1,6 +1,7 @@
 #include "ui/kit/grid.h"
 
 #include "ui/kit/app_style.h"
+#include "ui/kit/grid_lines.h"
 #include "ui/kit/twips.h"
 
 #include <QHeaderView>
@@ -176,10 +177,6 @@ void Grid::setFixedColour(const QColor& colour)
     viewport()->update();
 }
 
-// The grid lines on the pixels the view's own pen would draw, dirty rectangle by dirty
-// rectangle as it does: a one-pixel rectangle fills in a fraction of the time a stroked
-// line takes, and the lines are most of what a mostly empty grid paints. No grid here
-// alternates its row colours, which would move the view's first row of a rectangle.
 void Grid::paintEvent(QPaintEvent* event)
 {
     QTableWidget::paintEvent(event);
@@ -187,75 +184,7 @@ void Grid::paintEvent(QPaintEvent* event)
         return;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const QColor colour =
-        QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-    const bool alwaysLeftTop =
-        style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
-    const QHeaderView* across = horizontalHeader();
-    const QHeaderView* down = verticalHeader();
-    const QPoint offset = dirtyRegionOffset();
-    const bool rightToLeft = isRightToLeft();
-    // The lines stop at the last row and column, as the view's cells do.
-    const int lastX = across->length() - across->offset() - (rightToLeft ? 0 : 1);
-    const int lastY = down->length() - down->offset() - 1;
-    QPainter painter(viewport());
-    for (QRect area : event->region().translated(offset)) {
-        area.setBottom(std::min(area.bottom(), lastY));
-        if (rightToLeft)
-            area.setLeft(std::max(area.left(), viewport()->width() - lastX));
-        else
-            area.setRight(std::min(area.right(), lastX));
-        if (!area.isValid())
-            continue;
-        int left = across->visualIndexAt(area.left());
-        int right = across->visualIndexAt(area.right());
-        if (rightToLeft)
-            std::swap(left, right);
-        if (left == -1)
-            left = 0;
-        if (right == -1)
-            right = across->count() - 1;
-        int bottom = down->visualIndexAt(area.bottom());
-        if (bottom == -1)
-            bottom = down->count() - 1;
-        const int top = down->visualIndexAt(area.top());
-        if (top == -1 || top > bottom)
-            continue;
-        while (bottom > 0 && down->isSectionHidden(down->logicalIndex(bottom)))
-            --bottom;
-        for (int v = top; v <= bottom; ++v) {
-            const int row = down->logicalIndex(v);
-            if (down->isSectionHidden(row))
-                continue;
-            const int y = rowViewportPosition(row) + offset.y() + rowHeight(row) - 1;
-            painter.fillRect(QRect(area.left(), y, area.width(), 1), colour);
-        }
-        for (int h = left; h <= right; ++h) {
-            const int col = across->logicalIndex(h);
-            if (across->isSectionHidden(col))
-                continue;
-            int x = columnViewportPosition(col) + offset.x();
-            if (!rightToLeft)
-                x += columnWidth(col) - 1;
-            painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
-        }
-        if (alwaysLeftTop && across->isHidden()) {
-            const int row = down->logicalIndex(top);
-            if (!down->isSectionHidden(row))
-                painter.fillRect(
-                    QRect(area.left(), rowViewportPosition(row) + offset.y(), area.width(), 1),
-                    colour);
-        }
-        if (alwaysLeftTop && down->isHidden()) {
-            const int col = across->logicalIndex(left);
-            if (!across->isSectionHidden(col)) {
-                int x = columnViewportPosition(col) + offset.x();
-                if (rightToLeft)
-                    x += columnWidth(col) - 1;
-                painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
-            }
-        }
-    }
+    paintGridLines(*this, event->region(), dirtyRegionOffset(), option);
 }
 
 void Grid::focusInEvent(QFocusEvent* event)

@@ -1,11 +1,15 @@
 #include "ui/reports/report_grid.h"
 
+#include "ui/kit/app_style.h"
+#include "ui/kit/grid_lines.h"
 #include "ui/kit/twips.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QBrush>
 #include <QHash>
+#include <QHeaderView>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -208,6 +212,8 @@ ReportGrid::ReportGrid(int cols, QWidget* parent)
     setModel(m_model);
     setItemDelegate(new ReportCellDelegate(m_model, this));
     setGridLook(*this);
+    // The view keeps its one-pixel gap between cells; paintEvent fills the lines into it.
+    setGridStyle(Qt::NoPen);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
                 if (current.isValid())
@@ -269,6 +275,9 @@ void ReportGrid::setLineColour(const QColor& colour)
 
 void ReportGrid::restyle()
 {
+    // The program's style paints both colours; under another, a style sheet does.
+    if (colourSections(horizontalHeader(), m_heading) && colourLines(this, m_lines))
+        return;
     QString style =
         QStringLiteral("QHeaderView::section { background-color: %1; }").arg(m_heading.name());
     if (m_lines.isValid())
@@ -304,6 +313,16 @@ void ReportGrid::setTextColour(int row, int col, const QColor& colour)
     if (row < 1 || row >= rows() || col < 0 || col >= cols())
         return;
     m_model->setTextColour(row - 1, col, colour);
+}
+
+void ReportGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (!showGrid())
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    paintGridLines(*this, event->region(), dirtyRegionOffset(), option);
 }
 
 void ReportGrid::showCurrent(int row, int col)

@@ -44,6 +44,7 @@ public:
     void setTextColour(int row, int col, const QColor& colour);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showCurrent(int row, int col) override;
 
 private:

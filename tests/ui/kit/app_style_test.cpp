@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTableView>
 
 #include <algorithm>
 #include <cstdlib>
@@ -288,6 +292,182 @@ TEST(AppStyle, EveryKindOfButtonLooksAsThePlainStyleDrawsIt)
                       drawnButton(plain.get(), c.colour, c.isDefault, c.enabled, c.down, c.focus));
             EXPECT_EQ(d.pixels, 0) << c.what << ", time " << time;
         }
+}
+
+namespace {
+
+struct Bar {
+    const char* what;
+    Qt::Orientation orientation;
+    QSize size;
+    int maximum;
+    int value;
+    bool enabled = true;
+    QStyle::SubControl pressed = QStyle::SC_None;
+    QColor button = {};
+};
+
+const Bar kBars[] = {
+    {"a long report's, at its top", Qt::Vertical, {17, 353}, 4990, 0},
+    {"a long report's, half way down", Qt::Vertical, {17, 353}, 4990, 2500},
+    {"a wide report's, at its end", Qt::Horizontal, {600, 17}, 120, 120},
+    {"disabled", Qt::Vertical, {17, 200}, 100, 30, false},
+    {"its handle pressed", Qt::Vertical, {17, 200}, 100, 30, true, QStyle::SC_ScrollBarSlider},
+    {"its down arrow pressed",
+     Qt::Horizontal,
+     {300, 17},
+     100,
+     60,
+     true,
+     QStyle::SC_ScrollBarAddLine},
+    {"its handle pressed in an orange palette",
+     Qt::Vertical,
+     {17, 200},
+     100,
+     30,
+     true,
+     QStyle::SC_ScrollBarSlider,
+     QColor(255, 128, 0)},
+};
+
+// The scroll bar of the case drawn in `style` on a window of the sale window's colour.
+QImage drawn(const Bar& bar, QStyle* style)
+{
+    QImage image(bar.size + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(192, 192, 255));
+    QScrollBar scroll(bar.orientation);
+    scroll.setStyle(style);
+    scroll.resize(bar.size);
+    scroll.setRange(0, bar.maximum);
+    scroll.setPageStep(10);
+    scroll.setValue(bar.value);
+    scroll.setEnabled(bar.enabled);
+    QStyleOptionSlider option;
+    option.initFrom(&scroll);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation;
+    if (bar.orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = 0;
+    option.maximum = bar.maximum;
+    option.sliderPosition = option.sliderValue = bar.value;
+    option.singleStep = 1;
+    option.pageStep = 10;
+    option.rect = QRect(QPoint(0, 0), bar.size);  // a scroll bar paints from its own corner
+    if (bar.button.isValid())
+        option.palette.setColor(QPalette::Button, bar.button);
+    if (bar.pressed != QStyle::SC_None) {
+        option.activeSubControls = bar.pressed;
+        option.state |= QStyle::State_Sunken;
+    }
+    QPainter painter(&image);
+    painter.translate(10, 10);
+    painter.setClipRect(option.rect);  // as a widget's own painting is clipped
+    style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &scroll);
+    return image;
+}
+
+}  // namespace
+
+TEST(AppStyle, EveryScrollBarLooksAsThePlainStyleDrawsItPixelForPixel)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    // Each case after all the others, so a picture of another state is there to be mistaken.
+    for (int time = 1; time <= 2; ++time)
+        for (const Bar& bar : kBars) {
+            const Apart d = apart(drawn(bar, &mine), drawn(bar, plain.get()));
+            EXPECT_EQ(d.pixels, 0) << bar.what << ", time " << time;
+        }
+}
+
+TEST(AppStyle, AReportsScrollBarsLookAsThePlainStyleDrawsThem)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    const auto shown = [](QStyle* style) {
+        QWidget window;
+        window.resize(320, 220);
+        auto* vertical = new QScrollBar(Qt::Vertical, &window);
+        vertical->setGeometry(290, 10, 17, 180);
+        vertical->setRange(0, 4990);
+        vertical->setValue(700);
+        auto* horizontal = new QScrollBar(Qt::Horizontal, &window);
+        horizontal->setGeometry(10, 195, 280, 17);
+        horizontal->setRange(0, 40);
+        for (QWidget* w : window.findChildren<QWidget*>())
+            w->setStyle(style);
+        window.show();
+        QApplication::processEvents();
+        return window.grab().toImage();
+    };
+    const QImage expected = shown(plain.get());
+    for (int time = 1; time <= 2; ++time)
+        EXPECT_EQ(apart(shown(&mine), expected).pixels, 0) << "time " << time;
+}
+
+namespace {
+
+struct Table {
+    const char* what;
+    QColor sections;
+    QColor lines;
+    int width;
+    bool enabled = true;
+    bool headerSheet = false;  // the sheet set on the header alone, as the item grids had it
+};
+
+const Table kTables[] = {
+    {"green sections, the style's lines", QColor(0, 255, 0), {}, 300},
+    {"light blue sections and grey lines, wider than its columns", QColor(200, 220, 255),
+     QColor(192, 192, 192), 500},
+    {"yellow sections and red lines, disabled", QColor(255, 255, 192), QColor(255, 0, 0), 300,
+     false},
+    {"an item grid's green sections", QColor(0, 255, 0), {}, 500, true, true},
+};
+
+// A table of three columns, its header's sections and its lines coloured by a style sheet or
+// by the style's properties.
+QImage shownTable(const Table& t, bool sheet)
+{
+    QStandardItemModel model(5, 3);
+    model.setHorizontalHeaderLabels({"SL", "DATE", "PARTICULARS"});
+    model.setItem(0, 1, new QStandardItem(QStringLiteral("01-04-2024")));
+    QTableView view;
+    view.setModel(&model);
+    view.resize(t.width, 150);
+    view.verticalHeader()->hide();
+    view.horizontalHeader()->setHighlightSections(false);
+    if (sheet) {
+        QString style = QStringLiteral("QHeaderView::section { background-color: %1; }")
+                            .arg(t.sections.name());
+        if (t.lines.isValid())
+            style += QStringLiteral(" QTableView { gridline-color: %1; }").arg(t.lines.name());
+        if (t.headerSheet)
+            view.horizontalHeader()->setStyleSheet(style);
+        else
+            view.setStyleSheet(style);
+    } else {
+        EXPECT_TRUE(colourSections(view.horizontalHeader(), t.sections));
+        EXPECT_TRUE(colourLines(&view, t.lines));
+    }
+    view.setEnabled(t.enabled);
+    view.show();
+    QApplication::processEvents();
+    return view.grab().toImage();
+}
+
+}  // namespace
+
+TEST(AppStyle, ATablesColouredSectionsAndLinesLookAsAStyleSheetColoursThem)
+{
+    ASSERT_NE(dynamic_cast<AppStyle*>(QApplication::style()), nullptr);
+    // Each case after all the others, so the sections of another colour are there to be
+    // mistaken.
+    for (int time = 1; time <= 2; ++time)
+        for (const Table& t : kTables)
+            EXPECT_EQ(apart(shownTable(t, false), shownTable(t, true)).pixels, 0)
+                << t.what << ", time " << time;
 }
 
 TEST(AppStyle, TheProgramTakesItOnceAndKeepsIt)

@@ -134,3 +134,30 @@ TEST(ReportGrid, PaintsItsCellsAsTheStylesCellsLook)
         EXPECT_EQ(own, theStyles) << (active ? "enabled" : "disabled");
     }
 }
+
+// The grid fills its lines in itself; they must stand where the view's own pen draws them, in
+// its colour: the view's lines drawn over them change no pixel.
+TEST(ReportGrid, DrawsItsLinesWhereTheViewsOwnPenDrawsThem)
+{
+    for (const bool scrolled : {false, true}) {
+        ReportGrid g(4);
+        g.resize(420, 200);
+        g.setFixedColours(QColor(200, 220, 255), QColor(230, 230, 230));
+        g.setLineColour(QColor(120, 120, 120));
+        g.setColumnWidthTwips(2, 700);
+        g.setLeastRows(30);
+        g.fill({"SL", "NAME", "AMOUNT", "NOTE"},
+               rowsOf({{"Ravi Traders", "1,00,000.00 Dr", "paid"}, {"END"}}));
+        g.show();
+        if (scrolled)
+            g.scrollTo(g.model()->index(20, 3), QAbstractItemView::PositionAtTop);
+        QApplication::processEvents();
+        const QImage own = g.grab().toImage();
+        ASSERT_EQ(g.gridStyle(), Qt::NoPen) << "the view's pen draws nothing of its own";
+        g.setGridStyle(Qt::SolidLine);
+        EXPECT_EQ(own, g.grab().toImage()) << (scrolled ? "scrolled" : "at the top");
+        g.setGridStyle(Qt::NoPen);
+        g.setLineColour(QColor(255, 0, 0));
+        EXPECT_NE(own, g.grab().toImage()) << "the lines are drawn in the grid's colour";
+    }
+}

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOption>
 
 #include <functional>
 
@@ -96,7 +97,11 @@ TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
         }
         EXPECT_EQ(rgb(grid->textColour(1, 1)),
                   rgb(l.text.isValid() ? l.text : w->palette().color(QPalette::Text)));
-        EXPECT_EQ(grid->styleSheet().contains("gridline-color: #c0c0c0"), l.greyLines);
+        QStyleOptionViewItem cell;
+        const QRgb lines =
+            QRgb(grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, grid));
+        EXPECT_EQ(qRgb(qRed(lines), qGreen(lines), qBlue(lines)) == qRgb(192, 192, 192),
+                  l.greyLines);
         if (l.gridWidth > 0)
             EXPECT_EQ(grid->width(), ui::px(l.gridWidth));
         if (QLatin1String(l.name) == QLatin1String("FRMDB"))
