@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lekha::ui {
@@ -188,9 +189,12 @@ public:
         painter->save();
         painter->setPen(pen);
         painter->setFont(option.font);
-        painter->drawText(
-            QPointF(textRect.left(), top + metrics.ascent()),
-            option.fontMetrics.elidedText(text, option.textElideMode, textRect.width()));
+        const QPointF baseline(textRect.left(), top + metrics.ascent());
+        if (surelyFits(text, option, textRect.width()))
+            painter->drawText(baseline, text);
+        else
+            painter->drawText(baseline, option.fontMetrics.elidedText(text, option.textElideMode,
+                                                                      textRect.width()));
         painter->restore();
     }
 
@@ -203,7 +207,42 @@ private:
                            [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x100; });
     }
 
+    // Eliding lays the text out once more than drawing it; a text whose letters' own widths leave
+    // room to spare cannot need it. The room covers the pairs a font sets wider than their letters.
+    bool surelyFits(const QString& text, const QStyleOptionViewItem& option, int width) const
+    {
+        if (!m_haveAdvances || m_advancesFont != option.font) {
+            m_advancesFont = option.font;
+            m_advances = advancesOf(option);
+            m_haveAdvances = true;
+        }
+        constexpr qreal kRoom = 2.0;
+        qreal sum = kRoom;
+        for (QChar c : text)
+            sum += m_advances[c.unicode()];
+        return sum <= width;
+    }
+
+    // The letters' widths are the font's, the same for every grid drawn in it.
+    static std::array<qreal, 256> advancesOf(const QStyleOptionViewItem& option)
+    {
+        static QHash<QString, std::array<qreal, 256>> fonts;
+        const QString key = option.font.key();
+        auto found = fonts.constFind(key);
+        if (found != fonts.constEnd())
+            return *found;
+        const QFontMetricsF metrics(option.fontMetrics);
+        std::array<qreal, 256> advances{};
+        for (int c = 0x20; c < 0x100; ++c)
+            advances[size_t(c)] = metrics.horizontalAdvance(QChar(c));
+        fonts.insert(key, advances);
+        return advances;
+    }
+
     const ReportGridModel* m_model;
+    mutable QFont m_advancesFont;
+    mutable std::array<qreal, 256> m_advances{};
+    mutable bool m_haveAdvances = false;
 };
 
 ReportGrid::ReportGrid(int cols, QWidget* parent)
