@@ -9,6 +9,7 @@
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/windows.h"
+#include "ui/reports/lists/list_windows.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QLineEdit>
@@ -37,6 +38,17 @@ inline ui::ReportWindow* listByMenu(const char* command, const char* window)
     d->endBox()->setDateText("31/03/2025");
     d->ok();
     ui::ReportWindow* w = report(window);
+    if (w)
+        waitActive(w);
+    return w;
+}
+
+// The transaction list opened under the caller tag `tag`, as its menu command sets it.
+inline ui::ReportWindow* transactionListUnder(const char* tag)
+{
+    G().CALLER_FORM = QString::fromLatin1(tag);
+    ui::openTransactionList();
+    ui::ReportWindow* w = report("FRMSLLIST");
     if (w)
         waitActive(w);
     return w;

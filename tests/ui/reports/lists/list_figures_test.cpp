@@ -6,6 +6,7 @@
 #include "engine/entry/order_store.h"
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/listed_windows.h"
 #include "support/report_windows.h"
 #include "support/signed_bills.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -89,12 +90,7 @@ void saveOrders()
 
 ReportWindow* openList(const char* tag)
 {
-    G().CALLER_FORM = QString::fromLatin1(tag);
-    openTransactionList();
-    ReportWindow* w = test::report("FRMSLLIST");
-    if (w)
-        waitActive(w);
-    return w;
+    return transactionListUnder(tag);
 }
 
 // The party box's rebuild for the party whose name begins with `typed`.

@@ -29,15 +29,7 @@ struct ListedBooks {
         listYear();
         messages->setDefaultAnswer(false);
     }
-    ReportWindow* list(const char* tag)
-    {
-        G().CALLER_FORM = QString::fromLatin1(tag);
-        openTransactionList();
-        ReportWindow* w = test::report("FRMSLLIST");
-        if (w)
-            waitActive(w);
-        return w;
-    }
+    ReportWindow* list(const char* tag) { return transactionListUnder(tag); }
 };
 
 bool& flagOf(const char* window)
