@@ -1,5 +1,7 @@
 #include "ui/kit/app_style.h"
 
+#include "ui/kit/line_text.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHash>
@@ -142,6 +144,12 @@ AppStyle::~AppStyle() = default;
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                              QPainter* painter, const QWidget* widget) const
 {
+    // The base style fills a row's panel only to show a selection or an alternate row; its
+    // colours, worked out before it looks, cost a report's first paint as much again.
+    if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        m_copies && element == PE_PanelItemViewRow && row && !(row->state & State_Selected) &&
+        !(row->features & QStyleOptionViewItem::Alternate))
+        return;
     const std::optional<FrameKey> key =
         m_copies ? frameKey(element, option, painter) : std::nullopt;
     if (!key) {
@@ -256,6 +264,22 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
     }
     coloured.palette = *it;
     QProxyStyle::drawControl(element, &coloured, painter, widget);
+}
+
+void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
+                            bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
+    // The base style draws an enabled text in its role's brush at the painter's pen width.
+    if (m_copies && enabled && painter && !text.isEmpty()) {
+        const QPen kept = painter->pen();
+        if (textRole != QPalette::NoRole)
+            painter->setPen(QPen(pal.brush(textRole), kept.widthF()));
+        const bool drawn = drawLineOfText(*painter, rect, flags, text);
+        painter->setPen(kept);
+        if (drawn)
+            return;
+    }
+    QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
 }
 
 bool colourSections(QWidget* header, const QColor& colour)

@@ -1,0 +1,207 @@
+#include "ui/kit/line_text.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QVarLengthArray>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace lekha::ui {
+
+namespace {
+
+// Runs of this many blanks or more are stepped over; shorter ones are laid out with their words.
+constexpr int kLongRun = 8;
+
+constexpr int kCoveredFlags = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter |
+                              Qt::AlignAbsolute | Qt::AlignTop | Qt::AlignBottom |
+                              Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip |
+                              Qt::TextForceLeftToRight | Qt::TextShowMnemonic |
+                              Qt::TextHideMnemonic | Qt::TextExpandTabs;  // a tab is never covered
+
+// What the painter would do differently to a font with these set.
+constexpr uint kSpacingSet =
+    QFont::LetterSpacingResolved | QFont::WordSpacingResolved | QFont::CapitalizationResolved;
+
+// A font's blank and its line, and whether it sets a blank beside a letter at their two widths
+// (a font may kern a blank against some letters, which the laid-out line would show).
+struct Blanks {
+    QFont font;
+    int dpi = 0;
+    qreal blank = 0;
+    qreal ascent = 0;
+    qreal height = 0;
+    signed char blankBlank = 0;  // 0 not measured yet, 1 at their widths, -1 closer or wider
+    std::array<signed char, 256> letterBlank{};
+    std::array<signed char, 256> blankLetter{};
+};
+
+bool covered(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff && u != 0xad);
+}
+
+Blanks& blanksOf(const QFont& font, const QPaintDevice* device)
+{
+    static std::vector<std::unique_ptr<Blanks>> fonts;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    for (const auto& b : fonts)
+        if (b->dpi == dpi && b->font == font)
+            return *b;
+    // A program draws its texts in a few fonts; kept for its life.
+    if (fonts.size() >= 32)
+        fonts.clear();
+    auto b = std::make_unique<Blanks>();
+    b->font = font;
+    b->dpi = dpi;
+    const QFontMetricsF metrics(font, device);
+    b->blank = metrics.horizontalAdvance(QStringLiteral(" "));
+    b->ascent = metrics.ascent();
+    b->height = metrics.ascent() + metrics.descent();
+    fonts.push_back(std::move(b));
+    return *fonts.back();
+}
+
+// Whether the font sets `a` and `b` side by side at their two widths.
+signed char apart(const QFontMetricsF& metrics, QChar a, QChar b)
+{
+    const QChar both[] = {a, b};
+    const qreal pair = metrics.horizontalAdvance(QString(both, 2));
+    return pair == metrics.horizontalAdvance(QString(a)) + metrics.horizontalAdvance(QString(b))
+               ? 1
+               : -1;
+}
+
+bool blankBeside(Blanks& b, const QFontMetricsF& metrics, QChar before, QChar after)
+{
+    if (!b.blankBlank)
+        b.blankBlank = apart(metrics, u' ', u' ');
+    signed char& lb = b.letterBlank[before.unicode()];
+    if (before != u' ' && !lb)
+        lb = apart(metrics, before, u' ');
+    signed char& bl = b.blankLetter[after.unicode()];
+    if (after != u' ' && !bl)
+        bl = apart(metrics, u' ', after);
+    return b.blankBlank > 0 && (before == u' ' || lb > 0) && (after == u' ' || bl > 0);
+}
+
+// A stretch of the text laid out alone: its letters, and the blanks stepped over after it.
+struct Piece {
+    qsizetype start;
+    qsizetype length;
+    qsizetype blanksAfter;  // the line's advance counts the trailing ones too
+    qreal x = 0;
+    qreal width = -1;  // measured where needed
+};
+
+}  // namespace
+
+bool drawLineOfText(QPainter& painter, const QRect& rect, int flags, const QString& text)
+{
+    if (text.isEmpty() || (flags & ~kCoveredFlags) ||
+        painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    if (!(flags & Qt::TextForceLeftToRight) && painter.layoutDirection() != Qt::LeftToRight)
+        return false;
+    const bool mnemonics = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+    for (QChar c : text)
+        if (!covered(c) || (mnemonics && c == u'&'))
+            return false;
+    const QFont& font = painter.font();
+    if ((font.resolveMask() & kSpacingSet) || font.underline() || font.overline() ||
+        font.strikeOut())
+        return false;
+
+    qsizetype lead = 0;
+    while (lead < text.size() && text[lead] == u' ')
+        ++lead;
+    if (lead == text.size())
+        return true;  // blanks alone show nothing
+
+    QVarLengthArray<Piece, 4> pieces;
+    for (qsizetype start = lead; start < text.size();) {
+        qsizetype runAt = text.size();
+        qsizetype runEnd = text.size();
+        for (qsizetype k = start; k < text.size();) {
+            if (text[k] != u' ') {
+                ++k;
+                continue;
+            }
+            qsizetype e = k;
+            while (e < text.size() && text[e] == u' ')
+                ++e;
+            if (e == text.size() || e - k >= kLongRun) {
+                runAt = k;
+                runEnd = e;
+                break;
+            }
+            k = e;
+        }
+        pieces.append({start, runAt - start, runEnd - runAt});
+        start = runEnd;
+    }
+    Blanks& b = blanksOf(font, painter.device());
+    const QFontMetricsF metrics(font, painter.device());
+    if (lead > 0 && !blankBeside(b, metrics, u' ', text[lead]))
+        return false;
+    for (const Piece& p : pieces) {
+        const qsizetype end = p.start + p.length;
+        if (end < text.size() &&
+            !blankBeside(b, metrics, text[end - 1],
+                         end + p.blanksAfter < text.size() ? text[end + p.blanksAfter] : u' '))
+            return false;
+    }
+
+    const auto widthOf = [&](Piece& p) {
+        if (p.width < 0)
+            p.width = metrics.horizontalAdvance(text.mid(p.start, p.length));
+        return p.width;
+    };
+    qreal x = qreal(lead) * b.blank;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        pieces[i].x = x;
+        if (i + 1 < pieces.size())
+            x += widthOf(pieces[i]) + qreal(pieces[i].blanksAfter) * b.blank;
+    }
+    const int horizontal = flags & (Qt::AlignRight | Qt::AlignHCenter);
+    const bool clips = !(flags & Qt::TextDontClip);
+    Piece& last = pieces.back();
+    // A line whose last letters start past the right edge is cut there: they show nothing.
+    const bool pastTheEdge = !horizontal && clips && last.x >= rect.width();
+    const qreal advance =
+        pastTheEdge ? last.x : last.x + widthOf(last) + qreal(last.blanksAfter) * b.blank;
+
+    qreal xoff = 0;
+    if (flags & Qt::AlignRight)
+        xoff = rect.width() - advance;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (rect.width() - advance) / 2;
+    qreal yoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = rect.height() - b.height;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (rect.height() - b.height) / 2;
+    const bool fits = !pastTheEdge && xoff >= 0 && xoff + advance <= rect.width() && yoff >= 0 &&
+                      yoff + b.height <= rect.height();
+    const bool clip = clips && !fits;
+    if (clip) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    const qreal baseline = rect.y() + yoff + b.ascent;
+    for (const Piece& p : pieces) {
+        if (clip && xoff + p.x >= rect.width())
+            break;
+        painter.drawText(QPointF(rect.x() + xoff + p.x, baseline), text.mid(p.start, p.length));
+    }
+    if (clip)
+        painter.restore();
+    return true;
+}
+
+}  // namespace lekha::ui
