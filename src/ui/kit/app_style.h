@@ -34,6 +34,8 @@ public:
     bool drawsFromPalette() const { return m_copies; }
 
 private:
+    bool drawPlainFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+
     struct Frames;
     std::unique_ptr<Frames> m_frames;
     bool m_copies;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -636,6 +637,48 @@ TEST(AppStyle, ATablesRowsLookAsThePlainStyleDrawsThem)
                       0)
                 << (alternate ? "alternate rows" : "plain rows")
                 << (active ? ", active" : ", inactive");
+}
+
+// Panels framed by the style on windows of several colours, sizes down to three pixels, enabled
+// and not, with the frame's region cut by a clip as a partial repaint cuts it.
+QImage shownFrames(QStyle* style, const QColor& window, bool enabled)
+{
+    QWidget w;
+    w.resize(260, 140);
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, window);
+    w.setPalette(p);
+    w.setAutoFillBackground(true);
+    const QRect places[] = {
+        {10, 10, 200, 80}, {220, 10, 3, 3}, {230, 10, 4, 60}, {10, 100, 240, 5}};
+    for (const QRect& place : places) {
+        auto* f = new QFrame(&w);
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setFrameShadow(QFrame::Sunken);
+        f->setGeometry(place);
+        f->setStyle(style);
+    }
+    w.setEnabled(enabled);
+    w.show();
+    QApplication::processEvents();
+    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    w.render(&image, {}, QRegion(0, 0, 130, 140));  // the left half repainted alone
+    w.render(&image, {150, 0}, QRegion(150, 0, 110, 140));
+    return image;
+}
+
+TEST(AppStyle, APanelsFrameLooksAsThePlainStyleDrawsIt)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    for (const QColor& window : {QColor(239, 239, 239), QColor(192, 192, 255), QColor(0, 64, 0)})
+        for (const bool enabled : {true, false})
+            EXPECT_EQ(apart(shownFrames(&mine, window, enabled),
+                            shownFrames(plain.get(), window, enabled))
+                          .pixels,
+                      0)
+                << window.name().toStdString() << (enabled ? "" : ", disabled");
 }
 
 TEST(AppStyle, TheProgramTakesItOnceAndKeepsIt)
