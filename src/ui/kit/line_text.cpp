@@ -4,7 +4,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QVarLengthArray>
+#include <QTextLayout>
 
 #include <array>
 #include <memory>
@@ -90,14 +90,31 @@ bool blankBeside(Blanks& b, const QFontMetricsF& metrics, QChar before, QChar af
     return b.blankBlank > 0 && (before == u' ' || lb > 0) && (after == u' ' || bl > 0);
 }
 
-// A stretch of the text laid out alone: its letters, and the blanks stepped over after it.
+// A stretch of the text laid out alone, and the blanks stepped over after it (the trailing ones
+// count in the line's advance too).
 struct Piece {
     qsizetype start;
     qsizetype length;
-    qsizetype blanksAfter;  // the line's advance counts the trailing ones too
+    qsizetype blanksAfter;
     qreal x = 0;
-    qreal width = -1;  // measured where needed
+    std::unique_ptr<QTextLayout> layout;  // none for letters past the right edge of a cut line
 };
+
+// Lays the piece out as the painter lays out a line, and gives its advance.
+qreal layOut(Piece& p, const QString& text, const QFont& font, QPaintDevice* device)
+{
+    p.layout = std::make_unique<QTextLayout>(text.mid(p.start, p.length), font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    p.layout->setTextOption(option);
+    p.layout->setCacheEnabled(true);
+    p.layout->beginLayout();
+    QTextLine line = p.layout->createLine();
+    line.setLineWidth(1e6);
+    p.layout->endLayout();
+    return line.horizontalAdvance();
+}
 
 }  // namespace
 
@@ -123,7 +140,8 @@ bool drawLineOfText(QPainter& painter, const QRect& rect, int flags, const QStri
     if (lead == text.size())
         return true;  // blanks alone show nothing
 
-    QVarLengthArray<Piece, 4> pieces;
+    std::vector<Piece> pieces;
+    bool longRun = lead >= kLongRun;
     for (qsizetype start = lead; start < text.size();) {
         qsizetype runAt = text.size();
         qsizetype runEnd = text.size();
@@ -142,9 +160,12 @@ bool drawLineOfText(QPainter& painter, const QRect& rect, int flags, const QStri
             }
             k = e;
         }
-        pieces.append({start, runAt - start, runEnd - runAt});
+        longRun = longRun || runEnd - runAt >= kLongRun;
+        pieces.push_back({start, runAt - start, runEnd - runAt});
         start = runEnd;
     }
+    if (!longRun)
+        return false;  // the painter's own line costs no more
     Blanks& b = blanksOf(font, painter.device());
     const QFontMetricsF metrics(font, painter.device());
     if (lead > 0 && !blankBeside(b, metrics, u' ', text[lead]))
@@ -157,24 +178,20 @@ bool drawLineOfText(QPainter& painter, const QRect& rect, int flags, const QStri
             return false;
     }
 
-    const auto widthOf = [&](Piece& p) {
-        if (p.width < 0)
-            p.width = metrics.horizontalAdvance(text.mid(p.start, p.length));
-        return p.width;
-    };
-    qreal x = qreal(lead) * b.blank;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        pieces[i].x = x;
-        if (i + 1 < pieces.size())
-            x += widthOf(pieces[i]) + qreal(pieces[i].blanksAfter) * b.blank;
-    }
-    const int horizontal = flags & (Qt::AlignRight | Qt::AlignHCenter);
     const bool clips = !(flags & Qt::TextDontClip);
-    Piece& last = pieces.back();
-    // A line whose last letters start past the right edge is cut there: they show nothing.
-    const bool pastTheEdge = !horizontal && clips && last.x >= rect.width();
-    const qreal advance =
-        pastTheEdge ? last.x : last.x + widthOf(last) + qreal(last.blanksAfter) * b.blank;
+    // Letters that start past the right edge of a line cut there show nothing: left unlaid.
+    const bool cutAtTheEdge = clips && !(flags & (Qt::AlignRight | Qt::AlignHCenter));
+    qreal x = qreal(lead) * b.blank;
+    bool pastTheEdge = false;
+    for (Piece& p : pieces) {
+        p.x = x;
+        if (cutAtTheEdge && x >= rect.width()) {
+            pastTheEdge = true;
+            break;
+        }
+        x += layOut(p, text, font, painter.device()) + qreal(p.blanksAfter) * b.blank;
+    }
+    const qreal advance = x;
 
     qreal xoff = 0;
     if (flags & Qt::AlignRight)
@@ -193,11 +210,10 @@ bool drawLineOfText(QPainter& painter, const QRect& rect, int flags, const QStri
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
     }
-    const qreal baseline = rect.y() + yoff + b.ascent;
     for (const Piece& p : pieces) {
-        if (clip && xoff + p.x >= rect.width())
+        if (!p.layout || (clip && xoff + p.x >= rect.width()))
             break;
-        painter.drawText(QPointF(rect.x() + xoff + p.x, baseline), text.mid(p.start, p.length));
+        p.layout->lineAt(0).draw(&painter, QPointF(rect.x() + xoff + p.x, rect.y() + yoff));
     }
     if (clip)
         painter.restore();
