@@ -245,9 +245,11 @@ private:
     mutable bool m_haveAdvances = false;
 };
 
-ReportGrid::ReportGrid(int cols, QWidget* parent)
+ReportGrid::ReportGrid(int cols, QWidget* parent, const std::optional<QFont>& font)
     : QTableView(parent), m_model(new ReportGridModel(cols, this))
 {
+    if (font)
+        setFont(*font);
     setModel(m_model);
     setItemDelegate(new ReportCellDelegate(m_model, this));
     setGridLook(*this);
