@@ -245,11 +245,12 @@ private:
     mutable bool m_haveAdvances = false;
 };
 
-ReportGrid::ReportGrid(int cols, QWidget* parent, const std::optional<QFont>& font)
+ReportGrid::ReportGrid(int cols, QWidget* parent, const ReportGridStart& start)
     : QTableView(parent), m_model(new ReportGridModel(cols, this))
 {
-    if (font)
-        setFont(*font);
+    if (start.font)
+        setFont(*start.font);
+    m_model->setLeastRows(std::max(start.leastRows - 1, 0));
     setModel(m_model);
     setItemDelegate(new ReportCellDelegate(m_model, this));
     setGridLook(*this);
