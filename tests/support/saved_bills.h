@@ -19,6 +19,7 @@ struct TypedLine {
     double tax = 5;
     double free = 0;
     const char* hsn = "9608";
+    const char* unit = "PCS";
 };
 
 // Who and when of a typed document; no sale type: the kind's own (BREAKAGE on a stock out).
@@ -42,6 +43,7 @@ inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& h
         l.QTY_SIN = t.qty < 0;
         l.FREE_QTY = t.free;
         l.HSN_CODE = QString::fromLatin1(t.hsn);
+        l.IST_UNIT = QString::fromLatin1(t.unit);
         entry::priceLine(l, entry::pricingRules(kind, saleType, 0));
         lines.push_back(l);
     }
