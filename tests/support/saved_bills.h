@@ -31,9 +31,10 @@ struct TypedHead {
     QString partyBill = QString();  // the supplier's own bill number
 };
 
-// The document typed with `typed`'s lines in batch B1, worked out and saved by the kind's store.
+// The document typed with `typed`'s lines in batch B1, worked out and saved by the kind's store;
+// without `post`, as a challan the user chose not to post.
 inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& head,
-                                  const std::vector<TypedLine>& typed)
+                                  const std::vector<TypedLine>& typed, bool post = true)
 {
     const QString saleType = head.saleType.isEmpty() ? saleTypeOf(kind) : head.saleType;
     std::vector<entry::Line> lines;
@@ -52,7 +53,7 @@ inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& h
     d.header.date = head.date;
     d.header.partyBill = head.partyBill;
     EXPECT_EQ(entry::calculate(d, kind), std::nullopt);
-    const entry::SaveResult saved = entry::DocumentStore(kind).save(d, kSaleTime);
+    const entry::SaveResult saved = entry::DocumentStore(kind).save(d, kSaleTime, post);
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
     return saved.document;
 }
