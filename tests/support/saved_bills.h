@@ -29,6 +29,7 @@ struct TypedHead {
     QString party;
     QString saleType = QString();
     QString partyBill = QString();  // the supplier's own bill number
+    double paid = 0;                // at the counter in CASH
 };
 
 // The document typed with `typed`'s lines in batch B1, worked out and saved by the kind's store;
@@ -52,6 +53,8 @@ inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& h
     d.party.name = head.party;
     d.header.date = head.date;
     d.header.partyBill = head.partyBill;
+    if (head.paid > 0)
+        d.payments = {{QStringLiteral("CASH"), head.paid, QStringLiteral("Cash in Hands")}};
     EXPECT_EQ(entry::calculate(d, kind), std::nullopt);
     const entry::SaveResult saved = entry::DocumentStore(kind).save(d, kSaleTime, post);
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
