@@ -1,7 +1,7 @@
 #pragma once
 
-// Bills of any kind typed as their windows type them, worked out and saved through the kind's
-// store: the lines priced by the kind's rules, a negative quantity a minus line.
+// Documents of any kind typed as their windows type them, worked out and saved through the
+// kind's store: the lines priced by the kind's rules, a negative quantity a minus line.
 
 #include "engine/entry/totals.h"
 #include "support/settled_books.h"
@@ -17,27 +17,55 @@ struct TypedLine {
     double qty;  // below 0: a minus line
     double price;
     double tax = 5;
+    double free = 0;
+    const char* hsn = "9608";
+    const char* unit = "PCS";
 };
+
+// Who and when of a typed document; no sale type: the kind's own (BREAKAGE on a stock out).
+struct TypedHead {
+    qint64 number;
+    QDate date;
+    QString party;
+    QString saleType = QString();
+    QString partyBill = QString();  // the supplier's own bill number
+    double paid = 0;                // at the counter in CASH
+};
+
+// The document typed with `typed`'s lines in batch B1, worked out and saved by the kind's store;
+// without `post`, as a challan the user chose not to post.
+inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& head,
+                                  const std::vector<TypedLine>& typed, bool post = true)
+{
+    const QString saleType = head.saleType.isEmpty() ? saleTypeOf(kind) : head.saleType;
+    std::vector<entry::Line> lines;
+    for (const TypedLine& t : typed) {
+        entry::Line l = saleLine(QString::fromLatin1(t.item), std::abs(t.qty), t.price, t.tax, 0,
+                                 "B1", saleType);
+        l.QTY_SIN = t.qty < 0;
+        l.FREE_QTY = t.free;
+        l.HSN_CODE = QString::fromLatin1(t.hsn);
+        l.IST_UNIT = QString::fromLatin1(t.unit);
+        entry::priceLine(l, entry::pricingRules(kind, saleType, 0));
+        lines.push_back(l);
+    }
+    entry::Document d = saleBill(head.number, std::move(lines), saleType);
+    d.party.name = head.party;
+    d.header.date = head.date;
+    d.header.partyBill = head.partyBill;
+    if (head.paid > 0)
+        d.payments = {{QStringLiteral("CASH"), head.paid, QStringLiteral("Cash in Hands")}};
+    EXPECT_EQ(entry::calculate(d, kind), std::nullopt);
+    const entry::SaveResult saved = entry::DocumentStore(kind).save(d, kSaleTime, post);
+    EXPECT_TRUE(saved.saved) << saved.message.toStdString();
+    return saved.document;
+}
 
 struct SavedBills : SettledBooks {
     entry::Document save(const entry::DocKind& kind, qint64 number, const QDate& date,
                          std::vector<TypedLine> typed, const QString& saleType = "SGST")
     {
-        std::vector<entry::Line> lines;
-        for (const TypedLine& t : typed) {
-            entry::Line l = saleLine(QString::fromLatin1(t.item), std::abs(t.qty), t.price, t.tax,
-                                     0, "B1", saleType);
-            l.QTY_SIN = t.qty < 0;
-            entry::priceLine(l, entry::pricingRules(kind, saleType, 0));
-            lines.push_back(l);
-        }
-        entry::Document d = kindBill(kind, number, std::move(lines));
-        d.header.saleType = saleType;
-        d.header.date = date;
-        EXPECT_EQ(entry::calculate(d, kind), std::nullopt);
-        const entry::SaveResult saved = saveBill(kind, d);
-        EXPECT_TRUE(saved.saved) << saved.message.toStdString();
-        return saved.document;
+        return storeTyped(kind, {number, date, partyOf(kind), saleType}, typed);
     }
 
     // The four fixed rates of the bill-wise register.

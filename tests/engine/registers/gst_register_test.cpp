@@ -2,6 +2,7 @@
 
 #include "engine/shell/globals.h"
 #include "support/register_books.h"
+#include "support/saved_bills.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +58,10 @@ TEST(GstRegister, AKindWithoutARegisterHasTotalOnRowTwoAndEndOnRowThree)
 
 TEST(GstRegister, RateColumnsComeFromTheSlotsStoredIgstPairsFirstThenGroupsOfFour)
 {
-    TestDataFile file;
-    addHeader(file, entry::kSaleKind, {1, "IGST", {{18, 1000, 180}}, 1180});
-    addHeader(file, entry::kSaleKind, {2, "SGST", {{9, 1000, 90, 90}, {2.5, 200, 5, 5}}, 1390});
-    const auto s = sheetOf(file, ReportType::Sale);
+    SavedBills b;
+    b.save(entry::kSaleKind, 1, kRegisterDay, {{"Pen", 1, 1000, 18}}, "IGST");
+    b.save(entry::kSaleKind, 2, kRegisterDay, {{"Pen", 1, 1000, 18}, {"Book", 1, 200, 5}}, "SGST");
+    const auto s = sheetOf(b.file, ReportType::Sale);
     ASSERT_EQ(s.headings.size(), 17);
     EXPECT_EQ(s.headings.mid(6, 2), QStringList({"IGST Txbl Amt @ 18%", "IGST Tax Amt @ 18%"}));
     EXPECT_EQ(s.headings.mid(8, 4), QStringList({"CGST Txbl Amt @ 2.5%", "CGST Tax Amt @ 2.5%",
@@ -147,17 +148,11 @@ TEST(GstRegister, BillsTakeRowsTwoToFourAndTheTotalsAddUp)
 
 TEST(GstRegister, APurchaseShowsTheSuppliersNumberAndKeepsItsOwn)
 {
-    TestDataFile file;
-    addHeader(file, entry::kPurchaseKind,
-              {40000,
-               "IGST",
-               {{18, 100, 18}},
-               118,
-               "Gupta's Traders",
-               kRegisterDay,
-               QVariant(),
-               QStringLiteral("GT/77")});
-    const auto s = sheetOf(file, ReportType::Purchase);
+    SavedBills b;
+    addAccounts(b.file, {{"Gupta's Traders", "Sundry Creditors"}});
+    storeTyped(entry::kPurchaseKind, {40000, kRegisterDay, "Gupta's Traders", "IGST", "GT/77"},
+               {{"Pen", 1, 100, 18}});
+    const auto s = sheetOf(b.file, ReportType::Purchase);
     EXPECT_EQ(cell(s, 2, 2), "GT/77");
     EXPECT_EQ(cell(s, 2, 3), "Gupta's Traders");
     EXPECT_EQ(s.rows[1].document, (books::DocumentRef{books::DocumentKind::Purchase, 40000}));
@@ -178,14 +173,15 @@ TEST(GstRegister, ARepeatedNumberIsListedOnce)
 
 TEST(GstRegister, APartyTrimmedListsOnlyItsBillsWhileTheColumnsStayThePeriods)
 {
-    TestDataFile file;
-    addHeader(file, entry::kPurchaseReturnKind,
-              {1, "IGST", {{18, 100, 18}}, 118, "D'Souza & Sons"});
-    addHeader(file, entry::kPurchaseReturnKind, {2, "SGST", {{6, 100, 6, 6}}, 112});
-    const auto s = sheetOf(file, ReportType::PurchaseReturn, "  d'souza & sons ");
+    SavedBills b;
+    addAccounts(b.file, {{"D'Souza & Sons", "Sundry Creditors"}});
+    storeTyped(entry::kPurchaseReturnKind, {1, kRegisterDay, "D'Souza & Sons", "IGST"},
+               {{"Pen", 1, 100, 18}});
+    b.save(entry::kPurchaseReturnKind, 2, kRegisterDay, {{"Pen", 1, 100, 12}}, "SGST");
+    const auto s = sheetOf(b.file, ReportType::PurchaseReturn, "  d'souza & sons ");
     EXPECT_EQ(column(s, 3), QStringList({"", "D'Souza & Sons", "", "", ""}));
     EXPECT_EQ(s.headings.size(), 13);
-    const auto all = sheetOf(file, ReportType::PurchaseReturn, "   ");
+    const auto all = sheetOf(b.file, ReportType::PurchaseReturn, "   ");
     EXPECT_EQ(all.rows.size(), 6u);
 }
 

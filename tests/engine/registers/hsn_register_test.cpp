@@ -5,6 +5,7 @@
 #include "engine/books/signed_lines.h"
 #include "engine/db/schema.h"
 
+#include "support/saved_bills.h"
 #include "support/signed_bills.h"
 
 #include <gtest/gtest.h>
@@ -42,18 +43,19 @@ void addProduct(TestDataFile& file, const QString& name, const QString& hsn)
 
 TEST(HsnRegister, ACodeOnBothPathsHasTwoRowsCgstSgstFirstThenEndTwoRowsBelow)
 {
-    TestDataFile file;
-    addProduct(file, "Pen", "9608");
-    addProduct(file, "Refill", "9608");
-    addLine(file, entry::kSaleKind, {"9608", "IGST", 18, 2, 100, 18});
-    addLine(file, entry::kSaleKind, {"9608", "SGST", 18, 3, 200, 36});
-    addLine(file, entry::kSaleKind, {"9608", "SGST-TAXINCL.", 18, 1, 12.5, 2.25});
-    const auto s = sheetOf(file, ReportType::Sale);
+    SavedBills b;
+    b.file.exec(
+        QStringLiteral("UPDATE %1 SET DHSN = '9608' WHERE SG_NAME = 'Pen'").arg(db::yt("SCHEEM")));
+    addProduct(b.file, "Refill", "9608");
+    // Taxable 100 and tax 18; 200 and 36; 25 and 4.5 in a price of 29.5.
+    b.save(entry::kSaleKind, 1, kRegisterDay, {{"Pen", 2, 50, 18}}, "IGST");
+    b.save(entry::kSaleKind, 2, kRegisterDay, {{"Pen", 2, 50, 18}, {"Pen", 1, 100, 18}}, "SGST");
+    b.save(entry::kSaleKind, 3, kRegisterDay, {{"Pen", 1, 29.5, 18}}, "SGST-TAXINCL.");
+    const auto s = sheetOf(b.file, ReportType::Sale);
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
     EXPECT_EQ(rowTexts(s, 1),
-              QStringList({"9608", "Pen", "4", "250.75", "18", "212.5", "", "19.125", "19.125"}));
-    EXPECT_EQ(rowTexts(s, 2),
-              QStringList({"9608", "Pen", "2", "118", "18", "100", "18", "", ""}));
+              QStringList({"9608", "Pen", "4", "265.5", "18", "225", "", "20.25", "20.25"}));
+    EXPECT_EQ(rowTexts(s, 2), QStringList({"9608", "Pen", "2", "118", "18", "100", "18", "", ""}));
     EXPECT_EQ(s.rows.size(), 5u);
     EXPECT_EQ(rowTexts(s, 5).value(0), "END");
 }
@@ -82,12 +84,14 @@ TEST(HsnRegister, ThePeriodsFirstAndLastDaysCountTheDaysAroundDoNot)
 
 TEST(HsnRegister, RatesOfOneCodeAreRowsOfTheirOwnAndAZeroTaxableMakesNone)
 {
-    TestDataFile file;
-    addLine(file, entry::kPurchaseKind, {"3304", "IGST", 28, 1, 12.5, 3.5});
-    addLine(file, entry::kPurchaseKind, {"3304", "IGST", 18, 1, 100, 18});
-    addLine(file, entry::kPurchaseKind, {"3305", "IGST", 18, 1, 0, 0});
-    addLine(file, entry::kSaleKind, {"3306", "IGST", 18, 1, 100, 18});
-    const auto s = sheetOf(file, ReportType::Purchase);
+    SavedBills b;
+    b.save(entry::kPurchaseKind, 1, kRegisterDay,
+           {{"Pen", 1, 12.5, 28, 0, "3304"},
+            {"Pen", 1, 100, 18, 0, "3304"},
+            {"Pen", 1, 0, 18, 0, "3305"}},
+           "IGST");
+    b.save(entry::kSaleKind, 1, kRegisterDay, {{"Pen", 1, 100, 18, 0, "3306"}}, "IGST");
+    const auto s = sheetOf(b.file, ReportType::Purchase);
     ASSERT_EQ(s.rows.size(), 5u);
     EXPECT_EQ(rowTexts(s, 1).mid(4, 3), QStringList({"18", "100", "18"}));
     EXPECT_EQ(rowTexts(s, 2).mid(4, 3), QStringList({"28", "12.5", "3.5"}));
@@ -95,14 +99,14 @@ TEST(HsnRegister, RatesOfOneCodeAreRowsOfTheirOwnAndAZeroTaxableMakesNone)
 
 TEST(HsnRegister, CodesComeInTheirNumericOrderAndAnItemNarrowsTheLines)
 {
-    TestDataFile file;
-    addLine(file, entry::kSalesReturnKind, {"9608", "IGST", 18, 1, 100, 18, "Pen"});
-    addLine(file, entry::kSalesReturnKind, {"48", "IGST", 18, 1, 100, 18, "Book"});
-    addLine(file, entry::kPurchaseReturnKind, {"10", "IGST", 18, 1, 100, 18, "Book"});
-    const auto s = sheetOf(file, ReportType::SaleReturn);
+    SavedBills b;
+    b.save(entry::kSalesReturnKind, 1, kRegisterDay,
+           {{"Pen", 1, 100, 18, 0, "9608"}, {"Book", 1, 100, 18, 0, "48"}}, "IGST");
+    b.save(entry::kPurchaseReturnKind, 1, kRegisterDay, {{"Book", 1, 100, 18, 0, "10"}}, "IGST");
+    const auto s = sheetOf(b.file, ReportType::SaleReturn);
     EXPECT_EQ(rowTexts(s, 1).value(0), "48");
     EXPECT_EQ(rowTexts(s, 2).value(0), "9608");
-    const auto pens = sheetOf(file, ReportType::SaleReturn, " pen ");
+    const auto pens = sheetOf(b.file, ReportType::SaleReturn, " pen ");
     EXPECT_EQ(pens.rows.size(), 4u);
     EXPECT_EQ(rowTexts(pens, 1).value(0), "9608");
 }
@@ -119,9 +123,11 @@ TEST(HsnRegister, AGroupsLinesAddInTheOrderTheTableHoldsThem)
     };
     const QDate first(2024, 4, 1);
     const Case cases[] = {
-        {"dates in another order", {"SGST", "SGST", "SGST"},
+        {"dates in another order",
+         {"SGST", "SGST", "SGST"},
          {first, first.addDays(2), first.addDays(1)}},
-        {"two types of one path between each other", {"SGST", "SGST-TAXINCL.", "SGST"},
+        {"two types of one path between each other",
+         {"SGST", "SGST-TAXINCL.", "SGST"},
          {first, first, first}},
     };
     for (const Case& c : cases) {
@@ -173,7 +179,8 @@ TEST(HsnRegister, NoOtherReportSeeksItsPeriodThroughTheRegistersIndex)
     TestDataFile file;
     // many lines of one code, type and rate, with the planner's statistics of them
     for (int i = 0; i < 200; ++i)
-        addLine(file, entry::kSaleKind, {"9608", "SGST", 18, 1, 100, 18, "Pen", kYear.from.addDays(i)});
+        addLine(file, entry::kSaleKind,
+                {"9608", "SGST", 18, 1, 100, 18, "Pen", kYear.from.addDays(i)});
     file.exec(QStringLiteral("ANALYZE"));
     QSqlQuery q(db::connection());
     q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT BILL_NO, ITEM, QTY, AMOUNT FROM %1 WHERE "

@@ -3,8 +3,10 @@
 #include "ui/entry/order_window.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
+#include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
+#include "engine/entry/totals.h"
 #include "engine/masters/product_figures.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
@@ -12,6 +14,7 @@
 #include "support/fake_gateway.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "support/stored_orders.h"
 #include "ui/entry/order_grid.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
@@ -22,6 +25,8 @@
 
 namespace lekha::test {
 namespace {
+
+const QDate kOrderDay(2024, 6, 15);
 
 using ui::Grid;
 using ui::OrderWindow;
@@ -88,15 +93,38 @@ protected:
         keys(QString::fromLatin1(qty));
         enter();
     }
-    void storeOrder(qint64 number, std::initializer_list<int> serials, int mark = 0)
+    // Order `number` of RAMESH by the staff Mysuru saved by its store: a line L<n> of 1 at 10
+    // with M R P 10 + n for each n of `lines`.
+    void storeOrder(qint64 number, std::initializer_list<int> lines)
     {
-        for (int sl : serials)
-            file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, SL, ITEM, QTY, RATE, "
-                                     "AMOUNT, BLR, BILL_NO, P_NAME, WT_NAME, D_TOOTH_NO) VALUES "
-                                     "(?, '2024-06-15', ?, ?, 1, 10, 10, ?, 0, 'RAMESH', "
-                                     "'Mysuru', ?)")
-                          .arg(db::yt("KOT")),
-                      {number, sl, QStringLiteral("L%1").arg(sl), mark, QString::number(10 + sl)});
+        entry::Order o =
+            typedOrder({number, kOrderDay, QStringLiteral("RAMESH"), QStringLiteral("Mysuru")},
+                       std::vector<OrderItem>(lines.size(), OrderItem{""}));
+        auto line = o.lines.begin();
+        for (int n : lines) {
+            line->ITEM = QStringLiteral("L%1").arg(n);
+            line->toothNo = QString::number(10 + n);
+            ++line;
+        }
+        test::storeOrder(entry::kOrderKind, o);
+    }
+    // Sale bill `bill` made from order `number` as the sale window makes it, saved by the sale
+    // store: the order is billed.
+    void billOrder(qint64 number, qint64 bill)
+    {
+        QSqlDatabase db = file.db();
+        const entry::OrderLoad taken =
+            entry::loadOrder(db, QString::number(number), entry::kSaleKind, "SGST", 0);
+        ASSERT_EQ(taken.status, entry::OrderLoad::Loaded) << taken.message.toStdString();
+        entry::Document d;
+        d.header.number = bill;
+        d.header.date = kOrderDay;
+        d.header.saleType = QStringLiteral("SGST");
+        entry::takeOrder(d, taken);
+        ASSERT_EQ(entry::calculate(d, entry::kSaleKind), std::nullopt);
+        const entry::SaveResult saved =
+            entry::DocumentStore(entry::kSaleKind).save(d, QTime(10, 0));
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     }
 };
 
@@ -202,7 +230,7 @@ TEST_F(OrderWindowTest, TheCustomerIsFoundByAnyPartOfTheNameAndShowsItsDues)
 
 TEST_F(OrderWindowTest, ARecalledOrderFillsAFreshWindowAndOffersItsSlip)
 {
-    storeOrder(5, {3, 1, 2});
+    storeOrder(5, {1, 2, 3});
     open();
     grid()->setFocus();
     typeLine("CR", "11", "A2", "1");  // typed in the grid before the recall
@@ -221,8 +249,8 @@ TEST_F(OrderWindowTest, ARecalledOrderFillsAFreshWindowAndOffersItsSlip)
     EXPECT_TRUE(output.previewed.empty());
 
     // A billed order is shown, asked about, and never saved again.
-    storeOrder(6, {1}, 1);
-    file.exec(QStringLiteral("UPDATE %1 SET BILL_NO = 57 WHERE KOT_NO = 6").arg(db::yt("KOT")));
+    storeOrder(6, {1});
+    billOrder(6, 57);
     messages->clear();
     box("txtkot")->setFocus();
     retype("6");
@@ -326,19 +354,9 @@ TEST_F(OrderWindowTest, TheCancelWindowsLinesAreTypedWithoutMrpOrShadeAndStoredN
 // The cancel window lists every line's staff, and its recall leaves the staff box as it was.
 TEST_F(OrderWindowTest, TheCancelWindowListsEveryStaffAndItsRecallKeepsTheStaffBox)
 {
-    entry::Order o;
-    o.number = 1;
-    o.date = QDate(2024, 6, 15);
-    o.staff = QStringLiteral("RAMESH");
-    o.party.name = QStringLiteral("RAMESH");
-    entry::OrderLine l;
-    l.ITEM = QStringLiteral("CROWN");
-    l.QTY = 1;
-    l.RATE = l.AMOUNT = 10;
-    o.lines = {l};
-    const entry::OrderSaveResult saved =
-        entry::OrderStore(entry::kOrderKind).save(o, QStringLiteral("admin"));
-    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    test::storeOrder(entry::kOrderKind,
+                     {1, kOrderDay, QStringLiteral("RAMESH"), QStringLiteral("RAMESH")},
+                     {{"CROWN"}});
     file.exec(QStringLiteral("DELETE FROM WTM"));
     file.exec(QStringLiteral("INSERT INTO WTM (WT_NAME) VALUES ('ANIL')"));
     open(OrderWindow::Mode::Cancel);
@@ -480,18 +498,9 @@ TEST_F(OrderWindowTest, DeleteShowsAndNamesTheStoredOrderAndRemovesItOnYesWhoeve
 {
     for (const auto& [number, customer, item] :
          {std::tuple{5, "RAMESH", "CROWN"}, std::tuple{6, "BALRAM", "BRIDGE"}}) {
-        entry::Order o;
-        o.number = number;
-        o.date = QDate(2024, 6, 15);
-        o.staff = QStringLiteral("Mysuru");
-        o.party.name = QString::fromLatin1(customer);
-        entry::OrderLine l;
-        l.ITEM = QString::fromLatin1(item);
-        l.QTY = 2;
-        l.RATE = 75;
-        l.AMOUNT = 150;
-        o.lines = {l, l};
-        ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).save(o, "admin").saved);
+        test::storeOrder(entry::kOrderKind,
+                         {number, kOrderDay, QString::fromLatin1(customer), "Mysuru"},
+                         {{item, 2, 75}, {item, 2, 75}});
     }
     open();
     box("txtkot")->setFocus();
@@ -567,8 +576,7 @@ TEST_F(OrderWindowTest, TheOpenListRefilledShorterKeepsNothingOfTheLongerOne)
     open();
     ASSERT_EQ(cell(4, 4, "MF3"), "TOTAL ITEM = 3");
     ASSERT_EQ(cell(6, 4, "MF3"), "TOTAL ITEM = 1");
-    file.exec(
-        QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = 3 WHERE KOT_NO = 5").arg(db::yt("KOT")));
+    billOrder(5, 3);
     header("bal");
     typeLine("CR", "11", "A2", "1");
     messages->answer(false);  // PRINT ORDER
@@ -592,7 +600,18 @@ protected:
         addProduct("Z9", "ZIRCONIA", 0);
     }
     void openClaims() { open(OrderWindow::Mode::Entry, entry::kClaimKind); }
-    void storeClaim(qint64 number, const QVariant& mark)
+    // Claim `number` of one CROWN at 10 from Smile Lab for RAMESH under the customer number
+    // `table`, saved by its store.
+    static void storeClaim(qint64 number, qint64 table = 0)
+    {
+        entry::Order o = typedOrder({number, kOrderDay, QStringLiteral("RAMESH")}, {{"CROWN"}});
+        o.lines[0].lab = QStringLiteral("Smile Lab");
+        o.table = table;
+        test::storeOrder(entry::kClaimKind, o);
+    }
+    // The same claim in rows of older data, whose billed mark (BLR) no store writes: empty or
+    // below 0.
+    void olderClaim(qint64 number, const QVariant& mark)
     {
         file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, SL, ITEM, QTY, RATE, AMOUNT, "
                                  "BLR, P_NAME, D_LAB) VALUES (?, '2024-06-15', 1, 'CROWN', 1, 10, "
@@ -682,9 +701,9 @@ TEST_F(ClaimWindowTest, TheQuantitysEnterFinishesTheLineAndAddsItsPieceToTheMess
 
 TEST_F(ClaimWindowTest, ARecalledClaimOffersItsInvoiceOnlyWhenItsMarkIsANumber)
 {
-    storeClaim(5, QVariant());
-    storeClaim(6, 0);
-    storeClaim(7, -1);
+    olderClaim(5, QVariant());
+    storeClaim(6);
+    olderClaim(7, -1);
     openClaims();
     box("txtkot")->setFocus();
     retype("5");
@@ -708,8 +727,7 @@ TEST_F(ClaimWindowTest, ARecalledClaimOffersItsInvoiceOnlyWhenItsMarkIsANumber)
 
 TEST_F(ClaimWindowTest, TheHiddenCustomerNumberFollowsTheRecalledClaim)
 {
-    storeClaim(5, QVariant());
-    file.exec(QStringLiteral("UPDATE %1 SET TBL_NO = 7").arg(db::yt("KOT_WR")));
+    storeClaim(5, 7);
     openClaims();
     QLineEdit* table = box("TXTTBL");
     EXPECT_FALSE(table->isVisible());

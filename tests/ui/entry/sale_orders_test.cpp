@@ -21,6 +21,7 @@
 #include "support/fake_gateway.h"
 #include "support/products.h"
 #include "support/sale_books.h"
+#include "support/stored_orders.h"
 #include "support/vouchers.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -36,8 +37,17 @@ namespace {
 
 class SaleOrders : public SaleStore {
 protected:
-    void order(int number, int sl, const char* item, double qty, double rate, int billed = 0,
-               int billNo = 0)
+    // Order 12 of Ravi Stores saved by its store: one line of `qty` Pen at `rate`.
+    static void penOrder(double qty, double rate)
+    {
+        storeOrder(entry::kOrderKind, {12, kSaleDate, QStringLiteral("Ravi Stores")},
+                   {{"Pen", qty, rate}});
+    }
+    // An order line in rows of older data: no unit, and maybe an order billed in part, a line
+    // billed (`billed` 1 by the bill `billNo`) beside lines still open. A store marks every
+    // open line of an order billed at once, and stores a unit, blank or not.
+    void olderOrder(int number, int sl, const char* item, double qty, double rate, int billed = 0,
+                    int billNo = 0)
     {
         file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, SL, ITEM, QTY, RATE, TAX, BLR, BILL_NO, "
                                  "P_NAME, D_MOB, BILL_DT) VALUES (?, ?, ?, ?, ?, 0, ?, ?, "
@@ -56,10 +66,10 @@ protected:
 
 TEST_F(SaleOrders, AnOrderBecomesTheBillsLines)
 {
-    order(12, 1, "Pen", 2, 99.5);
-    order(12, 2, "Book", 1, 50, 1, 40);  // billed before
-    order(12, 3, "PEN", 3, 12);
-    order(57, 1, "Ink", 1, 5, 1, 57);
+    olderOrder(12, 1, "Pen", 2, 99.5);
+    olderOrder(12, 2, "Book", 1, 50, 1, 40);  // billed before
+    olderOrder(12, 3, "PEN", 3, 12);
+    olderOrder(57, 1, "Ink", 1, 5, 1, 57);
     openSale();
     orderNo("12abc");
     EXPECT_EQ(shown(), QStringList({entry::kOrderNotFound}));
@@ -83,21 +93,8 @@ TEST_F(SaleOrders, AnOrderBecomesTheBillsLines)
 
 TEST_F(SaleOrders, AfterAnOrderTheCursorStandsUnderItsLinesOnTheUnitColumn)
 {
-    entry::Order o;
-    o.number = 12;
-    o.date = kSaleDate;
-    o.party.name = QStringLiteral("Ravi Stores");
-    for (const char* item : {"Pen", "Book"}) {
-        entry::OrderLine l;
-        l.ITEM = QString::fromLatin1(item);
-        l.QTY = 1;
-        l.RATE = 10;
-        l.AMOUNT = 10;
-        o.lines.push_back(l);
-    }
-    const entry::OrderSaveResult saved =
-        entry::OrderStore(entry::kOrderKind).save(o, QStringLiteral("ADM"));
-    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    storeOrder(entry::kOrderKind, {12, kSaleDate, QStringLiteral("Ravi Stores")},
+               {{"Pen"}, {"Book"}});
     openSale();
     orderNo("12");
     ASSERT_EQ(sale->document().lineCount(), 2);
@@ -113,7 +110,7 @@ TEST_F(SaleOrders, AfterAnOrderTheCursorStandsUnderItsLinesOnTheUnitColumn)
 
 TEST_F(SaleOrders, AnOrderTakenAfterTypedLinesEmptiesTheRowsBelowIt)
 {
-    order(12, 1, "Pen", 2, 99.5);
+    penOrder(2, 99.5);
     store(twoLines(3));
     recall(3);
     orderNo("12");
@@ -132,7 +129,7 @@ TEST_F(SaleOrders, AnOrderLineOfAProductWithTwoBatchesOpensTheBatchPickAndTheSav
     Document purchase = saleBill(1, {saleLine("Pen", 30, 8, 0, 0, "B1"), b2});
     purchase.party.name = QStringLiteral("Gupta Traders");
     ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
-    order(12, 1, "Pen", 5, 10);
+    olderOrder(12, 1, "Pen", 5, 10);
     const auto stockOf = [this](const char* batch) {
         return file
             .scalar("SELECT STOCK FROM \"4SCHEEMS\" WHERE SG_NAME = 'Pen' AND BATCH = ?",
@@ -175,7 +172,7 @@ TEST_F(SaleOrders, AnOrderLineLeftWithoutItsBatchIsToldByTheWindowInTheStoresWor
         saleBill(1, {saleLine("Pen", 30, 8, 0, 0, "B1"), saleLine("Pen", 20, 9, 0, 0, "B2")});
     purchase.party.name = QStringLiteral("Gupta Traders");
     ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
-    order(12, 1, "Pen", 5, 10);
+    penOrder(5, 10);
     openSale();
     orderNo("12");
     auto* pick = ui::Windows::find<ui::PickBatchDialog>();

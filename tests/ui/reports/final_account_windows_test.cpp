@@ -6,6 +6,7 @@
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
 #include "support/report_windows.h"
+#include "support/saved_bills.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
@@ -155,14 +156,10 @@ TEST(BalanceSheetWindow, ShowsTheResultAndTheStockAndOpensTheProfitAndLossAccoun
     Books books;
     books.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL) VALUES ('Rice', 0)")
                         .arg(db::yt("SCHEEM")));
-    books.file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, AMOUNT, D_QTY_SIN) "
-                                   "VALUES ('Rice', ?, 10, 0, 1000, ' ')")
-                        .arg(db::yt("PUR")),
-                    {QDate(2024, 4, 2)});
-    books.file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, D_QTY_SIN) "
-                                   "VALUES ('Rice', ?, 6, 0, ' ')")
-                        .arg(db::yt("SALES")),
-                    {QDate(2024, 5, 2)});
+    // Bills of the stock alone, saved unposted under numbers of their own: the ledger above
+    // holds the half year's purchase and sale.
+    storeTyped(entry::kPurchaseKind, {2, QDate(2024, 4, 2), "Cash"}, {{"Rice", 10, 100, 0}}, false);
+    storeTyped(entry::kSaleKind, {2, QDate(2024, 5, 2), "Cash"}, {{"Rice", 6, 100, 0}}, false);
     ASSERT_TRUE(WindowOpeners::open("FRMABL"));
     ReportWindow* w = report("FRMABL");
     ASSERT_NE(w, nullptr);

@@ -8,6 +8,7 @@
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/report_windows.h"
+#include "support/saved_bills.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
@@ -32,8 +33,8 @@ using namespace lekha::test;
 
 namespace {
 
-// A data file with one customer's April: an opening, a sale bill with its lines, a challan, a
-// receipt, and a bank account with a payment.
+// A data file with one customer's April: an opening, a sale bill saved by its store (posted
+// against the Sales Account), a challan, a receipt, and a bank account with a payment.
 struct Books {
     TestDataFile file;
     ScriptedMessagesScope messages;
@@ -47,18 +48,10 @@ struct Books {
         G().USER_TYPE = QStringLiteral("SADM");
         addAccount(file, "Ravi Traders", 100, 0);
         addAccount(file, "State Bank", 1000, 0, "Bank Accounts");
-        post(file, {"Ravi Traders", QDate(2024, 4, 2), "SALES", 21, 500, 0});
         post(file, {"Ravi Traders", QDate(2024, 4, 3), "CHALLAN", 4, 50, 0});
         post(file, {"Ravi Traders", QDate(2024, 4, 5), "RECEIVE", 7, 0, 200, "State Bank"});
         post(file, {"State Bank", QDate(2024, 4, 5), "RECEIVE", 7, 200, 0, "Ravi Traders"});
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, SL, ITEM, QTY, RATE, AMOUNT) "
-                                 "VALUES (21, ?, 1, 'Pen', 10, 50, 500)")
-                      .arg(db::yt("SALES")),
-                  {QDate(2024, 4, 2)});
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, GROSS, NET_AMOUNT) "
-                                 "VALUES (21, ?, 500, 500)")
-                      .arg(db::yt("DSALE")),
-                  {QDate(2024, 4, 2)});
+        storeTyped(entry::kSaleKind, {21, QDate(2024, 4, 2), "Ravi Traders"}, {{"Pen", 10, 50, 0}});
     }
 };
 
@@ -124,7 +117,8 @@ TEST(AccountLedgerWindow, TheMenusLedgerShowsTheChosenAccountsStatement)
     ASSERT_NE(ledger, nullptr);
     EXPECT_EQ(ledger->windowTitle(), "LEDGER");
     EXPECT_EQ(column(ledger, 2), QStringList({"SALES", "CHALLAN", "RECEIVE", "", "", ""}));
-    EXPECT_EQ(column(ledger, 4), QStringList({"CASH", "CASH", "State Bank", "", "TOTAL", ""}));
+    EXPECT_EQ(column(ledger, 4),
+              QStringList({"Sales Account", "CASH", "State Bank", "", "TOTAL", ""}));
     EXPECT_EQ(ledger->grid()->text(5, 5), "650");
     EXPECT_EQ(ledger->grid()->text(6, 1), "END");
     EXPECT_EQ(ledger->grid()->text(3, 7), "450.00");
@@ -408,7 +402,8 @@ TEST(LedgerWithItemsWindow, IsOfferedUnderUtilityAsTheLedgerIs)
     ReportWindow* items = report("FRMLEDGER");
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->windowTitle(), "LEDGER WITH  ITEM");
-    EXPECT_EQ(column(items, 4), QStringList({"CASH", "Pen", "", "", "CASH", "State Bank", ""}));
+    EXPECT_EQ(column(items, 4),
+              QStringList({"Sales Account", "Pen", "", "", "CASH", "State Bank", ""}));
     EXPECT_EQ(column(items, 6), QStringList({"", "10", "TOTAL", "Net Amount", "", "", ""}));
     EXPECT_EQ(items->grid()->text(7, 1), "END");
     EXPECT_TRUE(items->label("LBLHD4")->text().endsWith("CLOSING BALANCE 450.00 Dr."));

@@ -7,6 +7,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/ledger_fixture.h"
+#include "support/saved_bills.h"
 #include "support/vouchers.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
@@ -68,12 +69,37 @@ protected:
     ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
     ui::Grid* dues() const { return find<ui::Grid>("MF3"); }
     QString highlighted() const { return test::highlighted(list("List1")); }
+    // A bill of the party's kind for `net`, paid at the counter but for `dues`, saved by its
+    // store a week ago.
     void addBill(qint64 number, double net, double dues)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, "
-                                 "DUES) VALUES (?, ?, ?, ?, ?, ?)")
-                      .arg(billTable()),
-                  {number, QDate(2024, 5, 1), party(), net, net - dues, dues});
+        const entry::DocKind& bills =
+            kind() == VoucherKindId::DebitNote ? entry::kPurchaseKind : entry::kSaleKind;
+        storeTyped(bills,
+                   {.number = number,
+                    .date = QDate::currentDate().addDays(-7),
+                    .party = party(),
+                    .paid = net - dues},
+                   {{"Pen", 1, net, 0}});
+    }
+    // `amount` of the bill settled in cash by the voucher that settles the kind's bills: a
+    // receipt of the customer, a payment to the supplier.
+    void settle(qint64 number, qint64 bill, double amount)
+    {
+        vouchers::Voucher v;
+        if (kind() == VoucherKindId::DebitNote) {
+            const QByteArray reference = QByteArray::number(bill);
+            v = makeVoucher(VoucherKindId::Payment, number, QDate::currentDate(),
+                            {voucherLine("D", "Mohan Traders", amount, reference.constData()),
+                             voucherLine("C", "Cash", amount)});
+        } else {
+            v = makeVoucher(VoucherKindId::Receipt, number, QDate::currentDate(),
+                            {vouchers::receiptLine(QStringLiteral("CASH"), amount, bill)});
+            v.receipt.party = party();
+            v.receipt.payMode = QStringLiteral("Cash");
+        }
+        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
     // Typed from the name's middle: the party box finds names holding the text anywhere.
     void pickParty()
@@ -142,7 +168,8 @@ TEST_P(NoteWindowTest, ThePartysBillsWithDuesAreListedWithTheirTotal)
     EXPECT_EQ(dues()->text(2, 4), "0.00");
 
     addBill(40, 500, 0);  // paid
-    addBill(41, 800, 0.01);
+    addBill(41, 800, 800);
+    settle(1, 41, 799.99);
     for (int bill = 42; bill <= 55; ++bill)
         addBill(bill, 1000, 100);
     pickParty();

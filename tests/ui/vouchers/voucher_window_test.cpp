@@ -11,6 +11,7 @@
 #include "print/pdf_words.h"
 #include "support/ledger_fixture.h"
 #include "support/recording_output.h"
+#include "support/saved_bills.h"
 #include "support/vouchers.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
@@ -645,11 +646,8 @@ TEST_F(VoucherWindowTest, EnterTakesTheHighlightedPartyAndUpStopsAtTheSecondEntr
 
 TEST_F(VoucherWindowTest, AStoredMobileNumberBringsThePartyItsBalanceAndBills)
 {
-    post(file, {QStringLiteral("Ravi Stores"), kDay, QStringLiteral("SALES"), 30, 1200, 0});
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, DUES) "
-                       "VALUES (30, '2024-06-01', 'Ravi Stores', 1200, 200, 1000)")
-            .arg(db::yt("DSALE")));
+    storeTyped(entry::kSaleKind, {.number = 30, .date = kDay, .party = "Ravi Stores", .paid = 200},
+               {{"Pen", 1, 1200, 0}});
     open(VoucherKindId::Receipt);
     EXPECT_EQ(focusName(), "txtdt");
     enter();
@@ -658,7 +656,7 @@ TEST_F(VoucherWindowTest, AStoredMobileNumberBringsThePartyItsBalanceAndBills)
     EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
     EXPECT_EQ(box("TXTAD1")->text(), "MG ROAD");
     EXPECT_EQ(box("TXtad2")->text(), "") << "only the first address line";
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "1700");
+    EXPECT_EQ(box("TXTDUE_AMT")->text(), "1500") << "500 brought in, 1200 billed, 200 paid";
     EXPECT_EQ(box("TXTDRCR")->text(), "Dr.");
     auto* bills = find<ui::Grid>("MF3");
     EXPECT_TRUE(bills->isVisible());

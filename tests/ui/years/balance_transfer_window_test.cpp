@@ -4,6 +4,7 @@
 #include "engine/shell/globals.h"
 #include "engine/years/balance_transfer.h"
 #include "engine/years/year_creation.h"
+#include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 #include "ui/years/year_list_box.h"
@@ -33,7 +34,9 @@ struct YearEnd : TestDataFile {
             QStringLiteral("INSERT INTO \"4LEDGER\" (NAME, DEBIT, CREDIT) "
                            "VALUES ('Ravi Traders', 200, 0), ('Ravi Traders', 0, 1500)"));
         exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL) VALUES ('Soap', 10)"));
-        exec(QStringLiteral("INSERT INTO \"4PUR\" (ITEM, QTY, DIT_SL) VALUES ('Soap', 5, 1)"));
+        // Bought on a challan left unposted: stock, and nothing in the ledger above.
+        test::storeTyped(entry::kPurchaseKind, {1, test::kSaleDate, QStringLiteral("Ravi Traders")},
+                         {{"Soap", 5, 10, 0, 1}}, false);
         QSqlDatabase db = db::connection();
         years::createYear(db, 4,
                           {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},

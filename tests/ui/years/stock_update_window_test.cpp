@@ -1,6 +1,7 @@
 #include "ui/years/stock_update_window.h"
 
 #include "engine/db/database.h"
+#include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 
@@ -19,9 +20,8 @@ TEST(StockUpdateWindow, TheButtonRecountsEveryBatchAndSaysSo)
     file.exec(
         QStringLiteral("INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, OP_BAL, STOCK) "
                        "VALUES ('Soap', 'B1', 99, 99)"));
-    file.exec(
-        QStringLiteral("INSERT INTO \"4PUR\" (ITEM, D_batch, QTY, DIT_SL) "
-                       "VALUES ('Soap', 'B1', 10, 2)"));
+    lekha::test::storeTyped(entry::kPurchaseKind, {1, lekha::test::kSaleDate, "Ravi Traders"},
+                            {{"Soap", 10, 10, 0, 2}}, false);
     ScriptedMessagesScope messages;
     StockUpdateWindow window;
     EXPECT_EQ(window.objectName(), "FRMSTUPDT");

@@ -5,6 +5,7 @@
 
 #include "engine/db/database.h"
 #include "engine/dialogs/report_period.h"
+#include "engine/entry/fee_bill_store.h"
 #include "engine/shell/globals.h"
 #include "exchange/textprint/fee_register_text.h"
 #include "support/test_data_file.h"
@@ -26,10 +27,15 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
     file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('BUS')").arg(db::yt("FEEN")));
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BlDATE, NAME, FEENAME, AMOUNT) VALUES "
-                             "(1, ?, 'Ravi', 'BUS', 300)")
-                  .arg(db::yt("NFEE")),
-              {QDate(2024, 4, 30)});
+    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('Ravi', 'Sundry Debtors')")
+                  .arg(db::yt("ACCOUNT")));
+    entry::FeeBill fees;
+    fees.number = 1;
+    fees.date = QDate(2024, 4, 30);
+    fees.name = QStringLiteral("Ravi");
+    fees.lines = {{"BUS", {2024, 4, 1}, {2024, 4, 30}, "", 1, 300, 300}};
+    const entry::FeeSaveResult saved = entry::FeeBillStore().save(fees);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/04/2024"};
     G().COMP_N = QStringLiteral("SUNRISE SCHOOL");
     ui::ReportWindow* w = ui::openFeeRegister();

@@ -10,6 +10,8 @@
 #include "support/exports.h"
 #include "support/fake_window.h"
 #include "support/report_windows.h"
+#include "support/saved_bills.h"
+#include "support/stored_orders.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -37,6 +39,7 @@ using namespace lekha::test;
 namespace {
 
 const QString kToday = years::shortDateText(QDate::currentDate());
+const QDate kListDay(2024, 6, 15);
 
 struct Lists {
     TestDataFile file;
@@ -54,38 +57,44 @@ struct Lists {
             account(name);
     }
 
-    void voucherLine(const char* table, qint64 number, const QString& account, double debit,
-                     double credit)
+    // Voucher `number` of `kind` on kListDay with `lines`, saved by its store.
+    static void voucher(vouchers::VoucherKindId kind, qint64 number,
+                        std::vector<vouchers::VoucherLine> lines)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_name, debit, credit, "
-                                 "sh_nar) VALUES (?, ?, ?, ?, ?, '')")
-                      .arg(db::yt(QString::fromLatin1(table))),
-                  {number, QDate(2024, 6, 15), account, debit, credit});
+        vouchers::Voucher v = makeVoucher(kind, number, kListDay, std::move(lines));
+        const vouchers::StoreResult saved = vouchers::VoucherStore(kind).save(v);
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
 
-    void settled(const char* table, const char* billColumn, qint64 number, const QString& party,
-                 double amount, qint64 bill)
+    // Receipt (or note) `number` of `party` on kListDay in CASH: each pair a sale bill and
+    // what the line takes on it.
+    static void settled(vouchers::VoucherKindId kind, qint64 number, const char* party,
+                        std::vector<std::pair<qint64, double>> bills)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, %2) "
-                                 "VALUES (?, ?, ?, 'AGAINST BILL', ?, ?)")
-                      .arg(db::yt(QString::fromLatin1(table)), QString::fromLatin1(billColumn)),
-                  {number, QDate(2024, 6, 15), party, amount, bill});
+        vouchers::Voucher v = makeVoucher(kind, number, kListDay, {});
+        v.receipt.party = QString::fromLatin1(party);
+        v.receipt.payMode = QStringLiteral("CASH");
+        for (const auto& [bill, amount] : bills)
+            v.lines.push_back(vouchers::receiptLine(QStringLiteral("AGAINST BILL"), amount, bill));
+        const vouchers::StoreResult saved = vouchers::VoucherStore(kind).save(v);
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
 
-    void account(const char* name)
+    void account(const char* name, const char* group = "Sundry Debtors")
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
-                      .arg(db::yt("ACCOUNT")),
-                  {QString::fromLatin1(name)});
+        file.exec(
+            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(db::yt("ACCOUNT")),
+            {QString::fromLatin1(name), QString::fromLatin1(group)});
     }
 
-    void line(const entry::DocKind& kind, qint64 number, const QString& party, const QString& item,
-              double qty = 1, const QString& unit = "PCS")
+    // Document `number` of `kind` to `party` on kListDay: one of each of `items` at 10.
+    static void document(const entry::DocKind& kind, qint64 number, const char* party,
+                         std::initializer_list<const char*> items)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, DIST_unit, "
-                                 "RATE, DBFD_RATE, AMOUNT) VALUES (?, ?, ?, ?, ?, ?, 10, 10, ?)")
-                      .arg(db::yt(QString::fromLatin1(kind.lineTable))),
-                  {number, QDate(2024, 6, 15), party, item, qty, unit, qty * 10});
+        std::vector<TypedLine> lines;
+        for (const char* item : items)
+            lines.push_back({item, 1, 10, 0});
+        storeTyped(kind, {number, kListDay, QString::fromLatin1(party)}, lines);
     }
 };
 
@@ -169,7 +178,7 @@ TEST(ReportOptionDialog, EveryListEntryOfTheMenuReachesItsWindowOrSaysItIsMissin
 TEST(TransactionListWindow, TheSaleListShowsItsHeadingAndPeriodAndKeepsThem)
 {
     Lists lists;
-    lists.line(entry::kSaleKind, 12, "Ravi Stores", "Pen");
+    lists.document(entry::kSaleKind, 12, "Ravi Stores", {"Pen"});
     ReportOptionDialog* d = optionsFor("SL3");
     d->startBox()->setDateText("01/04/2024");
     d->endBox()->setDateText("31/03/2025");
@@ -190,9 +199,8 @@ TEST(TransactionListWindow, TheSaleListShowsItsHeadingAndPeriodAndKeepsThem)
 TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
 {
     Lists lists;
-    lists.line(entry::kSaleKind, 1, "CITY TRADERS", "Pen");
-    lists.line(entry::kSaleKind, 2, "Ravi Stores", "Pen");
-    lists.line(entry::kSaleKind, 2, "Ravi Stores", "Book");
+    lists.document(entry::kSaleKind, 1, "CITY TRADERS", {"Pen"});
+    lists.document(entry::kSaleKind, 2, "Ravi Stores", {"Pen", "Book"});
     G().CALLER_FORM = QStringLiteral("FRMSLLIST");
     openTransactionList();
     ReportWindow* w = test::report("FRMSLLIST");
@@ -248,8 +256,7 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
 TEST(TransactionListWindow, EnterOpensTheDocumentOfAFirstRowOnly)
 {
     Lists lists;
-    lists.line(entry::kStockOutKind, 40000, "Ravi Stores", "Pen");
-    lists.line(entry::kStockOutKind, 40000, "Ravi Stores", "Book");
+    lists.document(entry::kStockOutKind, 40000, "Ravi Stores", {"Pen", "Book"});
     G().CALLER_FORM = QStringLiteral("FRMST_J_O_LIST");
     openTransactionList();
     ReportWindow* w = test::report("FRMSLLIST");
@@ -268,9 +275,10 @@ TEST(TransactionListWindow, EnterOpensTheDocumentOfAFirstRowOnly)
 TEST(VoucherListWindow, BlocksOfDocumentsWithASeparatorAndTheHubsFilters)
 {
     Lists lists;
-    lists.line(entry::kPurchaseKind, 1, "Ravi Stores", "Pen", 2.5, "KG");
-    lists.line(entry::kPurchaseKind, 2, "Ravi Stores", "Book");
-    lists.line(entry::kPurchaseKind, 3, "CITY TRADERS", "Pen");
+    storeTyped(entry::kPurchaseKind, {1, kListDay, "Ravi Stores"},
+               {{.item = "Pen", .qty = 2.5, .price = 10, .tax = 0, .unit = "KG"}});
+    lists.document(entry::kPurchaseKind, 2, "Ravi Stores", {"Book"});
+    lists.document(entry::kPurchaseKind, 3, "CITY TRADERS", {"Pen"});
     registers::RegisterParams p = registers::defaultRegisterParams(G());
     p.item = QStringLiteral(" Pen ");
     G().REGISTER_PARAMS = p;
@@ -286,8 +294,12 @@ TEST(VoucherListWindow, BlocksOfDocumentsWithASeparatorAndTheHubsFilters)
     EXPECT_EQ(w->grid()->cellColour(2, 3), QColor(112, 146, 150));
 
     // Changed in its window and saved: the next activation lists it as saved.
-    lists.file.exec(
-        QStringLiteral("UPDATE %1 SET WT_NAME = 'Asha' WHERE BILL_NO = 3").arg(db::yt("PUR")));
+    lists.account("Asha");
+    entry::DocumentStore purchases(entry::kPurchaseKind);
+    entry::Document bill = purchases.load(3).document;
+    bill.party.name = QStringLiteral("Asha");
+    const entry::SaveResult saved = purchases.save(bill);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     auto* other = new QWidget;
     other->show();
     waitActive(other);
@@ -299,8 +311,7 @@ TEST(VoucherListWindow, BlocksOfDocumentsWithASeparatorAndTheHubsFilters)
 TEST(VoucherListWindow, OneDocumentOfThreeLinesHasNoSeparator)
 {
     Lists lists;
-    for (const char* item : {"Pen", "Book", "Ink"})
-        lists.line(entry::kSaleKind, 5, "Ravi Stores", item);
+    lists.document(entry::kSaleKind, 5, "Ravi Stores", {"Pen", "Book", "Ink"});
     G().CALLER_FORM = QStringLiteral("FRMSLLIST");
     openVoucherList();
     ReportWindow* w = test::report("FRMSLLIST_PT_IT");
@@ -312,7 +323,7 @@ TEST(VoucherListWindow, OneDocumentOfThreeLinesHasNoSeparator)
 TEST(VoucherListWindow, TheHubOffersItForItsTypeOverItsValues)
 {
     Lists lists;
-    lists.line(entry::kSalesReturnKind, 9, "Ravi Stores", "Pen");
+    lists.document(entry::kSalesReturnKind, 9, "Ravi Stores", {"Pen"});
     RegisterHubWindow* hub = RegisterHubWindow::open();
     waitActive(hub);
     hub->findChild<QRadioButton*>(QStringLiteral("Option5"))->click();
@@ -345,20 +356,29 @@ ReportWindow* listFromMenu(const char* menuItem, const char* window)
 TEST(AccountVoucherListWindow, PaymentsWithTotalsThenJournalsAndEnterOpensTheVoucher)
 {
     Lists lists;
-    lists.voucherLine("PAYMENT", 12, "RENT", 1500, 0);
-    lists.voucherLine("PAYMENT", 12, "CASH", 0, 1500);
-    lists.voucherLine("PAYMENT", 14, "WAGES", 0.5, 0);
-    lists.voucherLine("JOURNAL", 3, "SALARY", 250, 0);
+    lists.account("CASH", "Cash in Hands");
+    for (const char* name : {"RENT", "WAGES", "SALARY"})
+        lists.account(name, "Expence(Indirect)");
+    lists.account("SALARY PAYABLE", "Current Liabilities");
+    using vouchers::VoucherKindId;
+    lists.voucher(VoucherKindId::Payment, 12,
+                  {voucherLine("D", "RENT", 1500), voucherLine("C", "CASH", 1500)});
+    lists.voucher(VoucherKindId::Payment, 14,
+                  {voucherLine("D", "WAGES", 0.5), voucherLine("C", "CASH", 0.5)});
+    lists.voucher(VoucherKindId::Journal, 3,
+                  {voucherLine("D", "SALARY", 250), voucherLine("C", "SALARY PAYABLE", 250)});
     ReportWindow* w = listFromMenu("PAY2", "FRMPAYLIST");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "REPORT");
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF PAYMENT VOUCHER");
     EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 31/03/2025");
-    EXPECT_EQ(column(w, 2), QStringList({"12", "", "", "14"}));
+    EXPECT_EQ(column(w, 2), QStringList({"12", "", "", "14", ""}));
     EXPECT_EQ(w->grid()->text(1, 4), "1,500.00");
+    EXPECT_EQ(w->grid()->text(2, 5), "1,500.00");
     EXPECT_EQ(w->grid()->text(4, 4), ".50");
+    EXPECT_EQ(w->grid()->text(5, 5), ".50");
     EXPECT_EQ(w->label("LBLDBTOT")->text(), "1,500.50");
-    EXPECT_EQ(w->label("LBLCBTOT")->text(), "1,500.00");
+    EXPECT_EQ(w->label("LBLCBTOT")->text(), "1,500.50");
     EXPECT_EQ(w->grid()->cellColour(3, 3), QColor(112, 146, 150));
 
     enterOnRow(w, 2);
@@ -376,7 +396,8 @@ TEST(AccountVoucherListWindow, PaymentsWithTotalsThenJournalsAndEnterOpensTheVou
     ASSERT_NE(listFromMenu("JRLIST", "FRMPAYLIST"), nullptr);
     w->refill();
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF JOURNAL VOUCHER");
-    EXPECT_EQ(column(w, 3), QStringList({"SALARY"})) << "nothing of the longer list is left";
+    EXPECT_EQ(column(w, 3), QStringList({"SALARY", "SALARY PAYABLE"}))
+        << "nothing of the longer list is left";
     EXPECT_EQ(w->label("LBLDBTOT")->text(), "250.00");
 }
 
@@ -423,9 +444,14 @@ TEST(SettlementListWindow, ReceiptsWithTheirTotalRowPartyPickAndEnter)
     Lists lists;
     for (const char* name : {"ALPHA STORES", "STONE MART"})
         lists.account(name);
+    lists.account("CASH", "Cash in Hands");
     for (int bill : {4, 5, 6})
-        lists.settled("RECEIVE", "D_SALE_BILL", 7, "ALPHA STORES", 100 * bill, bill);
-    lists.settled("RECEIVE", "D_SALE_BILL", 8, "STONE MART", 50, 9);
+        storeTyped(entry::kSaleKind, {bill, kListDay, "ALPHA STORES"},
+                   {{"Pen", 1, 100.0 * bill, 0}});
+    storeTyped(entry::kSaleKind, {9, kListDay, "STONE MART"}, {{"Pen", 1, 50, 0}});
+    lists.settled(vouchers::VoucherKindId::Receipt, 7, "ALPHA STORES",
+                  {{4, 400}, {5, 500}, {6, 600}});
+    lists.settled(vouchers::VoucherKindId::Receipt, 8, "STONE MART", {{9, 50}});
     ReportWindow* w = listFromMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF RECEIVING");
@@ -458,7 +484,9 @@ TEST(SettlementListWindow, ReceiptsWithTheirTotalRowPartyPickAndEnter)
 TEST(SettlementListWindow, TheCreditNoteListKeepsItsKindAndOpensNothing)
 {
     Lists lists;
-    lists.settled("CR_NOTE", "M_VOUCHER", 3, "Ravi Stores", 80, 11);
+    lists.account("CASH", "Cash in Hands");
+    storeTyped(entry::kSaleKind, {11, kListDay, "Ravi Stores"}, {{"Pen", 1, 100, 0}});
+    lists.settled(vouchers::VoucherKindId::CreditNote, 3, "Ravi Stores", {{11, 80}});
     ReportWindow* w = listFromMenu("CRNLIST", "FRMRECLIST_DCNT");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF CREDIT NOTE");
@@ -473,14 +501,15 @@ TEST(SettlementListWindow, TheCreditNoteListKeepsItsKindAndOpensNothing)
 
 namespace {
 
-void orderLine(Lists& lists, const char* table, qint64 number, const QString& party,
-               const QString& item, double amount, int blr = 0)
+// Order `number` of `kind` to `party` on kListDay, a line of one of each item at its amount,
+// typed into the rate and the amount cells.
+void storeOrderOf(const entry::OrderKind& kind, qint64 number, const char* party,
+                  std::vector<std::pair<const char*, double>> items)
 {
-    lists.file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, SL, BLR, P_NAME, WT_NAME, "
-                                   "ITEM, QTY, D_UN, RATE, AMOUNT, BILL_NO, D_BILL_DT) "
-                                   "VALUES (?, ?, 1, ?, ?, ' ', ?, 1, 'PCS', ?, ?, 0, ' ')")
-                        .arg(db::yt(QString::fromLatin1(table))),
-                    {number, QDate(2024, 6, 15), blr, party, item, amount, amount});
+    std::vector<OrderItem> lines;
+    for (const auto& [item, amount] : items)
+        lines.push_back({item, 1, amount, amount});
+    storeOrder(kind, {number, kListDay, QString::fromLatin1(party)}, lines);
 }
 
 }  // namespace
@@ -489,10 +518,10 @@ TEST(OrderListWindow, OrdersWithTotalsPartyRebuildAndEnterOpensTheOrder)
 {
     Lists lists;
     lists.messages->setDefaultAnswer(false);
-    orderLine(lists, "KOT", 5, "CITY TRADERS", "SOAP", 1000);
-    orderLine(lists, "KOT", 5, "CITY TRADERS", "RICE", 500);
-    orderLine(lists, "KOT", 40000, "Ravi Stores", "SOAP", 20);
-    orderLine(lists, "KOT", 6, "Ravi Stores", "SOAP", 0, 2);
+    storeOrderOf(entry::kOrderKind, 5, "CITY TRADERS", {{"SOAP", 1000}, {"RICE", 500}});
+    storeOrderOf(entry::kOrderKind, 40000, "Ravi Stores", {{"SOAP", 20}});
+    storeOrderOf(entry::kOrderKind, 6, "Ravi Stores", {{"SOAP", 20}});
+    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).cancel(6).done);
     ReportWindow* w = listFromMenu("OD_L", "FRMODLIST");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "REPORT");
@@ -546,8 +575,8 @@ TEST(OrderListWindow, TheClaimListKeepsItsColumnsAndEnterOpensTheClaim)
     Lists lists;
     lists.messages->setDefaultAnswer(false);
     G().D_wr_en = 1;
-    orderLine(lists, "KOT_WR", 12, "CITY TRADERS", "CROWN", 100);
-    orderLine(lists, "KOT_WR", 13, "Ravi Stores", "CROWN", 250.5);
+    storeOrderOf(entry::kClaimKind, 12, "CITY TRADERS", {{"CROWN", 100}});
+    storeOrderOf(entry::kClaimKind, 13, "Ravi Stores", {{"CROWN", 250.5}});
     ReportWindow* w = listFromMenu("WRLIST", "FRMWRLIST");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "WARRANTY CLAIM DETAILS");
@@ -654,8 +683,8 @@ TEST(ListExports, TheListsOwnKindTitlesItAndOnlyTotalRowsAreBold)
     Lists lists;
     lists.messages->setDefaultAnswer(false);
     test::OpenedExports exports;
-    lists.line(entry::kSaleKind, 1, "CITY TRADERS", "Pen");
-    lists.line(entry::kSaleKind, 2, "Ravi Stores", "Book");
+    lists.document(entry::kSaleKind, 1, "CITY TRADERS", {"Pen"});
+    lists.document(entry::kSaleKind, 2, "Ravi Stores", {"Book"});
     G().CALLER_FORM = QStringLiteral("FRMSLLIST");
     openTransactionList();
     ReportWindow* sales = test::report("FRMSLLIST");
@@ -680,7 +709,7 @@ TEST(ListExports, TheListsOwnKindTitlesItAndOnlyTotalRowsAreBold)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Purchase > LIST with the hub closed, which reads as SALE.
-    lists.line(entry::kPurchaseKind, 3, "CITY TRADERS", "Pen");
+    lists.document(entry::kPurchaseKind, 3, "CITY TRADERS", {"Pen"});
     G().CALLER_FORM = QStringLiteral("FRMPULIST");
     openTransactionList();
     ReportWindow* purchases = test::report("FRMSLLIST");
@@ -703,8 +732,8 @@ TEST(ListExports, TheListsOwnKindTitlesItAndOnlyTotalRowsAreBold)
     EXPECT_EQ(sheet.cell(3, 3).text, "");
     EXPECT_EQ(sheet.cell(6, 1).text, " DATE");
 
-    orderLine(lists, "KOT", 5, "CITY TRADERS", "SOAP", 1000);
-    orderLine(lists, "KOT", 6, "Ravi Stores", "SOAP", 20);
+    storeOrderOf(entry::kOrderKind, 5, "CITY TRADERS", {{"SOAP", 1000}});
+    storeOrderOf(entry::kOrderKind, 6, "Ravi Stores", {{"SOAP", 20}});
     ReportWindow* orders = listFromMenu("OD_L", "FRMODLIST");
     ASSERT_NE(orders, nullptr);
     QTest::mouseClick(orders->button("Command1"), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
+#include "support/saved_bills.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/document_openers.h"
@@ -42,14 +43,12 @@ protected:
         addAccount(file, "Asha", 0, 0);
         addAccount(file, "Ramesh", 0, 0);
         addAccount(file, "Gram Traders", 0, 0);
-        for (const auto& [table, party, number] :
-             {std::tuple{"SALES", "Asha", 40000}, std::tuple{"SALES", "Ramesh", 40001},
-              std::tuple{"PUR", "Gram Traders", 12}})
-            file.exec(
-                QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT, "
-                               "DIST_unit) VALUES (?, '2024-06-01', ?, 'Pen', 1, 50, 'PCS')")
-                    .arg(db::yt(QString::fromLatin1(table))),
-                {number, QString::fromLatin1(party)});
+        for (const auto& [kind, party, number] :
+             {std::tuple{&entry::kSaleKind, "Asha", 40000},
+              std::tuple{&entry::kSaleKind, "Ramesh", 40001},
+              std::tuple{&entry::kPurchaseKind, "Gram Traders", 12}})
+            storeTyped(*kind, {number, QDate(2024, 6, 1), QString::fromLatin1(party)},
+                       {{"Pen", 1, 50, 0}});
     }
     ~PaymentWindows() override
     {
@@ -126,10 +125,6 @@ TEST_F(PaymentWindows, ThePartyBoxListsOnePartyAndRefusesWhatNoNameHolds)
 
 TEST_F(PaymentWindows, TheOutstandingListShowsEachDebtorsUnpaidBills)
 {
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT) VALUES "
-                       "(40000, '2024-06-01', 'Asha', 50, 0)")
-            .arg(db::yt("DSALE")));
     G().REGISTER_PARAMS = registers::defaultRegisterParams(G());
     EXPECT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMBL_OS")));
     ui::ReportWindow* w = report("FRMBL_OS");

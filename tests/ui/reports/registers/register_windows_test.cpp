@@ -8,6 +8,7 @@
 #include "support/register_books.h"
 #include "support/report_windows.h"
 #include "support/sale_books.h"
+#include "support/saved_bills.h"
 #include "support/window_places.h"
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -60,6 +61,15 @@ struct Registers {
         G().COMP_N = QStringLiteral("Ganesh Stores");
         G().USER_TYPE = QStringLiteral("SADM");
     }
+
+    void account(const char* name, const char* group = "Sundry Debtors")
+    {
+        file.exec(
+            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(db::yt("ACCOUNT")),
+            {QString::fromLatin1(name), QString::fromLatin1(group)});
+    }
+    // The account of Gupta Traders, who buys on credit unless told otherwise.
+    void gupta(const char* group = "Sundry Debtors") { account("Gupta Traders", group); }
 };
 
 // Stands in for the bill windows' ways in: records each kind and number asked for.
@@ -119,13 +129,12 @@ ReportWindow* fromHub(RegisterHubWindow* hub, const char* button, const char* re
 TEST(GstRegisterWindow, ListsTheHubsKindAndPartyUnderTheCompanyAndTitle)
 {
     Registers r;
-    addHeader(r.file, entry::kPurchaseKind,
-              {7, "IGST", {{18, 100, 18}}, 118, "Gupta Traders", kRegisterDay, QVariant(), "G-1"});
-    addHeader(r.file, entry::kPurchaseKind, {8, "SGST", {{9, 100, 9, 9}}, 118, "Other"});
-    addHeader(r.file, entry::kSaleKind, {7, "IGST", {{5, 100, 5}}, 105, "Gupta Traders"});
-    r.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('Gupta Traders', "
-                               "'Sundry Creditors')")
-                    .arg(db::yt("ACCOUNT")));
+    r.gupta("Sundry Creditors");
+    r.account("Other", "Sundry Creditors");
+    storeTyped(entry::kPurchaseKind, {7, kRegisterDay, "Gupta Traders", "IGST", "G-1"},
+               {{"Pen", 1, 100, 18}});
+    storeTyped(entry::kPurchaseKind, {8, kRegisterDay, "Other", "SGST"}, {{"Pen", 1, 100, 18}});
+    storeTyped(entry::kSaleKind, {7, kRegisterDay, "Gupta Traders", "IGST"}, {{"Pen", 1, 100, 5}});
     RegisterHubWindow* hub = openHub();
     choose(hub, "Option7");
     child(hub, "Rtxtname")->setFocus();
@@ -148,9 +157,9 @@ TEST(GstRegisterWindow, EnterOpensTheRowsOwnBillWhateverTheHubHoldsNow)
 {
     Registers r;
     BillOpeners openers;
-    addHeader(
-        r.file, entry::kPurchaseKind,
-        {40000, "IGST", {{18, 100, 18}}, 118, "Gupta Traders", kRegisterDay, QVariant(), "77"});
+    r.gupta("Sundry Creditors");
+    storeTyped(entry::kPurchaseKind, {40000, kRegisterDay, "Gupta Traders", "IGST", "77"},
+               {{"Pen", 1, 100, 18}});
     RegisterHubWindow* hub = openHub();
     choose(hub, "Option7");
     ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
@@ -171,7 +180,8 @@ TEST(GstRegisterWindow, EnterOpensTheRowsOwnBillWhateverTheHubHoldsNow)
 TEST(GstRegisterWindow, OpensOnPrintAndLeavesTheCellColoursAlone)
 {
     Registers r;
-    addHeader(r.file, entry::kSaleKind, {7, "IGST", {{5, 100, 5}}, 105, "Gupta Traders"});
+    r.gupta();
+    storeTyped(entry::kSaleKind, {7, kRegisterDay, "Gupta Traders", "IGST"}, {{"Pen", 1, 100, 5}});
     RegisterHubWindow* hub = openHub();
     ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
     ASSERT_NE(w, nullptr);
@@ -193,7 +203,9 @@ TEST(GstRegisterWindow, OpensOnPrintAndLeavesTheCellColoursAlone)
 TEST(GstRegisterWindow, ItsPrintIsTitledByTheTypeItWasFilledForWhateverTheHubHoldsNow)
 {
     Registers r;
-    addHeader(r.file, entry::kPurchaseKind, {7, "IGST", {{18, 100, 18}}, 118, "Gupta Traders"});
+    r.gupta("Sundry Creditors");
+    storeTyped(entry::kPurchaseKind, {7, kRegisterDay, "Gupta Traders", "IGST"},
+               {{"Pen", 1, 100, 18}});
     RegisterHubWindow* hub = openHub();
     choose(hub, "Option7");
     ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
@@ -208,7 +220,8 @@ TEST(GstRegisterWindow, ItsPrintIsTitledByTheTypeItWasFilledForWhateverTheHubHol
 TEST(GstRegisterWindow, BothHubDatesAreCheckedBeforeItFills)
 {
     Registers r;
-    addHeader(r.file, entry::kSaleKind, {1, "IGST", {{5, 100, 5}}, 105});
+    r.account("Ravi Stores");
+    storeTyped(entry::kSaleKind, {1, kRegisterDay, "Ravi Stores", "IGST"}, {{"Pen", 1, 100, 5}});
     RegisterHubWindow* hub = openHub();
     child<DateBox>(hub, "TXTDT2")->clearDate();
     ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
@@ -240,10 +253,10 @@ TEST(GstRegisterWindow, AFailedStatementIsToldOverAnEmptyGrid)
 TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKind)
 {
     Registers r;
-    addHeader(r.file, entry::kSaleKind,
-              {1, "IGST", {{5, 100, 5}}, 105, "Ravi Stores", QDate(2024, 5, 2)});
-    addHeader(r.file, entry::kSaleKind,
-              {2, "IGST", {{5, 100, 5}}, 105, "Ravi Stores", QDate(2024, 6, 2)});
+    r.account("Ravi Stores");
+    for (const auto& [number, date] :
+         {std::pair{1, QDate(2024, 5, 2)}, std::pair{2, QDate(2024, 6, 2)}})
+        storeTyped(entry::kSaleKind, {number, date, "Ravi Stores", "IGST"}, {{"Pen", 1, 100, 5}});
     G().CALLER_FORM = QStringLiteral("FRMSLR4");
     DateRangeDialog* dialog = DateRangeDialog::open();
     dialog->startBox()->setDateText("01/05/2024");
@@ -292,8 +305,9 @@ TEST(HsnRegisterWindow, ShowsTheHubsKindAndItemByCodeAndOpensNothing)
 {
     Registers r;
     BillOpeners openers;
-    addLine(r.file, entry::kSalesReturnKind, {"9608", "IGST", 18, 2, 12.5, 2.25, "Pen"});
-    addLine(r.file, entry::kSalesReturnKind, {"4820", "IGST", 18, 2, 100, 18, "Book"});
+    r.account("Ravi Stores");
+    storeTyped(entry::kSalesReturnKind, {1, kRegisterDay, "Ravi Stores", "IGST"},
+               {{"Pen", 2, 6.25, 18}, {"Book", 2, 50, 18, 0, "4820"}});
     for (const char* item : {"Pen", "Book"})
         r.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
                     {QString::fromLatin1(item)});
@@ -371,10 +385,8 @@ TEST(ItemSummaryWindow, TheHubsTypeAndPartyAndEnterOpensTheProductsLedger)
         r.file.exec(
             QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, 'PCS')").arg(db::yt("SCHEEM")),
             {QString::fromLatin1(name)});
-    r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, DIT_SL, "
-                               "AMOUNT) VALUES (3, ?, 'Gupta Traders', 'SOAP', 10, 2, 240)")
-                    .arg(db::yt("ST_RET")),
-                {kRegisterDay});
+    r.gupta();
+    storeTyped(entry::kStockOutKind, {3, kRegisterDay, "Gupta Traders"}, {{"SOAP", 10, 24, 0, 2}});
     RegisterHubWindow* hub = openHub();
     choose(hub, "Option4");
     ReportWindow* w = fromHub(hub, "Command1", "FRMIT_SALE_SU");
@@ -403,11 +415,9 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
         r.file.exec(
             QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, 'PCS')").arg(db::yt("SCHEEM")),
             {QString::fromLatin1(name)});
-    for (const char* item : {"RICE", "SOAP"})
-        r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT) "
-                                   "VALUES (3, ?, 'Gupta Traders', ?, 4, 100)")
-                        .arg(db::yt("SALES")),
-                    {kRegisterDay, QString::fromLatin1(item)});
+    r.gupta();
+    storeTyped(entry::kSaleKind, {3, kRegisterDay, "Gupta Traders"},
+               {{"RICE", 4, 25, 0}, {"SOAP", 4, 25, 0}});
     RegisterHubWindow* hub = openHub();
     ReportWindow* w = fromHub(hub, "Command9", "FRMPTIT");
     ASSERT_NE(w, nullptr);
@@ -443,10 +453,8 @@ TEST(PartyItemSaleWindow, ExportsUnderTheKeroseneLetterForSaleAndTheItemTitleOth
 {
     // each export under the type its window was filled for, whatever the hub holds at the click
     Registers r;
-    r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT) "
-                               "VALUES (3, ?, 'Gupta Traders', 'SOAP', 4, 100)")
-                    .arg(db::yt("SALES")),
-                {kRegisterDay});
+    r.gupta();
+    storeTyped(entry::kSaleKind, {3, kRegisterDay, "Gupta Traders"}, {{"SOAP", 4, 25, 0}});
     test::OpenedExports exports;
     RegisterHubWindow* hub = openHub();
     ReportWindow* w = fromHub(hub, "Command9", "FRMPTIT");
@@ -481,9 +489,7 @@ TEST(ItemSummaryWindow, ExportsUnderTheStatementTitleWithItsClient)
 {
     Registers r;
     test::OpenedExports exports;
-    r.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('Gupta Traders', "
-                               "'Sundry Debtors')")
-                    .arg(db::yt("ACCOUNT")));
+    r.gupta();
     RegisterHubWindow* hub = openHub();
     child(hub, "Rtxtname")->setFocus();
     type("gupta");
@@ -501,11 +507,10 @@ TEST(ItemSummaryWindow, ExportsUnderTheStatementTitleWithItsClient)
 TEST(ItemDetailsPrint, TheHubsLinesOnRptitemWithTheirTotal)
 {
     Registers r;
+    r.gupta();
     for (auto [number, amount] : {std::pair{4, 1250.5}, std::pair{9, 100.0}})
-        r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, "
-                                   "AMOUNT) VALUES (?, ?, 'Gupta Traders', 'SOAP', 1, ?, ?)")
-                        .arg(db::yt("SALES")),
-                    {number, kRegisterDay, amount, amount});
+        storeTyped(entry::kSaleKind, {number, kRegisterDay, "Gupta Traders"},
+                   {{"SOAP", 1, amount, 0}});
     RegisterHubWindow* hub = openHub();
     ASSERT_NE(child<QPushButton>(hub, "ITCAL"), nullptr);
     EXPECT_EQ(child<QPushButton>(hub, "ITCAL")->text(), "ITEM WISE DETAILS");
@@ -529,10 +534,8 @@ TEST(ItemDetailsPrint, TheHubsLinesOnRptitemWithTheirTotal)
 TEST(GraphWindow, TheYearsSalesOrPurchasesForTheHubsPartyAndProduct)
 {
     Registers r;
-    r.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT) VALUES "
-                               "(4, ?, 'Gupta Traders', 1180)")
-                    .arg(db::yt("DSALE")),
-                {kRegisterDay});
+    r.gupta();
+    storeTyped(entry::kSaleKind, {4, kRegisterDay, "Gupta Traders"}, {{"SOAP", 1, 1000, 18}});
     RegisterHubWindow* hub = openHub();
     child<QPushButton>(hub, "Command7")->click();
     auto* graph = Windows::find<GraphWindow>();
