@@ -245,12 +245,11 @@ private:
     mutable bool m_haveAdvances = false;
 };
 
-ReportGrid::ReportGrid(int cols, QWidget* parent, const ReportGridStart& start)
+ReportGrid::ReportGrid(int cols, QWidget* parent, const std::optional<QFont>& font)
     : QTableView(parent), m_model(new ReportGridModel(cols, this))
 {
-    if (start.font)
-        setFont(*start.font);
-    m_model->setLeastRows(std::max(start.leastRows - 1, 0));
+    if (font)
+        setFont(*font);
     setModel(m_model);
     setItemDelegate(new ReportCellDelegate(m_model, this));
     setGridLook(*this);

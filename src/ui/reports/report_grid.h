@@ -14,20 +14,15 @@ namespace lekha::ui {
 
 class ReportGridModel;
 
-// What a report's grid is made with rather than given after: a font or a least number of rows set
-// later lays its headings or its rows out again.
-struct ReportGridStart {
-    std::optional<QFont> font;
-    int leastRows = 0;  // as ReportGrid::setLeastRows
-};
-
 // A report's grid: read-only rows shown at once, however many, with the kit's cursor
 // (GridCursor). Column 0 numbers the rows; each row's texts fill columns 1 on, made when the
 // view paints a cell or a reader asks for it.
 class ReportGrid : public QTableView, public GridCursor {
     Q_OBJECT
 public:
-    ReportGrid(int cols, QWidget* parent = nullptr, const ReportGridStart& start = {});
+    // `font`, where given, is the grid's before its model: a font set after lays every heading
+    // out again.
+    ReportGrid(int cols, QWidget* parent = nullptr, const std::optional<QFont>& font = {});
 
     int rows() const override;
     int cols() const override;

@@ -65,7 +65,7 @@ void showGridReport(const exchange::GridReport& report)
 ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     : QWidget(parent),
       m_spec(std::move(reportSpec)),
-      m_grid(new ReportGrid(int(m_spec.columns.size()), this, {gridFont(font()), m_spec.gridRows}))
+      m_grid(new ReportGrid(int(m_spec.columns.size()), this, gridFont(font())))
 {
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);
@@ -85,6 +85,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     }
     m_grid->setObjectName(m_spec.gridName);
     m_grid->setGeometry(px(m_spec.gridPlace));
+    m_grid->setLeastRows(m_spec.gridRows);
     if (m_spec.fixedColour.isValid())
         m_grid->setFixedColours(m_spec.fixedColour, m_spec.fixedColour);
     else
