@@ -2,6 +2,7 @@
 
 #include "ui/kit/app_style.h"
 #include "ui/kit/grid_lines.h"
+#include "ui/kit/plain_glyphs.h"
 #include "ui/kit/twips.h"
 
 #include <QAbstractTableModel>
@@ -190,9 +191,10 @@ public:
         painter->setPen(pen);
         painter->setFont(option.font);
         const QPointF baseline(textRect.left(), top + metrics.ascent());
-        if (surelyFits(text, option, textRect.width()))
-            painter->drawText(baseline, text);
-        else
+        if (surelyFits(text, option, textRect.width())) {
+            if (!drawPlainGlyphs(*painter, baseline, text))
+                painter->drawText(baseline, text);
+        } else
             painter->drawText(baseline, option.fontMetrics.elidedText(text, option.textElideMode,
                                                                       textRect.width()));
         painter->restore();

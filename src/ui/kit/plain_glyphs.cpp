@@ -1,0 +1,135 @@
+#include "ui/kit/plain_glyphs.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QVarLengthArray>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lekha::ui {
+
+namespace {
+
+// A font's letters as shaping draws them alone and side by side: 0 not shaped yet, 1 drawn from
+// their own glyphs and widths, -1 drawn otherwise.
+struct Letters {
+    QFont font;
+    int dpi = 0;
+    QRawFont raw;
+    std::array<signed char, 256> alone{};
+    std::array<quint32, 256> glyph{};
+    std::array<qreal, 256> width{};
+    std::vector<signed char> pairs = std::vector<signed char>(256 * 256, 0);
+};
+
+Letters& lettersOf(const QFont& font, const QPaintDevice* device)
+{
+    static std::vector<std::unique_ptr<Letters>> fonts;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    for (const auto& l : fonts)
+        if (l->dpi == dpi && l->font == font)
+            return *l;
+    // A program draws its grids in a few fonts; kept for its life.
+    if (fonts.size() >= 16)
+        fonts.clear();
+    auto l = std::make_unique<Letters>();
+    l->font = font;
+    l->dpi = dpi;
+    l->raw = QRawFont::fromFont(font);
+    fonts.push_back(std::move(l));
+    return *fonts.back();
+}
+
+// The glyphs the painter shapes `text` into, where they are one run of the font's own; their
+// places stand on the line's baseline.
+struct Shaped {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    qreal width = 0;
+};
+
+std::optional<Shaped> shaped(const QString& text, const Letters& l, QPaintDevice* device)
+{
+    QTextLayout layout(text, l.font);  // the painter's font is its device's already
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs.front().rawFont() != l.raw)
+        return std::nullopt;
+    return Shaped{runs.front().glyphIndexes(), runs.front().positions(), line.horizontalAdvance()};
+}
+
+bool alone(Letters& l, QChar c, QPaintDevice* device)
+{
+    signed char& state = l.alone[c.unicode()];
+    if (!state) {
+        const std::optional<Shaped> s = shaped(QString(c), l, device);
+        state = s && s->glyphs.size() == 1 && s->positions.front().x() == 0 ? 1 : -1;
+        if (state > 0) {
+            l.glyph[c.unicode()] = s->glyphs.front();
+            l.width[c.unicode()] = s->width;
+        }
+    }
+    return state > 0;
+}
+
+bool sideBySide(Letters& l, QChar a, QChar b, QPaintDevice* device)
+{
+    signed char& state = l.pairs[size_t(a.unicode()) * 256 + b.unicode()];
+    if (!state) {
+        const QChar both[] = {a, b};
+        const std::optional<Shaped> s = shaped(QString(both, 2), l, device);
+        state = s && s->glyphs.size() == 2 && s->glyphs[0] == l.glyph[a.unicode()] &&
+                        s->glyphs[1] == l.glyph[b.unicode()] && s->positions[0].x() == 0 &&
+                        s->positions[1] == s->positions[0] + QPointF(l.width[a.unicode()], 0) &&
+                        s->width == l.width[a.unicode()] + l.width[b.unicode()]
+                    ? 1
+                    : -1;
+    }
+    return state > 0;
+}
+
+}  // namespace
+
+bool drawPlainGlyphs(QPainter& painter, const QPointF& baseline, const QString& text)
+{
+    if (text.isEmpty() || painter.deviceTransform().type() > QTransform::TxTranslate ||
+        painter.layoutDirection() == Qt::RightToLeft)
+        return false;
+    const QFont& font = painter.font();
+    if (font.underline() || font.overline() || font.strikeOut())
+        return false;
+    Letters& l = lettersOf(font, painter.device());
+    if (!l.raw.isValid())
+        return false;
+    QPaintDevice* device = painter.device();
+    QVarLengthArray<quint32, 64> glyphs;
+    QVarLengthArray<QPointF, 64> positions;
+    qreal x = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x20 || c.unicode() > 0xff || !alone(l, c, device) ||
+            (i > 0 && !sideBySide(l, text[i - 1], c, device)))
+            return false;
+        glyphs.append(l.glyph[c.unicode()]);
+        positions.append(QPointF(x, 0));
+        x += l.width[c.unicode()];
+    }
+    QGlyphRun run;
+    run.setRawFont(l.raw);
+    run.setRawData(glyphs.constData(), positions.constData(), int(glyphs.size()));
+    painter.drawGlyphRun(baseline, run);
+    return true;
+}
+
+}  // namespace lekha::ui
