@@ -1,5 +1,7 @@
 #include "ui/kit/line_text.h"
 
+#include "ui/kit/plain_glyphs.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -93,17 +95,25 @@ bool blankBeside(Blanks& b, const QFontMetricsF& metrics, QChar before, QChar af
 // A stretch of the text laid out alone, and the blanks stepped over after it (the trailing ones
 // count in the line's advance too).
 struct Piece {
-    qsizetype start;
-    qsizetype length;
-    qsizetype blanksAfter;
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype blanksAfter = 0;
     qreal x = 0;
-    std::unique_ptr<QTextLayout> layout;  // none for letters past the right edge of a cut line
+    QString letters;
+    bool plain = false;  // drawn from the font's own glyphs
+    std::unique_ptr<QTextLayout>
+        layout;  // else laid out; neither past the right edge of a cut line
 };
 
 // Lays the piece out as the painter lays out a line, and gives its advance.
-qreal layOut(Piece& p, const QString& text, const QFont& font, QPaintDevice* device)
+qreal layOut(Piece& p, const QString& text, QPainter& painter)
 {
-    p.layout = std::make_unique<QTextLayout>(text.mid(p.start, p.length), font, device);
+    p.letters = text.mid(p.start, p.length);
+    if (const qreal width = plainGlyphsWidth(painter, p.letters); width >= 0) {
+        p.plain = true;
+        return width;
+    }
+    p.layout = std::make_unique<QTextLayout>(p.letters, painter.font(), painter.device());
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
     option.setTextDirection(Qt::LeftToRight);
@@ -161,7 +171,10 @@ bool drawLineOfText(QPainter& painter, const QRect& rect, int flags, const QStri
             k = e;
         }
         longRun = longRun || runEnd - runAt >= kLongRun;
-        pieces.push_back({start, runAt - start, runEnd - runAt});
+        Piece& p = pieces.emplace_back();
+        p.start = start;
+        p.length = runAt - start;
+        p.blanksAfter = runEnd - runAt;
         start = runEnd;
     }
     if (!longRun)
@@ -189,7 +202,7 @@ bool drawLineOfText(QPainter& painter, const QRect& rect, int flags, const QStri
             pastTheEdge = true;
             break;
         }
-        x += layOut(p, text, font, painter.device()) + qreal(p.blanksAfter) * b.blank;
+        x += layOut(p, text, painter) + qreal(p.blanksAfter) * b.blank;
     }
     const qreal advance = x;
 
@@ -211,9 +224,13 @@ bool drawLineOfText(QPainter& painter, const QRect& rect, int flags, const QStri
         painter.setClipRect(rect, Qt::IntersectClip);
     }
     for (const Piece& p : pieces) {
-        if (!p.layout || (clip && xoff + p.x >= rect.width()))
+        if ((!p.plain && !p.layout) || (clip && xoff + p.x >= rect.width()))
             break;
-        p.layout->lineAt(0).draw(&painter, QPointF(rect.x() + xoff + p.x, rect.y() + yoff));
+        const QPointF at(rect.x() + xoff + p.x, rect.y() + yoff);
+        if (p.plain)
+            drawPlainGlyphs(painter, at + QPointF(0, b.ascent), p.letters);
+        else
+            p.layout->lineAt(0).draw(&painter, at);
     }
     if (clip)
         painter.restore();

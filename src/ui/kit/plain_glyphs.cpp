@@ -101,7 +101,17 @@ bool sideBySide(Letters& l, QChar a, QChar b, QPaintDevice* device)
 
 }  // namespace
 
-bool drawPlainGlyphs(QPainter& painter, const QPointF& baseline, const QString& text)
+namespace {
+
+// The text's glyphs and their places on its baseline, where it is drawn from the font's own.
+struct Plain {
+    Letters* letters = nullptr;
+    QVarLengthArray<quint32, 64> glyphs;
+    QVarLengthArray<QPointF, 64> positions;
+    qreal width = 0;
+};
+
+bool plainOf(QPainter& painter, const QString& text, Plain& plain)
 {
     if (text.isEmpty() || painter.deviceTransform().type() > QTransform::TxTranslate ||
         painter.layoutDirection() == Qt::RightToLeft)
@@ -113,23 +123,41 @@ bool drawPlainGlyphs(QPainter& painter, const QPointF& baseline, const QString& 
     if (!l.raw.isValid())
         return false;
     QPaintDevice* device = painter.device();
-    QVarLengthArray<quint32, 64> glyphs;
-    QVarLengthArray<QPointF, 64> positions;
     qreal x = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.unicode() < 0x20 || c.unicode() > 0xff || !alone(l, c, device) ||
             (i > 0 && !sideBySide(l, text[i - 1], c, device)))
             return false;
-        glyphs.append(l.glyph[c.unicode()]);
-        positions.append(QPointF(x, 0));
+        plain.glyphs.append(l.glyph[c.unicode()]);
+        plain.positions.append(QPointF(x, 0));
         x += l.width[c.unicode()];
     }
-    QGlyphRun run;
-    run.setRawFont(l.raw);
-    run.setRawData(glyphs.constData(), positions.constData(), int(glyphs.size()));
-    painter.drawGlyphRun(baseline, run);
+    plain.letters = &l;
+    plain.width = x;
     return true;
+}
+
+}  // namespace
+
+bool drawPlainGlyphs(QPainter& painter, const QPointF& baseline, const QString& text)
+{
+    Plain plain;
+    if (!plainOf(painter, text, plain))
+        return false;
+    QGlyphRun run;
+    run.setRawFont(plain.letters->raw);
+    run.setRawData(plain.glyphs.constData(), plain.positions.constData(), int(plain.glyphs.size()));
+    // The painter starts a line on its place cut to a sixty-fourth of a pixel towards zero and
+    // steps on from there; glyphs placed one by one would be cut each on its own.
+    painter.drawGlyphRun(QPointF(int(baseline.x() * 64) / 64.0, baseline.y()), run);
+    return true;
+}
+
+qreal plainGlyphsWidth(QPainter& painter, const QString& text)
+{
+    Plain plain;
+    return plainOf(painter, text, plain) ? plain.width : -1;
 }
 
 }  // namespace lekha::ui

@@ -14,4 +14,7 @@ namespace lekha::ui {
 // outside Latin-1, a pair the font sets otherwise, or a scaled painter.
 bool drawPlainGlyphs(QPainter& painter, const QPointF& baseline, const QString& text);
 
+// The advance drawPlainGlyphs gives `text` in the painter's font, or -1 where it would refuse it.
+qreal plainGlyphsWidth(QPainter& painter, const QString& text);
+
 }  // namespace lekha::ui

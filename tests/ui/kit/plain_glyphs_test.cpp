@@ -48,7 +48,7 @@ TEST(PlainGlyphs, DrawsEachLetterWhereThePaintersShapingPutsIt)
         QStringLiteral("counter sale"),       QString::fromUtf8("CAFÉ Ñandú ±½ ÆØÅ ß"),
         QStringLiteral("  blanks  around  "), QStringLiteral("01-04-2024"),
     };
-    const QPointF places[] = {{4, 25}, {10.5, 24.25}, {3.3, 26.7}};
+    const QPointF places[] = {{4, 25}, {10.5, 24.25}, {3.3, 26.7}, {-3.3, 25}, {-10.5, 24.5}};
     int taken = 0;
     for (const QFont& font : {fontOf(9.75, true), fontOf(8.25, false), fontOf(12, true)})
         for (const QString& text : texts)
