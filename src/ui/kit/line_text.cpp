@@ -1,5 +1,6 @@
 #include "ui/kit/line_text.h"
 
+#include "ui/kit/font_tables.h"
 #include "ui/kit/plain_glyphs.h"
 
 #include <QFont>
@@ -32,8 +33,14 @@ constexpr uint kSpacingSet =
 // A font's blank and its line, and whether it sets a blank beside a letter at their two widths
 // (a font may kern a blank against some letters, which the laid-out line would show).
 struct Blanks {
-    QFont font;
-    int dpi = 0;
+    Blanks(const QFont& font, const QPaintDevice* device)
+    {
+        const QFontMetricsF metrics(font, device);
+        blank = metrics.horizontalAdvance(QStringLiteral(" "));
+        ascent = metrics.ascent();
+        height = metrics.ascent() + metrics.descent();
+    }
+
     qreal blank = 0;
     qreal ascent = 0;
     qreal height = 0;
@@ -46,27 +53,6 @@ bool covered(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff && u != 0xad);
-}
-
-Blanks& blanksOf(const QFont& font, const QPaintDevice* device)
-{
-    static std::vector<std::unique_ptr<Blanks>> fonts;
-    const int dpi = device ? device->logicalDpiY() : 0;
-    for (const auto& b : fonts)
-        if (b->dpi == dpi && b->font == font)
-            return *b;
-    // A program draws its texts in a few fonts; kept for its life.
-    if (fonts.size() >= 32)
-        fonts.clear();
-    auto b = std::make_unique<Blanks>();
-    b->font = font;
-    b->dpi = dpi;
-    const QFontMetricsF metrics(font, device);
-    b->blank = metrics.horizontalAdvance(QStringLiteral(" "));
-    b->ascent = metrics.ascent();
-    b->height = metrics.ascent() + metrics.descent();
-    fonts.push_back(std::move(b));
-    return *fonts.back();
 }
 
 // Whether the font sets `a` and `b` side by side at their two widths.
@@ -100,9 +86,10 @@ struct Piece {
     qsizetype blanksAfter = 0;
     qreal x = 0;
     QString letters;
-    bool plain = false;  // drawn from the font's own glyphs
-    std::unique_ptr<QTextLayout>
-        layout;  // else laid out; neither past the right edge of a cut line
+    // Drawn from the font's own glyphs, else laid out; neither for letters past the right edge
+    // of a cut line.
+    bool plain = false;
+    std::unique_ptr<QTextLayout> layout;
 };
 
 // Lays the piece out as the painter lays out a line, and gives its advance.
@@ -179,7 +166,7 @@ bool drawLineOfText(QPainter& painter, const QRect& rect, int flags, const QStri
     }
     if (!longRun)
         return false;  // the painter's own line costs no more
-    Blanks& b = blanksOf(font, painter.device());
+    Blanks& b = fontTable<Blanks>(font, painter.device());
     const QFontMetricsF metrics(font, painter.device());
     if (lead > 0 && !blankBeside(b, metrics, u' ', text[lead]))
         return false;

@@ -1,5 +1,7 @@
 #include "ui/kit/plain_glyphs.h"
 
+#include "ui/kit/font_tables.h"
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QPaintDevice>
@@ -20,32 +22,15 @@ namespace {
 // A font's letters as shaping draws them alone and side by side: 0 not shaped yet, 1 drawn from
 // their own glyphs and widths, -1 drawn otherwise.
 struct Letters {
+    Letters(const QFont& f, const QPaintDevice*) : font(f), raw(QRawFont::fromFont(f)) {}
+
     QFont font;
-    int dpi = 0;
     QRawFont raw;
     std::array<signed char, 256> alone{};
     std::array<quint32, 256> glyph{};
     std::array<qreal, 256> width{};
     std::vector<signed char> pairs = std::vector<signed char>(256 * 256, 0);
 };
-
-Letters& lettersOf(const QFont& font, const QPaintDevice* device)
-{
-    static std::vector<std::unique_ptr<Letters>> fonts;
-    const int dpi = device ? device->logicalDpiY() : 0;
-    for (const auto& l : fonts)
-        if (l->dpi == dpi && l->font == font)
-            return *l;
-    // A program draws its grids in a few fonts; kept for its life.
-    if (fonts.size() >= 16)
-        fonts.clear();
-    auto l = std::make_unique<Letters>();
-    l->font = font;
-    l->dpi = dpi;
-    l->raw = QRawFont::fromFont(font);
-    fonts.push_back(std::move(l));
-    return *fonts.back();
-}
 
 // The glyphs the painter shapes `text` into, where they are one run of the font's own; their
 // places stand on the line's baseline.
@@ -119,7 +104,7 @@ bool plainOf(QPainter& painter, const QString& text, Plain& plain)
     const QFont& font = painter.font();
     if (font.underline() || font.overline() || font.strikeOut())
         return false;
-    Letters& l = lettersOf(font, painter.device());
+    Letters& l = fontTable<Letters>(font, painter.device());
     if (!l.raw.isValid())
         return false;
     QPaintDevice* device = painter.device();
