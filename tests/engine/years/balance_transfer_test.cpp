@@ -229,8 +229,8 @@ TEST(BalanceTransfer, EachBatchOpensTheNextYearWithItsClosingStock)
         TwoYears years;
         ASSERT_TRUE(years.file.ok());
         years.product(item, 0);
-        test::addBatch(years.file, item, QStringLiteral("A"), 10);
-        test::addBatch(years.file, item, QStringLiteral("B"));
+        test::addBatchRow(years.file, item, QStringLiteral("A"), 10);
+        test::addBatchRow(years.file, item, QStringLiteral("B"));
         // Stale stock in the working year: the carry counts the lines, and leaves these alone.
         years.file.exec(
             QStringLiteral("UPDATE %1 SET STOCK = 99, MRP = 55").arg(db::yt("SCHEEMS")));
@@ -280,7 +280,7 @@ TEST(BalanceTransfer, ASaleLineMarkedMinusIsCarriedAsAReturn)
     ASSERT_TRUE(years.file.ok());
     const QString item = QStringLiteral("Soap");
     years.product(item, 5);
-    test::addBatch(years.file, item, QStringLiteral("A"));
+    test::addBatchRow(years.file, item, QStringLiteral("A"));
     addLine(years.file, "SALES", item, QStringLiteral("A"), 3, 0);
     addLine(years.file, "SALES", item, QStringLiteral("A"), 2, 0);
     years.file.exec(
@@ -300,7 +300,7 @@ TEST(BalanceTransfer, WithoutStockOrOnAFailureTheTargetsBatchesStayAsTheyWere)
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.product(QStringLiteral("Soap"), 2);
-    test::addBatch(years.file, QStringLiteral("Soap"), QStringLiteral("A"), 5);
+    test::addBatchRow(years.file, QStringLiteral("Soap"), QStringLiteral("A"), 5);
     ASSERT_TRUE(years.transfer({.masters = true, .withStock = false}).ok);
     EXPECT_EQ(years.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SCHEEMS", 5)))
                   .toInt(),
