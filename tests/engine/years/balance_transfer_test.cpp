@@ -6,6 +6,7 @@
 #include "engine/shell/globals.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_rows.h"
+#include "support/saved_bills.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -83,11 +84,27 @@ struct TwoYears {
             .toDouble();
     }
 
+    // Document `number` of `kind` to its party in the working year, saved by its store; the
+    // parties' accounts come with the first.
+    void document(const entry::DocKind& kind, qint64 number, std::vector<test::TypedLine> lines,
+                  const QDate& date = test::kSaleDate)
+    {
+        if (!hasParties) {
+            test::addPurchaseAccounts(file);
+            test::addAccounts(
+                file, {{test::kCustomer, "Sundry Debtors"}, {"Sales Account", "Sales Account"}});
+            hasParties = true;
+        }
+        test::storeTyped(kind, {number, date, test::partyOf(kind)}, lines);
+    }
+
     TransferResult transfer(TransferOptions options, qint16 target = 5)
     {
         QSqlDatabase db = db::connection();
         return transferBalances(db, target, options);
     }
+
+    bool hasParties = false;
 };
 
 }  // namespace
@@ -194,16 +211,24 @@ TEST(BalanceTransfer, ProductsOpenWithTheirClosingStockWhenAsked)
 {
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
-    const QString item = QStringLiteral("Paracetamol 500");
+    const char* name = "Paracetamol 500";
+    const QString item = QString::fromLatin1(name);
     years.product(item, 10);
     years.product(QStringLiteral("Idle Item"), 3);
     years.product(QStringLiteral("Old Only In Target"), 1, 5);
-    addLine(years.file, "PUR", item, QStringLiteral("B1"), 5, 1);
-    addLine(years.file, "SALES", item, QStringLiteral("B2"), 3, 1);
-    addLine(years.file, "SRR", item, QStringLiteral("B1"), 2, 0);
-    addLine(years.file, "PRR", item, QStringLiteral("B1"), 1, 0);
-    addLine(years.file, "ST_PUR", item, QStringLiteral("B3"), 4, 0);
-    addLine(years.file, "ST_RET", item, QStringLiteral("B3"), 2, 0);
+    for (const char* batch : {"B1", "B2", "B3"})
+        test::addBatchRow(years.file, item, QString::fromLatin1(batch));
+    auto line = [&](double qty, double free, const char* batch) {
+        return test::TypedLine{
+            .item = name, .qty = qty, .price = 10, .tax = 0, .free = free, .batch = batch};
+    };
+    years.document(entry::kPurchaseKind, 1, {line(5, 1, "B1")});
+    years.document(entry::kSaleKind, 1, {line(3, 1, "B2")});
+    years.document(entry::kSalesReturnKind, 1, {line(2, 0, "B1")});
+    years.document(entry::kPurchaseReturnKind, 1, {line(1, 0, "B1")});
+    years.document(entry::kStockInKind, 1, {line(4, 0, "B3")});
+    years.document(entry::kStockOutKind, 1, {line(2, 0, "B3")});
+    // The next year's own purchase, which only that year's save writes.
     addLine(years.file, "PUR", item, QStringLiteral("B1"), 100, 0, /*year=*/5);
 
     const TransferResult result = years.transfer({.masters = true, .withStock = true});
@@ -224,20 +249,26 @@ TEST(BalanceTransfer, ProductsOpenWithTheirClosingStockWhenAsked)
 
 TEST(BalanceTransfer, EachBatchOpensTheNextYearWithItsClosingStock)
 {
-    const QString item = QStringLiteral("Cough Syrup");
+    const char* name = "Cough Syrup";
+    const QString item = QString::fromLatin1(name);
+    auto line = [&](double qty, double free, const char* batch) {
+        return test::TypedLine{
+            .item = name, .qty = qty, .price = 10, .tax = 0, .free = free, .batch = batch};
+    };
     for (const bool targetBoughtBatchA : {false, true}) {
         TwoYears years;
         ASSERT_TRUE(years.file.ok());
         years.product(item, 0);
         test::addBatchRow(years.file, item, QStringLiteral("A"), 10);
         test::addBatchRow(years.file, item, QStringLiteral("B"));
+        years.document(entry::kPurchaseKind, 1, {line(5, 1, "A")});
+        years.document(entry::kSaleKind, 1, {line(3, 0, "a")});
+        years.document(entry::kPurchaseKind, 2, {line(4, 0, "B")});
+        years.document(entry::kSaleKind, 2, {line(4, 0, "B")});
         // Stale stock in the working year: the carry counts the lines, and leaves these alone.
         years.file.exec(
             QStringLiteral("UPDATE %1 SET STOCK = 99, MRP = 55").arg(db::yt("SCHEEMS")));
-        addLine(years.file, "PUR", item, QStringLiteral("A"), 5, 1);
-        addLine(years.file, "SALES", item, QStringLiteral("a"), 3, 0);
-        addLine(years.file, "PUR", item, QStringLiteral("B"), 4, 0);
-        addLine(years.file, "SALES", item, QStringLiteral("B"), 4, 0);
+        // The next year's own batch and purchase, which only that year's save writes.
         if (targetBoughtBatchA) {
             years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, MRP, D_OP_STOCK) "
                                            "VALUES (?, 'A', 60, 0)")
@@ -281,10 +312,9 @@ TEST(BalanceTransfer, ASaleLineMarkedMinusIsCarriedAsAReturn)
     const QString item = QStringLiteral("Soap");
     years.product(item, 5);
     test::addBatchRow(years.file, item, QStringLiteral("A"));
-    addLine(years.file, "SALES", item, QStringLiteral("A"), 3, 0);
-    addLine(years.file, "SALES", item, QStringLiteral("A"), 2, 0);
-    years.file.exec(
-        QStringLiteral("UPDATE %1 SET D_QTY_SIN = '-' WHERE QTY = 2").arg(db::yt("SALES")));
+    years.document(entry::kSaleKind, 1,
+                   {{.item = "Soap", .qty = 3, .price = 10, .tax = 0, .batch = "A"},
+                    {.item = "Soap", .qty = -2, .price = 10, .tax = 0, .batch = "A"}});
 
     ASSERT_TRUE(years.transfer({.masters = true, .withStock = true}).ok);
     EXPECT_EQ(years.targetOpeningStock(item), 4);
@@ -326,7 +356,8 @@ TEST(BalanceTransfer, WithoutStockProductsAreExactCopiesAndASaleBeyondStockGoesN
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.product(QStringLiteral("Soap"), 2);
-    addLine(years.file, "SALES", QStringLiteral("Soap"), QStringLiteral(" "), 5, 0);
+    years.document(entry::kSaleKind, 1,
+                   {{.item = "Soap", .qty = 5, .price = 10, .tax = 0, .batch = " "}});
 
     const TransferResult no = years.transfer({.masters = true, .withStock = false});
     EXPECT_EQ(no.messages, QStringList{"DATA IS TRANSFERD"});
@@ -423,11 +454,9 @@ TEST(BalanceTransfer, ProductsOpenTheNextYearWithTheirClosingValueAsWellAsTheirQ
     years.product(QStringLiteral("Rice"), 10);
     years.product(QStringLiteral("Salt"), 4);
     years.file.exec(QStringLiteral("UPDATE %1 SET DOP_AMT = 300").arg(db::yt("SCHEEM")));
-    const QString lines = QStringLiteral(
-        "INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, AMOUNT, D_QTY_SIN) VALUES (?, ?, ?, 0, ?, ' "
-        "')");
-    years.file.exec(lines.arg(db::yt("PUR")), {"Rice", QDate(2024, 5, 1), 20, 2000});
-    years.file.exec(lines.arg(db::yt("SALES")), {"Rice", QDate(2024, 6, 1), 5, 750});
+    test::addBatchRow(years.file, QStringLiteral("Rice"), QStringLiteral("B1"));
+    years.document(entry::kPurchaseKind, 1, {{"Rice", 20, 100, 0}}, QDate(2024, 5, 1));
+    years.document(entry::kSaleKind, 1, {{"Rice", 5, 150, 0}}, QDate(2024, 6, 1));
     auto openingValue = [&](const char* item) {
         return years.file
             .scalar(
