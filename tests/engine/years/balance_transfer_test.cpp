@@ -4,6 +4,7 @@
 
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_rows.h"
 #include "support/saved_bills.h"
@@ -51,11 +52,35 @@ struct TwoYears {
                   {name, QString::fromLatin1(side), debit, credit, address});
     }
 
-    void posting(const QString& name, double debit, double credit)
+    // Journal vouchers of the working year, saved by their store: `name` debited with `debit`
+    // and credited with `credit`, each against CASH.
+    void journal(const QString& name, double debit, double credit)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES (?, ?, ?)")
-                      .arg(db::yt("LEDGER")),
-                  {name, debit, credit});
+        parties();
+        const QByteArray account = name.toUtf8();
+        for (const auto& [side, amount] : {std::pair{"D", debit}, std::pair{"C", credit}}) {
+            if (amount == 0)
+                continue;
+            const char* other = *side == 'D' ? "C" : "D";
+            vouchers::Voucher v =
+                test::makeVoucher(vouchers::VoucherKindId::Journal, ++journals, test::kSaleDate,
+                                  {test::voucherLine(side, account.constData(), amount),
+                                   test::voucherLine(other, "CASH", amount)});
+            const vouchers::StoreResult saved =
+                vouchers::VoucherStore(vouchers::VoucherKindId::Journal).save(v);
+            EXPECT_TRUE(saved.ok) << saved.message.toStdString();
+        }
+    }
+
+    // The cash account and the parties of the documents below.
+    void parties()
+    {
+        if (hasParties)
+            return;
+        test::addPurchaseAccounts(file);
+        test::addAccounts(
+            file, {{test::kCustomer, "Sundry Debtors"}, {"Sales Account", "Sales Account"}});
+        hasParties = true;
     }
 
     QSqlRecord targetAccount(const QString& name)
@@ -84,17 +109,11 @@ struct TwoYears {
             .toDouble();
     }
 
-    // Document `number` of `kind` to its party in the working year, saved by its store; the
-    // parties' accounts come with the first.
+    // Document `number` of `kind` to its party in the working year, saved by its store.
     void document(const entry::DocKind& kind, qint64 number, std::vector<test::TypedLine> lines,
                   const QDate& date = test::kSaleDate)
     {
-        if (!hasParties) {
-            test::addPurchaseAccounts(file);
-            test::addAccounts(
-                file, {{test::kCustomer, "Sundry Debtors"}, {"Sales Account", "Sales Account"}});
-            hasParties = true;
-        }
+        parties();
         test::storeTyped(kind, {number, date, test::partyOf(kind)}, lines);
     }
 
@@ -105,6 +124,7 @@ struct TwoYears {
     }
 
     bool hasParties = false;
+    qint64 journals = 0;
 };
 
 }  // namespace
@@ -129,8 +149,8 @@ TEST(BalanceTransfer, AnAccountOpensTheNextYearWithItsClosingBalance)
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.account(QStringLiteral("Ravi Traders"), "D", 1000, 0);
-    years.posting(QStringLiteral("Ravi Traders"), 200, 0);
-    years.posting(QStringLiteral("Ravi Traders"), 0, 1500);
+    years.journal(QStringLiteral("Ravi Traders"), 200, 0);
+    years.journal(QStringLiteral("Ravi Traders"), 0, 1500);
 
     const TransferResult result = years.transfer({.openingBalances = true});
     ASSERT_TRUE(result.ok) << result.messages.join(u'|').toStdString();
@@ -143,6 +163,11 @@ TEST(BalanceTransfer, AnAccountOpensTheNextYearWithItsClosingBalance)
     EXPECT_EQ(row.value("CODE").toString(), "A1") << "carried trimmed";
     EXPECT_EQ(row.value("add1").toString(), "12 Market Road");
     EXPECT_EQ(row.value("AC_GROUP").toString(), "SUNDRY DEBTORS");
+    // the other side of the two journals: 1,500 in, 200 out
+    const QSqlRecord cash = years.targetAccount(QStringLiteral("CASH"));
+    EXPECT_EQ(cash.value("ADC").toString(), "D");
+    EXPECT_EQ(cash.value("OP_BAL").toDouble(), 1300);
+    EXPECT_EQ(cash.value("OP_BAL_CR").toDouble(), 0);
 }
 
 TEST(BalanceTransfer, AnAccountClosingAtNothingIsOnTheDebitSideOnlyWhenNothingLeaned)
@@ -163,9 +188,9 @@ TEST(BalanceTransfer, AnAccountClosingAtNothingIsOnTheDebitSideOnlyWhenNothingLe
     for (const auto& c : cases) {
         years.account(QString::fromLatin1(c.name), c.side, c.opening, c.openingCr);
         if (c.debit != 0)
-            years.posting(QString::fromLatin1(c.name), c.debit, 0);
+            years.journal(QString::fromLatin1(c.name), c.debit, 0);
         if (c.credit != 0)
-            years.posting(QString::fromLatin1(c.name), 0, c.credit);
+            years.journal(QString::fromLatin1(c.name), 0, c.credit);
     }
     const TransferResult result = years.transfer({.openingBalances = true});
     ASSERT_TRUE(result.ok) << result.messages.join(u'|').toStdString();
@@ -176,6 +201,8 @@ TEST(BalanceTransfer, AnAccountClosingAtNothingIsOnTheDebitSideOnlyWhenNothingLe
         EXPECT_EQ(row.value("OP_BAL").toDouble(), 0) << c.name;
         EXPECT_EQ(row.value("OP_BAL_CR").toDouble(), 0) << c.name;
     }
+    // the journals' other side: 700 + 400 in, 200 + 300 + 400 out
+    EXPECT_EQ(years.targetAccount(QStringLiteral("CASH")).value("OP_BAL").toDouble(), 200);
 }
 
 TEST(BalanceTransfer, IncomeAccountsCarryTheirBalancesAndTargetAccountsKeepTheirDetails)
@@ -183,9 +210,9 @@ TEST(BalanceTransfer, IncomeAccountsCarryTheirBalancesAndTargetAccountsKeepTheir
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.account(QStringLiteral("Commission Received"), " ", 0, 0);
-    years.posting(QStringLiteral("Commission Received"), 0, 25000);
+    years.journal(QStringLiteral("Commission Received"), 0, 25000);
     years.account(QStringLiteral("Rent"), "C", 0, 1000);
-    years.posting(QStringLiteral("Rent"), 200, 500);
+    years.journal(QStringLiteral("Rent"), 200, 500);
     years.account(QStringLiteral("Rent"), "D", 99, 0, 5, QStringLiteral("New Address"));
     years.account(QStringLiteral("Only Next Year"), "D", 10, 0, 5);
 
@@ -407,7 +434,7 @@ TEST(BalanceTransfer, RefusesTheWorkingYearAndAYearNotChosen)
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.account(QStringLiteral("Petty Cash"), "D", 1000, 0);
-    years.posting(QStringLiteral("Petty Cash"), 0, 400);
+    years.journal(QStringLiteral("Petty Cash"), 0, 400);
 
     const TransferResult onto = years.transfer({.openingBalances = true}, 4);
     EXPECT_FALSE(onto.ok);
