@@ -87,6 +87,18 @@ struct Bills {
         const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
         EXPECT_TRUE(saved.ok) << saved.message.toStdString();
     }
+    // Credit note `number` of `party` for `amount` raised against sale bill `bill`, saved by the
+    // note store.
+    void creditNote(qint64 number, const QString& party, qint64 bill, double amount)
+    {
+        vouchers::Voucher v =
+            makeVoucher(vouchers::VoucherKindId::CreditNote, number, QDate(2024, 5, 6), {});
+        v.receipt.party = party;
+        v.receipt.payMode = QStringLiteral("CASH");
+        v.lines = {vouchers::receiptLine(QStringLiteral("AGAINST BILL"), amount, bill)};
+        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
+        EXPECT_TRUE(saved.ok) << saved.message.toStdString();
+    }
     StatementRows details(DetailsMode mode = DetailsMode::Sale,
                           const std::optional<QString>& party = std::nullopt)
     {
@@ -195,10 +207,8 @@ TEST(PaymentDetails, OneCustomerSetsItsNotesAgainstItsDues)
     EXPECT_EQ(at(plain, g + 6, 5), "500.00");
     EXPECT_EQ(at(plain, g + 8, 1), "END");
 
-    for (double amount : {50.0, 550.0})
-        b.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, WT_NAME, AMOUNT) VALUES (1, ?, ?)")
-                        .arg(db::yt("CR_NOTE")),
-                    {QStringLiteral("O'Neil"), amount});
+    b.creditNote(1, QStringLiteral("O'Neil"), 2, 50);
+    b.creditNote(2, QStringLiteral("O'Neil"), 1, 550);
     EXPECT_EQ(at(b.details(DetailsMode::Sale, "O'Neil"), g + 6, 5), "-100.00");
     EXPECT_EQ(at(b.details(DetailsMode::Sale, "   "), 3, 1), "3") << "blanks list every party";
 }
@@ -233,9 +243,7 @@ TEST(PaymentDetails, ACellReadAloneIsTheTextItsRowHolds)
     for (int day = 4; day < 7; ++day)
         b.receipt(3, QDate(2024, 5, day), 10);
     b.store(entry::kPurchaseKind, 7, QDate(2024, 5, 1), "Gupta", {100});
-    b.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, WT_NAME, AMOUNT) VALUES (1, ?, 25)")
-                    .arg(db::yt("CR_NOTE")),
-                {QStringLiteral("Asha")});
+    b.creditNote(1, QStringLiteral("Asha"), 3, 25);
     const struct {
         DetailsMode mode;
         const char* party;
