@@ -20,6 +20,7 @@ struct TypedLine {
     double free = 0;
     const char* hsn = "9608";
     const char* unit = "PCS";
+    const char* batch = "B1";
 };
 
 // Who and when of a typed document; no sale type: the kind's own (BREAKAGE on a stock out).
@@ -32,8 +33,8 @@ struct TypedHead {
     double paid = 0;                // at the counter in CASH
 };
 
-// The document typed with `typed`'s lines in batch B1, worked out and saved by the kind's store;
-// without `post`, as a challan the user chose not to post.
+// The document typed with `typed`'s lines in their batches, worked out and saved by the kind's
+// store; without `post`, as a challan the user chose not to post.
 inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& head,
                                   const std::vector<TypedLine>& typed, bool post = true)
 {
@@ -41,7 +42,7 @@ inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& h
     std::vector<entry::Line> lines;
     for (const TypedLine& t : typed) {
         entry::Line l = saleLine(QString::fromLatin1(t.item), std::abs(t.qty), t.price, t.tax, 0,
-                                 "B1", saleType);
+                                 QString::fromLatin1(t.batch), saleType);
         l.QTY_SIN = t.qty < 0;
         l.FREE_QTY = t.free;
         l.HSN_CODE = QString::fromLatin1(t.hsn);

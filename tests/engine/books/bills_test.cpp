@@ -1,6 +1,7 @@
 #include "engine/books/bills.h"
 
 #include "engine/db/database.h"
+#include "support/saved_bills.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,26 @@ using lekha::test::TestDataFile;
 
 namespace {
 
-void addBill(TestDataFile& file, const char* table, qint64 number, const char* party, double net,
-             const QVariant& paid)
+// The parties' accounts, the cash account and Pen in batch B1.
+void addParties(TestDataFile& file)
 {
-    const double dues = net - paid.toDouble();
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, DUES) "
-                       "VALUES (?, ?, ?, ?, ?, ?)")
-            .arg(db::yt(QString::fromLatin1(table))),
-        {number, QDate(2024, 4, 5).addDays(int(number)), party, net, paid, dues});
+    test::addAccounts(file, {{"MEHTA & CO", "Sundry Creditors"},
+                             {"OTHER", "Sundry Creditors"},
+                             {"CASH", "Cash in Hands"}});
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Pen', 0, 'Y')")
+                  .arg(db::yt("SCHEEM")));
+    test::addBatch(file, QStringLiteral("Pen"), QStringLiteral("B1"), 1000);
+}
+
+// Bill `number` of `kind` to `party`, dated `number` days after 05-04-2024: one Pen for `net`
+// without tax, `paid` of it at the counter.
+void addBill(const entry::DocKind& kind, qint64 number, const char* party, double net,
+             double paid = 0)
+{
+    test::storeTyped(kind,
+                     {number, QDate(2024, 4, 5).addDays(int(number)), QString::fromLatin1(party),
+                      QString(), QString(), paid},
+                     {{"Pen", 1, net, 0}});
 }
 
 double column(TestDataFile& file, const char* table, const char* name, qint64 bill)
@@ -36,11 +48,12 @@ double column(TestDataFile& file, const char* table, const char* name, qint64 bi
 TEST(BillsWithDues, ListAPartysUnpaidBillsOfTheChosenBookOnly)
 {
     TestDataFile file;
-    addBill(file, "DPUR", 3, "MEHTA & CO", 1000, 0);
-    addBill(file, "DPUR", 1, "MEHTA & CO", 500, 500);  // paid up
-    addBill(file, "DPUR", 2, "mehta & co", 800, 300);
-    addBill(file, "DPUR", 4, "OTHER", 900, 0);
-    addBill(file, "DSALE", 9, "MEHTA & CO", 250, 0);
+    addParties(file);
+    addBill(entry::kPurchaseKind, 3, "MEHTA & CO", 1000);
+    addBill(entry::kPurchaseKind, 1, "MEHTA & CO", 500, 500);  // paid up
+    addBill(entry::kPurchaseKind, 2, "mehta & co", 800, 300);
+    addBill(entry::kPurchaseKind, 4, "OTHER", 900);
+    addBill(entry::kSaleKind, 9, "MEHTA & CO", 250);
     QSqlDatabase db = file.db();
 
     const auto purchases = billsWithDues(db, BillBook::Purchase, "MEHTA & CO");
@@ -99,10 +112,13 @@ TEST(DuesRows, ALongerListShowsEveryBillAndItsTotal)
 TEST(BillSettlement, PaysUpToTheDuesOfThePartysOwnBill)
 {
     TestDataFile file;
-    addBill(file, "DPUR", 12, "MEHTA & CO", 1000, QVariant());  // nothing paid: PAYMENT empty
-    addBill(file, "DPUR", 13, "OTHER", 1000, 0);
-    addBill(file, "DPUR", 14, "MEHTA & CO", 1000, 1000);
-    file.exec(QStringLiteral("UPDATE %1 SET DUES = 1000 WHERE BILL_NO = 12").arg(db::yt("DPUR")));
+    addParties(file);
+    addBill(entry::kPurchaseKind, 12, "MEHTA & CO", 1000);
+    addBill(entry::kPurchaseKind, 13, "OTHER", 1000);
+    addBill(entry::kPurchaseKind, 14, "MEHTA & CO", 1000, 1000);
+    // Nothing paid, as an older file leaves it: PAYMENT empty.
+    file.exec(
+        QStringLiteral("UPDATE %1 SET PAYMENT = NULL WHERE BILL_NO = 12").arg(db::yt("DPUR")));
     QSqlDatabase db = file.db();
     QString message;
 

@@ -1,7 +1,10 @@
-#include "engine/books/bill_outstanding.h"
 #include "engine/books/payment_details.h"
+#include "engine/books/bill_outstanding.h"
 
+#include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
+#include "support/saved_bills.h"
+#include "support/signed_bills.h"
 
 #include <gtest/gtest.h>
 
@@ -15,38 +18,86 @@ const Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
 
 struct Bills {
     TestDataFile file;
+    qint64 receipts = 0;
 
-    // A bill of `party` with one line per amount, its net stored; `type` is its sale type.
+    Bills()
+    {
+        addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"));
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Pen', 0, 'Y')")
+                      .arg(db::yt("SCHEEM")));
+        addBatch(file, QStringLiteral("Pen"), QStringLiteral("B1"), 1000000);
+    }
+
+    // The party's account, unless the test gave it one.
+    void party(const QString& name, const char* group = "Sundry Debtors")
+    {
+        if (file.scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")),
+                    {name})
+                .toInt() == 0)
+            addAccount(file, name, 0, 0, QString::fromLatin1(group));
+    }
+
+    // A bill of the kind to `party` saved by its store: a Pen line without tax for each amount,
+    // `paid` of it at the counter.
+    void store(const entry::DocKind& kind, qint64 number, const QDate& date, const QString& party,
+               std::vector<double> amounts, double paid = 0)
+    {
+        this->party(party, kind.tradeDebited ? "Sundry Creditors" : "Sundry Debtors");
+        std::vector<TypedLine> lines;
+        for (double a : amounts)
+            lines.push_back({"Pen", 1, a, 0});
+        storeTyped(kind, {number, date, party, QString(), QString(), paid}, lines);
+    }
+
+    // A bill of `party` with one line per amount, its net stored; `type` is its sale type, as an
+    // older file holds it.
     void bill(const char* lines, const char* header, qint64 number, const QDate& date,
               const QString& party, std::vector<double> amounts, double net, double paid = 0,
               const char* type = "SGST", double tax = 0)
     {
         for (double a : amounts)
-            file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE, QTY, "
-                                     "DIST_unit, AMOUNT, D_CGST_AMT, D_SGST_AMT, DTAX_AMT, DCLASS, "
-                                     "DDIS_AMT) VALUES (?, ?, ?, 'Pen', ?, 1, 'PCS', ?, 0, 0, ?, ?, 0)")
-                          .arg(db::yt(QString::fromLatin1(lines))),
-                      {number, date, party, a, a, tax, QString::fromLatin1(type)});
+            file.exec(
+                QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, RATE, QTY, "
+                               "DIST_unit, AMOUNT, D_CGST_AMT, D_SGST_AMT, DTAX_AMT, DCLASS, "
+                               "DDIS_AMT) VALUES (?, ?, ?, 'Pen', ?, 1, 'PCS', ?, 0, 0, ?, ?, 0)")
+                    .arg(db::yt(QString::fromLatin1(lines))),
+                {number, date, party, a, a, tax, QString::fromLatin1(type)});
         file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, "
                                  "DUES) VALUES (?, ?, ?, ?, ?, ?)")
                       .arg(db::yt(QString::fromLatin1(header))),
                   {number, date, party, net, paid, net - paid});
     }
     void sale(qint64 number, const QDate& date, const QString& party, std::vector<double> amounts,
-              double net, double paid = 0)
+              double paid = 0)
     {
-        bill("SALES", "DSALE", number, date, party, std::move(amounts), net, paid);
+        store(entry::kSaleKind, number, date, party, std::move(amounts), paid);
     }
-    // A receipt line against a sale bill; the bill's PAYMENT holds it, as the store leaves it.
+    // The next receipt of the bill's party in CASH, on `bill` only; the store settles the bill.
     void receipt(qint64 bill, const QDate& date, double amount)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, AMOUNT, D_SALE_BILL) "
-                                 "VALUES (1, ?, ?, ?)")
-                      .arg(db::yt("RECEIVE")),
-                  {date, amount, bill});
-        file.exec(QStringLiteral("UPDATE %1 SET PAYMENT = PAYMENT + ? WHERE BILL_NO = ?")
-                      .arg(db::yt("DSALE")),
-                  {amount, bill});
+        vouchers::Voucher v = makeVoucher(vouchers::VoucherKindId::Receipt, ++receipts, date, {});
+        v.receipt.party =
+            file.scalar(
+                    QStringLiteral("SELECT WT_NAME FROM %1 WHERE BILL_NO = ?").arg(db::yt("DSALE")),
+                    {bill})
+                .toString();
+        v.receipt.payMode = QStringLiteral("CASH");
+        v.lines = {vouchers::receiptLine(QStringLiteral("CASH"), amount, bill)};
+        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
+        EXPECT_TRUE(saved.ok) << saved.message.toStdString();
+    }
+    // Credit note `number` of `party` for `amount` raised against sale bill `bill`, saved by the
+    // note store.
+    void creditNote(qint64 number, const QString& party, qint64 bill, double amount)
+    {
+        vouchers::Voucher v =
+            makeVoucher(vouchers::VoucherKindId::CreditNote, number, QDate(2024, 5, 6), {});
+        v.receipt.party = party;
+        v.receipt.payMode = QStringLiteral("CASH");
+        v.lines = {vouchers::receiptLine(QStringLiteral("AGAINST BILL"), amount, bill)};
+        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
+        EXPECT_TRUE(saved.ok) << saved.message.toStdString();
     }
     StatementRows details(DetailsMode mode = DetailsMode::Sale,
                           const std::optional<QString>& party = std::nullopt)
@@ -81,10 +132,10 @@ TEST(PaymentDetails, NoBillsGiveTheGrandTotalOnRowTwoAndEndOnRowFive)
 TEST(PaymentDetails, ReceiptsStandBesideTheirBillWithATotalOnlyWhenThereAreSeveral)
 {
     Bills b;
-    b.sale(1, QDate(2024, 5, 1), "Asha", {100, 200}, 300);
+    b.sale(1, QDate(2024, 5, 1), "Asha", {100, 200});
     b.receipt(1, QDate(2025, 6, 1), 100);  // after the period: listed and counted
     b.receipt(1, QDate(2024, 5, 9), 50);
-    b.sale(2, QDate(2024, 5, 2), "Balu", {400}, 400);
+    b.sale(2, QDate(2024, 5, 2), "Balu", {400});
     b.receipt(2, QDate(2024, 5, 3), 400);
     const auto rows = b.details();
     EXPECT_EQ(at(rows, 1, 1), "1");
@@ -131,7 +182,7 @@ TEST(PaymentDetails, TheIgstColumnAndTheQuantityCell)
 TEST(PaymentDetails, ABillPaidAtTheCounterOwesNothing)
 {
     Bills b;
-    b.sale(1, QDate(2024, 5, 1), "Asha", {500}, 500, 500);
+    b.sale(1, QDate(2024, 5, 1), "Asha", {500}, 500);
     const auto rows = b.details();
     EXPECT_EQ(at(rows, 3, 3), "500.00") << "the counter's payment, dated the bill's day";
     EXPECT_EQ(at(rows, 3, 4), "01-05-2024");
@@ -142,9 +193,9 @@ TEST(PaymentDetails, ABillPaidAtTheCounterOwesNothing)
 TEST(PaymentDetails, OneCustomerSetsItsNotesAgainstItsDues)
 {
     Bills b;
-    b.sale(1, QDate(2024, 5, 1), "O'Neil", {600}, 600);
-    b.sale(2, QDate(2024, 5, 2), "O'Neil", {400}, 400);
-    b.sale(3, QDate(2024, 5, 3), "Other", {900}, 900);
+    b.sale(1, QDate(2024, 5, 1), "O'Neil", {600});
+    b.sale(2, QDate(2024, 5, 2), "O'Neil", {400});
+    b.sale(3, QDate(2024, 5, 3), "Other", {900});
     b.receipt(1, QDate(2024, 5, 5), 500);
     const auto plain = b.details(DetailsMode::Sale, "O'Neil");
     EXPECT_EQ(at(plain, 1, 5), "O'Neil");
@@ -156,10 +207,8 @@ TEST(PaymentDetails, OneCustomerSetsItsNotesAgainstItsDues)
     EXPECT_EQ(at(plain, g + 6, 5), "500.00");
     EXPECT_EQ(at(plain, g + 8, 1), "END");
 
-    for (double amount : {50.0, 550.0})
-        b.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, WT_NAME, AMOUNT) VALUES (1, ?, ?)")
-                        .arg(db::yt("CR_NOTE")),
-                    {QStringLiteral("O'Neil"), amount});
+    b.creditNote(1, QStringLiteral("O'Neil"), 2, 50);
+    b.creditNote(2, QStringLiteral("O'Neil"), 1, 550);
     EXPECT_EQ(at(b.details(DetailsMode::Sale, "O'Neil"), g + 6, 5), "-100.00");
     EXPECT_EQ(at(b.details(DetailsMode::Sale, "   "), 3, 1), "3") << "blanks list every party";
 }
@@ -167,8 +216,15 @@ TEST(PaymentDetails, OneCustomerSetsItsNotesAgainstItsDues)
 TEST(PaymentDetails, PurchasesKeepTheirOwnCaptionsAndNeverTakeTheDiscountTwice)
 {
     Bills b;
-    b.bill("PUR", "DPUR", 7, QDate(2024, 5, 1), "Gupta", {100, 100}, 190);
-    b.file.exec(QStringLiteral("UPDATE %1 SET DDIS_AMT = 5").arg(db::yt("PUR")));
+    // Two lines of 100 less 5 % each: 95 after their discount of 5.
+    b.party(QStringLiteral("Gupta"), "Sundry Creditors");
+    const entry::DocKind& kind = entry::kPurchaseKind;
+    entry::Document bill = kindBill(kind, 7,
+                                    {pricedLine(kind, QStringLiteral("Pen"), 1, 100, 0, 5),
+                                     pricedLine(kind, QStringLiteral("Pen"), 1, 100, 0, 5)});
+    bill.party.name = QStringLiteral("Gupta");
+    bill.header.date = QDate(2024, 5, 1);
+    ASSERT_TRUE(entry::DocumentStore(kind).save(bill, kSaleTime).saved);
     const auto rows = b.details(DetailsMode::Purchase);
     EXPECT_EQ(at(rows, 1, 13), "5.00");
     EXPECT_EQ(at(rows, 4, 13), "0.00");
@@ -179,17 +235,15 @@ TEST(PaymentDetails, PurchasesKeepTheirOwnCaptionsAndNeverTakeTheDiscountTwice)
 TEST(PaymentDetails, ACellReadAloneIsTheTextItsRowHolds)
 {
     Bills b;
-    b.sale(1, QDate(2024, 5, 1), "Asha", {100, 200}, 300);
+    b.sale(1, QDate(2024, 5, 1), "Asha", {100, 200});
     b.receipt(1, QDate(2024, 5, 9), 50);
     b.receipt(1, QDate(2024, 5, 10), 60);
-    b.sale(2, QDate(2024, 5, 2), "Asha", {400}, 400, 100);
-    b.sale(3, QDate(2024, 5, 3), "Asha", {70}, 70);
+    b.sale(2, QDate(2024, 5, 2), "Asha", {400}, 100);
+    b.sale(3, QDate(2024, 5, 3), "Asha", {70});
     for (int day = 4; day < 7; ++day)
         b.receipt(3, QDate(2024, 5, day), 10);
-    b.bill("PUR", "DPUR", 7, QDate(2024, 5, 1), "Gupta", {100}, 100);
-    b.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, WT_NAME, AMOUNT) VALUES (1, ?, 25)")
-                    .arg(db::yt("CR_NOTE")),
-                {QStringLiteral("Asha")});
+    b.store(entry::kPurchaseKind, 7, QDate(2024, 5, 1), "Gupta", {100});
+    b.creditNote(1, QStringLiteral("Asha"), 3, 25);
     const struct {
         DetailsMode mode;
         const char* party;
@@ -219,11 +273,12 @@ TEST(BillOutstanding, CreditsPayTheOpeningAndEarlierBillsFirstThenThePeriodsInOr
 {
     Bills b;
     addAccount(b.file, "Asha", 100, 0);
-    b.sale(1, QDate(2024, 3, 1), "Asha", {200}, 200);  // before the period
-    b.sale(2, QDate(2024, 4, 10), "Asha", {300}, 300);
-    b.sale(3, QDate(2024, 4, 20), "Asha", {400}, 400, 400);  // paid at the counter
-    b.sale(4, QDate(2024, 5, 1), "Asha", {500}, 500);
-    b.sale(5, QDate(2024, 5, 2), "Asha", {0}, 0);  // cancelled
+    b.sale(1, QDate(2024, 3, 1), "Asha", {200});  // before the period
+    b.sale(2, QDate(2024, 4, 10), "Asha", {300});
+    b.sale(3, QDate(2024, 4, 20), "Asha", {400}, 400);  // paid at the counter
+    b.sale(4, QDate(2024, 5, 1), "Asha", {500});
+    b.sale(5, QDate(2024, 5, 2), "Asha", {50});
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).cancel(5, "SUADM").done);
     post(b.file, {"Asha", QDate(2024, 5, 5), "RECEIVE", 1, 0, 450});
     QSqlDatabase db = b.file.db();
     const OwingParties parties = readOwingParties(db, kYear, QString());
@@ -248,8 +303,8 @@ TEST(BillOutstanding, ThePartyBoxNamesAnyAccountAndBlanksMeanEveryDebtor)
     Bills b;
     addAccount(b.file, "Asha", 0, 0);
     addAccount(b.file, "Gupta", 0, 0, "Sundry Creditors");
-    b.sale(1, QDate(2024, 6, 1), "Asha", {100}, 100);
-    b.sale(2, QDate(2024, 6, 2), "Gupta", {70}, 70);
+    b.sale(1, QDate(2024, 6, 1), "Asha", {100});
+    b.sale(2, QDate(2024, 6, 2), "Gupta", {70});
     QSqlDatabase db = b.file.db();
     EXPECT_EQ(readOwingParties(db, kYear, "Gupta").parties.size(), 1u);
     const auto every = readOwingParties(db, kYear, "   ").parties;

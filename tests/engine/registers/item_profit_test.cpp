@@ -1,10 +1,13 @@
 #include "engine/registers/item_profit.h"
 
 #include "engine/db/database.h"
+#include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace lekha;
 using namespace lekha::test;
@@ -17,24 +20,32 @@ const QDate kInside(2024, 6, 15);
 
 struct ProfitBooks {
     TestDataFile file;
+    std::map<const entry::DocKind*, qint64> numbers;
 
-    void product(const QString& name, double opening = 0, double openingValue = 0,
-                 double tax = 0, const QString& convType = QStringLiteral(" "),
-                 double factor = 0)
+    ProfitBooks() { addAccounts(file, {{"Ravi Stores", "Sundry Debtors"}}); }
+
+    void product(const QString& name, double opening = 0, double openingValue = 0, double tax = 0,
+                 const QString& convType = QStringLiteral(" "), double factor = 0)
     {
         file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, DAUN, DCNV_TY, DCNVF, OP_BAL, "
                                  "DOP_AMT, TAX) VALUES (?, 'BOX', 'PCS', ?, ?, ?, ?, ?)")
                       .arg(db::yt("SCHEEM")),
                   {name, convType, factor, opening, openingValue, tax});
+        addBatch(file, name, QStringLiteral("B1"), 1000000);
     }
 
-    void line(const char* table, const QString& item, double qty, double amount, double free = 0,
-              QDate date = kInside)
+    // The next document of `kind` to Ravi Stores: one line of `item` in its unit BOX, the
+    // quantity for `amount` without tax, and its free quantity.
+    void line(const entry::DocKind& kind, const char* item, double qty, double amount,
+              double free = 0, QDate date = kInside)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT, "
-                                 "DIT_SL) VALUES (1, ?, 'Ravi Stores', ?, ?, ?, ?)")
-                      .arg(db::yt(QString::fromLatin1(table))),
-                  {date, item, qty, amount, free});
+        storeTyped(kind, {++numbers[&kind], date, QStringLiteral("Ravi Stores")},
+                   {{.item = item,
+                     .qty = qty,
+                     .price = amount / qty,
+                     .tax = 0,
+                     .free = free,
+                     .unit = "BOX"}});
     }
 
     registers::ItemRows profit(const ProfitChoice& choice = {})
@@ -80,8 +91,8 @@ TEST(ItemProfit, SalesOnlySellAtTheNetSaleRateAndReturnsCountAsTheOtherSide)
 {
     ProfitBooks books;
     books.product(QStringLiteral("SOAP"), 0, 0, 10);
-    books.line("SALES", QStringLiteral("SOAP"), 4, 200, 1);
-    books.line("SALES", QStringLiteral("SOAP"), 9, 999, 0, QDate(2025, 4, 1));
+    books.line(entry::kSaleKind, "SOAP", 4, 200, 1);
+    books.line(entry::kSaleKind, "SOAP", 9, 999, 0, QDate(2025, 4, 1));
     registers::ItemRows r = books.profit();
     EXPECT_EQ(cell(r, 1, 3), "0.00") << "no purchase: average purchase rate 0";
     EXPECT_EQ(cell(r, 1, 6), "40.00") << "200 over 4 sold and 1 free";
@@ -90,8 +101,8 @@ TEST(ItemProfit, SalesOnlySellAtTheNetSaleRateAndReturnsCountAsTheOtherSide)
     EXPECT_EQ(cell(r, 1, 13), "5.00");
     EXPECT_EQ(cell(r, 1, 14), "200.00");
 
-    books.line("SRR", QStringLiteral("SOAP"), 2, 80);
-    books.line("PRR", QStringLiteral("SOAP"), 3, 150);
+    books.line(entry::kSalesReturnKind, "SOAP", 2, 80);
+    books.line(entry::kPurchaseReturnKind, "SOAP", 3, 150);
     r = books.profit();
     EXPECT_EQ(cell(r, 1, 11), "2.00") << "a sales return is bought in";
     EXPECT_EQ(cell(r, 1, 12), "80.00");
@@ -104,10 +115,10 @@ TEST(ItemProfit, ALossLowersTheProfitTotal)
     ProfitBooks books;
     books.product(QStringLiteral("RICE"));
     books.product(QStringLiteral("SOAP"));
-    books.line("PUR", QStringLiteral("RICE"), 10, 1000);
-    books.line("SALES", QStringLiteral("RICE"), 10, 800);
-    books.line("PUR", QStringLiteral("SOAP"), 10, 100);
-    books.line("SALES", QStringLiteral("SOAP"), 10, 150);
+    books.line(entry::kPurchaseKind, "RICE", 10, 1000);
+    books.line(entry::kSaleKind, "RICE", 10, 800);
+    books.line(entry::kPurchaseKind, "SOAP", 10, 100);
+    books.line(entry::kSaleKind, "SOAP", 10, 150);
     const registers::ItemRows r = books.profit();
     EXPECT_EQ(cell(r, 1, 9), "-20.00");
     EXPECT_EQ(cell(r, 1, 2), "-20.00");
@@ -122,7 +133,7 @@ TEST(ItemProfit, TheAlternateUnitConvertsTheQuantities)
     ProfitBooks books;
     books.product(QStringLiteral("PEN"), 2, 0, 0, QStringLiteral("PCS/BOX"), 12);
     books.product(QStringLiteral("INK"), 0, 0, 0, QStringLiteral("BOX/PCS"), 12);
-    books.line("PUR", QStringLiteral("INK"), 24, 240, 12);
+    books.line(entry::kPurchaseKind, "INK", 24, 240, 12);
     ProfitChoice choice;
     choice.unit = QStringLiteral("ALT. UNIT");
     choice.stockLayout = QStringLiteral("y");
@@ -174,8 +185,8 @@ TEST(ItemProfit, EveryQuantityOfARowIsInTheUnitItShows)
 {
     ProfitBooks books;
     books.product(QStringLiteral("INK"), 24, 240, 0, QStringLiteral("BOX/PCS"), 12);
-    books.line("PUR", QStringLiteral("INK"), 24, 240, 12);
-    books.line("SALES", QStringLiteral("INK"), 12, 240, 12);
+    books.line(entry::kPurchaseKind, "INK", 24, 240, 12);
+    books.line(entry::kSaleKind, "INK", 12, 240, 12);
     ProfitChoice choice;
     choice.unit = QStringLiteral("ALT. UNIT");
     const registers::ItemRows r = books.profit(choice);

@@ -2,11 +2,14 @@
 
 #include "engine/db/database.h"
 #include "engine/registers/register_kinds.h"
+#include "support/saved_bills.h"
+#include "support/signed_bills.h"
 #include "support/test_data_file.h"
 
-#include "support/signed_bills.h"
-
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
 
 using namespace lekha;
 using namespace lekha::test;
@@ -16,23 +19,48 @@ namespace {
 
 const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
 
+// A walk-in customer has no account and pays at the counter.
+constexpr const char* kWalkIn = "WALK IN";
+
 struct ItemBooks {
     TestDataFile file;
+    std::map<ReportType, qint64> numbers;
 
-    void product(const QString& name, const QString& unit = QStringLiteral("PCS"))
+    ItemBooks()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, ?)").arg(db::yt("SCHEEM")),
-                  {name, unit});
+        addAccounts(file, {{"Ravi Stores", "Sundry Debtors"},
+                           {"D'SOUZA", "Sundry Debtors"},
+                           {"ALPHA", "Sundry Debtors"},
+                           {"CASH", "Cash in Hands"}});
     }
 
-    void line(ReportType type, const QString& item, double qty, double free, double amount,
-              const QString& party = QStringLiteral("Ravi Stores"),
-              QDate date = QDate(2024, 6, 15))
+    // A product of the master with stock in batch B1.
+    void product(const QString& name, const QString& unit = QStringLiteral("PCS"))
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, DIT_SL, "
-                                 "AMOUNT) VALUES (1, ?, ?, ?, ?, ?, ?)")
-                      .arg(db::yt(QString::fromLatin1(registers::docKindOf(type)->lineTable))),
-                  {date, party, item, qty, free, amount});
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, OP_BAL, D_PD_TY) "
+                                 "VALUES (?, ?, 0, 'Y')")
+                      .arg(db::yt("SCHEEM")),
+                  {name, unit});
+        addBatch(file, name, QStringLiteral("B1"), 1000000);
+    }
+
+    // A product the master held when it was sold, and lacks now.
+    void formerProduct(const QString& name)
+    {
+        product(name);
+        file.exec(QStringLiteral("DELETE FROM %1 WHERE SG_NAME = ?").arg(db::yt("SCHEEM")), {name});
+    }
+
+    // The next document of the type's kind to `party` on `date`: one line of `item`, its
+    // quantity (below 0 a minus line), free quantity and amount, without tax.
+    void line(ReportType type, const char* item, double qty, double free, double amount,
+              const QString& party = QStringLiteral("Ravi Stores"), QDate date = QDate(2024, 6, 15))
+    {
+        const double price = qty != 0 ? amount / std::abs(qty) : 0;
+        storeTyped(*registers::docKindOf(type),
+                   {++numbers[type], date, party, QString(), QString(),
+                    party == QLatin1String(kWalkIn) ? amount : 0},
+                   {{.item = item, .qty = qty, .price = price, .tax = 0, .free = free}});
     }
 
     registers::ItemRows summary(ReportType type, const QString& party = {},
@@ -59,11 +87,9 @@ TEST(ItemSummary, EachTypeSumsItsOwnLinesWithTheFreeQuantity)
         ItemBooks books;
         books.product(QStringLiteral("SOAP"));
         books.product(QStringLiteral("RICE"), QStringLiteral("KG"));
-        books.line(type, QStringLiteral("SOAP"), 10, 2, 100.5);
-        books.line(type, QStringLiteral("SOAP"), 1, 0, 12, QStringLiteral("Ravi Stores"),
-                   QDate(2025, 3, 31));
-        books.line(type, QStringLiteral("SOAP"), 5, 0, 50, QStringLiteral("Ravi Stores"),
-                   QDate(2025, 4, 1));
+        books.line(type, "SOAP", 10, 2, 100.5);
+        books.line(type, "SOAP", 1, 0, 12, QStringLiteral("Ravi Stores"), QDate(2025, 3, 31));
+        books.line(type, "SOAP", 5, 0, 50, QStringLiteral("Ravi Stores"), QDate(2025, 4, 1));
         const registers::ItemRows r = books.summary(type);
         ASSERT_TRUE(r.sheet.error.isEmpty()) << r.sheet.error.toStdString();
         EXPECT_EQ(rowOf(r, 1), QStringList({"RICE", "KG", "0", "0"})) << int(type);
@@ -82,8 +108,8 @@ TEST(ItemSummary, APartyOrAProductNarrowsTheSums)
 {
     ItemBooks books;
     books.product(QStringLiteral("O'NEIL SOAP"));
-    books.line(ReportType::Sale, QStringLiteral("O'NEIL SOAP"), 3, 0, 30);
-    books.line(ReportType::Sale, QStringLiteral("O'NEIL SOAP"), 4, 0, 40, QStringLiteral("D'SOUZA"));
+    books.line(ReportType::Sale, "O'NEIL SOAP", 3, 0, 30);
+    books.line(ReportType::Sale, "O'NEIL SOAP", 4, 0, 40, QStringLiteral("D'SOUZA"));
     EXPECT_EQ(rowOf(books.summary(ReportType::Sale, QStringLiteral("D'SOUZA")), 1).value(2), "4");
     EXPECT_EQ(rowOf(books.summary(ReportType::Sale, QStringLiteral("NOBODY")), 1).value(3), "0")
         << "a party without lines lists every product with 0";
@@ -101,7 +127,7 @@ TEST(ItemSummary, PartyWiseSaleListsNamesAndUnitsOnly)
 {
     ItemBooks books;
     books.product(QStringLiteral("SOAP"));
-    books.line(ReportType::Sale, QStringLiteral("SOAP"), 3, 0, 30);
+    books.line(ReportType::Sale, "SOAP", 3, 0, 30);
     const registers::ItemRows r = books.summary(ReportType::PartyWiseSale);
     EXPECT_EQ(rowOf(r, 1), QStringList({"SOAP", "PCS", "", ""}));
     EXPECT_EQ(rowOf(r, 3).value(3), "0");
@@ -117,12 +143,13 @@ TEST(PartyItemSale, PairsByPartyAndProductWithTheNameOnTheFirstRow)
     ItemBooks books;
     books.product(QStringLiteral("SOAP"));
     books.product(QStringLiteral("RICE"), QStringLiteral("KG"));
+    books.formerProduct(QStringLiteral("TEA"));
     for (const char* item : {"SOAP", "RICE", "TEA"})
-        books.line(ReportType::Sale, QString::fromLatin1(item), 2, 0, 50, QStringLiteral("ALPHA"));
-    books.line(ReportType::Sale, QStringLiteral("SOAP"), 3, 1, 30, QStringLiteral("CASH"));
-    books.line(ReportType::Sale, QStringLiteral("SOAP"), -3, 0, 5, QStringLiteral("CASH"));
-    books.line(ReportType::Sale, QStringLiteral("RICE"), 0.4, 0, 10, QStringLiteral("WALK IN"));
-    books.line(ReportType::Purchase, QStringLiteral("SOAP"), 9, 0, 90, QStringLiteral("ALPHA"));
+        books.line(ReportType::Sale, item, 2, 0, 50, QStringLiteral("ALPHA"));
+    books.line(ReportType::Sale, "SOAP", 3, 1, 30, QStringLiteral("CASH"));
+    books.line(ReportType::Sale, "SOAP", -3, 0, 5, QStringLiteral("CASH"));
+    books.line(ReportType::Sale, "RICE", 0.4, 0, 10, kWalkIn);
+    books.line(ReportType::Purchase, "SOAP", 9, 0, 90, QStringLiteral("ALPHA"));
     QSqlDatabase db = books.file.db();
     const registers::RegisterSheet s =
         registers::partyItemSale(db, ReportType::Sale, kYear, QString());
@@ -152,14 +179,10 @@ TEST(PartyItemSale, PairsByPartyAndProductWithTheNameOnTheFirstRow)
 TEST(ItemLines, TheTypesLinesByNumberOfOnePartyAndProductWhereGiven)
 {
     ItemBooks books;
-    books.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, "
-                                   "AMOUNT) VALUES (?, ?, ?, ?, 2, 10, 20)")
-                        .arg(db::yt("SALES")),
-                    {9, QDate(2025, 3, 31), "D'SOUZA", "SOAP"});
-    books.file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, "
-                                   "AMOUNT) VALUES (?, ?, ?, ?, 1, 5, 5)")
-                        .arg(db::yt("SALES")),
-                    {4, QDate(2024, 4, 1), "Ravi Stores", "RICE"});
+    books.product(QStringLiteral("SOAP"));
+    books.product(QStringLiteral("RICE"));
+    storeTyped(entry::kSaleKind, {9, QDate(2025, 3, 31), "D'SOUZA"}, {{"SOAP", 2, 10, 0}});
+    storeTyped(entry::kSaleKind, {4, QDate(2024, 4, 1), "Ravi Stores"}, {{"RICE", 1, 5, 0}});
     QSqlDatabase db = books.file.db();
     auto lines = registers::itemLines(db, ReportType::Sale, kYear, QStringLiteral("  "), {});
     ASSERT_TRUE(lines.lines);

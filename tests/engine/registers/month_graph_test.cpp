@@ -1,11 +1,14 @@
 #include "engine/registers/month_graph.h"
 
 #include "engine/db/database.h"
+#include "support/saved_bills.h"
+#include "support/signed_bills.h"
 #include "support/test_data_file.h"
 
-#include "support/signed_bills.h"
-
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
 
 using namespace lekha;
 using namespace lekha::test;
@@ -16,21 +19,30 @@ const QDate kYearStart(2024, 4, 1);
 
 struct GraphBooks {
     TestDataFile file;
+    std::map<const entry::DocKind*, qint64> numbers;
 
-    void bill(const char* header, QDate date, const QString& party, double net)
+    GraphBooks()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT) "
-                                 "VALUES (1, ?, ?, ?)")
-                      .arg(db::yt(QString::fromLatin1(header))),
-                  {date, party, net});
+        addAccounts(file, {{"Ravi Stores", "Sundry Debtors"},
+                           {"D'SOUZA", "Sundry Debtors"},
+                           {"CITY", "Sundry Debtors"}});
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) "
+                                 "VALUES ('SOAP', 0, 'Y')")
+                      .arg(db::yt("SCHEEM")));
+        addBatch(file, QStringLiteral("SOAP"), QStringLiteral("B1"), 1000);
     }
-    void line(const char* table, QDate date, const QString& party, const QString& item,
-              double qty, double amount)
+
+    // The next bill of `kind` on `date` to `party`: SOAP for `net` without tax.
+    void bill(const entry::DocKind& kind, QDate date, const char* party, double net)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT) "
-                                 "VALUES (1, ?, ?, ?, ?, ?)")
-                      .arg(db::yt(QString::fromLatin1(table))),
-                  {date, party, item, qty, amount});
+        line(kind, date, party, 1, net);
+    }
+    // The next bill of `kind` on `date` to `party`: `qty` SOAP (below 0 a minus line) for
+    // `amount`, without tax.
+    void line(const entry::DocKind& kind, QDate date, const char* party, double qty, double amount)
+    {
+        storeTyped(kind, {++numbers[&kind], date, QString::fromLatin1(party)},
+                   {{"SOAP", qty, std::abs(amount / qty), 0}});
     }
     registers::MonthGraph graph(bool purchase, const QString& party, const QString& item)
     {
@@ -46,11 +58,11 @@ struct GraphBooks {
 TEST(MonthGraph, TheYearsBillsMonthByMonthWithTheirTotals)
 {
     GraphBooks books;
-    books.bill("DSALE", QDate(2024, 4, 30), "Ravi Stores", 1000);
-    books.bill("DSALE", QDate(2024, 4, 1), "D'SOUZA", 500.5);
-    books.bill("DSALE", QDate(2025, 3, 31), "Ravi Stores", 250);
-    books.bill("DSALE", QDate(2023, 4, 10), "Ravi Stores", 9999);
-    books.bill("DPUR", QDate(2024, 5, 2), "Ravi Stores", 700);
+    books.bill(entry::kSaleKind, QDate(2024, 4, 30), "Ravi Stores", 1000);
+    books.bill(entry::kSaleKind, QDate(2024, 4, 1), "D'SOUZA", 500.5);
+    books.bill(entry::kSaleKind, QDate(2025, 3, 31), "Ravi Stores", 250);
+    books.bill(entry::kSaleKind, QDate(2023, 4, 10), "Ravi Stores", 9999);
+    books.bill(entry::kPurchaseKind, QDate(2024, 5, 2), "Ravi Stores", 700);
     registers::MonthGraph g = books.graph(false, "   ", {});
     EXPECT_EQ(g.title, "") << "a box of blanks is empty";
     EXPECT_EQ(g.months[0].label, "April");
@@ -72,9 +84,9 @@ TEST(MonthGraph, TheYearsBillsMonthByMonthWithTheirTotals)
 TEST(MonthGraph, AProductPlotsItsQuantitiesAndTellsItsAmounts)
 {
     GraphBooks books;
-    books.line("SALES", QDate(2024, 6, 3), "Ravi Stores", "SOAP", 4, 200);
-    books.line("SALES", QDate(2024, 6, 9), "CITY", "SOAP", 1, 50);
-    books.line("SALES", QDate(2024, 7, 9), "CITY", "SOAP", -2, -100);
+    books.line(entry::kSaleKind, QDate(2024, 6, 3), "Ravi Stores", 4, 200);
+    books.line(entry::kSaleKind, QDate(2024, 6, 9), "CITY", 1, 50);
+    books.line(entry::kSaleKind, QDate(2024, 7, 9), "CITY", -2, -100);
     registers::MonthGraph g = books.graph(false, {}, "SOAP");
     EXPECT_EQ(g.title, "PRODUCT : SOAP");
     EXPECT_EQ(g.months[2].value, 5);

@@ -4,8 +4,10 @@
 
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
+#include "engine/vouchers/voucher_store.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_rows.h"
+#include "support/saved_bills.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -50,11 +52,35 @@ struct TwoYears {
                   {name, QString::fromLatin1(side), debit, credit, address});
     }
 
-    void posting(const QString& name, double debit, double credit)
+    // Journal vouchers of the working year, saved by their store: `name` debited with `debit`
+    // and credited with `credit`, each against CASH.
+    void journal(const QString& name, double debit, double credit)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES (?, ?, ?)")
-                      .arg(db::yt("LEDGER")),
-                  {name, debit, credit});
+        parties();
+        const QByteArray account = name.toUtf8();
+        for (const auto& [side, amount] : {std::pair{"D", debit}, std::pair{"C", credit}}) {
+            if (amount == 0)
+                continue;
+            const char* other = *side == 'D' ? "C" : "D";
+            vouchers::Voucher v =
+                test::makeVoucher(vouchers::VoucherKindId::Journal, ++journals, test::kSaleDate,
+                                  {test::voucherLine(side, account.constData(), amount),
+                                   test::voucherLine(other, "CASH", amount)});
+            const vouchers::StoreResult saved =
+                vouchers::VoucherStore(vouchers::VoucherKindId::Journal).save(v);
+            EXPECT_TRUE(saved.ok) << saved.message.toStdString();
+        }
+    }
+
+    // The cash account and the parties of the documents below.
+    void parties()
+    {
+        if (hasParties)
+            return;
+        test::addPurchaseAccounts(file);
+        test::addAccounts(
+            file, {{test::kCustomer, "Sundry Debtors"}, {"Sales Account", "Sales Account"}});
+        hasParties = true;
     }
 
     QSqlRecord targetAccount(const QString& name)
@@ -83,11 +109,22 @@ struct TwoYears {
             .toDouble();
     }
 
+    // Document `number` of `kind` to its party in the working year, saved by its store.
+    void document(const entry::DocKind& kind, qint64 number, std::vector<test::TypedLine> lines,
+                  const QDate& date = test::kSaleDate)
+    {
+        parties();
+        test::storeTyped(kind, {number, date, test::partyOf(kind)}, lines);
+    }
+
     TransferResult transfer(TransferOptions options, qint16 target = 5)
     {
         QSqlDatabase db = db::connection();
         return transferBalances(db, target, options);
     }
+
+    bool hasParties = false;
+    qint64 journals = 0;
 };
 
 }  // namespace
@@ -112,8 +149,8 @@ TEST(BalanceTransfer, AnAccountOpensTheNextYearWithItsClosingBalance)
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.account(QStringLiteral("Ravi Traders"), "D", 1000, 0);
-    years.posting(QStringLiteral("Ravi Traders"), 200, 0);
-    years.posting(QStringLiteral("Ravi Traders"), 0, 1500);
+    years.journal(QStringLiteral("Ravi Traders"), 200, 0);
+    years.journal(QStringLiteral("Ravi Traders"), 0, 1500);
 
     const TransferResult result = years.transfer({.openingBalances = true});
     ASSERT_TRUE(result.ok) << result.messages.join(u'|').toStdString();
@@ -126,6 +163,11 @@ TEST(BalanceTransfer, AnAccountOpensTheNextYearWithItsClosingBalance)
     EXPECT_EQ(row.value("CODE").toString(), "A1") << "carried trimmed";
     EXPECT_EQ(row.value("add1").toString(), "12 Market Road");
     EXPECT_EQ(row.value("AC_GROUP").toString(), "SUNDRY DEBTORS");
+    // the other side of the two journals: 1,500 in, 200 out
+    const QSqlRecord cash = years.targetAccount(QStringLiteral("CASH"));
+    EXPECT_EQ(cash.value("ADC").toString(), "D");
+    EXPECT_EQ(cash.value("OP_BAL").toDouble(), 1300);
+    EXPECT_EQ(cash.value("OP_BAL_CR").toDouble(), 0);
 }
 
 TEST(BalanceTransfer, AnAccountClosingAtNothingIsOnTheDebitSideOnlyWhenNothingLeaned)
@@ -146,9 +188,9 @@ TEST(BalanceTransfer, AnAccountClosingAtNothingIsOnTheDebitSideOnlyWhenNothingLe
     for (const auto& c : cases) {
         years.account(QString::fromLatin1(c.name), c.side, c.opening, c.openingCr);
         if (c.debit != 0)
-            years.posting(QString::fromLatin1(c.name), c.debit, 0);
+            years.journal(QString::fromLatin1(c.name), c.debit, 0);
         if (c.credit != 0)
-            years.posting(QString::fromLatin1(c.name), 0, c.credit);
+            years.journal(QString::fromLatin1(c.name), 0, c.credit);
     }
     const TransferResult result = years.transfer({.openingBalances = true});
     ASSERT_TRUE(result.ok) << result.messages.join(u'|').toStdString();
@@ -159,6 +201,8 @@ TEST(BalanceTransfer, AnAccountClosingAtNothingIsOnTheDebitSideOnlyWhenNothingLe
         EXPECT_EQ(row.value("OP_BAL").toDouble(), 0) << c.name;
         EXPECT_EQ(row.value("OP_BAL_CR").toDouble(), 0) << c.name;
     }
+    // the journals' other side: 700 + 400 in, 200 + 300 + 400 out
+    EXPECT_EQ(years.targetAccount(QStringLiteral("CASH")).value("OP_BAL").toDouble(), 200);
 }
 
 TEST(BalanceTransfer, IncomeAccountsCarryTheirBalancesAndTargetAccountsKeepTheirDetails)
@@ -166,9 +210,9 @@ TEST(BalanceTransfer, IncomeAccountsCarryTheirBalancesAndTargetAccountsKeepTheir
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.account(QStringLiteral("Commission Received"), " ", 0, 0);
-    years.posting(QStringLiteral("Commission Received"), 0, 25000);
+    years.journal(QStringLiteral("Commission Received"), 0, 25000);
     years.account(QStringLiteral("Rent"), "C", 0, 1000);
-    years.posting(QStringLiteral("Rent"), 200, 500);
+    years.journal(QStringLiteral("Rent"), 200, 500);
     years.account(QStringLiteral("Rent"), "D", 99, 0, 5, QStringLiteral("New Address"));
     years.account(QStringLiteral("Only Next Year"), "D", 10, 0, 5);
 
@@ -194,16 +238,24 @@ TEST(BalanceTransfer, ProductsOpenWithTheirClosingStockWhenAsked)
 {
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
-    const QString item = QStringLiteral("Paracetamol 500");
+    const char* name = "Paracetamol 500";
+    const QString item = QString::fromLatin1(name);
     years.product(item, 10);
     years.product(QStringLiteral("Idle Item"), 3);
     years.product(QStringLiteral("Old Only In Target"), 1, 5);
-    addLine(years.file, "PUR", item, QStringLiteral("B1"), 5, 1);
-    addLine(years.file, "SALES", item, QStringLiteral("B2"), 3, 1);
-    addLine(years.file, "SRR", item, QStringLiteral("B1"), 2, 0);
-    addLine(years.file, "PRR", item, QStringLiteral("B1"), 1, 0);
-    addLine(years.file, "ST_PUR", item, QStringLiteral("B3"), 4, 0);
-    addLine(years.file, "ST_RET", item, QStringLiteral("B3"), 2, 0);
+    for (const char* batch : {"B1", "B2", "B3"})
+        test::addBatchRow(years.file, item, QString::fromLatin1(batch));
+    auto line = [&](double qty, double free, const char* batch) {
+        return test::TypedLine{
+            .item = name, .qty = qty, .price = 10, .tax = 0, .free = free, .batch = batch};
+    };
+    years.document(entry::kPurchaseKind, 1, {line(5, 1, "B1")});
+    years.document(entry::kSaleKind, 1, {line(3, 1, "B2")});
+    years.document(entry::kSalesReturnKind, 1, {line(2, 0, "B1")});
+    years.document(entry::kPurchaseReturnKind, 1, {line(1, 0, "B1")});
+    years.document(entry::kStockInKind, 1, {line(4, 0, "B3")});
+    years.document(entry::kStockOutKind, 1, {line(2, 0, "B3")});
+    // The next year's own purchase, which only that year's save writes.
     addLine(years.file, "PUR", item, QStringLiteral("B1"), 100, 0, /*year=*/5);
 
     const TransferResult result = years.transfer({.masters = true, .withStock = true});
@@ -224,20 +276,26 @@ TEST(BalanceTransfer, ProductsOpenWithTheirClosingStockWhenAsked)
 
 TEST(BalanceTransfer, EachBatchOpensTheNextYearWithItsClosingStock)
 {
-    const QString item = QStringLiteral("Cough Syrup");
+    const char* name = "Cough Syrup";
+    const QString item = QString::fromLatin1(name);
+    auto line = [&](double qty, double free, const char* batch) {
+        return test::TypedLine{
+            .item = name, .qty = qty, .price = 10, .tax = 0, .free = free, .batch = batch};
+    };
     for (const bool targetBoughtBatchA : {false, true}) {
         TwoYears years;
         ASSERT_TRUE(years.file.ok());
         years.product(item, 0);
-        test::addBatch(years.file, item, QStringLiteral("A"), 10);
-        test::addBatch(years.file, item, QStringLiteral("B"));
+        test::addBatchRow(years.file, item, QStringLiteral("A"), 10);
+        test::addBatchRow(years.file, item, QStringLiteral("B"));
+        years.document(entry::kPurchaseKind, 1, {line(5, 1, "A")});
+        years.document(entry::kSaleKind, 1, {line(3, 0, "a")});
+        years.document(entry::kPurchaseKind, 2, {line(4, 0, "B")});
+        years.document(entry::kSaleKind, 2, {line(4, 0, "B")});
         // Stale stock in the working year: the carry counts the lines, and leaves these alone.
         years.file.exec(
             QStringLiteral("UPDATE %1 SET STOCK = 99, MRP = 55").arg(db::yt("SCHEEMS")));
-        addLine(years.file, "PUR", item, QStringLiteral("A"), 5, 1);
-        addLine(years.file, "SALES", item, QStringLiteral("a"), 3, 0);
-        addLine(years.file, "PUR", item, QStringLiteral("B"), 4, 0);
-        addLine(years.file, "SALES", item, QStringLiteral("B"), 4, 0);
+        // The next year's own batch and purchase, which only that year's save writes.
         if (targetBoughtBatchA) {
             years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, MRP, D_OP_STOCK) "
                                            "VALUES (?, 'A', 60, 0)")
@@ -280,11 +338,10 @@ TEST(BalanceTransfer, ASaleLineMarkedMinusIsCarriedAsAReturn)
     ASSERT_TRUE(years.file.ok());
     const QString item = QStringLiteral("Soap");
     years.product(item, 5);
-    test::addBatch(years.file, item, QStringLiteral("A"));
-    addLine(years.file, "SALES", item, QStringLiteral("A"), 3, 0);
-    addLine(years.file, "SALES", item, QStringLiteral("A"), 2, 0);
-    years.file.exec(
-        QStringLiteral("UPDATE %1 SET D_QTY_SIN = '-' WHERE QTY = 2").arg(db::yt("SALES")));
+    test::addBatchRow(years.file, item, QStringLiteral("A"));
+    years.document(entry::kSaleKind, 1,
+                   {{.item = "Soap", .qty = 3, .price = 10, .tax = 0, .batch = "A"},
+                    {.item = "Soap", .qty = -2, .price = 10, .tax = 0, .batch = "A"}});
 
     ASSERT_TRUE(years.transfer({.masters = true, .withStock = true}).ok);
     EXPECT_EQ(years.targetOpeningStock(item), 4);
@@ -300,7 +357,7 @@ TEST(BalanceTransfer, WithoutStockOrOnAFailureTheTargetsBatchesStayAsTheyWere)
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.product(QStringLiteral("Soap"), 2);
-    test::addBatch(years.file, QStringLiteral("Soap"), QStringLiteral("A"), 5);
+    test::addBatchRow(years.file, QStringLiteral("Soap"), QStringLiteral("A"), 5);
     ASSERT_TRUE(years.transfer({.masters = true, .withStock = false}).ok);
     EXPECT_EQ(years.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SCHEEMS", 5)))
                   .toInt(),
@@ -326,7 +383,8 @@ TEST(BalanceTransfer, WithoutStockProductsAreExactCopiesAndASaleBeyondStockGoesN
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.product(QStringLiteral("Soap"), 2);
-    addLine(years.file, "SALES", QStringLiteral("Soap"), QStringLiteral(" "), 5, 0);
+    years.document(entry::kSaleKind, 1,
+                   {{.item = "Soap", .qty = 5, .price = 10, .tax = 0, .batch = " "}});
 
     const TransferResult no = years.transfer({.masters = true, .withStock = false});
     EXPECT_EQ(no.messages, QStringList{"DATA IS TRANSFERD"});
@@ -376,7 +434,7 @@ TEST(BalanceTransfer, RefusesTheWorkingYearAndAYearNotChosen)
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.account(QStringLiteral("Petty Cash"), "D", 1000, 0);
-    years.posting(QStringLiteral("Petty Cash"), 0, 400);
+    years.journal(QStringLiteral("Petty Cash"), 0, 400);
 
     const TransferResult onto = years.transfer({.openingBalances = true}, 4);
     EXPECT_FALSE(onto.ok);
@@ -423,11 +481,9 @@ TEST(BalanceTransfer, ProductsOpenTheNextYearWithTheirClosingValueAsWellAsTheirQ
     years.product(QStringLiteral("Rice"), 10);
     years.product(QStringLiteral("Salt"), 4);
     years.file.exec(QStringLiteral("UPDATE %1 SET DOP_AMT = 300").arg(db::yt("SCHEEM")));
-    const QString lines = QStringLiteral(
-        "INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, AMOUNT, D_QTY_SIN) VALUES (?, ?, ?, 0, ?, ' "
-        "')");
-    years.file.exec(lines.arg(db::yt("PUR")), {"Rice", QDate(2024, 5, 1), 20, 2000});
-    years.file.exec(lines.arg(db::yt("SALES")), {"Rice", QDate(2024, 6, 1), 5, 750});
+    test::addBatchRow(years.file, QStringLiteral("Rice"), QStringLiteral("B1"));
+    years.document(entry::kPurchaseKind, 1, {{"Rice", 20, 100, 0}}, QDate(2024, 5, 1));
+    years.document(entry::kSaleKind, 1, {{"Rice", 5, 150, 0}}, QDate(2024, 6, 1));
     auto openingValue = [&](const char* item) {
         return years.file
             .scalar(

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/years/year_rows.h"
+#include "support/saved_bills.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,54 @@
 
 using namespace lekha;
 using namespace lekha::years;
-using lekha::test::addBatch;
+using lekha::test::addBatchRow;
 using lekha::test::addLine;
 using lekha::test::TestDataFile;
 
 namespace {
 
-const QString kItem = QStringLiteral("Paracetamol 500");
-const QString kBatch = QStringLiteral("B12");
+constexpr const char* kItemName = "Paracetamol 500";
+constexpr const char* kBatchName = "B12";
+const QString kItem = QString::fromLatin1(kItemName);
+const QString kBatch = QString::fromLatin1(kBatchName);
+
+// A data file with the parties, and the product with its batch row of `typedOpening`.
+struct StockBooks : test::SavedBills {
+    explicit StockBooks(double typedOpening = 0)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES (?, 0, 'Y')")
+                      .arg(db::yt("SCHEEM")),
+                  {kItem});
+        addBatchRow(file, kItem, kBatch, typedOpening, 0);
+    }
+
+    // Document `number` of `kind` with lines of the product in its batch: each pair a quantity
+    // (below 0 a minus line) and its free quantity.
+    void store(const entry::DocKind& kind, qint64 number,
+               std::initializer_list<std::pair<double, double>> quantities)
+    {
+        std::vector<test::TypedLine> lines;
+        for (const auto& [qty, free] : quantities)
+            lines.push_back({.item = kItemName,
+                             .qty = qty,
+                             .price = 10,
+                             .tax = 0,
+                             .free = free,
+                             .batch = kBatchName});
+        test::storeTyped(kind, {number, test::kSaleDate, test::partyOf(kind)}, lines);
+    }
+
+    // Every movement of the batch row at `value`, as a file restored from an older copy leaves
+    // them: what the saves counted is the recount's to count again.
+    void staleMovements(double value)
+    {
+        file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = ?, PUR = ?, PUR_FREE = ?, PUR_RET = ?, "
+                                 "PUR_RET_FREE = ?, SALE = ?, SALE_FREE = ?, SALE_RET = ?, "
+                                 "SALE_RET_FREE = ?, D_QTY_OUT = ?, STOCK = ?")
+                      .arg(db::yt("SCHEEMS")),
+                  {value, value, value, value, value, value, value, value, value, value, value});
+    }
+};
 
 double column(TestDataFile& file, const char* name, const QString& item = kItem,
               const QString& batch = kBatch)
@@ -36,11 +77,12 @@ QString recompute()
 
 TEST(BatchStock, FreeGoodsMoveStockLikePaidOnes)
 {
-    TestDataFile file;
-    ASSERT_TRUE(file.ok()) << file.error().toStdString();
-    addBatch(file, kItem, kBatch);
-    addLine(file, "PUR", kItem, kBatch, 10, 2);
-    addLine(file, "SALES", kItem, kBatch, 3, 1);
+    StockBooks b;
+    TestDataFile& file = b.file;
+    b.store(entry::kPurchaseKind, 1, {{10, 2}});
+    b.store(entry::kSaleKind, 1, {{3, 1}});
+    EXPECT_EQ(column(file, "STOCK"), 8) << "the saves' own count";
+    b.staleMovements(7);
 
     EXPECT_EQ(recompute(), QString());
     EXPECT_EQ(column(file, "PUR"), 10);
@@ -53,13 +95,14 @@ TEST(BatchStock, FreeGoodsMoveStockLikePaidOnes)
 
 TEST(BatchStock, StockJournalsCountIntoTheOpeningAndBreakageIntoTheOutgoing)
 {
-    TestDataFile file;
-    ASSERT_TRUE(file.ok());
-    addBatch(file, kItem, kBatch);
-    addLine(file, "ST_PUR", kItem, kBatch, 5, 1);
-    addLine(file, "ST_RET", kItem, kBatch, 2, 1);
-    addLine(file, "SRR", kItem, kBatch, 4, 1);
-    addLine(file, "PRR", kItem, kBatch, 1, 1);
+    StockBooks b;
+    TestDataFile& file = b.file;
+    b.store(entry::kStockInKind, 1, {{5, 1}});
+    b.store(entry::kSalesReturnKind, 1, {{4, 1}});
+    b.store(entry::kStockOutKind, 1, {{2, 1}});
+    b.store(entry::kPurchaseReturnKind, 1, {{1, 1}});
+    EXPECT_EQ(column(file, "STOCK"), 6) << "the saves' own count";
+    b.staleMovements(7);
 
     EXPECT_EQ(recompute(), QString());
     EXPECT_EQ(column(file, "OP_BAL"), 6);
@@ -73,11 +116,11 @@ TEST(BatchStock, StockJournalsCountIntoTheOpeningAndBreakageIntoTheOutgoing)
 
 TEST(BatchStock, ARecountKeepsTheOpeningStockTypedForABatch)
 {
-    TestDataFile file;
-    ASSERT_TRUE(file.ok());
-    addBatch(file, kItem, kBatch, /*typedOpening=*/25);
-    addLine(file, "ST_PUR", kItem, kBatch, 5, 1);
-    addLine(file, "SALES", kItem, kBatch, 4, 0);
+    StockBooks b(/*typedOpening=*/25);
+    TestDataFile& file = b.file;
+    b.store(entry::kStockInKind, 1, {{5, 1}});
+    b.store(entry::kSaleKind, 1, {{4, 0}});
+    b.staleMovements(7);
 
     EXPECT_EQ(recompute(), QString());
     EXPECT_EQ(column(file, "OP_BAL"), 31);
@@ -85,9 +128,7 @@ TEST(BatchStock, ARecountKeepsTheOpeningStockTypedForABatch)
     EXPECT_EQ(column(file, "D_OP_STOCK"), 25);
 
     // A stock journal's save recounts its own kind the same way.
-    addLine(file, "ST_PUR", kItem, kBatch, 2, 0);
-    QSqlDatabase db = db::connection();
-    ASSERT_TRUE(updateBatchStock(db, kItem, kBatch, {StockLines::StockJournalIn}));
+    b.store(entry::kStockInKind, 2, {{2, 0}});
     EXPECT_EQ(column(file, "OP_BAL"), 33);
     EXPECT_EQ(column(file, "STOCK"), 29);
 }
@@ -96,8 +137,8 @@ TEST(BatchStock, ABatchWithoutLinesEndsAtItsTypedOpeningAndTwoRunsAgree)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addBatch(file, kItem, kBatch, 0, /*movements=*/7);
-    addBatch(file, QStringLiteral("Soap"), QStringLiteral(" "), /*typedOpening=*/4, 9);
+    addBatchRow(file, kItem, kBatch, 0, /*movements=*/7);
+    addBatchRow(file, QStringLiteral("Soap"), QStringLiteral(" "), /*typedOpening=*/4, 9);
 
     EXPECT_EQ(recompute(), QString());
     for (const char* c : {"OP_BAL", "PUR", "PUR_FREE", "PUR_RET", "PUR_RET_FREE", "SALE",
@@ -114,8 +155,8 @@ TEST(BatchStock, OnlyLinesOfTheSameProductAndBatchCount)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     const QString quoted = QStringLiteral("D'Souza Soap 100g");
-    addBatch(file, quoted, kBatch);
-    addBatch(file, quoted, kBatch);  // a second row of the same batch gets the same sums
+    addBatchRow(file, quoted, kBatch);
+    addBatchRow(file, quoted, kBatch);  // a second row of the same batch gets the same sums
     addLine(file, "PUR", quoted, kBatch, 10, 0);
     addLine(file, "PUR", quoted.toUpper(), QStringLiteral("b12"), 1, 0);  // case is no matter
     addLine(file, "PUR", quoted, QStringLiteral("B-12"), 50, 0);          // another batch
@@ -136,7 +177,7 @@ TEST(BatchStock, ASaveRecountsOnlyItsOwnKindOfLineThenTheStock)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addBatch(file, kItem, kBatch, 0, /*movements=*/1);
+    addBatchRow(file, kItem, kBatch, 0, /*movements=*/1);
     addLine(file, "SALES", kItem, kBatch, 3, 1);
     addLine(file, "PUR", kItem, kBatch, 40, 0);
 
@@ -167,10 +208,10 @@ TEST(BatchStock, MovementSumsOfNoLinesAreZero)
 
 TEST(BatchStock, AFailedRecountChangesNothingAndSaysWhy)
 {
-    TestDataFile file;
-    ASSERT_TRUE(file.ok());
-    addBatch(file, kItem, kBatch, 0, 7);
-    addLine(file, "PUR", kItem, kBatch, 10, 0);
+    StockBooks b;
+    TestDataFile& file = b.file;
+    b.store(entry::kPurchaseKind, 1, {{10, 0}});
+    b.staleMovements(7);
     // The last statement, the stock formula, fails after the movements were written.
     file.exec(QStringLiteral("CREATE TRIGGER stock_locked BEFORE UPDATE OF STOCK ON %1 "
                              "BEGIN SELECT RAISE(ABORT, 'stock is locked'); END")
@@ -182,17 +223,12 @@ TEST(BatchStock, AFailedRecountChangesNothingAndSaysWhy)
 
 TEST(BatchStock, AMinusSaleOrPurchaseLineCountsAsItsReturn)
 {
-    TestDataFile file;
-    ASSERT_TRUE(file.ok());
-    addBatch(file, kItem, kBatch, 50);
-    addLine(file, "SALES", kItem, kBatch, 3, 1);
-    addLine(file, "SRR", kItem, kBatch, 1, 0);
-    addLine(file, "PUR", kItem, kBatch, 10, 0);
-    for (const char* table : {"SALES", "PUR"})
-        file.exec(QStringLiteral("INSERT INTO %1 (ITEM, D_batch, QTY, DIT_SL, D_QTY_SIN) "
-                                 "VALUES (?, ?, 2, 0, '-')")
-                      .arg(db::yt(QString::fromLatin1(table))),
-                  {kItem, kBatch});
+    StockBooks b(50);
+    TestDataFile& file = b.file;
+    b.store(entry::kSaleKind, 1, {{3, 1}, {-2, 0}});
+    b.store(entry::kSalesReturnKind, 1, {{1, 0}});
+    b.store(entry::kPurchaseKind, 1, {{10, 0}, {-2, 0}});
+    b.staleMovements(7);
 
     QSqlDatabase db = db::connection();
     ASSERT_TRUE(updateBatchStock(db, kItem, kBatch));
@@ -319,14 +355,10 @@ TEST(BatchStock, ARecountSumsEveryKindOfLineAsItAlwaysHas)
 
 TEST(BatchStock, AYearWithoutTheReturnTablesStillCountsMinusLinesAsReturns)
 {
-    TestDataFile file;
-    ASSERT_TRUE(file.ok());
-    addBatch(file, kItem, kBatch, 10, /*movements=*/7);
-    addLine(file, "SALES", kItem, kBatch, 3, 1);
-    file.exec(QStringLiteral("INSERT INTO %1 (ITEM, D_batch, QTY, DIT_SL, D_QTY_SIN) "
-                             "VALUES (?, ?, 2, 0, '-')")
-                  .arg(db::yt("SALES")),
-              {kItem, kBatch});
+    StockBooks b(10);
+    TestDataFile& file = b.file;
+    b.store(entry::kSaleKind, 1, {{3, 1}, {-2, 0}});
+    b.staleMovements(7);
     for (const char* table : {"SRR", "PRR", "ST_PUR", "ST_RET"})
         file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt(QString::fromLatin1(table))));
 

@@ -22,7 +22,7 @@ inline void addLine(TestDataFile& file, const char* table, const QString& item,
 
 // A batch row with every movement at `movements` (to show that a recount replaces them) and
 // the opening stock typed for it.
-inline void addBatch(TestDataFile& file, const QString& item, const QString& batch,
+inline void addBatchRow(TestDataFile& file, const QString& item, const QString& batch,
                      double typedOpening = 0, double movements = 0)
 {
     file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, PUR_FREE, "

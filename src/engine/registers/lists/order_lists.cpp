@@ -92,7 +92,11 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
         l.cells[5] = textOrBlank(7);
         l.cells[6] = textOrBlank(8);
         l.cells[7] = q.isNull(9) ? blank : QString::number(q.integer(9));
-        l.cells[8] = textOrBlank(10);
+        // The billing document's date is stored as a date and shown as the order's own.
+        const QString billText = textOrBlank(10);
+        const QDate billed =
+            claimColumns ? QDate() : QDate::fromString(billText.left(10), Qt::ISODate);
+        l.cells[8] = billed.isValid() ? billed.toString(QStringLiteral("dd-MM-yyyy")) : billText;
         if (claimColumns) {
             l.cells[9] = q.text(11);
             l.cells[10] = q.text(12);

@@ -1,7 +1,10 @@
 #include "engine/registers/lists/accounting_lists.h"
 
 #include "engine/db/database.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/saved_bills.h"
 #include "support/test_data_file.h"
+#include "support/vouchers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,31 +18,38 @@ namespace {
 const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
 const QDate kDay(2024, 6, 15);
 
-void addVoucherLine(TestDataFile& file, VoucherKindId id, qint64 number, const QString& account,
-                    double debit, double credit, QVariant reference = QVariant(), QDate date = kDay)
+// Voucher `number` of `id` on `date` with `lines`, saved by its store.
+void storeVoucher(VoucherKindId id, qint64 number, std::vector<vouchers::VoucherLine> lines,
+                  const QDate& date = kDay)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_name, debit, credit, "
-                             "M_VOUCHER, sh_nar) VALUES (?, ?, ?, ?, ?, ?, 'BY CASH')")
-                  .arg(db::yt(QString::fromLatin1(voucherKind(id).lineTable))),
-              {number, date, account, debit, credit, reference});
+    vouchers::Voucher v = makeVoucher(id, number, date, std::move(lines));
+    const vouchers::StoreResult saved = vouchers::VoucherStore(id).save(v);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
 }
 
-void addSettled(TestDataFile& file, VoucherKindId id, qint64 number, double amount, qint64 bill,
-                const QString& party = QStringLiteral("ALPHA STORES"))
+// Receipt (or note) `number` of `party` against `payMode`: each pair a sale bill and what the
+// line takes on it; `bank` and `bankDate` as typed.
+void storeSettled(VoucherKindId id, qint64 number, const char* party, const char* payMode,
+                  std::vector<std::pair<qint64, double>> bills, const char* bank = "",
+                  const char* bankDate = "")
 {
-    const auto& k = voucherKind(id);
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, %2) "
-                             "VALUES (?, ?, ?, 'AGAINST BILL', ?, ?)")
-                  .arg(db::yt(QString::fromLatin1(k.lineTable)), QString::fromLatin1(k.billColumn)),
-              {number, kDay, party, amount, bill});
+    vouchers::Voucher v = makeVoucher(id, number, kDay, {});
+    v.receipt.party = QString::fromLatin1(party);
+    v.receipt.payMode = QString::fromLatin1(payMode);
+    v.receipt.bank = QString::fromLatin1(bank);
+    v.receipt.bankDate = QString::fromLatin1(bankDate);
+    for (const auto& [bill, amount] : bills)
+        v.lines.push_back(vouchers::receiptLine(QStringLiteral("AGAINST BILL"), amount, bill));
+    const vouchers::StoreResult saved = vouchers::VoucherStore(id).save(v);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
 }
 
-void addHeader(TestDataFile& file, VoucherKindId id, qint64 number, QVariant bank)
+// Sale bills to `party`, each pair a number and the one Pen's price (no tax).
+void storeSales(const char* party, std::vector<std::pair<qint64, double>> bills)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, PAY_MODE, BREMARK, DBANK, DBKDT) "
-                             "VALUES (?, 'CHEQUE', 'JUNE', ?, '15/06/2024')")
-                  .arg(db::yt(QString::fromLatin1(voucherKind(id).headerTable))),
-              {number, bank});
+    for (const auto& [number, price] : bills)
+        storeTyped(entry::kSaleKind, {number, kDay, QString::fromLatin1(party)},
+                   {{"Pen", 1, price, 0}});
 }
 
 QString cell(const registers::GroupedSheet& s, int row, int col)
@@ -93,35 +103,49 @@ TEST(AccountVoucherList, NoVouchersGiveEmptyListAndZeroTotals)
 TEST(AccountVoucherList, VouchersAreBlocksWithSeparatorsAndCreditsRising)
 {
     TestDataFile file;
-    addVoucherLine(file, VoucherKindId::Journal, 9, "RENT", 0, 300);
-    addVoucherLine(file, VoucherKindId::Journal, 9, "CASH", 400, 0);
-    addVoucherLine(file, VoucherKindId::Journal, 9, "BANK", 0, 100, "CHQ 12");
-    addVoucherLine(file, VoucherKindId::Journal, 5, "CASH", 1500, 0);
-    addVoucherLine(file, VoucherKindId::Journal, 5, "SALARY", 0.5, -12.5);
-    addVoucherLine(file, VoucherKindId::Journal, 7, "OUTSIDE", 99, 0, {}, QDate(2025, 4, 1));
+    addAccounts(file, {{"CASH", "Cash in Hands"},
+                       {"BANK", "Bank Accounts"},
+                       {"RENT", "Expence(Indirect)"},
+                       {"SALARY", "Expence(Indirect)"},
+                       {"CAPITAL", "Capital Account"},
+                       {"OUTSIDE", "Expence(Indirect)"}});
+    storeVoucher(VoucherKindId::Journal, 9,
+                 {voucherLine("C", "RENT", 300), voucherLine("D", "CASH", 400),
+                  voucherLine("C", "BANK", 100, "CHQ 12")});
+    storeVoucher(VoucherKindId::Journal, 5,
+                 {voucherLine("D", "SALARY", 0.5), voucherLine("D", "CASH", 1500),
+                  voucherLine("C", "CAPITAL", 1500.5)});
+    storeVoucher(VoucherKindId::Journal, 7,
+                 {voucherLine("D", "OUTSIDE", 99), voucherLine("C", "CASH", 99)},
+                 QDate(2025, 4, 1));
     const auto s = vouchersOf(file, VoucherKindId::Journal);
     ASSERT_TRUE(s.list.sheet.error.isEmpty()) << s.list.sheet.error.toStdString();
-    ASSERT_EQ(s.list.sheet.rows.size(), 6u);
-    // voucher 5: its lines by credit, -12.5 before 0
+    ASSERT_EQ(s.list.sheet.rows.size(), 7u);
+    // voucher 5: its debits (no credit) in their order, then its credit
     EXPECT_EQ(cell(s, 1, 1), "15-06-2024");
     EXPECT_EQ(cell(s, 1, 2), "5");
     EXPECT_EQ(cell(s, 1, 3), "SALARY");
     EXPECT_EQ(cell(s, 1, 4), ".50");
-    EXPECT_EQ(cell(s, 1, 5), "-12.50");
+    EXPECT_EQ(cell(s, 1, 5), "0.00");
     EXPECT_EQ(cell(s, 1, 6), " ");
     EXPECT_EQ(cell(s, 2, 1), "");
     EXPECT_EQ(cell(s, 2, 4), "1,500.00");
     EXPECT_EQ(cell(s, 2, 5), "0.00");
-    EXPECT_EQ(s.separators, std::vector<int>{3});
-    EXPECT_EQ(cell(s, 3, 3), "");
-    EXPECT_EQ(cell(s, 4, 2), "9");
-    EXPECT_EQ(cell(s, 4, 5), "0.00");
-    EXPECT_EQ(cell(s, 5, 5), "100.00");
-    EXPECT_EQ(cell(s, 5, 6), "CHQ 12");
-    EXPECT_EQ(cell(s, 6, 5), "300.00");
-    EXPECT_EQ(s.list.opens, (std::vector<qint64>{5, 0, 0, 9, 0, 0}));
+    EXPECT_EQ(cell(s, 3, 3), "CAPITAL");
+    EXPECT_EQ(cell(s, 3, 5), "1,500.50");
+    EXPECT_EQ(s.separators, std::vector<int>{4});
+    EXPECT_EQ(cell(s, 4, 3), "");
+    // voucher 9: by credit, not as typed
+    EXPECT_EQ(cell(s, 5, 2), "9");
+    EXPECT_EQ(cell(s, 5, 3), "CASH");
+    EXPECT_EQ(cell(s, 5, 5), "0.00");
+    EXPECT_EQ(cell(s, 6, 5), "100.00");
+    EXPECT_EQ(cell(s, 6, 6), "CHQ 12");
+    EXPECT_EQ(cell(s, 7, 3), "RENT");
+    EXPECT_EQ(cell(s, 7, 5), "300.00");
+    EXPECT_EQ(s.list.opens, (std::vector<qint64>{5, 0, 0, 0, 9, 0, 0}));
     EXPECT_DOUBLE_EQ(s.debitTotal, 1900.5);
-    EXPECT_DOUBLE_EQ(s.creditTotal, 387.5);
+    EXPECT_DOUBLE_EQ(s.creditTotal, 1900.5);
 }
 
 TEST(AccountVoucherList, AMissingTableIsAnError)
@@ -149,14 +173,18 @@ TEST(SettlementList, NoDocumentsLeaveRowOneEmptyThenTotalAndEnd)
 
 TEST(SettlementList, ReceiptsByNumberLinesByBillWithTotalsOfLongReceipts)
 {
-    TestDataFile file;
-    addSettled(file, VoucherKindId::Receipt, 7, 30, 12);
-    addSettled(file, VoucherKindId::Receipt, 7, 1500, 4);
-    addSettled(file, VoucherKindId::Receipt, 7, 20, 9);
-    addSettled(file, VoucherKindId::Receipt, 2, 100, 1, "CORAL");
-    addHeader(file, VoucherKindId::Receipt, 7, "SBI");
-    addHeader(file, VoucherKindId::Receipt, 2, QVariant());
-    const auto s = settledOf(file, VoucherKindId::Receipt);
+    SavedBills b;
+    addAccounts(b.file, {{"ALPHA STORES", "Sundry Debtors"},
+                         {"CORAL", "Sundry Debtors"},
+                         {"CHEQUE", "Bank Accounts"}});
+    storeSales("ALPHA STORES", {{12, 30}, {4, 1500}, {9, 20}});
+    storeSales("CORAL", {{1, 100}});
+    storeSettled(VoucherKindId::Receipt, 7, "ALPHA STORES", "CHEQUE",
+                 {{12, 30}, {4, 1500}, {9, 20}}, "SBI", "15/06/2024");
+    storeSettled(VoucherKindId::Receipt, 2, "CORAL", "CASH", {{1, 100}});
+    // A header of an older file that kept no bank.
+    b.file.exec(QStringLiteral("UPDATE %1 SET DBANK = NULL WHERE BILL_NO = 2").arg(db::yt("DREC")));
+    const auto s = settledOf(b.file, VoucherKindId::Receipt);
     ASSERT_TRUE(s.list.sheet.error.isEmpty()) << s.list.sheet.error.toStdString();
     EXPECT_EQ(s.list.sheet.headings.value(2), "RECV. VCH NO");
     ASSERT_EQ(s.list.sheet.rows.size(), 8u);
@@ -167,7 +195,8 @@ TEST(SettlementList, ReceiptsByNumberLinesByBillWithTotalsOfLongReceipts)
     EXPECT_EQ(cell(s, 2, 3), "ALPHA STORES");
     EXPECT_EQ(cell(s, 2, 6), "4");
     EXPECT_EQ(cell(s, 2, 5), "1,500.00");
-    EXPECT_EQ(cell(s, 2, 7), "CHEQUE JUNE SBI 15/06/2024");
+    // the receipt's remark is a blank the save writes
+    EXPECT_EQ(cell(s, 2, 7), "CHEQUE   SBI 15/06/2024");
     EXPECT_EQ(cell(s, 3, 6), "9");
     EXPECT_EQ(cell(s, 3, 2), "");
     EXPECT_EQ(cell(s, 4, 6), "12");
@@ -183,10 +212,15 @@ TEST(SettlementList, ReceiptsByNumberLinesByBillWithTotalsOfLongReceipts)
 
 TEST(SettlementList, PartyTrimmedAndBlankMeansAll)
 {
-    TestDataFile file;
-    addSettled(file, VoucherKindId::CreditNote, 3, 10, 1, "O'NEIL TRADERS");
-    addSettled(file, VoucherKindId::CreditNote, 4, 20, 2, "CORAL");
-    const auto one = settledOf(file, VoucherKindId::CreditNote, "  O'NEIL TRADERS ");
+    SavedBills b;
+    addAccounts(b.file, {{"O'NEIL TRADERS", "Sundry Debtors"}, {"CORAL", "Sundry Debtors"}});
+    storeSales("O'NEIL TRADERS", {{1, 10}});
+    storeSales("CORAL", {{2, 20}});
+    storeSettled(VoucherKindId::CreditNote, 3, "O'NEIL TRADERS", "CASH", {{1, 10}});
+    storeSettled(VoucherKindId::CreditNote, 4, "CORAL", "CASH", {{2, 20}});
+    // A note of an older file that kept no header row.
+    b.file.exec(QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 3").arg(db::yt("CR_NT")));
+    const auto one = settledOf(b.file, VoucherKindId::CreditNote, "  O'NEIL TRADERS ");
     ASSERT_EQ(one.list.sheet.rows.size(), 4u);
     EXPECT_EQ(cell(one, 1, 2), "3");
     EXPECT_EQ(cell(one, 1, 7), " ");  // no header row
@@ -194,6 +228,6 @@ TEST(SettlementList, PartyTrimmedAndBlankMeansAll)
     // The note's number is read on Enter; the note lists' tags open no window with it.
     EXPECT_EQ(one.list.opens, (std::vector<qint64>{3, 0, 0, 0}));
     EXPECT_EQ(one.list.sheet.headings.value(2), "CREDIT NOTE NO");
-    const auto all = settledOf(file, VoucherKindId::CreditNote, "   ");
+    const auto all = settledOf(b.file, VoucherKindId::CreditNote, "   ");
     EXPECT_EQ(cell(all, 4, 5), "30.00");
 }

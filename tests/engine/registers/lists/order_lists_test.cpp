@@ -1,6 +1,8 @@
 #include "engine/registers/lists/order_lists.h"
 
 #include "engine/db/database.h"
+#include "support/sale_books.h"
+#include "support/stored_orders.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +26,18 @@ struct OrderBooks {
             {name, unit});
     }
 
-    // A line as the order window saves it: BLR 0, BILL_NO 0, D_BILL_DT a blank.
-    void line(const char* table, qint64 number, const QString& item, double qty, double amount,
-              const QString& party = QStringLiteral("CITY TRADERS"), int blr = 0, qint64 bill = 0,
-              const QString& billDate = QStringLiteral(" "), QDate date = kDay)
+    // Order `number` of `party` on kDay, saved by the order store: a line of each item, its
+    // quantity and the amount typed over.
+    static void order(qint64 number,
+                      std::vector<std::pair<const char*, std::pair<double, double>>> items,
+                      const char* party = "CITY TRADERS")
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, BLR, P_NAME, ITEM, QTY, D_UN, "
-                                 "D_TOOTH_NO, D_SHADE, BILL_NO, D_BILL_DT, RATE, AMOUNT) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, 'PCS', ' ', ' ', ?, ?, ?, ?)")
-                      .arg(db::yt(QString::fromLatin1(table))),
-                  {number, date, blr, party, item, qty, bill, billDate,
-                   qty != 0 ? amount / qty : 0.0, amount});
+        std::vector<OrderItem> lines;
+        for (const auto& [item, figures] : items) {
+            const auto [qty, amount] = figures;
+            lines.push_back({item, qty, qty != 0 ? amount / qty : 0.0, amount});
+        }
+        storeOrder(entry::kOrderKind, {number, kDay, QString::fromLatin1(party)}, lines);
     }
 
     OrderSheet list(const char* tag, const QString& party = {}, bool ascending = true)
@@ -79,8 +82,8 @@ TEST(OrderList, RowsOfTotalsFollowTheOrdersLines)
     for (const Case& c : cases) {
         OrderBooks books;
         for (auto [number, lines] : c.orders)
-            for (int l = 0; l < lines; ++l)
-                books.line("KOT", number, QStringLiteral("SOAP"), 1, 10);
+            books.order(number,
+                        std::vector(size_t(lines), std::pair{"SOAP", std::pair{1.0, 10.0}}));
         const OrderSheet s = books.list("FRMODLIST");
         ASSERT_TRUE(s.grouped.list.sheet.error.isEmpty())
             << s.grouped.list.sheet.error.toStdString();
@@ -96,12 +99,18 @@ TEST(OrderList, RowsOfTotalsFollowTheOrdersLines)
 TEST(OrderList, HeadRowsCarryTheBillingMarkAndBilledLinesTheirBill)
 {
     OrderBooks books;
-    books.line("KOT", 17, QStringLiteral("SOAP"), 0, 0, QStringLiteral("CITY TRADERS"), 2);
-    books.line("KOT", 18, QStringLiteral("SOAP"), 2.6, 1000.25, QStringLiteral("CITY TRADERS"), 1,
-               40, QStringLiteral("20-06-2024"));
-    books.line("KOT", 18, QStringLiteral("RICE"), 1, 234.25, QStringLiteral("CITY TRADERS"), 1, 40,
-               QStringLiteral("20-06-2024"));
-    books.line("KOT", 40000, QStringLiteral("RICE"), 3, 1500);
+    books.order(17, {{"SOAP", {1, 10}}});
+    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).cancel(17).done);
+    books.order(18, {{"SOAP", {2.6, 1000.25}}, {"RICE", {1, 234.25}}});
+    books.order(40000, {{"RICE", {3, 1500}}});
+    // Order 18 taken into sale bill 40 of 20-06-2024, which marks it billed.
+    addSaleMasters(books.file);
+    entry::Document bill = saleBill(40, {saleLine("Pen", 1, 10, 5)});
+    bill.header.date = QDate(2024, 6, 20);
+    bill.header.orderNumber = QStringLiteral("18");
+    bill.header.fromOrder = true;
+    const entry::SaveResult saved = entry::DocumentStore(entry::kSaleKind).save(bill, kSaleTime);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     const OrderSheet s = books.list("FRMODLIST");
     EXPECT_EQ(cell(s, 1, 1), "15-06-2024");
     EXPECT_EQ(cell(s, 1, 2), "CANCEL  17");
@@ -136,9 +145,8 @@ TEST(OrderList, TheSettingOrdersTheNumbersAndThePartyNarrowsRowsAndSummary)
 {
     OrderBooks books;
     books.product(QStringLiteral("SOAP"));
-    books.line("KOT", 3, QStringLiteral("SOAP"), 1, 10, QStringLiteral("O'NEIL STORES"));
-    books.line("KOT", 4, QStringLiteral("SOAP"), 2, 20);
-    books.line("KOT", 4, QStringLiteral("RICE"), 1, 5);
+    books.order(3, {{"SOAP", {1, 10}}}, "O'NEIL STORES");
+    books.order(4, {{"SOAP", {2, 20}}, {"RICE", {1, 5}}});
     const OrderSheet highFirst = books.list("FRMODLIST", {}, false);
     EXPECT_EQ(cell(highFirst, 1, 2), "   4");
     EXPECT_EQ(cell(highFirst, 2, 4), "RICE") << "an order's lines stay as stored";
@@ -157,9 +165,8 @@ TEST(OrderList, TheSummaryListsEveryProductAndTheNamesTheMasterLacks)
     OrderBooks books;
     books.product(QStringLiteral("RICE"), QStringLiteral("KG"));
     books.product(QStringLiteral("  SOAP"));
-    books.line("KOT", 3, QStringLiteral("  SOAP"), 2, 20.5);
-    books.line("KOT", 3, QStringLiteral("TEA"), 1, 5);
-    books.line("KOT", 4, QStringLiteral("  SOAP"), 3, 30);
+    books.order(3, {{"  SOAP", {2, 20.5}}, {"TEA", {1, 5}}});
+    books.order(4, {{"  SOAP", {3, 30}}});
     const OrderSheet s = books.list("FRMODLIST");
     const int g = s.grandTotalRow;
     EXPECT_EQ(cell(s, g, 11), "55.5");
@@ -190,17 +197,14 @@ TEST(OrderList, AnEmptyMasterPutsTheTotalUnderTheGrandTotal)
 TEST(OrderList, TheClaimListShowsLabWarrantyAndVerification)
 {
     OrderBooks books;
-    books.file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, BLR, P_NAME, ITEM, QTY, D_UN, "
-                                   "D_TOOTH_NO, D_SHADE, BILL_NO, D_BILL_DT, RATE, AMOUNT, D_LAB, "
-                                   "D_WAR_NO, D_VERI_NO) VALUES (?, ?, 0, 'CITY TRADERS', 'CROWN', "
-                                   "1, 'PCS', '11', 'A2', 0, ' ', 100, 100, ?, ?, ?)")
-                        .arg(db::yt("KOT_WR")),
-                    {12, kDay, QVariant(QMetaType(QMetaType::QString)), "W-7", "V-9"});
-    books.file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, BLR, P_NAME, ITEM, QTY, D_UN, "
-                                   "AMOUNT, D_LAB) VALUES (13, ?, 0, 'CITY TRADERS', 'CROWN', 1, "
-                                   "'PCS', 250.5, 'LAB ONE')")
-                        .arg(db::yt("KOT_WR")),
-                    {kDay});
+    entry::Order crown = typedOrder({12, kDay, "CITY TRADERS"}, {{"CROWN", 1, 100, 100, "11"}});
+    crown.lines[0].shade = QStringLiteral("A2");
+    crown.lines[0].warrantyNo = QStringLiteral("W-7");
+    crown.lines[0].verificationNo = QStringLiteral("V-9");
+    storeOrder(entry::kClaimKind, crown);
+    entry::Order lab = typedOrder({13, kDay, "CITY TRADERS"}, {{"CROWN", 1, 250.5, 250.5}});
+    lab.lines[0].lab = QStringLiteral("LAB ONE");
+    storeOrder(entry::kClaimKind, lab);
     const OrderSheet s = books.list("FRMWRLIST");
     EXPECT_EQ(cell(s, 1, 2), "   12");
     EXPECT_EQ(cell(s, 1, 6), "11");
@@ -208,7 +212,7 @@ TEST(OrderList, TheClaimListShowsLabWarrantyAndVerification)
     EXPECT_EQ(cell(s, 1, 10), "W-7");
     EXPECT_EQ(cell(s, 1, 11), "V-9");
     EXPECT_EQ(cell(s, 3, 9), "LAB ONE");
-    EXPECT_EQ(cell(s, 3, 10), "");
+    EXPECT_EQ(cell(s, 3, 10), " ") << "no warranty number: the blank its save writes";
     EXPECT_EQ(s.grouped.totalRows, std::vector<int>({2, 5}));
     EXPECT_EQ(cell(s, 5, 11), "250.5");
     EXPECT_EQ(s.grandTotalRow, 7);

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/shell/format.h"
+#include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"
 
@@ -15,37 +16,21 @@ namespace {
 
 const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
 
-struct ListLine {
-    qint64 number;
-    QString item;
-    double qty;
-    double rate;        // RATE as stored
-    double rateBefore;  // DBFD_RATE
-    double amount;
-    QString party = QStringLiteral("Ravi Stores");
-    QVariant tax = QVariant();
-    double discount = 0;
-    double free = 0;
-    QVariant remark = QVariant();
-    QDate date = QDate(2024, 6, 15);
-};
-
-void addLine(TestDataFile& file, const entry::DocKind& kind, const ListLine& l)
-{
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, BL_REM, WT_NAME, ITEM, QTY, "
-                             "DIST_unit, TAX, DTAX_AMT, RATE, DBFD_RATE, AMOUNT, DDIS_AMT, DIT_SL) "
-                             "VALUES (?, ?, ?, ?, ?, ?, 'PCS', ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(db::yt(QString::fromLatin1(kind.lineTable))),
-              {l.number, l.date, l.remark, l.party, l.item, l.qty, l.tax.isNull() ? QVariant() : 18,
-               l.tax, l.rate, l.rateBefore, l.amount, l.discount, l.free});
-}
-
+// A product the shop added with its HSN code and unit, stocked in batch B1.
 void addProduct(TestDataFile& file, const QString& name)
 {
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (SG_NAME, DHSN, TAX, DUN) VALUES (?, '9608', 18, 'PCS')")
-            .arg(db::yt("SCHEEM")),
-        {name});
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY, DHSN, DUN) "
+                             "VALUES (?, 0, 'Y', '9608', 'PCS')")
+                  .arg(db::yt("SCHEEM")),
+              {name});
+    addBatch(file, name, QStringLiteral("B1"), 1000);
+}
+
+// The Pen of the books with the HSN code and unit its master gives the summary.
+void describePen(TestDataFile& file)
+{
+    file.exec(QStringLiteral("UPDATE %1 SET DHSN = '9608', DUN = 'PCS' WHERE SG_NAME = 'Pen'")
+                  .arg(db::yt("SCHEEM")));
 }
 
 registers::ListSheet listOf(TestDataFile& file, const entry::DocKind* kind,
@@ -88,10 +73,10 @@ TEST(TransactionList, ThePeriodWithoutDocumentsHasItsClosingRowsInPlace)
 
 TEST(TransactionList, OneDocumentOfThreeLinesClosesOnRowsFiveSixAndNine)
 {
-    TestDataFile file;
-    for (const char* item : {"Pen", "Book", "Ink"})
-        addLine(file, entry::kSaleKind, {12, item, 1, 10, 10, 10});
-    const auto s = listOf(file, &entry::kSaleKind);
+    SignedBills b;
+    storeTyped(entry::kSaleKind, {12, kSaleDate, kCustomer},
+               {{"Pen", 1, 10, 0}, {"Book", 1, 10, 0}, {"Ink", 1, 10, 0}});
+    const auto s = listOf(b.file, &entry::kSaleKind);
     EXPECT_EQ(cell(s, 1, 1), "15-06-2024");
     EXPECT_EQ(cell(s, 1, 2), "    12");
     EXPECT_EQ(cell(s, 1, 3), "Ravi Stores");
@@ -109,14 +94,17 @@ TEST(TransactionList, OneDocumentOfThreeLinesClosesOnRowsFiveSixAndNine)
 
 TEST(TransactionList, TheRateBeforeDiscountSettingChoosesTheRateAndAmount)
 {
-    TestDataFile file;
-    addLine(file, entry::kSaleKind, {1, "Pen", 3, 90, 100, 270});
-    addLine(file, entry::kSaleKind, {2, "Book", 0, 0, 0, 0});
-    const auto before = listOf(file, &entry::kSaleKind, {true, true, false});
+    // Pen 3 x 100 less 10 % on the purchase side: RATE 90 and AMOUNT 270 after the discount.
+    SignedBills b;
+    const entry::DocKind& kind = entry::kPurchaseKind;
+    ASSERT_TRUE(
+        b.saveBill(kind, kindBill(kind, 1, {pricedLine(kind, "Pen", 3, 100, 0, 10)})).saved);
+    storeTyped(kind, {2, kSaleDate, kSupplier}, {{"Book", 0, 0, 0}});
+    const auto before = listOf(b.file, &kind, {true, true, false});
     EXPECT_EQ(cell(before, 1, 8), "100.00");
     EXPECT_EQ(cell(before, 1, 9), "300.00");
     EXPECT_EQ(cell(before, 1, 5), "3 PCS");
-    const auto stored = listOf(file, &entry::kSaleKind);
+    const auto stored = listOf(b.file, &kind);
     EXPECT_EQ(cell(stored, 1, 8), "90.00");
     EXPECT_EQ(cell(stored, 1, 9), "270.00");
     EXPECT_EQ(cell(stored, 4, 5), " PCS") << "a quantity of 0 shows a blank and the unit";
@@ -125,10 +113,11 @@ TEST(TransactionList, TheRateBeforeDiscountSettingChoosesTheRateAndAmount)
 
 TEST(TransactionList, ACancelledDocumentShowsItsRemarkAndOpensNothing)
 {
-    TestDataFile file;
-    addLine(file, entry::kSaleKind, {7, "Pen", 0, 0, 0, 0, "Ravi Stores", {}, 0, 0, "CANCEL"});
-    addLine(file, entry::kSaleKind, {40000, "Pen", 1, 5, 5, 5});
-    const auto s = listOf(file, &entry::kSaleKind, {false, false, false});
+    SignedBills b;
+    for (qint64 number : {7, 40000})
+        storeTyped(entry::kSaleKind, {number, kSaleDate, kCustomer}, {{"Pen", 1, 5, 0}});
+    ASSERT_TRUE(b.store.cancel(7, QStringLiteral("SUADM")).done);
+    const auto s = listOf(b.file, &entry::kSaleKind, {false, false, false});
     EXPECT_EQ(cell(s, 1, 2), "    40000") << "the highest number first";
     EXPECT_EQ(s.opens.at(0), 40000);
     const int cancelled = rowOf(s, 2, "CANCEL   7");
@@ -142,7 +131,11 @@ TEST(TransactionList, DiscountTaxAndEverySundryByItsEffectReachTheNet)
     // writes): the net is reckoned from its rows. The purchase's line amount 90 is after its
     // discount of 10, which comes off no second time.
     TestDataFile file;
-    addLine(file, entry::kPurchaseKind, {1, "Pen", 10, 9, 10, 90, "Gupta", 18.0, 10});
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, DIST_unit, "
+                             "TAX, DTAX_AMT, RATE, DBFD_RATE, AMOUNT, DDIS_AMT, DIT_SL) VALUES "
+                             "(1, ?, 'Gupta', 'Pen', 10, 'PCS', 18, 18, 9, 10, 90, 10, 0)")
+                  .arg(db::yt("PUR")),
+              {kSaleDate});
     file.exec(QStringLiteral(
                   "INSERT INTO %1 (BILL_NO, DES1, DES4, DES5) VALUES "
                   "(1, 'Freight', '50', 'Additive'), (1, 'Rebate', '1,250.00', 'Substractive')")
@@ -163,9 +156,12 @@ TEST(TransactionList, DiscountTaxAndEverySundryByItsEffectReachTheNet)
 
 TEST(TransactionList, ASaleSideLineDiscountComesOffTheAmountsBeforeIt)
 {
-    TestDataFile file;
-    addLine(file, entry::kSaleKind, {1, "Pen", 10, 10, 10, 100, "Ravi Stores", 18.0, 10});
-    const auto s = listOf(file, &entry::kSaleKind);
+    // Pen 10 x 10 less 10 % at 18 %: the amount 100 before the discount, taxed on it.
+    SignedBills b;
+    const entry::DocKind& kind = entry::kSaleKind;
+    ASSERT_TRUE(
+        b.saveBill(kind, kindBill(kind, 1, {pricedLine(kind, "Pen", 10, 10, 18, 10)})).saved);
+    const auto s = listOf(b.file, &kind);
     EXPECT_EQ(cell(s, 4, 8), "DISCOUNT");
     EXPECT_EQ(cell(s, 4, 9), "10");
     EXPECT_EQ(cell(s, 6, 9), "108.00");
@@ -173,12 +169,18 @@ TEST(TransactionList, ASaleSideLineDiscountComesOffTheAmountsBeforeIt)
 
 TEST(TransactionList, TheSummaryCountsFreeQuantityButNotInTheAmount)
 {
-    TestDataFile file;
-    addProduct(file, "Pen");
-    addLine(file, entry::kStockOutKind, {1, "Pen", 10, 5, 5, 50, "Ravi Stores", {}, 0, 2});
-    addLine(file, entry::kStockOutKind, {2, "Gift", 0, 0, 0, 0, "Ravi Stores", {}, 0, 3});
-    addLine(file, entry::kStockOutKind, {3, "Old Name", 1, 7, 7, 7});
-    const auto s = listOf(file, &entry::kStockOutKind);
+    SignedBills b;
+    describePen(b.file);
+    for (const char* item : {"Gift", "Old Name"})
+        addProduct(b.file, QString::fromLatin1(item));
+    const entry::DocKind& kind = entry::kStockOutKind;
+    storeTyped(kind, {1, kSaleDate, kCustomer},
+               {{.item = "Pen", .qty = 10, .price = 5, .tax = 0, .free = 2}});
+    storeTyped(kind, {2, kSaleDate, kCustomer},
+               {{.item = "Gift", .qty = 0, .price = 0, .tax = 0, .free = 3}});
+    storeTyped(kind, {3, kSaleDate, kCustomer}, {{"Old Name", 1, 7, 0}});
+    b.file.exec(QStringLiteral("DELETE FROM %1 WHERE SG_NAME = 'Old Name'").arg(db::yt("SCHEEM")));
+    const auto s = listOf(b.file, &kind);
     const int header = rowOf(s, 4, "PRODUCT");
     ASSERT_GT(header, 0);
     EXPECT_EQ(cell(s, header + 2, 4), "Old Name") << "a name the master lost keeps its row";
@@ -198,16 +200,17 @@ TEST(TransactionList, TheSummaryCountsFreeQuantityButNotInTheAmount)
 
 TEST(TransactionList, APartyNarrowsTheDocumentsAndTheSums)
 {
-    TestDataFile file;
-    addProduct(file, "Pen");
-    addLine(file, entry::kSaleKind, {1, "Pen", 2, 5, 5, 10, "CITY TRADERS"});
-    addLine(file, entry::kSaleKind, {2, "Pen", 3, 5, 5, 15, "Other"});
-    const auto s = listOf(file, &entry::kSaleKind, {}, "  city traders ");
+    SignedBills b;
+    describePen(b.file);
+    addAccounts(b.file, {{"CITY TRADERS", "Sundry Debtors"}, {"Other", "Sundry Debtors"}});
+    storeTyped(entry::kSaleKind, {1, kSaleDate, "CITY TRADERS"}, {{"Pen", 2, 5, 0}});
+    storeTyped(entry::kSaleKind, {2, kSaleDate, "Other"}, {{"Pen", 3, 5, 0}});
+    const auto s = listOf(b.file, &entry::kSaleKind, {}, "  city traders ");
     EXPECT_EQ(cell(s, 1, 3), "CITY TRADERS");
     EXPECT_EQ(rowOf(s, 3, "Other"), 0);
     const int header = rowOf(s, 4, "PRODUCT");
     EXPECT_EQ(cell(s, header + 2, 5), "2  PCS");
-    EXPECT_LT(s.sheet.rows.size(), listOf(file, &entry::kSaleKind).sheet.rows.size());
+    EXPECT_LT(s.sheet.rows.size(), listOf(b.file, &entry::kSaleKind).sheet.rows.size());
 }
 
 TEST(TransactionList, AMinusLineShowsNegativeAndEveryTotalTakesItOff)
