@@ -1,8 +1,11 @@
 #include "ui/kit/app_style.h"
 
+#include "ui/kit/line_text.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHash>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -128,6 +131,7 @@ struct AppStyle::Frames {
     QHash<FrameKey, QPixmap> drawn;
     QHash<BarKey, QPixmap> bars;
     QHash<std::pair<qint64, QRgb>, QPalette> sections;
+    QHash<QRgb, QRgb> frameLines;  // a plain frame's line for each window colour
 };
 
 AppStyle::AppStyle()
@@ -142,6 +146,14 @@ AppStyle::~AppStyle() = default;
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                              QPainter* painter, const QWidget* widget) const
 {
+    // The base style fills a row's panel only to show a selection or an alternate row; its
+    // colours, worked out before it looks, cost a report's first paint as much again.
+    if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        m_copies && element == PE_PanelItemViewRow && row && !(row->state & State_Selected) &&
+        !(row->features & QStyleOptionViewItem::Alternate))
+        return;
+    if (m_copies && element == PE_Frame && drawPlainFrame(option, painter, widget))
+        return;
     const std::optional<FrameKey> key =
         m_copies ? frameKey(element, option, painter) : std::nullopt;
     if (!key) {
@@ -174,6 +186,46 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         it = m_frames->drawn.insert(*key, pixmap);
     }
     painter->drawPixmap(option->rect.topLeft(), *it);
+}
+
+bool AppStyle::drawPlainFrame(const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    // The base style strokes a grid's frame one pixel at a time; it is one line of one colour
+    // along the edges, taken once for each window colour from the style's own drawing.
+    if (!option || !painter || (widget && widget->inherits("QComboBoxPrivateContainer")) ||
+        option->rect.width() < 3 || option->rect.height() < 3 ||
+        painter->testRenderHint(QPainter::Antialiasing) ||
+        !copiesAsDrawn(*option, *painter, QPalette::Window))
+        return false;
+    const QRgb window = option->palette.window().color().rgba();
+    auto it = m_frames->frameLines.constFind(window);
+    if (it == m_frames->frameLines.cend()) {
+        if (m_frames->frameLines.size() >= 64)
+            m_frames->frameLines.clear();
+        QImage image(3, 3, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QStyleOption at(*option);
+        at.rect = image.rect();
+        QPainter p(&image);
+        QProxyStyle::drawPrimitive(PE_Frame, &at, &p, widget);
+        p.end();
+        const QRgb line = image.pixel(0, 0);
+        bool plain = qAlpha(line) == 255 && qAlpha(image.pixel(1, 1)) == 0;
+        for (const QPoint edge : {QPoint(1, 0), QPoint(2, 0), QPoint(0, 1), QPoint(2, 1),
+                                  QPoint(0, 2), QPoint(1, 2), QPoint(2, 2)})
+            plain = plain && image.pixel(edge) == line;
+        it = m_frames->frameLines.insert(window, plain ? line : 0);
+    }
+    if (qAlpha(*it) != 255)
+        return false;
+    const QRect& r = option->rect;
+    const QColor line = QColor::fromRgba(*it);
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), line);
+    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
+    painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), line);
+    painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), line);
+    return true;
 }
 
 void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -256,6 +308,22 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
     }
     coloured.palette = *it;
     QProxyStyle::drawControl(element, &coloured, painter, widget);
+}
+
+void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
+                            bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
+    // The base style draws an enabled text in its role's brush at the painter's pen width.
+    if (m_copies && enabled && painter && !text.isEmpty()) {
+        const QPen kept = painter->pen();
+        if (textRole != QPalette::NoRole)
+            painter->setPen(QPen(pal.brush(textRole), kept.widthF()));
+        const bool drawn = drawLineOfText(*painter, rect, flags, text);
+        painter->setPen(kept);
+        if (drawn)
+            return;
+    }
+    QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
 }
 
 bool colourSections(QWidget* header, const QColor& colour)

@@ -2,6 +2,7 @@
 
 #include "ui/kit/app_style.h"
 #include "ui/kit/grid_lines.h"
+#include "ui/kit/plain_glyphs.h"
 #include "ui/kit/twips.h"
 
 #include <QAbstractTableModel>
@@ -190,9 +191,10 @@ public:
         painter->setPen(pen);
         painter->setFont(option.font);
         const QPointF baseline(textRect.left(), top + metrics.ascent());
-        if (surelyFits(text, option, textRect.width()))
-            painter->drawText(baseline, text);
-        else
+        if (surelyFits(text, option, textRect.width())) {
+            if (!drawPlainGlyphs(*painter, baseline, text))
+                painter->drawText(baseline, text);
+        } else
             painter->drawText(baseline, option.fontMetrics.elidedText(text, option.textElideMode,
                                                                       textRect.width()));
         painter->restore();
@@ -245,9 +247,11 @@ private:
     mutable bool m_haveAdvances = false;
 };
 
-ReportGrid::ReportGrid(int cols, QWidget* parent)
+ReportGrid::ReportGrid(int cols, QWidget* parent, const std::optional<QFont>& font)
     : QTableView(parent), m_model(new ReportGridModel(cols, this))
 {
+    if (font)
+        setFont(*font);
     setModel(m_model);
     setItemDelegate(new ReportCellDelegate(m_model, this));
     setGridLook(*this);

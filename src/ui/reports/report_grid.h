@@ -4,8 +4,11 @@
 #include "ui/kit/grid_cursor.h"
 
 #include <QColor>
+#include <QFont>
 #include <QStringList>
 #include <QTableView>
+
+#include <optional>
 
 namespace lekha::ui {
 
@@ -17,7 +20,9 @@ class ReportGridModel;
 class ReportGrid : public QTableView, public GridCursor {
     Q_OBJECT
 public:
-    ReportGrid(int cols, QWidget* parent = nullptr);
+    // `font`, where given, is the grid's before its model: a font set after lays every heading
+    // out again.
+    ReportGrid(int cols, QWidget* parent = nullptr, const std::optional<QFont>& font = {});
 
     int rows() const override;
     int cols() const override;

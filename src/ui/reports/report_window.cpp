@@ -34,6 +34,14 @@ QRect px(const QRect& twips)
     return pxRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
+// Every report's grid: the window's font, bold at 9.75 points.
+QFont gridFont(QFont font)
+{
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
 }  // namespace
 
 QRect screenPlace(int width)
@@ -57,7 +65,7 @@ void showGridReport(const exchange::GridReport& report)
 ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     : QWidget(parent),
       m_spec(std::move(reportSpec)),
-      m_grid(new ReportGrid(int(m_spec.columns.size()), this))
+      m_grid(new ReportGrid(int(m_spec.columns.size()), this, gridFont(font())))
 {
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);
@@ -78,10 +86,6 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     m_grid->setObjectName(m_spec.gridName);
     m_grid->setGeometry(px(m_spec.gridPlace));
     m_grid->setLeastRows(m_spec.gridRows);
-    QFont font = m_grid->font();
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    m_grid->setFont(font);
     if (m_spec.fixedColour.isValid())
         m_grid->setFixedColours(m_spec.fixedColour, m_spec.fixedColour);
     else

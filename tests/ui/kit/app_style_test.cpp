@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -408,6 +410,137 @@ TEST(AppStyle, AReportsScrollBarsLookAsThePlainStyleDrawsThem)
 
 namespace {
 
+struct Caption {
+    const char* what;
+    QString text;
+    Qt::Alignment align;
+    double points;
+    bool bold;
+    QSize size;
+};
+
+QString blanks(int n)
+{
+    return QString(n, u' ');
+}
+
+// Captions as the reports build them: words pushed along by runs of blanks, in every alignment,
+// some wider than their label or past its edge.
+const Caption kCaptions[] = {
+    {"a balance after 190 blanks",
+     blanks(190) + "CLOSING BALANCE 1,00,000.00 Dr",
+     Qt::AlignLeft,
+     8.25,
+     true,
+     {1009, 25}},
+    {"an account and its period apart, centred",
+     " ACCOUNT : Busy Account" + blanks(120) + "FROM 01-Apr-2024 TO 31-Mar-2025",
+     Qt::AlignHCenter,
+     9.75,
+     true,
+     {1009, 25}},
+    {"a company name pushed along",
+     blanks(98) + "LEKHA TRADERS",
+     Qt::AlignLeft,
+     12,
+     true,
+     {1009, 25}},
+    {"words past the label's edge",
+     blanks(400) + "NOT SHOWN",
+     Qt::AlignLeft,
+     9.75,
+     true,
+     {300, 25}},
+    {"words running over the edge",
+     blanks(60) + "A LONG TEXT THAT RUNS PAST THE EDGE OF ITS LABEL",
+     Qt::AlignLeft,
+     9.75,
+     false,
+     {300, 25}},
+    {"a total at the right", "1,23,456.78 Dr", Qt::AlignRight, 9.75, true, {100, 25}},
+    {"blanks after the words, at the right",
+     "TOTAL" + blanks(20),
+     Qt::AlignRight,
+     9.75,
+     true,
+     {200, 25}},
+    {"blanks after the words, centred",
+     "TOTAL" + blanks(20),
+     Qt::AlignHCenter,
+     9.75,
+     true,
+     {200, 25}},
+    {"short runs of blanks among the words",
+     "A  B   C    D" + blanks(9) + "E",
+     Qt::AlignLeft,
+     9.75,
+     true,
+     {200, 25}},
+    {"centred and wider than its label",
+     blanks(30) + "CENTRED AND WIDER THAN ITS LABEL" + blanks(30) + "END",
+     Qt::AlignHCenter,
+     9.75,
+     true,
+     {150, 25}},
+    {"a label lower than its line", blanks(10) + "LOW", Qt::AlignLeft, 12, true, {200, 8}},
+    {"at the top", blanks(12) + "TOP", Qt::AlignLeft | Qt::AlignTop, 9.75, true, {200, 30}},
+    {"at the bottom",
+     blanks(12) + "BOTTOM",
+     Qt::AlignRight | Qt::AlignBottom,
+     9.75,
+     true,
+     {200, 30}},
+    {"letters beyond ASCII",
+     blanks(20) + QString::fromUtf8("CAFÉ Ñ ±½ ÆØÅ"),
+     Qt::AlignLeft,
+     9.75,
+     true,
+     {300, 25}},
+    {"blanks alone", blanks(50), Qt::AlignLeft, 9.75, true, {300, 25}},
+};
+
+QImage shownCaption(const Caption& c, QStyle* style, bool enabled)
+{
+    QWidget window;
+    window.resize(c.size + QSize(20, 20));
+    auto* label = new QLabel(c.text, &window);
+    label->setStyle(style);
+    label->setGeometry(QRect(QPoint(10, 10), c.size));
+    QFont font = label->font();
+    font.setPointSizeF(c.points);
+    font.setBold(c.bold);
+    label->setFont(font);
+    label->setAlignment(c.align |
+                        (c.align & Qt::AlignVertical_Mask ? Qt::Alignment() : Qt::AlignVCenter));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 64, 0));
+    label->setPalette(p);
+    label->setEnabled(enabled);
+    window.show();
+    QApplication::processEvents();
+    return window.grab().toImage();
+}
+
+}  // namespace
+
+// A caption's runs of blanks are stepped over instead of laid out; its letters must stand on the
+// pixels the plain style lays them out on.
+TEST(AppStyle, ALabelsWordsStandWhereThePlainStyleLaysThemOutPixelForPixel)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    for (int time = 1; time <= 2; ++time)
+        for (const Caption& c : kCaptions)
+            for (const bool enabled : {true, false})
+                EXPECT_EQ(
+                    apart(shownCaption(c, &mine, enabled), shownCaption(c, plain.get(), enabled))
+                        .pixels,
+                    0)
+                    << c.what << (enabled ? "" : ", disabled") << ", time " << time;
+}
+
+namespace {
+
 struct Table {
     const char* what;
     QColor sections;
@@ -439,8 +572,8 @@ QImage shownTable(const Table& t, bool sheet)
     view.verticalHeader()->hide();
     view.horizontalHeader()->setHighlightSections(false);
     if (sheet) {
-        QString style = QStringLiteral("QHeaderView::section { background-color: %1; }")
-                            .arg(t.sections.name());
+        QString style =
+            QStringLiteral("QHeaderView::section { background-color: %1; }").arg(t.sections.name());
         if (t.lines.isValid())
             style += QStringLiteral(" QTableView { gridline-color: %1; }").arg(t.lines.name());
         if (t.headerSheet)
@@ -468,6 +601,84 @@ TEST(AppStyle, ATablesColouredSectionsAndLinesLookAsAStyleSheetColoursThem)
         for (const Table& t : kTables)
             EXPECT_EQ(apart(shownTable(t, false), shownTable(t, true)).pixels, 0)
                 << t.what << ", time " << time;
+}
+
+// A table's rows plain, alternate and selected, the view active and not, in either style.
+QImage shownRows(QStyle* style, bool alternate, bool active)
+{
+    QStandardItemModel model(6, 3);
+    for (int r = 0; r < 6; ++r)
+        model.setItem(r, 1, new QStandardItem(QStringLiteral("ROW %1").arg(r)));
+    QTableView view;
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.setAlternatingRowColors(alternate);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.selectRow(2);
+    for (QWidget* w : view.findChildren<QWidget*>())
+        w->setStyle(style);
+    view.setStyle(style);
+    view.show();
+    if (active)
+        QApplication::setActiveWindow(&view);
+    QApplication::processEvents();
+    return view.grab().toImage();
+}
+
+TEST(AppStyle, ATablesRowsLookAsThePlainStyleDrawsThem)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    for (const bool alternate : {false, true})
+        for (const bool active : {false, true})
+            EXPECT_EQ(apart(shownRows(&mine, alternate, active),
+                            shownRows(plain.get(), alternate, active))
+                          .pixels,
+                      0)
+                << (alternate ? "alternate rows" : "plain rows")
+                << (active ? ", active" : ", inactive");
+}
+
+// Panels framed by the style on windows of several colours, sizes down to three pixels, enabled
+// and not, with the frame's region cut by a clip as a partial repaint cuts it.
+QImage shownFrames(QStyle* style, const QColor& window, bool enabled)
+{
+    QWidget w;
+    w.resize(260, 140);
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, window);
+    w.setPalette(p);
+    w.setAutoFillBackground(true);
+    const QRect places[] = {
+        {10, 10, 200, 80}, {220, 10, 3, 3}, {230, 10, 4, 60}, {10, 100, 240, 5}};
+    for (const QRect& place : places) {
+        auto* f = new QFrame(&w);
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setFrameShadow(QFrame::Sunken);
+        f->setGeometry(place);
+        f->setStyle(style);
+    }
+    w.setEnabled(enabled);
+    w.show();
+    QApplication::processEvents();
+    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    w.render(&image, {}, QRegion(0, 0, 130, 140));  // the left half repainted alone
+    w.render(&image, {150, 0}, QRegion(150, 0, 110, 140));
+    return image;
+}
+
+TEST(AppStyle, APanelsFrameLooksAsThePlainStyleDrawsIt)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    for (const QColor& window : {QColor(239, 239, 239), QColor(192, 192, 255), QColor(0, 64, 0)})
+        for (const bool enabled : {true, false})
+            EXPECT_EQ(apart(shownFrames(&mine, window, enabled),
+                            shownFrames(plain.get(), window, enabled))
+                          .pixels,
+                      0)
+                << window.name().toStdString() << (enabled ? "" : ", disabled");
 }
 
 TEST(AppStyle, TheProgramTakesItOnceAndKeepsIt)
