@@ -40,7 +40,7 @@ struct Shaped {
     qreal width = 0;
 };
 
-std::optional<Shaped> shaped(const QString& text, const Letters& l, QPaintDevice* device)
+std::optional<Shaped> shaped(const QString& text, const Letters& l)
 {
     QTextLayout layout(text, l.font);  // the painter's font is its device's already
     layout.setCacheEnabled(true);
@@ -54,11 +54,11 @@ std::optional<Shaped> shaped(const QString& text, const Letters& l, QPaintDevice
     return Shaped{runs.front().glyphIndexes(), runs.front().positions(), line.horizontalAdvance()};
 }
 
-bool alone(Letters& l, QChar c, QPaintDevice* device)
+bool alone(Letters& l, QChar c)
 {
     signed char& state = l.alone[c.unicode()];
     if (!state) {
-        const std::optional<Shaped> s = shaped(QString(c), l, device);
+        const std::optional<Shaped> s = shaped(QString(c), l);
         state = s && s->glyphs.size() == 1 && s->positions.front().x() == 0 ? 1 : -1;
         if (state > 0) {
             l.glyph[c.unicode()] = s->glyphs.front();
@@ -68,12 +68,12 @@ bool alone(Letters& l, QChar c, QPaintDevice* device)
     return state > 0;
 }
 
-bool sideBySide(Letters& l, QChar a, QChar b, QPaintDevice* device)
+bool sideBySide(Letters& l, QChar a, QChar b)
 {
     signed char& state = l.pairs[size_t(a.unicode()) * 256 + b.unicode()];
     if (!state) {
         const QChar both[] = {a, b};
-        const std::optional<Shaped> s = shaped(QString(both, 2), l, device);
+        const std::optional<Shaped> s = shaped(QString(both, 2), l);
         state = s && s->glyphs.size() == 2 && s->glyphs[0] == l.glyph[a.unicode()] &&
                         s->glyphs[1] == l.glyph[b.unicode()] && s->positions[0].x() == 0 &&
                         s->positions[1] == s->positions[0] + QPointF(l.width[a.unicode()], 0) &&
@@ -83,10 +83,6 @@ bool sideBySide(Letters& l, QChar a, QChar b, QPaintDevice* device)
     }
     return state > 0;
 }
-
-}  // namespace
-
-namespace {
 
 // The text's glyphs and their places on its baseline, where it is drawn from the font's own.
 struct Plain {
@@ -107,12 +103,11 @@ bool plainOf(QPainter& painter, const QString& text, Plain& plain)
     Letters& l = fontTable<Letters>(font, painter.device());
     if (!l.raw.isValid())
         return false;
-    QPaintDevice* device = painter.device();
     qreal x = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c.unicode() < 0x20 || c.unicode() > 0xff || !alone(l, c, device) ||
-            (i > 0 && !sideBySide(l, text[i - 1], c, device)))
+        if (c.unicode() < 0x20 || c.unicode() > 0xff || !alone(l, c) ||
+            (i > 0 && !sideBySide(l, text[i - 1], c)))
             return false;
         plain.glyphs.append(l.glyph[c.unicode()]);
         plain.positions.append(QPointF(x, 0));
