@@ -36,6 +36,8 @@ const EditMode kSalesReturnEdit{
     .bankBox = true,
     .quantityDecimalsAfterRate = false,
     .listedCodeTakesOne = true,
+    .editorForm = EditorForm::LakhsCut,
+    .pricesAtShownRate = true,
 };
 
 const EditMode kPurchaseReturnEdit{

@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/number_text.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -39,6 +40,11 @@ struct EditMode {
     bool quantityDecimalsAfterRate = true;
     // A product picked by its code from the product list comes with a quantity of 1 (else 0).
     bool listedCodeTakesOne = false;
+    // How the cell editor writes a picked product's figures from one lakh up.
+    EditorForm editorForm = EditorForm::Rounded;
+    // A quantity prices the line at the rate as its cell shows it (a picked 1234.5 written
+    // "1,235" prices at 1235); else at the rate the line holds.
+    bool pricesAtShownRate = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN
