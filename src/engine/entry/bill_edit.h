@@ -107,9 +107,11 @@ double editLineAmount(double QTY, double RATE);
 
 // A grid row with an amount or a tax above 0 is a line of the bill even without a description:
 // describeEditLine gives it a single space, so that the totals, the save and the print take
-// the same lines. settleEditLines drops the empty rows below the last line and refuses a row
+// the same lines. settleEditLines drops the empty rows below the last line, refuses a row
 // between lines that has neither a description nor an amount nor a tax (kEditRowEmpty with
-// its row number): no line below it is ever dropped.
+// its row number: no line below it is ever dropped), and leaves out a row that has only a
+// description: no amount, no tax and no quantity (a quantity stays, as its units move the
+// stock).
 inline constexpr const char* kEditRowEmpty =
     "ROW %1 HAS NO DESCRIPTION, AMOUNT OR TAX: FILL IT OR DELETE IT";
 bool isEditLine(const Line& line);
