@@ -684,8 +684,9 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
             goItems();
             return true;
         }
-        // The footer's figure boxes take no Esc: a slip there loses nothing.
-        if (w == m_disp || w == m_txp || w == m_frpm || w == m_freight)
+        // The address, course and footer figure boxes take no Esc: a slip there loses nothing.
+        if (w == m_address[0] || w == m_address[1] || w == m_address[2] || w == m_course ||
+            w == m_disp || w == m_txp || w == m_frpm || w == m_freight)
             return true;
         close();
         return true;
