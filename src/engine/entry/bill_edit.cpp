@@ -36,6 +36,8 @@ const EditMode kSalesReturnEdit{
     .bankBox = true,
     .quantityDecimalsAfterRate = false,
     .listedCodeTakesOne = true,
+    .editorForm = EditorForm::LakhsCut,
+    .pricesAtShownRate = true,
 };
 
 const EditMode kPurchaseReturnEdit{
@@ -203,13 +205,16 @@ void describeEditLine(Line& line)
 std::optional<QString> settleEditLines(Document& doc)
 {
     auto blank = [](const Line& l) { return l.ITEM.isEmpty() && !isEditLine(l); };
-    while (!doc.lines.empty() && blank(doc.lines.back()))
+    // A description alone is no line of the bill; a quantity stays, for its units move the stock.
+    auto bare = [](const Line& l) { return !l.ITEM.isEmpty() && !isEditLine(l) && !(l.QTY > 0); };
+    while (!doc.lines.empty() && (blank(doc.lines.back()) || bare(doc.lines.back())))
         doc.lines.pop_back();
     for (size_t i = 0; i < doc.lines.size(); ++i) {
         describeEditLine(doc.lines[i]);
         if (doc.lines[i].ITEM.isEmpty())
             return QString::fromLatin1(kEditRowEmpty).arg(i + 1);
     }
+    std::erase_if(doc.lines, bare);
     return std::nullopt;
 }
 

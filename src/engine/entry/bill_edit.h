@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/number_text.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -39,6 +40,11 @@ struct EditMode {
     bool quantityDecimalsAfterRate = true;
     // A product picked by its code from the product list comes with a quantity of 1 (else 0).
     bool listedCodeTakesOne = false;
+    // How the cell editor writes a picked product's figures from one lakh up.
+    EditorForm editorForm = EditorForm::Rounded;
+    // A quantity prices the line at the rate as its cell shows it (a picked 1234.5 written
+    // "1,235" prices at 1235); else at the rate the line holds.
+    bool pricesAtShownRate = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN
@@ -101,9 +107,11 @@ double editLineAmount(double QTY, double RATE);
 
 // A grid row with an amount or a tax above 0 is a line of the bill even without a description:
 // describeEditLine gives it a single space, so that the totals, the save and the print take
-// the same lines. settleEditLines drops the empty rows below the last line and refuses a row
+// the same lines. settleEditLines drops the empty rows below the last line, refuses a row
 // between lines that has neither a description nor an amount nor a tax (kEditRowEmpty with
-// its row number): no line below it is ever dropped.
+// its row number: no line below it is ever dropped), and leaves out a row that has only a
+// description: no amount, no tax and no quantity (a quantity stays, as its units move the
+// stock).
 inline constexpr const char* kEditRowEmpty =
     "ROW %1 HAS NO DESCRIPTION, AMOUNT OR TAX: FILL IT OR DELETE IT";
 bool isEditLine(const Line& line);

@@ -9,6 +9,8 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
+#include <cmath>
+
 namespace lekha::entry {
 
 namespace {
@@ -19,6 +21,14 @@ Line& lineOf(Document& doc, int row)
     if (doc.lines.size() <= index)
         doc.lines.resize(index + 1);
     return doc.lines[index];
+}
+
+// The rate a quantity prices the line at: on a mode that reads it from its cell, a picked price
+// the cell editor wrote in a form of its own ("1,23,456" for 123456.75) counts by that form.
+double pricingRate(const Line& l, const EditMode& mode)
+{
+    const bool ownForm = !l.shownRate.text.isEmpty() && l.shownRate.value == l.PR_A_F_S;
+    return mode.pricesAtShownRate && ownForm ? filteredNumber(l.shownRate.text) : l.PR_A_F_S;
 }
 
 }  // namespace
@@ -34,14 +44,15 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
         case EditColumn::Description:
             l.ITEM = text;
             break;
-        case EditColumn::Quantity:
+        case EditColumn::Quantity: {
             // Enter in QTY. or RATE writes the line's three figures again in the grid's form.
+            const double rate = pricingRate(l, mode);
             l.shownQty = l.shownRate = l.shownAmount = {};
-            setEditLine(l, value, l.PR_A_F_S, editLineAmount(value, l.PR_A_F_S), wholeTaxRate(l),
-                        type);
+            setEditLine(l, value, rate, editLineAmount(value, rate), wholeTaxRate(l), type);
             l.shownQty = {l.QTY, wholeQuantityText(l.QTY)};
             shown = editRowTexts(l).QTY;
             break;
+        }
         case EditColumn::Rate:
             l.shownQty = l.shownRate = l.shownAmount = {};
             setEditLine(l, l.QTY, value, editLineAmount(l.QTY, value), wholeTaxRate(l), type);
@@ -50,9 +61,9 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
             shown = editRowTexts(l).RATE;
             break;
         case EditColumn::Amount:
-            // A typed amount is whole rupees, as a worked-out one is.
+            // A typed amount is whole rupees as its cell shows them: the paise are cut.
             l.shownAmount = {};
-            setEditLine(l, l.QTY, l.PR_A_F_S, money::rupees(value), wholeTaxRate(l), type);
+            setEditLine(l, l.QTY, l.PR_A_F_S, std::floor(value), wholeTaxRate(l), type);
             shown = editRowTexts(l).AMOUNT;
             break;
         case EditColumn::Tax:
@@ -81,8 +92,10 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
         *byName = named;
     Line& l = lineOf(doc, row);
     // A fresh line of the product: nothing of the row's earlier product stays but the
-    // quantity typed, and the rate typed when the product has no price.
+    // quantity typed, and the rate typed when the product has no price. The serial is the
+    // row's, whichever product it holds.
     Line fresh;
+    fresh.shade = l.shade;
     fresh.ICODE = product->code;
     fresh.ITEM = product->name;
     fresh.HSN_CODE = product->hsn;
@@ -98,19 +111,22 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
     setEditLine(fresh, l.QTY, rate, editLineAmount(l.QTY, rate), filteredNumber(product->tax),
                 doc.header.saleType);
     // Written through the cell editor, as a product's fill writes them.
-    fresh.shownQty = {fresh.QTY, editorFigure(fresh.QTY)};
-    fresh.shownRate = {fresh.PR_A_F_S, editorFigure(fresh.PR_A_F_S)};
-    fresh.shownAmount = {fresh.AMOUNT, editorFigure(fresh.AMOUNT)};
+    const EditMode* mode = kind ? editMode(kind->id) : nullptr;
+    const EditorForm form = mode ? mode->editorForm : EditorForm::Rounded;
+    fresh.shownQty = {fresh.QTY, editorFigure(fresh.QTY, form)};
+    fresh.shownRate = {fresh.PR_A_F_S, editorFigure(fresh.PR_A_F_S, form)};
+    fresh.shownAmount = {fresh.AMOUNT, editorFigure(fresh.AMOUNT, form)};
     l = fresh;
     return true;
 }
 
-void takeOneOfPickedCode(Document& doc, int row)
+void takeOneOfPickedCode(Document& doc, int row, const EditMode& mode)
 {
     Line& l = lineOf(doc, row);
-    setEditLine(l, 1, l.PR_A_F_S, l.PR_A_F_S, wholeTaxRate(l), doc.header.saleType);
-    l.shownQty = {l.QTY, editorFigure(l.QTY)};
-    l.shownAmount = {l.AMOUNT, editorFigure(l.AMOUNT)};
+    // One at the rate the line is priced at, which is what the amount's cell then shows.
+    setEditLine(l, 1, l.PR_A_F_S, pricingRate(l, mode), wholeTaxRate(l), doc.header.saleType);
+    l.shownQty = {l.QTY, editorFigure(l.QTY, mode.editorForm)};
+    l.shownAmount = {l.AMOUNT, editorFigure(l.AMOUNT, mode.editorForm)};
 }
 
 bool takeEditProductBack(Document& doc, int row, const QString& name, const DocKind* kind)

@@ -5,6 +5,8 @@
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
+#include <cmath>
+
 namespace lekha::entry {
 
 namespace {
@@ -52,17 +54,21 @@ std::optional<QString> percentSundryText(double rate, double TOT)
     return cellAmountText(money::r2(rate * TOT / 100));
 }
 
-QString editorCellText(const QString& text)
+QString editorCellText(const QString& text, EditorForm form)
 {
     const double v = shell::leadingNumber(text);
+    if (form == EditorForm::LakhsCut && v > 99999) {
+        const double whole = std::floor(v);
+        return whole >= 100000 && whole <= 99999999 ? groupedRupees(whole) : text;
+    }
     if (v < 1000 || v > 99999999)
         return text;
     return groupedRupees(money::rupees(v));
 }
 
-QString editorFigure(double value)
+QString editorFigure(double value, EditorForm form)
 {
-    return editorCellText(money::plainText(value));
+    return editorCellText(money::plainText(value), form);
 }
 
 QString digitFilter(const QString& source)

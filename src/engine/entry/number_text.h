@@ -25,14 +25,19 @@ std::optional<QString> cellAmountText(const QString& cellText);
 // nothing when the rate is not above 0.
 std::optional<QString> percentSundryText(double rate, double TOT);
 
+// How the cell editor writes a number of six to eight whole digits: in whole rupees like the
+// smaller ones, or with its fraction dropped ("123456.75" shows "1,23,456"), a value just above
+// 99,999 whose whole part has five digits then standing as typed ("99999.5").
+enum class EditorForm { Rounded, LakhsCut };
+
 // What the item grid shows for the cell editor's text: a number from 1,000 up to 9,99,99,999
 // in whole rupees (a half away from zero) with Indian grouping ("1234.5" shows "1,235",
-// "12345678" "1,23,45,678"); any other text (below 1000, negative, not a number, a unit name,
-// larger) as it stands.
-QString editorCellText(const QString& text);
+// "12345678" "1,23,45,678"), from one lakh up as `form` says; any other text (below 1000,
+// negative, not a number, a unit name, larger) as it stands.
+QString editorCellText(const QString& text, EditorForm form = EditorForm::Rounded);
 // A number as a line fill writes it through the cell editor: its plain text, shown by
 // editorCellText (90 is "90", 0.5 "0.5", 1250.5 "1,251", 125000 "1,25,000").
-QString editorFigure(double value);
+QString editorFigure(double value, EditorForm form = EditorForm::Rounded);
 
 // The digits and points of a text up to its first blank, all else dropped: "1,234.50" gives
 // "1234.50", "12 PCS" gives "12", "-50" gives "50", " 5" gives "".

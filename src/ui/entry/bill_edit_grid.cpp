@@ -85,7 +85,7 @@ bool BillEditGrid::takeProduct(int row)
     if (!entry::takeEditProduct(m_doc, row, currentEntry(), &m_byName, &m_mode.kind))
         return false;
     if (m_mode.listedCodeTakesOne && !m_byName && m_keys.focus() == entry::ItemPlace::ProductList)
-        entry::takeOneOfPickedCode(m_doc, row);
+        entry::takeOneOfPickedCode(m_doc, row, m_mode);
     showRow(row);
     m_side.changed();
     pickBatch(row);

@@ -216,7 +216,6 @@ void BillEditWindow::wire()
     SelectOnEntry::install({m_paid, m_billNo});
     new TypedDateOverlay(m_typedDate, G().TYPED_DATE, G().TYPED_DATE2, m_date);
 
-    connect(m_parties, &PickBox::characterTyped, this, [this] { m_partyListOpened = false; });
     connect(m_parties, &PickBox::enterInBox, this, &BillEditWindow::partyEnter);
     connect(m_parties, &PickBox::enterInList, this, [this] {
         G().LIST_PICKED = true;
@@ -335,7 +334,7 @@ void BillEditWindow::showDocument()
         m_date->setDateText(entry::editDateText(h.date));
     showParty();
     m_courses->setText(h.saleType);
-    // A recalled party stands: Enter in the name box moves on without a look-up.
+    // A recalled party opens the way: Enter in the name box looks it up, even once emptied.
     m_partyListOpened = !m_doc.party.name.isEmpty();
     const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
     m_txp->setText(money::plainText(f.TX_PER));
@@ -476,17 +475,15 @@ void BillEditWindow::courseTaken(const QString& course)
 
 void BillEditWindow::partyEnter()
 {
-    // An edited bill has no walk-in: Enter on the empty box, once the list is open, takes
-    // the list's highlighted account.
-    switch (ui::partyEnter(m_parties, m_partyListOpened, false)) {
-        case PartyEnter::Stands:
-            goItems();
-            return;
-        case PartyEnter::OpenList:
-            return;
-        case PartyEnter::NoParty:
-        case PartyEnter::LookUp:
-            break;
+    // An edited bill has no walk-in: Enter on the empty box opens the list once; every other
+    // Enter reads the account again, the highlighted one first, so that a recalled bill takes
+    // its party's account as it stands now.
+    FocusPaint::paint(m_name, Qt::white);
+    if (m_name->text().isEmpty() && !m_partyListOpened) {
+        m_parties->showList();
+        m_parties->highlight(0);
+        m_partyListOpened = true;
+        return;
     }
     if (!takeParty(m_parties->highlightedText(), m_parties->text()))
         goItems();
@@ -687,8 +684,9 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
             goItems();
             return true;
         }
-        // The footer's figure boxes take no Esc: a slip there loses nothing.
-        if (w == m_disp || w == m_txp || w == m_frpm || w == m_freight)
+        // The address, course and footer figure boxes take no Esc: a slip there loses nothing.
+        if (w == m_address[0] || w == m_address[1] || w == m_address[2] || w == m_course ||
+            w == m_disp || w == m_txp || w == m_frpm || w == m_freight)
             return true;
         close();
         return true;

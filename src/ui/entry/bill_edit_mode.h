@@ -94,7 +94,7 @@ private:
     DocumentFlow* m_flow = nullptr;
     BillEditGrid* m_grid = nullptr;
     AccountFor m_accountFor = AccountFor::Party;
-    bool m_partyListOpened = false;   // Enter in the empty name box opened its list
+    bool m_partyListOpened = false;   // a first Enter opened the party list, or a recall a party
     bool m_courseListOpened = false;  // FLAGWP: Enter in the empty course box opened its list
     bool m_closing = false;
     int m_gridRow = 1;  // GRID_ROW: the row F2 left

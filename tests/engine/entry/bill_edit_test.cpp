@@ -135,19 +135,22 @@ TEST(BillEditTotals, TheRateSlotsFollowTheLinesInTheirOrder)
     EXPECT_EQ(calculate(four, kPurchaseKind), QString::fromLatin1(kFourthTaxRate));
 }
 
-TEST(BillEditTotals, EveryDescribedRowIsALineAndAnEmptyRowBetweenLinesIsRefused)
+TEST(BillEditTotals, ADescriptionAloneIsNoLineAndAnEmptyRowBetweenLinesIsRefused)
 {
     Document d = newEditDocument(3, kBillDate, 0);
     Line taxOnly;
     taxOnly.ITEM = QStringLiteral("Labour");
     setEditLine(taxOnly, 0, 0, 0, 5, QStringLiteral("SGST"));
     Line sample = editLine("Sample", 5, 0, 0);
-    d.lines = {editLine("", 1, 50, 0), taxOnly, sample, editLine("Dal", 5, 90, 5), Line{}, Line{}};
+    const Line remark = editLine("Transport extra", 0, 0, 0);
+    d.lines = {editLine("", 1, 50, 0),    taxOnly, sample, remark,
+               editLine("Dal", 5, 90, 5), Line{},  Line{}, remark};
     EXPECT_EQ(settleEditLines(d), std::nullopt);
-    ASSERT_EQ(d.lines.size(), 4u) << "the empty rows below the last line go";
+    ASSERT_EQ(d.lines.size(), 4u) << "the rows below the last line go";
     EXPECT_EQ(d.lines[0].ITEM, " ") << "a blank description is stored as a blank";
-    EXPECT_EQ(d.lines[1].AMOUNT, 0);
-    EXPECT_EQ(d.lines[2].ITEM, "Sample") << "a described line of no amount stays";
+    EXPECT_EQ(d.lines[1].AMOUNT, 0) << "a tax alone makes a line";
+    EXPECT_EQ(d.lines[2].ITEM, "Sample") << "five units of no amount move the stock";
+    EXPECT_EQ(d.lines[3].ITEM, "Dal") << "a description alone is no line";
     EXPECT_EQ(d.lineCount(), 4);
 
     Document gap = newEditDocument(3, kBillDate, 0);

@@ -24,9 +24,9 @@ TEST(EditGrid, TheEditorPricesTheLineAndTheCellsShowItsNumbers)
     EXPECT_EQ(d.lines[0].AMOUNT, 2) << "2.5 x 0.75 is 1.875";
     EXPECT_EQ(takeEditCell(d, 1, EditColumn::Amount, "1,234.00"), "1,234.00");
     EXPECT_EQ(d.lines[0].AMOUNT, 1234) << "a typed amount stands";
-    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Amount, "1234.5"), "1,235.00")
-        << "a typed amount in whole rupees";
-    EXPECT_EQ(d.lines[0].AMOUNT, 1235);
+    EXPECT_EQ(takeEditCell(d, 1, EditColumn::Amount, "1234.5"), "1,234.00")
+        << "a typed amount in whole rupees, the paise cut";
+    EXPECT_EQ(d.lines[0].AMOUNT, 1234);
     EXPECT_EQ(takeEditCell(d, 1, EditColumn::Tax, "12"), "12");
     EXPECT_EQ(d.lines[0].CGST_RATE, 6) << "half and half on a CGST and SGST bill";
     EXPECT_EQ(d.lines[0].SGST_RATE, 6);

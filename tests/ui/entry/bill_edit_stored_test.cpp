@@ -1,5 +1,5 @@
 // The bill edit windows on bills the entry windows saved, by keys: an unchanged re-save, the
-// recalled payment, the party bill, a typed party, a line of no amount, and the code box's two
+// recalled payment, the party bill, a typed party, a row of no amount, and the code box's two
 // selection types with the course list.
 #include "ui/entry/bill_edit_fixture.h"
 
@@ -131,18 +131,26 @@ TEST_F(BillEditStored, ANameThatIsNoAccountIsTheBillsPartyAndCarriesNoDues)
     EXPECT_EQ(header("DUES", 1), "0");
 }
 
-TEST_F(BillEditStored, ALineOfNoAmountBetweenOthersIsSavedWithThem)
+// A row with a description but no amount and no tax (nor a quantity) is neither stored nor
+// printed.
+TEST_F(BillEditStored, ADescribedRowOfNoAmountAndNoTaxBetweenLinesIsNeitherStoredNorPrinted)
 {
     openEdit();
     takeParty("gu");
     typeLine(1, "b1", "10", "40");
-    typeLine(2, "c3", "1", "0.40");  // 0 % tax, 0 in whole rupees
+    typeLine(2, "c3", "0", "0.40");  // 0 % tax, no quantity, so no amount
     typeLine(3, "a7", "1", "100");
     EXPECT_EQ(caption("LBLNETAMT"), "532.00") << "420 and 112 with their VAT";
     onItems(3, 1);
-    pay("ca", "532");
-    EXPECT_EQ(count("PUR", "BILL_NO = 1"), 3);
+    pay("ca", "532", true, true);
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT ITEM FROM \"4PUR\" WHERE BILL_NO = 1 "
+                                                  "ORDER BY SL")),
+              QStringList({"BOLT", "AXLE"}));
     EXPECT_EQ(header("NET_AMOUNT", 1), "532");
+    ASSERT_EQ(printer.printed.size(), 1u);
+    const auto words = printedWords(printer.printed[0]);
+    EXPECT_TRUE(printsWord(words, QStringLiteral("AXLE")));
+    EXPECT_FALSE(printsWord(words, QStringLiteral("CLAMP")));
 }
 
 TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesTheClass)

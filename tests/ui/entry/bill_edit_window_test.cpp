@@ -378,6 +378,41 @@ TEST_F(BillEditEntry, EscInTheFootersFigureBoxesDoesNothingWhereTheOtherFooterBo
     }
 }
 
+// The address boxes and the course box take no Esc: the window and the bill typed in it stay.
+// The name and code boxes beside them close the window at once.
+TEST_F(BillEditEntry, EscInTheAddressAndCourseBoxesKeepsTheWindowAndItsTypedBill)
+{
+    const struct {
+        const char* box;
+        bool closes;
+    } cases[] = {{"TXTAD1", false}, {"TXtad2", false}, {"Txtad3", false},
+                 {"txtclp", false}, {"TXTNAME", true}, {"TXTCODE", true}};
+    for (const entry::EditMode* mode :
+         {&entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit, &entry::kPurchaseEdit}) {
+        for (const auto& c : cases) {
+            if (mode == &entry::kPurchaseEdit && QLatin1String(c.box) == QLatin1String("txtclp"))
+                continue;  // the purchase carries its class unseen
+            SCOPED_TRACE(std::string(mode->windowName) + " " + c.box);
+            openEdit(*mode);
+            window = edit;
+            typeLine(1, "c3", "4", "10");
+            box(c.box)->setFocus();
+            messages->clear();
+            key(Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(messages->entries().empty()) << "no question";
+            auto* still =
+                ui::Windows::findNamed<BillEditWindow>(QString::fromLatin1(mode->windowName));
+            EXPECT_EQ(still == nullptr, c.closes);
+            if (still) {
+                EXPECT_EQ(focusName(), c.box);
+                EXPECT_EQ(still->document().lines[0].AMOUNT, 40) << "the typed line stays";
+            }
+            ui::Windows::closeAll();
+        }
+    }
+}
+
 TEST_F(BillEditEntry, ASecondEnterInTheEmptyNameBoxTakesTheFirstListedAccount)
 {
     for (const entry::EditMode* mode : {&entry::kPurchaseEdit, &entry::kSalesReturnEdit}) {

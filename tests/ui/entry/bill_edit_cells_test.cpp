@@ -1,0 +1,172 @@
+// The bill edit windows' grid cells by keys: how a picked product's figures are written in each
+// window, the amount a quantity then makes from the rate as its cell shows it, a typed amount
+// and the total after it, and the serial a product pick leaves alone.
+#include "engine/entry/number_text.h"
+#include "ui/entry/bill_edit_fixture.h"
+
+namespace lekha::test {
+namespace {
+
+class BillEditCells : public BillEditEntry {
+protected:
+    // A product P<n> priced `price`, picked into row 1 of the mode's window by its name.
+    void pickPriced(const entry::EditMode& mode, const char* price)
+    {
+        file.exec(QStringLiteral("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'PRICED'"));
+        file.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, "
+                                 "D_PD_TY) VALUES ('P9', 'PRICED', %1, 0, 0, 'Y')")
+                      .arg(QString::fromLatin1(price)));
+        openEdit(mode);
+        window = edit;
+        onItems(1, 1);
+        keys("pr");
+        enter();
+        ASSERT_EQ(cell(1, 1), "PRICED");
+    }
+};
+
+// The sale return's rate cell after a pick: from one lakh up the fraction is dropped, and a
+// value just above 99,999 stays as it stands.
+TEST_F(BillEditCells, TheSaleReturnWritesAPickedPriceCutFromOneLakhUp)
+{
+    const struct {
+        const char *price, *rate;
+    } cases[] = {
+        {"450", "450"},
+        {"12.5", "12.5"},
+        {"999", "999"},
+        {"1234.5", "1,235"},
+        {"45000", "45,000"},
+        {"99999", "99,999"},
+        {"100000", "1,00,000"},
+        {"123456", "1,23,456"},
+        {"123456.75", "1,23,456"},
+        {"9999999", "99,99,999"},
+        {"99999999", "9,99,99,999"},
+        {"99999.5", "99999.5"},
+        {"123456789", "123456789"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        pickPriced(entry::kSalesReturnEdit, c.price);
+        EXPECT_EQ(cell(1, 3), c.rate);
+        EXPECT_EQ(cell(1, 2), "0");
+        EXPECT_EQ(cell(1, 4), "0");
+        ui::Windows::closeAll();
+    }
+}
+
+// The purchase return rounds the same prices to whole rupees.
+TEST_F(BillEditCells, ThePurchaseReturnWritesAPickedPriceInWholeRupees)
+{
+    const struct {
+        const char *price, *rate;
+    } cases[] = {{"999.5", "999.5"},
+                 {"1234.5", "1,235"},
+                 {"123456.75", "1,23,457"},
+                 {"12345678", "1,23,45,678"},
+                 {"123456789", "123456789"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        pickPriced(entry::kPurchaseReturnEdit, c.price);
+        EXPECT_EQ(cell(1, 3), c.rate);
+        ui::Windows::closeAll();
+    }
+}
+
+// In the sale return a quantity prices the line from the rate as its cell shows it.
+TEST_F(BillEditCells, ASaleReturnsQuantityPricesTheLineFromTheRateItsCellShows)
+{
+    const struct {
+        const entry::EditMode* mode;
+        const char *price, *rate, *amount;
+        double AMOUNT;
+    } cases[] = {
+        {&entry::kSalesReturnEdit, "123456.75", "1,23,456.00", "3,70,368.00", 370368},
+        {&entry::kSalesReturnEdit, "1234.5", "1,235.00", "3,705.00", 3705},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode->windowName) + " " + c.price);
+        pickPriced(*c.mode, c.price);
+        onItems(1, 2);
+        keys("3\n");
+        EXPECT_EQ(cell(1, 3), c.rate);
+        EXPECT_EQ(cell(1, 4), c.amount);
+        EXPECT_EQ(edit->document().lines[0].AMOUNT, c.AMOUNT);
+        ui::Windows::closeAll();
+    }
+
+    // The sale return's code picked from the list: one at the rate its cell shows.
+    pickPriced(entry::kSalesReturnEdit, "123456.75");
+    onItems(2, 1);
+    keys("pr");
+    key(Qt::Key_Down);
+    ASSERT_EQ(highlighted("List1"), "P9");
+    enter();
+    EXPECT_EQ(cell(2, 2), "1");
+    EXPECT_EQ(cell(2, 3), "1,23,456");
+    EXPECT_EQ(cell(2, 4), "1,23,456");
+    EXPECT_EQ(edit->document().lines[1].AMOUNT, 123456);
+    EXPECT_EQ(caption("lbltot"), "1,23,456");
+}
+
+// A typed amount keeps its whole rupees, the paise cut, in the cell and in the total after it.
+TEST_F(BillEditCells, ATypedAmountIsCutToWholeRupeesAndTheTotalFollowsTheCell)
+{
+    const struct {
+        const char *typed, *amount, *total;
+    } cases[] = {{"1234.5", "1,234.00", "1,234.00"},
+                 {"12.75", "12.00", "12.00"},
+                 {"99999.99", "99,999.00", "99,999.00"},
+                 {"123456.5", "1,23,456.00", "1,23,456"}};
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseReturnEdit, &entry::kSalesReturnEdit, &entry::kPurchaseEdit}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(mode->windowName) + " " + c.typed);
+            openEdit(*mode);
+            window = edit;
+            typeLine(1, "c3", "1", "10");
+            onItems(1, 4);
+            keys(QString::fromLatin1(c.typed) + "\n");
+            EXPECT_EQ(cell(1, 4), c.amount);
+            EXPECT_EQ(caption("lbltot"), c.total);
+            EXPECT_EQ(edit->document().lines[0].AMOUNT, entry::filteredNumber(c.amount));
+            ui::Windows::closeAll();
+        }
+    }
+}
+
+// SERIAL is never touched by a pick: a serial typed before the product, or on a line whose
+// product is picked again, stays with the row.
+TEST_F(BillEditCells, APickLeavesTheRowsSerialAsTyped)
+{
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        SCOPED_TRACE(mode->windowName);
+        openEdit(*mode);
+        window = edit;
+        onItems(1, 6);
+        keys("SN-1\n");
+        onItems(1, 1);
+        keys("cl");
+        enter();
+        EXPECT_EQ(cell(1, 1), "CLAMP");
+        EXPECT_EQ(cell(1, 6), "SN-1") << "typed before the product";
+
+        typeLine(2, "b1", "2", "40");
+        onItems(2, 6);
+        keys("SN-2\n");
+        onItems(2, 1);
+        keys("ax");
+        enter();
+        EXPECT_EQ(cell(2, 1), "AXLE");
+        EXPECT_EQ(cell(2, 6), "SN-2") << "the product picked again";
+        ASSERT_EQ(edit->document().lines.size(), 2u);
+        EXPECT_EQ(edit->document().lines[0].shade, "SN-1");
+        EXPECT_EQ(edit->document().lines[1].shade, "SN-2");
+        ui::Windows::closeAll();
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test

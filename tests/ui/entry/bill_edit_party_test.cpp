@@ -1,0 +1,91 @@
+// The bill edit windows' name box by keys: once a recall or a first Enter has opened the way,
+// Enter always reads the account again, so a recalled bill takes the account's address as it
+// stands now and an emptied box takes the highlighted account.
+#include "ui/entry/bill_edit_fixture.h"
+
+namespace lekha::test {
+namespace {
+
+class BillEditParty : public BillEditEntry {
+protected:
+    // Bill 5 of the mode stored for `party` at the address it had then, one BOLT on credit.
+    void storeAtOldAddress(const entry::EditMode& mode, const QString& party)
+    {
+        setAddress(party, QStringLiteral("OLD ROAD"));
+        entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
+        d.party.name = party;
+        d.party.address[0] = QStringLiteral("OLD ROAD");
+        ASSERT_TRUE(entry::takeEditProduct(d, 1, QStringLiteral("B1"), nullptr, &mode.kind));
+        entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"), mode);
+        const entry::SaveResult r = entry::saveEditedBill(mode, d);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    void setAddress(const QString& party, const QString& address)
+    {
+        file.exec(QStringLiteral("UPDATE \"4ACCOUNT\" SET ADD1 = ? WHERE NAME = ?"),
+                  {address, party});
+    }
+};
+
+const struct {
+    const entry::EditMode* mode;
+    const char* party;
+} kModes[] = {{&entry::kPurchaseReturnEdit, "GUPTA TRADERS"},
+              {&entry::kPurchaseEdit, "GUPTA TRADERS"},
+              {&entry::kSalesReturnEdit, "RAVI STORES"}};
+
+TEST_F(BillEditParty, EnterInTheNameBoxOfARecalledBillReadsTheAccountAgain)
+{
+    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
+    for (const auto& m : kModes) {
+        SCOPED_TRACE(m.mode->windowName);
+        const QString party = QString::fromLatin1(m.party);
+        storeAtOldAddress(*m.mode, party);
+        setAddress(party, QStringLiteral("NEW ROAD"));
+        handOver(*m.mode, 5);
+        window = edit;
+        EXPECT_EQ(box("TXTAD1")->text(), "OLD ROAD") << "the bill as stored";
+
+        box("TXTNAME")->setFocus();
+        enter();
+        EXPECT_EQ(box("TXTNAME")->text(), party);
+        EXPECT_EQ(box("TXTAD1")->text(), "NEW ROAD");
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(items()->row(), 1);
+        EXPECT_EQ(items()->col(), 1);
+
+        pay(QString(), "0");
+        handOver(*m.mode, 5);
+        EXPECT_EQ(box("TXTAD1")->text(), "NEW ROAD") << "the bill as saved again";
+        ui::Windows::closeAll();
+    }
+}
+
+// Typing does not close the way a first Enter opened: the box typed into and emptied again by
+// Backspace, Enter takes the account the list highlights.
+TEST_F(BillEditParty, EnterInABoxEmptiedByBackspaceAfterTheListWasOpenedTakesTheHighlightedAccount)
+{
+    for (const auto& m : kModes) {
+        SCOPED_TRACE(m.mode->windowName);
+        openEdit(*m.mode);
+        window = edit;
+        box("TXTNAME")->setFocus();
+        enter();
+        ASSERT_TRUE(list("wlist")->isVisible());
+        keys("ra");
+        const QString highlightedThen = highlighted("wlist");
+        ASSERT_EQ(highlightedThen, "RAVI STORES");
+        key(Qt::Key_Backspace);
+        key(Qt::Key_Backspace);
+        ASSERT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(highlighted("wlist"), highlightedThen) << "Backspace searches nothing";
+        enter();
+        EXPECT_EQ(edit->document().party.name, highlightedThen);
+        EXPECT_EQ(box("TXTNAME")->text(), highlightedThen);
+        EXPECT_EQ(focusName(), "MF2");
+        ui::Windows::closeAll();
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
