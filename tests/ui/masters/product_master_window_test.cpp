@@ -352,6 +352,46 @@ TEST_F(ProductMaster, FindBringsBackTheStoredFigures)
     EXPECT_EQ(file.scalar("SELECT DALT_OP_BAL || D_PD_TY FROM \"4SCHEEM\""), "2.5N");
 }
 
+TEST_F(ProductMaster, FiguresOfEightDigitsAreStoredAndBroughtBackAsTyped)
+{
+    const struct {
+        const char* box;
+        const char* column;
+        const char* typed;
+    } figures[] = {
+        {"txtpr", "PRICE", "12345678"},    {"TXTOPBAL", "OP_BAL", "1234567.5"},
+        {"TXTDISP", "SDISP", "12.345678"}, {"txttx", "TAX", "17.777777"},
+        {"TXTREOD", "DRDL", "12345678"},
+    };
+    openFromMenu();
+    retypeIn("TXTNAME", "Rice");
+    for (const auto& f : figures)
+        retypeIn(f.box, QString::fromLatin1(f.typed));
+    fillPicks();
+    press("Command1");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
+    for (const auto& f : figures)
+        EXPECT_EQ(
+            file.scalar(QStringLiteral("SELECT %1 FROM \"4SCHEEM\"").arg(f.column)).toDouble(),
+            QString::fromLatin1(f.typed).toDouble())
+            << f.column;
+
+    press("Command5");
+    SearchDialog* dialog = SearchDialog::find();
+    ASSERT_NE(dialog, nullptr);
+    activate(dialog);
+    QListWidget* names = dialog->list();
+    const auto items = names->findItems("Rice", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                      names->visualItemRect(items.front()).center());
+    activate(master);
+    for (const auto& f : figures)
+        EXPECT_EQ(text(f.box), f.typed) << f.box;
+    EXPECT_EQ(label("LBLCGSTP"), "8.8888885 %");
+    EXPECT_EQ(label("LBLIGSTP"), "17.777777 %");
+}
+
 TEST_F(ProductMaster, ANewProductGoesBackToTheEntryWindowThatAskedForIt)
 {
     SaleItemBox sale;
