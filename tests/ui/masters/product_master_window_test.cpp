@@ -82,6 +82,19 @@ protected:
         button(name)->setFocus();
         enter();
     }
+    // The FIND dialog the master opened: `name` clicked in its list, the master active again.
+    void clickInSearch(const char* name)
+    {
+        SearchDialog* dialog = SearchDialog::find();
+        ASSERT_NE(dialog, nullptr);
+        activate(dialog);
+        QListWidget* names = dialog->list();
+        const auto items = names->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                          names->visualItemRect(items.front()).center());
+        activate(master);
+    }
     QString text(const char* name) { return box(name)->text(); }
     QString label(const char* name) { return find<QLabel>(name)->text(); }
     bool frame2Shown() { return find<QGroupBox>("Frame2")->isVisible(); }
@@ -332,15 +345,7 @@ TEST_F(ProductMaster, FindBringsBackTheStoredFigures)
     openFromMenu();
     press("Command5");
     EXPECT_EQ(G().CALLER_FORM, "FRMSC");
-    SearchDialog* dialog = SearchDialog::find();
-    ASSERT_NE(dialog, nullptr);
-    activate(dialog);
-    QListWidget* names = dialog->list();
-    const auto items = names->findItems("Oil Tin", Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1);
-    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                      names->visualItemRect(items.front()).center());
-    activate(master);
+    ASSERT_NO_FATAL_FAILURE(clickInSearch("Oil Tin"));
     EXPECT_EQ(text("TXTCODE"), "5");
     EXPECT_EQ(text("TXTNAME"), "Oil Tin");
     EXPECT_EQ(text("TXTALT_OP"), "2.5") << "not the whole number the pick carries";
@@ -377,15 +382,7 @@ TEST_F(ProductMaster, FiguresOfEightDigitsAreStoredAndBroughtBackAsTyped)
             << f.column;
 
     press("Command5");
-    SearchDialog* dialog = SearchDialog::find();
-    ASSERT_NE(dialog, nullptr);
-    activate(dialog);
-    QListWidget* names = dialog->list();
-    const auto items = names->findItems("Rice", Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1);
-    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                      names->visualItemRect(items.front()).center());
-    activate(master);
+    ASSERT_NO_FATAL_FAILURE(clickInSearch("Rice"));
     for (const auto& f : figures)
         EXPECT_EQ(text(f.box), f.typed) << f.box;
     EXPECT_EQ(label("LBLCGSTP"), "8.8888885 %");
