@@ -25,12 +25,12 @@ QString yt(const char* base)
 OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QString& party)
 {
     OwingParties result;
-    const QString name = format::trimBlanks(party);
-    const QString which = name.isEmpty() ? QStringLiteral("A.AC_GROUP = 'Sundry Debtors'")
-                                         : QStringLiteral("A.NAME = ?");
+    // Only an empty box means every debtor: blanks name an account, normally none.
+    const QString which = party.isEmpty() ? QStringLiteral("A.AC_GROUP = 'Sundry Debtors'")
+                                          : QStringLiteral("A.NAME = ?");
     QVariantList values{period.to};
-    if (!name.isEmpty())
-        values << name;
+    if (!party.isEmpty())
+        values << format::trimBlanks(party);
     // A bill goes to the first party of its name, letters' case aside: each account's rowid
     // leads to that party, so that a bill needs no name of its own.
     std::map<QString, size_t> at;
@@ -81,8 +81,9 @@ OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QStr
             dayOf.push_back(QDate::fromString(dates[quint32(dayOf.size())].left(10), Qt::ISODate));
         // What its save posted to the party; the settlements are among the credits.
         const double own = money::r2(r.valueReal(4) - r.valueReal(5));
+        const double net = r.valueReal(3);
         result.parties[it->second].bills.push_back(
-            {r.valueInteger(1), dayOf[date], billDues(r.valueReal(3), own > 0 ? own : 0)});
+            {r.valueInteger(1), dayOf[date], billDues(net, own > 0 ? own : 0), net});
     }
     if (!r.ok())
         result.error = r.error();
@@ -104,7 +105,7 @@ std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Per
         credits -= covered;
         const double remaining = money::r2(b.duesAtBilling - covered);
         if (inPeriod && remaining > 0)
-            listed.push_back({b.number, b.date, remaining, age});
+            listed.push_back({b.number, b.date, remaining, age, b.net});
     }
     return listed;
 }
@@ -120,7 +121,7 @@ public:
         qint32 party = 0;
         qint64 number = 0;
         QDate date;
-        double amount = 0;  // what remains of the bill, or the party's total
+        double amount = 0;  // the bill's net amount, or the party's total
         qint64 age = 0;
     };
     std::vector<QString> names;
@@ -154,12 +155,7 @@ public:
                 return QString::number(r.age);
         }
     }
-    std::optional<DocumentRef> document(size_t row) const override
-    {
-        if (row >= rows.size() || rows[row].kind != Row::Bill)
-            return std::nullopt;
-        return DocumentRef{DocumentKind::Sale, rows[row].number};
-    }
+    std::optional<DocumentRef> document(size_t) const override { return std::nullopt; }
 };
 
 }  // namespace
@@ -181,9 +177,9 @@ StatementRows outstandingRows(const std::vector<OwingParty>& parties, const Peri
         double total = 0;
         for (size_t i = 0; i < bills.size(); ++i) {
             const OutstandingBill& b = bills[i];
-            total += b.remaining;
+            total += b.amount;
             source->rows.push_back(
-                {OutstandingRows::Row::Bill, i == 0, party, b.number, b.date, b.remaining, b.age});
+                {OutstandingRows::Row::Bill, i == 0, party, b.number, b.date, b.amount, b.age});
         }
         source->rows.push_back({OutstandingRows::Row::Total, false, party, 0, {}, money::r2(total), 0});
         source->rows.push_back({});

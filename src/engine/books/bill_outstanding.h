@@ -12,11 +12,13 @@
 namespace lekha::books {
 
 // A sale bill as the outstanding list weighs it: what it left owing when it was made, as its
-// save posted it to the party (billDues of its net and its own payment at the counter).
+// save posted it to the party (billDues of its net and its own payment at the counter), and
+// its net amount as stored.
 struct OwingBill {
     qint64 number = 0;
     QDate date;
     double duesAtBilling = 0;
+    double net = 0;
 };
 
 // A debtor with what paid its bills: its opening (debit less credit) and every credit posted to
@@ -28,20 +30,22 @@ struct OwingParty {
     std::vector<OwingBill> bills;
 };
 
-// The parties of the list: every "Sundry Debtors" account, or the one account named `party`
-// (blanks around it removed; blank means every debtor) whatever its group.
+// The parties of the list: every "Sundry Debtors" account when `party` is empty, else the one
+// account of that name (blanks around it removed) whatever its group; blanks alone name none.
 struct OwingParties {
     QString error;
     std::vector<OwingParty> parties;
 };
 OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QString& party);
 
-// One listed bill: what of it remains unpaid and its age in days to the period's end.
+// One listed bill: its net amount, what of it remains unpaid and its age in days to the
+// period's end.
 struct OutstandingBill {
     qint64 number = 0;
     QDate date;
     double remaining = 0;
     qint64 age = 0;
+    double amount = 0;
 };
 
 // The credits pay the opening debit first, then the bills in number order (those before the
@@ -50,9 +54,9 @@ struct OutstandingBill {
 std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Period& period,
                                               double minimumAge);
 
-// The list's rows: each party's outstanding bills (the name on its first), a TOTAL row of what
-// they come to and an empty row; a party with nothing outstanding gets no rows.
-// Their texts are made as the rows are read.
+// The list's rows: each party's outstanding bills with their whole net amounts (the name on
+// its first), a TOTAL row of those amounts and an empty row; a party with nothing outstanding
+// gets no rows. The rows open no document. Their texts are made as the rows are read.
 StatementRows outstandingRows(const std::vector<OwingParty>& parties, const Period& period,
                               double minimumAge);
 

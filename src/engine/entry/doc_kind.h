@@ -117,7 +117,8 @@ struct DocKind {
     const char* deletedMessage;  // "BILL HASBEEN DELETED SUCCESSFULLY"
     const char* noLinesMessage;  // why a document without item lines is not saved
     const char* partyGroup;      // where the party's dues are posted: "Sundry Debtors"
-    // Names offered beside the accounts that carry dues as a party does (under partyGroup).
+    // Names offered beside the accounts. Such a name is no account: an entry to it is paid in
+    // full, unless an account of that name carries its dues.
     std::span<const char* const> fixedParties = {};
     const char* tradeAccount;  // the account the goods are posted to: "Sales Account"
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the

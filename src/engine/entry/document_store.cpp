@@ -594,11 +594,12 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
     return change(
         number,
         [&](const books::PostingOwner& owner, QString* error) {
-            // The lines and the header stay, with nothing sold and nothing owed.
+            // The lines and the header stay, with nothing sold, paid or owed: a bill's payment
+            // is what its postings hold, and the postings go, so the bill stands in no ledger.
             QSqlQuery q(m_db);
             return db::run(q,
                            QStringLiteral(
-                               "UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, DIT_SL = 0, "
+                               "UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, TAX = 0, DIT_SL = 0, "
                                "DTAX_AMT = 0, dpr_ex_tx = 0, dpr_ex_tx_amt = 0, DBFD_RATE = 0, "
                                "DDIS_AMT = 0, D_SGST_AMT = 0, D_CGST_AMT = 0, BL_REM = 'CANCEL' "
                                "WHERE BILL_NO = ?")
@@ -614,7 +615,7 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
                            "WHERE BILL_NO = ?")
                            .arg(kindTable(m_kind, m_kind.headerTable)),
                        {number}, error) &&
-                   books::cancelPostings(m_db, owner, error);
+                   deleteOwnPostings(m_db, m_kind, owner, error);
         },
         kBillCancelDone);
 }

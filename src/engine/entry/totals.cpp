@@ -190,16 +190,24 @@ std::optional<QString> checkDues(const Document& doc, const DocKind& kind, bool 
 {
     if (partyIsAccount)
         return std::nullopt;
-    for (const char* fixed : kind.fixedParties)
-        if (doc.party.name == QLatin1String(fixed))
-            return std::nullopt;
     // Dues either way go to the party: an over-payment, or a bill that returns take below 0.
     const double dues = doc.payment.dues;
     if (dues < 0 && !kind.acceptsOverPayment)
         return QString::fromLatin1(kNetBelowZeroNeedsAccount);
-    if (dues != 0)
-        return QString::fromLatin1(kind.duesNeedAccount);
-    return std::nullopt;
+    if (dues == 0)
+        return std::nullopt;
+    for (const char* fixed : kind.fixedParties)
+        if (doc.party.name == QLatin1String(fixed))
+            return fixedPartyNeedsAccount(doc.party.name);
+    return QString::fromLatin1(kind.duesNeedAccount);
+}
+
+QString fixedPartyNeedsAccount(const QString& name)
+{
+    return QStringLiteral(
+               "%1 IS NO ACCOUNT: PAY THE ENTRY IN FULL, OR MAKE AN ACCOUNT NAMED %1 "
+               "FOR ITS DUES")
+        .arg(name);
 }
 
 std::optional<QString> calculate(Document& doc, const DocKind& kind)

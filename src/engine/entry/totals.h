@@ -43,9 +43,9 @@ std::optional<QString> calculatePayments(Document& doc, const DocKind& kind);
 // header stores it (books::billOwing).
 double owing(const Document& doc);
 
-// A party without an account (walk-in "CASH" or typed with "Others") has nowhere to carry
-// dues, nor the excess of an over-payment: such a document must be paid exactly. The refusal
-// is the kind's (the sale's is kDuesWithoutAccount).
+// A party without an account (walk-in "CASH", typed with "Others", or a stock-out's fixed name
+// such as "ADJUSTMENT") has nowhere to carry dues, nor the excess of an over-payment: such a
+// document must be paid exactly. The refusal is the kind's (the sale's is kDuesWithoutAccount).
 inline constexpr const char* kDuesWithoutAccount = "DUES NEED A CUSTOMER ACCOUNT";
 // A sale that returns take below 0 owes the customer money: only an account can carry it.
 inline constexpr const char* kNetBelowZeroNeedsAccount =
@@ -54,6 +54,8 @@ std::optional<QString> checkDues(const Document& doc, const DocKind& kind);
 // The same, with whether the party is an account of the year as the data file says: a blank
 // or unknown name is none, whatever the document claims.
 std::optional<QString> checkDues(const Document& doc, const DocKind& kind, bool partyIsAccount);
+// The refusal of dues to one of the kind's fixed names ("ADJUSTMENT") that no account bears.
+QString fixedPartyNeedsAccount(const QString& name);
 
 // Everything in order: line totals, sundries, payments; the first refusal comes back, but
 // every step runs so the window can show the figures.

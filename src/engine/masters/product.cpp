@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace lekha::masters {
 
@@ -40,7 +41,8 @@ ProductResult result(Outcome outcome, const char* text, ProductBox focus = Produ
     return {outcome, QString::fromLatin1(text), focus};
 }
 
-// How a number box is stored: single precision keeps about seven digits.
+// How far a number box reaches: a single-precision column holds no figure beyond that type's
+// range, yet keeps every digit typed within it.
 enum class Precision { Single, Double };
 
 // A text column, or a number box read as a whole (the checks have already put 0 or 1 into an
@@ -87,7 +89,14 @@ QString tooLarge(const QString& box, const QString& text)
     return QStringLiteral("The %1 box holds \"%2\", which is too large.").arg(box, text);
 }
 
-// Money stays below 10^13, a tax rate within 0 to 100, and nothing is stored as infinity.
+bool inRange(double value, Precision precision)
+{
+    return precision == Precision::Single ? std::abs(value) <= std::numeric_limits<float>::max()
+                                          : std::isfinite(value);
+}
+
+// Money stays below 10^13, a tax rate within 0 to 100, and nothing is stored beyond its
+// column's range.
 QString rangeProblem(const StoredColumn& c, const QString& text, double stored)
 {
     const QString box = QString::fromLatin1(c.caption);
@@ -96,7 +105,7 @@ QString rangeProblem(const StoredColumn& c, const QString& text, double stored)
     if (c.box == &ProductEntry::price || c.box == &ProductEntry::opValue ||
         c.box == &ProductEntry::mrp)
         return shell::amountLimitProblem(box, text, stored);
-    if (!std::isfinite(stored))
+    if (!inRange(stored, *c.number))
         return tooLarge(box, text);
     return {};
 }
@@ -104,7 +113,7 @@ QString rangeProblem(const StoredColumn& c, const QString& text, double stored)
 // The 20 values of a row in stored order, numbers bound as numbers; the error names the box
 // whose text is no number.
 std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error,
-                                        PriceStorage price = PriceStorage::Single)
+                                         PriceStorage price = PriceStorage::AsTyped)
 {
     QVariantList values;
     std::optional<double> tax;
@@ -122,9 +131,8 @@ std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error,
             *error = notANumber(QString::fromLatin1(c.caption), e.*c.box);
             return std::nullopt;
         }
-        double stored = *c.number == Precision::Single ? toSingle(*n) : *n;
-        if (c.box == &ProductEntry::price && price == PriceStorage::Paise)
-            stored = money::r2(*n);
+        const double stored =
+            c.box == &ProductEntry::price && price == PriceStorage::Paise ? money::r2(*n) : *n;
         if (const QString problem = rangeProblem(c, e.*c.box, stored); !problem.isEmpty()) {
             *error = QStringLiteral(": ") + problem;
             return std::nullopt;
@@ -279,7 +287,7 @@ QString openingStockProblem(const QString& box, const QString& text, double stoc
 {
     if (std::isnan(stock))
         return notANumber(box, text);
-    if (!std::isfinite(stock) || !std::isfinite(toSingle(stock)))
+    if (!inRange(stock, Precision::Single))
         return QStringLiteral(": ") + tooLarge(box, text);
     return {};
 }

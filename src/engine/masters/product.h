@@ -57,22 +57,22 @@ ProductResult checkProductFields(ProductEntry& entry);
 qint64 nextProductCode();
 
 // Why the master would not keep `stock`, typed as `text` in the box captioned `box`, as an
-// opening stock, in the words its SAVE shows after "ERROR": no number, or too large for the
-// single precision it keeps stocks in. Empty when it would keep it.
+// opening stock, in the words its SAVE shows after "ERROR": no number, or beyond the range of
+// the single-precision column it keeps stocks in. Empty when it would keep it.
 QString openingStockProblem(const QString& box, const QString& text, double stock);
 
 // SAVE of a checked entry: refused when another product has the name (letter case not
 // counting) or the code, or when a number box does not hold a number; then one row.
 ProductResult saveProduct(const ProductEntry& entry);
 
-// How a new product's price is kept: to single precision as the master's boxes keep it, or to
-// the paisa as a workbook's price is imported.
-enum class PriceStorage { Single, Paise };
+// How a new product's price is kept: as typed, as the master's boxes keep it, or to the paisa
+// as a workbook's price is imported.
+enum class PriceStorage { AsTyped, Paise };
 
 // New products' rows inside the caller's transaction, which the caller commits; the caller has
 // refused names and codes already taken, as SAVE does.
 ProductResult insertProductsStep(const std::vector<ProductEntry>& entries,
-                                 PriceStorage price = PriceStorage::Single);
+                                 PriceStorage price = PriceStorage::AsTyped);
 
 // A stored product's new group, price and MRP (to the paisa); nothing else of it changes.
 struct PriceChange {

@@ -3,8 +3,6 @@
 #include "engine/masters/code_master.h"
 #include "engine/shell/typed_number.h"
 
-#include <cmath>
-
 namespace lekha::masters {
 
 namespace {
@@ -27,18 +25,6 @@ const ProductCaller kCallers[] = {
 
 }  // namespace
 
-QString singleText(double value)
-{
-    if (!std::isfinite(value))
-        return {};
-    return QString::number(double(float(value)), 'g', 7);
-}
-
-double toSingle(double value)
-{
-    return std::isfinite(value) ? singleText(value).toDouble() : 0.0;
-}
-
 TaxSplit taxSplit(const QString& taxText)
 {
     TaxSplit split;
@@ -50,16 +36,16 @@ TaxSplit taxSplit(const QString& taxText)
         return split;
     }
     split.state = TaxSplit::State::Shown;
-    split.half = toSingle(*rate / 2);
-    split.whole = toSingle(*rate);
-    split.halfLabel = singleText(split.half) + QStringLiteral(" %");
-    split.wholeLabel = singleText(split.whole) + QStringLiteral(" %");
+    split.half = *rate / 2;
+    split.whole = *rate;
+    split.halfLabel = plainNumber(split.half) + QStringLiteral(" %");
+    split.wholeLabel = plainNumber(split.whole) + QStringLiteral(" %");
     return split;
 }
 
 double halfRate(double tax)
 {
-    return tax > 0 ? toSingle(tax / 2) : 0.0;
+    return tax > 0 ? tax / 2 : 0.0;
 }
 
 QString perMainUnit(const QString& mainUnit, const QString& altUnit)

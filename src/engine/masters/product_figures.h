@@ -8,12 +8,6 @@
 
 namespace lekha::masters {
 
-// A product's price, rates, stocks and levels are kept to single precision: about seven
-// significant digits, stored as the shortest decimal of that value (12.345678 is 12.34568).
-double toSingle(double value);
-// The text of a single-precision value: at most seven significant digits, no trailing zeros.
-QString singleText(double value);
-
 // The product's GST split as its tax box gives it: CGST and SGST are each half the rate, IGST
 // the rate itself (never the sum of the halves).
 struct TaxSplit {
@@ -23,7 +17,7 @@ struct TaxSplit {
         Kept,     // a rate above 0 followed by more text ("5abc"): everything stays as it was
     };
     State state = State::Cleared;
-    double half = 0;   // CGST and SGST, single precision
+    double half = 0;   // CGST and SGST, to the last digit of the rate
     double whole = 0;  // IGST
     QString halfLabel;
     QString wholeLabel;

@@ -88,7 +88,7 @@ ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& per
 }
 
 RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Period& period,
-                            const QString& item)
+                            const QString& item, PairsBuild build)
 {
     constexpr int kCells = 5;  // NAME OF PARTY, PRODUCT, QTY, AMOUNT, AVG. PRICE
     RegisterSheet out;
@@ -96,6 +96,7 @@ RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Peri
     const entry::DocKind* kind =
         type == ReportType::Sale || type == ReportType::Purchase ? docKindOf(type) : nullptr;
     double total = 0;
+    double totalQty = 0;
     if (kind) {
         const QString master = db::yt(QStringLiteral("SCHEEM"));
         db::Rows r(
@@ -125,6 +126,7 @@ RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Peri
             row.cells[3] = format::amountText(amount);
             row.cells[4] = format::amountText(amount / qty);
             total += amount;
+            totalQty += qty;
             out.rows.push_back(std::move(row));
         }
         if (!r.ok()) {
@@ -135,7 +137,12 @@ RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Peri
     }
     out.rows.push_back(emptyRow(kCells));
     books::StatementRow t = emptyRow(kCells);
-    t.cells[2] = QStringLiteral("TOTAL");
+    if (build == PairsBuild::Rebuild) {
+        t.cells[1] = QStringLiteral("TOTAL");
+        t.cells[2] = format::amountText(totalQty);
+    } else {
+        t.cells[2] = QStringLiteral("TOTAL");
+    }
     t.cells[3] = format::amountText(total);
     out.rows.push_back(std::move(t));
     endRow(out, kCells);

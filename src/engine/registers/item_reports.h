@@ -35,10 +35,12 @@ ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& per
 // type grouped by party and product (every stored party name, walk-in too; only `item` when it
 // is not blank), parties then products in name order, a pair whose quantity is not above 0 left
 // out; the party's name on its first row, the quantity ("#,##,###" and the unit), the amount
-// and its average price; then an empty row, "TOTAL" (column 3) with the amounts' sum, and
-// END. Any other type lists no pair.
+// and its average price; then an empty row, the TOTAL row and END. Any other type lists no
+// pair. The list built when its window opens has "TOTAL" in column 3 and the amounts' sum; the
+// rebuild after its product box has "TOTAL" in column 2, the quantities' sum and the amounts'.
+enum class PairsBuild { Load, Rebuild };
 RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Period& period,
-                            const QString& item);
+                            const QString& item, PairsBuild build = PairsBuild::Load);
 
 // A line of the item-wise details: the line tables' own rows, a minus line's quantity and
 // amount negative, so that every sum of them takes it off.

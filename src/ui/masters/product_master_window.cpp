@@ -290,21 +290,20 @@ void ProductMasterWindow::BILLGEON()
 void ProductMasterWindow::FILLFIELDS()
 {
     using masters::plainNumber;
-    using masters::singleText;
     const auto& g = G();
     m_code->setText(g.PICKED_CODE);
     m_name->setText(g.PICKED_NAME);
-    m_opStock->setText(singleText(g.PICKED_OP_BAL));
+    m_opStock->setText(plainNumber(g.PICKED_OP_BAL));
     m_opValue->setText(plainNumber(g.PICKED_OP_AMOUNT));
-    m_price->setText(singleText(g.PICKED_AMOUNT));
-    m_tax->setText(singleText(g.PICKED_TAX));
+    m_price->setText(plainNumber(g.PICKED_AMOUNT));
+    m_tax->setText(plainNumber(g.PICKED_TAX));
     m_groups->setText(g.PICKED_FIELD3);
-    m_discount->setText(singleText(g.PICKED_DISC_PER));
+    m_discount->setText(plainNumber(g.PICKED_DISC_PER));
     m_units->setText(g.PICKED_FIELD4);
     m_brands->setText(g.PICKED_FIELD5);
-    m_reorder->setText(singleText(g.PICKED_REORDER));
+    m_reorder->setText(plainNumber(g.PICKED_REORDER));
     m_altUnits->setText(g.PICKED_FIELD6);
-    m_factor->setText(singleText(g.PICKED_CNV_FACTOR));
+    m_factor->setText(plainNumber(g.PICKED_CNV_FACTOR));
     m_convType->setText(g.PICKED_FIELD7);
     m_altOpStock->setText(QString::number(g.PICKED_ALT_OP_BAL));
     m_hsn->setText(g.DHSN);

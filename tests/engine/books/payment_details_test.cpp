@@ -294,11 +294,48 @@ TEST(BillOutstanding, CreditsPayTheOpeningAndEarlierBillsFirstThenThePeriodsInOr
     const auto rows = outstandingRows(parties.parties, kYear, 0);
     EXPECT_EQ(rows[0].cells[2], "Asha");
     EXPECT_EQ(rows[1].cells[2], "");
-    EXPECT_EQ(rows[2].cells, QStringList({"", "", "TOTAL", "650"}));
+    EXPECT_EQ(rows[0].cells[3], "300") << "the part-paid bill shows its whole amount";
+    EXPECT_EQ(rows[2].cells, QStringList({"", "", "TOTAL", "800"}));
     EXPECT_TRUE(rows[3].cells.isEmpty());
 }
 
-TEST(BillOutstanding, ThePartyBoxNamesAnyAccountAndBlanksMeanEveryDebtor)
+TEST(BillOutstanding, ABillTheCreditsPayInPartShowsItsWholeAmount)
+{
+    // Asha's bills in number order and what receipts settled on each: the credits pay them in
+    // turn, and every bill from the first not paid in full is listed with its net amount.
+    const struct {
+        const char* name;
+        std::vector<double> bills;
+        std::vector<double> received;
+        QStringList listed;  // bill number and BILL AMOUNT of each row
+        const char* total;
+    } cases[] = {
+        {"150 received on 100 and 200", {100, 200}, {100, 50}, {"2:200"}, "200"},
+        {"the first three paid", {100, 200, 300, 400}, {100, 200, 300}, {"4:400"}, "400"},
+        {"part of the first paid", {100, 200}, {50}, {"1:100", "2:200"}, "300"},
+        {"nothing received", {100, 200}, {}, {"1:100", "2:200"}, "300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bills b;
+        for (size_t i = 0; i < c.bills.size(); ++i)
+            b.sale(qint64(i + 1), QDate(2024, 5, 1), "Asha", {c.bills[i]});
+        for (size_t i = 0; i < c.received.size(); ++i)
+            b.receipt(qint64(i + 1), QDate(2024, 5, 10), c.received[i]);
+        QSqlDatabase db = b.file.db();
+        const OwingParties parties = readOwingParties(db, kYear, QStringLiteral("Asha"));
+        ASSERT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
+        const StatementRows rows = outstandingRows(parties.parties, kYear, 0);
+        QStringList listed;
+        for (size_t r = 0; r + 2 < rows.size(); ++r)
+            listed << rows[r].cells[0] + u':' + rows[r].cells[3];
+        EXPECT_EQ(listed, c.listed);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[rows.size() - 2].cells, QStringList({"", "", "TOTAL", c.total}));
+    }
+}
+
+TEST(BillOutstanding, ThePartyBoxNamesAnyAccountAndOnlyAnEmptyBoxMeansEveryDebtor)
 {
     Bills b;
     addAccount(b.file, "Asha", 0, 0);
@@ -307,7 +344,9 @@ TEST(BillOutstanding, ThePartyBoxNamesAnyAccountAndBlanksMeanEveryDebtor)
     b.sale(2, QDate(2024, 6, 2), "Gupta", {70});
     QSqlDatabase db = b.file.db();
     EXPECT_EQ(readOwingParties(db, kYear, "Gupta").parties.size(), 1u);
-    const auto every = readOwingParties(db, kYear, "   ").parties;
+    EXPECT_TRUE(readOwingParties(db, kYear, "   ").parties.empty())
+        << "blanks name no account: the grid stays empty";
+    const auto every = readOwingParties(db, kYear, QString()).parties;
     ASSERT_FALSE(every.empty());
     EXPECT_EQ(every[0].name, "Asha");
     const auto rows = outstandingRows(every, kYear, 0);

@@ -379,12 +379,9 @@ TEST(SaleBillCancel, KeepsTheBillWithNothingSoldAndNothingOwed)
     EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BREMARK || DUES FROM %1").arg(db::yt("DSALE")))
                   .toString(),
               "CANCEL0.0");
-    EXPECT_EQ(b.file
-                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE VCH_REM = 'CANCEL'")
-                              .arg(db::yt("LEDGER")))
-                  .toInt(),
-              4)
-        << "sales, both taxes and the dues";
+    EXPECT_EQ(
+        b.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("LEDGER"))).toInt(), 0)
+        << "sales, both taxes and the dues go";
     EXPECT_EQ(
         b.file.scalar(QStringLiteral("SELECT S_BILL_NO FROM %1").arg(db::yt("SCHEEM_SL"))).toInt(),
         0);

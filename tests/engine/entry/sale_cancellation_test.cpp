@@ -2,6 +2,7 @@
 // window's own right, taking back only the orders the sale bill itself billed.
 
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/shell/rights.h"
 #include "support/sale_books.h"
@@ -82,6 +83,55 @@ TEST(SaleCancellation, CancelZeroesTheBillAndReopensOnlyItsOwnOrders)
                               .arg(db::yt("LEDGER")))
                   .toDouble(),
               0);
+}
+
+TEST(SaleCancellation, CancelTakesTheBillOutOfEveryLedgerAndKeepsItsRows)
+{
+    test::SaleBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
+                               "('CASH', 'Cash in Hands', 'D', 0, 0), "
+                               "('Sales Account', 'Sales Account', 'D', 0, 0)")
+                    .arg(db::yt("ACCOUNT")));
+    Document bill = saleBill(
+        5, {saleLine("Pen", 2, 10, 5), saleLine("Book", 1, 40, 5), saleLine("Ink", 3, 5, 5)});
+    bill.payments = {{QStringLiteral("CASH"), 30, QStringLiteral("Cash in Hands")}};
+    ASSERT_TRUE(b.save(bill).saved);
+    // A breakage entry of the same number to the same party: its postings are its own.
+    Document entry = saleBill(5, {saleLine("Pen", 1, 10, 0)}, QStringLiteral("BREAKAGE"));
+    ASSERT_TRUE(DocumentStore(kStockOutKind).save(entry, test::kSaleTime).saved);
+    auto count = [&](const char* base, const char* where) {
+        return b.file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                        .arg(db::yt(QString::fromLatin1(base)), QString::fromLatin1(where)))
+            .toInt();
+    };
+    const int challanRows = count("LEDGER", "ETYPE = 'CHALLAN' AND BILL_NO = 5");
+    ASSERT_GT(challanRows, 0);
+    ASSERT_GT(count("LEDGER", "ETYPE = 'SALES' AND NAME = 'Ravi Stores'"), 0);
+
+    const StoreResult r = b.store.cancel(5, "SADM", shell::mayCancelSaleBills);
+    ASSERT_TRUE(r.done) << r.message.toStdString();
+    EXPECT_EQ(count("LEDGER", "ETYPE = 'SALES'"), 0) << "no posting of the bill stays, not at 0";
+    EXPECT_EQ(count("LEDGER", "ETYPE = 'CHALLAN' AND BILL_NO = 5"), challanRows);
+    EXPECT_EQ(count("SALES",
+                    "BILL_NO = 5 AND BL_REM = 'CANCEL' AND QTY = 0 AND RATE = 0 AND "
+                    "AMOUNT = 0 AND TAX = 0 AND DTAX_AMT = 0 AND dpr_ex_tx = 0 AND "
+                    "dpr_ex_tx_amt = 0 AND DBFD_RATE = 0"),
+              3);
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT BREMARK || '|' || GROSS || '|' || NET_AMOUNT || "
+                                         "'|' || DUES || '|' || TOT_TaX || '|' || PAYMENT FROM %1")
+                              .arg(db::yt("DSALE")))
+                  .toString(),
+              "CANCEL|0.0|0.0|0.0|0.0|0.0")
+        << "nothing paid stands where no posting holds it";
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT) - SUM(CREDIT), 2) FROM %1")
+                              .arg(db::yt("LEDGER")))
+                  .toDouble(),
+              0)
+        << "the books stay balanced";
 }
 
 TEST(SaleCancellation, DeleteTakesTheBillAndItsOrderBackOrChangesNothing)

@@ -520,7 +520,7 @@ TEST(StockOutSerials, AUnitWrittenOffCannotBeSoldUntilTheEntryGoes)
     EXPECT_TRUE(b.save(saleBill(7, {gone})).saved);
 }
 
-TEST(StockOutPayment, AnExcessIsCreditedToThePartyAndAFixedPartyCarriesDues)
+TEST(StockOutPayment, AnExcessIsCreditedToThePartyAndAFixedPartyCarriesDuesOnlyAsAnAccount)
 {
     OutBooks b;
     ASSERT_TRUE(b.file.ok());
@@ -535,21 +535,51 @@ TEST(StockOutPayment, AnExcessIsCreditedToThePartyAndAFixedPartyCarriesDues)
             party = p.credit;
     EXPECT_EQ(party, 500);
 
+    // A fixed name is no account: its dues have nowhere to go, so such an entry is paid in
+    // full, or the name is made an account first, whose group then takes them.
+    auto balanced = [&] {
+        return b.file
+                   .scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT) - SUM(CREDIT), 2) FROM %1")
+                               .arg(db::yt("LEDGER")))
+                   .toDouble() == 0;
+    };
     for (const char* fixed : {"BREAKAGE", "EXPIRY", "ADJUSTMENT", "STOCK TRANSFER", "OTHERS"}) {
+        SCOPED_TRACE(fixed);
+        const QString name = QString::fromLatin1(fixed);
         Document doc = outEntry(4, {saleLine("Pen", 1, 100, 0)});
         doc.party = {};
         doc.party.kind = PartyKind::Others;
-        doc.party.name = QString::fromLatin1(fixed);
-        const SaveResult fixedSaved = b.put(doc);
-        ASSERT_TRUE(fixedSaved.saved) << fixed;
+        doc.party.name = name;
+        const QStringList before = b.rows();
+        EXPECT_EQ(b.put(doc).message,
+                  name + " IS NO ACCOUNT: PAY THE ENTRY IN FULL, OR MAKE AN ACCOUNT NAMED " + name +
+                      " FOR ITS DUES");
+        EXPECT_TRUE(b.rows() == before) << "nothing is written";
+
+        Document paid = doc;
+        paid.payments = {{"CASH", double(paycal("100").PAYAMT), "Cash in Hands"}};
+        const SaveResult paidSaved = b.put(paid);
+        ASSERT_TRUE(paidSaved.saved) << paidSaved.message.toStdString();
+        for (const books::Posting& p : b.postings(paidSaved.document.header.number))
+            EXPECT_NE(p.account, name) << "nothing is owed";
+        EXPECT_TRUE(balanced());
+
+        b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
+                                   "VALUES (?, 'Indirect Expenses', 'D', 0, 0)")
+                        .arg(db::yt("ACCOUNT")),
+                    {name});
+        doc.party.kind = PartyKind::Account;
+        const SaveResult owed = b.put(doc);
+        ASSERT_TRUE(owed.saved) << owed.message.toStdString();
         bool posted = false;
-        for (const books::Posting& p : b.postings(fixedSaved.document.header.number))
-            if (p.account == fixed) {
+        for (const books::Posting& p : b.postings(owed.document.header.number))
+            if (p.account == name) {
                 posted = true;
-                EXPECT_EQ(p.debit, 100) << fixed;
-                EXPECT_EQ(p.group, "Sundry Debtors") << fixed;
+                EXPECT_EQ(p.debit, 100);
+                EXPECT_EQ(p.group, "Indirect Expenses") << "the account's own group";
             }
-        EXPECT_TRUE(posted) << fixed;
+        EXPECT_TRUE(posted);
+        EXPECT_TRUE(balanced());
     }
     Document typed = outEntry(20, {saleLine("Pen", 1, 100, 0)});
     typed.party.kind = PartyKind::Others;

@@ -5,13 +5,26 @@
 using namespace lekha;
 using namespace lekha::masters;
 
-TEST(ProductFigures, PricesKeepSevenSignificantDigits)
+TEST(ProductFigures, TheTaxSplitKeepsEveryDigitOfTheRate)
 {
-    EXPECT_EQ(singleText(12.345678), "12.34568");
-    EXPECT_DOUBLE_EQ(toSingle(12.345678), 12.34568);
-    EXPECT_EQ(singleText(45), "45");
-    EXPECT_EQ(singleText(0.1), "0.1");
-    EXPECT_DOUBLE_EQ(toSingle(0.1), 0.1);
+    const struct {
+        const char* tax;
+        const char* half;
+        const char* whole;
+    } cases[] = {
+        {"12.345678", "6.172839 %", "12.345678 %"},
+        {"17.777777", "8.8888885 %", "17.777777 %"},
+        {"0.1", "0.05 %", "0.1 %"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tax);
+        const TaxSplit s = taxSplit(QString::fromLatin1(c.tax));
+        EXPECT_EQ(s.halfLabel, c.half);
+        EXPECT_EQ(s.wholeLabel, c.whole);
+        EXPECT_EQ(s.whole, QString::fromLatin1(c.tax).toDouble());
+        EXPECT_EQ(s.half, QString::fromLatin1(c.tax).toDouble() / 2);
+        EXPECT_EQ(halfRate(s.whole), s.half);
+    }
 }
 
 TEST(ProductFigures, TaxRateSplitsIntoHalvesForCgstAndSgst)

@@ -117,7 +117,7 @@ TEST(ProductSave, StoresNumbersAsNumbersWithTheirPrecision)
     ASSERT_EQ(checkProductFields(e).outcome, Outcome::Done);
     const ProductResult r = saveProduct(e);
     EXPECT_EQ(r.outcome, Outcome::Done) << r.message.toStdString();
-    EXPECT_EQ(productRows(), QStringList{"1|Rice|Grocery|12.34568|5|10|0|KG|Sunrise|2|KG|1| |0|"
+    EXPECT_EQ(productRows(), QStringList{"1|Rice|Grocery|12.345678|5|10|0|KG|Sunrise|2|KG|1| |0|"
                                          "12.345678|1006|2.5|2.5|Y|50"});
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT typeof(PRICE) || typeof(DOP_AMT) || "
                                          "typeof(DCGSTP) FROM %1")
@@ -296,7 +296,53 @@ TEST(ProductUpdate, TheOpeningValueKeepsAllItsDigits)
     e.price = "12.345678";
     ASSERT_EQ(updateProduct("Rice", e).outcome, Outcome::Done);
     EXPECT_EQ(productByName("Rice")->opValue, "12345678.91");
-    EXPECT_EQ(productByName("Rice")->price, "12.34568");
+    EXPECT_EQ(productByName("Rice")->price, "12.345678");
+}
+
+TEST(ProductSave, EveryFigureKeepsTheDigitsTyped)
+{
+    // box, its column, the figure typed: SAVE and UPDATE keep it to the last digit
+    const struct {
+        QString ProductEntry::*box;
+        const char* column;
+        const char* typed;
+    } cases[] = {
+        {&ProductEntry::price, "PRICE", "12345678"},
+        {&ProductEntry::price, "PRICE", "99999999.99"},
+        {&ProductEntry::tax, "TAX", "17.777777"},
+        {&ProductEntry::opStock, "OP_BAL", "1234567.5"},
+        {&ProductEntry::discount, "SDISP", "12.3456789"},
+        {&ProductEntry::reorder, "DRDL", "12345678"},
+        {&ProductEntry::factor, "DCNVF", "12.3456789"},
+        {&ProductEntry::altOpStock, "DALT_OP_BAL", "123456789"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.typed);
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        const double typed = QString::fromLatin1(c.typed).toDouble();
+        auto stored = [&](const char* column) {
+            return file
+                .scalar(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(column), scheem()))
+                .toDouble();
+        };
+        ProductEntry e = product("1", "Rice");
+        e.*c.box = QString::fromLatin1(c.typed);
+        ASSERT_EQ(checkProductFields(e).outcome, Outcome::Done);
+        ASSERT_EQ(saveProduct(e).outcome, Outcome::Done);
+        EXPECT_EQ(stored(c.column), typed) << "SAVE";
+        if (c.box == &ProductEntry::tax) {
+            EXPECT_EQ(stored("DCGSTP"), typed / 2);
+            EXPECT_EQ(stored("DSGSTP"), typed / 2);
+        }
+        EXPECT_EQ((*productByName("Rice")).*c.box, QString::fromLatin1(c.typed))
+            << "loaded back as typed";
+        e.*c.box = QStringLiteral("0");
+        ASSERT_EQ(updateProduct("Rice", e).outcome, Outcome::Done);
+        e.*c.box = QString::fromLatin1(c.typed);
+        ASSERT_EQ(updateProduct("Rice", e).outcome, Outcome::Done);
+        EXPECT_EQ(stored(c.column), typed) << "UPDATE";
+    }
 }
 
 TEST(ProductDelete, RemovesOnlyTheProductShownAndKeepsItsLines)

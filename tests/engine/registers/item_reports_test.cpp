@@ -176,6 +176,44 @@ TEST(PartyItemSale, PairsByPartyAndProductWithTheNameOnTheFirstRow)
     EXPECT_EQ(other.rows.size(), 3u) << "only sales and purchases are listed";
 }
 
+TEST(PartyItemSale, TheRebuildsTotalRowCarriesTheQuantityBesideTheAmount)
+{
+    ItemBooks books;
+    books.product(QStringLiteral("SOAP"));
+    books.product(QStringLiteral("RICE"), QStringLiteral("KG"));
+    books.line(ReportType::Sale, "SOAP", 2, 0, 50, QStringLiteral("ALPHA"));
+    books.line(ReportType::Sale, "SOAP", 1.5, 0, 15, QStringLiteral("Ravi Stores"));
+    books.line(ReportType::Sale, "RICE", 4, 0, 40, QStringLiteral("ALPHA"));
+    using enum registers::PairsBuild;
+    const struct {
+        const char* name;
+        registers::PairsBuild build;
+        const char* item;
+        QStringList total;  // the TOTAL row's columns 1 to 5
+        size_t rows;        // listed pairs, the empty row, TOTAL and END
+    } cases[] = {
+        {"the load", Load, "", {"", "", "TOTAL", "105.00", ""}, 6},
+        {"one product", Rebuild, "SOAP", {"", "TOTAL", "3.50", "65.00", ""}, 5},
+        {"a rebuild of every product", Rebuild, "", {"", "TOTAL", "7.50", "105.00", ""}, 6},
+    };
+    QSqlDatabase db = books.file.db();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const registers::RegisterSheet s = registers::partyItemSale(
+            db, ReportType::Sale, kYear, QString::fromLatin1(c.item), c.build);
+        ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+        ASSERT_EQ(s.rows.size(), c.rows);
+        EXPECT_TRUE(s.rows[c.rows - 3].cells.join(QString()).isEmpty()) << "one empty row";
+        EXPECT_EQ(s.rows[c.rows - 2].cells, c.total);
+        EXPECT_EQ(s.rows[c.rows - 1].cells.value(0), "END");
+    }
+    const registers::RegisterSheet none =
+        registers::partyItemSale(db, ReportType::Sale, kYear, QStringLiteral("TEA"), Rebuild);
+    ASSERT_EQ(none.rows.size(), 3u);
+    EXPECT_EQ(none.rows[1].cells, QStringList({"", "TOTAL", "0.00", "0.00", ""}))
+        << "no pair: the totals of nothing";
+}
+
 TEST(ItemLines, TheTypesLinesByNumberOfOnePartyAndProductWhereGiven)
 {
     ItemBooks books;

@@ -425,12 +425,17 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
 {
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
+    books.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+                                   "VALUES ('CASH', 'Cash in Hands', 0, 0)")
+                        .arg(db::yt("ACCOUNT")));
     const auto save = [&](qint64 number, const QString& party, double qty) {
         entry::Document doc = test::saleBill(number, {test::saleLine("Pen", qty, 50, 12)});
         if (party != u"Ravi Stores") {
+            // A fixed name is no account: its entry is paid in full.
             doc.party = {};
             doc.party.kind = entry::PartyKind::Others;
             doc.party.name = party;
+            doc.payments = {{QStringLiteral("CASH"), qty * 56, QStringLiteral("Cash in Hands")}};
         }
         return test::storeAs(entry::kStockOutKind, doc).saved;
     };

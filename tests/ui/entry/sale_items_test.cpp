@@ -52,6 +52,17 @@ protected:
     }
 };
 
+TEST_F(SaleItems, APriceOfEightDigitsSavedByTheMasterIsTheLinesRate)
+{
+    masters::ProductEntry e = product("1", "Soap");
+    e.price = QStringLiteral("12345678");
+    ASSERT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done);
+    openSale();
+    takeThroughBox("so");
+    EXPECT_EQ(sale->document().lines[0].BFD_RATE, 12345678);
+    EXPECT_EQ(cell(1, 6), "1,23,45,678");
+}
+
 TEST_F(SaleItems, ManualTypingSearchesFromTheGridThenMovesToTheProductBox)
 {
     for (const char* name : {"Apple", "Abacus", "Bread"})

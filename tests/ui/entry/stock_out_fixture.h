@@ -37,9 +37,13 @@ protected:
             "(?, ?, ?, ?, 12, 6, 6, 'PCS', 'PCS', 1, ' ', ?, 'Y')",
             {name.left(3), name, price, discount, stock});
     }
-    // A stored entry of BREAKAGE: 4 Rice at 100, nothing paid.
+    // A stored entry of BREAKAGE: 4 Rice at 100, nothing paid, its dues on an expense account
+    // of that name.
     void storeEntry(qint64 number)
     {
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+            "VALUES ('BREAKAGE', 'Indirect Expenses', 0, 0)");
         addProduct(QStringLiteral("Rice"), 100, 0, 20);
         entry::Line l = typedLine(QStringLiteral("Rice"), 4, 100);
         l.IST_UNIT = QStringLiteral("PCS");
@@ -47,7 +51,6 @@ protected:
         entry::Document d =
             todays(number, QStringLiteral("BREAKAGE"), {l}, QStringLiteral("BREAKAGE"));
         d.header.partyBill = QStringLiteral("BROKEN IN TRANSIT");
-        d.party.kind = entry::PartyKind::Others;
         storeDocument(entry::kStockOutKind, d);
     }
     void recall(qint64 number) { window = recallEntry<StockOutWindow>(number); }

@@ -82,6 +82,19 @@ protected:
         button(name)->setFocus();
         enter();
     }
+    // The FIND dialog the master opened: `name` clicked in its list, the master active again.
+    void clickInSearch(const char* name)
+    {
+        SearchDialog* dialog = SearchDialog::find();
+        ASSERT_NE(dialog, nullptr);
+        activate(dialog);
+        QListWidget* names = dialog->list();
+        const auto items = names->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                          names->visualItemRect(items.front()).center());
+        activate(master);
+    }
     QString text(const char* name) { return box(name)->text(); }
     QString label(const char* name) { return find<QLabel>(name)->text(); }
     bool frame2Shown() { return find<QGroupBox>("Frame2")->isVisible(); }
@@ -332,15 +345,7 @@ TEST_F(ProductMaster, FindBringsBackTheStoredFigures)
     openFromMenu();
     press("Command5");
     EXPECT_EQ(G().CALLER_FORM, "FRMSC");
-    SearchDialog* dialog = SearchDialog::find();
-    ASSERT_NE(dialog, nullptr);
-    activate(dialog);
-    QListWidget* names = dialog->list();
-    const auto items = names->findItems("Oil Tin", Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1);
-    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                      names->visualItemRect(items.front()).center());
-    activate(master);
+    ASSERT_NO_FATAL_FAILURE(clickInSearch("Oil Tin"));
     EXPECT_EQ(text("TXTCODE"), "5");
     EXPECT_EQ(text("TXTNAME"), "Oil Tin");
     EXPECT_EQ(text("TXTALT_OP"), "2.5") << "not the whole number the pick carries";
@@ -350,6 +355,38 @@ TEST_F(ProductMaster, FindBringsBackTheStoredFigures)
     press("Command2");
     EXPECT_EQ(shown(), QStringList{"DATA UPDATED"});
     EXPECT_EQ(file.scalar("SELECT DALT_OP_BAL || D_PD_TY FROM \"4SCHEEM\""), "2.5N");
+}
+
+TEST_F(ProductMaster, FiguresOfEightDigitsAreStoredAndBroughtBackAsTyped)
+{
+    const struct {
+        const char* box;
+        const char* column;
+        const char* typed;
+    } figures[] = {
+        {"txtpr", "PRICE", "12345678"},    {"TXTOPBAL", "OP_BAL", "1234567.5"},
+        {"TXTDISP", "SDISP", "12.345678"}, {"txttx", "TAX", "17.777777"},
+        {"TXTREOD", "DRDL", "12345678"},
+    };
+    openFromMenu();
+    retypeIn("TXTNAME", "Rice");
+    for (const auto& f : figures)
+        retypeIn(f.box, QString::fromLatin1(f.typed));
+    fillPicks();
+    press("Command1");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
+    for (const auto& f : figures)
+        EXPECT_EQ(
+            file.scalar(QStringLiteral("SELECT %1 FROM \"4SCHEEM\"").arg(f.column)).toDouble(),
+            QString::fromLatin1(f.typed).toDouble())
+            << f.column;
+
+    press("Command5");
+    ASSERT_NO_FATAL_FAILURE(clickInSearch("Rice"));
+    for (const auto& f : figures)
+        EXPECT_EQ(text(f.box), f.typed) << f.box;
+    EXPECT_EQ(label("LBLCGSTP"), "8.8888885 %");
+    EXPECT_EQ(label("LBLIGSTP"), "17.777777 %");
 }
 
 TEST_F(ProductMaster, ANewProductGoesBackToTheEntryWindowThatAskedForIt)

@@ -1,7 +1,6 @@
 #include "engine/editions/payroll/employee_store.h"
 
 #include "engine/db/database.h"
-#include "engine/masters/product_figures.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
@@ -196,8 +195,7 @@ QString updateParticulars(const std::vector<Particulars>& rows, const QDate& tod
     // left blank becomes the day of the update.
     auto text = [](const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; };
     auto date = [&](const std::optional<QDate>& d) { return QVariant(d ? *d : today); };
-    // The grid's basic is a single-precision figure.
-    auto basic = [](const std::optional<double>& b) { return masters::toSingle(b.value_or(0)); };
+    auto basic = [](const std::optional<double>& b) { return b.value_or(0); };
     for (const Particulars& p : rows) {
         const QVariantList values = {
             p.name,          text(p.account), text(p.sex),           date(p.birth),  text(p.father),

@@ -79,7 +79,7 @@ struct Particulars {
 };
 std::vector<Particulars> allParticulars();
 // Writes every row back in one transaction: the name as it stands, another blank text as one
-// space, a blank basic as 0 and a basic in single precision, a blank date as `today`. Returns
+// space, a blank basic as 0 and a basic to its last digit, a blank date as `today`. Returns
 // an error text, empty on success.
 QString updateParticulars(const std::vector<Particulars>& rows,
                           const QDate& today = QDate::currentDate());

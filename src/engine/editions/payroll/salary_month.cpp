@@ -206,7 +206,7 @@ double withFivePaise(double amount, bool up)
     const int paise = static_cast<int>(std::lround((amount - rupees) * 100));
     const int rest = paise % 5;
     const int rounded = rest == 0 ? paise : (up || rest >= 3 ? paise + 5 - rest : paise - rest);
-    return static_cast<float>(rupees + rounded / 100.0);
+    return money::r2(rupees + rounded / 100.0);
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
     rows.set(11, money::plainText(rows.grandTotal()));
 
     // The item-wise summary: one grouped statement over the lines, every product of the master
-    // by name (its unit from its first row), then the names the master does not hold.
+    // by name (its unit from its first row); a line of a name the master does not hold counts
+    // in no row and in no TOTAL.
     QSqlQuery p(db);
     p.setForwardOnly(true);
     const QString master = db::yt(QStringLiteral("SCHEEM"));
@@ -168,11 +169,8 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
                            "WHERE BILL_DT BETWEEN ? AND ? AND %3 GROUP BY ITEM), "
                            "m AS (SELECT SG_NAME, MIN(rowid) AS first FROM %2 GROUP BY SG_NAME) "
                            "SELECT m.SG_NAME, (SELECT DUN FROM %2 WHERE rowid = m.first), "
-                           "COALESCE(s.q, 0), COALESCE(s.a, 0), 0 AS unknown "
-                           "FROM m LEFT JOIN s ON s.ITEM = m.SG_NAME "
-                           "UNION ALL SELECT s.ITEM, '', s.q, s.a, 1 FROM s "
-                           "WHERE NOT EXISTS (SELECT 1 FROM m WHERE m.SG_NAME = s.ITEM) "
-                           "ORDER BY 5, 1")
+                           "COALESCE(s.q, 0), COALESCE(s.a, 0) "
+                           "FROM m LEFT JOIN s ON s.ITEM = m.SG_NAME ORDER BY m.SG_NAME")
                 .arg(lines, master, partyCondition),
             {period.from, period.to, who, who}, &error))
         return failed(error);

@@ -117,7 +117,8 @@ void openItemSummary()
 
 void openPartyItemSale()
 {
-    auto product = std::make_shared<QString>();
+    // The product box's choice; none until the box has rebuilt the list.
+    auto product = std::make_shared<std::optional<QString>>();
     ReportSpec s;
     s.name = QStringLiteral("FRMPTIT");
     s.caption = QStringLiteral("PARTY WISE PRODUCT WISE SALE");
@@ -144,8 +145,9 @@ void openPartyItemSale()
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
         QSqlDatabase db = db::connection();
-        registers::RegisterSheet sheet =
-            registers::partyItemSale(db, p.kind, period.period, *product);
+        registers::RegisterSheet sheet = registers::partyItemSale(
+            db, p.kind, period.period, product->value_or(QString()),
+            *product ? registers::PairsBuild::Rebuild : registers::PairsBuild::Load);
         if (!sheet.error.isEmpty())
             return failed(sheet.error);
         ReportContent c;

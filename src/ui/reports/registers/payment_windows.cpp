@@ -140,9 +140,12 @@ void openBillOutstanding()
         {QStringLiteral("SL"), 600},           {QStringLiteral("BILL NO"), 1500},
         {QStringLiteral("DATE"), 1500},        {QStringLiteral("PARTY NAME"), 3000},
         {QStringLiteral("BILL AMOUNT"), 1500}, {QStringLiteral("DAYS"), 1000}};
+    reportSpec.gridRows = 5000;  // 4999 numbered rows
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;
-    reportSpec.escCloses = false;  // it takes no key of its own
+    // It takes no key of its own: Esc and Enter do nothing.
+    reportSpec.escCloses = false;
+    reportSpec.enter = [](ReportWindow&) {};
     auto filledFor = std::make_shared<registers::RegisterParams>();
     reportSpec.buttons = {
         exportButton("Command2", "EXPORT TO EXCEL", {240, 8520, 1935, 375}, [filledFor] {

@@ -106,6 +106,7 @@ TEST(PayrollEstablishment, TheMasterKeepsTheSwitchesSharesAndRatesAndTheUpdateGr
     std::vector<Particulars> rows = allParticulars();
     ASSERT_EQ(rows.size(), 1u);
     rows[0].scheme = "EPS";
+    rows[0].basic = 12345678.5;
     ASSERT_EQ(updateParticulars(rows), "");
     EXPECT_EQ(
         file.scalar(
@@ -113,4 +114,6 @@ TEST(PayrollEstablishment, TheMasterKeepsTheSwitchesSharesAndRatesAndTheUpdateGr
                 "FROM EMPMAST")
             .toString(),
         "1/0/360.0/1.1/EPS");
+    EXPECT_EQ(file.scalar("SELECT BASIC FROM EMPMAST").toDouble(), 12345678.5)
+        << "a basic of eight digits keeps every one";
 }

@@ -171,6 +171,15 @@ TEST(PayrollFivePaise, UpRaisesToTheNextFiveAndNearestTakesTheCloserOne)
         EXPECT_FLOAT_EQ(fivePaiseUp(amount), up) << amount;
         EXPECT_FLOAT_EQ(fivePaiseNearest(amount), nearest) << amount;
     }
+    // To the paisa, however many rupees come before them.
+    const std::vector<std::tuple<double, double, double>> large = {
+        {12345.31, 12345.35, 12345.30},
+        {1234567.83, 1234567.85, 1234567.85},
+        {98765432.11, 98765432.15, 98765432.10}};
+    for (const auto& [amount, up, nearest] : large) {
+        EXPECT_EQ(fivePaiseUp(amount), up) << std::fixed << amount;
+        EXPECT_EQ(fivePaiseNearest(amount), nearest) << std::fixed << amount;
+    }
 }
 
 TEST(PayrollLoans, EachMonthCarriesTheBalanceBeforeIt)

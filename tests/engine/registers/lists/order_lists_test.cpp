@@ -160,7 +160,7 @@ TEST(OrderList, TheSettingOrdersTheNumbersAndThePartyNarrowsRowsAndSummary)
         << "a blank party box lists every party";
 }
 
-TEST(OrderList, TheSummaryListsEveryProductAndTheNamesTheMasterLacks)
+TEST(OrderList, TheSummaryListsEveryProductOfTheMasterAndNoOtherName)
 {
     OrderBooks books;
     books.product(QStringLiteral("RICE"), QStringLiteral("KG"));
@@ -177,12 +177,12 @@ TEST(OrderList, TheSummaryListsEveryProductAndTheNamesTheMasterLacks)
     EXPECT_EQ(cell(s, g + 3, 4), "RICE");
     EXPECT_EQ(cell(s, g + 3, 5), "0  KG");
     EXPECT_EQ(cell(s, g + 3, 6), "0");
-    EXPECT_EQ(cell(s, g + 4, 4), "TEA") << "a name the master lacks keeps its row";
-    EXPECT_EQ(cell(s, g + 6, 4), "TOTAL");
-    EXPECT_EQ(s.summaryTotalRow, g + 6);
-    EXPECT_EQ(cell(s, g + 6, 6), cell(s, g, 11)) << "the summary's TOTAL is the GRAND TOTAL";
-    EXPECT_EQ(cell(s, g + 8, 1), "END");
-    EXPECT_EQ(int(s.grouped.list.sheet.rows.size()), g + 8) << "END is the last row";
+    EXPECT_EQ(cell(s, g + 4, 4), "") << "TEA, which the master lacks, has no row";
+    EXPECT_EQ(cell(s, g + 5, 4), "TOTAL");
+    EXPECT_EQ(s.summaryTotalRow, g + 5);
+    EXPECT_EQ(cell(s, g + 5, 6), "50.5") << "the product rows' amounts, TEA's 5 not among them";
+    EXPECT_EQ(cell(s, g + 7, 1), "END");
+    EXPECT_EQ(int(s.grouped.list.sheet.rows.size()), g + 7) << "END is the last row";
 }
 
 TEST(OrderList, AnEmptyMasterPutsTheTotalUnderTheGrandTotal)

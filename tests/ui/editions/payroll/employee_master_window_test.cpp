@@ -176,7 +176,7 @@ TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedD
               "1/1/360.0/4.75");
 }
 
-TEST_F(EmployeeMasterTest, TheUpdateGridKeepsItsBasicInSinglePrecision)
+TEST_F(EmployeeMasterTest, TheUpdateGridKeepsEveryDigitOfItsBasic)
 {
     ASSERT_TRUE(file.ok());
     test::masterRow(file, 1, "Asha");
@@ -186,7 +186,11 @@ TEST_F(EmployeeMasterTest, TheUpdateGridKeepsItsBasicInSinglePrecision)
     const struct {
         const char* typed;
         double stored;
-    } cases[] = {{"1234.5678", 1234.568}, {"123456.78", 123456.8}, {"20000", 20000}, {"0.5", 0.5}};
+    } cases[] = {{"1234.5678", 1234.5678},
+                 {"123456.78", 123456.78},
+                 {"12345678", 12345678},
+                 {"20000", 20000},
+                 {"0.5", 0.5}};
     for (const auto& c : cases) {
         grid->item(0, 5)->setText(c.typed);
         window.update();

@@ -139,7 +139,34 @@ TEST_F(PaymentWindows, TheOutstandingListShowsEachDebtorsUnpaidBills)
     EXPECT_NE(ui::ReportWindow::find(QStringLiteral("FRMBL_OS")), nullptr)
         << "closed by its title bar only";
     enterOnRow(w, 1);
-    EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Sale, 40000}}));
+    EXPECT_TRUE(opened.empty()) << "the window takes no keys of its own";
+    EXPECT_EQ(w->grid()->rows(), 5000);
+    EXPECT_EQ(w->grid()->text(4999, 0), "4999") << "every listing row is numbered";
+}
+
+TEST_F(PaymentWindows, TheOutstandingListsTheHubsPartyAndBlanksNameNone)
+{
+    const struct {
+        const char* party;
+        QStringList names;  // the PARTY NAME column of the listed rows
+    } cases[] = {
+        {"", {"Asha", "TOTAL", "", "Ramesh", "TOTAL"}},
+        {"Ramesh", {"Ramesh", "TOTAL"}},
+        {"   ", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.party);
+        registers::RegisterParams p = registers::defaultRegisterParams(G());
+        p.party = QString::fromLatin1(c.party);
+        G().REGISTER_PARAMS = p;
+        ASSERT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMBL_OS")));
+        ui::ReportWindow* w = report("FRMBL_OS");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(column(w, 3), c.names);
+        EXPECT_EQ(w->grid()->text(1, 0), "1");
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PaymentWindows, ExportsAreTitledByTheTypeTheyWereFilledForAndBoldNothing)

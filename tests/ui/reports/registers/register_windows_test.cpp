@@ -426,6 +426,7 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
     EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01-Apr-2024 TO 31-Mar-2025");
     EXPECT_EQ(column(w, 1), QStringList({"Gupta Traders", "", "", "", "END"}));
     EXPECT_EQ(w->grid()->text(4, 4), "200.00");
+    EXPECT_EQ(w->grid()->text(4, 3), "TOTAL") << "the load's TOTAL stands in column 3";
 
     QLineEdit* box = child(w, "TXTNAME");
     ASSERT_NE(box, nullptr);
@@ -433,8 +434,9 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
     type("oa");
     press(Qt::Key_Return);
     EXPECT_EQ(box->text(), "SOAP");
-    EXPECT_EQ(column(w, 2), QStringList({"SOAP", "", "", ""}));
+    EXPECT_EQ(column(w, 2), QStringList({"SOAP", "", "TOTAL", ""}));
     EXPECT_EQ(w->grid()->text(3, 4), "100.00");
+    EXPECT_EQ(w->grid()->text(3, 3), "4.00") << "the rebuild totals the quantity";
     enterOnRow(w, 1);
     EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr) << "its rows open nothing";
     keyOnCell(w, 3, 4, Qt::Key_Return);
