@@ -92,6 +92,23 @@ bool VoucherStore::takeBack(qint64 number, QString* message)
     return true;
 }
 
+// A number that no bill carries names no bill: the line is stored and posted as one without a
+// bill, so that no bill saved later under that number is taken for paid by it.
+bool VoucherStore::dropUnknownBills(Voucher& voucher, QString* error)
+{
+    for (VoucherLine& line : voucher.lines) {
+        if (!rows::paysBill(m_kind, line))
+            continue;
+        const std::optional<bool> carried =
+            books::billExists(m_db, billBook(m_kind), line.billNumber(), error);
+        if (!carried)
+            return false;
+        if (!*carried)
+            line.reference.clear();
+    }
+    return true;
+}
+
 QString VoucherStore::checkAccounts(const Voucher& voucher, masters::AccountGroups& groups)
 {
     if (m_kind.againstPayMode) {
@@ -136,6 +153,8 @@ StoreResult VoucherStore::save(Voucher& voucher)
     Voucher toSave = voucher;
     if (m_kind.linesNeedBill)
         std::erase_if(toSave.lines, [](const VoucherLine& l) { return l.isBlank(); });
+    if (!dropUnknownBills(toSave, &error))
+        return refuse(m_kind.saveFailed + error);
     QString notice;
     const std::optional<bool> taken = rows::stored(m_db, m_kind, toSave.number, &error);
     if (!taken)

@@ -333,7 +333,6 @@ TEST_F(VoucherStoreTest, ABillThatIsNotTheLinesOrIsOverpaidRefusesTheWholeSave)
                  {voucherLine("D", "MEHTA & CO", 10, "13"), voucherLine("C", "CASH", 10)}),
          "BILL NO 13 IS NOT A DUE BILL OF THIS PARTY"},
         {receipt(1, {receiptLine("CASH", 100.01, 12)}), "AMOUNT MORE THAN DUES OF BILL NO 12"},
-        {receipt(1, {receiptLine("CASH", 10, 77)}), "BILL NO 77 IS NOT A DUE BILL OF THIS PARTY"},
     };
     for (const Case& c : cases) {
         const StoreResult r = save(c.v);
@@ -344,6 +343,87 @@ TEST_F(VoucherStoreTest, ABillThatIsNotTheLinesOrIsOverpaidRefusesTheWholeSave)
     EXPECT_TRUE(dump("PAYMENT").isEmpty());
     EXPECT_TRUE(dump("RECEIVE").isEmpty());
     EXPECT_TRUE(dump("LEDGER").isEmpty());
+}
+
+// A bill number that no bill carries pays nothing, and a line with an account and no amount
+// is stored without a posting; a line without its D/C mark posts on the side of its amount.
+TEST_F(VoucherStoreTest, ALineOfNoBillOrNoAmountIsStoredAndPostsOnlyItsAmounts)
+{
+    addBill("DPUR", 12, "MEHTA & CO", 1000);
+    addBill("DSALE", 12, "RAVI TRADERS", 100);
+    VoucherLine noMark = voucherLine("D", "SBI", 100);
+    noMark.side.clear();
+    struct Case {
+        Voucher v;
+        int lines;
+        QStringList postings;  // NAME|DEBIT|CREDIT
+    };
+    const Case cases[] = {
+        {voucher(VoucherKindId::Payment, 1,
+                 {voucherLine("D", "MEHTA & CO", 500, "99"), voucherLine("C", "CASH", 500)}),
+         2,
+         {"MEHTA & CO|500|0", "CASH|0|500"}},
+        {voucher(VoucherKindId::Payment, 2,
+                 {voucherLine("D", "MEHTA & CO", 500), voucherLine("C", "CASH", 500),
+                  voucherLine("D", "Rent", 0)}),
+         3,
+         {"MEHTA & CO|500|0", "CASH|0|500"}},
+        {voucher(VoucherKindId::Contra, 1,
+                 {voucherLine("D", "SBI", 100), voucherLine("C", "CASH", 100),
+                  voucherLine("D", "SBI", 0)}),
+         3,
+         {"SBI|100|0", "CASH|0|100"}},
+        {voucher(VoucherKindId::Contra, 2, {noMark, voucherLine("C", "CASH", 100)}),
+         2,
+         {"SBI|100|0", "CASH|0|100"}},
+        {receipt(1, {receiptLine("CASH", 10, 77)}), 1, {"CASH|10|0", "RAVI TRADERS|0|10"}},
+    };
+    const QStringList purchases = dump("DPUR");
+    const QStringList sales = dump("DSALE");
+    for (const Case& c : cases) {
+        const VoucherKind& kind = voucherKind(c.v.kind);
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(kind.lineTable).arg(c.v.number).toStdString());
+        const qint64 last =
+            file.scalar(
+                    QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM %1").arg(db::yt("LEDGER")))
+                .toLongLong();
+        const StoreResult r = save(c.v);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = ?")
+                                  .arg(db::yt(kind.lineTable)),
+                              {c.v.number})
+                      .toInt(),
+                  c.lines);
+        QStringList postings;
+        QSqlQuery q(db::connection());
+        q.prepare(QStringLiteral("SELECT NAME, DEBIT, CREDIT FROM %1 WHERE rowid > ? "
+                                 "ORDER BY rowid")
+                      .arg(db::yt("LEDGER")));
+        q.addBindValue(last);
+        ASSERT_TRUE(q.exec());
+        while (q.next())
+            postings << QStringLiteral("%1|%2|%3")
+                            .arg(q.value(0).toString(), q.value(1).toString(),
+                                 q.value(2).toString());
+        EXPECT_EQ(postings, c.postings);
+    }
+    EXPECT_EQ(dump("DPUR"), purchases) << "no bill is paid";
+    EXPECT_EQ(dump("DSALE"), sales);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROUP_CONCAT(M_VOUCHER) FROM %1 WHERE BILL_NO = 1")
+                              .arg(db::yt("PAYMENT")))
+                  .toString(),
+              "0,0")
+        << "the number no bill carries names none";
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT rem FROM %1 WHERE BILL_NO = 2 AND dsl = 1")
+                              .arg(db::yt("CONTRA")))
+                  .toString(),
+              " ");
+
+    // A bill saved later under the number is not paid by the voucher: taking the voucher back
+    // leaves its dues as they are.
+    addBill("DPUR", 99, "MEHTA & CO", 1000);
+    EXPECT_TRUE(VoucherStore(VoucherKindId::Payment).cancel(1, "").ok);
+    EXPECT_EQ(dues("DPUR", 99), 1000);
 }
 
 TEST_F(VoucherStoreTest, AFailingLedgerInsertChangesNothing)
