@@ -42,6 +42,17 @@ bool isPayMode(QSqlDatabase& db, const VoucherKind& kind, const QString& payMode
     return group && (kind.payModeGroups.isEmpty() || kind.payModeGroups.contains(*group));
 }
 
+// Every account name as the master holds it, without the blanks around it: the check, the
+// rows, the bills paid and the postings all read the one name.
+Voucher withNamesTrimmed(Voucher voucher)
+{
+    for (VoucherLine& line : voucher.lines)
+        line.account = format::trimBlanks(line.account);
+    voucher.receipt.party = format::trimBlanks(voucher.receipt.party);
+    voucher.receipt.payMode = format::trimBlanks(voucher.receipt.payMode);
+    return voucher;
+}
+
 }  // namespace
 
 VoucherStore::VoucherStore(VoucherKindId kind, QSqlDatabase db)
@@ -138,7 +149,8 @@ StoreResult VoucherStore::save(Voucher& voucher)
 {
     if (voucher.kind != m_kind.id)
         return refuse(m_kind.saveFailed + QStringLiteral("another kind of voucher"));
-    if (const QString refusal = checkVoucher(voucher, G().FDATE1, G().FDATE2); !refusal.isEmpty())
+    Voucher toSave = withNamesTrimmed(voucher);
+    if (const QString refusal = checkVoucher(toSave, G().FDATE1, G().FDATE2); !refusal.isEmpty())
         return refuse(refusal);
 
     db::Transaction t(m_db);
@@ -146,11 +158,10 @@ StoreResult VoucherStore::save(Voucher& voucher)
         return refuse(m_kind.saveFailed + t.error());
     // The groups the check reads go into the postings as they are: read once a save.
     masters::AccountGroups groups(m_db);
-    if (const QString refusal = checkAccounts(voucher, groups); !refusal.isEmpty())
+    if (const QString refusal = checkAccounts(toSave, groups); !refusal.isEmpty())
         return refuse(refusal);
 
     QString error;
-    Voucher toSave = voucher;
     if (m_kind.linesNeedBill)
         std::erase_if(toSave.lines, [](const VoucherLine& l) { return l.isBlank(); });
     if (!dropUnknownBills(toSave, &error))

@@ -1,8 +1,11 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 
+#include "engine/books/balance.h"
+#include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 
@@ -424,6 +427,61 @@ TEST_F(VoucherStoreTest, ALineOfNoBillOrNoAmountIsStoredAndPostsOnlyItsAmounts)
     addBill("DPUR", 99, "MEHTA & CO", 1000);
     EXPECT_TRUE(VoucherStore(VoucherKindId::Payment).cancel(1, "").ok);
     EXPECT_EQ(dues("DPUR", 99), 1000);
+}
+
+// The name a line, a party or a payment mode is handed with is read once, without the blanks
+// around it: the rows, the bill it pays and the postings all name the master's account, so
+// the balances and the trial balance count every posting.
+TEST_F(VoucherStoreTest, AnAccountNameWithBlanksAroundItIsTheAccountEverywhere)
+{
+    addBill("DPUR", 12, "MEHTA & CO", 1000);
+    Voucher received = receipt(1, {receiptLine("CASH", 10)});
+    received.receipt.party = " RAVI TRADERS ";
+    received.receipt.payMode = "CASH ";
+    const Voucher cases[] = {
+        voucher(VoucherKindId::Journal, 1,
+                {voucherLine("D", "Rent ", 7), voucherLine("D", "Expenses", 709.15),
+                 voucherLine("C", " CASH", 716.15)}),
+        voucher(VoucherKindId::Payment, 1,
+                {voucherLine("D", "MEHTA & CO ", 400, "12"), voucherLine("C", " CASH", 400)}),
+        voucher(VoucherKindId::Contra, 1,
+                {voucherLine("D", " SBI", 50), voucherLine("C", "CASH ", 50)}),
+        received,
+    };
+    for (const Voucher& v : cases) {
+        const StoreResult r = save(v);
+        ASSERT_TRUE(r.ok) << voucherKind(v.kind).lineTable << ": " << r.message.toStdString();
+    }
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 L JOIN %2 A ON A.NAME = L.NAME "
+                                         "AND A.AC_GROUP = L.AC_GROUP")
+                              .arg(db::yt("LEDGER"), db::yt("ACCOUNT")))
+                  .toInt(),
+              file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("LEDGER"))).toInt())
+        << "every posting names an account with its group";
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT ac_NAME FROM %1 WHERE dsl = 1").arg(db::yt("PAYMENT")))
+            .toString(),
+        "MEHTA & CO");
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT WT_NAME FROM %1").arg(db::yt("RECEIVE"))).toString(),
+        "RAVI TRADERS");
+    EXPECT_EQ(dues("DPUR", 12), 600);
+
+    QSqlDatabase db = file.db();
+    const std::pair<const char*, double> balances[] = {
+        {"Rent", 7},         {"Expenses", 709.15}, {"CASH", -1156.15},
+        {"MEHTA & CO", 400}, {"SBI", 50},          {"RAVI TRADERS", -10},
+    };
+    for (const auto& [account, balance] : balances) {
+        const auto totals = books::accountTotals(db, QString::fromLatin1(account));
+        ASSERT_TRUE(totals) << account;
+        EXPECT_EQ(money::paise(totals->balance()), money::paise(balance)) << account;
+    }
+    books::Sides all;
+    for (const books::BalanceLine& line : books::accountBalances(db, kDay).lines)
+        all += line.posted;
+    EXPECT_EQ(money::paise(all.debit), money::paise(1176.15));
+    EXPECT_EQ(money::paise(all.credit), money::paise(1176.15));
 }
 
 TEST_F(VoucherStoreTest, AFailingLedgerInsertChangesNothing)
