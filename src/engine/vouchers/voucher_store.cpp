@@ -107,6 +107,8 @@ bool VoucherStore::takeBack(qint64 number, QString* message)
 // bill, so that no bill saved later under that number is taken for paid by it.
 bool VoucherStore::dropUnknownBills(Voucher& voucher, QString* error)
 {
+    if (!m_kind.unknownBillIsNone)
+        return true;
     for (VoucherLine& line : voucher.lines) {
         if (!rows::paysBill(m_kind, line))
             continue;

@@ -336,6 +336,7 @@ TEST_F(VoucherStoreTest, ABillThatIsNotTheLinesOrIsOverpaidRefusesTheWholeSave)
                  {voucherLine("D", "MEHTA & CO", 10, "13"), voucherLine("C", "CASH", 10)}),
          "BILL NO 13 IS NOT A DUE BILL OF THIS PARTY"},
         {receipt(1, {receiptLine("CASH", 100.01, 12)}), "AMOUNT MORE THAN DUES OF BILL NO 12"},
+        {receipt(1, {receiptLine("CASH", 10, 77)}), "BILL NO 77 IS NOT A DUE BILL OF THIS PARTY"},
     };
     for (const Case& c : cases) {
         const StoreResult r = save(c.v);
@@ -379,7 +380,6 @@ TEST_F(VoucherStoreTest, ALineOfNoBillOrNoAmountIsStoredAndPostsOnlyItsAmounts)
         {voucher(VoucherKindId::Contra, 2, {noMark, voucherLine("C", "CASH", 100)}),
          2,
          {"SBI|100|0", "CASH|0|100"}},
-        {receipt(1, {receiptLine("CASH", 10, 77)}), 1, {"CASH|10|0", "RAVI TRADERS|0|10"}},
     };
     const QStringList purchases = dump("DPUR");
     const QStringList sales = dump("DSALE");
