@@ -212,4 +212,14 @@ bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount,
     return addPayment(db, book, number, -amount, message);
 }
 
+std::optional<bool> billExists(QSqlDatabase& db, BillBook book, qint64 number, QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db::run(q, QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? LIMIT 1").arg(table(book)),
+                 {number}, error))
+        return std::nullopt;
+    return q.next();
+}
+
 }  // namespace lekha::books

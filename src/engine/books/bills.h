@@ -84,6 +84,8 @@ bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& p
 // Takes back `amount` that a stored voucher had paid on bill `number`. A cancelled bill keeps
 // nothing paid and nothing owed.
 bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message);
+// Whether any bill of `book` carries `number`, cancelled ones too; none when it cannot be read.
+std::optional<bool> billExists(QSqlDatabase& db, BillBook book, qint64 number, QString* error);
 
 // "BILL NO n IS NOT A DUE BILL OF THIS PARTY", "AMOUNT MORE THAN DUES OF BILL NO n".
 QString notADueBill(qint64 number);

@@ -2,7 +2,6 @@
 
 #include "engine/db/database.h"
 #include "engine/shell/passwords.h"
-#include "engine/shell/rights.h"
 #include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
@@ -39,57 +38,7 @@ bool isAdminPassword(const QString& typed)
     if (!db::run(q, QStringLiteral("SELECT DPASS FROM RPT LIMIT 1")) || !q.next())
         return false;
     const QString stored = q.value(0).toString();
-    return !stored.isEmpty() && shell::verifyPassword(typed, stored);
-}
-
-bool hasAdminPassword()
-{
-    QSqlQuery q(db::connection());
-    return db::run(q,
-                   QStringLiteral("SELECT 1 FROM RPT WHERE COALESCE(DPASS, '') <> '' LIMIT 1")) &&
-           q.next();
-}
-
-QString firstAdminPasswordProblem(const QString& userType, const QString& password)
-{
-    if (!shell::isAdmin(userType))
-        return QStringLiteral("YOUR ARE NOT AUTHORISED");
-    if (shell::storedPasswordText(password).isEmpty())
-        return QStringLiteral("PASSWORD is NOT mentioned");
-    return {};
-}
-
-QString setFirstAdminPassword(const QString& userType, const QString& password,
-                              const QString& again)
-{
-    if (QString problem = firstAdminPasswordProblem(userType, password); !problem.isEmpty())
-        return problem;
-    if (shell::storedPasswordText(password) != shell::storedPasswordText(again))
-        return QString::fromLatin1(kPasswordsDiffer);
-    const QString hash = shell::hashPassword(password);
-    if (hash.isEmpty())
-        return QStringLiteral("The password could not be stored.");
-    db::Transaction t;
-    if (!t.ok())
-        return QStringLiteral("ERROR ") + t.error();
-    QSqlQuery q(db::connection());
-    QString error;
-    if (!db::run(q, QStringLiteral("SELECT COUNT(*), COALESCE(MAX(DPASS <> ''), 0) FROM RPT"), {},
-                 &error) ||
-        !q.next())
-        return QStringLiteral("ERROR ") + error;
-    const bool rows = q.value(0).toLongLong() > 0;
-    const bool stored = q.value(1).toLongLong() > 0;
-    q.finish();
-    if (stored)
-        return QStringLiteral("A PASSWORD IS ALREADY SET");
-    if (!db::exec(rows ? QStringLiteral("UPDATE RPT SET DPASS = ?")
-                       : QStringLiteral("INSERT INTO RPT (DPASS) VALUES (?)"),
-                  {hash}, &error))
-        return QStringLiteral("ERROR ") + error;
-    if (!t.commit())
-        return QStringLiteral("ERROR ") + t.error();
-    return {};
+    return !stored.isEmpty() && shell::verifyTypedPassword(typed, stored);
 }
 
 QString updateRegisterSettings(const QString& discountText, const QString& password,
@@ -106,7 +55,7 @@ QString updateRegisterSettings(const QString& discountText, const QString& passw
     if (QString problem = shell::taxRateProblem(QStringLiteral("VAT %"), vatText, *vat);
         !problem.isEmpty())
         return problem;
-    const QString hash = shell::hashPassword(password);
+    const QString hash = shell::hashTypedPassword(password);
     if (hash.isEmpty())
         return QStringLiteral("The password could not be stored.");
     QString error;

@@ -20,6 +20,30 @@ PasswordCost& cost()
     return c;
 }
 
+QString hashText(const QString& password)
+{
+    if (!sodiumReady())
+        return {};
+    const QByteArray utf8 = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+                          cost().ops, cost().memory) != 0)
+        return {};
+    return QString::fromLatin1(out);
+}
+
+bool verifyText(const QString& password, const QString& stored)
+{
+    if (!sodiumReady() || stored.isEmpty())
+        return false;
+    const QByteArray hash = stored.toLatin1();
+    if (hash.size() >= crypto_pwhash_STRBYTES)
+        return false;
+    const QByteArray utf8 = password.toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
+                                    static_cast<unsigned long long>(utf8.size())) == 0;
+}
+
 }  // namespace
 
 PasswordCost interactivePasswordCost()
@@ -44,26 +68,22 @@ QString storedPasswordText(const QString& typed)
 
 QString hashPassword(const QString& password)
 {
-    if (!sodiumReady())
-        return {};
-    const QByteArray utf8 = storedPasswordText(password).toUtf8();
-    char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          cost().ops, cost().memory) != 0)
-        return {};
-    return QString::fromLatin1(out);
+    return hashText(storedPasswordText(password));
 }
 
 bool verifyPassword(const QString& password, const QString& stored)
 {
-    if (!sodiumReady() || stored.isEmpty())
-        return false;
-    const QByteArray hash = stored.toLatin1();
-    if (hash.size() >= crypto_pwhash_STRBYTES)
-        return false;
-    const QByteArray utf8 = storedPasswordText(password).toUtf8();
-    return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
-                                    static_cast<unsigned long long>(utf8.size())) == 0;
+    return verifyText(storedPasswordText(password), stored);
+}
+
+QString hashTypedPassword(const QString& password)
+{
+    return hashText(password);
+}
+
+bool verifyTypedPassword(const QString& password, const QString& stored)
+{
+    return verifyText(password, stored);
 }
 
 }  // namespace lekha::shell

@@ -33,4 +33,11 @@ QString hashPassword(const QString& password);
 // from some older file) never matches.
 bool verifyPassword(const QString& password, const QString& stored);
 
+// The same for a password that counts its blanks, the text exactly as typed: the second login
+// tests the users' passwords so (which are stored without the blanks around them, and so open
+// typed as they were stored), the register hub its administrator's password, which it stores
+// as typed.
+QString hashTypedPassword(const QString& password);
+bool verifyTypedPassword(const QString& password, const QString& stored);
+
 }  // namespace lekha::shell

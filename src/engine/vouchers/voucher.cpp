@@ -17,6 +17,11 @@ bool VoucherLine::isCredit() const
     return format::trimBlanks(side).compare(u"C", Qt::CaseInsensitive) == 0;
 }
 
+bool VoucherLine::postsDebit() const
+{
+    return isDebit() || (format::trimBlanks(side).isEmpty() && debit > 0);
+}
+
 qint64 VoucherLine::billNumber() const
 {
     const double n = shell::leadingNumber(reference);

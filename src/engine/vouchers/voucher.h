@@ -32,6 +32,9 @@ struct VoucherLine {
 
     bool isDebit() const;   // side "D", letter case ignored
     bool isCredit() const;  // side "C"
+    // The side the line posts on is the debit: its "D", or without a mark an amount in its
+    // debit column.
+    bool postsDebit() const;
     // The bill number the reference names: its leading number, 0 when none.
     qint64 billNumber() const;
     // Nothing typed in any cell.

@@ -57,6 +57,8 @@ VoucherGridLayout noteGrid(const char* tag)
     VoucherGridLayout l = receiptGrid(tag);
     l.headings[0] = QString();  // the row numbers stand without a heading
     l.containsSearch = true;
+    l.wholeRupeeAmounts = true;
+    l.notFoundMovesOn = true;
     return l;
 }
 

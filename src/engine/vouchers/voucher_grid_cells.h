@@ -23,6 +23,12 @@ struct VoucherGridLayout {
     // The type-ahead of the description column (and of the window's party box) finds the
     // entries that hold the typed text anywhere; else those that begin with it.
     bool containsSearch = false;
+    // The AMOUNT cell keeps the whole rupees of a figure from 0 up to ten crore, the fraction
+    // dropped (the notes); else the figure to the paisa.
+    bool wholeRupeeAmounts = false;
+    // A payment type the editor's Enter does not find any more: the cursor goes on to the
+    // line's AMOUNT (the notes); else the editor stays open over the cell.
+    bool notFoundMovesOn = false;
     const char* callerTag = "";  // LIST_CALLER and CALLER_FORM for the masters opened by F3
 
     int cols() const { return int(headings.size()); }

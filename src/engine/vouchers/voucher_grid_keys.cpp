@@ -7,6 +7,7 @@
 #include "engine/vouchers/voucher_totals.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lekha::vouchers {
 
@@ -25,6 +26,12 @@ constexpr int kLineEnd = col::kNarration;
 double typedAmount(const QString& text)
 {
     return money::r2(shell::typedFigure(text));
+}
+
+double typedWholeRupees(const QString& text)
+{
+    const double figure = shell::typedFigure(text);
+    return figure >= 0 && figure < 1e8 ? std::trunc(figure) : money::r2(figure);
 }
 
 VoucherGridKeys::VoucherGridKeys(Voucher& voucher, VoucherGridSource& source)
@@ -341,7 +348,8 @@ EditCommand VoucherGridKeys::enterOnValue()
     if (!m_layout.sideColumn) {
         if (col() == col::kAmount) {
             VoucherLine& line = editLine(row());
-            line.credit = typedAmount(m_text);
+            line.credit =
+                m_layout.wholeRupeeAmounts ? typedWholeRupees(m_text) : typedAmount(m_text);
             line.side = QStringLiteral("C");
             closeEditor();
             moveTo(row(), col::kBill);
@@ -468,8 +476,12 @@ void VoucherGridKeys::takeDescription(bool fromList)
     if (!found) {
         tell(kPaymentTypeNotFound);
         listHidden();
-        if (fromList)
+        if (fromList) {
             m_focus = EditPlace::Box;
+        } else if (m_layout.notFoundMovesOn) {
+            closeEditor();
+            moveTo(row(), col::kAmount);
+        }
         return;
     }
     VoucherLine& line = editLine(row());

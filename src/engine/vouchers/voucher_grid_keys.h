@@ -114,5 +114,8 @@ private:
 // The amount a typed text gives: the whole text as one number (grouping commas allowed), else
 // the number it begins with, to the paisa.
 double typedAmount(const QString& text);
+// The same in whole rupees, the fraction dropped, from 0 up to ten crore; any other figure to
+// the paisa.
+double typedWholeRupees(const QString& text);
 
 }  // namespace lekha::vouchers

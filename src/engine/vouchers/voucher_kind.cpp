@@ -19,6 +19,7 @@ VoucherKind payment()
     // The paid side's list follows the setting SD_V_PAY_YN; the paying side is cash or bank.
     k.creditGroups = kMoneyGroups;
     k.settles = Settles::PurchaseBillsOfDebitAccount;
+    k.unknownBillIsNone = true;
     k.debitBills = books::BillBook::Purchase;
     k.creditBills = books::BillBook::Purchase;
     k.deleteType = shell::kAccountDeleter;
@@ -92,6 +93,7 @@ VoucherKind contra()
     k.debitGroups = kMoneyGroups;
     k.creditGroups = kMoneyGroups;
     k.cashOrBankOnly = true;
+    k.unmarkedLinesPost = true;
     k.carriesNarration = true;
     k.carriesReference = true;
     k.deleteType = shell::kSuperAdmin;

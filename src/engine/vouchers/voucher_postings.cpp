@@ -15,11 +15,17 @@ Posting linePosting(const Voucher& v, const VoucherLine& line)
     Posting p;
     p.date = v.date;
     p.account = line.account;
-    if (line.isDebit())
+    if (line.postsDebit())
         p.debit = money::r2(line.debit);
     else
         p.credit = money::r2(line.credit);
     return p;
+}
+
+// A D/C line without an amount is stored and posts nothing.
+bool posts(const VoucherLine& line)
+{
+    return money::paise(line.debit) != 0 || money::paise(line.credit) != 0;
 }
 
 // The payment writes the bills and narrations met so far on its credit rows, and the accounts
@@ -34,8 +40,10 @@ void paymentPostings(const Voucher& v, const VoucherTotals& t, std::vector<Posti
             narrations += QStringLiteral(" V. NO ") + QString::number(line.billNumber());
         if (!line.narration.isEmpty())
             narrations += u' ' + line.narration;
+        if (!posts(line))
+            continue;
         Posting p = linePosting(v, line);
-        if (line.isDebit()) {
+        if (line.postsDebit()) {
             p.description = u' ' + line.narration;
             p.against = t.firstCreditAccount;
         } else {
@@ -51,11 +59,13 @@ void paymentPostings(const Voucher& v, const VoucherTotals& t, std::vector<Posti
 void referencedPostings(const Voucher& v, const VoucherTotals& t, std::vector<Posting>& rows)
 {
     for (const VoucherLine& line : linesAsSaved(v)) {
+        if (!posts(line))
+            continue;
         Posting p = linePosting(v, line);
         const QString narration = line.narration.isEmpty() ? QStringLiteral(" ") : line.narration;
         p.description = format::trimBlanks(line.reference) + u' ' + narration;
         p.refNo = line.reference;
-        p.against = line.isDebit() ? t.firstCreditAccount : t.firstDebitAccount;
+        p.against = line.postsDebit() ? t.firstCreditAccount : t.firstDebitAccount;
         rows.push_back(std::move(p));
     }
 }

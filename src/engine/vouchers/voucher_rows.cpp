@@ -358,18 +358,24 @@ bool cancel(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* e
                    {number}, error);
 }
 
+bool paysBill(const VoucherKind& kind, const VoucherLine& line)
+{
+    if (line.billNumber() <= 0)
+        return false;
+    return (kind.settles == Settles::PurchaseBillsOfDebitAccount && line.debit > 0) ||
+           (kind.settles == Settles::SaleBillsOfParty && line.credit > 0);
+}
+
 std::vector<Settlement> settlements(const Voucher& voucher)
 {
     const VoucherKind& kind = voucherKind(voucher.kind);
     std::vector<Settlement> paid;
     for (const VoucherLine& line : voucher.lines) {
-        const qint64 bill = line.billNumber();
-        if (bill <= 0)
+        if (!paysBill(kind, line))
             continue;
-        if (kind.settles == Settles::PurchaseBillsOfDebitAccount && line.debit > 0)
-            paid.push_back({bill, line.account, line.debit});
-        else if (kind.settles == Settles::SaleBillsOfParty && line.credit > 0)
-            paid.push_back({bill, voucher.receipt.party, line.credit});
+        const bool payment = kind.settles == Settles::PurchaseBillsOfDebitAccount;
+        paid.push_back({line.billNumber(), payment ? line.account : voucher.receipt.party,
+                        payment ? line.debit : line.credit});
     }
     return paid;
 }

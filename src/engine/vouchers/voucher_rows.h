@@ -38,5 +38,7 @@ struct Settlement {
     double amount = 0;
 };
 std::vector<Settlement> settlements(const Voucher& voucher);
+// Whether the line pays the bill it names: a payment's debit, a receipt's amount.
+bool paysBill(const VoucherKind& kind, const VoucherLine& line);
 
 }  // namespace lekha::vouchers::rows

@@ -42,6 +42,17 @@ bool isPayMode(QSqlDatabase& db, const VoucherKind& kind, const QString& payMode
     return group && (kind.payModeGroups.isEmpty() || kind.payModeGroups.contains(*group));
 }
 
+// Every account name as the master holds it, without the blanks around it: the check, the
+// rows, the bills paid and the postings all read the one name.
+Voucher withNamesTrimmed(Voucher voucher)
+{
+    for (VoucherLine& line : voucher.lines)
+        line.account = format::trimBlanks(line.account);
+    voucher.receipt.party = format::trimBlanks(voucher.receipt.party);
+    voucher.receipt.payMode = format::trimBlanks(voucher.receipt.payMode);
+    return voucher;
+}
+
 }  // namespace
 
 VoucherStore::VoucherStore(VoucherKindId kind, QSqlDatabase db)
@@ -92,6 +103,25 @@ bool VoucherStore::takeBack(qint64 number, QString* message)
     return true;
 }
 
+// A number that no bill carries names no bill: the line is stored and posted as one without a
+// bill, so that no bill saved later under that number is taken for paid by it.
+bool VoucherStore::dropUnknownBills(Voucher& voucher, QString* error)
+{
+    if (!m_kind.unknownBillIsNone)
+        return true;
+    for (VoucherLine& line : voucher.lines) {
+        if (!rows::paysBill(m_kind, line))
+            continue;
+        const std::optional<bool> carried =
+            books::billExists(m_db, billBook(m_kind), line.billNumber(), error);
+        if (!carried)
+            return false;
+        if (!*carried)
+            line.reference.clear();
+    }
+    return true;
+}
+
 QString VoucherStore::checkAccounts(const Voucher& voucher, masters::AccountGroups& groups)
 {
     if (m_kind.againstPayMode) {
@@ -121,7 +151,8 @@ StoreResult VoucherStore::save(Voucher& voucher)
 {
     if (voucher.kind != m_kind.id)
         return refuse(m_kind.saveFailed + QStringLiteral("another kind of voucher"));
-    if (const QString refusal = checkVoucher(voucher, G().FDATE1, G().FDATE2); !refusal.isEmpty())
+    Voucher toSave = withNamesTrimmed(voucher);
+    if (const QString refusal = checkVoucher(toSave, G().FDATE1, G().FDATE2); !refusal.isEmpty())
         return refuse(refusal);
 
     db::Transaction t(m_db);
@@ -129,13 +160,14 @@ StoreResult VoucherStore::save(Voucher& voucher)
         return refuse(m_kind.saveFailed + t.error());
     // The groups the check reads go into the postings as they are: read once a save.
     masters::AccountGroups groups(m_db);
-    if (const QString refusal = checkAccounts(voucher, groups); !refusal.isEmpty())
+    if (const QString refusal = checkAccounts(toSave, groups); !refusal.isEmpty())
         return refuse(refusal);
 
     QString error;
-    Voucher toSave = voucher;
     if (m_kind.linesNeedBill)
         std::erase_if(toSave.lines, [](const VoucherLine& l) { return l.isBlank(); });
+    if (!dropUnknownBills(toSave, &error))
+        return refuse(m_kind.saveFailed + error);
     QString notice;
     const std::optional<bool> taken = rows::stored(m_db, m_kind, toSave.number, &error);
     if (!taken)

@@ -18,11 +18,16 @@ bool lineIsWhole(const VoucherKind& kind, const VoucherLine& line)
         return false;
     const qint64 d = money::paise(line.debit);
     const qint64 c = money::paise(line.credit);
+    if (d < 0 || c < 0 || (d > 0 && c > 0))
+        return false;
+    // A D/C line with no amount is stored and posts nothing; a note's line is stored at 0.
+    if (d == 0 && c == 0)
+        return !kind.againstPayMode || kind.linesNeedBill;
     if (line.isDebit())
-        return d > 0 && c == 0;
+        return d > 0;
     if (line.isCredit())
-        return c > 0 && d == 0;
-    return false;
+        return c > 0;
+    return kind.unmarkedLinesPost && format::trimBlanks(line.side).isEmpty();
 }
 
 }  // namespace
@@ -89,11 +94,17 @@ QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate
     if (voucher.state == VoucherState::Cancelled)
         return cancelledNotice(kind, voucher.number);
     int lines = 0;
+    int firstWithoutAmount = 0;  // a note's: the lines with amounts come before it
     for (int i = 0; i < int(voucher.lines.size()); ++i) {
-        if (kind.linesNeedBill && voucher.lines[i].isBlank())
+        const VoucherLine& line = voucher.lines[i];
+        if (kind.linesNeedBill && line.isBlank())
             continue;
-        if (!lineIsWhole(kind, voucher.lines[i]))
+        if (!lineIsWhole(kind, line))
             return lineNotComplete(i + 1);
+        if (kind.linesNeedBill && money::paise(line.credit) == 0 && firstWithoutAmount == 0)
+            firstWithoutAmount = i + 1;
+        else if (kind.linesNeedBill && money::paise(line.credit) > 0 && firstWithoutAmount > 0)
+            return lineNotComplete(firstWithoutAmount);
         ++lines;
     }
     if (lines == 0)

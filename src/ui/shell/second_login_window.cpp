@@ -154,7 +154,7 @@ void SecondLoginWindow::ok()
     }
     // The user and his rights change only once his password has passed: a name alone must not
     // lend anybody its type.
-    if (!shell::verifyPassword(m_password->text(), row->user.PASS)) {
+    if (!shell::verifyTypedPassword(m_password->text(), row->user.PASS)) {
         g.DB_CONNECTED = false;
         tell(QStringLiteral("PASSWORD IS NOT CORRECT"));
         return;

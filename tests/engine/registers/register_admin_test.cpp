@@ -46,6 +46,35 @@ TEST(RegisterAdministration, UpdateStoresTheHashAndThePasswordIsReadAtEachTry)
     EXPECT_TRUE(registers::isAdminPassword("New#2"));
 }
 
+// The password is hashed and tested as typed, blanks and all. One stored before, when the
+// blanks around it were dropped at its save, opens with the text it was stored as.
+TEST(RegisterAdministration, ThePasswordCountsItsBlanksAndAnOlderOneOpensAsItWasStored)
+{
+    TestDataFile file;
+    CheapPasswords cheap;
+    struct Case {
+        const char* stored;  // as UPDATE was given it
+        const char* opens;
+        std::vector<const char*> refused;
+    };
+    const Case cases[] = {
+        {"Shop@1", "Shop@1", {" Shop@1", "Shop@1 ", " Shop@1 ", "shop@1"}},
+        {" Shop@1 ", " Shop@1 ", {"Shop@1", " Shop@1", "Shop@1 "}},
+        {"Sale 1", "Sale 1", {"Sale1", " Sale 1"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(registers::updateRegisterSettings("0", c.stored, "5"), "");
+        EXPECT_TRUE(registers::isAdminPassword(QString::fromLatin1(c.opens))) << c.stored;
+        for (const char* typed : c.refused)
+            EXPECT_FALSE(registers::isAdminPassword(QString::fromLatin1(typed)))
+                << c.stored << " / " << typed;
+    }
+    // Stored by an older build: the hash of the text without the blanks around it.
+    file.exec("UPDATE RPT SET DPASS = ?", {shell::hashPassword(" Old 3 ")});
+    EXPECT_TRUE(registers::isAdminPassword("Old 3"));
+    EXPECT_FALSE(registers::isAdminPassword(" Old 3 "));
+}
+
 TEST(RegisterAdministration, AnEmptyPasswordOrAWordForANumberWritesNothing)
 {
     TestDataFile file;
@@ -92,49 +121,4 @@ TEST(RegisterAdministration, ClearDataThatFailsPartWayClearsNothing)
     file.exec("DROP TABLE kot");
     EXPECT_FALSE(registers::clearRestaurantData().isEmpty());
     EXPECT_EQ(count(file, "SALES"), 1);
-}
-
-TEST(RegisterAdministration, OnANewDataFileAnSadmUserSetsTheFirstPasswordTypedTwice)
-{
-    TestDataFile file;
-    CheapPasswords cheap;
-    EXPECT_FALSE(registers::hasAdminPassword());
-    struct Refused {
-        const char* user;
-        const char* password;
-        const char* again;
-        const char* problem;
-    };
-    const Refused refused[] = {
-        {"ADM", "Shop@1", "Shop@1", "YOUR ARE NOT AUTHORISED"},
-        {"sadm", "Shop@1", "Shop@1", "YOUR ARE NOT AUTHORISED"},
-        {"SUADM", "Shop@1", "Shop@1", "YOUR ARE NOT AUTHORISED"},
-        {"SADM", "  ", "  ", "PASSWORD is NOT mentioned"},
-        {"SADM", "Shop@1", "Shop@2", registers::kPasswordsDiffer},
-    };
-    for (const Refused& r : refused) {
-        EXPECT_EQ(registers::setFirstAdminPassword(r.user, r.password, r.again), r.problem)
-            << r.user << " " << r.password;
-        EXPECT_TRUE(file.scalar("SELECT DPASS FROM RPT").isNull()) << "nothing written";
-    }
-    EXPECT_EQ(registers::setFirstAdminPassword("SADM", "Shop@1", " Shop@1 "), "");
-    EXPECT_TRUE(registers::hasAdminPassword());
-    const QString stored = file.scalar("SELECT DPASS FROM RPT").toString();
-    EXPECT_TRUE(stored.startsWith("$argon2id$")) << "stored as its hash";
-    EXPECT_TRUE(registers::isAdminPassword("Shop@1"));
-    EXPECT_EQ(file.scalar("SELECT DDISp FROM RPT").toDouble(), 0) << "the password alone";
-
-    EXPECT_EQ(registers::setFirstAdminPassword("SADM", "Other", "Other"),
-              "A PASSWORD IS ALREADY SET");
-    EXPECT_TRUE(registers::isAdminPassword("Shop@1")) << "the first one stays";
-}
-
-TEST(RegisterAdministration, AFileWithoutTheSettingsRowGetsOneWithTheFirstPassword)
-{
-    TestDataFile file;
-    CheapPasswords cheap;
-    file.exec("DELETE FROM RPT");
-    EXPECT_EQ(registers::setFirstAdminPassword("SADM", "Shop@1", "Shop@1"), "");
-    EXPECT_EQ(count(file, "RPT"), 1);
-    EXPECT_TRUE(registers::isAdminPassword("Shop@1"));
 }

@@ -205,8 +205,7 @@ TEST_P(NoteStoreTest, ALineNeedsAnAmountAndABillAndNothingIsDeletedOtherwise)
     const VoucherLine blank;
     const Case cases[] = {
         {{line("CASH", "500", "A12")}, "ROW 1: LINE NOT COMPLETE"},
-        {{line("CASH", "500", "12"), line("CASH", "", "13")}, "ROW 2: LINE NOT COMPLETE"},
-        {{line("", "", "14")}, "ROW 1: LINE NOT COMPLETE"},
+        {{line("CASH", "", "12"), line("CASH", "500", "13")}, "ROW 1: LINE NOT COMPLETE"},
         {{line("CASH", "500", "0")}, "ROW 1: LINE NOT COMPLETE"},
         {{blank, blank}, "NO LINE TO SAVE"},
         {{}, "NO LINE TO SAVE"},
@@ -222,6 +221,37 @@ TEST_P(NoteStoreTest, ALineNeedsAnAmountAndABillAndNothingIsDeletedOtherwise)
     }
     EXPECT_EQ(test::tableRows(file, {k().lineTable}), before);
     EXPECT_EQ(test::tableRows(file, {"LEDGER"}), ledger);
+}
+
+// A line with its bill and no amount, after the lines with amounts, is stored with AMOUNT 0
+// and posted with two rows of 0.
+TEST_P(NoteStoreTest, ALineWithABillAndNoAmountAfterTheAmountsIsStoredAtZero)
+{
+    struct Case {
+        std::vector<VoucherLine> lines;
+        const char* stored;   // SL:ITEM:AMOUNT:M_VOUCHER
+        QStringList amounts;  // DEBIT|CREDIT of each posting
+    };
+    const Case cases[] = {
+        {{line("CASH", "500", "12"), line("CASH", "", "13")},
+         "1:CASH:500.0:12,2:CASH:0.0:13",
+         {"500|0", "0|500", "0|0", "0|0"}},
+        {{line("", "", "14")}, "1: :0.0:14", {"0|0", "0|0"}},
+    };
+    qint64 number = 0;
+    for (const Case& c : cases) {
+        Voucher v = note(kind(), ++number, c.lines);
+        const StoreResult r = VoucherStore(kind()).save(v);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(
+            column(k().lineTable,
+                   "GROUP_CONCAT(SL || ':' || ITEM || ':' || AMOUNT || ':' || M_VOUCHER)", number),
+            c.stored);
+        QStringList amounts;
+        for (const QString& p : postings(number))
+            amounts << p.section(u'|', 1, 2);
+        EXPECT_EQ(amounts, c.amounts);
+    }
 }
 
 TEST_P(NoteStoreTest, BlankRowsBetweenLinesAreNoLines)

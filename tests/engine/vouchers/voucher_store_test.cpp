@@ -1,8 +1,11 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 
+#include "engine/books/balance.h"
+#include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 
@@ -344,6 +347,141 @@ TEST_F(VoucherStoreTest, ABillThatIsNotTheLinesOrIsOverpaidRefusesTheWholeSave)
     EXPECT_TRUE(dump("PAYMENT").isEmpty());
     EXPECT_TRUE(dump("RECEIVE").isEmpty());
     EXPECT_TRUE(dump("LEDGER").isEmpty());
+}
+
+// A bill number that no bill carries pays nothing, and a line with an account and no amount
+// is stored without a posting; a line without its D/C mark posts on the side of its amount.
+TEST_F(VoucherStoreTest, ALineOfNoBillOrNoAmountIsStoredAndPostsOnlyItsAmounts)
+{
+    addBill("DPUR", 12, "MEHTA & CO", 1000);
+    addBill("DSALE", 12, "RAVI TRADERS", 100);
+    VoucherLine noMark = voucherLine("D", "SBI", 100);
+    noMark.side.clear();
+    struct Case {
+        Voucher v;
+        int lines;
+        QStringList postings;  // NAME|DEBIT|CREDIT
+    };
+    const Case cases[] = {
+        {voucher(VoucherKindId::Payment, 1,
+                 {voucherLine("D", "MEHTA & CO", 500, "99"), voucherLine("C", "CASH", 500)}),
+         2,
+         {"MEHTA & CO|500|0", "CASH|0|500"}},
+        {voucher(VoucherKindId::Payment, 2,
+                 {voucherLine("D", "MEHTA & CO", 500), voucherLine("C", "CASH", 500),
+                  voucherLine("D", "Rent", 0)}),
+         3,
+         {"MEHTA & CO|500|0", "CASH|0|500"}},
+        {voucher(VoucherKindId::Contra, 1,
+                 {voucherLine("D", "SBI", 100), voucherLine("C", "CASH", 100),
+                  voucherLine("D", "SBI", 0)}),
+         3,
+         {"SBI|100|0", "CASH|0|100"}},
+        {voucher(VoucherKindId::Contra, 2, {noMark, voucherLine("C", "CASH", 100)}),
+         2,
+         {"SBI|100|0", "CASH|0|100"}},
+    };
+    const QStringList purchases = dump("DPUR");
+    const QStringList sales = dump("DSALE");
+    for (const Case& c : cases) {
+        const VoucherKind& kind = voucherKind(c.v.kind);
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(kind.lineTable).arg(c.v.number).toStdString());
+        const qint64 last =
+            file.scalar(
+                    QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM %1").arg(db::yt("LEDGER")))
+                .toLongLong();
+        const StoreResult r = save(c.v);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = ?")
+                                  .arg(db::yt(kind.lineTable)),
+                              {c.v.number})
+                      .toInt(),
+                  c.lines);
+        QStringList postings;
+        QSqlQuery q(db::connection());
+        q.prepare(QStringLiteral("SELECT NAME, DEBIT, CREDIT FROM %1 WHERE rowid > ? "
+                                 "ORDER BY rowid")
+                      .arg(db::yt("LEDGER")));
+        q.addBindValue(last);
+        ASSERT_TRUE(q.exec());
+        while (q.next())
+            postings << QStringLiteral("%1|%2|%3")
+                            .arg(q.value(0).toString(), q.value(1).toString(),
+                                 q.value(2).toString());
+        EXPECT_EQ(postings, c.postings);
+    }
+    EXPECT_EQ(dump("DPUR"), purchases) << "no bill is paid";
+    EXPECT_EQ(dump("DSALE"), sales);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROUP_CONCAT(M_VOUCHER) FROM %1 WHERE BILL_NO = 1")
+                              .arg(db::yt("PAYMENT")))
+                  .toString(),
+              "0,0")
+        << "the number no bill carries names none";
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT rem FROM %1 WHERE BILL_NO = 2 AND dsl = 1")
+                              .arg(db::yt("CONTRA")))
+                  .toString(),
+              " ");
+
+    // A bill saved later under the number is not paid by the voucher: taking the voucher back
+    // leaves its dues as they are.
+    addBill("DPUR", 99, "MEHTA & CO", 1000);
+    EXPECT_TRUE(VoucherStore(VoucherKindId::Payment).cancel(1, "").ok);
+    EXPECT_EQ(dues("DPUR", 99), 1000);
+}
+
+// The name a line, a party or a payment mode is handed with is read once, without the blanks
+// around it: the rows, the bill it pays and the postings all name the master's account, so
+// the balances and the trial balance count every posting.
+TEST_F(VoucherStoreTest, AnAccountNameWithBlanksAroundItIsTheAccountEverywhere)
+{
+    addBill("DPUR", 12, "MEHTA & CO", 1000);
+    Voucher received = receipt(1, {receiptLine("CASH", 10)});
+    received.receipt.party = " RAVI TRADERS ";
+    received.receipt.payMode = "CASH ";
+    const Voucher cases[] = {
+        voucher(VoucherKindId::Journal, 1,
+                {voucherLine("D", "Rent ", 7), voucherLine("D", "Expenses", 709.15),
+                 voucherLine("C", " CASH", 716.15)}),
+        voucher(VoucherKindId::Payment, 1,
+                {voucherLine("D", "MEHTA & CO ", 400, "12"), voucherLine("C", " CASH", 400)}),
+        voucher(VoucherKindId::Contra, 1,
+                {voucherLine("D", " SBI", 50), voucherLine("C", "CASH ", 50)}),
+        received,
+    };
+    for (const Voucher& v : cases) {
+        const StoreResult r = save(v);
+        ASSERT_TRUE(r.ok) << voucherKind(v.kind).lineTable << ": " << r.message.toStdString();
+    }
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 L JOIN %2 A ON A.NAME = L.NAME "
+                                         "AND A.AC_GROUP = L.AC_GROUP")
+                              .arg(db::yt("LEDGER"), db::yt("ACCOUNT")))
+                  .toInt(),
+              file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("LEDGER"))).toInt())
+        << "every posting names an account with its group";
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT ac_NAME FROM %1 WHERE dsl = 1").arg(db::yt("PAYMENT")))
+            .toString(),
+        "MEHTA & CO");
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT WT_NAME FROM %1").arg(db::yt("RECEIVE"))).toString(),
+        "RAVI TRADERS");
+    EXPECT_EQ(dues("DPUR", 12), 600);
+
+    QSqlDatabase db = file.db();
+    const std::pair<const char*, double> balances[] = {
+        {"Rent", 7},         {"Expenses", 709.15}, {"CASH", -1156.15},
+        {"MEHTA & CO", 400}, {"SBI", 50},          {"RAVI TRADERS", -10},
+    };
+    for (const auto& [account, balance] : balances) {
+        const auto totals = books::accountTotals(db, QString::fromLatin1(account));
+        ASSERT_TRUE(totals) << account;
+        EXPECT_EQ(money::paise(totals->balance()), money::paise(balance)) << account;
+    }
+    books::Sides all;
+    for (const books::BalanceLine& line : books::accountBalances(db, kDay).lines)
+        all += line.posted;
+    EXPECT_EQ(money::paise(all.debit), money::paise(1176.15));
+    EXPECT_EQ(money::paise(all.credit), money::paise(1176.15));
 }
 
 TEST_F(VoucherStoreTest, AFailingLedgerInsertChangesNothing)

@@ -140,30 +140,34 @@ TEST(ContraVoucherRows, ACancelledContraComesBackWithItsNotice)
     EXPECT_EQ(store.nextNumber(), 8);
 }
 
-TEST(ContraVoucherRows, AnAccountWithoutAmountIsRefusedAndLargeAmountsAreStoredWhole)
+TEST(ContraVoucherRows, AnAccountWithoutAmountIsStoredUnpostedAndLargeAmountsAreStoredWhole)
 {
     VoucherBooks books;
     VoucherStore store(VoucherKindId::Contra);
-    Voucher incomplete =
-        books.voucher(VoucherKindId::Contra, 1,
-                      {voucherLine("D", "SBI", 100), voucherLine("C", "CASH", 100),
-                       voucherLine("D", "SBI", 0)});
-    const StoreResult refused = store.save(incomplete);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.message, "ROW 3: LINE NOT COMPLETE");
-    EXPECT_EQ(test::rowCount(books.file, "CONTRA"), 0);
-    EXPECT_EQ(test::rowCount(books.file, "LEDGER"), 0);
+    Voucher withoutAmount = books.voucher(
+        VoucherKindId::Contra, 1,
+        {voucherLine("D", "SBI", 100), voucherLine("C", "CASH", 100), voucherLine("D", "SBI", 0)});
+    const StoreResult saved = store.save(withoutAmount);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_EQ(test::rowCount(books.file, "CONTRA"), 3);
+    EXPECT_EQ(books.file
+                  .scalar(QStringLiteral("SELECT debit || '|' || credit FROM %1 WHERE dsl = 3")
+                              .arg(db::yt("CONTRA")))
+                  .toString(),
+              "0.0|0.0");
+    EXPECT_EQ(test::rowCount(books.file, "LEDGER"), 2) << "no posting of the line without amount";
 
-    Voucher large = books.voucher(VoucherKindId::Contra, 1,
-                                  {voucherLine("D", "SBI", 12345678.91),
-                                   voucherLine("C", "CASH", 12345678.91)});
+    Voucher large = books.voucher(
+        VoucherKindId::Contra, 2,
+        {voucherLine("D", "SBI", 12345678.91), voucherLine("C", "CASH", 12345678.91)});
     ASSERT_TRUE(store.save(large).ok);
     EXPECT_EQ(books.file
-                  .scalar(QStringLiteral("SELECT printf('%.2f', debit) FROM %1 WHERE dsl = 1")
+                  .scalar(QStringLiteral("SELECT printf('%.2f', debit) FROM %1 WHERE BILL_NO = 2 "
+                                         "AND dsl = 1")
                               .arg(db::yt("CONTRA")))
                   .toString(),
               "12345678.91");
-    const auto loaded = store.load(1);
+    const auto loaded = store.load(2);
     ASSERT_TRUE(loaded && loaded->found);
     EXPECT_DOUBLE_EQ(loaded->voucher.lines[0].debit, 12345678.91);
 }

@@ -127,6 +127,14 @@ TEST(VoucherChecks, RefuseWhatCannotBeSavedWithTheShopsTexts)
         {voucher(VoucherKindId::Journal, {voucherLine("D", "A", 0.1), voucherLine("D", "B", 0.2),
                                           voucherLine("C", "C", 0.3)}),
          ""},
+        // a contra line without its D/C mark posts on the side of its amount; a line without
+        // an amount posts nothing
+        {voucher(VoucherKindId::Contra,
+                 {voucherLine("C", "B", 50), noSide, voucherLine("D", "C", 0)}),
+         ""},
+        {voucher(VoucherKindId::Journal,
+                 {voucherLine("C", "B", 50), voucherLine("D", "A", 50), voucherLine("D", "C", 0)}),
+         ""},
         // the year's last day is inside it
         {voucher(VoucherKindId::Payment, {voucherLine("d", "A", 5), voucherLine("c", "B", 5)}), ""},
     };

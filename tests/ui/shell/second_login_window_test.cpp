@@ -135,15 +135,28 @@ TEST_F(SecondLogin, AWrongPasswordLendsNobodyTheTypeOfTheNameTyped)
     EXPECT_EQ(runCommand("ADM"), CommandResult::Refused);
 }
 
-TEST_F(SecondLogin, BlanksAroundThePasswordCountAsAtTheMainLogin)
+// The password is tested exactly as typed: blanks before or after it make another password.
+// The stored passwords keep their form (the text without the blanks around it, as the main
+// login tests it), so each opens typed as it was stored.
+TEST_F(SecondLogin, ThePasswordIsTestedAsTypedBlanksIncluded)
 {
-    for (const char* typed : {" BOSS1", "BOSS1  ", " BOSS1 "}) {
+    struct Case {
+        const char* typed;
+        bool logsIn;
+    };
+    const Case cases[] = {
+        {" BOSS1", false}, {"BOSS1 ", false}, {" BOSS1 ", false}, {"boss1", false}, {"BOSS1", true},
+    };
+    for (const Case& c : cases) {
         open();
+        messages->clear();
         box("Text1")->setText("OWNER");
-        box("Text2")->setText(QString::fromLatin1(typed));
+        box("Text2")->setText(QString::fromLatin1(c.typed));
         w->ok();
-        EXPECT_TRUE(messages->texts().isEmpty()) << typed;
-        EXPECT_EQ(G().USER_NAME, "OWNER") << typed;
+        EXPECT_EQ(messages->texts(),
+                  c.logsIn ? QStringList() : QStringList{"PASSWORD IS NOT CORRECT"})
+            << c.typed;
+        EXPECT_EQ(G().USER_NAME, c.logsIn ? "OWNER" : "BOOKS") << c.typed;
         G().USER_NAME = QStringLiteral("BOOKS");
         w.reset();
     }

@@ -193,9 +193,9 @@ TEST_P(NoteWindowTest, TheDescriptionFindsPaymentTypesHoldingTheTypedText)
     EXPECT_EQ(box("Text2")->text(), "sho") << "a character no type holds is dropped";
     keys(QStringLiteral("\n1250.5\n12/A\n"));
     EXPECT_EQ(grid()->text(1, 1), "SHORTAGE");
-    EXPECT_EQ(grid()->text(1, 2), "1,250.50") << "a cell keeps its paise";
+    EXPECT_EQ(grid()->text(1, 2), "1,250.00") << "a cell keeps the whole rupees";
     EXPECT_EQ(grid()->text(1, 3), "12/A");
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1250.5");
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1250");
 
     grid()->setCurrentCell(3, 1);
     keys(QStringLiteral("c"));
@@ -439,9 +439,10 @@ TEST_P(NoteWindowTest, TheAmountBoxsEnterAndARecallShowTheTotalInThreesAndNothin
     EXPECT_EQ(grid()->text(0, 0), "") << "the row numbers stand without a heading";
     pickParty();
     keys(QStringLiteral("ca\n1000\n1\nca\n250.50\n2\n"));
-    // While the lines are typed the total and the amount box show its plain figure.
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1250.5");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1250.5");
+    // While the lines are typed the total and the amount box show its plain figure; the
+    // cells keep the whole rupees.
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1250");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1250");
     const struct {
         const char* typed;
         const char* shown;
@@ -454,7 +455,7 @@ TEST_P(NoteWindowTest, TheAmountBoxsEnterAndARecallShowTheTotalInThreesAndNothin
         enter();
         EXPECT_EQ(shown(), QStringList{"SAVE VOUCHER"}) << p.typed;
         EXPECT_EQ(box("TXTPAYMENT")->text(), p.shown) << p.typed;
-        EXPECT_EQ(find<QLabel>("lbltot")->text(), "1,250.50") << p.typed;
+        EXPECT_EQ(find<QLabel>("lbltot")->text(), "1,250.00") << p.typed;
         EXPECT_EQ(focusName(), "txtdt") << p.typed;
     }
 
@@ -549,6 +550,92 @@ TEST_P(NoteWindowTest, EscInThePartyBoxAnsweredNoLeavesTheListAsItsKindSays)
         EXPECT_EQ(list("wlist")->isVisible(), debit) << listOpen;
         EXPECT_TRUE(VoucherWindow::find(kind())->isVisible());
         list("wlist")->hide();
+    }
+}
+
+}  // namespace lekha::test
+
+namespace lekha::test {
+
+// The AMOUNT cell writes the whole rupees of what is typed, grouped, with ".00"; a figure below
+// 0 or from ten crore up stays as typed. The line, its total and its postings hold that amount.
+TEST_P(NoteWindowTest, AnAmountKeepsOnlyItsWholeRupeesFromZeroToTenCrore)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"5", "5.00"},
+        {"75.9", "75.00"},
+        {"123", "123.00"},
+        {"1234.75", "1,234.00"},
+        {"12345", "12,345.00"},
+        {"123456", "1,23,456.00"},
+        {"1234567", "12,34,567.00"},
+        {"12345678", "1,23,45,678.00"},
+        {"-50", "-50"},
+        {"123456789", "123456789"},
+    };
+    openFromMenu();
+    pickParty();
+    int row = 0;
+    for (const auto& c : cases) {
+        ++row;
+        keys(QStringLiteral("ca\n%1\n%2\n").arg(QString::fromLatin1(c.typed)).arg(row));
+        EXPECT_EQ(grid()->text(row, 2), c.shown) << c.typed;
+    }
+}
+
+TEST_P(NoteWindowTest, ASavedNoteStoresAndPostsTheWholeRupeesItsCellsShow)
+{
+    addBill(1, 5000, 5000);
+    openFromMenu();
+    pickParty();
+    keys(QStringLiteral("ca\n75.9\n1\nca\n1234.75\n1\n"));
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1309");
+    key(Qt::Key_F2);
+    keys(QStringLiteral("\n\n\n"));
+    box("TXTPAYMOD")->setFocus();
+    enter();
+    type(QStringLiteral("Rent"));
+    enter();
+    box("TXTPAYMENT")->setFocus();
+    messages->answer(true);   // save
+    messages->answer(false);  // no print
+    enter();
+    ASSERT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROUP_CONCAT(AMOUNT, '|') FROM %1")
+                              .arg(db::yt(k().lineTable)))
+                  .toString(),
+              "75.0|1234.0");
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT SUM(DEBIT) || '|' || SUM(CREDIT) FROM %1 "
+                                         "WHERE ETYPE = ?")
+                              .arg(db::yt("LEDGER")),
+                          {QString::fromLatin1(k().etype)})
+                  .toString(),
+              "1309.0|1309.0");
+}
+
+// A payment type taken out of the master after the window loaded is not found: the cell keeps
+// its text, the cursor goes on to the line's AMOUNT and the note is not totalled again.
+TEST_P(NoteWindowTest, APaymentTypeNoLongerStoredLeavesTheCellAndGoesOnToTheAmount)
+{
+    openFromMenu();
+    pickParty();
+    keys(QStringLiteral("ca\n100\n1\n"));
+    file.exec(QStringLiteral("DELETE FROM TBL WHERE TBL_NAME = 'SHORTAGE'"));
+    for (const int row : {1, 2}) {
+        messages->clear();
+        grid()->setCurrentCell(row, 1);
+        grid()->setFocus();
+        keys(QStringLiteral("sho\n"));
+        EXPECT_EQ(shown(), QStringList{"PAYMENT TYPE NOT FOUND"}) << row;
+        EXPECT_EQ(grid()->text(row, 1), row == 1 ? "CASH" : "") << row;
+        EXPECT_EQ(grid()->row(), row);
+        EXPECT_EQ(grid()->col(), 2) << row;
+        EXPECT_EQ(focusName(), "MF2") << row;
+        EXPECT_FALSE(list("List1")->isVisible()) << row;
+        EXPECT_EQ(find<QLabel>("lbltot")->text(), "100") << row;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/registers/register_kinds.h"
 #include "engine/registers/register_routines.h"
 #include "engine/shell/globals.h"
-#include "engine/shell/rights.h"
 #include "engine/shell/typed_number.h"
 #include "engine/years/typed_date.h"
 #include "print/engine/paginator.h"
@@ -340,43 +339,12 @@ void RegisterHubWindow::showAdministration(bool open)
 
 void RegisterHubWindow::testPassword()
 {
-    if (!registers::hasAdminPassword()) {
-        setFirstPassword();
-        return;
-    }
+    // A data file without the administrator's password opens to nobody.
     if (!registers::isAdminPassword(m_password->text())) {
         tell(QStringLiteral("YOUR ARE NOT AUTHORISED"));
         m_password->setFocus();
         return;
     }
-    showAdministration(true);
-    m_discount->setFocus();
-}
-
-void RegisterHubWindow::setFirstPassword()
-{
-    const QString typed = m_password->text();
-    m_password->clear();
-    m_password->setFocus();
-    if (!m_firstPassword) {
-        if (const QString problem = registers::firstAdminPasswordProblem(G().USER_TYPE, typed);
-            !problem.isEmpty()) {
-            tell(problem);
-            return;
-        }
-        m_firstPassword = typed;
-        tell(QString::fromLatin1(registers::kTypePasswordAgain));
-        return;
-    }
-    const QString first = *std::exchange(m_firstPassword, std::nullopt);
-    if (const QString problem = registers::setFirstAdminPassword(G().USER_TYPE, first, typed);
-        !problem.isEmpty()) {
-        tell(problem);
-        return;
-    }
-    // The box holds the password that opened the controls, as a typed one does: UPDATE
-    // writes it again unless a new one is typed over it.
-    m_password->setText(first);
     showAdministration(true);
     m_discount->setFocus();
 }
@@ -450,9 +418,6 @@ bool RegisterHubWindow::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_F10) {
             showAdministration(false);
             m_password->setFocus();
-            m_firstPassword.reset();
-            if (shell::isAdmin(G().USER_TYPE) && !registers::hasAdminPassword())
-                tell(QString::fromLatin1(registers::kTypeNewPassword));
             return true;
         }
         if (key->key() == Qt::Key_Escape) {

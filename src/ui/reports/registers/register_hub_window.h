@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <map>
-#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -35,7 +34,6 @@ public:
 
     // Administration: the password test, UPDATE and CLEAR DATA.
     void testPassword();
-    void setFirstPassword();
     void update();
     void clearData();
 
@@ -64,7 +62,6 @@ private:
     QPushButton* m_itemSummary;
     QGroupBox* m_admin;
     QLineEdit* m_password;
-    std::optional<QString> m_firstPassword;  // the new password as first typed
     QLineEdit* m_vat;
     QLabel* m_vatLabel;
     QPushButton* m_update;

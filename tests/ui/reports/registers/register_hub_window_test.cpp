@@ -177,7 +177,7 @@ TEST(RegisterHub, TheAdministrationNeedsThePasswordExactly)
     EXPECT_EQ(focused(), child(w, "TXTPASS"));
     for (const char* name : {"TXTDIS", "TXTVAT", "Command3", "Command4"})
         EXPECT_FALSE(child<QWidget>(w, name)->isVisible()) << name;
-    for (const char* wrong : {"admin1", "Wrong"}) {
+    for (const char* wrong : {"admin1", "Wrong", " Admin1", "Admin1 ", " Admin1 "}) {
         hub.messages->clear();
         child(w, "TXTPASS")->setText(QString::fromLatin1(wrong));
         press(Qt::Key_Return);
@@ -255,71 +255,69 @@ TEST(RegisterHub, TheTypedDateOverlayFillsTheBoxItLiesOver)
     }
 }
 
-TEST(RegisterHub, OnANewDataFileTheSadmUserSetsThePasswordTwiceBeforeTheAdministrationOpens)
+// A data file holds no administrator password until one is stored: every password typed is
+// refused, whoever types it, and nothing is stored.
+TEST(RegisterHub, WithoutAStoredPasswordEveryPasswordTypedIsNotAuthorised)
 {
     Hub hub;
     CheapPasswords cheap;
-    ASSERT_FALSE(registers::hasAdminPassword()) << "a new file stores none";
-    RegisterHubWindow* w = hub.open();
-    startBox(w)->setFocus();
-    press(Qt::Key_F10);
-    EXPECT_EQ(hub.messages->texts(), QStringList({registers::kTypeNewPassword}));
-    EXPECT_EQ(focused(), child(w, "TXTPASS"));
-
-    hub.messages->clear();
-    child(w, "TXTPASS")->setText("Shop@1");
-    press(Qt::Key_Return);
-    EXPECT_EQ(hub.messages->texts(), QStringList({registers::kTypePasswordAgain}));
-    EXPECT_EQ(child(w, "TXTPASS")->text(), "") << "typed again into an empty box";
-    EXPECT_FALSE(child(w, "TXTDIS")->isVisible());
-    hub.messages->clear();
-    child(w, "TXTPASS")->setText("Shop@2");
-    press(Qt::Key_Return);
-    EXPECT_EQ(hub.messages->texts(), QStringList({registers::kPasswordsDiffer}));
-    EXPECT_FALSE(registers::hasAdminPassword());
-    EXPECT_FALSE(child(w, "TXTDIS")->isVisible());
-
-    hub.messages->clear();
-    for (int i = 0; i < 2; ++i) {
-        child(w, "TXTPASS")->setText("Shop@1");
-        press(Qt::Key_Return);
+    for (const bool row : {true, false}) {
+        if (!row)
+            hub.file.exec("DELETE FROM RPT");
+        RegisterHubWindow* w = hub.open();
+        hub.messages->clear();
+        startBox(w)->setFocus();
+        press(Qt::Key_F10);
+        EXPECT_TRUE(hub.messages->texts().isEmpty()) << row;
+        EXPECT_EQ(focused(), child(w, "TXTPASS"));
+        for (const char* typed : {"Shop@1", "Shop@1", " ", ""}) {
+            hub.messages->clear();
+            child(w, "TXTPASS")->setText(QString::fromLatin1(typed));
+            press(Qt::Key_Return);
+            EXPECT_EQ(hub.messages->texts(), QStringList({"YOUR ARE NOT AUTHORISED"})) << typed;
+            EXPECT_EQ(focused(), child(w, "TXTPASS")) << typed;
+            for (const char* name : {"TXTDIS", "TXTVAT", "Command3", "Command4"})
+                EXPECT_FALSE(child<QWidget>(w, name)->isVisible()) << name;
+        }
+        EXPECT_FALSE(registers::isAdminPassword("Shop@1"));
+        EXPECT_EQ(hub.file.scalar("SELECT COUNT(*) FROM RPT WHERE DPASS IS NOT NULL").toInt(), 0);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_EQ(hub.messages->texts(), QStringList({registers::kTypePasswordAgain}));
-    EXPECT_TRUE(registers::isAdminPassword("Shop@1"));
-    for (const char* name : {"TXTDIS", "TXTVAT", "Command3", "Command4"})
-        EXPECT_TRUE(child<QWidget>(w, name)->isVisible()) << name;
-    EXPECT_EQ(focused(), child(w, "TXTDIS"));
 }
 
-// The first password typed twice stays in its box as a typed one does: UPDATE stores the VAT
-// typed beside it and keeps that password.
-TEST(RegisterHub, OnANewDataFileUpdateAfterTheFirstPasswordStoresTheVatAndKeepsThePassword)
+// UPDATE stores the password box's text as typed, blanks and all, with the VAT and the
+// discount typed beside it: the new password opens the administration only as it was typed.
+TEST(RegisterHub, UpdateStoresANewPasswordAsTypedWithTheVatAndTheDiscount)
 {
     Hub hub;
     CheapPasswords cheap;
+    ASSERT_EQ(registers::updateRegisterSettings("0", "Shop@1", "18"), "");
     RegisterHubWindow* w = hub.open();
     startBox(w)->setFocus();
     press(Qt::Key_F10);
-    for (int i = 0; i < 2; ++i) {
-        type("Shop@1");
-        press(Qt::Key_Return);
-    }
+    type("Shop@1");
+    press(Qt::Key_Return);
     ASSERT_EQ(focused(), child(w, "TXTDIS"));
     EXPECT_EQ(child(w, "TXTPASS")->text(), "Shop@1");
 
     hub.messages->clear();
+    child(w, "TXTPASS")->setText(" New 2 ");
     child(w, "TXTVAT")->setFocus();
     child(w, "TXTVAT")->selectAll();
     type("5");
     child(w, "TXTDIS")->setFocus();
+    child(w, "TXTDIS")->selectAll();
     type("2");
     press(Qt::Key_Return);
     ASSERT_EQ(focused(), child<QPushButton>(w, "Command3"));
     press(Qt::Key_Space);
-    EXPECT_EQ(hub.messages->texts(), QStringList()) << "no PASSWORD is NOT mentioned";
+    EXPECT_EQ(hub.messages->texts(), QStringList());
     EXPECT_EQ(hub.file.scalar("SELECT VATP FROM RPT").toDouble(), 5);
     EXPECT_EQ(hub.file.scalar("SELECT DDISp FROM RPT").toDouble(), 2);
-    EXPECT_TRUE(registers::isAdminPassword("Shop@1"));
+    EXPECT_TRUE(registers::isAdminPassword(" New 2 "));
+    for (const char* other : {"New 2", " New 2", "Shop@1"})
+        EXPECT_FALSE(registers::isAdminPassword(QString::fromLatin1(other))) << other;
     EXPECT_FALSE(child<QGroupBox>(w, "Frame3")->isVisible());
     EXPECT_EQ(focused(), startBox(w));
 }
