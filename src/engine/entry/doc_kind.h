@@ -157,7 +157,8 @@ struct DocKind {
     // The order table holds a restaurant table's kitchen tickets: the save marks the rows the
     // bill took (Header::ticketRows) billed through takeTickets, which refuses (false with
     // *refusal said) when they are no longer as merged; the load reads them back through
-    // readTickets; a delete reopens them; all keep the table's mark in TBL.
+    // readTickets; a delete leaves them billed under the bill's number and the table's mark in
+    // TBL as it stands.
     bool ordersAreTableTickets = false;
     bool (*takeTickets)(QSqlDatabase&, const Document&, QString* refusal, QString* error) = nullptr;
     void (*readTickets)(QSqlDatabase&, Document&) = nullptr;
