@@ -65,8 +65,9 @@ struct DocKind {
     // for a kind that takes serials out beside it), refused with the held text; nullptr: none.
     const char* serialAlsoHeldBy = nullptr;
     // The kind whose outward movement this kind takes back in (the sale's S_BILL_NO, for the
-    // sales return): it takes only a serial that such a document took out. nullptr: a kind that
-    // records new serials (recordsSerials) or takes serials out of the stock.
+    // sales return): it takes any serial not in stock, one the file never saw included, as a
+    // unit that came back. nullptr: a kind that records new serials (recordsSerials) or takes
+    // serials out of the stock.
     const char* serialComesBackFrom = nullptr;
     bool serialsTakeParty;  // a serial taken keeps the party's name and address (D_SALE_DES1..4)
     // The document brings its serials in (a row per serial, made by its save), rather than
