@@ -25,6 +25,14 @@ enum class PricingSide { Sale, Purchase, SaleNetLines };
 // with their windows (see kSaleKind in doc_kind_sale.cpp for the shape of one).
 enum class DocKindId { Sale, Purchase, SalesReturn, PurchaseReturn, StockIn, StockOut, TableBill };
 
+// How a kind's number box reads its text.
+enum class NumberBoxReading {
+    Whole,         // the whole text is the number; any other text recalls nothing
+    Leading,       // the number the text begins with: "12AB" recalls 12
+    LeadingWhole,  // a text that begins with a number is looked up, and only a whole number can
+                   // be found: "12AB" finds nothing
+};
+
 // The batch-stock columns of SCHEEMS that a kind's lines move: the quantity and the free
 // quantity of each saved line are counted there by the stock formula.
 struct BatchStockColumns {
@@ -124,9 +132,9 @@ struct DocKind {
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
     // factor ("1X12").
     bool packingNamesUnit = false;
-    // The number box recalls the number its text begins with ("12AB" recalls 12), and the
-    // order box loads it; else their whole text must be the number.
-    bool numberTextLeads = false;
+    // How the number box reads its text; with Leading the order box loads the number its text
+    // begins with too, else its whole text must be the number.
+    NumberBoxReading numberBox = NumberBoxReading::Whole;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.
     const char* earlierLinesTable = nullptr;
@@ -167,6 +175,15 @@ struct DocKind {
 
 // A table of the kind as statements name it: year-prefixed, or unprefixed for `unprefixed`.
 QString kindTable(const DocKind& kind, const char* base);
+
+// What the kind's number box asks for with `text`: the number to look up (0: nothing is read),
+// and whether a document can carry the text (false: nothing stored is looked at, and the number
+// is told as not found).
+struct BoxNumber {
+    qint64 number = 0;
+    bool findable = true;
+};
+BoxNumber boxNumber(const DocKind& kind, const QString& text);
 
 // The sale bill (window FRMNKOTO).
 extern const DocKind kSaleKind;

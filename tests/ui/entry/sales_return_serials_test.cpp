@@ -147,8 +147,9 @@ TEST(SalesReturnSerialFrame, TakesEveryUnitNotInStockAndWarnsOfAnUnseenOneAsTheS
         QTest::keyClick(w.box, Qt::Key_Return);
         EXPECT_EQ(messages->texts(), c.told);
         count += c.taken ? 1 : 0;
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(w.list->text(count, 1), c.typed);
+        }
         EXPECT_EQ(w.list->text(count + 1, 1), "");
         EXPECT_EQ(doc.lines[0].QTY, count) << "the quantity is the count";
     }
