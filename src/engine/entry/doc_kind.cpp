@@ -1,6 +1,7 @@
 #include "engine/entry/doc_kind.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/document.h"
 
 #include <QByteArray>
 
@@ -25,6 +26,21 @@ const DocKind* docKind(DocKindId id)
             break;  // an edition's kind lives with its edition
     }
     return nullptr;
+}
+
+BoxNumber boxNumber(const DocKind& kind, const QString& text)
+{
+    switch (kind.numberBox) {
+        case NumberBoxReading::Whole:
+            return {parseNumber(text)};
+        case NumberBoxReading::Leading:
+            return {leadingNumber(text)};
+        case NumberBoxReading::LeadingWhole:
+            break;
+    }
+    if (const qint64 whole = parseNumber(text))
+        return {whole};
+    return {leadingDigits(text), false};
 }
 
 QString kindTable(const DocKind& kind, const char* base)

@@ -25,6 +25,14 @@ enum class PricingSide { Sale, Purchase, SaleNetLines };
 // with their windows (see kSaleKind in doc_kind_sale.cpp for the shape of one).
 enum class DocKindId { Sale, Purchase, SalesReturn, PurchaseReturn, StockIn, StockOut, TableBill };
 
+// How a kind's number box reads its text.
+enum class NumberBoxReading {
+    Whole,         // the whole text is the number; any other text recalls nothing
+    Leading,       // the number the text begins with: "12AB" recalls 12
+    LeadingWhole,  // a text that begins with a number is looked up, and only a whole number can
+                   // be found: "12AB" finds nothing
+};
+
 // The batch-stock columns of SCHEEMS that a kind's lines move: the quantity and the free
 // quantity of each saved line are counted there by the stock formula.
 struct BatchStockColumns {
@@ -65,8 +73,9 @@ struct DocKind {
     // for a kind that takes serials out beside it), refused with the held text; nullptr: none.
     const char* serialAlsoHeldBy = nullptr;
     // The kind whose outward movement this kind takes back in (the sale's S_BILL_NO, for the
-    // sales return): it takes only a serial that such a document took out. nullptr: a kind that
-    // records new serials (recordsSerials) or takes serials out of the stock.
+    // sales return): it takes any serial not in stock, one the file never saw included, as a
+    // unit that came back. nullptr: a kind that records new serials (recordsSerials) or takes
+    // serials out of the stock.
     const char* serialComesBackFrom = nullptr;
     bool serialsTakeParty;  // a serial taken keeps the party's name and address (D_SALE_DES1..4)
     // The document brings its serials in (a row per serial, made by its save), rather than
@@ -124,9 +133,9 @@ struct DocKind {
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
     // factor ("1X12").
     bool packingNamesUnit = false;
-    // The number box recalls the number its text begins with ("12AB" recalls 12), and the
-    // order box loads it; else their whole text must be the number.
-    bool numberTextLeads = false;
+    // How the number box reads its text; with Leading the order box loads the number its text
+    // begins with too, else its whole text must be the number.
+    NumberBoxReading numberBox = NumberBoxReading::Whole;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.
     const char* earlierLinesTable = nullptr;
@@ -158,7 +167,8 @@ struct DocKind {
     // The order table holds a restaurant table's kitchen tickets: the save marks the rows the
     // bill took (Header::ticketRows) billed through takeTickets, which refuses (false with
     // *refusal said) when they are no longer as merged; the load reads them back through
-    // readTickets; a delete reopens them; all keep the table's mark in TBL.
+    // readTickets; a delete leaves them billed under the bill's number and the table's mark in
+    // TBL as it stands.
     bool ordersAreTableTickets = false;
     bool (*takeTickets)(QSqlDatabase&, const Document&, QString* refusal, QString* error) = nullptr;
     void (*readTickets)(QSqlDatabase&, Document&) = nullptr;
@@ -166,6 +176,15 @@ struct DocKind {
 
 // A table of the kind as statements name it: year-prefixed, or unprefixed for `unprefixed`.
 QString kindTable(const DocKind& kind, const char* base);
+
+// What the kind's number box asks for with `text`: the number to look up (0: nothing is read),
+// and whether a document can carry the text (false: nothing stored is looked at, and the number
+// is told as not found).
+struct BoxNumber {
+    qint64 number = 0;
+    bool findable = true;
+};
+BoxNumber boxNumber(const DocKind& kind, const QString& text);
 
 // The sale bill (window FRMNKOTO).
 extern const DocKind kSaleKind;

@@ -79,6 +79,7 @@ const DocKind kPurchaseReturnKind{
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Return",
     .packingNamesUnit = true,
+    .numberBox = NumberBoxReading::LeadingWhole,
     .earlierLinesTable = "PUR",
 };
 

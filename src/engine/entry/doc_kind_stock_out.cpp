@@ -79,7 +79,7 @@ const DocKind kStockOutKind{
     .fixedParties = kFixedParties,
     .tradeAccount = "Sales Account",
     .packingNamesUnit = true,
-    .numberTextLeads = true,
+    .numberBox = NumberBoxReading::Leading,
     .summaryRatesAsNumberText = true,
 };
 

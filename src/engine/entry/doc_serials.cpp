@@ -155,13 +155,14 @@ std::optional<QString> ruleRefusal(QSqlDatabase& db, const DocKind& kind, const 
     if (kind.recordsSerials)
         return place && place->inStock ? held(kind, place->number) : QString();
     const bool ofProduct = place.has_value();
+    // A unit comes back unless it is in stock already: one sold, sent away or never seen is
+    // taken (the serial box warns of the last where the setting asks).
     if (kind.serialComesBackFrom) {
-        if (ofProduct && !place->inStock &&
-            same(place->kindColumn, column(kind.serialComesBackFrom)))
+        if (!ofProduct || !place->inStock)
             return QString();
-        if (ofProduct && place->inStock && same(place->kindColumn, mine))
-            return held(kind, place->number);
-        return QString::fromLatin1(kSerialNotInStock);
+        return same(place->kindColumn, mine)
+                   ? held(kind, place->number)
+                   : QString::fromLatin1(kSerialRecorded) + QString::number(place->number);
     }
     if (ofProduct && place->inStock)
         return QString();
@@ -353,6 +354,14 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
                    ? QString::fromLatin1(kind.serialTwiceMessage)
                    : held(kind, doc.header.number);
     return serialWarning(db, kind, product, serial, doc.header.number);
+}
+
+QString serialNotice(QSqlDatabase& db, const DocKind& kind, const QString& product,
+                     const QString& serial, qint16 D_serial_war)
+{
+    if (!kind.serialComesBackFrom || D_serial_war <= 0 || serialNow(db, product, serial))
+        return {};
+    return QString::fromLatin1(kSerialNotInStock);
 }
 
 bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)

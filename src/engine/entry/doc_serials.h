@@ -60,6 +60,12 @@ QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& prod
 QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
                       const QStringList& listed, const QString& serial);
 
+// The warning of a serial the serial box takes: a kind that brings serials back (a return)
+// taking one the file never saw says so where the setting D_serial_war is above 0
+// (kSerialNotInStock); empty otherwise. A failed read counts as never seen.
+QString serialNotice(QSqlDatabase& db, const DocKind& kind, const QString& product,
+                     const QString& serial, qint16 D_serial_war);
+
 // Takes back the document's own movements (a delete or a cancel): a kind that takes serials
 // gives them all back; a kind that records them removes those no later document moved (the
 // moved ones stay on it) and their rows.

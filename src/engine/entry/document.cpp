@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace lekha::entry {
 
@@ -73,6 +74,23 @@ void Document::clearForNext()
     information = kept;
 }
 
+void Document::clearForNumber(qint64 number)
+{
+    const Header kept = header;
+    const std::optional<BillFooter> edited = footer;
+    *this = Document();
+    header.number = number;
+    header.date = kept.date;
+    header.saleType = kept.saleType;
+    header.orderNumber = kept.orderNumber;
+    header.orderDate = kept.orderDate;
+    header.partyBill = kept.partyBill;
+    if (edited) {
+        footer = BillFooter{};
+        footer->TX_PER = edited->TX_PER;
+    }
+}
+
 void deleteLine(Document& doc, int index)
 {
     closeGap(doc.lines, index);
@@ -91,7 +109,10 @@ qint64 parseNumber(const QString& text)
     return ok && validNumber(n) ? n : 0;
 }
 
-qint64 leadingNumber(const QString& text)
+namespace {
+
+// Where the digits after the leading blanks start and end.
+std::pair<qsizetype, qsizetype> leadingRun(const QString& text)
 {
     qsizetype start = 0;
     while (start < text.size() && text[start] == u' ')
@@ -99,6 +120,14 @@ qint64 leadingNumber(const QString& text)
     qsizetype end = start;
     while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
         ++end;
+    return {start, end};
+}
+
+}  // namespace
+
+qint64 leadingNumber(const QString& text)
+{
+    const auto [start, end] = leadingRun(text);
     if (end < text.size() && text[end] == u'.') {
         qsizetype f = end + 1;
         while (f < text.size() && text[f] == u'0')
@@ -106,6 +135,12 @@ qint64 leadingNumber(const QString& text)
         if (f < text.size() && text[f] >= u'1' && text[f] <= u'9')
             return 0;
     }
+    return parseNumber(text.mid(start, end - start));
+}
+
+qint64 leadingDigits(const QString& text)
+{
+    const auto [start, end] = leadingRun(text);
     return parseNumber(text.mid(start, end - start));
 }
 

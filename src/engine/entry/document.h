@@ -304,6 +304,10 @@ struct Document {
     // Starts a new document: everything empty but the bill information, which a shop
     // carries from one bill to the next.
     void clearForNext();
+    // A number box left on a number nothing is stored under: an empty document of that number,
+    // keeping what its header boxes go on showing (the date, the type, the order and the
+    // party's own bill number) and, for a bill edit window, the footer's tax per cent.
+    void clearForNumber(qint64 number);
 };
 
 // Deletes the line at `index` (0-based, a grid row less one): the filled lines below it, up
@@ -320,6 +324,9 @@ qint64 parseNumber(const QString& text);
 // The whole number a number box's text begins with, after leading blanks ("12AB" is 12); 0
 // when it begins with none, or with a number that has a fraction ("12.5").
 qint64 leadingNumber(const QString& text);
+// The digits a text begins with after leading blanks, read as a document number, whatever
+// follows them ("12.5" is 12); 0 when there are none.
+qint64 leadingDigits(const QString& text);
 
 // The number another window handed over in G().OPEN_BILL_NO for an entry window to open,
 // taken once: OPEN_BILL_NO goes back to 0, so that the bill after the next save or delete

@@ -10,7 +10,6 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/doc_values.h"
-#include "engine/entry/order_store.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
@@ -100,19 +99,11 @@ std::optional<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind&
     std::vector<qint64> orders;
     if (!kind.orderTable)
         return orders;
+    // A table bill's tickets keep its mark and number when it goes: they give nothing back.
+    if (kind.ordersAreTableTickets)
+        return orders;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    // A table bill's tickets carry its number; what is kept is the tables whose mark follows.
-    if (kind.ordersAreTableTickets) {
-        if (!db::run(q,
-                     QStringLiteral("SELECT DISTINCT TBL_NO FROM %1 WHERE BILL_NO = ? AND BLR = 1")
-                         .arg(kindTable(kind, kind.orderTable)),
-                     {number}, error))
-            return std::nullopt;
-        while (q.next())
-            orders.push_back(q.value(0).toLongLong());
-        return orders;
-    }
     if (!db::run(q,
                  QStringLiteral("SELECT DISTINCT D_OD_NO FROM %1 WHERE BILL_NO = ?")
                      .arg(kindTable(kind, kind.lineTable)),
@@ -129,19 +120,6 @@ bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number,
                    const std::vector<qint64>& orders, QString* error)
 {
     QSqlQuery q(db);
-    if (kind.ordersAreTableTickets) {
-        const QString tickets = kindTable(kind, kind.orderTable);
-        if (!db::run(q,
-                     QStringLiteral("UPDATE %1 SET BLR = 0, BILL_NO = 0 WHERE BILL_NO = ? AND "
-                                    "BLR = 1")
-                         .arg(tickets),
-                     {number}, error))
-            return false;
-        for (const qint64 table : orders)
-            if (!markRestaurantTable(db, tickets, table, error))
-                return false;
-        return true;
-    }
     for (const qint64 order : orders) {
         if (!db::run(q,
                      QStringLiteral("UPDATE %1 SET BLR = 0, BILL_NO = 0, D_BILL_DT = ' ' "

@@ -59,6 +59,9 @@ struct ItemGridLayout {
     bool quantityStockTest = true;
     // A free quantity typed is checked as well: quantity and free together within the stock.
     bool freeStockTest = false;
+    // The cell editor refuses a quantity (and, with freeStockTest, a free quantity) beyond the
+    // stock; else it takes any, and Enter in QTY. and the save check the line.
+    bool editorChecksStock = true;
     // The line finished on the last row goes back to its first column (else it stays put).
     bool lastRowBackToFirstColumn = false;
     // Up released on the first row goes back to the header.
@@ -112,10 +115,11 @@ inline constexpr ItemGridLayout kPurchaseItemGrid{.recalledPricedLineSkipsBatche
                                                   .typedMinus = TypedMinus::Dropped,
                                                   .minusMarkAfter = true,
                                                   .typedRateAsTyped = true};
-// Goods sent back to the supplier: the purchase grid, with the stock test of goods going out,
-// free quantities included. A typed quantity is its digits alone; a typed rate stands as typed.
+// Goods sent back to the supplier: the purchase grid, with the stock test of goods going out
+// on Enter in QTY.; the cell editor takes whatever is typed. A typed quantity is its digits
+// alone; a typed rate stands as typed.
 inline constexpr ItemGridLayout kPurchaseReturnItemGrid{.recalledPricedLineSkipsBatches = false,
-                                                        .freeStockTest = true,
+                                                        .editorChecksStock = false,
                                                         .lastRowBackToFirstColumn = true,
                                                         .upLeavesToHeader = false,
                                                         .editorStartsEmpty = true,

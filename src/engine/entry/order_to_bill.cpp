@@ -27,7 +27,8 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
     load.message = QString::fromLatin1(kOrderNotFound);
     // "12abc" is no order's number, but where the kind's number box reads the number its
     // text begins with, so does its order box.
-    const qint64 number = kind.numberTextLeads ? leadingNumber(typed) : parseNumber(typed);
+    const qint64 number =
+        kind.numberBox == NumberBoxReading::Leading ? leadingNumber(typed) : parseNumber(typed);
     if (!validNumber(number))
         return load;
 

@@ -118,26 +118,43 @@ void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
 
 void DocumentFlow::recall(const QString& typed, bool leaving)
 {
-    const qint64 number =
-        m_kind.numberTextLeads ? entry::leadingNumber(typed) : entry::parseNumber(typed);
+    const entry::BoxNumber box = entry::boxNumber(m_kind, typed);
     // Passing through the box leaves the document shown as it stands, changes and all.
-    const bool shown =
-        leaving && m_doc.state != entry::DocState::New && m_doc.header.number == number;
-    if (entry::validNumber(number) && !shown)
-        open(number, nullptr, leaving);
+    const bool shown = leaving && box.findable && m_doc.state != entry::DocState::New &&
+                       m_doc.header.number == box.number;
+    if (entry::validNumber(box.number) && !shown) {
+        if (box.findable)
+            open(box.number, nullptr, leaving);
+        else if (mayDropShown(box.number))
+            emptyFor(box.number, QString::fromLatin1(m_kind.notFoundMessage));
+    }
     // Enter leaves the number box for the date box, whether or not a document came back.
     if (!leaving)
         named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
 }
 
+bool DocumentFlow::mayDropShown(qint64 number)
+{
+    return !hasUnsavedChanges() || ask(QString::fromLatin1(kDropChanges) + QString::number(number));
+}
+
+void DocumentFlow::emptyFor(qint64 number, const QString& notFound)
+{
+    tell(notFound);
+    // What stays on the screen is what a save would store: nothing of the other document.
+    m_doc.clearForNumber(number);
+    m_side.showDocument(false);
+    entriesShown();
+}
+
 bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
 {
-    if (hasUnsavedChanges() && !ask(QString::fromLatin1(kDropChanges) + QString::number(number)))
+    if (!mayDropShown(number))
         return false;
     entry::LoadResult loaded =
         m_edit ? entry::recallForEdit(*m_edit, number) : entry::DocumentStore(m_kind).load(number);
     if (!loaded.found) {
-        tell(notFound ? QString::fromLatin1(notFound) : loaded.message);
+        emptyFor(number, notFound ? QString::fromLatin1(notFound) : loaded.message);
         return false;
     }
     if (!loaded.message.isEmpty())

@@ -50,8 +50,9 @@ public:
     // the box loads it the same way and the focus stays where the user put it.
     void recall(const QString& typed, bool leaving = false);
     // A stored document into the window, asked first when the one on screen has unsaved
-    // changes, the focus then on the date unless `keepFocus`. False when it stays as it was.
-    // `notFound`: the text for a number with nothing stored, instead of the kind's own.
+    // changes, the focus then on the date unless `keepFocus`. False when none came: the one on
+    // screen stays after a No, else a number with nothing stored is told (`notFound`: instead
+    // of the kind's own text) and the window is emptied under it.
     bool open(qint64 number, const char* notFound = nullptr, bool keepFocus = false);
     // A drill-down's hand-over: the number box enabled and showing `number`, then open().
     void openHandedOver(qint64 number);
@@ -78,6 +79,10 @@ private:
     template <class T>
     T* named(const char* name) const;
     qint64 typedNumber() const;
+    // The document on screen may give way to another: nothing unsaved, or the user says so.
+    bool mayDropShown(qint64 number);
+    // `notFound` told, and the window left with an empty document of the number.
+    void emptyFor(qint64 number, const QString& notFound);
     bool& active() const;  // the kind's ACTIVE_ flag: a stored document is on the screen
     void printStored(qint64 number, print::PrintRoute route);
     void sendLater(const QString& mobile, const QString& text);

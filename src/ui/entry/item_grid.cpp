@@ -407,7 +407,9 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             showRow(row);
             return std::nullopt;
         }
-        if (auto refused = layout.quantityStockTest ? stockRefusal(typed, row) : std::nullopt) {
+        if (auto refused = layout.quantityStockTest && layout.editorChecksStock
+                               ? stockRefusal(typed, row)
+                               : std::nullopt) {
             m_grid->setText(row, col, text);     // the typed text stays to be put right
             if (layout.everyCellBackToQuantity)  // and stands there until it is
                 l->shownQty = {l->QTY, text};
@@ -446,7 +448,9 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         } else if (col == 9) {
             entry::Line typed = *l;
             typed.FREE_QTY = entry::mainUnitQuantity(*l, number->QTY);
-            if (auto refused = layout.freeStockTest ? stockRefusal(typed, row) : std::nullopt) {
+            if (auto refused = layout.freeStockTest && layout.editorChecksStock
+                                   ? stockRefusal(typed, row)
+                                   : std::nullopt) {
                 m_grid->setText(row, col, text);
                 return refused;
             }

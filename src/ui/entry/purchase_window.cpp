@@ -442,7 +442,7 @@ void PurchaseWindow::showDocument(bool stored)
         m_code->setText(h.orderNumber);
     showSupplier();
     // A recalled supplier stands: Enter in the name box moves on without a look-up.
-    m_supplierListOpened = true;
+    m_supplierListOpened = stored || !m_doc.party.name.isEmpty();
     m_itemGrid->clear(stored);
     m_sundries->clear();
     recalculate();

@@ -32,9 +32,9 @@ void SaleWindow::showDocument(bool stored)
     m_sundryPanel->clear();
     m_paymentKeys.clear();
     recalculate();
-    // A stored bill shows what it still owes, also when nothing was paid at the counter.
-    if (stored)
-        m_dues->setText(money::plainText(entry::owing(m_doc)));
+    // A stored bill shows what it still owes, also when nothing was paid at the counter; any
+    // other waits for its payment.
+    m_dues->setText(stored ? money::plainText(entry::owing(m_doc)) : QString());
 }
 
 }  // namespace lekha::ui

@@ -108,6 +108,11 @@ void SerialFrame::enter()
         tell(refusal);
         return;
     }
+    // A warning only: the serial is taken all the same.
+    if (const QString notice =
+            entry::serialNotice(db, m_kind, line()->ITEM, serial, G().D_serial_war);
+        !notice.isEmpty())
+        tell(notice);
     m_listed << serial;
     showList();
     count();

@@ -221,6 +221,36 @@ TEST(DocumentNumber, OnlyAWholeNumberAboveZeroIsADocumentNumber)
     EXPECT_TRUE(validNumber(1));
 }
 
+// Each kind's number box reads its text as its window does: the sale's takes a whole number
+// only, the breakage window's the number its text begins with, and the purchase's and the
+// purchase return's look up a text that begins with a number but find only a whole one.
+TEST(DocumentNumber, EachKindsNumberBoxReadsItsTextAsItsWindowDoes)
+{
+    struct Read {
+        const char* text;
+        qint64 whole, leading, leadingWhole;  // 0: nothing is looked up
+        bool findable;                        // by the purchase's box
+    };
+    const Read cases[] = {
+        {"12", 12, 12, 12, true},  {" 12 ", 12, 12, 12, true}, {"12abc", 0, 12, 12, false},
+        {"12.5", 0, 0, 12, false}, {"abc", 0, 0, 0, false},    {"0", 0, 0, 0, false},
+        {"-5", 0, 0, 0, false},    {"", 0, 0, 0, false},
+    };
+    for (const Read& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(boxNumber(kSaleKind, text).number, c.whole) << c.text;
+        EXPECT_EQ(boxNumber(kSalesReturnKind, text).number, c.whole) << c.text;
+        EXPECT_EQ(boxNumber(kStockOutKind, text).number, c.leading) << c.text;
+        for (const DocKind* kind : {&kPurchaseKind, &kPurchaseReturnKind}) {
+            const BoxNumber read = boxNumber(*kind, text);
+            EXPECT_EQ(read.number, c.leadingWhole) << c.text;
+            if (read.number > 0) {
+                EXPECT_EQ(read.findable, c.findable) << c.text;
+            }
+        }
+    }
+}
+
 TEST(DocumentNumber, AHandedOverNumberOpensOnceAndTheNextBillDrawsItsOwn)
 {
     const std::vector<std::pair<double, std::optional<qint64>>> cases = {

@@ -610,11 +610,8 @@ TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
     b.soldSerial("Pen", "SN1");
     b.soldSerial("Pen", "SN2");
     b.returnedSerial("Pen", "SN9", 3);
-    b.soldSerial("Ink", "INK1");
     const QString held = QString::fromLatin1(kSalesReturnKind.serialHeldMessage);
     const std::pair<QStringList, QString> refused[] = {
-        {{"SN1", "NOPE"}, QString(kSerialNotInStock) + " : NOPE"},
-        {{"INK1"}, QString(kSerialNotInStock) + " : INK1"},
         {{"SN9"}, held + "3 : SN9"},
         {{"SN1", "sn1"}, held + "1 : sn1"},
     };
@@ -657,4 +654,77 @@ TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
     EXPECT_EQ(serialRefusal(db, kSalesReturnKind, another, 0, {}, "SN1"), held + "1");
     EXPECT_EQ(serialRefusal(db, kSalesReturnKind, another, 0, {}, "SN2"), "");
     EXPECT_EQ(serialRefusal(db, kSalesReturnKind, another, 0, {"SN2"}, "sn2"), held + "2");
+}
+
+// A unit comes back unless that would count it twice: one never seen, another product's, one
+// sold or one sent back to the supplier is taken, whatever the warning setting says; one in
+// stock (bought and never sold, or taken back already) is refused.
+TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    test::addPurchaseAccounts(b.file);
+    auto lineOf = [](const QString& item, const DocKind& kind, const QStringList& serials) {
+        Line l = saleLine(item, double(serials.size()), 10, 5);
+        l.serials = serials;
+        l.P_SL_NO = true;
+        priceLine(l, pricingRules(kind, QStringLiteral("SGST"), 0));
+        return l;
+    };
+    auto store = [&](const DocKind& kind, qint64 number, const QString& item,
+                     const QStringList& serials) {
+        Document d = saleBill(number, {lineOf(item, kind, serials)});
+        if (kind.recordsSerials || kind.id == DocKindId::PurchaseReturn)
+            d.party.name = QStringLiteral("Gupta Traders");
+        const SaveResult r = DocumentStore(kind).save(d, kReturnTime);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    };
+    store(kPurchaseKind, 1, "Pen", {"P1", "P2", "P3"});
+    store(kPurchaseKind, 2, "Ink", {"I1"});
+    store(kSaleKind, 1, "Pen", {"P2"});
+    store(kPurchaseReturnKind, 1, "Pen", {"P3"});
+
+    const QString recorded = QString::fromLatin1(kSerialRecorded);
+    const QString held = QString::fromLatin1(kSalesReturnKind.serialHeldMessage);
+    const struct {
+        qint64 number;
+        const char* serial;
+        QString refusal;  // empty: taken
+    } cases[] = {
+        {1, "NEW9", ""},                 // never seen
+        {2, "I1", ""},                   // another product's: a unit of its own
+        {3, "P2", ""},                   // sold
+        {4, "P3", ""},                   // sent back to the supplier
+        {5, "P1", recorded + "1 : P1"},  // bought, never sold
+        {5, "NEW9", held + "1 : NEW9"},  // taken back by return 1
+        {5, "P2", held + "3 : P2"},      // taken back by return 3
+    };
+    QSqlDatabase db = b.file.db();
+    for (int warn : {0, 1}) {
+        G().D_serial_war = qint16(warn);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.serial << " D_serial_war " << warn);
+            const QString serial = QString::fromLatin1(c.serial);
+            Document back = salesReturn(c.number, {lineOf("Pen", kSalesReturnKind, {serial})});
+            if (b.returns.exists(c.number))
+                back.state = DocState::Loaded;  // the second round saves the same again
+            EXPECT_EQ(serialWarning(db, kSalesReturnKind, "Pen", serial, c.number),
+                      c.refusal.section(" : ", 0, 0));
+            const SaveResult r = b.saveReturn(back);
+            EXPECT_EQ(r.saved, c.refusal.isEmpty()) << r.message.toStdString();
+            if (!c.refusal.isEmpty()) {
+                EXPECT_EQ(r.message, c.refusal);
+                continue;
+            }
+            const auto place = serialNow(db, "Pen", serial);
+            ASSERT_TRUE(place);
+            EXPECT_TRUE(place->inStock);
+            EXPECT_EQ(place->kindColumn, "SR_BILL_NO");
+            EXPECT_EQ(place->number, c.number);
+            EXPECT_EQ(b.returns.load(c.number).document.lines[0].serials, QStringList{serial});
+        }
+    }
+    G().D_serial_war = 0;
+    EXPECT_DOUBLE_EQ(test::batchColumn(b.file, "Pen", "B1", "STOCK").toDouble(),
+                     100 + 3 - 1 - 1 + 4);
 }

@@ -110,11 +110,13 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
         double stock;
         Step step = Step::Save;
     } steps[] = {
-        {kSaleKind, 1, "SN1", notInStock, false, 100},         // never bought
-        {kSalesReturnKind, 1, "SN1", notInStock, false, 100},  // never sold
+        {kSaleKind, 1, "SN1", notInStock, false, 100},  // never bought
+        // A unit the file never saw comes back, and goes with its return.
+        {kSalesReturnKind, 1, "SN0", "", true, 101},
+        {kSalesReturnKind, 1, "SN0", "", false, 100, Step::Delete},
         {kPurchaseKind, 1, "SN1", "", true, 101},
-        {kStockInKind, 1, "SN1", held(kStockInKind, 1), true, 101},  // in stock already
-        {kSalesReturnKind, 1, "SN1", notInStock, true, 101},         // in stock, never sold
+        {kStockInKind, 1, "SN1", held(kStockInKind, 1), true, 101},       // in stock already
+        {kSalesReturnKind, 1, "SN1", held(kPurchaseKind, 1), true, 101},  // in stock, never sold
         {kSaleKind, 1, "SN1", "", false, 100},
         {kPurchaseReturnKind, 1, "SN1", notInStock, false, 100},  // the customer has it
         {kStockOutKind, 1, "SN1", held(kStockOutKind, 1), false, 100},
@@ -125,7 +127,8 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
         {kSalesReturnKind, 2, "SN1", "", true, 101},
         {kPurchaseReturnKind, 1, "SN1", "", false, 100},    // back to the supplier
         {kStockOutKind, 1, "SN1", notInStock, false, 100},  // written off twice
-        {kSalesReturnKind, 3, "SN1", notInStock, false, 100},
+        {kSalesReturnKind, 3, "SN1", "", true, 101},        // out of stock: it may come back
+        {kSalesReturnKind, 3, "SN1", "", false, 100, Step::Delete},
         {kSaleKind, 3, "SN1", notInStock, false, 100},
         {kPurchaseKind, 2, "SN1", "", true, 101},  // bought back
         {kStockInKind, 1, "SN2", "", true, 102},

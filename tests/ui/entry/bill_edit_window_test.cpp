@@ -669,5 +669,62 @@ TEST_F(BillEditEntry, EscOnTheBatchPickGivesTheGridBackAndTheSaveAsksForTheBatch
               16);
 }
 
+// A number nothing is stored under, typed over a handed-over bill: told in the mode's own words,
+// and the window left empty under that number, its date kept.
+TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber)
+{
+    const struct {
+        const entry::EditMode& mode;
+        const char* party;
+        const char* notFound;
+    } modes[] = {
+        {entry::kPurchaseEdit, "GUPTA TRADERS", "PURCHASE BILL_NO NOT FOUND  "},
+        {entry::kSalesReturnEdit, "RAVI STORES", "SALE RETURN BILL_NO NOT FOUND "},
+        {entry::kPurchaseReturnEdit, "GUPTA TRADERS", "PURCHASE RETURN BILL_NO NOT FOUND  "},
+    };
+    storeEdited(1, 10);  // BOLT in stock for the return that sends it back
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode.windowName);
+        entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
+        d.party.name = QString::fromLatin1(m.party);
+        d.party.address[0] = QStringLiteral("MAIN ROAD");
+        ASSERT_TRUE(entry::takeEditProduct(d, 1, QStringLiteral("B1")));
+        entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"));
+        const entry::SaveResult r = entry::saveEditedBill(m.mode, d);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        // What the window shows of a bill: as a new one shows it, once emptied.
+        const auto shownBill = [this] {
+            return QStringList{box("TXTNAME")->text(),
+                               box("TXTAD1")->text(),
+                               box("TXTPAYMENT")->text(),
+                               caption("lbltot"),
+                               caption("LBLNETAMT"),
+                               cell(1, 1),
+                               cell(1, 4)};
+        };
+        openEdit(m.mode);
+        const QStringList fresh = shownBill();
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        handOver(m.mode, 5);
+        ASSERT_EQ(cell(1, 1), "BOLT");
+        const QString date = find<ui::DateBox>("txtdt")->text();
+
+        box("txtkot")->setFocus();
+        retype(QStringLiteral("7"));
+        messages->clear();
+        enter();
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(m.notFound)});
+        EXPECT_EQ(box("txtkot")->text(), "7");
+        EXPECT_EQ(shownBill(), fresh);
+        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(find<ui::DateBox>("txtdt")->text(), date);
+        EXPECT_EQ(edit->document().header.number, 7);
+        EXPECT_TRUE(edit->document().lines.empty());
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test

@@ -304,46 +304,58 @@ TEST_F(PurchaseReturnEntry, TheTypeListStandsWhereEnterOrALetterShowsIt)
     EXPECT_EQ(list("List2")->y(), type->y() + ui::px(550));
 }
 
-TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
+// The cell editor takes any quantity into the line, as its cell then shows it, and moves on;
+// Enter on the QTY. cell itself is where the stock is checked.
+TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsTakenByTheEditorAndRefusedOnItsCell)
 {
     storeReturn(1);  // 20 in stock, 4 of them sent back on this return: 20 may go back
     recall(1);
-    // In turn on line 1: quantity and free together within the stock.
-    struct Case {
+    const QString overStock = QStringLiteral("QTY MUST BE LESS THAN OR EQUAL TO STOCK");
+    // In turn on line 1, typed into the editor: never a message, the cursor one cell on.
+    struct Typed {
         int col;  // 4 QTY., 9 FREE
         const char* typed;
-        bool refused;
+        const char* shown;
         double qty, free;  // the line after the entry
     };
-    for (const Case& c :
-         {Case{4, "21", true, 4, 0}, Case{4, "16", false, 16, 0}, Case{4, "20", false, 20, 0},
-          Case{9, "1", true, 20, 0}, Case{4, "19", false, 19, 0}, Case{9, "1", false, 19, 1},
-          Case{4, "20", true, 19, 1}}) {
+    for (const Typed& c : {Typed{4, "21", "21.00", 21, 0}, Typed{4, "16", "16.00", 16, 0},
+                           Typed{4, "20", "20.00", 20, 0}, Typed{9, "1", "1", 20, 1},
+                           Typed{9, "0", "0", 20, 0}, Typed{4, "25", "25.00", 25, 0}}) {
         SCOPED_TRACE(testing::Message() << c.col << ' ' << c.typed);
         onItems(1, c.col);
         messages->clear();
         keys(QString::fromLatin1(c.typed));
         enter();
-        EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
-                                     : QStringList{});
+        EXPECT_EQ(shown(), QStringList{});
+        EXPECT_EQ(cell(1, c.col), c.shown) << "the cell shows what the line holds";
         EXPECT_EQ(window->document().lines[0].QTY, c.qty);
         EXPECT_EQ(window->document().lines[0].FREE_QTY, c.free);
+        EXPECT_EQ(items()->col(), c.col + 1);
     }
 
-    // A quantity the editor refused stays in the cell to be put right, and Enter on the cell
-    // refuses it again and goes back to M R P.
-    onItems(1, 4);
-    keys("25");
-    enter();
-    ASSERT_EQ(cell(1, 4), "25");
-    messages->clear();
-    enter();
-    EXPECT_EQ(shown(), QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"});
-    EXPECT_EQ(items()->col(), 2);
-    EXPECT_EQ(window->document().lines[0].QTY, 19);
+    // Enter on the cell: above the stock it is told and the cursor goes to M R P, the quantity
+    // staying in the cell and the line; within it the cursor goes on to UNIT.
+    struct OnCell {
+        const char* typed;
+        bool refused;
+        int col;
+    };
+    for (const OnCell& c : {OnCell{"25", true, 2}, OnCell{"21", true, 2}, OnCell{"20", false, 5}}) {
+        SCOPED_TRACE(c.typed);
+        onItems(1, 4);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        onItems(1, 4);
+        messages->clear();
+        enter();
+        EXPECT_EQ(shown(), c.refused ? QStringList{overStock} : QStringList{});
+        EXPECT_EQ(items()->col(), c.col);
+        EXPECT_EQ(cell(1, 4), QString::fromLatin1(c.typed) + ".00");
+        EXPECT_EQ(window->document().lines[0].QTY, QString::fromLatin1(c.typed).toDouble());
+    }
     onItems(1, 4);
     keys("19");
-    enter();  // put right: the cell shows the line's quantity again
+    enter();
 
     // Enter on the cell itself tests the line as it stands: the stock fell to 10 meanwhile.
     file.exec("UPDATE \"4SCHEEM\" SET OP_BAL = 14 WHERE SG_NAME = 'Rice'");
@@ -357,10 +369,13 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsRefused)
 
     G().d_n_stock_bill = 1;  // no stock test
     onItems(1, 4);
-    messages->clear();
     keys("25");
     enter();
+    onItems(1, 4);
+    messages->clear();
+    enter();
     EXPECT_EQ(shown(), QStringList{});
+    EXPECT_EQ(items()->col(), 5);
     EXPECT_EQ(window->document().lines[0].QTY, 25);
 }
 

@@ -3,7 +3,10 @@
 
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
+#include "engine/entry/document_store.h"
+#include "engine/shell/globals.h"
 #include "support/sale_books.h"
+#include "support/store_rows.h"
 #include "ui/entry/serial_frame.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -95,4 +98,63 @@ TEST(SalesReturnSerialFrame, TakesBack999SerialsAndTheQuantityFollowsTheirCount)
     EXPECT_EQ(doc.lines[0].serials.size(), 998);
     EXPECT_TRUE(doc.lines[0].P_SL_NO);
     EXPECT_GT(drawn, 0);
+}
+
+// Typed into the frame of a return: a unit not in stock is taken, one the file never saw with
+// the warning where the setting asks for it; one in stock, or listed already, is refused.
+TEST(SalesReturnSerialFrame, TakesEveryUnitNotInStockAndWarnsOfAnUnseenOneAsTheSettingAsks)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::addSaleMasters(file);
+    test::addPurchaseAccounts(file);
+    for (const auto& [kind, serials] : {std::pair{&entry::kPurchaseKind, QStringList{"P1", "P2"}},
+                                        std::pair{&entry::kSaleKind, QStringList{"P2"}}}) {
+        entry::Line l = test::saleLine("Pen", double(serials.size()), 10, 5);
+        l.serials = serials;
+        l.P_SL_NO = true;
+        entry::Document d = test::saleBill(1, {l});
+        if (kind->recordsSerials)
+            d.party.name = QStringLiteral("Gupta Traders");
+        const entry::SaveResult r = entry::DocumentStore(*kind).save(d, test::kSaleTime);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+    }
+    ui::ScriptedMessagesScope messages;
+    entry::Document doc = test::saleBill(3, {test::saleLine("Pen", 1, 10, 5)});
+    ReturnWindow w;
+    ui::SerialFrame serials(&w.window, doc, entry::kSalesReturnKind, {[] {}, [](int, int) {}});
+    serials.open(1, QChar(u'N'));
+
+    const QString unseen = QString::fromLatin1(entry::kSerialNotInStock);
+    const QString inStock = QString::fromLatin1(entry::kSerialRecorded) + "1";
+    const QString listed = QString::fromLatin1(entry::kSalesReturnKind.serialHeldMessage) + "3";
+    const struct {
+        int warn;  // D_serial_war
+        const char* typed;
+        QStringList told;
+        bool taken;
+    } cases[] = {
+        {0, "NEW1", {}, true},       {1, "NEW2", {unseen}, true}, {1, "P2", {}, true},
+        {0, "P1", {inStock}, false}, {1, "P1", {inStock}, false}, {0, "NEW2", {listed}, false},
+        {1, "NEW3", {unseen}, true},
+    };
+    int count = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " D_serial_war " << c.warn);
+        G().D_serial_war = qint16(c.warn);
+        messages->clear();
+        w.box->setText(QString::fromLatin1(c.typed));
+        QTest::keyClick(w.box, Qt::Key_Return);
+        EXPECT_EQ(messages->texts(), c.told);
+        count += c.taken ? 1 : 0;
+        if (c.taken) {
+            EXPECT_EQ(w.list->text(count, 1), c.typed);
+        }
+        EXPECT_EQ(w.list->text(count + 1, 1), "");
+        EXPECT_EQ(doc.lines[0].QTY, count) << "the quantity is the count";
+    }
+    G().D_serial_war = 0;
+    messages->answer(true);
+    QTest::mouseClick(w.frame->findChild<QPushButton*>(QStringLiteral("CMD_SL")), Qt::LeftButton);
+    EXPECT_EQ(doc.lines[0].serials, (QStringList{"NEW1", "NEW2", "P2", "NEW3"}));
 }

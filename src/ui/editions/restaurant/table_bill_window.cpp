@@ -327,13 +327,9 @@ void TableBillWindow::remove()
     if (!ask(entry::questionNaming(kTableBillKind.deleteQuestion, stored.document)))
         return;
     // Any user deletes a table bill: it posts nothing and its window asks nobody's type.
-    const entry::StoreResult r =
-        entry::DocumentStore(kTableBillKind).remove(number, G().USER_TYPE, shell::anyUser);
-    tell(r.message);
-    if (!r.done)
-        return;
-    clearForNext();
-    nextNumber();
+    // The window goes on showing the bill: its tickets stay billed under its number.
+    tell(
+        entry::DocumentStore(kTableBillKind).remove(number, G().USER_TYPE, shell::anyUser).message);
 }
 
 void TableBillWindow::recall(qint64 number)

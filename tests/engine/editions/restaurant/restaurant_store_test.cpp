@@ -373,7 +373,7 @@ TEST(TableBill, AFailureInTheTicketMarkChangesNothing)
     EXPECT_EQ(r.rows(), before);
 }
 
-TEST(TableBill, DeleteNeedsTheRightAndReopensTheBillsTickets)
+TEST(TableBill, DeleteNeedsTheRightAndLeavesTheBillsTicketsBilled)
 {
     Restaurant r;
     ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5)})).saved);
@@ -386,16 +386,16 @@ TEST(TableBill, DeleteNeedsTheRightAndReopensTheBillsTickets)
     const auto done = r.bills.remove(1, QStringLiteral("ADM"));
     ASSERT_TRUE(done.done) << done.message.toStdString();
     EXPECT_EQ(done.message, "BILL HASBEEN DELETED SUCCESSFULLY");
-    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|0|0"});
-    EXPECT_EQ(r.mark(5), 1);
+    // The tickets keep their billed mark and the bill's number; the table stays closed.
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|1|1"});
+    EXPECT_EQ(r.mark(5), 0);
     EXPECT_EQ(r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM SALES")).toInt() +
                   r.file.scalar(QStringLiteral("SELECT COUNT(*) FROM DSALE")).toInt(),
               0);
-    // A billed ticket cannot be cancelled.
-    ASSERT_TRUE(r.bills.save(r.merged(2, 5), QTime(20, 0), false).saved);
+    // A billed ticket cannot be cancelled, the bill's delete notwithstanding.
     const auto refused = r.tickets.cancel(1);
     EXPECT_FALSE(refused.done);
-    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|1|2"});
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|1|1"});
     // Nor is it saved again: it would be billed twice.
     entry::StoredOrder billed = r.tickets.load(1);
     EXPECT_FALSE(r.save(billed.order).saved);
@@ -547,7 +547,7 @@ TEST(TableBillTickets, ABillTypedUnderATableWithoutOpenTicketsIsSavedAsTyped)
     EXPECT_EQ(r.rows(), before);
 }
 
-TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAndIsRefusedOnceTheyAreReopened)
+TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAlsoAfterItsDelete)
 {
     Restaurant r;
     ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5)})).saved);
@@ -560,13 +560,15 @@ TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAndIsRefusedOnceTheyAr
     EXPECT_EQ(r.bills.save(recalled, QTime(20, 0), false).message, restaurant::kTableNotMerged);
     recalled.header.tableNo = QStringLiteral("5");
     ASSERT_TRUE(r.bills.save(recalled, QTime(20, 0), false).saved);
-    // Deleted meanwhile, its ticket is open again: the window's copy may not bill it a second
-    // time beside the next bill that takes it.
+    // Deleted meanwhile, its ticket stays billed under its number: the window's copy, still on
+    // the screen, stores the bill back over the same rows.
     ASSERT_TRUE(r.bills.remove(1, QStringLiteral("ADM")).done);
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|1|1"});
     const auto again = r.bills.save(recalled, QTime(20, 0), false);
-    EXPECT_FALSE(again.saved);
-    EXPECT_EQ(again.message, restaurant::kTicketsChanged);
-    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|0|0"});
+    ASSERT_TRUE(again.saved) << again.message.toStdString();
+    EXPECT_EQ(again.document.header.number, 1);
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|1|1"});
+    EXPECT_EQ(r.bills.load(1).document.header.ticketRows.size(), 1u);
 }
 
 TEST(TableBillVat, ABillKeepsTheVatPerCentItWasChargedAt)

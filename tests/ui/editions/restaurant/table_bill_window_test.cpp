@@ -195,7 +195,8 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
               (QStringList{"1|1|1", "2|1|1"}));
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = 5")).toInt(), 0);
 
-    // Recalled by its number, reprinted from the store, then deleted with its tickets reopened.
+    // Recalled by its number, reprinted from the store, then deleted: its tickets stay billed
+    // under its number, the table stays closed and the window goes on showing the bill.
     messages->clear();
     box("txtkot")->setFocus();
     retype("1");
@@ -220,9 +221,15 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
     EXPECT_EQ(shown(), (QStringList{deleteQuestion(1, "Ramu", "32.00"),
                                     "BILL HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT KOT_NO, BLR, BILL_NO FROM kot")),
-              (QStringList{"1|0|0", "2|0|0"}));
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = 5")).toInt(), 1);
+              (QStringList{"1|1|1", "2|1|1"}));
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = 5")).toInt(), 0);
     EXPECT_TRUE(stored("SALES").isEmpty());
+    EXPECT_TRUE(stored("DSALE").isEmpty());
+    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(grid()->text(1, 1), "TEA");
+    EXPECT_EQ(grid()->text(1, 4), "30");
+    EXPECT_EQ(box("TXTNAME")->text(), "Ramu");
+    EXPECT_EQ(box("TXTTBL")->text(), "5");
 }
 
 // By keys on a data file whose VAT per cent is 5: the table's tickets of TEA at 10 and at 12
