@@ -131,6 +131,9 @@ void BillEditWindow::build()
         findChild<QLabel*>(QStringLiteral("Label9"))->hide();
     }
 
+    if (m_mode.deleteHint)
+        label(this, m_mode.deleteHint, "PRESS F7 TO DELETE ITEMS", 120, 1800, 3500);
+
     // The footer under the grid.
     const int top = 5750;
     auto footerBox = [this](const char* name, int left, int t, int width) {
@@ -148,7 +151,7 @@ void BillEditWindow::build()
     make<QLabel>(this, "LBLSVAMT", 2300, top + 400, 1600, 300);
     make<QLabel>(this, "LBLCST", 4000, top + 400, 4300, 300);
     m_frpm = footerBox("TXTFRPM", 1400, top + 800, 400);
-    label(this, "Label12", "FREIGHT", 120, top + 800, 1200, m_frpm);
+    label(this, "Label14", "FREIGHT", 120, top + 800, 1200, m_frpm);
     m_freight = footerBox("TXTFREIGHT", 1900, top + 800, 1200);
     make<QLabel>(this, "LBLVAT", 120, top + 1200, 8000, 300);
     auto* net = make<QLabel>(this, "LBLNETAMT", 9500, top + 1200, 1800, 300);

@@ -127,6 +127,26 @@ TEST_F(BillEditEntry, ASaleReturnsCodePickedFromTheListComesWithOne)
     EXPECT_EQ(cell(2, 2), "0") << "the editor's pick comes with 0";
 }
 
+TEST_F(BillEditEntry, TheReturnsShowTheF7HintAndThePurchaseNone)
+{
+    struct Case {
+        const entry::EditMode& mode;
+        bool hint;
+    };
+    for (const Case& c :
+         {Case{entry::kSalesReturnEdit, true}, Case{entry::kPurchaseReturnEdit, true},
+          Case{entry::kPurchaseEdit, false}}) {
+        SCOPED_TRACE(c.mode.windowName);
+        openEdit(c.mode);
+        QStringList hints;
+        for (const QLabel* l : edit->findChildren<QLabel*>())
+            if (l->text() == "PRESS F7 TO DELETE ITEMS" && l->isVisible())
+                hints << l->objectName();
+        EXPECT_EQ(hints, c.hint ? QStringList{"Label12"} : QStringList());
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
 {
     openEdit();
