@@ -45,6 +45,8 @@ namespace {
 constexpr int kWidth = 16000;
 constexpr int kHeight = 9000;
 const QColor kFooterColour(255, 224, 192);
+constexpr int kClassListOnEnter = 400;   // twips below the class box's top
+constexpr int kClassListOnTyping = 550;  // where a typed letter shows it
 
 bool isEnter(const QKeyEvent* key)
 {
@@ -119,8 +121,10 @@ void BillEditWindow::build()
     m_manual->setText(QStringLiteral("Manual"));
     m_course = make<QLineEdit>(this, "txtclp", 13300, 550, 2500, 300);
     label(this, "Label9", "Course", 12400, 550, 850, m_course);
-    m_courses = new PickBox(m_course, QStringLiteral("LIST2"), 950, &G().SALE_TYPE2,
+    m_courses = new PickBox(m_course, QStringLiteral("LIST2"), kClassListOnEnter, &G().SALE_TYPE2,
                             TextRestore::OnFocusAndChange);
+    m_courses->setEnterListTop(kClassListOnEnter);
+    m_courses->setTypingListTop(kClassListOnTyping);
     m_courses->setPrefixIn(&G().SALE_TYPE_PREFIX);
     m_courses->setMiss(PickBox::Miss::CutTrimmed);
     m_courses->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
