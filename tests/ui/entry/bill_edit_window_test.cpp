@@ -296,6 +296,30 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(shown(), QStringList({"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"}));
 }
 
+TEST_F(BillEditEntry, APurchasesPaymentBoxLeftEmptyOrAtNothingShowsZeroWhenTheSaveAsks)
+{
+    openEdit();
+    takeParty("gu");
+    typeLine(1, "a7", "5", "125.5");
+    onItems(1, 1);
+    pay(QString(), QString(), false);
+    for (const char* typed : {"", "0", "0.4", " 500"}) {
+        SCOPED_TRACE(typed);
+        box("TXTPAYMENT")->setFocus();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Backspace);
+        keys(QString::fromLatin1(typed));
+        ASSERT_EQ(box("TXTPAYMENT")->text(), typed);
+        messages->clear();
+        messages->answer(false);  // SAVE PURCHASE INVOICE
+        enter();
+        EXPECT_EQ(shown(), QStringList{"SAVE PURCHASE INVOICE"});
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
+        EXPECT_EQ(box("TXTDUES")->text(), "703") << "the whole net is due";
+    }
+    EXPECT_EQ(rowCount(file, "DPUR"), 0) << "No stores nothing";
+}
+
 TEST_F(BillEditEntry, APaymentWithoutAPaymentModeIsRefusedBeforeTheQuestion)
 {
     openEdit();
