@@ -38,6 +38,7 @@ const EditMode kSalesReturnEdit{
     .listedCodeTakesOne = true,
     .editorForm = EditorForm::LakhsCut,
     .pricesAtShownRate = true,
+    .deleteHint = "Label12",
 };
 
 const EditMode kPurchaseReturnEdit{
@@ -50,6 +51,7 @@ const EditMode kPurchaseReturnEdit{
     .F3caller = "PURCHASE RETURN",
     .productNotFound = "OTHER CHARGES NOT FOUND",
     .heading = "PURCHASE RETURN",
+    .deleteHint = "Label12",
 };
 
 const EditMode* editMode(DocKindId id)

@@ -45,6 +45,8 @@ struct EditMode {
     // A quantity prices the line at the rate as its cell shows it (a picked 1234.5 written
     // "1,235" prices at 1235); else at the rate the line holds.
     bool pricesAtShownRate = false;
+    // The label that shows "PRESS F7 TO DELETE ITEMS" above the grid; none on a window without.
+    const char* deleteHint = nullptr;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN

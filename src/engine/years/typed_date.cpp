@@ -184,4 +184,41 @@ std::optional<QDate> typedEndDate(const QString& typed, const QDate& today)
     return readDate(typedDay(typed) + u'/' + monthText + u'/' + typedYear(typed, today));
 }
 
+std::optional<QDate> hubTypedDate(const QString& typed, const QDate& today)
+{
+    // The number the characters' leading digits form, and how many digits that took.
+    const auto leadingDigits = [&typed](int from, int count, int* digits = nullptr) {
+        int value = 0;
+        int n = 0;
+        for (QChar c : chars(typed, from, count)) {
+            if (c < u'0' || c > u'9')
+                break;
+            value = value * 10 + (c.unicode() - u'0');
+            ++n;
+        }
+        if (digits)
+            *digits = n;
+        return value;
+    };
+    const int n = int(typed.size());
+    const int day = leadingDigits(1, 2);
+    int month = today.month();
+    if (n == 3)
+        month = leadingDigits(3, 1);
+    else if (n == 4 || n == 6)
+        month = leadingDigits(3, 2);
+    else if (n >= 5)
+        month = leadingDigits(4, 2);
+    QString year = QString::number(today.year());
+    if (n == 6) {
+        year = QString::number(leadingDigits(5, 2));
+    } else if (n >= 7) {
+        int digits = 0;
+        const int whole = leadingDigits(7, 4, &digits);
+        year = QString::number(digits == 4 ? whole : leadingDigits(7, 2));
+    }
+    const auto twoDigits = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); };
+    return readDate(twoDigits(day) + u'/' + twoDigits(month) + u'/' + year);
+}
+
 }  // namespace lekha::years

@@ -50,4 +50,11 @@ std::optional<QDate> typedDate(const QString& typed, const QDate& today);
 // month typed as 0 or above 12 gives none either.
 std::optional<QDate> typedEndDate(const QString& typed, const QDate& today);
 
+// The register hub's overlay, which takes its characters as typed: read at fixed places by the
+// text's length, each part the number its characters' leading digits form (0 when none), the
+// current date filling what they leave out. Day 1-2; month 3 for three characters, 3-4 for four
+// or six, 4-5 for five, seven and more; year 5-6 for six, 7-8 for seven or more (widened as
+// readDate widens it), 7-10 when four digits stand there.
+std::optional<QDate> hubTypedDate(const QString& typed, const QDate& today);
+
 }  // namespace lekha::years

@@ -45,6 +45,8 @@ namespace {
 constexpr int kWidth = 16000;
 constexpr int kHeight = 9000;
 const QColor kFooterColour(255, 224, 192);
+constexpr int kClassListOnEnter = 400;   // twips below the class box's top
+constexpr int kClassListOnTyping = 550;  // where a typed letter shows it
 
 bool isEnter(const QKeyEvent* key)
 {
@@ -119,8 +121,10 @@ void BillEditWindow::build()
     m_manual->setText(QStringLiteral("Manual"));
     m_course = make<QLineEdit>(this, "txtclp", 13300, 550, 2500, 300);
     label(this, "Label9", "Course", 12400, 550, 850, m_course);
-    m_courses = new PickBox(m_course, QStringLiteral("LIST2"), 950, &G().SALE_TYPE2,
+    m_courses = new PickBox(m_course, QStringLiteral("LIST2"), kClassListOnEnter, &G().SALE_TYPE2,
                             TextRestore::OnFocusAndChange);
+    m_courses->setEnterListTop(kClassListOnEnter);
+    m_courses->setTypingListTop(kClassListOnTyping);
     m_courses->setPrefixIn(&G().SALE_TYPE_PREFIX);
     m_courses->setMiss(PickBox::Miss::CutTrimmed);
     m_courses->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
@@ -130,6 +134,9 @@ void BillEditWindow::build()
         m_course->hide();
         findChild<QLabel*>(QStringLiteral("Label9"))->hide();
     }
+
+    if (m_mode.deleteHint)
+        label(this, m_mode.deleteHint, "PRESS F7 TO DELETE ITEMS", 120, 1800, 3500);
 
     // The footer under the grid.
     const int top = 5750;
@@ -148,7 +155,7 @@ void BillEditWindow::build()
     make<QLabel>(this, "LBLSVAMT", 2300, top + 400, 1600, 300);
     make<QLabel>(this, "LBLCST", 4000, top + 400, 4300, 300);
     m_frpm = footerBox("TXTFRPM", 1400, top + 800, 400);
-    label(this, "Label12", "FREIGHT", 120, top + 800, 1200, m_frpm);
+    label(this, "Label14", "FREIGHT", 120, top + 800, 1200, m_frpm);
     m_freight = footerBox("TXTFREIGHT", 1900, top + 800, 1200);
     make<QLabel>(this, "LBLVAT", 120, top + 1200, 8000, 300);
     auto* net = make<QLabel>(this, "LBLNETAMT", 9500, top + 1200, 1800, 300);

@@ -3,10 +3,12 @@
 #include "engine/entry/bill_named.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/fee_bill.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/typed_number.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
@@ -38,6 +40,8 @@ inline constexpr const char* kDeleted = "OTHER CHARGES IS DELETED SUCCESSFULY";
 inline constexpr const char* kNothingToReprint = "RECALL A BILL FIRST, THEN REPRINT";
 
 const QColor kEndOfLines(255, 255, 200);
+const QColor kCellEntered(255, 100, 100);
+const QColor kCellLeft(255, 255, 200);
 const QColor kBoxBack(255, 224, 192);
 const QColor kButtonBack(255, 255, 192);
 
@@ -88,6 +92,9 @@ CancellationWindow::CancellationWindow(QWidget* parent)
       m_address2(box(this, "TXTVEC", 1200, 1440, 5000)),
       m_grid(new Grid(kGridRows, int(std::size(kColumns)), this)),
       m_total(new QLabel(this)),
+      m_discountAmount(new QLabel(this)),
+      m_fineAmount(new QLabel(this)),
+      m_net(new QLabel(this)),
       m_cheque(box(this, "TXTCHQDD", 10200, 7900, 2500)),
       m_payMode(box(this, "TXTPAYMOD", 10200, 8280, 2500)),
       m_payment(box(this, "TXTPAYMENT", 10200, 8660, 2500)),
@@ -125,6 +132,7 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     }
     m_grid->numberRows();
     m_grid->setFocusPolicy(Qt::NoFocus);
+    m_grid->setCellColours(kCellEntered, kCellLeft);
 
     m_total->setObjectName(QStringLiteral("lbltot"));
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -177,6 +185,17 @@ void CancellationWindow::wireBoxes()
     caption(this, "FINE", -3000, 400, 1000)->hide();
     m_discount->hide();
     m_fine->hide();
+    // Their figures stand hidden beside them, worked out all the same.
+    const std::pair<QLabel*, const char*> figures[] = {
+        {m_discountAmount, "LBLDISAMT"}, {m_fineAmount, "LBLSVAMT"}, {m_net, "LBLNETAMT"}};
+    int top = 0;
+    for (const auto& [label, name] : figures) {
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(pxRect(-1800, top, 1500, 285));
+        label->hide();
+        top += 400;
+    }
+    caption(this, "NET AMOUNT", -3000, 800, 1000)->hide();
     m_fine->setText(money::plainText(G().VAT_PERCENT));
 }
 
@@ -211,8 +230,16 @@ bool CancellationWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_date && event->type() == QEvent::FocusOut)
         dateLeft(event);
-    if (watched == m_discount && event->type() == QEvent::FocusOut)
-        FocusPaint::paint(m_discount, Qt::white);
+    if ((watched == m_discount || watched == m_fine) && event->type() == QEvent::FocusOut) {
+        FocusPaint::paint(static_cast<QWidget*>(watched), Qt::white);
+        showFigures();
+    }
+    if (watched == m_fine && isEnterPress(event)) {
+        FocusPaint::paint(m_fine, Qt::white);
+        showFigures();
+        m_cheque->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     // Enter leads on from the cheque to the payment mode, from the date to the name and from
     // the discount to the fine; the other boxes keep the focus.
     const std::pair<QWidget*, QWidget*> enterLeads[] = {
@@ -268,8 +295,8 @@ bool CancellationWindow::showStored(qint64 number, bool sayCancelled)
         tell(QString::fromLatin1(kNotFound));
         return false;
     }
-    showBill(loaded.document);
     m_shown = loaded.document;
+    showBill(*m_shown);
     if (sayCancelled && !loaded.message.isEmpty())
         tell(loaded.message);  // a cancelled bill says so
     return true;
@@ -296,7 +323,6 @@ void CancellationWindow::showBill(const entry::Document& doc)
         m_grid->setText(i + 1, 5, plain(line.TAXP));
     }
     const bool any = doc.lineCount() > 0;
-    m_total->setText(any ? format::threesMaskText(doc.totals.TOT) : QString());
     m_payMode->setText(doc.payment.PAY_NAR);
     m_payment->setText(any ? plain(doc.payment.PAY_TOT_VL) : QString());
     m_dues->setText(any ? plain(doc.payment.dues) : QString());
@@ -304,13 +330,35 @@ void CancellationWindow::showBill(const entry::Document& doc)
     // The sale keeps no bank details: the boxes show a single blank, as for a bill without them.
     m_bank->setText(QStringLiteral(" "));
     m_bankDate->setText(QStringLiteral(" "));
+    // A sale bill stores no discount per cent or fine: the discount box starts empty and the
+    // fine box holds the VAT per cent, as at the start.
+    m_discount->clear();
+    m_fine->setText(money::plainText(G().VAT_PERCENT));
+    showFigures();
+}
+
+void CancellationWindow::showFigures()
+{
+    const double total = m_shown ? m_shown->totals.TOT : 0;
+    const entry::FeeFigures f = entry::feeFigures(total, shell::typedFigure(m_discount->text()),
+                                                  shell::typedFigure(m_fine->text()),
+                                                  shell::typedFigure(m_payment->text()));
+    if (f.discountPercent <= 0)
+        m_discount->setText(QStringLiteral("0"));
+    m_total->setText(format::threesMaskText(f.total));
+    m_discountAmount->setText(format::threesMaskText(f.discount));
+    m_fineAmount->setText(format::threesMaskText(f.fine));
+    m_net->setText(format::threesMaskText(f.net));
 }
 
 void CancellationWindow::clearFields()
 {
     m_number->setText(QStringLiteral("0"));
     m_name->clear();
-    m_total->clear();
+    for (QLabel* label : {m_total, m_discountAmount, m_fineAmount, m_net})
+        label->clear();
+    m_discount->clear();
+    m_fine->setText(money::plainText(G().VAT_PERCENT));
     for (int row = 1; row < kGridRows; ++row) {
         if (m_grid->text(row, 1).isEmpty()) {
             m_grid->setCellColour(row, 1, kEndOfLines);

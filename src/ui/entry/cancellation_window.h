@@ -47,6 +47,9 @@ private:
     // a cancelled bill says so.
     bool showStored(qint64 number, bool sayCancelled);
     void clearFields();
+    // SUNCAL: the total, the discount, the fine and the net from the lines' total and the
+    // discount, fine and payment boxes; a discount not above 0 shows "0".
+    void showFigures();
     // The cheque, date, dues, discount and fine boxes: their colours and where Enter leads.
     void wireBoxes();
     // The date box left to another control: the focus goes on to the name whatever took it.
@@ -65,6 +68,9 @@ private:
     QLineEdit* m_address2;
     Grid* m_grid;
     QLabel* m_total;
+    QLabel* m_discountAmount;  // LBLDISAMT, never shown
+    QLabel* m_fineAmount;      // LBLSVAMT, never shown
+    QLabel* m_net;             // LBLNETAMT, never shown
     QLineEdit* m_cheque;
     QLineEdit* m_payMode;
     QLineEdit* m_payment;

@@ -96,6 +96,8 @@ void OrderWindow::build()
     m_open->setObjectName(QStringLiteral("MF3"));
     m_open->setGeometry(pxRect(120, 6000, 15135, 4695));
     m_open->numberRows();
+    // The fill paints the total lines; a cell the user leaves turns white, total cells too.
+    m_open->setCellColours(QColor(), Qt::white);
     int c = 0;
     for (const char* h : m_kind.listHeadings)
         m_open->setText(0, c++, QString::fromLatin1(h));

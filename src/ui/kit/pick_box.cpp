@@ -188,10 +188,17 @@ bool PickBox::openOnFirstEnter()
 {
     if (!m_box->text().isEmpty() || m_openedByEnter)
         return false;
-    showList();
-    highlight(0);
+    showForFirstEnter();
     m_openedByEnter = true;
     return true;
+}
+
+void PickBox::showForFirstEnter()
+{
+    if (m_enterTopTwips >= 0)
+        m_topTwips = m_enterTopTwips;
+    showList();
+    highlight(0);
 }
 
 int PickBox::find(const QString& text) const
@@ -395,8 +402,7 @@ bool enterTakesName(PickBox* pick, bool* offered,
 {
     FocusPaint::paint(pick->box(), Qt::white);
     if (pick->box()->text().isEmpty() && !*offered) {
-        pick->showList();
-        pick->highlight(0);
+        pick->showForFirstEnter();
         *offered = true;
         return false;
     }

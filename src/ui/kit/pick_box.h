@@ -81,6 +81,8 @@ public:
     // list on its first row, notes that it did and answers true. Every later Enter answers
     // false, so that it takes the highlighted name.
     bool openOnFirstEnter();
+    // The list shown on its first entry, where the first Enter shows it.
+    void showForFirstEnter();
     bool openedByEnter() const { return m_openedByEnter; }
 
     Search search() const { return m_search; }
@@ -125,6 +127,9 @@ public:
     // Down and showList() then show it where it stands.
     void setListTop(int twips) { m_topTwips = twips; }
     void setTypingListTop(int twips) { m_typingTopTwips = twips; }
+    // Where the first Enter on the empty box shows the list (openOnFirstEnter, enterTakesName),
+    // where it differs from the typing place.
+    void setEnterListTop(int twips) { m_enterTopTwips = twips; }
     // Down shows the list where it stands and steps into it at once: onto the second entry
     // where Down highlights the second, else onto the entry after the last match (the
     // highlight stays after a match on the last entry).
@@ -201,6 +206,7 @@ private:
     int m_searchFrom = 0;
     QString* m_externalPrefix = nullptr;
     int m_typingTopTwips = -1;
+    int m_enterTopTwips = -1;
     bool m_downStepsIn = false;
     bool m_downLeavesHidden = false;
     int* m_externalRow = nullptr;

@@ -9,6 +9,15 @@
 
 namespace lekha::ui {
 
+QLineEdit* overlaidBox(const QLineEdit* overlay, std::initializer_list<QLineEdit*> boxes)
+{
+    const QPoint at = overlay->geometry().topLeft();
+    for (QLineEdit* box : boxes)
+        if (box && box->geometry().topLeft() == at)
+            return box;
+    return nullptr;
+}
+
 TypedDateOverlay::TypedDateOverlay(QLineEdit* overlay, QString& typed, QString& lastDate,
                                    QLineEdit* startBox, QLineEdit* endBox)
     : QObject(overlay),
@@ -49,12 +58,7 @@ void TypedDateOverlay::showTyped()
 
 void TypedDateOverlay::enter()
 {
-    const QPoint at = m_overlay->geometry().topLeft();
-    QLineEdit* target = nullptr;
-    if (m_startBox && at == m_startBox->geometry().topLeft())
-        target = m_startBox;
-    else if (m_endBox && at == m_endBox->geometry().topLeft())
-        target = m_endBox;
+    QLineEdit* target = overlaidBox(m_overlay, {m_startBox, m_endBox});
     if (!target)
         return;
     const QDate today = QDate::currentDate();

@@ -4,9 +4,15 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
+
 class QLineEdit;
 
 namespace lekha::ui {
+
+// The box an overlay serves: the first of `boxes` whose left and top are exactly the overlay's;
+// none when it lies over none of them.
+QLineEdit* overlaidBox(const QLineEdit* overlay, std::initializer_list<QLineEdit*> boxes);
 
 // The typed-date overlay of a date window: a plain box laid exactly over the window's start-date
 // box, which collects digits, "/" and "-" in `typed` (the window gives the shared TYPED_DATE)

@@ -124,3 +124,43 @@ TEST(TypedDate, TheEndDateWantsItsMonthTypedAsANumber)
         EXPECT_EQ(typedEndDate(typed, kToday).value_or(QDate()), c.end) << c.text;
     }
 }
+
+// The register hub's overlay reads its characters as typed, at fixed places by their length;
+// in June (30 days) of 2024.
+TEST(HubTypedDate, ReadsThePartsAtTheirPlacesByTheTypedLength)
+{
+    const QDate june(2024, 6, 15);
+    struct Case {
+        const char* typed;
+        QDate date;  // null: no date, the box keeps its own
+    };
+    for (const Case& c : {
+             Case{"5", QDate(2024, 6, 5)},
+             Case{"05", QDate(2024, 6, 5)},
+             Case{"5/", QDate(2024, 6, 5)},
+             Case{"1", QDate(2024, 6, 1)},
+             Case{"1x", QDate(2024, 6, 1)},
+             Case{"053", QDate(2024, 3, 5)},
+             Case{"0503", QDate(2024, 3, 5)},
+             Case{"05/03", QDate(2024, 3, 5)},
+             Case{"05.03", QDate(2024, 3, 5)},
+             Case{"050324", QDate(2024, 3, 5)},
+             Case{"05/03/2", QDate(2002, 3, 5)},
+             Case{"05/03/24", QDate(2024, 3, 5)},
+             Case{"05x03x24", QDate(2024, 3, 5)},
+             Case{"01/04/99", QDate(1999, 4, 1)},
+             Case{"01/04/29", QDate(2029, 4, 1)},
+             Case{"01/04/30", QDate(1930, 4, 1)},
+             Case{"05/03/2024", QDate(2024, 3, 5)},
+             Case{"31", QDate()},
+             Case{"31/04", QDate()},
+             Case{"", QDate()},
+             Case{"0", QDate()},
+             Case{"ab", QDate()},
+             Case{"05/13/24", QDate()},
+             Case{"05/00", QDate()},
+         }) {
+        EXPECT_EQ(hubTypedDate(QString::fromLatin1(c.typed), june).value_or(QDate()), c.date)
+            << '"' << c.typed << '"';
+    }
+}

@@ -238,4 +238,34 @@ TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesThe
 }
 
 }  // namespace
+
+TEST_F(BillEditStored,
+       TheClassListOpensFourHundredTwipsBelowItsBoxOnEnterAndFiveHundredFiftyOnTyping)
+{
+    file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'BCOM'), (2, 'MBA')");
+    for (const entry::EditMode* mode : {&entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        SCOPED_TRACE(mode->caption);
+        openEdit(*mode);
+        QLineEdit* classBox = box("txtclp");
+        auto below = [&] { return list("LIST2")->geometry().top() - classBox->geometry().top(); };
+        classBox->setFocus();
+        enter();
+        ASSERT_TRUE(list("LIST2")->isVisible());
+        EXPECT_EQ(below(), ui::px(400)) << "Enter in the empty box";
+        EXPECT_EQ(list("LIST2")->geometry().left(), classBox->geometry().left());
+        keys("m");
+        EXPECT_EQ(highlighted("LIST2"), "MBA");
+        EXPECT_EQ(below(), ui::px(550)) << "while typing";
+        key(Qt::Key_Backspace);
+        EXPECT_EQ(below(), ui::px(550)) << "Backspace is typing too";
+        edit->close();
+        // A bill begun afresh: Enter in the empty box opens it at 400 again.
+        openEdit(*mode);
+        box("txtclp")->setFocus();
+        enter();
+        EXPECT_EQ(list("LIST2")->geometry().top() - box("txtclp")->geometry().top(), ui::px(400));
+        edit->close();
+    }
+}
+
 }  // namespace lekha::test

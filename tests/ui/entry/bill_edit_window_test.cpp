@@ -127,6 +127,26 @@ TEST_F(BillEditEntry, ASaleReturnsCodePickedFromTheListComesWithOne)
     EXPECT_EQ(cell(2, 2), "0") << "the editor's pick comes with 0";
 }
 
+TEST_F(BillEditEntry, TheReturnsShowTheF7HintAndThePurchaseNone)
+{
+    struct Case {
+        const entry::EditMode& mode;
+        bool hint;
+    };
+    for (const Case& c :
+         {Case{entry::kSalesReturnEdit, true}, Case{entry::kPurchaseReturnEdit, true},
+          Case{entry::kPurchaseEdit, false}}) {
+        SCOPED_TRACE(c.mode.windowName);
+        openEdit(c.mode);
+        QStringList hints;
+        for (const QLabel* l : edit->findChildren<QLabel*>())
+            if (l->text() == "PRESS F7 TO DELETE ITEMS" && l->isVisible())
+                hints << l->objectName();
+        EXPECT_EQ(hints, c.hint ? QStringList{"Label12"} : QStringList());
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
 {
     openEdit();
@@ -274,6 +294,30 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     box("txtkot")->setText("9");
     click("CMDRP");
     EXPECT_EQ(shown(), QStringList({"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"}));
+}
+
+TEST_F(BillEditEntry, APurchasesPaymentBoxLeftEmptyOrAtNothingShowsZeroWhenTheSaveAsks)
+{
+    openEdit();
+    takeParty("gu");
+    typeLine(1, "a7", "5", "125.5");
+    onItems(1, 1);
+    pay(QString(), QString(), false);
+    for (const char* typed : {"", "0", "0.4", " 500"}) {
+        SCOPED_TRACE(typed);
+        box("TXTPAYMENT")->setFocus();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Backspace);
+        keys(QString::fromLatin1(typed));
+        ASSERT_EQ(box("TXTPAYMENT")->text(), typed);
+        messages->clear();
+        messages->answer(false);  // SAVE PURCHASE INVOICE
+        enter();
+        EXPECT_EQ(shown(), QStringList{"SAVE PURCHASE INVOICE"});
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
+        EXPECT_EQ(box("TXTDUES")->text(), "703") << "the whole net is due";
+    }
+    EXPECT_EQ(rowCount(file, "DPUR"), 0) << "No stores nothing";
 }
 
 TEST_F(BillEditEntry, APaymentWithoutAPaymentModeIsRefusedBeforeTheQuestion)

@@ -376,6 +376,94 @@ TEST_F(CancellationEntry, TheBoxesTakeTheFocusColourAndEnterLeadsOnFromTheCheque
         EXPECT_TRUE(box(name)->isEnabled()) << name;
 }
 
+// The discount, fine and net labels stand hidden beside the bill's total: a recall works them
+// out from the lines' total, the discount and fine boxes (the fine box holding the shop's VAT
+// per cent, as at the start) and the payment; leaving either box works them out again, and a
+// cancel empties them.
+TEST_F(CancellationEntry, TheHiddenDiscountFineAndNetFollowTheRecalledBillAndItsBoxes)
+{
+    G().VAT_PERCENT = 12.5;
+    openWindow();
+    const auto labels = [this] {
+        QStringList texts;
+        for (const char* name : {"lbltot", "LBLDISAMT", "LBLSVAMT", "LBLNETAMT"}) {
+            const QLabel* label = find<QLabel>(name);
+            texts << (label ? label->text() : QStringLiteral("(none)"));
+        }
+        return texts;
+    };
+    for (const char* name : {"LBLDISAMT", "LBLSVAMT", "LBLNETAMT"}) {
+        ASSERT_NE(find<QLabel>(name), nullptr) << name;
+        EXPECT_FALSE(find<QLabel>(name)->isVisible()) << name;
+    }
+    recall("5");
+    EXPECT_EQ(labels(), (QStringList{"400.00", ".00", "12.50", "413.00"}));
+    EXPECT_EQ(box("TXTDISP")->text(), "0") << "no discount shows 0";
+    EXPECT_EQ(box("TXTDUES")->text(), "250") << "the dues stay the stored bill's";
+
+    // Shown and typed into: a discount of 10 per cent and a fine of 50, each box left.
+    for (const char* name : {"TXTDISP", "TXTTXP"})
+        box(name)->show();
+    const struct {
+        const char* box;
+        const char* typed;
+        QStringList shows;
+    } steps[] = {
+        {"TXTDISP", "10", {"400.00", "40.00", "12.50", "373.00"}},
+        {"TXTTXP", "50", {"400.00", "40.00", "50.00", "410.00"}},
+        {"TXTTXP", "2.45", {"400.00", "40.00", "2.45", "363.00"}},
+        {"TXTDISP", "-5", {"400.00", ".00", "2.45", "403.00"}},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(std::string(st.box) + " " + st.typed);
+        box(st.box)->setFocus();
+        retype(QString::fromLatin1(st.typed));
+        box("txtkot")->setFocus();
+        EXPECT_EQ(labels(), st.shows);
+    }
+    EXPECT_EQ(box("TXTDISP")->text(), "0");
+    // Enter in the fine works them out too; it leads on to the cheque box, which a recall has
+    // disabled, so the focus stays.
+    box("TXTTXP")->setFocus();
+    retype("0.5");
+    enter();
+    EXPECT_EQ(labels(), (QStringList{"400.00", ".00", ".50", "401.00"}));
+    EXPECT_EQ(focusName(), "TXTTXP");
+
+    // A number without lines: the total is 0 and the net the fine alone.
+    file.exec(
+        QStringLiteral("INSERT INTO %1 (BILL_NO, GROSS) VALUES (9, 75)").arg(db::yt("DSALE")));
+    recall("9");
+    EXPECT_EQ(labels(), (QStringList{".00", ".00", "12.50", "13.00"}))
+        << "the fine box holds the VAT per cent again";
+
+    recall("5");
+    messages->answer(true);
+    click("Command1");
+    ASSERT_EQ(shown().back(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
+    EXPECT_EQ(labels(), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(box("TXTDISP")->text(), "");
+    EXPECT_EQ(box("TXTTXP")->text(), "12.5");
+}
+
+// The cursor moving in the grid paints the cell it enters red and the one it leaves pale
+// yellow.
+TEST_F(CancellationEntry, TheGridPaintsTheCellTheCursorEntersAndTheOneItLeaves)
+{
+    openWindow();
+    recall("5");
+    ui::Grid* grid = items();
+    const auto clickCell = [grid](int row, int col) {
+        const QRect r = grid->visualRect(grid->model()->index(row - 1, col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    clickCell(2, 1);
+    EXPECT_EQ(grid->cellColour(2, 1), QColor(255, 100, 100));
+    clickCell(3, 4);
+    EXPECT_EQ(grid->cellColour(2, 1), QColor(255, 255, 200));
+    EXPECT_EQ(grid->cellColour(3, 4), QColor(255, 100, 100));
+}
+
 TEST_F(CancellationEntry, EscClosesTheWindowWithoutAQuestion)
 {
     openWindow();

@@ -685,6 +685,53 @@ TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
     EXPECT_EQ(grid("MF3")->cellColour(2, 9), QColor(Qt::white)) << "the lab is no staff cell";
 }
 
+TEST_F(ClaimWindowTest, EachTotalCellTheCursorLeavesInTheOpenListTurnsWhite)
+{
+    // Orders 5 (two lines) and 7 (one), claims 5 and 7 (one line each): a total line between
+    // two and the closing one, walked across by the arrow keys.
+    struct Case {
+        const entry::OrderKind& kind;
+        int between;  // the total line between the two
+        int closing;  // the closing total line
+        int lastCol;
+        std::vector<int> beigeBetween;
+    };
+    const QColor beige(239, 228, 170);
+    const std::vector<Case> cases = {
+        {entry::kOrderKind, 3, 5, 9, {1, 2, 3, 4, 5, 9}},
+        {entry::kClaimKind, 2, 4, 11, {1, 2, 3, 4, 5}},
+    };
+    storeOrder(5, {1, 2});
+    storeOrder(7, {1});
+    storeClaim(5);
+    storeClaim(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastCol);
+        open(OrderWindow::Mode::Entry, c.kind);
+        Grid* list = grid("MF3");
+        ASSERT_EQ(cell(c.between, 4, "MF3"), QStringLiteral("TOTAL ITEM = %1").arg(c.between - 1));
+        ASSERT_EQ(cell(c.closing, 4, "MF3"), "TOTAL ITEM = 1");
+        for (int col : c.beigeBetween)
+            ASSERT_EQ(list->cellColour(c.between, col), beige) << col;
+        ASSERT_EQ(list->cellColour(c.closing, 7), beige);
+        list->setFocus();
+        list->setCurrentCell(c.between, 1);
+        for (int col = 1; col < c.lastCol; ++col)
+            key(Qt::Key_Right);
+        ASSERT_EQ(list->col(), c.lastCol);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        ASSERT_EQ(list->row(), c.closing);
+        for (int col = c.lastCol; col > 1; --col)
+            key(Qt::Key_Left);
+        key(Qt::Key_Up);  // onto a claim's or an order's line, which is white
+        for (int row : {c.between, c.closing})
+            for (int col = 1; col <= c.lastCol; ++col)
+                EXPECT_EQ(list->cellColour(row, col), QColor(Qt::white)) << row << "," << col;
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(ClaimWindowTest, TheQuantitysEnterFinishesTheLineAndAddsItsPieceToTheMessage)
 {
     openClaims();

@@ -214,9 +214,10 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
     for (QLineEdit* box : {m_password, m_discount})
         box->installEventFilter(this);
 
-    auto* overlay = placed(new QLineEdit(this), "TXTRDTW", 10320, 7320, 1215, 375);
-    overlay->hide();
-    new TypedDateOverlay(overlay, G().TYPED_DATE, G().TYPED_DATE2, m_start, m_end);
+    // The hub's own overlay: a plain box whose Enter reads what it holds (typedDateEnter).
+    m_typedDate = placed(new QLineEdit(this), "TXTRDTW", 10320, 7320, 1215, 375);
+    m_typedDate->hide();
+    m_typedDate->installEventFilter(this);
     auto* table = new QLineEdit(this);
     table->setObjectName(QStringLiteral("TEXTA"));
     table->hide();
@@ -409,11 +410,29 @@ bool RegisterHubWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void RegisterHubWindow::typedDateEnter()
+{
+    auto* box = static_cast<DateBox*>(overlaidBox(m_typedDate, {m_start, m_end}));
+    if (!box)
+        return;
+    // A text that spells no date leaves the box as it was, without a word: the box's own Enter
+    // checks the period.
+    if (const auto date = years::hubTypedDate(m_typedDate->text(), QDate::currentDate()))
+        box->setDateText(years::shortDateText(*date));
+    m_typedDate->hide();
+    box->show();
+    box->setFocus(Qt::OtherFocusReason);
+}
+
 bool RegisterHubWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_typedDate && isEnterKey(key)) {
+        typedDateEnter();
+        return true;
+    }
     if (watched == m_start) {
         if (key->key() == Qt::Key_F10) {
             showAdministration(false);

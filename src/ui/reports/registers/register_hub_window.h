@@ -50,9 +50,12 @@ private:
     void enterInParty();
     void enterInItem();
     void showAdministration(bool open);
+    // Enter in the typed-date overlay TXTRDTW: its text as typed into the date box it lies over.
+    void typedDateEnter();
 
     DateBox* m_start;
     DateBox* m_end;
+    QLineEdit* m_typedDate;  // TXTRDTW
     QLineEdit* m_days;
     std::map<QRadioButton*, registers::ReportType> m_options;
     QLineEdit* m_party;

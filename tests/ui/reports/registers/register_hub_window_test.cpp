@@ -12,6 +12,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/twips.h"
 #include "ui/shell/menu_tree.h"
 
 #include <gtest/gtest.h>
@@ -332,4 +333,57 @@ TEST(RegisterHub, APartyListThatCannotBeReadSaysWhy)
     EXPECT_TRUE(hub.messages->texts()[0].startsWith("ERROR "))
         << hub.messages->texts()[0].toStdString();
     EXPECT_TRUE(hub.messages->texts()[0].contains("ACCOUNT"));
+}
+
+// The hub's overlay takes what is typed as it stands; Enter over a date box closes it and gives
+// that box the focus, the box taking the date or, for a text that spells none, keeping its own
+// without a word.
+TEST(RegisterHub, TheTypedDateOverlayClosesOnEnterOverADateBoxWhetherOrNotItSpellsADate)
+{
+    Hub hub;
+    RegisterHubWindow* w = hub.open();
+    QLineEdit* overlay = child(w, "TXTRDTW");
+    DateBox* end = child<DateBox>(w, "TXTDT2");
+    const QDate today = QDate::currentDate();
+    struct Case {
+        DateBox* box;
+        const char* typed;
+        QString date;  // what the box then shows
+    };
+    const QString start = startBox(w)->dateText();
+    const Case cases[] = {
+        {startBox(w), "31/04", start},
+        {startBox(w), "", start},
+        {startBox(w), "0", start},
+        {startBox(w), "1x", years::shortDateText(QDate(today.year(), today.month(), 1))},
+        {end, "05/03/24", "05/03/2024"},
+        {end, "05/13/24", "05/03/2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        hub.messages->clear();
+        overlay->setGeometry(c.box->geometry());
+        overlay->show();
+        overlay->setFocus();
+        overlay->clear();
+        type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(overlay->text(), c.typed) << "every character stays as typed";
+        press(Qt::Key_Return);
+        EXPECT_EQ(c.box->dateText(), c.date);
+        EXPECT_EQ(hub.messages->texts(), QStringList());
+        EXPECT_FALSE(overlay->isVisible());
+        EXPECT_EQ(focused(), c.box);
+        EXPECT_EQ(overlay->text(), c.typed) << "the overlay keeps its text";
+    }
+
+    // Lying over neither box, Enter does nothing.
+    overlay->setGeometry(ui::pxRect(10320, 7320, 1215, 375));
+    overlay->show();
+    overlay->setFocus();
+    type("12");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(focused(), overlay);
+    EXPECT_EQ(overlay->text(), "05/13/2412");
+    EXPECT_EQ(hub.messages->texts(), QStringList());
 }
