@@ -938,7 +938,7 @@ TEST_F(StockJournalEntry, AListedJournalThatIsCancelledOrNoLongerStoredSaysSo)
     } cases[] = {
         {3, "", "CITY MART"},
         {4, "THIS BILL IS CANCELLED", "CITY MART"},
-        {9, "SALE BILL_NO NOT FOUND  ", ""},
+        {9, "STOCK JOURNAL ENTRY NOT FOUND  ", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
