@@ -123,6 +123,10 @@ struct DocKind {
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
     // factor ("1X12").
     bool packingNamesUnit = false;
+    // A product the item grid's cell editor takes writes its M R P into the M R P cell, as the
+    // product box and list do; else the editor leaves that cell as it was (the line may still
+    // keep the M R P).
+    bool editorFillsMrpCell = true;
     // The number box recalls the number its text begins with ("12AB" recalls 12), and the
     // order box loads it; else their whole text must be the number.
     bool numberTextLeads = false;

@@ -74,6 +74,7 @@ const DocKind kStockInKind{
     .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Account",
+    .editorFillsMrpCell = false,
     .sundryPickedAbsoluteWaits = true,
 };
 

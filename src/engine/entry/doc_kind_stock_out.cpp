@@ -79,6 +79,7 @@ const DocKind kStockOutKind{
     .fixedParties = kFixedParties,
     .tradeAccount = "Sales Account",
     .packingNamesUnit = true,
+    .editorFillsMrpCell = false,
     .numberTextLeads = true,
     .summaryRatesAsNumberText = true,
 };

@@ -287,6 +287,7 @@ TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesOfTheRowsProductToTheParty)
 
 TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)
 {
+    G().D_BL_TX_SHOW = 0;
     addProduct("1", "Rice");
     openWindow();
     onCell("MF2", 1, 1);
@@ -297,9 +298,13 @@ TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)
     key(Qt::Key_F3);
     EXPECT_EQ(G().PRODUCT_CALLER, "SALES RETURN");
     addProduct("2", "Ink");
+    file.exec("UPDATE \"4SCHEEM\" SET D_MRP = 300 WHERE SG_NAME = 'Ink'");
     static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("Ink"), true);
     EXPECT_EQ(cell(3, 1), "Ink");
+    EXPECT_EQ(cell(3, 2), "") << "the M R P cell as it was";
+    // The product's rates whatever D_BL_TX_SHOW says.
+    EXPECT_EQ(QStringList({cell(3, 8), cell(3, 10), cell(3, 11)}), QStringList({"12", "6", "6"}));
     EXPECT_EQ(cell(2, 1), "Rice");
     EXPECT_EQ(line(3).ITEM, "Ink");
     EXPECT_EQ(line(3).PACKING, "1X10 BOX");
