@@ -131,8 +131,8 @@ TEST_F(PurchaseReturnItems, TheProductMastersNewProductShowsItsRatesAndLeavesThe
             master->close();
         static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
             ->takeProduct(QStringLiteral("Glue"), true);
-        const QStringList shown = {cell(3, 1), cell(3, 2), cell(3, 3), cell(3, 4),
-                                   cell(3, 5), cell(3, 6), cell(3, 7), cell(3, 8),
+        const QStringList shown = {cell(3, 1), cell(3, 2),  cell(3, 3), cell(3, 4),
+                                   cell(3, 5), cell(3, 6),  cell(3, 7), cell(3, 8),
                                    cell(3, 9), cell(3, 10), cell(3, 11)};
         EXPECT_EQ(shown, QStringList({"Glue", "", "", "", "PCS", "225", "0", "12", "", "6", "6"}));
         const entry::Line& l = line(3);
