@@ -903,6 +903,49 @@ TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
     EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL);
 }
 
+// Esc on the item grid with the product list still open, the grid clicked meanwhile: the list
+// goes first, the focus back to the grid, and No leaves it hidden.
+TEST_F(StockJournalEntry, EscOnTheItemsHidesTheOpenProductListBeforeAsking)
+{
+    addProduct("Rice");
+    openJournal();
+    onItems(1, 1);
+    enter();
+    ASSERT_TRUE(list("List1")->isVisible());
+    ASSERT_EQ(focusName(), "TXT_PRODUCT");
+    auto* items = find<ui::Grid>("MF2");
+    const QRect cell = items->visualRect(items->model()->index(0, 2));
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(focusName(), "MF2");
+    ASSERT_TRUE(list("List1")->isVisible());
+    messages->clear();
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_FALSE(list("List1")->isVisible());
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_TRUE(journal->isVisible());
+}
+
+// The HELP frame's six hints, top to bottom: the three F3 keys from the party to the sundry,
+// then the three F2 keys.
+TEST_F(StockJournalEntry, TheHelpFrameListsItsHintsTopToBottom)
+{
+    openJournal();
+    QList<QLabel*> help = find<QGroupBox>("FRAME5")->findChildren<QLabel*>();
+    std::sort(help.begin(), help.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    QStringList lines;
+    for (QLabel* l : help)
+        lines << l->text();
+    EXPECT_EQ(lines, QStringList({"PRESS F3  TO ADD CLIENT/CUSTOMER IN NAME FIELD",
+                                  "PRESS F3 TO ADD PRODUCT IN ITEM WINDOW",
+                                  "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ",
+                                  "PRESS F2 FINISH ITEM  AND SWITCH TO BILL SUNDRY",
+                                  "PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY ",
+                                  "PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "}));
+    EXPECT_EQ(find<QGroupBox>("FRAME5")->title(), "HELP");
+}
+
 TEST_F(StockJournalEntry, ADrillDownOpensTheStoredJournal)
 {
     storeJournal(3);
