@@ -14,6 +14,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
 #include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/kit/date_box.h"
@@ -905,6 +906,33 @@ TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
 
 // Esc on the item grid with the product list still open, the grid clicked meanwhile: the list
 // goes first, the focus back to the grid, and No leaves it hidden.
+// UNIT Enter opens the price dialog: captioned by the line's unit on a one-unit line, with
+// the caption it has on a line of two units.
+TEST_F(StockJournalEntry, ThePriceDialogNamesTheUnitOnlyOnAOneUnitLine)
+{
+    addProduct("Rice");  // KG and PCS
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+        "DAUN, DCNVF, OP_BAL, D_PD_TY) VALUES ('SAL', 'Salt', 20, 0, 5, 2.5, 2.5, 'KG', 'KG', 1, "
+        "0, 'Y')");
+    G().D_batch_w_s = 0;
+    const struct {
+        const char* typed;
+        const char* caption;
+    } cases[] = {{"ri", "SALE PRICE"}, {"sa", "Price/ KG"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openJournal();
+        takeProduct(1, QString::fromLatin1(c.typed));
+        onCell("MF2", 1, 5);
+        enter();
+        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->findChild<QLabel*>("LBL1")->text(), c.caption);
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(StockJournalEntry, EscOnTheItemsHidesTheOpenProductListBeforeAsking)
 {
     addProduct("Rice");
