@@ -55,6 +55,9 @@ struct DocKind {
     std::span<const char* const> headerColumns;
     std::span<const char* const> sundryColumns;
     const char* orderTable;        // "KOT": orders the bill marks billed; nullptr when none
+    // What an order every line of which is billed or cancelled says before " BILL NO IS " and
+    // the bill's number, where the kind words it otherwise; nullptr: kOrderBilled.
+    const char* orderBilledWords = nullptr;
     const char* serialColumn;      // the SCHEEM_SL column that holds the document's number
     const char* serialDateColumn;  // and the one that holds its date: "S_DT"
     // The refusal of a serial another document of the kind holds, followed by its number.
