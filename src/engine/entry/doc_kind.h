@@ -54,7 +54,7 @@ struct DocKind {
     std::span<const char* const> lineColumns;
     std::span<const char* const> headerColumns;
     std::span<const char* const> sundryColumns;
-    const char* orderTable;        // "KOT": orders the bill marks billed; nullptr when none
+    const char* orderTable;  // "KOT": orders the bill marks billed; nullptr when none
     // What an order every line of which is billed or cancelled says before " BILL NO IS " and
     // the bill's number, where the kind words it otherwise; nullptr: kOrderBilled.
     const char* orderBilledWords = nullptr;

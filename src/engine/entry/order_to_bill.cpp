@@ -109,9 +109,8 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
     if (db::run(q, QStringLiteral("SELECT BILL_NO FROM %1 WHERE KOT_NO = ?").arg(kot), {number}) &&
         q.next()) {
         load.status = OrderLoad::Billed;
-        load.message = orderBilledMessage(q.value(0).toString(),
-                                          kind.orderBilledWords ? kind.orderBilledWords
-                                                                : kOrderBilled);
+        load.message = orderBilledMessage(
+            q.value(0).toString(), kind.orderBilledWords ? kind.orderBilledWords : kOrderBilled);
     }
     return load;
 }
