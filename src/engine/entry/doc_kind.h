@@ -139,6 +139,9 @@ struct DocKind {
     // The words of the party's message after saving, before the number and before the net.
     const char* smsNumberWords = " your Bill No ";
     const char* smsTotalWords = ", Total Rs.";
+    // The save waits for the gateway's answer to the party's message and tells it before the
+    // print question; else the message goes out while the counter goes on with the next bill.
+    bool smsAnsweredBeforePrint = false;
     // The sundry grid shows a rate or an amount cell as the path that wrote it gives it (as
     // typed, the master's amount, plain numbers after a delete) and stores and prints it so;
     // else every rate plain and every amount in amount text.
