@@ -104,8 +104,10 @@ HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
         kind.id == DocKindId::Purchase && (line.UNIT_2ND.isNull() || line.IST_UNIT.isNull());
     h.twoUnits = missingUnit || line.UNIT_2ND != line.IST_UNIT;
     g.BATCH_FROM_SALE = g.LINE_ALT_UNIT = h.twoUnits;
-    // The price box is always a price of the first unit.
-    h.priceCaption = QStringLiteral("Price/ ") + line.IST_UNIT;
+    // A line of two units leaves the price dialog its caption: its unit is named by the
+    // alternate-unit dialog, which the price follows.
+    if (!h.twoUnits)
+        h.priceCaption = QStringLiteral("Price/ ") + line.IST_UNIT;
     h.TXTPRICE = money::plainText(line.BFD_RATE);
     h.TXTDIS = money::plainText(line.SDISP);
     const bool journal = kind.id == DocKindId::StockIn || kind.id == DocKindId::StockOut;

@@ -62,7 +62,10 @@ struct DocKind {
     std::span<const char* const> lineColumns;
     std::span<const char* const> headerColumns;
     std::span<const char* const> sundryColumns;
-    const char* orderTable;        // "KOT": orders the bill marks billed; nullptr when none
+    const char* orderTable;  // "KOT": orders the bill marks billed; nullptr when none
+    // What an order every line of which is billed or cancelled says before " BILL NO IS " and
+    // the bill's number, where the kind words it otherwise; nullptr: kOrderBilled.
+    const char* orderBilledWords = nullptr;
     const char* serialColumn;      // the SCHEEM_SL column that holds the document's number
     const char* serialDateColumn;  // and the one that holds its date: "S_DT"
     // The refusal of a serial another document of the kind holds, followed by its number.
@@ -133,6 +136,10 @@ struct DocKind {
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
     // factor ("1X12").
     bool packingNamesUnit = false;
+    // A product the item grid's cell editor takes writes its M R P into the M R P cell, as the
+    // product box and list do; else the editor leaves that cell as it was (the line may still
+    // keep the M R P).
+    bool editorFillsMrpCell = true;
     // How the number box reads its text; with Leading the order box loads the number its text
     // begins with too, else its whole text must be the number.
     NumberBoxReading numberBox = NumberBoxReading::Whole;
@@ -142,6 +149,9 @@ struct DocKind {
     // The words of the party's message after saving, before the number and before the net.
     const char* smsNumberWords = " your Bill No ";
     const char* smsTotalWords = ", Total Rs.";
+    // The save waits for the gateway's answer to the party's message and tells it before the
+    // print question; else the message goes out while the counter goes on with the next bill.
+    bool smsAnsweredBeforePrint = false;
     // The sundry grid shows a rate or an amount cell as the path that wrote it gives it (as
     // typed, the master's amount, plain numbers after a delete) and stores and prints it so;
     // else every rate plain and every amount in amount text.

@@ -75,6 +75,7 @@ const DocKind kPurchaseKind{
     .noLinesMessage = "A PURCHASE BILL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Account",
+    .editorFillsMrpCell = false,
     .numberBox = NumberBoxReading::LeadingWhole,
     .sundryPickedAbsoluteWaits = true,
 };

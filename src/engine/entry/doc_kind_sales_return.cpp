@@ -82,6 +82,7 @@ const DocKind kSalesReturnKind{
     .earlierLinesTable = "SALES",
     .smsNumberWords = " your GR No ",
     .smsTotalWords = ", Total GR Amount Rs.",
+    .smsAnsweredBeforePrint = true,
     .sundryCellsAsWritten = true,
     .sundryMarkTakesKey = true,
 };

@@ -1,6 +1,5 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
-#include "engine/entry/document_store.h"
 
 namespace lekha::entry {
 
@@ -71,12 +70,11 @@ const DocKind kStockInKind{
     .overPaymentMessage = nullptr,
     .duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT",
     .notFoundMessage = "STOCK JOURNAL ENTRY NOT FOUND  ",
-    // A list that opens the journal words it as the purchase family's windows do.
-    .handedOverNotFound = kBillNotFound,
     .deletedMessage = "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY",
     .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE",
     .partyGroup = "Sundry Creditors",
     .tradeAccount = "Purchase Account",
+    .editorFillsMrpCell = false,
     .sundryPickedAbsoluteWaits = true,
 };
 

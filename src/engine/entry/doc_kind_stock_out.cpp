@@ -50,6 +50,7 @@ const DocKind kStockOutKind{
     .headerColumns = kHeaderColumns,
     .sundryColumns = kSundryColumns,
     .orderTable = "KOT",
+    .orderBilledWords = "BILL IS ALREADY EXIT FOR THIS ORDER NO OR CANCELLED  ",
     .serialColumn = "J_OUT_NO",
     .serialDateColumn = "J_OUT_DT",
     .serialHeldMessage = kSerialSold,
@@ -79,6 +80,7 @@ const DocKind kStockOutKind{
     .fixedParties = kFixedParties,
     .tradeAccount = "Sales Account",
     .packingNamesUnit = true,
+    .editorFillsMrpCell = false,
     .numberBox = NumberBoxReading::Leading,
     .summaryRatesAsNumberText = true,
 };

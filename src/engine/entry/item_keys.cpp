@@ -101,7 +101,7 @@ bool ItemKeys::gridKey(const ItemKey& key, const ItemSettings& settings)
     if (functionKey(key))
         return true;
     if (key.kind == ItemKey::Escape) {
-        m_host.quit();
+        escape();
         return true;
     }
     if (m_col == m_layout.product)
@@ -194,6 +194,17 @@ bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings
         default:
             return true;
     }
+}
+
+void ItemKeys::escape()
+{
+    // The quit question hides the open product list first and gives the grid the focus;
+    // answered No, the list stays hidden.
+    if (m_listShown) {
+        m_listShown = false;
+        m_focus = ItemPlace::Grid;
+    }
+    m_host.quit();
 }
 
 void ItemKeys::openBox(const QString& text)
@@ -320,7 +331,7 @@ bool ItemKeys::editorKey(const ItemKey& key, const ItemSettings& settings)
         case ItemKey::Enter:
             return editorEnter();
         case ItemKey::Escape:
-            m_host.quit();
+            escape();
             return true;
         case ItemKey::Down:
             if (productColumn) {

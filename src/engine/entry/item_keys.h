@@ -276,6 +276,7 @@ private:
     void openBox(const QString& text);
     void closeBox();
     void openEditor(QChar c);
+    void escape();
     void closeEditor();
     void nextRow();
     void afterFill(const ItemSettings& settings);

@@ -11,32 +11,29 @@
 
 namespace lekha::entry {
 
-LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
+namespace {
+
+LineFillRules kindFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
                             qint16 D_BL_TX_SHOW)
 {
     const bool alternate = D_Sale_un == 2;
     if (kind.id == DocKindId::Sale) {
         // The box, the list and the cell editor fill alike, but the list and the master's
-        // hand-back take the main unit; the hand-back leaves the M R P cell as it was and shows
-        // the tax rates whatever the setting.
-        const bool handBack = from == ProductFill::HandBack;
-        const bool mainUnit = handBack || from == ProductFill::List;
-        LineFillRules rules{FillRate::PriceLessDiscount, alternate && !mainUnit, !handBack,
-                            !handBack, handBack};
+        // hand-back take the main unit.
+        const bool mainUnit = from == ProductFill::HandBack || from == ProductFill::List;
+        LineFillRules rules{FillRate::PriceLessDiscount, alternate && !mainUnit};
         rules.packingNamesUnit = kind.packingNamesUnit;
         rules.rateShownLessDiscount = true;
         return rules;
     }
     if (kind.id != DocKindId::Purchase && kind.id != DocKindId::StockIn) {
-        LineFillRules rules{FillRate::PriceLessDiscount, alternate, true,
-                            from != ProductFill::HandBack};
+        LineFillRules rules{FillRate::PriceLessDiscount, alternate};
         rules.packingNamesUnit = kind.packingNamesUnit;
         // The stock out enters the rate net of the product's discount; its fixed entry types
         // carry no tax, and the rates an entry type carries show whatever D_BL_TX_SHOW says.
-        // Its line keeps the product's M R P, which the master's hand-back leaves off the cell.
+        // Its line keeps the product's M R P.
         if (kind.id == DocKindId::StockOut) {
             rules.rate = FillRate::NetOfDiscount;
-            rules.mrpCell = from != ProductFill::HandBack;
             rules.mrpIntoLine = true;
             rules.ratesByEntryType = true;
             rules.igstRatesHidden = D_BL_TX_SHOW <= 0;
@@ -64,6 +61,24 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
         rules.taxAlwaysShown = true;
         rules.ratesByEntryType = true;
         rules.packingNamesUnit = true;
+    }
+    return rules;
+}
+
+}  // namespace
+
+LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
+                            qint16 D_BL_TX_SHOW)
+{
+    LineFillRules rules = kindFillRules(kind, from, D_Sale_un, D_BL_TX_SHOW);
+    if (from == ProductFill::Editor && !kind.editorFillsMrpCell)
+        rules.mrpCell = false;
+    // The master's hand-back is one routine in every window: it leaves the M R P cell as it
+    // was, lists no earlier lines and shows the tax rates whatever the setting.
+    if (from == ProductFill::HandBack) {
+        rules.mrpCell = false;
+        rules.showsHistory = false;
+        rules.taxAlwaysShown = true;
     }
     return rules;
 }

@@ -12,9 +12,9 @@
 
 namespace lekha::entry {
 
-QString orderBilledMessage(const QString& billNo)
+QString orderBilledMessage(const QString& billNo, const char* words)
 {
-    return QString::fromLatin1(kOrderBilled) + QStringLiteral(" BILL NO IS ") + billNo;
+    return QString::fromLatin1(words) + QStringLiteral(" BILL NO IS ") + billNo;
 }
 
 OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
@@ -110,7 +110,8 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
     if (db::run(q, QStringLiteral("SELECT BILL_NO FROM %1 WHERE KOT_NO = ?").arg(kot), {number}) &&
         q.next()) {
         load.status = OrderLoad::Billed;
-        load.message = orderBilledMessage(q.value(0).toString());
+        load.message = orderBilledMessage(
+            q.value(0).toString(), kind.orderBilledWords ? kind.orderBilledWords : kOrderBilled);
     }
     return load;
 }

@@ -13,8 +13,9 @@ namespace lekha::entry {
 inline constexpr const char* kOrderNotFound = "ORDER NO NOT FOUND";
 // Followed by " BILL NO IS " and the bill that took the order.
 inline constexpr const char* kOrderBilled = "BILL IS ALREADY EXIT FOR THIS ORDER NO OR CANCELLED ";
-// kOrderBilled, " BILL NO IS " and the bill's number as stored.
-QString orderBilledMessage(const QString& billNo);
+// `words` (kOrderBilled unless the kind words it otherwise), " BILL NO IS " and the bill's
+// number as stored.
+QString orderBilledMessage(const QString& billNo, const char* words = kOrderBilled);
 
 // A customer order (the year's KOT rows of one number) read for a new bill: its open lines
 // (BLR below 1) with the lines of one item, names compared without case, merged into one line

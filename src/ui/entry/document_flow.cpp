@@ -80,24 +80,52 @@ void DocumentFlow::save()
 
     // Only a window with a message box messages the party.
     const auto& g = G();
+    const qint64 number = saved.document.header.number;
     auto* messageBox = named<QLineEdit>("TXT_MSG");
     if (const auto text =
             entry::billSmsText(saved.document, g.COMP_N, g.D_AUTO_SMS, g.D_SMS_PROD, m_kind);
         text && messageBox) {
         messageBox->setText(*text);
-        if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(saved.document.party.smsMobile))
-            sendLater(saved.document.party.smsMobile, *text);
+        const QString& mobile = saved.document.party.smsMobile;
+        if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(mobile)) {
+            if (m_kind.smsAnsweredBeforePrint) {
+                sendThenFinish(mobile, *text, number);
+                return;
+            }
+            sendLater(mobile, *text);
+        }
     }
+    finishSave(number);
+}
+
+void DocumentFlow::finishSave(qint64 number)
+{
     if (m_edit) {
         if (ask(QString::fromLatin1(m_edit->printQuestion)))
-            printStored(saved.document.header.number, print::PrintRoute::Save);
+            printStored(number, print::PrintRoute::Save);
     } else if (m_kind.printQuestion && ask(QString::fromLatin1(m_kind.printQuestion)) &&
                print::formatHasLayout(m_kind, print::BillPrintSettings::fromGlobals())) {
         // Under a print format without a layout for the kind, Yes prints nothing.
-        printStored(saved.document.header.number, print::PrintRoute::Save);
+        printStored(number, print::PrintRoute::Save);
     }
     active() = false;
     m_side.startNewBill();
+}
+
+void DocumentFlow::sendThenFinish(const QString& mobile, const QString& text, qint64 number)
+{
+    // The window waits for the answer, within the gateway's time-out, without holding the
+    // rest of the program; the answer or the failure is told before the print question.
+    auto answered = [this, number](const exchange::SmsResult& r) {
+        m_window->setEnabled(true);
+        if (!r.message.isEmpty())
+            tell(r.message);
+        // A window closed meanwhile keeps its saved document and asks nothing more.
+        if (m_window->isVisible())
+            finishSave(number);
+    };
+    m_window->setEnabled(false);
+    exchange::SmsGateway().sendLater(mobile, text, this, answered);
 }
 
 void DocumentFlow::printStored(qint64 number, print::PrintRoute route)

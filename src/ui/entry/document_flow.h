@@ -42,8 +42,8 @@ public:
                  WindowSide side);
 
     // The save once the window's own checks passed: asked, stored in one step, the party's
-    // message sent (not waited for) where the window has a message box, the print offered
-    // where the kind prints on saving, the next bill.
+    // message sent where the window has a message box (its answer waited for and told first
+    // where the kind says so), the print offered where the kind prints on saving, the next bill.
     void save();
     // Enter in the number box: a whole number above 0 brings that stored document back, and
     // the focus goes on to the date box whatever was found. Left by Tab or a click (`leaving`),
@@ -85,7 +85,11 @@ private:
     void emptyFor(qint64 number, const QString& notFound);
     bool& active() const;  // the kind's ACTIVE_ flag: a stored document is on the screen
     void printStored(qint64 number, print::PrintRoute route);
+    // The end of a save: the print question where the kind prints on saving, the next bill.
+    void finishSave(qint64 number);
     void sendLater(const QString& mobile, const QString& text);
+    // The party's message sent and its answer told, then finishSave.
+    void sendThenFinish(const QString& mobile, const QString& text, qint64 number);
 
     QWidget* m_window;
     entry::Document& m_doc;

@@ -192,6 +192,7 @@ void OrderWindow::wire()
                                                       m_address[0], m_staff, m_tax, m_open})
         w->installEventFilter(this);
     FocusPaint::install({m_number, m_mobile, m_address[0], m_name, m_staff}, FocusPaint::OnLeave);
+    FocusPaint::install(m_date);
     LeaveAction::install(m_number, [this] { numberLeft(); });
     new DateFlow(m_date, m_number,
                  {[] {

@@ -284,6 +284,9 @@ void PurchaseWindow::load()
                                m_frame.serialsFixedInWindowColour ? m_frame.colour : QColor()});
 
     startNewBill();
+    // The message box opens with its own words; the clearing for the next document empties it.
+    if (m_message)
+        m_message->setText(QString::fromLatin1(kMessageBoxText));
 
     if (active())
         m_billNo->setEnabled(true);

@@ -36,6 +36,7 @@ const OneBoxFrame kStockJournalInFrame{
     .secondEnterTakesListName = true,
     .width = 20500,
     .serialColumnWidth = 1500,
+    .helpPartyFirst = true,
     .sundrySumsEndOnFirstFreeRow = true,
 };
 

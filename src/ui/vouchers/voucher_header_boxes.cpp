@@ -1,30 +1,20 @@
 // The header the payment, journal and contra windows keep from the table-billing design: the
 // counter box, the discount and VAT boxes and the bill-total labels. Nothing shows them and the
 // vouchers store none of them; the clearing empties them and the shared counter and salesman
-// texts behind the header, and puts the settings' VAT per cent back. The contra and the receipt
-// keep a Net Amount box that Tab reaches, which takes typing and nothing else.
+// texts behind the header, and puts the settings' VAT per cent back. The receipt keeps a Net
+// Amount box that Tab reaches, which takes typing and nothing else.
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/registers/register_admin.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 #include "ui/kit/focus_paint.h"
-#include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace lekha::ui {
-
-namespace {
-
-constexpr char kSecondDeleteDone[] = "BILL HASBEEN DELETED SUCCESSFULLY";
-
-}  // namespace
 
 void VoucherWindow::buildHeaderBoxes()
 {
@@ -58,8 +48,8 @@ void VoucherWindow::clearHeaderBoxes()
     m_headerBoxes[2]->setText(money::plainText(g.VAT_PERCENT));  // TXTTXP
 }
 
-// Along the foot of the contra and the receipt, below the window's height, reached by Tab after
-// `after` (QUIT, the receipt's grid); nothing fills, reads or empties it.
+// Along the foot of the receipt, below the window's height, reached by Tab after `after` (the
+// receipt's grid); nothing fills, reads or empties it.
 void VoucherWindow::buildNetBox(QWidget* after)
 {
     auto* net = new QLineEdit(this);
@@ -74,24 +64,6 @@ void VoucherWindow::buildNetBox(QWidget* after)
     caption->setGeometry(pxRect(5040, 8760, 1455, 255));
     caption->setBuddy(net);
     setTabOrder(after, net);
-}
-
-// The contra keeps a second DELETE in a frame along its foot, below the window's height, reached
-// by Tab after REPRINT. It acts only on a number typed above 0, as the window's own DELETE does
-// (the user's type and the question first), and says so in its own words.
-void VoucherWindow::buildSecondDelete()
-{
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(pxRect(240, 8400, 3375, 732));
-    QPushButton* button = namedButton(frame, "Command5", "DELETE");
-    button->setGeometry(pxRect(2280, 240, 852, 372));
-    button->setAutoDefault(true);
-    setTabOrder(m_reprint, button);
-    connect(button, &QPushButton::clicked, this, [this] {
-        if (shell::leadingNumber(m_number->text()) > 0)
-            deleteVoucher(kSecondDeleteDone);
-    });
 }
 
 }  // namespace lekha::ui

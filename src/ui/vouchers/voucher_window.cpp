@@ -214,10 +214,6 @@ void VoucherWindow::build()
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         buildButtons();
         buildHeaderBoxes();
-        if (m_kind.id == VoucherKindId::Contra) {
-            buildSecondDelete();
-            buildNetBox(m_quit);
-        }
     }
     for (QWidget* w : {static_cast<QWidget*>(m_number), static_cast<QWidget*>(m_date)})
         w->installEventFilter(this);
@@ -715,15 +711,10 @@ void VoucherWindow::cancelVoucher()
 
 void VoucherWindow::deleteVoucher()
 {
-    deleteVoucher(nullptr);
-}
-
-void VoucherWindow::deleteVoucher(const char* done)
-{
     if (!mayChange(m_kind.deleteType, m_kind.deleteQuestion))
         return;
     const vouchers::StoreResult result = m_store.remove(m_voucher.number, G().USER_TYPE);
-    tell(result.ok && done ? QString::fromLatin1(done) : result.message);
+    tell(result.message);
     if (result.ok)
         clearVoucher(m_voucher.number);
 }

@@ -92,8 +92,6 @@ private:
     bool mayChange(const char* requiredType, const QString& question);
     void cancelVoucher();
     void deleteVoucher();
-    // The same, `done` said after the delete in place of the store's words.
-    void deleteVoucher(const char* done);
     void reprint();
 
     // voucher_receipt_panels.cpp
@@ -122,8 +120,7 @@ private:
     // voucher_header_boxes.cpp: the payment, journal and contra windows' hidden header
     void buildHeaderBoxes();
     void clearHeaderBoxes();
-    void buildSecondDelete();          // the contra's bottom frame
-    void buildNetBox(QWidget* after);  // the contra's and the receipt's Net Amount box
+    void buildNetBox(QWidget* after);  // the receipt's Net Amount box
 
     const vouchers::VoucherKind& m_kind;
     vouchers::VoucherStore m_store;

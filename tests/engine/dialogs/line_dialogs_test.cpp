@@ -73,6 +73,7 @@ TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
     EXPECT_EQ(h.LBL4, u"Price/ PCS");
     EXPECT_EQ(h.TXTAQTY, u"36");
     EXPECT_EQ(h.TXTAPR, u"10");
+    EXPECT_FALSE(h.priceCaption) << "the price dialog keeps its caption";
     G().reset();
 }
 
@@ -140,6 +141,7 @@ TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
     EXPECT_TRUE(equal.TXTCNVF.isEmpty() && equal.LBL1.isEmpty() && equal.TXTAQTY.isEmpty())
         << "the alternate-unit dialog is left untouched";
     EXPECT_EQ(equal.TXTPRICE, u"40");
+    EXPECT_EQ(equal.priceCaption, u"Price/ PCS");
     EXPECT_TRUE(G().ACTIVE_PURCHASE);
     EXPECT_FALSE(G().ACTIVE_SALE);
     EXPECT_EQ(G().CALLER_FORM, u"FRMPUR2");

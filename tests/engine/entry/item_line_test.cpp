@@ -252,6 +252,31 @@ TEST(ItemLine, EachWayAProductComesIntoAPurchaseLineHasItsOwnFill)
     }
 }
 
+// The breakage line keeps its product's M R P whichever way the product comes in; only the
+// product box and the product list write it into the M R P cell, the cell editor and the
+// master's hand-back leave the cell as it was.
+TEST(ItemLine, ABreakageLinesMrpCellTakesTheProductsMrpOnlyFromTheBoxAndTheList)
+{
+    const struct {
+        ProductFill from;
+        const char* mrpCell;  // "70" was in it before
+    } rows[] = {
+        {ProductFill::Box, "150"},
+        {ProductFill::List, "150"},
+        {ProductFill::Editor, "70"},
+        {ProductFill::HandBack, "70"},
+    };
+    for (const auto& r : rows) {
+        Document doc;
+        doc.lines.resize(1);
+        doc.lines[0].tooth_no = QStringLiteral("70");
+        const LineFillRules rules = lineFillRules(kStockOutKind, r.from, 0);
+        ASSERT_EQ(fillLine(doc, 1, boxOfPieces(), rules), 0);
+        EXPECT_EQ(itemRowTexts(doc.lines[0], true)[2], QLatin1String(r.mrpCell)) << int(r.from);
+        EXPECT_EQ(doc.lines[0].MRP, 150) << int(r.from);
+    }
+}
+
 TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheUnitOfTheListAndTheHandBack)
 {
     struct Row {

@@ -16,6 +16,7 @@
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
 #include "ui/entry/order_grid.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/master_window_fixture.h"
@@ -910,6 +911,37 @@ TEST_F(OrderWindowTest, TheCancelAndClaimDatesTakeAnyTextAndGoOnToTheCustomer)
             EXPECT_EQ(shown(), QStringList())
                 << order->objectName().toStdString() << " " << c.typed;
         }
+    }
+}
+
+// The date box of the order, the cancellation and the claim windows turns red with the focus
+// and white again on a change or when it is left.
+TEST_F(OrderWindowTest, TheDateBoxTakesTheFocusColourAndLosesItOnAChangeOrLeaving)
+{
+    const QColor red = ui::kFocusColour;
+    const QColor white = Qt::white;
+    for (const int window : {0, 1, 2}) {
+        if (window == 0)
+            open();
+        else if (window == 1)
+            open(OrderWindow::Mode::Cancel);
+        else
+            open(OrderWindow::Mode::Entry, entry::kClaimKind);
+        SCOPED_TRACE(order->objectName().toStdString());
+        QLineEdit* date = box("txtdt");
+        date->setFocus();
+        EXPECT_EQ(ui::FocusPaint::colour(date), red) << "on focus";
+        QTest::keyClick(date, Qt::Key_Home);
+        type("1");
+        EXPECT_EQ(ui::FocusPaint::colour(date), white) << "on a change";
+        box("txtkot")->setFocus();
+        date->setFocus();
+        EXPECT_EQ(ui::FocusPaint::colour(date), red) << "on focus again";
+        key(Qt::Key_Tab);
+        EXPECT_NE(focusName(), "txtdt");
+        EXPECT_EQ(ui::FocusPaint::colour(date), white) << "left";
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/kit/grid.h"
+#include "ui/masters/product_master_window.h"
 #include "ui/masters/product_taker.h"
 
 #include <QDate>
@@ -104,6 +105,52 @@ TEST_F(PurchaseReturnItems, AProductFillsItsRowPricedLessDiscountWithTheTaxCells
     EXPECT_EQ(line(3).PACKING, "1X12 BOX");
     EXPECT_EQ(items()->row(), 3);
     EXPECT_EQ(items()->col(), 2) << "on to the row's M R P";
+}
+
+// The product master's new product, handed back to the row F3 was pressed on, writes its
+// name, unit, rate, amount and the three tax rates whatever D_BL_TX_SHOW says, and leaves the
+// M R P, SERIAL NO, QTY. and FREE cells as they were.
+TEST_F(PurchaseReturnItems, TheProductMastersNewProductShowsItsRatesAndLeavesTheOtherCells)
+{
+    addProduct(QStringLiteral("Pen"));
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+        "DAUN, DCNVF, OP_BAL, D_PD_TY, D_MRP) VALUES "
+        "('GLU', 'Glue', 250, 10, 12, 6, 6, 'PCS', 'BOX', 10, 100, 'Y', 300)");
+    for (const qint16 show : {1, 0}) {
+        SCOPED_TRACE(show);
+        G().D_BL_TX_SHOW = show;
+        openForSupplier();
+        for (int row : {1, 2}) {
+            onCell("MF2", row, 1);
+            takeThroughBox(QStringLiteral("pen"));
+        }
+        onCell("MF2", 3, 1);
+        key(Qt::Key_F3);
+        if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
+            master->close();
+        static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
+            ->takeProduct(QStringLiteral("Glue"), true);
+        const QStringList shown = {cell(3, 1), cell(3, 2),  cell(3, 3), cell(3, 4),
+                                   cell(3, 5), cell(3, 6),  cell(3, 7), cell(3, 8),
+                                   cell(3, 9), cell(3, 10), cell(3, 11)};
+        EXPECT_EQ(shown, QStringList({"Glue", "", "", "", "PCS", "225", "0", "12", "", "6", "6"}));
+        const entry::Line& l = line(3);
+        EXPECT_EQ(l.BFD_RATE, 250);
+        EXPECT_EQ(l.SDISP, 10);
+        EXPECT_EQ(l.TAXP, 12);
+        EXPECT_EQ(l.IGST_RATE, 12);
+        EXPECT_EQ(l.CGST_RATE, 6);
+        EXPECT_EQ(l.SGST_RATE, 6);
+        EXPECT_EQ(l.IST_UNIT, "PCS");
+        EXPECT_EQ(l.UNIT_2ND, "BOX");
+        EXPECT_EQ(l.CNVF, 10);
+        EXPECT_EQ(l.PACKING, "1X10 PCS");
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(items()->row(), 3);
+        EXPECT_EQ(items()->col(), 2);
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)

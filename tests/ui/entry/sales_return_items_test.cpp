@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include <memory>
+
 namespace lekha::test {
 namespace {
 
@@ -287,6 +289,7 @@ TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesOfTheRowsProductToTheParty)
 
 TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)
 {
+    G().D_BL_TX_SHOW = 0;
     addProduct("1", "Rice");
     openWindow();
     onCell("MF2", 1, 1);
@@ -297,9 +300,13 @@ TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)
     key(Qt::Key_F3);
     EXPECT_EQ(G().PRODUCT_CALLER, "SALES RETURN");
     addProduct("2", "Ink");
+    file.exec("UPDATE \"4SCHEEM\" SET D_MRP = 300 WHERE SG_NAME = 'Ink'");
     static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("Ink"), true);
     EXPECT_EQ(cell(3, 1), "Ink");
+    EXPECT_EQ(cell(3, 2), "") << "the M R P cell as it was";
+    // The product's rates whatever D_BL_TX_SHOW says.
+    EXPECT_EQ(QStringList({cell(3, 8), cell(3, 10), cell(3, 11)}), QStringList({"12", "6", "6"}));
     EXPECT_EQ(cell(2, 1), "Rice");
     EXPECT_EQ(line(3).ITEM, "Ink");
     EXPECT_EQ(line(3).PACKING, "1X10 BOX");
@@ -656,8 +663,8 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturns
     box("TXT_MOB")->setFocus();
     keys("9876543210");  // the party's mobile, typed over
     saveFromPayment();
-    EXPECT_EQ(shown().mid(0, 2), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
-    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown().contains("PRINT INVOICE"), 5000);
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", exchange::kMessageSent, "PRINT INVOICE"}));
     EXPECT_TRUE(gateway.body().contains(
         "&mobiles=919876543210&message=" +
         exchange::urlEncode("Hi RAVI STORES thanks for choosing ABC your GR No 1, Product :- "
@@ -682,6 +689,82 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturns
     EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile});
     QTest::qWait(100);
     EXPECT_FALSE(unasked.asked());
+    db::installSettings().remove("sms");
+}
+
+// The saved return's message goes out first and its answer is told, then PRINT INVOICE is
+// asked; meanwhile the window waits for the gateway. A gateway that cannot be reached is told
+// before the question too, and the return stays saved.
+TEST_F(SalesReturnItems, TheSavedReturnsMessageIsAnsweredBeforeThePrintQuestion)
+{
+    db::installSettings().setValue("sms/authkey", "KEY1");
+    G().D_AUTO_SMS = 1;
+    storeReturn(1, 2);
+    const struct {
+        const char* what;
+        QByteArray answer;
+        bool reachable;
+        const char* told;  // between the two questions; empty: nothing
+    } cases[] = {
+        {"answered", "OK", true, " MESSAGE SEND SUCCESSFULLY"},
+        {"answered with nothing", "", true, ""},
+        {"unreachable", "OK", false, "ERROR "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto gateway = std::make_unique<FakeGateway>(c.answer);
+        db::installSettings().setValue("sms/address", gateway->address());
+        if (!c.reachable)
+            gateway.reset();  // its port closed: the connection is refused
+        openWindow();
+        recall(1);
+        box("TXT_MOB")->setFocus();
+        retype(QStringLiteral("9876543210"));
+        saveFromPayment();
+        if (c.reachable) {
+            EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "no question before the answer";
+            EXPECT_FALSE(window->isEnabled()) << "the window waits for the gateway";
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(shown().contains("PRINT INVOICE"), 5000);
+        QStringList expected = {"SAVE INVOICE", "PRINT INVOICE"};
+        if (*c.told)
+            expected.insert(1, QString::fromLatin1(c.told));
+        QStringList said = shown();
+        if (said.size() == 3 && said[1].startsWith(QLatin1String("ERROR ")))
+            said[1] = QStringLiteral("ERROR ");
+        EXPECT_EQ(said, expected);
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_EQ(box("txtkot")->text(), "2") << "ready for the next return";
+        EXPECT_EQ(count("DSRR"), 1) << "the return stays saved";
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    db::installSettings().remove("sms");
+}
+
+// The message box opens with its own words, which SEND SMS sends as they stand; a save that
+// messages nobody leaves them, and the next return starts with the box empty.
+TEST_F(SalesReturnItems, TheMessageBoxOpensWithItsOwnWords)
+{
+    FakeGateway gateway{"OK"};
+    db::installSettings().setValue("sms/address", gateway.address());
+    db::installSettings().setValue("sms/authkey", "KEY1");
+    G().D_AUTO_SMS = 0;
+    openWindow();
+    EXPECT_EQ(box("TXT_MSG")->text(), "TYPE YOUR MESSAGE");
+    EXPECT_EQ(box("TXT_MOB")->text(), "");
+    box("TXT_MOB")->setText("9876543210");
+    click("SEND");
+    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+    EXPECT_TRUE(gateway.body().contains("&message=TYPE+YOUR+MESSAGE&"))
+        << gateway.body().toStdString();
+
+    storeReturn(1, 2);
+    recall(1);
+    EXPECT_EQ(box("TXT_MSG")->text(), "TYPE YOUR MESSAGE") << "a recall leaves it";
+    saveFromPayment();
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(box("TXT_MSG")->text(), "") << "cleared for the next return";
     db::installSettings().remove("sms");
 }
 

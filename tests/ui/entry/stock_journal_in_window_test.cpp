@@ -14,6 +14,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
 #include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/kit/date_box.h"
@@ -903,6 +904,76 @@ TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
     EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL);
 }
 
+// Esc on the item grid with the product list still open, the grid clicked meanwhile: the list
+// goes first, the focus back to the grid, and No leaves it hidden.
+// UNIT Enter opens the price dialog: captioned by the line's unit on a one-unit line, with
+// the caption it has on a line of two units.
+TEST_F(StockJournalEntry, ThePriceDialogNamesTheUnitOnlyOnAOneUnitLine)
+{
+    addProduct("Rice");  // KG and PCS
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+        "DAUN, DCNVF, OP_BAL, D_PD_TY) VALUES ('SAL', 'Salt', 20, 0, 5, 2.5, 2.5, 'KG', 'KG', 1, "
+        "0, 'Y')");
+    G().D_batch_w_s = 0;
+    const struct {
+        const char* typed;
+        const char* caption;
+    } cases[] = {{"ri", "SALE PRICE"}, {"sa", "Price/ KG"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openJournal();
+        takeProduct(1, QString::fromLatin1(c.typed));
+        onCell("MF2", 1, 5);
+        enter();
+        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->findChild<QLabel*>("LBL1")->text(), c.caption);
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(StockJournalEntry, EscOnTheItemsHidesTheOpenProductListBeforeAsking)
+{
+    addProduct("Rice");
+    openJournal();
+    onItems(1, 1);
+    enter();
+    ASSERT_TRUE(list("List1")->isVisible());
+    ASSERT_EQ(focusName(), "TXT_PRODUCT");
+    auto* items = find<ui::Grid>("MF2");
+    const QRect cell = items->visualRect(items->model()->index(0, 2));
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(focusName(), "MF2");
+    ASSERT_TRUE(list("List1")->isVisible());
+    messages->clear();
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_FALSE(list("List1")->isVisible());
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_TRUE(journal->isVisible());
+}
+
+// The HELP frame's six hints, top to bottom: the three F3 keys from the party to the sundry,
+// then the three F2 keys.
+TEST_F(StockJournalEntry, TheHelpFrameListsItsHintsTopToBottom)
+{
+    openJournal();
+    QList<QLabel*> help = find<QGroupBox>("FRAME5")->findChildren<QLabel*>();
+    std::sort(help.begin(), help.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    QStringList lines;
+    for (QLabel* l : help)
+        lines << l->text();
+    EXPECT_EQ(lines, QStringList({"PRESS F3  TO ADD CLIENT/CUSTOMER IN NAME FIELD",
+                                  "PRESS F3 TO ADD PRODUCT IN ITEM WINDOW",
+                                  "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ",
+                                  "PRESS F2 FINISH ITEM  AND SWITCH TO BILL SUNDRY",
+                                  "PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY ",
+                                  "PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "}));
+    EXPECT_EQ(find<QGroupBox>("FRAME5")->title(), "HELP");
+}
+
 TEST_F(StockJournalEntry, ADrillDownOpensTheStoredJournal)
 {
     storeJournal(3);
@@ -938,7 +1009,7 @@ TEST_F(StockJournalEntry, AListedJournalThatIsCancelledOrNoLongerStoredSaysSo)
     } cases[] = {
         {3, "", "CITY MART"},
         {4, "THIS BILL IS CANCELLED", "CITY MART"},
-        {9, "SALE BILL_NO NOT FOUND  ", ""},
+        {9, "STOCK JOURNAL ENTRY NOT FOUND  ", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);

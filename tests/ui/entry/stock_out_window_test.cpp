@@ -342,7 +342,8 @@ TEST_F(StockOutEntry, AnOrderComesInMergedAndTaxedAsTheEntryTypeSays)
         // in the amount text.
         {"BREAKAGE", "1", nullptr, "MEENA", "SOAP", "5", "50", "250.00", "0"},
         {"IGST-TAXINCL.", "2", nullptr, "ANIL", "TEA", "2", "100.00", "200.00", "18"},
-        {"BREAKAGE", "3", "BILL IS ALREADY EXIT FOR THIS ORDER NO OR CANCELLED  BILL NO IS 7", "",
+        // Two blanks after CANCELLED, then " BILL NO IS ".
+        {"BREAKAGE", "3", "BILL IS ALREADY EXIT FOR THIS ORDER NO OR CANCELLED   BILL NO IS 7", "",
          "", "", "", "", ""},
         {"BREAKAGE", "99", "ORDER NO NOT FOUND", "", "", "", "", "", ""},
     };

@@ -72,41 +72,14 @@ TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheSharedTextsAndPutTheVatPerCe
     EXPECT_EQ(rows("kot") + rows("TEMP_KOT"), 0) << "no table-billing routine ran";
 }
 
-// The contra alone shows its Net Amount box, along its foot with its caption, reached by Tab
-// after QUIT; what is typed there stays through a recall, and nothing else reads or writes it.
-TEST_F(VoucherHeaderBoxes, TheContraShowsItsNetAmountBoxNextAfterQuit)
+// The Net Amount box is the receipt's alone: the contra's belongs to its older form.
+TEST_F(VoucherHeaderBoxes, NoVoucherButTheReceiptHasANetAmountBox)
 {
-    vouchers::Voucher v =
-        makeVoucher(VoucherKindId::Contra, 3, QDate(2024, 6, 10),
-                    {voucherLine("D", "Cash", 1000), voucherLine("C", "State Bank", 1000)});
-    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Contra).save(v).ok);
-    VoucherWindow* contra = VoucherWindow::open(VoucherKindId::Contra);
-    activate(contra);
-    QLineEdit* net = box("txtnet");
-    ASSERT_NE(net, nullptr);
-    EXPECT_TRUE(net->isVisible());
-    EXPECT_TRUE(net->font().bold());
-    EXPECT_EQ(net->text(), "");
-    auto* caption = find<QLabel>("Label8");
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->text(), "Net Amount");
-    EXPECT_EQ(caption->buddy(), net);
-    EXPECT_TRUE(caption->isVisible());
-
-    button("Command3")->setFocus();  // QUIT
-    key(Qt::Key_Tab);
-    EXPECT_EQ(focusName(), "txtnet");
-    type("250");
-    box("txtkot")->setFocus();
-    retype(QStringLiteral("3"));
-    enter();
-    ASSERT_EQ(contra->voucher().number, 3);
-    EXPECT_EQ(net->text(), "250") << "the recall and its clearing leave it";
-    contra->close();
-
-    for (const VoucherKindId kind : {VoucherKindId::Payment, VoucherKindId::Journal}) {
+    for (const VoucherKindId kind :
+         {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra}) {
         activate(VoucherWindow::open(kind));
         EXPECT_EQ(box("txtnet"), nullptr) << window->objectName().toStdString();
+        EXPECT_EQ(find<QLabel>("Label8"), nullptr) << window->objectName().toStdString();
         window->close();
     }
 }

@@ -30,6 +30,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
+
+#include <functional>
 
 namespace lekha::test {
 namespace {
@@ -444,27 +447,54 @@ TEST_F(VoucherWindowTest, DeleteAsksForTheRightFirstThenTheQuestion)
     }
 }
 
-TEST_F(VoucherWindowTest, TheContrasSecondDeleteActsOnlyOnATypedNumberAndSaysItsOwnWords)
+// The contra shows its own controls and no others, opened from the menu or, as the older
+// contra form, from a ledger row: no second DELETE, no Net Amount box.
+TEST_F(VoucherWindowTest, TheContraShowsOnlyItsOwnControlsAndTabsThroughThemInItsOrder)
 {
-    store(VoucherKindId::Contra, 7);
-    VoucherWindow* contra = open(VoucherKindId::Contra);
-    G().USER_TYPE = QStringLiteral("SUADM");
-    messages->clear();
-    box("txtkot")->clear();
-    click("Command5");
-    EXPECT_EQ(shown(), QStringList{}) << "no number typed: nothing happens";
-    EXPECT_EQ(storedLines(VoucherKindId::Contra, 7), 2);
+    store(VoucherKindId::Contra, 4);
+    const QStringList controls = {"Label1",   "txtkot",   "Label2",   "txtdt",
+                                  "MF2",      "LBLDRTOT", "LBLCRTOT", "Command1",
+                                  "Command3", "Command7", "Command8", "Command9"};
+    const QStringList tabs = {"txtkot",   "MF2",      "Command1", "Command3", "txtdt",
+                              "Command7", "Command8", "Command9", "txtkot"};
+    const struct {
+        const char* way;
+        std::function<void()> open;
+    } ways[] = {
+        {"menu", [this] { open(VoucherKindId::Contra); }},
+        {"ledger",
+         [this] {
+             ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Contra, 4));
+             activate(VoucherWindow::find(VoucherKindId::Contra));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        way.open();
+        QStringList shownControls;
+        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                shownControls << w->objectName();
+        EXPECT_EQ(QSet<QString>(shownControls.begin(), shownControls.end()),
+                  QSet<QString>(controls.begin(), controls.end()));
+        EXPECT_EQ(button("Command5"), nullptr);
+        EXPECT_EQ(box("txtnet"), nullptr);
 
-    typeNumber(QStringLiteral("7"));
-    messages->clear();
-    messages->answer(true);
-    click("Command5");
-    EXPECT_EQ(shown(), (QStringList{"DELETE CONTRA VOUCHER", "BILL HASBEEN DELETED SUCCESSFULLY"}));
-    EXPECT_EQ(storedLines(VoucherKindId::Contra, 7), 0);
-    contra->close();
-
-    open(VoucherKindId::Journal);
-    EXPECT_EQ(button("Command5"), nullptr) << "the journal has no second DELETE";
+        QStringList walked = {"txtkot"};
+        QWidget* at = box("txtkot");
+        for (int i = 1; i < tabs.size(); ++i) {
+            do
+                at = at->nextInFocusChain();
+            while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisible() || !at->isEnabled());
+            walked << at->objectName();
+        }
+        EXPECT_EQ(walked, tabs);
+        button("Command9")->setFocus();  // REPRINT
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusName(), "txtkot");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(VoucherWindowTest, ACancelIsConfirmedAndTheNumberBoxThenShowsZero)
