@@ -82,6 +82,7 @@ constexpr InvoiceStyle kPurchaseStyle{
     .numberWithoutSeries = true,
     .igstMobileUnderAddress = true,
     .dotMatrixOwnCaptions = true,
+    .paymentAsShownOn = InvoiceStyle::kLayout1,
     .igstFillPastDbDl = true,
 };
 
@@ -234,7 +235,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.compactNetInPaise = true;
     s.dDiscountFromLines = false;
     s.dotMatrixPagesGstinCaption = false;
-    s.paymentAsShownOn = InvoiceStyle::kDotMatrixPages;
+    s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kDotMatrixPages;
     s.dPagesWordsAmongLines = true;
     s.dPagesBillInformationAlways = false;
     return s;
