@@ -126,13 +126,15 @@ struct InvoiceStyle {
     // and no payment word, whatever the kind's one-page prints and IGST pages show.
     bool sgstGPagesNameAndAddress = false;
     // AddressAndEmail: CADD4 trimmed, a blank and CADD6; UntrimmedAddressAndEmail: CADD4 as it is;
-    // AddressAndPhone: CADD4 trimmed, a blank and CADD5, LBLCHD5 then keeping the layout's.
+    // AddressAndPhone: CADD4 trimmed, a blank and CADD5, LBLCHD5 then keeping the layout's;
+    // UntrimmedAddressAndPhone: CADD4 as it is, two blanks and CADD5, LBLCHD5 left as it stands.
     enum class LineFour {
         AsOnePage,
         Email,
         AddressAndEmail,
         UntrimmedAddressAndEmail,
-        AddressAndPhone
+        AddressAndPhone,
+        UntrimmedAddressAndPhone
     };
     LineFour gPagesLineFour = LineFour::AsOnePage;
     LineFour dPagesLineFour = LineFour::AsOnePage;
@@ -161,7 +163,9 @@ struct InvoiceStyle {
     // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's
     // format 3 in the fourth).
     int layout1PaymentField = 4;
-    LineFour layout1WideLineFour = LineFour::AsOnePage;  // and format 3's LBLCHD4, on 1 and G
+    // Format 3's LBLCHD4 on RPTZORMW: on layout 1, and on layout G.
+    LineFour layout1WideLineFour = LineFour::AsOnePage;
+    LineFour gFormat3LineFour = LineFour::AsOnePage;
     // Format 3's RPTZORMW on G writes the hidden LBL_SGST_TOT, and LBL_DIS_TOT as a plain number.
     bool gFormat3HiddenTotals = false;
     // RPTZOR's and RPTZORA5's LBLPHD4 (barePartyNumbers aside): "Ph. No. : " and the mobile, or
