@@ -183,10 +183,13 @@ struct InvoiceStyle {
     // What heads the first extra item column, over the maker (LBL_COMP): Stored, the layout's
     // own "Company" whatever takes the column; StoredWhenTaken, that heading emptied while no
     // field takes the column; Captioned, the caption of the field that takes it, empty while
-    // none does. On RPTIGST and on RPTZORM_DMP; the page-by-page prints keep the layout's.
-    enum class FirstColumn { Stored, StoredWhenTaken, Captioned };
+    // none does; StoredUnlessSixOrSeven, the layout's own unless field 6 or 7 takes the column,
+    // which heads it with its caption. On RPTIGST, on RPTZORM_DMP and on its pages
+    // (RPTZORM_DMP_DIS); the other page-by-page prints keep the layout's.
+    enum class FirstColumn { Stored, StoredWhenTaken, Captioned, StoredUnlessSixOrSeven };
     FirstColumn igstFirstColumn = FirstColumn::Stored;
     FirstColumn dotMatrixFirstColumn = FirstColumn::Stored;
+    FirstColumn dotMatrixPagesFirstColumn = FirstColumn::Stored;
     // Layout D reads the discount from the lines (DIS_TOT), though the lines are summed after it:
     // the gross before the discount, "LESS DISCOUNT" and the SUB TOTAL of the lines as printed.
     bool dDiscountFromLines = false;

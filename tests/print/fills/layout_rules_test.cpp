@@ -219,8 +219,8 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
 {
     // What heads the first extra column, over the maker: the layout's own "Company" always, or
     // only while a field takes the column (empty when none does), or the caption of the field
-    // that takes it.
-    enum class First { Company, CompanyWhenTaken, Caption };
+    // that takes it; or "Company" unless field 6 or 7 takes it, which heads it with its caption.
+    enum class First { Company, CompanyWhenTaken, Caption, CompanyOrSixOrSeven };
     const struct {
         const entry::DocKind* kind;
         Route route;
@@ -228,7 +228,7 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
         First first;
     } layouts[] = {
         {&entry::kSalesReturnKind, kDotMatrix, "SGST", First::Company},
-        {&entry::kSalesReturnKind, kDotPages, "SGST", First::Company},
+        {&entry::kSalesReturnKind, kDotPages, "SGST", First::CompanyOrSixOrSeven},
         {&entry::kPurchaseReturnKind, kDotPages, "SGST", First::Company},
         {&entry::kPurchaseReturnKind, kDotMatrix, "SGST", First::Company},
         {&entry::kPurchaseReturnKind, kIgst1, "IGST", First::Company},
@@ -254,6 +254,10 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
         {{1}, 1, {"", "", ""}},
         {{2}, 2, {"", "", ""}},
         {{7}, 7, {"", "", ""}},
+        {{6}, 6, {"", "", ""}},
+        {{6, 7}, 6, {"F7", "", ""}},
+        {{2, 6}, 2, {"F6", "", ""}},
+        {{1, 7}, 1, {"F7", "", ""}},
         {{1, 3, 5}, 1, {"F3", "F5", ""}},
         {{2, 3, 4, 5, 6, 7}, 2, {"F3", "F4", "F5"}},
         {{1, 2, 3, 4, 5, 6, 7}, 1, {"F2", "F3", "F4"}},
@@ -273,9 +277,12 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
             if (!p)
                 continue;
             QString first = QStringLiteral("Company");
-            if (c.first != First::Company && s.first == 0)
+            const bool late = s.first == 6 || s.first == 7;
+            if (c.first == First::CompanyWhenTaken && s.first == 0)
                 first.clear();
             else if (c.first == First::Caption)
+                first = s.first == 0 ? QString() : QStringLiteral("F%1").arg(s.first);
+            else if (c.first == First::CompanyOrSixOrSeven && late)
                 first = QStringLiteral("F%1").arg(s.first);
             const QStringList headings = {
                 caption(*p, QStringLiteral("LBL_COMP")), caption(*p, QStringLiteral("LBL_PACK")),
