@@ -22,7 +22,9 @@ void fillExtraColumnHeadings(LayoutInstance& layout, const ExtraColumns& columns
     for (int slot = 1; slot <= ExtraColumns::kSlots; ++slot) {
         const int f = columns.field[slot - 1];
         const QString caption = f > 0 ? settings.D_OTH_FLD[f - 1] : QString();
-        if (slot > 1 || first == InvoiceStyle::FirstColumn::Captioned)
+        const bool lateField = f == 6 || f == 7;
+        if (slot > 1 || first == InvoiceStyle::FirstColumn::Captioned ||
+            (first == InvoiceStyle::FirstColumn::StoredUnlessSixOrSeven && lateField))
             layout.setCaption(headings[slot - 1], caption);
         else if (first == InvoiceStyle::FirstColumn::StoredWhenTaken && f == 0)
             layout.setCaption(headings[0], QString());

@@ -82,6 +82,7 @@ constexpr InvoiceStyle kPurchaseStyle{
     .numberWithoutSeries = true,
     .igstMobileUnderAddress = true,
     .dotMatrixOwnCaptions = true,
+    .paymentAsShownOn = InvoiceStyle::kLayout1,
     .igstFillPastDbDl = true,
 };
 
@@ -120,10 +121,12 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.sgstGPagesBillInformationAlways = true;
     s.retailPhoneOnOne = RetailPhone::MobileAlways;
     s.retailPhoneOnG = RetailPhone::MobileAlways;
-    s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
+    s.layout1WideLineFour = LineFour::UntrimmedAddressAndPhone;
+    s.gFormat3LineFour = LineFour::UntrimmedAddressAndEmail;
     s.gFormat3HiddenTotals = true;
     s.dDiscountFromLines = true;
     s.dotMatrixPagesGstinCaption = true;
+    s.dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::StoredUnlessSixOrSeven;
     s.wideGTitle = InvoiceStyle::Title::FormC;
     s.pagesTitle = InvoiceStyle::Title::FormC;
     s.dPagesTitle = InvoiceStyle::Title::FormC;
@@ -234,7 +237,8 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.compactNetInPaise = true;
     s.dDiscountFromLines = false;
     s.dotMatrixPagesGstinCaption = false;
-    s.paymentAsShownOn = InvoiceStyle::kDotMatrixPages;
+    s.dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::Stored;
+    s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kDotMatrixPages;
     s.dPagesWordsAmongLines = true;
     s.dPagesBillInformationAlways = false;
     return s;

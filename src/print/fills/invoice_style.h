@@ -126,13 +126,15 @@ struct InvoiceStyle {
     // and no payment word, whatever the kind's one-page prints and IGST pages show.
     bool sgstGPagesNameAndAddress = false;
     // AddressAndEmail: CADD4 trimmed, a blank and CADD6; UntrimmedAddressAndEmail: CADD4 as it is;
-    // AddressAndPhone: CADD4 trimmed, a blank and CADD5, LBLCHD5 then keeping the layout's.
+    // AddressAndPhone: CADD4 trimmed, a blank and CADD5, LBLCHD5 then keeping the layout's;
+    // UntrimmedAddressAndPhone: CADD4 as it is, two blanks and CADD5, LBLCHD5 left as it stands.
     enum class LineFour {
         AsOnePage,
         Email,
         AddressAndEmail,
         UntrimmedAddressAndEmail,
-        AddressAndPhone
+        AddressAndPhone,
+        UntrimmedAddressAndPhone
     };
     LineFour gPagesLineFour = LineFour::AsOnePage;
     LineFour dPagesLineFour = LineFour::AsOnePage;
@@ -161,7 +163,9 @@ struct InvoiceStyle {
     // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's
     // format 3 in the fourth).
     int layout1PaymentField = 4;
-    LineFour layout1WideLineFour = LineFour::AsOnePage;  // and format 3's LBLCHD4, on 1 and G
+    // Format 3's LBLCHD4 on RPTZORMW: on layout 1, and on layout G.
+    LineFour layout1WideLineFour = LineFour::AsOnePage;
+    LineFour gFormat3LineFour = LineFour::AsOnePage;
     // Format 3's RPTZORMW on G writes the hidden LBL_SGST_TOT, and LBL_DIS_TOT as a plain number.
     bool gFormat3HiddenTotals = false;
     // RPTZOR's and RPTZORA5's LBLPHD4 (barePartyNumbers aside): "Ph. No. : " and the mobile, or
@@ -179,10 +183,13 @@ struct InvoiceStyle {
     // What heads the first extra item column, over the maker (LBL_COMP): Stored, the layout's
     // own "Company" whatever takes the column; StoredWhenTaken, that heading emptied while no
     // field takes the column; Captioned, the caption of the field that takes it, empty while
-    // none does. On RPTIGST and on RPTZORM_DMP; the page-by-page prints keep the layout's.
-    enum class FirstColumn { Stored, StoredWhenTaken, Captioned };
+    // none does; StoredUnlessSixOrSeven, the layout's own unless field 6 or 7 takes the column,
+    // which heads it with its caption. On RPTIGST, on RPTZORM_DMP and on its pages
+    // (RPTZORM_DMP_DIS); the other page-by-page prints keep the layout's.
+    enum class FirstColumn { Stored, StoredWhenTaken, Captioned, StoredUnlessSixOrSeven };
     FirstColumn igstFirstColumn = FirstColumn::Stored;
     FirstColumn dotMatrixFirstColumn = FirstColumn::Stored;
+    FirstColumn dotMatrixPagesFirstColumn = FirstColumn::Stored;
     // Layout D reads the discount from the lines (DIS_TOT), though the lines are summed after it:
     // the gross before the discount, "LESS DISCOUNT" and the SUB TOTAL of the lines as printed.
     bool dDiscountFromLines = false;

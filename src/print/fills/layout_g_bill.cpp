@@ -42,6 +42,9 @@ void fillLineFour(LayoutInstance& l, const PrintInput& in, InvoiceStyle::LineFou
         case InvoiceStyle::LineFour::UntrimmedAddressAndEmail:
             set(l, QStringLiteral("LBLCHD4"), c.CADD4 + u' ' + c.CADD6);
             return;
+        case InvoiceStyle::LineFour::UntrimmedAddressAndPhone:
+            set(l, QStringLiteral("LBLCHD4"), c.CADD4 + QStringLiteral("  ") + c.CADD5);
+            return;
         case InvoiceStyle::LineFour::AddressAndPhone: {
             set(l, QStringLiteral("LBLCHD4"), format::trimBlanks(c.CADD4) + u' ' + c.CADD5);
             // The phone line stands in the fourth: the fifth keeps what the layout holds.
@@ -90,7 +93,8 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
         header = *pages;
     } else if (family1) {
         header.party = PartyBlock::Family1;
-        header.lineFour = style.layout1WideLineFour;
+        header.lineFour =
+            family == Family::One ? style.layout1WideLineFour : style.gFormat3LineFour;
         if (family == Family::One)
             header.paymentField = style.layout1PaymentField;
     } else if (onePage) {

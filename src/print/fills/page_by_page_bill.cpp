@@ -71,7 +71,8 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
     set(l, "LBL_P_DL", party.PARTY_DL_NO);
     set(l, "LBL_P_MOB", partyMobileLine(in));
     set(l, "LBL_PAY_MOD", cashOrCredit(in.doc.payment));
-    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings);
+    fillExtraColumnHeadings(l, allocateExtraColumns(in.settings), in.settings,
+                            style.dotMatrixPagesFirstColumn);
     set(l, "lblnump", words);
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());

@@ -43,18 +43,21 @@ const Kind kStockIn{"stock journal in", &entry::kStockInKind};
 const Kind kStockOut{"breakage and expiry", &entry::kStockOutKind};
 
 // Which print a row is, for the form of its payment.
-enum class On { Layout1, G, D, DotMatrixPages, OtherPages };
+enum class On { Layout1, G, D, DotMatrixPages, GPages, DPages };
 
 // The payment of 12 on the kind's print `on`, after a blank: as the payment box shows it after
 // Enter (" 12.00") on every print of the breakage and expiry entry, on the stock journal in's
-// layout D and dot-matrix pages and on the purchase return's dot-matrix pages; elsewhere the
+// layout D and dot-matrix pages, and on the purchase's and the purchase return's layout 1 and
+// dot-matrix pages (the page-by-page D prints building theirs as layout 1 does); elsewhere the
 // number as typed (" 12").
 QString paid(const Kind& k, On on)
 {
+    const bool purchaseSide =
+        k.kind == &entry::kPurchaseKind || k.kind == &entry::kPurchaseReturnKind;
     const bool shown =
         k.kind == &entry::kStockOutKind ||
         (k.kind == &entry::kStockInKind && (on == On::D || on == On::DotMatrixPages)) ||
-        (k.kind == &entry::kPurchaseReturnKind && on == On::DotMatrixPages);
+        (purchaseSide && (on == On::Layout1 || on == On::DotMatrixPages || on == On::DPages));
     return shown ? QStringLiteral(" 12.00") : QStringLiteral(" 12");
 }
 
@@ -177,7 +180,7 @@ void addRetailRows(std::vector<Row>& rows)
 }
 
 // The page-by-page prints of a bill of 25 lines: the tax lines, TOTAL and the gross, on every
-// layout any kind prints page by page.
+// layout any kind prints page by page, layout G's with the frame layout G hands them.
 void addPageRows(std::vector<Row>& rows)
 {
     const struct {
@@ -188,12 +191,16 @@ void addPageRows(std::vector<Row>& rows)
         {"RPTIGST_DMP", true,
          [](const PrintInput& in) { return PRT_IGST_PG(in, invoiceFrame(in)); }},
         {"RPTIGST_G", true,
-         [](const PrintInput& in) { return PRT_IGST_PG_G(in, invoiceFrame(in)); }},
+         [](const PrintInput& in) {
+             return PRT_IGST_PG_G(in, invoiceFrame(in, InvoiceStyle::kG));
+         }},
         {"RPTIGST_D", true, [](const PrintInput& in) { return PRT_IGST_PG_D(in); }},
         {"RPTZORM_DMP_DIS", false,
          [](const PrintInput& in) { return PRT_SGST_PG(in, invoiceFrame(in)); }},
         {"RPTZORMW_DIS", false,
-         [](const PrintInput& in) { return PRT_SGST_PG_G(in, invoiceFrame(in)); }},
+         [](const PrintInput& in) {
+             return PRT_SGST_PG_G(in, invoiceFrame(in, InvoiceStyle::kG));
+         }},
         {"RPTZORMW_DIS_D", false, [](const PrintInput& in) { return PRT_SGST_PG_D(in); }},
     };
     for (const Kind& k : {kSale, kSalesReturn, kPurchaseReturn, kStockIn, kStockOut}) {
@@ -201,13 +208,14 @@ void addPageRows(std::vector<Row>& rows)
             // The stock journal in's page-by-page D prints write "Add", as layout 1 does.
             const bool d = QByteArray(p.layout).endsWith("_D");
             const bool dotMatrix = QByteArray(p.layout).contains("_DMP");
-            rows.push_back(
-                {k.what, k.kind, qint16(d ? 8 : 4), lakhInLines(p.igst), p.route, p.layout,
-                 joined({taxLines(p.igst),
-                         kTotal,
-                         kGross,
-                         footLines("Add", k, dotMatrix ? On::DotMatrixPages : On::OtherPages),
-                         {{"LBLTAX", kTaxText}}})});
+            const On on = dotMatrix ? On::DotMatrixPages : d ? On::DPages : On::GPages;
+            rows.push_back({k.what, k.kind, qint16(d ? 8 : 4), lakhInLines(p.igst), p.route,
+                            p.layout,
+                            joined({taxLines(p.igst),
+                                    kTotal,
+                                    kGross,
+                                    footLines("Add", k, on),
+                                    {{"LBLTAX", kTaxText}}})});
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "print/fills/layout_d_bill.h"
 #include "print/fills/layout_g_bill.h"
 #include "print/fills/page_by_page_bill.h"
+#include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/sale_books.h"
 
@@ -132,6 +133,8 @@ inline Labels billInformationFields()
 }
 
 inline const QString kAddressAndPhone = QStringLiteral("NEAR BUS STAND Ph. No. : 0481-2222");
+inline const QString kUntrimmedFourAndPhone =
+    QStringLiteral(" NEAR BUS STAND   Ph. No. : 0481-2222");
 
 inline Labels joined(std::initializer_list<Labels> parts);
 
@@ -451,6 +454,11 @@ protected:
 inline Route viaLayout1()
 {
     return [](const PrintInput& in) { return PRT1(in); };
+}
+// REPRINT's print of the stored document, by its format and D_ST_AD_SALE.
+inline Route viaReprint()
+{
+    return [](const PrintInput& in) { return saleBillPrint(in, PrintRoute::Reprint); };
 }
 inline Route viaLayoutG()
 {

@@ -156,6 +156,20 @@ std::vector<Case> cases()
              return l;
          }(),
          true, gFooter(false)},
+        // REPRINT's format 3 of the sales return on layout 1: the fourth company line as it
+        // stands, two blanks and the phone line; the bill head's fourth field the payment mode.
+        {"sales return, layout 1, format 3", &entry::kSalesReturnKind, false, 3, 2, "RPTZORMW",
+         viaReprint(),
+         [] {
+             Labels l = joined({companyBlock(kUntrimmedFourAndPhone), partyNameAndAddress()});
+             l["LBLBLHD"] = QStringLiteral("SALES RETURN INVOICE");
+             l["LBLPHD4"] = QStringLiteral("D.L.No ") + kLicence;
+             l["LBLPHD5"] = QStringLiteral("GSTIN : ") + kPartyGstin;
+             for (int n = 1; n <= 9; ++n)
+                 l[QStringLiteral("LBLBHD%1").arg(n)] = n == 4 ? QStringLiteral("CASH") : QString();
+             return l;
+         }(),
+         true, gFooter(false)},
         {"sales return, page by page, IGST, G", &entry::kSalesReturnKind, true, 4, 25, "RPTIGST_G",
          pagesIgstG(), pages(kTrimmedFourAndEmail, "SALES RETURN INVOICE", false), false,
          pagesFooter(true, 'G')},

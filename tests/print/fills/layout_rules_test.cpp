@@ -22,14 +22,15 @@ using namespace lekha::print;
 namespace {
 
 // How a case reaches its layout: the print format, layout G or 1, a long document (page by
-// page) or a short one; or one of the page-by-page D prints that no format offers, called on
-// the stored document's snapshot.
+// page) or a short one, by the save's print or by REPRINT; or one of the page-by-page D prints
+// that no format offers, called on the stored document's snapshot.
 struct Route {
     const char* layout;
     qint16 format;
     qint16 D_ST_AD_SALE;
     bool pages;
     BillPrint (*direct)(const PrintInput&) = nullptr;
+    PrintRoute by = PrintRoute::Save;
 };
 
 constexpr Route kG4{"RPTZORMW", 4, 0, false};
@@ -39,6 +40,8 @@ constexpr Route kIgstDotPages{"RPTIGST_DMP", 4, 1, true};
 constexpr Route kDotMatrix{"RPTZORM_DMP", 4, 1, false};
 constexpr Route kIgst1{"RPTIGST", 4, 1, false};
 constexpr Route kRetail1{"RPTZOR", 1, 1, false};
+constexpr Route kHalfSheet1{"RPTZORA5", 2, 1, false};
+constexpr Route kWide1{"RPTZORMW", 3, 1, false, nullptr, PrintRoute::Reprint};
 constexpr Route kD{"RPTZORMW_D", 8, 1, false};
 constexpr Route kIgstD{"RPTIGST_D", 8, 1, false};
 constexpr Route kEstimateD{"RPTEST", 8, 1, false};
@@ -92,7 +95,7 @@ protected:
         }
         PrintInput in = *stored.input;
         adjust(in.settings);
-        std::optional<BillPrint> p = route.direct ? route.direct(in) : saleBillPrint(in);
+        std::optional<BillPrint> p = route.direct ? route.direct(in) : saleBillPrint(in, route.by);
         if (!p || !p->ok()) {
             ADD_FAILURE() << route.layout << (p ? " " + p->error.toStdString() : " none");
             return std::nullopt;
@@ -216,8 +219,8 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
 {
     // What heads the first extra column, over the maker: the layout's own "Company" always, or
     // only while a field takes the column (empty when none does), or the caption of the field
-    // that takes it.
-    enum class First { Company, CompanyWhenTaken, Caption };
+    // that takes it; or "Company" unless field 6 or 7 takes it, which heads it with its caption.
+    enum class First { Company, CompanyWhenTaken, Caption, CompanyOrSixOrSeven };
     const struct {
         const entry::DocKind* kind;
         Route route;
@@ -225,7 +228,7 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
         First first;
     } layouts[] = {
         {&entry::kSalesReturnKind, kDotMatrix, "SGST", First::Company},
-        {&entry::kSalesReturnKind, kDotPages, "SGST", First::Company},
+        {&entry::kSalesReturnKind, kDotPages, "SGST", First::CompanyOrSixOrSeven},
         {&entry::kPurchaseReturnKind, kDotPages, "SGST", First::Company},
         {&entry::kPurchaseReturnKind, kDotMatrix, "SGST", First::Company},
         {&entry::kPurchaseReturnKind, kIgst1, "IGST", First::Company},
@@ -251,6 +254,10 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
         {{1}, 1, {"", "", ""}},
         {{2}, 2, {"", "", ""}},
         {{7}, 7, {"", "", ""}},
+        {{6}, 6, {"", "", ""}},
+        {{6, 7}, 6, {"F7", "", ""}},
+        {{2, 6}, 2, {"F6", "", ""}},
+        {{1, 7}, 1, {"F7", "", ""}},
         {{1, 3, 5}, 1, {"F3", "F5", ""}},
         {{2, 3, 4, 5, 6, 7}, 2, {"F3", "F4", "F5"}},
         {{1, 2, 3, 4, 5, 6, 7}, 1, {"F2", "F3", "F4"}},
@@ -270,9 +277,12 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
             if (!p)
                 continue;
             QString first = QStringLiteral("Company");
-            if (c.first != First::Company && s.first == 0)
+            const bool late = s.first == 6 || s.first == 7;
+            if (c.first == First::CompanyWhenTaken && s.first == 0)
                 first.clear();
             else if (c.first == First::Caption)
+                first = s.first == 0 ? QString() : QStringLiteral("F%1").arg(s.first);
+            else if (c.first == First::CompanyOrSixOrSeven && late)
                 first = QStringLiteral("F%1").arg(s.first);
             const QStringList headings = {
                 caption(*p, QStringLiteral("LBL_COMP")), caption(*p, QStringLiteral("LBL_PACK")),
@@ -292,15 +302,19 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
 
 TEST_F(LayoutRules, EachLayoutWritesThePaymentLineInItsOwnForm)
 {
-    // 1500 paid: some layouts show the payment box's text after Enter, the others the number as
-    // it was typed; both after one blank.
-    constexpr const char* kShown = " 1,500.00";
-    constexpr const char* kTyped = " 1500";
+    // 500 and 1500 paid: some layouts show the payment box's text after Enter, the others the
+    // number as it was typed; both after one blank.
+    enum Form { kShown, kTyped };
+    const struct {
+        double paid;
+        const char* forms[2];
+    } amounts[] = {{500, {" 500.00", " 500"}}, {1500, {" 1,500.00", " 1500"}}};
+    constexpr Route kG3{"RPTZORMW", 3, 0, false, nullptr, PrintRoute::Reprint};
     const struct {
         const entry::DocKind* kind;
         Route route;
         const char* type;
-        const char* payment;
+        Form form;
     } cases[] = {
         {&entry::kStockOutKind, kIgst1, "IGST", kShown},
         {&entry::kStockOutKind, kDotMatrix, "SGST", kShown},
@@ -316,13 +330,23 @@ TEST_F(LayoutRules, EachLayoutWritesThePaymentLineInItsOwnForm)
         {&entry::kStockInKind, kDotPages, "SGST", kShown},
         {&entry::kStockInKind, kD, "SGST", kShown},
         {&entry::kStockInKind, kIgstD, "IGST", kShown},
+        // The purchase prints on layout 1 alone, by REPRINT.
+        {&entry::kPurchaseKind, kIgst1, "IGST", kShown},
+        {&entry::kPurchaseKind, kDotMatrix, "SGST", kShown},
+        {&entry::kPurchaseKind, kRetail1, "SGST", kShown},
+        {&entry::kPurchaseKind, kWide1, "SGST", kShown},
+        {&entry::kPurchaseKind, kHalfSheet1, "SGST", kShown},
         {&entry::kPurchaseReturnKind, kIgstDotPages, "IGST", kShown},
         {&entry::kPurchaseReturnKind, kDotPages, "SGST", kShown},
-        {&entry::kPurchaseReturnKind, kIgst1, "IGST", kTyped},
-        {&entry::kPurchaseReturnKind, kDotMatrix, "SGST", kTyped},
-        {&entry::kPurchaseReturnKind, kRetail1, "SGST", kTyped},
+        {&entry::kPurchaseReturnKind, kIgst1, "IGST", kShown},
+        {&entry::kPurchaseReturnKind, kDotMatrix, "SGST", kShown},
+        {&entry::kPurchaseReturnKind, kRetail1, "SGST", kShown},
+        {&entry::kPurchaseReturnKind, kWide1, "SGST", kShown},
+        {&entry::kPurchaseReturnKind, kHalfSheet1, "SGST", kShown},
         {&entry::kPurchaseReturnKind, kG4, "SGST", kTyped},
+        {&entry::kPurchaseReturnKind, kG3, "SGST", kTyped},
         {&entry::kPurchaseReturnKind, kIgstG, "IGST", kTyped},
+        {&entry::kPurchaseReturnKind, kRetailG, "SGST", kTyped},
         {&entry::kPurchaseReturnKind, kGPages, "SGST", kTyped},
         {&entry::kSalesReturnKind, kIgst1, "IGST", kTyped},
         {&entry::kSalesReturnKind, kDotMatrix, "SGST", kTyped},
@@ -330,20 +354,22 @@ TEST_F(LayoutRules, EachLayoutWritesThePaymentLineInItsOwnForm)
     };
     G().d_rpt_due_pt = 1;
     qint64 number = 0;
-    for (const auto& c : cases) {
-        const entry::DocKind& kind = *c.kind;
-        store(kind, ++number, QString::fromLatin1(c.type), 1500);
-        const std::optional<BillPrint> p = printed(kind, number, c.route);
-        if (!p)
-            continue;
-        std::optional<QString> payment;
-        for (int n = 1; n <= 10; ++n) {
-            const Control* line = p->layout.control(footCaptionName(n));
-            if (line && line->caption == u"Payment")
-                payment = caption(*p, footValueName(n));
+    for (const auto& a : amounts) {
+        for (const auto& c : cases) {
+            const entry::DocKind& kind = *c.kind;
+            store(kind, ++number, QString::fromLatin1(c.type), a.paid);
+            const std::optional<BillPrint> p = printed(kind, number, c.route);
+            if (!p)
+                continue;
+            std::optional<QString> payment;
+            for (int n = 1; n <= 10; ++n) {
+                const Control* line = p->layout.control(footCaptionName(n));
+                if (line && line->caption == u"Payment")
+                    payment = caption(*p, footValueName(n));
+            }
+            EXPECT_EQ(payment, QString::fromLatin1(a.forms[c.form]))
+                << kind.lineTable << " " << c.route.layout << " format " << c.route.format;
         }
-        EXPECT_EQ(payment, QString::fromLatin1(c.payment))
-            << kind.lineTable << " " << c.route.layout;
     }
 }
 

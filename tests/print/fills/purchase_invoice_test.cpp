@@ -172,7 +172,7 @@ TEST_F(PurchaseInvoice, TheFootLinesEndWithRoundOffNetPaymentAndDues)
          1,
          {{"Round off (+)", ".50"},
           {"NET AMOUNT", "1,235.00"},
-          {"Payment", " 700"},
+          {"Payment", " 700.00"},
           {"Dues", "535.00"}},
          1},
         {3, 1234.20, 0, 0, 1, {{"Round off (-)", ".20"}, {"NET AMOUNT", "1,234.00"}}, 4},
