@@ -611,19 +611,34 @@ TEST(TableBillVat, AnOlderFileGetsTheVatPerCentColumnAndKeepsItsBills)
     EXPECT_TRUE(r.file.scalar("SELECT TX_PER FROM DSALE WHERE BILL_NO = 1").isNull());
 }
 
-TEST(KotCancel, ACancelledTicketLoadsAsCancelledAndIsNeitherSavedNorCancelledAgain)
+// A cancelled ticket keeps its rows open at 0: it comes back like an open one, is corrected and
+// saved over its rows, and can be cancelled again.
+TEST(KotCancel, ACancelledTicketLoadsOpenAtNoughtAndIsCorrectedOrCancelledAgain)
 {
     Restaurant r;
     ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10)})).saved);
     ASSERT_TRUE(r.tickets.cancel(1).done);
     entry::StoredOrder cancelled = r.tickets.load(1);
-    EXPECT_EQ(cancelled.state, entry::OrderState::Cancelled);
-    EXPECT_EQ(cancelled.closedMessage(), entry::kOrderCancelled);
-    cancelled.order.lines[0] = ticketLine("TEA", 2, 10);
-    EXPECT_EQ(r.save(cancelled.order).message, entry::kOrderCancelled);
-    EXPECT_FALSE(r.tickets.cancel(1).done);
-    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|0|10|0|0|0|0"});
-    EXPECT_EQ(r.mark(5), 0);
+    EXPECT_EQ(cancelled.state, entry::OrderState::Open);
+    EXPECT_EQ(cancelled.closedMessage(), QString());
+    ASSERT_EQ(cancelled.order.lines.size(), 1u);
+    EXPECT_EQ(cancelled.order.lines[0].QTY, 0);
+    EXPECT_EQ(cancelled.order.lines[0].AMOUNT, 0);
+
+    cancelled.order.lines[0] = ticketLine("TEA", 3, 10);
+    const auto corrected = r.save(cancelled.order);
+    ASSERT_TRUE(corrected.saved) << corrected.message.toStdString();
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|3|10|30|0|0|0"}) << "its rows replaced";
+    EXPECT_EQ(r.mark(5), 1) << "the table waits for its bill again";
+
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        const auto again = r.tickets.cancel(1);
+        EXPECT_TRUE(again.done);
+        EXPECT_EQ(again.message, restaurant::kKotCancelled);
+        EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|0|10|0|0|0|0"});
+        EXPECT_EQ(r.mark(5), 0);
+    }
 }
 
 }  // namespace
