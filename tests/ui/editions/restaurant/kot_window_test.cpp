@@ -297,6 +297,49 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledIsCorrectedAndABilledOneStaysAsBil
     }
 }
 
+// The first line of a ticket stands blank; each line the grid adds reads 0 in its quantity,
+// rate, amount and tax until something is typed; the line after a recalled ticket is blank.
+TEST_F(KotWindowTest, EachAddedLineStartsAtNoughtUnderItsNumber)
+{
+    auto cells = [this](int row) {
+        QStringList out;
+        for (int c = 1; c <= 6; ++c)
+            out << grid()->text(row, c);
+        return out;
+    };
+    const QStringList blank{"", "", "", "", "", ""};
+    const QStringList added{"", "", "0", "0", "0", "0"};
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    EXPECT_EQ(cells(1), blank) << "the first line";
+    const struct {
+        const char* code;
+        const char* qty;
+        QStringList cells;
+    } typed[] = {
+        {"7", "2", {"7", "TEA", "2", "12.5", "25", "5"}},
+        {"8", "1", {"8", "VADA", "1", "20", "20", "0"}},
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(typed[i].code);
+        line(typed[i].code, typed[i].qty);
+        EXPECT_EQ(cells(i + 1), typed[i].cells);
+        EXPECT_EQ(grid()->row(), i + 2);
+        EXPECT_EQ(grid()->text(i + 2, 0), QString::number(i + 2));
+        EXPECT_EQ(cells(i + 2), added);
+    }
+    messages->answer(false);  // PRINT INVOICE
+    click("Command1");
+    EXPECT_EQ(rows().size(), 2) << "the added line is not stored";
+
+    box("txtkot")->setFocus();
+    retype("1");
+    key(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cells(2), typed[1].cells);
+    EXPECT_EQ(cells(3), blank) << "the line after the recalled ones";
+}
+
 TEST_F(KotWindowTest, EmptyTableAndWaiterListsSayWhichMasterFillsThem)
 {
     ui::Windows::closeAll();
