@@ -276,10 +276,16 @@ qint64 DocumentStore::nextNumber()
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
+    // A deleted table bill's tickets keep its number: the next bill draws past it.
+    const QString tickets =
+        m_kind.ordersAreTableTickets
+            ? QStringLiteral(" UNION ALL SELECT MAX(BILL_NO) FROM %1 WHERE BLR = 1")
+                  .arg(kindTable(m_kind, m_kind.orderTable))
+            : QString();
     if (!db::run(q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 UNION ALL "
-                                   "SELECT MAX(BILL_NO) FROM %2) AS m")
+                                   "SELECT MAX(BILL_NO) FROM %2%3) AS m")
                         .arg(kindTable(m_kind, m_kind.lineTable),
-                             kindTable(m_kind, m_kind.headerTable))) ||
+                             kindTable(m_kind, m_kind.headerTable), tickets)) ||
         !q.next())
         return 0;
     // A number stored at the top of the range leaves no next one.
@@ -297,6 +303,21 @@ bool DocumentStore::exists(qint64 number)
                               "SELECT 1 FROM %2 WHERE BILL_NO = ?")
                    .arg(kindTable(m_kind, m_kind.lineTable), kindTable(m_kind, m_kind.headerTable)),
                {number, number}) &&
+           q.next();
+}
+
+bool DocumentStore::taken(qint64 number)
+{
+    if (exists(number))
+        return true;
+    if (!m_kind.ordersAreTableTickets)
+        return false;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    return db::run(q,
+                   QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? AND BLR = 1")
+                       .arg(kindTable(m_kind, m_kind.orderTable)),
+                   {number}) &&
            q.next();
 }
 
@@ -373,7 +394,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     }
     // Inside the transaction: no other counter can take the number between check and write.
     QString notice;
-    if (doc.state == DocState::New && exists(doc.header.number)) {
+    if (doc.state == DocState::New && taken(doc.header.number)) {
         doc.header.number = nextNumber();
         if (!validNumber(doc.header.number)) {
             result.message = failed(QStringLiteral("The next free number cannot be read."));

@@ -58,7 +58,8 @@ public:
     explicit DocumentStore(const DocKind& kind, QSqlDatabase db = db::connection());
 
     // The highest stored number plus one (1 for the first); 0, no number, when the stored
-    // numbers cannot be read.
+    // numbers cannot be read. A table bill's number also passes the numbers its tickets carry
+    // as their bill, so that no new bill takes a deleted one's tickets.
     qint64 nextNumber();
     bool exists(qint64 number);
 
@@ -90,6 +91,9 @@ public:
     StoreResult cancel(qint64 number, const QString& userType, Right allowed = shell::isSuperAdmin);
 
 private:
+    // A number a new document may not take: stored, or carried by the tickets of a deleted
+    // table bill.
+    bool taken(qint64 number);
     // What a delete or cancel does to the stored rows, with the document's postings owner.
     using ChangeWork = std::function<bool(const books::PostingOwner&, QString*)>;
     // One delete or cancel in its own transaction: `work`, then the batch stock of the stored

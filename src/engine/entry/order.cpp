@@ -26,7 +26,9 @@ int Order::lineCount() const
 
 QString orderCellText(const OrderLine& l, OrderColumn column)
 {
-    auto number = [&](double v) { return l.isEmpty() ? QString() : money::plainText(v); };
+    auto number = [&](double v) {
+        return l.isEmpty() && !l.startsAtNought ? QString() : money::plainText(v);
+    };
     switch (column) {
         case OrderColumn::Item:
             return l.ITEM;

@@ -31,6 +31,9 @@ struct OrderLine {
     QString lab;
     QString warrantyNo;
     QString verificationNo;
+    // A line a kitchen ticket's grid added: its figures read 0 before anything is typed, where
+    // an empty line shows none. Nothing typed yet all the same.
+    bool startsAtNought = false;
 
     // Nothing typed or taken into the row at all.
     bool isEmpty() const;
@@ -61,7 +64,7 @@ struct Order {
 };
 
 // What a grid cell of the column shows of the line: the texts as they are, the numbers as plain
-// decimal text (nothing for a number of an empty cell).
+// decimal text (nothing for a number of an empty line, unless it starts at nought).
 QString orderCellText(const OrderLine& line, OrderColumn column);
 // A cell typed: a text column takes the text; a number column its leading number ("2 pcs" is
 // 2). A typed quantity or rate makes the amount again; a typed amount stands.

@@ -85,8 +85,9 @@ struct OrderKind {
     // The line keeps the product code in ICODE (a kitchen ticket's grid shows it); an order's
     // or a claim's lines keep a single space there.
     bool keepsItemCode = false;
-    // A cancel keeps the rows open with quantity and amount 0 (a kitchen ticket); else they
-    // are marked cancelled (BLR 2) with quantity, rate and amount 0.
+    // A cancel keeps the rows open with quantity and amount 0 (a kitchen ticket), so the
+    // ticket recalled can be corrected and saved again; else they are marked cancelled (BLR 2)
+    // with quantity, rate and amount 0.
     bool cancelKeepsOpen = false;
     // Told after a cancel has been committed; nullptr: the window says what it says.
     const char* cancelledMessage = nullptr;

@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <algorithm>
-
 namespace lekha::entry {
 
 namespace {
@@ -260,11 +258,6 @@ StoredOrder OrderStore::load(qint64 number)
         o.lines.push_back(readLine(q));
     }
     o.recalled = s.found;
-    // A ticket cancelled in place keeps its rows open with nothing on them.
-    if (m_kind.cancelKeepsOpen && s.found)
-        cancelled =
-            cancelled || std::none_of(o.lines.begin(), o.lines.end(),
-                                      [](const OrderLine& l) { return l.QTY > 0 || l.AMOUNT > 0; });
     s.state = billed ? OrderState::Billed : cancelled ? OrderState::Cancelled : OrderState::Open;
     return s;
 }

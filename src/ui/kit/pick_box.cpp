@@ -244,6 +244,8 @@ void PickBox::type(QChar c)
 
 void PickBox::refuse(const QString& candidate)
 {
+    if (m_missHighlightsFirst)
+        rowRef() = 0;
     highlight(rowRef());
     switch (m_miss) {
         case Miss::KeepText:

@@ -107,6 +107,9 @@ public:
         CutTrimmed,
     };
     void setMiss(Miss miss) { m_miss = miss; }
+    // A typed character that no listed name continues highlights the list's first entry, which
+    // becomes the row the typing matched last; else the last match stays highlighted.
+    void setMissHighlightsFirst(bool on) { m_missHighlightsFirst = on; }
     // What Backspace leaves of the text; the matched prefix becomes the same.
     enum class Backspace {
         ChopTrailing,  // trailing blanks and one character go; blanks only leave nothing
@@ -202,6 +205,7 @@ private:
     bool m_escTyped = false;
     bool m_openedByEnter = false;
     Miss m_miss = Miss::KeepText;
+    bool m_missHighlightsFirst = false;
     Backspace m_backspace = Backspace::ChopTrailing;
     int m_searchFrom = 0;
     QString* m_externalPrefix = nullptr;

@@ -192,38 +192,8 @@ const GradeBand* bandOf(const std::vector<GradeBand>& bands, const QString& subj
     return nullptr;
 }
 
-namespace {
-
-bool hasRange(const std::vector<GradeBand>& bands, const QString& subject, const QString& exam)
-{
-    for (const GradeBand& b : bands)
-        if (b.subject == subject && b.exam == exam)
-            return true;
-    return false;
-}
-
-// The grading of one button: the subjects and exams without a range are said once, first.
-struct Grading {
-    Result& r;
-    const std::vector<GradeBand>& bands;
-    QStringList said, missing;
-
-    void column(int markCol, bool totalRowOnly)
-    {
-        said << gradeColumn(r, bands, markCol, totalRowOnly, &missing);
-    }
-    QStringList messages() const
-    {
-        if (missing.isEmpty())
-            return said;
-        return QStringList{QString::fromLatin1(kNoGradeRange) + missing.join(QStringLiteral(", "))} + said;
-    }
-};
-
-}  // namespace
-
 QStringList gradeColumn(Result& r, const std::vector<GradeBand>& bands, int markCol,
-                        bool totalRowOnly, QStringList* missing)
+                        bool totalRowOnly)
 {
     QStringList messages;
     const QString exam = r.exam(markCol);
@@ -243,11 +213,6 @@ QStringList gradeColumn(Result& r, const std::vector<GradeBand>& bands, int mark
         if (const GradeBand* b = bandOf(bands, line.subject, exam, *mark)) {
             if (b->grade)
                 grade = *b->grade;
-        } else if (missing && !hasRange(bands, line.subject, exam)) {
-            grade.clear();
-            const QString pair = QStringLiteral("%1 (%2)").arg(line.subject, exam);
-            if (!missing->contains(pair))
-                *missing << pair;
         } else {
             grade.clear();
             messages << QString::fromLatin1(kGradeNotFound);
@@ -258,32 +223,29 @@ QStringList gradeColumn(Result& r, const std::vector<GradeBand>& bands, int mark
 
 QStringList generateTotalA(Result& r, const std::vector<GradeBand>& bands)
 {
-    Grading g{r, bands, {}, {}};
-    g.column(7, false);
+    QStringList said = gradeColumn(r, bands, 7, false);
     totalsIntoTotalRow(r);
     for (int col : {1, 3, 5, 7})
-        g.column(col, true);
-    return g.messages();
+        said << gradeColumn(r, bands, col, true);
+    return said;
 }
 
 QStringList generateTotalB(Result& r, const std::vector<GradeBand>& bands)
 {
-    Grading g{r, bands, {}, {}};
-    g.column(15, false);
+    QStringList said = gradeColumn(r, bands, 15, false);
     totalsIntoTotalRow(r);
     for (int col : {9, 11, 13, 15})
-        g.column(col, true);
-    return g.messages();
+        said << gradeColumn(r, bands, col, true);
+    return said;
 }
 
 QStringList generateTotalAB(Result& r, const std::vector<GradeBand>& bands)
 {
     totalAB(r);
-    Grading g{r, bands, {}, {}};
-    g.column(17, false);
+    QStringList said = gradeColumn(r, bands, 17, false);
     totalsIntoTotalRow(r);
-    g.column(17, true);
-    return g.messages();
+    said << gradeColumn(r, bands, 17, true);
+    return said;
 }
 
 StudentCheck checkResult(Result& r)

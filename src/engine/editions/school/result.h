@@ -103,15 +103,11 @@ const GradeBand* bandOf(const std::vector<GradeBand>& bands, const QString& subj
 
 // Grades one mark column into the grade column beside it, on every subject row down to
 // "TOTAL" or "END" or on the "TOTAL" row alone. An empty or non-number mark clears its grade;
-// a mark no band holds clears it too and gives one kGradeNotFound. Returns the messages. With
-// `missing`, a subject and exam FRMU has no range for at all clears the grade and is added
-// there once ("SUBJECT (EXAM)") instead.
+// a mark no band holds clears it too and gives one kGradeNotFound, also where FRMU has no
+// range at all for the subject and exam. Returns the messages.
 QStringList gradeColumn(Result& r, const std::vector<GradeBand>& bands, int markCol,
-                        bool totalRowOnly, QStringList* missing = nullptr);
-// The buttons GENERATE TOTAL (A), (B) and (A+B). The subjects and exams without a range come
-// first in one message, kNoGradeRange and the list.
-inline constexpr char kNoGradeRange[] =
-    "No grade range is entered in GRADE RANGES for ";
+                        bool totalRowOnly);
+// The buttons GENERATE TOTAL (A), (B) and (A+B): every message of their gradings in order.
 QStringList generateTotalA(Result& r, const std::vector<GradeBand>& bands);
 QStringList generateTotalB(Result& r, const std::vector<GradeBand>& bands);
 QStringList generateTotalAB(Result& r, const std::vector<GradeBand>& bands);

@@ -367,8 +367,13 @@ void KotWindow::lineFinished(int row)
     if (m_linesHeld || row != m_lineToAdd || size_t(row) > m_ticket.lines.size() ||
         !(m_ticket.lines[size_t(row - 1)].AMOUNT > 0))
         return;
-    // The next line is added: the picker follows it down while it stands above 4000 twips.
+    // The next line is added, at 0: the picker follows it down while it stands above 4000
+    // twips.
     ++m_lineToAdd;
+    if (m_ticket.lines.size() <= size_t(row))
+        m_ticket.lines.resize(size_t(row) + 1);
+    m_ticket.lines[size_t(row)].startsAtNought = true;
+    m_lines->showRows();
     if (m_pickerTop < 4000) {
         m_pickerTop += 600;
         m_items->move(m_items->x(), px(m_pickerTop));

@@ -79,9 +79,14 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
                            TextRestore::OnFocus);
     m_course->setParent(this);
     m_course->setPrefixIn(&G().PICK_PREFIX);
+    m_course->setMatchedRowIn(&m_lastMatch);
     m_course->setMiss(PickBox::Miss::BackToPrefix);
+    m_course->setMissHighlightsFirst(true);
     m_course->setBackspace(PickBox::Backspace::CutTrimmed);
     m_course->setDownStepsIn(true);
+    m_course->setDownLeavesHiddenList(true);
+    // A recalled course stands in the box until its next focus brings back the typed text.
+    m_course->setOtherChangesStay(true);
     m_course->setItems(school::courseNames());
     connect(m_course, &PickBox::enterInBox, this, [this] { courseEnter(); });
     connect(m_course, &PickBox::enterInList, this, [this] {
@@ -183,7 +188,7 @@ void CourseFeeWindow::recall(const QString& course, bool fromList)
         return;
     }
     m_recalled = course;
-    m_course->take(course);
+    m_courseBox->setText(course);
     if (rows.empty()) {
         if (!fromList)
             m_keys.clearRows();
@@ -192,6 +197,9 @@ void CourseFeeWindow::recall(const QString& course, bool fromList)
         m_keys.setRows(rows);
         m_keys.setCell(fromList ? 1 : int(rows.size()), 5);
     }
+    // A pick from the list starts Down afresh; so does a recall that found heads.
+    if (fromList || !rows.empty())
+        m_lastMatch = 0;
     sync();
     m_grid->setFocus();
 }

@@ -41,6 +41,8 @@ private:
     school::FeeGridKeys m_keys;
     QLineEdit* m_courseBox;
     PickBox* m_course;
+    // The list row the last typed key matched: Down highlights the one after it.
+    int m_lastMatch = 0;
     Grid* m_grid;
     QLineEdit* m_editor;
     QListWidget* m_names;

@@ -571,6 +571,46 @@ TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAlsoAfterItsDelete)
     EXPECT_EQ(r.bills.load(1).document.header.ticketRows.size(), 1u);
 }
 
+// The tickets of a deleted table bill keep its number: no new bill draws that number or is
+// saved under it, so none reads those tickets back as its own. A bill of lines typed by hand
+// leaves no ticket behind, and its number comes round again.
+TEST(TableBillTickets, ANewBillNeverTakesTheNumberADeletedBillsTicketsCarry)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5)})).saved);
+    ASSERT_TRUE(r.save(ticket(2, 2, {ticketLine("TEA", 1, 10, 5)})).saved);
+    ASSERT_TRUE(r.bills.save(r.merged(1, 5), QTime(20, 0), false).saved);
+    ASSERT_TRUE(r.bills.remove(1, QStringLiteral("ADM")).done);
+    EXPECT_EQ(r.bills.nextNumber(), 2) << "ticket 1 still carries bill 1";
+
+    // Table 2's bill typed under the deleted bill's number takes the next free one.
+    const auto saved = r.bills.save(r.merged(1, 2), QTime(20, 5), false);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    EXPECT_EQ(saved.document.header.number, 2);
+    EXPECT_EQ(saved.message, QString::fromLatin1(entry::kSavedAsNumber) + "2");
+    EXPECT_EQ(r.kot(), (QStringList{"1|5|1|TEA|2|10|20|5|1|1", "2|2|1|TEA|1|10|10|5|1|2"}));
+    const entry::Document recalled = r.bills.load(2).document;
+    ASSERT_EQ(recalled.header.ticketRows.size(), 1u) << "its own ticket alone";
+    EXPECT_EQ(recalled.header.ticketRows[0].KOT_NO, 2);
+    EXPECT_EQ(recalled.header.tickets, std::vector<qint64>{2});
+    EXPECT_FALSE(r.bills.load(1).found);
+
+    entry::Document typed;
+    typed.header.number = 3;
+    typed.header.date = kDay;
+    entry::Line tea;
+    tea.ITEM = QStringLiteral("TEA");
+    tea.QTY = 1;
+    tea.PR_A_F_S = tea.BFD_RATE = 10;
+    tea.AMOUNT = 10;
+    typed.lines = {tea};
+    typed.footer = entry::BillFooter{};
+    ASSERT_TRUE(r.bills.save(typed, QTime(20, 10), false).saved);
+    EXPECT_EQ(r.bills.nextNumber(), 4);
+    ASSERT_TRUE(r.bills.remove(3, QStringLiteral("ADM")).done);
+    EXPECT_EQ(r.bills.nextNumber(), 3) << "no ticket carries bill 3";
+}
+
 TEST(TableBillVat, ABillKeepsTheVatPerCentItWasChargedAt)
 {
     Restaurant r;
@@ -611,19 +651,34 @@ TEST(TableBillVat, AnOlderFileGetsTheVatPerCentColumnAndKeepsItsBills)
     EXPECT_TRUE(r.file.scalar("SELECT TX_PER FROM DSALE WHERE BILL_NO = 1").isNull());
 }
 
-TEST(KotCancel, ACancelledTicketLoadsAsCancelledAndIsNeitherSavedNorCancelledAgain)
+// A cancelled ticket keeps its rows open at 0: it comes back like an open one, is corrected and
+// saved over its rows, and can be cancelled again.
+TEST(KotCancel, ACancelledTicketLoadsOpenAtNoughtAndIsCorrectedOrCancelledAgain)
 {
     Restaurant r;
     ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10)})).saved);
     ASSERT_TRUE(r.tickets.cancel(1).done);
     entry::StoredOrder cancelled = r.tickets.load(1);
-    EXPECT_EQ(cancelled.state, entry::OrderState::Cancelled);
-    EXPECT_EQ(cancelled.closedMessage(), entry::kOrderCancelled);
-    cancelled.order.lines[0] = ticketLine("TEA", 2, 10);
-    EXPECT_EQ(r.save(cancelled.order).message, entry::kOrderCancelled);
-    EXPECT_FALSE(r.tickets.cancel(1).done);
-    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|0|10|0|0|0|0"});
-    EXPECT_EQ(r.mark(5), 0);
+    EXPECT_EQ(cancelled.state, entry::OrderState::Open);
+    EXPECT_EQ(cancelled.closedMessage(), QString());
+    ASSERT_EQ(cancelled.order.lines.size(), 1u);
+    EXPECT_EQ(cancelled.order.lines[0].QTY, 0);
+    EXPECT_EQ(cancelled.order.lines[0].AMOUNT, 0);
+
+    cancelled.order.lines[0] = ticketLine("TEA", 3, 10);
+    const auto corrected = r.save(cancelled.order);
+    ASSERT_TRUE(corrected.saved) << corrected.message.toStdString();
+    EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|3|10|30|0|0|0"}) << "its rows replaced";
+    EXPECT_EQ(r.mark(5), 1) << "the table waits for its bill again";
+
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        const auto again = r.tickets.cancel(1);
+        EXPECT_TRUE(again.done);
+        EXPECT_EQ(again.message, restaurant::kKotCancelled);
+        EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|0|10|0|0|0|0"});
+        EXPECT_EQ(r.mark(5), 0);
+    }
 }
 
 }  // namespace

@@ -177,23 +177,31 @@ TEST(ResultGrading, EverySubjectRowIsGradedAndAMissingMarkClearsItsGrade)
     EXPECT_EQ(r.rows[1].cell(8), "") << "no mark: no grade, and the walk goes on";
     EXPECT_EQ(r.rows[2].cell(8), "") << "no band holds 70";
     EXPECT_EQ(r.rows[3].cell(8), "") << "D has no range at all";
-    EXPECT_EQ(said, (QStringList{QString(kNoGradeRange) + "D (TOTAL A)", kGradeNotFound}))
-        << "the subject and exam without a range said once, first";
+    EXPECT_EQ(said, (QStringList{kGradeNotFound, kGradeNotFound}))
+        << "C's mark and D's, each without a range holding it, said once each";
     EXPECT_EQ(r.rows[4].cell(7), "110");
     EXPECT_EQ(r.rows[4].cell(8), "T");
 }
 
-TEST(ResultGrading, WithNoRangesAtAllEachButtonSaysSoOnceBeforeGrading)
+TEST(ResultGrading, WithNoRangesAtAllEveryGradedMarkSaysGradeNotFound)
 {
-    for (auto generate : {&generateTotalA, &generateTotalB, &generateTotalAB}) {
+    using Generate = QStringList (*)(Result&, const std::vector<GradeBand>&);
+    const struct {
+        const char* button;
+        Generate generate;
+        int said;  // the subject rows' totals, then the total row's marks
+    } cases[] = {
+        {"GENERATE TOTAL (A)", &generateTotalA, 2 + 4},      // A and B; UNIT 1-3 and TOTAL A
+        {"GENERATE TOTAL (B)", &generateTotalB, 2 + 1},      // A and B; TOTAL B
+        {"GENERATE TOTAL  (A+B)", &generateTotalAB, 2 + 1},  // A and B; A+B
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
         Result r = marksOf({{"A", {"40", "40", "40", "120"}}, {"B", {"10", "", "", "10"}}, {"TOTAL", {}}});
         r.rows[0].cell(15) = "30";
         r.rows[1].cell(15) = "5";
-        const QStringList said = generate(r, {});
-        ASSERT_EQ(said.size(), 1) << said.join("|").toStdString();
-        EXPECT_TRUE(said[0].startsWith(kNoGradeRange)) << said[0].toStdString();
-        EXPECT_TRUE(said[0].contains("A (")) << said[0].toStdString();
-        EXPECT_TRUE(said[0].contains("TOTAL (")) << said[0].toStdString();
+        const QStringList said = c.generate(r, {});
+        EXPECT_EQ(said, QStringList(c.said, kGradeNotFound));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "ui/editions/payroll/salary_month_window.h"
 #include "ui/editions/payroll/salary_sheet_window.h"
 
+#include "engine/editions/payroll/employee_store.h"
+#include "engine/editions/payroll/month_store.h"
 #include "engine/editions/payroll/returns/form3a.h"
 #include "engine/editions/payroll/salary_month.h"
 #include "print/pdf_words.h"
@@ -14,12 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace lekha;
 using namespace lekha::payroll;
@@ -115,6 +119,92 @@ TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
     EXPECT_EQ(output.captions[1], "DataReport2");
     const auto words = test::printedWords(output.previewed[1]);
     EXPECT_TRUE(test::printsWord(words, "P10"));
+}
+
+// The shares as the clerk types them into the employee master, to the third decimal: the
+// totals line adds each column as it stands, never a sum rounded to paise on the way.
+TEST_F(Form3aTest, EachTotalIsTheSumOfItsColumnToTheLastDecimal)
+{
+    struct Share {
+        const char* employee;  // epf_employe
+        const char* employer;  // epf_employer
+    };
+    struct Case {
+        const char* month;
+        std::vector<Share> permanent;  // one employee each
+        const char* employeeTotal;     // epfYE_total
+        const char* employerTotal;     // epfYr_total
+    } cases[] = {
+        {"December", {{"12.345", "0.005"}}, "12.345", "0.005"},
+        {"January",
+         {{"12.345", "0.005"}, {"12.345", "0.005"}, {"12.345", "0.005"}},
+         "37.035",
+         "0.015"},
+        {"February", {{"0.1", "0.2"}, {"0.2", "0.1"}}, "0.3", "0.3"},
+    };
+    auto column = [](QTableWidget* grid, const char* heading) {
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->horizontalHeaderItem(c)->text() == QLatin1String(heading))
+                return c;
+        return -1;
+    };
+    qint64 code = 100;
+    std::vector<qint64> earlier;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        for (const qint64 gone : earlier)
+            ASSERT_EQ(deleteEmployee(gone), kDeleted);
+        earlier.clear();
+        for (const Share& share : c.permanent) {
+            TypedEmployee typed;
+            typed.code = QString::number(++code);
+            typed.name = QStringLiteral("Clerk %1").arg(code);
+            typed.type = QStringLiteral("Permanent");
+            for (const QString& figure : payColumns())
+                typed.pay[figure] = QStringLiteral("0");
+            typed.pay["BASIC"] = QStringLiteral("5000");
+            typed.pay["epf_employe"] = QString::fromLatin1(share.employee);
+            typed.pay["epf_employer"] = QString::fromLatin1(share.employer);
+            QString error;
+            const std::optional<Employee> e = employeeFrom(typed, &error);
+            ASSERT_TRUE(e) << error.toStdString();
+            bool added = false;
+            addEmployee(*e, &added);
+            ASSERT_TRUE(added);
+            earlier.push_back(code);
+        }
+        const MonthKey key{QStringLiteral("2025"), QString::fromLatin1(c.month), 0};
+        MonthRows month = newMonthRows(key, *monthDays(key.month, 2025));
+        ASSERT_TRUE(month.error.isEmpty()) << month.error.toStdString();
+        bool saved = false;
+        saveMonth(key, month.rows, &saved);
+        ASSERT_TRUE(saved);
+
+        ui::Form3aWindow w;
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        auto* year = w.findChild<QLineEdit*>("TXTYR");
+        year->setFocus(Qt::TabFocusReason);
+        year->selectAll();
+        QTest::keyClicks(year, "2025");
+        QTest::keyClick(year, Qt::Key_Tab);
+        auto* months = w.findChild<QComboBox*>("MCOMBO");
+        ASSERT_EQ(QApplication::focusWidget(), months);
+        QTest::keyClick(months, Qt::Key_F4);
+        QAbstractItemView* list = months->view();
+        list->setCurrentIndex(list->model()->index(months->findText(c.month), 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QApplication::processEvents();
+
+        auto* rows = w.findChild<QTableWidget*>("DataGrid1");
+        auto* totals = w.findChild<QTableWidget*>("DataGrid2");
+        ASSERT_EQ(rows->rowCount(), int(c.permanent.size()));
+        EXPECT_EQ(rows->item(0, column(rows, "epf_employe"))->text(), c.permanent[0].employee)
+            << "a statement cell holds the pay row's figure";
+        EXPECT_EQ(totals->item(0, column(totals, "epfYE_total"))->text(), c.employeeTotal);
+        EXPECT_EQ(totals->item(0, column(totals, "epfYr_total"))->text(), c.employerTotal);
+    }
 }
 
 TEST_F(Form3aTest, TheYearBoxesCheckNothingWhenTheWindowMerelyLosesTheFocus)

@@ -3,7 +3,10 @@
 #include "ui/editions/restaurant/kot_window.h"
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/editions/restaurant/table_bill.h"
+#include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
+#include "engine/entry/order_to_bill.h"
 #include "engine/shell/globals.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
@@ -209,30 +212,132 @@ TEST_F(KotWindowTest, ARecalledTicketIsCorrectedInPlaceAndCancelledWithItsRows)
     EXPECT_EQ(box("txtkot")->text(), "2");
 }
 
-TEST_F(KotWindowTest, ACancelledTicketRecalledSaysSoBeforeItCanBeTypedInto)
+// A ticket recalled by its number after the kitchen was told to drop it comes back like an open
+// one, its lines at 0, to be corrected and saved again; one the table bill took is shown but
+// locked, since saving it again would put it on a second bill.
+TEST_F(KotWindowTest, ACancelledTicketRecalledIsCorrectedAndABilledOneStaysAsBilled)
 {
+    enum class Closed { ByCancel, ByTableBill };
+    struct Case {
+        Closed closed;
+        Qt::Key leaveBy;   // the number box left by this key
+        QStringList said;  // on the recall
+        const char* qty;   // line 1 as recalled
+        const char* amount;
+        const char* amountAfterThree;  // after 3 is typed over the quantity
+        QStringList after;             // the ticket's rows after SAVE
+        int tableMark;                 // table 5 after SAVE
+    } cases[] = {
+        {Closed::ByCancel,
+         Qt::Key_Return,
+         {},
+         "0",
+         "0",
+         "38",
+         {"1|5|Mysuru|1|7|TEA|3|12.5|38|5|0"},
+         1},
+        {Closed::ByTableBill,
+         Qt::Key_Tab,
+         {entry::orderBilledMessage("1")},
+         "2",
+         "25",
+         "25",
+         {"1|5|Mysuru|1|7|TEA|2|12.5|25|5|1"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closed == Closed::ByCancel ? "cancelled" : "billed");
+        file.exec("DELETE FROM kot");
+        file.exec("DELETE FROM SALES");
+        file.exec("DELETE FROM DSALE");
+        click("Command3");  // REFRESH: ticket 1 again
+        ASSERT_EQ(box("txtkot")->text(), "1");
+        pick("tcombo", "5");
+        pick("wcombo", "Mysuru");
+        line("7", "2");
+        messages->answer(false);  // PRINT INVOICE
+        click("Command1");
+        messages->clear();
+        if (c.closed == Closed::ByCancel) {
+            box("txtkot")->setFocus();
+            retype("1");
+            click("Command5");
+            ASSERT_EQ(shown(), QStringList{restaurant::kKotCancelled});
+        } else {
+            entry::Document bill;
+            bill.header.number = 1;
+            bill.header.date = QDate::currentDate();
+            restaurant::takeMerge(bill, 5, restaurant::mergeTableTickets(5));
+            bill.footer = entry::BillFooter{};
+            ASSERT_TRUE(entry::DocumentStore(restaurant::kTableBillKind)
+                            .save(bill, QTime(20, 0), false)
+                            .saved);
+        }
+        messages->clear();
+
+        box("txtkot")->setFocus();
+        retype("1");
+        key(c.leaveBy);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(focusName(), "DataGrid1") << "the recalled lines take the focus";
+        EXPECT_EQ(shown(), c.said);
+        EXPECT_EQ(grid()->text(1, 2), "TEA");
+        EXPECT_EQ(grid()->text(1, 3), c.qty);
+        EXPECT_EQ(grid()->text(1, 5), c.amount);
+        grid()->setFocus();
+        grid()->setCurrentCell(1, 3);
+        keys("3");
+        enter();
+        EXPECT_EQ(grid()->text(1, 5), c.amountAfterThree);
+        messages->clear();
+        messages->answer(false);
+        click("Command1");
+        EXPECT_EQ(rows(), c.after);
+        EXPECT_EQ(mark(5), c.tableMark);
+    }
+}
+
+// The first line of a ticket stands blank; each line the grid adds reads 0 in its quantity,
+// rate, amount and tax until something is typed; the line after a recalled ticket is blank.
+TEST_F(KotWindowTest, EachAddedLineStartsAtNoughtUnderItsNumber)
+{
+    auto cells = [this](int row) {
+        QStringList out;
+        for (int c = 1; c <= 6; ++c)
+            out << grid()->text(row, c);
+        return out;
+    };
+    const QStringList blank{"", "", "", "", "", ""};
+    const QStringList added{"", "", "0", "0", "0", "0"};
     pick("tcombo", "5");
     pick("wcombo", "Mysuru");
-    line("7", "2");
+    EXPECT_EQ(cells(1), blank) << "the first line";
+    const struct {
+        const char* code;
+        const char* qty;
+        QStringList cells;
+    } typed[] = {
+        {"7", "2", {"7", "TEA", "2", "12.5", "25", "5"}},
+        {"8", "1", {"8", "VADA", "1", "20", "20", "0"}},
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(typed[i].code);
+        line(typed[i].code, typed[i].qty);
+        EXPECT_EQ(cells(i + 1), typed[i].cells);
+        EXPECT_EQ(grid()->row(), i + 2);
+        EXPECT_EQ(grid()->text(i + 2, 0), QString::number(i + 2));
+        EXPECT_EQ(cells(i + 2), added);
+    }
     messages->answer(false);  // PRINT INVOICE
     click("Command1");
-    ASSERT_TRUE(entry::OrderStore(restaurant::kKotKind).cancel(1).done);
-    messages->clear();
-    const QStringList before = rows();
+    EXPECT_EQ(rows().size(), 2) << "the added line is not stored";
 
     box("txtkot")->setFocus();
     retype("1");
-    enter();
+    key(Qt::Key_Tab);
     QCoreApplication::processEvents();
-    EXPECT_EQ(focusName(), "DataGrid1") << "left by Enter, as by Tab";
-    EXPECT_EQ(shown(), QStringList{entry::kOrderCancelled});
-    EXPECT_EQ(grid()->text(1, 2), "TEA");
-    grid()->setFocus();
-    keys("8\n3\n");
-    EXPECT_EQ(grid()->text(1, 1), "7") << "the lines take no keys";
-    messages->answer(false);
-    click("Command1");  // SAVE: nothing priced to store
-    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(cells(2), typed[1].cells);
+    EXPECT_EQ(cells(3), blank) << "the line after the recalled ones";
 }
 
 TEST_F(KotWindowTest, EmptyTableAndWaiterListsSayWhichMasterFillsThem)

@@ -419,6 +419,60 @@ TEST_F(TableBillWindowTest, ANumberTypedOverARecalledBillStartsABillWithoutItsLi
     EXPECT_EQ(all(), before) << "no second bill of the same tickets";
 }
 
+// After the day's last bill is deleted its tickets keep its number, so the next bill of the
+// table is drawn past it, and one typed under it is saved under the next free number: either way
+// it bills its own ticket alone.
+TEST_F(TableBillWindowTest, TheBillAfterADeletedLastBillTakesANewNumberAndOnlyItsOwnTicket)
+{
+    const struct {
+        const char* way;
+        const char* typed;  // over the number drawn; nullptr: the drawn number kept
+        QStringList said;   // on saving the next bill
+    } cases[] = {
+        {"the number drawn", nullptr, {"PRINT INVOICE"}},
+        {"the deleted bill's number typed",
+         "1",
+         {"THE BILL NO WAS TAKEN MEANWHILE, SAVED AS BILL NO 2", "PRINT INVOICE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        for (const char* table : {"kot", "SALES", "DSALE"})
+            file.exec(QStringLiteral("DELETE FROM %1").arg(table));
+        ticket(1, "TEA", 2, 10, 5);
+        open();
+        merge();
+        enter();
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+        recall("1");
+        messages->answer(true);  // ARE YOU SURE TO DELETE INVOICE
+        click("Command5");
+        click("Command4");  // EXIT
+
+        ticket(2, "VADA", 1, 20, 0);
+        open();
+        EXPECT_EQ(box("txtkot")->text(), "2") << "ticket 1 still carries bill 1";
+        if (c.typed)
+            recall(c.typed);
+        merge();
+        EXPECT_EQ(grid()->text(1, 1), "VADA");
+        EXPECT_EQ(grid()->text(2, 1), QString());
+        enter();
+        messages->clear();
+        messages->answer(false);
+        enter();
+        EXPECT_EQ(shown(), c.said);
+        EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT KOT_NO, BLR, BILL_NO FROM kot")),
+                  (QStringList{"1|1|1", "2|1|2"}));
+        EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT BILL_NO, GROSS FROM DSALE")),
+                  QStringList{"2|20"});
+        recall("2");
+        EXPECT_EQ(grid()->text(1, 1), "VADA");
+        EXPECT_EQ(grid()->text(2, 1), QString());
+        click("Command4");
+    }
+}
+
 TEST_F(TableBillWindowTest, ABillWhoseTableBoxChangedAfterTheMergeIsRefused)
 {
     ticket(1, "TEA", 2, 10, 5);

@@ -177,3 +177,83 @@ TEST_F(CourseFeeWindowTest, AnAmountWithCommasOutOfPlaceIsRefusedWhereItIsTypedA
     EXPECT_EQ(test::tableRows(file, {"FEED"}).filter("|ARTS|"),
               QStringList{"FEED|ADMISSION|ARTS|N|12250|Y|GENERAL"});
 }
+
+// The clerk's ways through the course box with ARTS, BCA and BCOM listed (BCOM alone has
+// heads): what each leaves highlighted, in the box and in focus, then what Enter recalls.
+TEST_F(CourseFeeWindowTest, TheCourseBoxHighlightsWhatTheTypingAndTheLastRecallLeave)
+{
+    struct Step {
+        enum Kind { Type, Enter, Down, ClickBox } kind;
+        const char* text = "";
+    };
+    struct Case {
+        const char* way;
+        std::vector<Step> steps;
+        const char* highlighted;
+        const char* boxShows;
+        const char* focus;       // the objectName of the focused widget
+        const char* enterShows;  // the box after Enter recalls the highlighted course
+        const char* firstHead;   // grid row 1, FEE NAME, after that recall
+    } cases[] = {
+        {"a letter no course continues", {{Step::Type, "bx"}}, "ARTS", "b", "TXTNAME", "ARTS", ""},
+        {"the box clicked after a recall",
+         {{Step::Type, "bco"}, {Step::Enter}, {Step::ClickBox}},
+         "BCOM",
+         "bco",
+         "TXTNAME",
+         "BCOM",
+         "TUITION"},
+        {"Down after a recall, the list hidden",
+         {{Step::Type, "bco"}, {Step::Enter}, {Step::ClickBox}, {Step::Down}},
+         "BCA",
+         "bco",
+         "TXTNAME",
+         "BCA",
+         ""},
+        {"Down while the list is shown",
+         {{Step::Type, "b"}, {Step::Down}},
+         "BCOM",
+         "b",
+         "wlist",
+         "BCOM",
+         "TUITION"},
+        {"Down after a letter no course continues",
+         {{Step::Type, "bx"}, {Step::Down}},
+         "BCA",
+         "b",
+         "wlist",
+         "BCA",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        G().PICK_TEXT.clear();
+        G().PICK_PREFIX.clear();
+        open();
+        box()->setFocus();
+        for (const Step& s : c.steps) {
+            switch (s.kind) {
+                case Step::Type:
+                    keys(QString::fromLatin1(s.text));
+                    break;
+                case Step::Enter:
+                    enter();
+                    break;
+                case Step::Down:
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                    break;
+                case Step::ClickBox:
+                    QTest::mouseClick(box(), Qt::LeftButton);
+                    break;
+            }
+        }
+        EXPECT_EQ(courses()->currentText(), c.highlighted);
+        EXPECT_EQ(box()->text(), c.boxShows);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+        enter();
+        EXPECT_EQ(box()->text(), c.enterShows);
+        EXPECT_EQ(grid()->text(1, 1), c.firstHead);
+        EXPECT_TRUE(grid()->hasFocus());
+    }
+}

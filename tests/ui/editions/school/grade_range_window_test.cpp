@@ -94,8 +94,8 @@ TEST(GradeRangeWindow, RangesTypedByKeysGradeTheResultAndPrintOnTheCard)
     auto* marks = r.findChild<ui::Grid*>("MF2");
     EXPECT_EQ(marks->text(1, 2), "A");
     EXPECT_EQ(marks->text(2, 2), "T1") << "the total row graded by its own range";
-    EXPECT_EQ(messages->texts().size(), 1) << "PART A has no range: said once";
-    EXPECT_TRUE(messages->texts().value(0).startsWith(school::kNoGradeRange));
+    EXPECT_EQ(messages->texts(), QStringList(2, school::kGradeNotFound))
+        << "PART A has no range: ENGLISH's total and the total row's each say so";
     messages->clear();
     r.save();
     ASSERT_EQ(messages->texts(), QStringList{school::kResultSaved});

@@ -86,6 +86,49 @@ TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
     G().RESULT_ADNO.clear();
 }
 
+// GENERATE TOTAL (A) on three subjects whose part-A ranges differ: the first range read that
+// holds the mark gives the grade, and a subject whose ranges are entered under another case
+// has none, so its grade is emptied with the one message every ungraded mark gives.
+TEST(ResultWindow, APartTotalWithoutARangeIsEmptiedAndSaidOnceWhileTheOthersAreGraded)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    test::resultLayout(file, {"ENGLISH", "HINDI", "MATHS"}, {"U1", "U2", "U3", "PART A"});
+    file.exec(
+        "INSERT INTO FRMU VALUES ('ENGLISH', 'U1', 0, 100, 'U'), ('HINDI', 'U1', 0, 100, 'U'), "
+        "('MATHS', 'U1', 0, 100, 'U'), ('ENGLISH', 'PART A', 0, 50, 'X'), "
+        "('ENGLISH', 'PART A', 40, 100, 'Y'), ('hindi', 'PART A', 0, 100, 'Z'), "
+        "('MATHS', 'PART A', 0, 100, 'M')");
+    school::Student s;
+    s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
+    s.SECTION = "A";
+    ASSERT_TRUE(school::saveStudent(s, true).saved);
+
+    ui::ResultWindow w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.box("TXTCODE")->setText("A12");
+    w.recall();
+    const struct {
+        const char* subject;
+        const char* grade;  // of the part-A total 45
+    } rows[] = {{"ENGLISH", "X"}, {"HINDI", ""}, {"MATHS", "M"}};
+    auto* grid = w.findChild<ui::Grid*>("MF2");
+    for (int r = 1; r <= 3; ++r) {
+        ASSERT_EQ(grid->text(r, 0), rows[r - 1].subject);
+        w.cellTyped(r, 1, "45");
+    }
+    messages->clear();
+    w.generate(1);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(grid->text(r, 7), "45") << rows[r - 1].subject;
+        EXPECT_EQ(grid->text(r, 8), rows[r - 1].grade) << rows[r - 1].subject;
+    }
+    EXPECT_EQ(messages->texts(), QStringList{"Grade not found for this number"});
+    G().RESULT_ADNO.clear();
+}
+
 // Row 0 heads exam k's marks in column 2k - 1 and its grade "GR." in column 2k, as far as the
 // exam master has rows: four exams leave columns 9 to 21 blank, a tenth heads column 19.
 TEST(ResultWindow, TheHeadingsFollowTheExamMastersRowsUpToATenthInColumnNineteen)

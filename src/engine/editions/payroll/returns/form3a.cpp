@@ -1,7 +1,6 @@
 #include "engine/editions/payroll/returns/form3a.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
@@ -110,9 +109,11 @@ std::vector<std::pair<QString, std::optional<double>>> form3aTotals(const PayRec
         std::optional<double> sum;
         if (column) {
             const qsizetype at = rows.columns.indexOf(QString::fromLatin1(column));
+            // The column's own figures added as they stand: a total agrees with the column
+            // above it to its last decimal.
             for (const QVariantList& row : rows.rows)
                 if (at >= 0 && !row[at].isNull())
-                    sum = money::r2(sum.value_or(0) + row[at].toDouble());
+                    sum = sum.value_or(0) + row[at].toDouble();
         }
         totals.emplace_back(QString::fromLatin1(name), sum);
     }
