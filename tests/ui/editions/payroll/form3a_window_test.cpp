@@ -10,6 +10,7 @@
 #include "support/page_texts.h"
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
+#include "support/tab_walk.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,30 @@ TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
     EXPECT_EQ(output.captions[1], "DataReport2");
     const auto words = test::printedWords(output.previewed[1]);
     EXPECT_TRUE(test::printsWord(words, "P10"));
+}
+
+// The window opens on the ESI switch, and Tab walks the bottom row, then the month, then the
+// year; a year that passes sends the focus on to the month list.
+TEST_F(Form3aTest, TabWalksTheSwitchThePrintAndExitThenTheMonthAndTheYear)
+{
+    {
+        ui::Form3aWindow w;
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "CheCKESI");
+    }
+    const struct {
+        const char* from;
+        const char* lands;
+    } steps[] = {{"CheCKESI", "CMDPRINT"}, {"CMDPRINT", "CMDEXIT"}, {"CMDEXIT", "MCOMBO"},
+                 {"MCOMBO", "TXTYR"},      {"TXTYR", "MCOMBO"},     {"Check6", "CheCKESI"}};
+    for (const auto& s : steps) {
+        ui::Form3aWindow w;
+        w.findChild<QLineEdit*>("TXTYR")->setText("2024");
+        EXPECT_EQ(test::tabFrom(w, s.from), s.lands) << "Tab from " << s.from;
+    }
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
 }
 
 TEST_F(Form3aTest, TheYearBoxesCheckNothingWhenTheWindowMerelyLosesTheFocus)
