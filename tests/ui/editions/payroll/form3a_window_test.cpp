@@ -124,10 +124,7 @@ TEST_F(Form3aTest, TabWalksTheSwitchThePrintAndExitThenTheMonthAndTheYear)
 {
     {
         ui::Form3aWindow w;
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), "CheCKESI");
+        EXPECT_EQ(test::focusOnOpening(w), "CheCKESI");
     }
     const struct {
         const char* from;

@@ -100,10 +100,7 @@ TEST_F(PfWindowTest, TabWalksTheWindowInItsOrder)
 {
     {
         ui::PfReturnsWindow w;
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), "TXTYR");
+        EXPECT_EQ(test::focusOnOpening(w), "TXTYR");
     }
     const char* const order[] = {"TXTYR",    "MCOMBO",   "DataGrid2", "DataGrid1", "txtadm",
                                  "txtins",   "txteadm",  "txtac1",    "Txtac10",   "txtac2",
