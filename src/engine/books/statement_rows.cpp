@@ -228,24 +228,27 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
     for (size_t i = 0; i < s.statement.postings.size(); ++i) {
         const PostedRow p = s.statement.postings[i];
         running += {p.debit, p.credit};
-        QStringList cells = emptyCells(12);
-        cells[0] = day(p.date);
-        cells[1] = p.type;
-        cells[2] = QString::number(p.voucher);
-        cells[3] = p.opposite;
-        cells[8] = amountCell(p.debit);
-        cells[9] = amountCell(p.credit);
-        cells[10] = closingBalance(running).maskedText();
-        cells[11] = p.narration;
-        const StatementRow posting = postingRow(p, cells);
-        v.rows.push_back(posting);
+        const QString balance = closingBalance(running).maskedText();
 
         const auto kind = documentKindOf(p.type);
-        if (!kind || !billTablesOf(*kind))
+        const auto bill =
+            kind && billTablesOf(*kind) ? s.bills.find({*kind, p.voucher}) : s.bills.end();
+        if (bill == s.bills.end() || bill->second.lines.empty()) {
+            QStringList cells = emptyCells(12);
+            cells[0] = day(p.date);
+            cells[1] = p.type;
+            cells[2] = QString::number(p.voucher);
+            cells[3] = p.opposite;
+            cells[8] = amountCell(p.debit);
+            cells[9] = amountCell(p.credit);
+            cells[10] = balance;
+            cells[11] = p.narration;
+            v.rows.push_back(postingRow(p, cells));
             continue;
-        const auto bill = s.bills.find({*kind, p.voucher});
-        if (bill == s.bills.end())
-            continue;
+        }
+        // A bill's lines begin on its posting's row; the posting's amounts and the balance stand
+        // on the bill's last row, its "Net Amount" row.
+        const DocumentRef document{*kind, p.voucher};
         for (const BillLine& line : bill->second.lines) {
             QStringList l = emptyCells(12);
             l[0] = dayText(line.date);
@@ -256,7 +259,7 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
             l[5] = money::plainText(line.qty);
             l[6] = money::plainText(line.amount);
             l[7] = line.site.value_or(QString());
-            v.rows.push_back({l, posting.document});
+            v.rows.push_back({l, document});
         }
         if (const auto& h = bill->second.header) {
             summary(QStringLiteral("TOTAL"), money::plainText(h->gross));
@@ -269,6 +272,12 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
                 summary(QStringLiteral("Freight ") + h->freightRate, money::plainText(h->freight));
             summary(QStringLiteral("Net Amount"), money::plainText(h->net));
         }
+        // The bill counts as its posting did in the books (a bill paid in part at the counter by
+        // its dues), each side in the sums' own text.
+        QStringList& last = v.rows.writable(v.rows.size() - 1).cells;
+        last[8] = p.debit != 0 ? money::plainText(p.debit) : QString();
+        last[9] = p.credit != 0 ? money::plainText(p.credit) : QString();
+        last[10] = balance;
     }
     v.postingRows = int(v.rows.size());
     QStringList end = emptyCells(12);

@@ -34,9 +34,10 @@ StatementView accountLedgerView(Statement s, bool totalRow);
 // in the last column; no total or end row.
 StatementView bankBookView(Statement s);
 
-// The ledger with items: every posting as in the account ledger, each bill posting followed by
-// its lines and its header's sums ("TOTAL", "Disc.", "Vat", "Freight", "Net Amount"), then
-// "END". The lines and sums are detail: the balance counts the postings alone.
+// The ledger with items: every posting as in the account ledger, but a bill posting as its
+// lines, the first on the posting's own row, then its header's sums ("TOTAL", "Disc.", "Vat",
+// "Freight", "Net Amount") with the posting's debit or credit and the running balance on the
+// "Net Amount" row; then "END". The balance counts the postings as the books hold them.
 StatementView ledgerWithItemsView(const ItemStatement& s);
 
 // Amount cells of the bank book and the ledger with items: above zero "#,##,###.00", else

@@ -26,6 +26,12 @@ QString table(const char* base)
     return db::yt(QString::fromLatin1(base));
 }
 
+// The purchase return's register moves on two rows more after its TOTAL row than the others.
+int emptyRowsBeforeEnd(ReportType kind)
+{
+    return kind == ReportType::PurchaseReturn ? 2 : 0;
+}
+
 }  // namespace
 
 std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* error)
@@ -139,6 +145,8 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
     for (const auto& [column, sum] : totals)
         total.cells[column - 1] = plainAmount(sum);
     sheet.rows.push_back(std::move(total));
+    for (int i = 0; i < emptyRowsBeforeEnd(kind); ++i)
+        sheet.rows.push_back(emptyRow(kFixedCells));
     books::StatementRow end = emptyRow(kFixedCells);
     end.cells[0] = QStringLiteral("END");
     sheet.rows.push_back(std::move(end));

@@ -65,7 +65,8 @@ void showGridReport(const exchange::GridReport& report)
 ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     : QWidget(parent),
       m_spec(std::move(reportSpec)),
-      m_grid(new ReportGrid(int(m_spec.columns.size()), this, gridFont(font())))
+      m_grid(new ReportGrid(m_spec.columnsFromHeadings ? 0 : int(m_spec.columns.size()), this,
+                            gridFont(font())))
 {
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);
@@ -239,7 +240,9 @@ void ReportWindow::display(const ReportContent& content)
     m_content = content;
     QStringList headings;
     const int specColumns = int(m_spec.columns.size());
-    const int cols = std::max(specColumns, int(content.headings.size()));
+    const int cols = m_spec.columnsFromHeadings
+                         ? int(content.headings.size())
+                         : std::max(specColumns, int(content.headings.size()));
     for (int c = 0; c < cols; ++c)
         headings << (c < content.headings.size() ? content.headings[c] : m_spec.columns[c].heading);
     m_grid->fill(std::move(headings), content.rows);

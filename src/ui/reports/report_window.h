@@ -63,6 +63,9 @@ struct ReportSpec {
     QRect gridPlace;  // twips
     std::vector<Label> labels;
     std::vector<Column> columns;  // column 0 first
+    // The fill's headings are the grid's columns, fewer than `columns` or more, where the
+    // report's columns follow what it finds; `columns` then give the widths by column number.
+    bool columnsFromHeadings = false;
     // The grid's rows, the heading row included, where the report gives it a fixed number: the
     // rows below a shorter fill show their numbers only, a longer fill shows whole. 0: the rows
     // of the fill.

@@ -1,6 +1,9 @@
 #include "engine/books/statement_rows.h"
 #include "engine/books/statements.h"
+#include "engine/shell/format.h"
+#include "engine/shell/money.h"
 #include "support/ledger_fixture.h"
+#include "support/saved_bills.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +44,9 @@ QStringList column(const StatementView& v, int cell)
 
 }  // namespace
 
-TEST(LedgerWithItems, ABillPostingIsFollowedByItsLinesAndItsSums)
+// A bill posting is its lines, the first on the posting's own row, then TOTAL and Net Amount;
+// the Net Amount row carries what the posting put in the books and the running balance.
+TEST(LedgerWithItems, ABillPostingIsItsLinesFromItsOwnRowThenItsSumsWithTheBalanceOnNetAmount)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -57,22 +62,23 @@ TEST(LedgerWithItems, ABillPostingIsFollowedByItsLinesAndItsSums)
     const ItemStatement items = ledgerWithItems(db, "Ravi Traders", kApril);
     ASSERT_EQ(items.statement.error, QString());
     const StatementView v = ledgerWithItemsView(items);
-    EXPECT_EQ(column(v, 3), QStringList({"CASH", "Pen", "Book", "", "", "CASH", ""}));
-    EXPECT_EQ(column(v, 5), QStringList({"", "10", "2", "TOTAL", "Net Amount", "", ""}));
-    EXPECT_EQ(column(v, 6), QStringList({"", "200", "300", "500", "500", "", ""}));
-    EXPECT_EQ(v.rows[0].cells[8], "400.00");
-    EXPECT_EQ(v.rows[0].cells[10], "500.00 Dr.");
-    EXPECT_EQ(v.rows[5].cells[10], "400.00 Dr.");
-    EXPECT_EQ(v.rows[6].cells[0], "END");
-    EXPECT_EQ(v.rows[4].cells[8] + v.rows[4].cells[9] + v.rows[4].cells[10], QString())
-        << "the net amount is detail, not a posting";
+    EXPECT_EQ(column(v, 0), QStringList({"02-04-2024", "02-04-2024", "", "", "03-04-2024", "END"}));
+    EXPECT_EQ(column(v, 1), QStringList({"SALES", "SALES", "", "", "RECEIVE", ""}));
+    EXPECT_EQ(column(v, 3), QStringList({"Pen", "Book", "", "", "CASH", ""}));
+    EXPECT_EQ(column(v, 5), QStringList({"10", "2", "TOTAL", "Net Amount", "", ""}));
+    EXPECT_EQ(column(v, 6), QStringList({"200", "300", "500", "500", "", ""}));
+    EXPECT_EQ(column(v, 8), QStringList({"", "", "", "400", "0.00", ""}))
+        << "the bill counts by its dues, on its Net Amount row";
+    EXPECT_EQ(column(v, 9), QStringList({"", "", "", "", "100.00", ""}));
+    EXPECT_EQ(column(v, 10), QStringList({"", "", "", "500.00 Dr.", "400.00 Dr.", ""}));
 
     // Lines lead to the bill; the sums and the end row lead nowhere.
     const DocumentRef bill{DocumentKind::Sale, 21};
+    EXPECT_EQ(v.rows[0].document, bill);
     EXPECT_EQ(v.rows[1].document, bill);
-    EXPECT_EQ(v.rows[2].document, bill);
+    EXPECT_FALSE(v.rows[2].document);
     EXPECT_FALSE(v.rows[3].document);
-    EXPECT_FALSE(v.rows[6].document);
+    EXPECT_FALSE(v.rows[5].document);
 
     // The closing is the account ledger's.
     const StatementView plain = accountLedgerView(accountLedger(db, "Ravi Traders", kApril), true);
@@ -95,11 +101,15 @@ TEST(LedgerWithItems, ReturnsShowTheirLinesUnderTheNewAndTheOlderType)
 
     QSqlDatabase db = db::connection();
     const StatementView v = ledgerWithItemsView(ledgerWithItems(db, "Ravi Traders", kApril));
-    EXPECT_EQ(column(v, 3), QStringList({"CASH", "Pen", "", "", "CASH", "Ink", "CASH", ""}));
-    EXPECT_EQ(v.rows[1].document, (DocumentRef{DocumentKind::SaleReturn, 3}));
-    EXPECT_EQ(v.rows[5].document, (DocumentRef{DocumentKind::PurchaseReturn, 4}));
-    EXPECT_FALSE(v.rows[6].document) << "a challan opens nothing";
-    EXPECT_EQ(v.rows[6].cells[10], "25.00 Dr.");
+    EXPECT_EQ(column(v, 3), QStringList({"Pen", "", "", "Ink", "CASH", ""}));
+    EXPECT_EQ(column(v, 9), QStringList({"", "", "40", "", "0.00", ""}));
+    EXPECT_EQ(v.rows[2].cells[10], "40.00 Cr.");
+    EXPECT_EQ(v.rows[0].document, (DocumentRef{DocumentKind::SaleReturn, 3}));
+    EXPECT_EQ(v.rows[3].document, (DocumentRef{DocumentKind::PurchaseReturn, 4}));
+    EXPECT_EQ(v.rows[3].cells[8] + "|" + v.rows[3].cells[10], "60|20.00 Dr.")
+        << "a bill without its header keeps its amount and balance on its last line";
+    EXPECT_FALSE(v.rows[4].document) << "a challan opens nothing";
+    EXPECT_EQ(v.rows[4].cells[10], "25.00 Dr.");
 }
 
 TEST(LedgerWithItems, WithoutPostingsListsOnlyTheEndRow)
@@ -113,4 +123,48 @@ TEST(LedgerWithItems, WithoutPostingsListsOnlyTheEndRow)
     EXPECT_EQ(v.rows[0].cells[0], "END");
     EXPECT_EQ(v.openingText, "250.00 Cr.");
     EXPECT_EQ(v.closingText, "250.00 Cr.");
+}
+
+// Bills saved by their kinds' stores, in their parties' ledgers: the lines from the posting's
+// row, TOTAL with the gross, Net Amount with the net, and on that row the side the posting
+// takes in the books with the running balance; a bill paid in part counts by its dues.
+TEST(LedgerWithItems, EachKindsBillShowsItsLinesAndCountsOnItsNetAmountRow)
+{
+    struct Case {
+        const entry::DocKind& kind;
+        double paid;
+        bool debit;  // the side the party's posting takes
+    };
+    const Case cases[] = {
+        {entry::kSaleKind, 0, true},           {entry::kSaleKind, 100, true},
+        {entry::kPurchaseKind, 0, false},      {entry::kSalesReturnKind, 0, false},
+        {entry::kPurchaseReturnKind, 0, true},
+    };
+    const Period june{QDate(2024, 6, 1), QDate(2024, 6, 30)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind.ETYPE) + " paid " + std::to_string(c.paid));
+        test::SavedBills b;
+        const QString party = test::partyOf(c.kind);
+        const entry::Document d =
+            test::storeTyped(c.kind, {7, test::kSaleDate, party, "SGST", {}, c.paid},
+                             {{"Pen", 2, 100}, {"Ink", 1, 50}});
+        // The books take the net in whole rupees; the Net Amount row shows it as stored.
+        const double counted = money::rupees(d.totals.NETTOT) - c.paid;
+        QSqlDatabase db = b.file.db();
+        const StatementView v = ledgerWithItemsView(ledgerWithItems(db, party, june));
+        ASSERT_EQ(v.rows.size(), 5u) << "two lines, TOTAL, Net Amount, END";
+        EXPECT_EQ(column(v, 0), QStringList({"15-06-2024", "15-06-2024", "", "", "END"}));
+        EXPECT_EQ(column(v, 1), QStringList({c.kind.ETYPE, c.kind.ETYPE, "", "", ""}));
+        EXPECT_EQ(column(v, 2), QStringList({"7", "7", "", "", ""}));
+        EXPECT_EQ(column(v, 3), QStringList({"Pen", "Ink", "", "", ""}));
+        EXPECT_EQ(column(v, 5), QStringList({"2", "1", "TOTAL", "Net Amount", ""}));
+        EXPECT_EQ(v.rows[2].cells[6], money::plainText(d.totals.TOT));
+        EXPECT_EQ(v.rows[3].cells[6], money::plainText(d.totals.NETTOT));
+        const QString amount = money::plainText(counted);
+        EXPECT_EQ(column(v, 8), QStringList({"", "", "", c.debit ? amount : "", ""}));
+        EXPECT_EQ(column(v, 9), QStringList({"", "", "", c.debit ? "" : amount, ""}));
+        EXPECT_EQ(column(v, 10), QStringList({"", "", "", v.closingText, ""}));
+        EXPECT_EQ(v.closing.amount, counted);
+        EXPECT_EQ(c.debit ? v.debitTotalText : v.creditTotalText, format::threesText(counted));
+    }
 }

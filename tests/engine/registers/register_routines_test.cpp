@@ -162,6 +162,39 @@ TEST(FixedRateRegister, APartyNarrowsItAndEveryReturnAndPurchaseHasItsOwn)
               QStringList({"", "", "TOTAL", "END"}));
 }
 
+// Row 1 empty, the bills from row 2, an empty row, TOTAL; END on the next row, but three rows
+// below TOTAL in the purchase return's register.
+TEST(FixedRateRegister, EndStandsUnderTotalAndThreeRowsBelowItForPurchaseReturns)
+{
+    struct Case {
+        const entry::DocKind& kind;
+        ReportType type;
+        QStringList firstColumn;
+    };
+    const QString day = QStringLiteral("15/06/2024");
+    const Case cases[] = {
+        {entry::kSaleKind, ReportType::Sale, {"", day, "", "TOTAL", "END"}},
+        {entry::kSalesReturnKind, ReportType::SaleReturn, {"", day, "", "TOTAL", "END"}},
+        {entry::kPurchaseKind, ReportType::Purchase, {"", day, "", "TOTAL", "END"}},
+        {entry::kPurchaseReturnKind,
+         ReportType::PurchaseReturn,
+         {"", day, "", "TOTAL", "", "", "END"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.headerTable);
+        Books b;
+        b.save(c.kind, 1, kSaleDate, {{"Pen", 2, 100, 5}});
+        QSqlDatabase db = b.file.db();
+        const std::array<double, 4> rates{5, 12, 18, 28};
+        EXPECT_EQ(column(registers::fixedRateRegister(db, c.type, kJune, {}, rates), 1),
+                  c.firstColumn);
+        QStringList none = c.firstColumn;
+        none.removeAt(1);  // no bill row
+        EXPECT_EQ(column(registers::fixedRateRegister(db, c.type, kJuly, {}, rates), 1), none)
+            << "a period without bills";
+    }
+}
+
 TEST(FixedRateRegister, AMissingRateTableIsToldAndAFailedReadGivesTheDatabaseText)
 {
     Books b;

@@ -3,8 +3,10 @@
 
 #include "engine/shell/globals.h"
 #include "exchange/textprint/ledger_text.h"
+#include "print/engine/preview_window.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
+#include "support/page_texts.h"
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/report_windows.h"
@@ -402,16 +404,37 @@ TEST(LedgerWithItemsWindow, IsOfferedUnderUtilityAsTheLedgerIs)
     ReportWindow* items = report("FRMLEDGER");
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->windowTitle(), "LEDGER WITH  ITEM");
-    EXPECT_EQ(column(items, 4),
-              QStringList({"Sales Account", "Pen", "", "", "CASH", "State Bank", ""}));
-    EXPECT_EQ(column(items, 6), QStringList({"", "10", "TOTAL", "Net Amount", "", "", ""}));
-    EXPECT_EQ(items->grid()->text(7, 1), "END");
+    // The sale's line on its posting's row, its sums below, its net and balance on Net Amount.
+    EXPECT_EQ(column(items, 1),
+              QStringList({"02-04-2024", "", "", "03-04-2024", "05-04-2024", "END"}));
+    EXPECT_EQ(column(items, 4), QStringList({"Pen", "", "", "CASH", "State Bank", ""}));
+    EXPECT_EQ(column(items, 6), QStringList({"10", "TOTAL", "Net Amount", "", "", ""}));
+    EXPECT_EQ(column(items, 9), QStringList({"", "", "500", "50.00", "0.00", ""}));
+    EXPECT_EQ(column(items, 11),
+              QStringList({"", "", "600.00 Dr.", "650.00 Dr.", "450.00 Dr.", ""}));
     EXPECT_TRUE(items->label("LBLHD4")->text().endsWith("CLOSING BALANCE 450.00 Dr."));
     {
         SaleOpener sale;
-        enterOnRow(items, 2);  // the bill's line leads to the bill
+        enterOnRow(items, 1);  // the bill's line leads to the bill
         EXPECT_EQ(sale.opened, std::vector<qint64>{21});
     }
+
+    // The print lists the rows the window shows: the line without amounts, then the sums,
+    // whose captions it has no place for, the net's debit and balance on the last of them.
+    items->button("Command1")->click();
+    print::PreviewWindow* preview = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<print::PreviewWindow*>(top); p && p->isVisible())
+            preview = p;
+    ASSERT_NE(preview, nullptr);
+    const QStringList printed = pageTexts(preview->document());
+    const qsizetype pen = printed.indexOf("Pen");
+    ASSERT_GE(pen, 0);
+    EXPECT_EQ(printed.mid(pen - 3, 6),
+              QStringList({"02.4.2024", "SALES", "21", "Pen", "500.00", "600.00 Dr."}))
+        << printed.join('|').toStdString();
+    EXPECT_FALSE(printed.contains("Sales Account")) << "the bill posting prints as its lines";
+    preview->close();
 }
 
 TEST(PartyLedgerWindow, TheSaleWindowsLedgerButtonOpensItsOptions)

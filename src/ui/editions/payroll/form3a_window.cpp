@@ -80,6 +80,9 @@ Form3aWindow::Form3aWindow(QWidget* parent) : QWidget(parent)
     bottom->addWidget(exit);
     layout->addLayout(bottom);
 
+    tabInOrder(this, {"CheCKESI", "cmdref", "CMDPRINT", "CMDEXIT", "MCOMBO", "TXTYR", "Check2",
+                      "Check3", "Check4", "Check5", "Check6", "DataGrid1", "DataGrid2"});
+
     connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });

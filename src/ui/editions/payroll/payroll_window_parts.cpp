@@ -5,6 +5,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/messages.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
@@ -33,6 +34,21 @@ YearMonthRow addYearMonthRow(QWidget* owner, QBoxLayout* into)
         row->addWidget(w);
     into->addLayout(row);
     return {year, month};
+}
+
+void tabInOrder(QWidget* window, std::initializer_list<const char*> names)
+{
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+        if (!control)
+            continue;
+        if (auto* grid = qobject_cast<QAbstractItemView*>(control))
+            grid->setTabKeyNavigation(false);
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void previewPayrollPrint(const print::PayrollPrint& print, print::PrintOutput* output)

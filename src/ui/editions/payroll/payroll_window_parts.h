@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QBoxLayout;
 class QComboBox;
 class QLineEdit;
@@ -22,6 +24,10 @@ struct YearMonthRow {
     QComboBox* month;
 };
 YearMonthRow addYearMonthRow(QWidget* owner, QBoxLayout* into);
+
+// Tab goes through `window`'s controls of these names in this order, and from the last back to
+// the first; a grid among them passes Tab on to the next control instead of its next cell.
+void tabInOrder(QWidget* window, std::initializer_list<const char*> names);
 
 // Shows a payroll print in the preview (the program's, unless a test gives its own output) and
 // tells the user when it cannot be made.

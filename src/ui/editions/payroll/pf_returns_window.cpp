@@ -125,6 +125,11 @@ PfReturnsWindow::PfReturnsWindow(QWidget* parent) : QWidget(parent)
     connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });
     connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
 
+    tabInOrder(this,
+               {"TXTYR",    "MCOMBO",   "DataGrid2", "DataGrid1", "txtadm",   "txtins",  "txteadm",
+                "txtac1",   "Txtac10",  "txtac2",    "txtac21",   "txtac22",  "txtgd",   "CMDEXIT",
+                "Command1", "Checkesi", "Command2",  "Command3",  "Command4", "txtstatu"});
+
     if (const auto company = db::payrollCompany(&m_companyError))
         m_company = {company->name, company->code, company->groupCode, company->esiCode};
     m_year->setFocus();

@@ -30,26 +30,40 @@ using namespace payroll;
 
 namespace {
 
-// The entry boxes in the order they are filled, with the row field each shows.
+// The entry boxes as they stand on the window: the allowances in the left half, the deductions
+// in the right, each half in three lines; with the row field each shows.
+enum Half { allowance, deduction };
 struct EntryBox {
     const char* name;
     const char* label;
     SalaryField field;
+    Half half;
+    int line;
 };
 const std::vector<EntryBox>& entryBoxes()
 {
     static const std::vector<EntryBox> boxes = {
-        {"TXTBASIC", "BASIC", basic},           {"TXTWORK", "WORK_DAYS", work_day},
-        {"TXTEL", "EL", el},                     {"TXTCL", "CL", cl},
-        {"TXTMED", "MED LEAVE", med},            {"TXTSPC", "SP LEAVE", spcl},
-        {"TXTFPB", "50 % OF BASIC", BASIC_50},   {"TXTTOTAL", "TOTAL BASIC", TOTAL_BASIC},
-        {"TXTOTHERS", "OTHERS", OTHERS},         {"TXTPDUE", "PREVIOUS SALARY DUE", PRV_DUES},
-        {"TXTGPF", "GPF", GPF},                  {"TXTCPF", "CPF", CPF},
-        {"TXTGLI", "GLI", GLI},                  {"TXTHR", "H.R", HR},
-        {"TXTWT", "W.T.", WT},                   {"TXTADVANCE", "PAY ADV", PAY_ADV},
-        {"TXTFE_AD", "FEST ADV", FEST_ADV},      {"TXTMED_AD", "CPF LOAN", MED_ADV},
-        {"TXTOTHER", "OTHER DEDUCTION", OTHER_DEDUCT}, {"TXTBANK", "BANK LOAN", BANK_LOAN},
-        {"TXTITAX", "INCOME TAX", I_TAX}};
+        {"TXTWORK", "WORK_DAYS", work_day, allowance, 0},
+        {"TXTEL", "EL", el, allowance, 0},
+        {"TXTCL", "CL", cl, allowance, 0},
+        {"TXTSPC", "SP LEAVE", spcl, allowance, 0},
+        {"TXTMED", "MED LEAVE", med, allowance, 0},
+        {"TXTBASIC", "BASIC", basic, allowance, 1},
+        {"TXTFPB", "50 % OF BASIC", BASIC_50, allowance, 1},
+        {"TXTTOTAL", "TOTAL BASIC", TOTAL_BASIC, allowance, 1},
+        {"TXTOTHERS", "OTHERS", OTHERS, allowance, 2},
+        {"TXTPDUE", "PREVIOUS SALARY DUE", PRV_DUES, allowance, 2},
+        {"TXTGPF", "GPF", GPF, deduction, 0},
+        {"TXTCPF", "CPF", CPF, deduction, 0},
+        {"TXTGLI", "GLI", GLI, deduction, 0},
+        {"TXTHR", "H.R", HR, deduction, 0},
+        {"TXTWT", "W.T.", WT, deduction, 1},
+        {"TXTADVANCE", "PAY ADV", PAY_ADV, deduction, 1},
+        {"TXTFE_AD", "FEST ADV", FEST_ADV, deduction, 1},
+        {"TXTMED_AD", "CPF LOAN", MED_ADV, deduction, 1},
+        {"TXTITAX", "INCOME TAX", I_TAX, deduction, 2},
+        {"TXTOTHER", "OTHER DEDUCTION", OTHER_DEDUCT, deduction, 2},
+        {"TXTBANK", "BANK LOAN", BANK_LOAN, deduction, 2}};
     return boxes;
 }
 
@@ -104,13 +118,29 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     m_name = labelled(top, 0, 6, "TXTEMPNAME", "NAME");
     layout->addLayout(top);
 
-    auto* entries = new QGridLayout;
-    int at = 0;
+    // Each half under its heading, a rule between them.
+    auto* entries = new QHBoxLayout;
+    QGridLayout* halves[2] = {new QGridLayout, new QGridLayout};
+    const char* const headings[2] = {"ALLOWANCE", "DEDUCTION"};
+    for (const Half h : {allowance, deduction}) {
+        if (h == deduction) {
+            auto* rule = new QFrame;
+            rule->setFrameShape(QFrame::VLine);
+            entries->addWidget(rule);
+        }
+        auto* half = new QVBoxLayout;
+        half->addWidget(new QLabel(QString::fromLatin1(headings[h])));
+        half->addLayout(halves[h]);
+        half->addStretch();
+        entries->addLayout(half);
+    }
+    int column[2][3] = {};
     for (const EntryBox& b : entryBoxes()) {
-        QLineEdit* edit = labelled(entries, at / 4, (at % 4) * 2, b.name, b.label);
+        int& at = column[b.half][b.line];
+        QLineEdit* edit = labelled(halves[b.half], b.line, at, b.name, b.label);
+        at += 2;
         edit->setReadOnly(shownOnly(b.field));
         m_boxes[QString::fromLatin1(b.name)] = edit;
-        ++at;
     }
     layout->addLayout(entries);
 
@@ -133,21 +163,28 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_totals);
 
     auto* buttons = new QHBoxLayout;
+    auto frame = [&](const char* title) {
+        auto* box = new QGroupBox(QString::fromLatin1(title));
+        buttons->addWidget(box);
+        return new QHBoxLayout(box);
+    };
+    QHBoxLayout* into = nullptr;
     auto button = [&](const char* name, const char* text, auto slot) {
         auto* b = new QPushButton(QString::fromLatin1(text));
         b->setObjectName(QString::fromLatin1(name));
         connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b);
+        into->addWidget(b);
     };
+    into = frame("SHEET");
     button("Command1", "SAVE", [this] { save(); });
     button("CMDEXIT", "EXIT", [this] { Windows::closeWithFrame(this); });
+    into = frame("");
     button("Command3", "FIRST", [this] { showRow(0); });
     button("Command4", "NEXT", [this] { step(1); });
     button("Command5", "PREVIOUS", [this] { step(-1); });
     button("Command6", "LAST", [this] { showRow(int(m_rows.size()) - 1); });
     button("Command8", "ENTRY CONFIRMED", [this] { confirmEntry(); });
-    auto* slipFrame = new QGroupBox(QStringLiteral("PAY SLIP"));
-    auto* slip = new QHBoxLayout(slipFrame);
+    QHBoxLayout* slip = frame("PAY SLIP");
     m_slips = new QRadioButton(QStringLiteral("PAYSLIP"));
     m_slips->setObjectName(QStringLiteral("Option2"));
     auto* sheet = new QRadioButton(QStringLiteral("SHEET"));
@@ -161,7 +198,6 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     for (QWidget* w : std::initializer_list<QWidget*>{m_slips, sheet, slipLabel, m_slipCode, printButton})
         slip->addWidget(w);
-    buttons->addWidget(slipFrame);
     layout->addLayout(buttons);
 
     connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });

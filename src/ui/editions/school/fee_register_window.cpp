@@ -44,9 +44,12 @@ ReportWindow* openFeeRegister()
     s.labels = {{"LBLHD1", {0, 0, 15135, 375}},      {"LBLHD2", {0, 480, 15135, 375}},
                 {"LBLHD3", {0, 960, 15135, 375}},    {"LBLDBTOT", {9400, 7300, 1500, 375}},
                 {"LBLCBTOT", {10700, 7300, 1500, 375}}};
+    // A column per fee head between BILL NO and TOTAL; the widths go by column number.
     s.columns = {{"SL", 500},  {"DATE", 1500}, {"NAME", 4000}, {"BILL NO", 1000},
                  {"", 1500},   {"", 1000},     {"", 1000},     {"", 1000},
                  {"", 1500}};
+    s.columnsFromHeadings = true;
+    s.gridRows = 5000;  // 4999 numbered rows
     s.enterColour = QColor(125, 125, 255);
     s.leaveColour = Qt::white;
     s.fillOnActivation = true;

@@ -12,6 +12,7 @@
 #include "support/page_texts.h"
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
+#include "support/tab_walk.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,26 @@ TEST_F(Form3aTest, EachTotalIsTheSumOfItsColumnToTheLastDecimal)
         EXPECT_EQ(totals->item(0, column(totals, "epfYE_total"))->text(), c.employeeTotal);
         EXPECT_EQ(totals->item(0, column(totals, "epfYr_total"))->text(), c.employerTotal);
     }
+
+// The window opens on the ESI switch, and Tab walks the bottom row, then the month, then the
+// year; a year that passes sends the focus on to the month list.
+TEST_F(Form3aTest, TabWalksTheSwitchThePrintAndExitThenTheMonthAndTheYear)
+{
+    {
+        ui::Form3aWindow w;
+        EXPECT_EQ(test::focusOnOpening(w), "CheCKESI");
+    }
+    const struct {
+        const char* from;
+        const char* lands;
+    } steps[] = {{"CheCKESI", "CMDPRINT"}, {"CMDPRINT", "CMDEXIT"}, {"CMDEXIT", "MCOMBO"},
+                 {"MCOMBO", "TXTYR"},      {"TXTYR", "MCOMBO"},     {"Check6", "CheCKESI"}};
+    for (const auto& s : steps) {
+        ui::Form3aWindow w;
+        w.findChild<QLineEdit*>("TXTYR")->setText("2024");
+        EXPECT_EQ(test::tabFrom(w, s.from), s.lands) << "Tab from " << s.from;
+    }
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
 }
 
 TEST_F(Form3aTest, TheYearBoxesCheckNothingWhenTheWindowMerelyLosesTheFocus)

@@ -8,6 +8,7 @@
 #include "support/page_texts.h"
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
+#include "support/tab_walk.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,44 @@ TEST_F(PfWindowTest, AYearThatIsNoneBecomes0)
     year->setText("2024ab");
     w.yearLeft();
     EXPECT_EQ(year->text(), "2024ab");
+}
+
+// The window opens in the year box; Tab goes from the year and the month through the totals and
+// the lines (once a month shows them), down the amount boxes, to EXIT, the prints and the rate,
+// and from the rate back to the year.
+TEST_F(PfWindowTest, TabWalksTheWindowInItsOrder)
+{
+    {
+        ui::PfReturnsWindow w;
+        EXPECT_EQ(test::focusOnOpening(w), "TXTYR");
+    }
+    const char* const order[] = {"TXTYR",    "MCOMBO",   "DataGrid2", "DataGrid1", "txtadm",
+                                 "txtins",   "txteadm",  "txtac1",    "Txtac10",   "txtac2",
+                                 "txtac21",  "txtac22",  "txtgd",     "CMDEXIT",   "Command1",
+                                 "Checkesi", "Command2", "Command3",  "Command4",  "txtstatu"};
+    const int n = int(std::size(order));
+    for (const bool shown : {false, true}) {
+        for (int i = 0; i < n; ++i) {
+            const QString from = QString::fromLatin1(order[i]);
+            if (!shown && from.startsWith("DataGrid"))
+                continue;  // hidden until a month shows them
+            int next = (i + 1) % n;
+            if (!shown && next == 2)
+                next = 4;
+            ui::PfReturnsWindow w;
+            if (shown) {  // July picked from the list
+                auto* month = w.findChild<QComboBox*>("MCOMBO");
+                month->setCurrentIndex(month->findText("July"));
+                w.findChild<QLineEdit*>("TXTYR")->setText("2024");
+                w.chooseMonth();
+            }
+            // An empty year becomes "0" as the focus leaves it and sends the focus nowhere.
+            w.findChild<QLineEdit*>("TXTYR")->clear();
+            EXPECT_EQ(test::tabFrom(w, order[i]), order[next])
+                << "Tab from " << order[i] << (shown ? " with the month shown" : "");
+        }
+    }
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
 }
 
 TEST_F(PfWindowTest, AMonthShowsItsLinesAmountsAndRecordAndAMonthWithoutRowsKeepsThem)

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -178,6 +181,116 @@ TEST_F(SalaryWindowTest, NextOnTheLastRowThenPreviousShowsTheLastRowAgain)
     EXPECT_EQ(grid->item(1, work_day)->text(), "31");
     click("Command4");
     EXPECT_EQ(edit("TXTEMP_CODE")->text(), "2");
+}
+
+// The window as it is laid out, from the top: the year, month, code and name line; the
+// allowances under their heading on the left and the deductions under theirs on the right,
+// three lines each, a rule between the halves; the two grids; and the three frames at the foot.
+TEST_F(SalaryWindowTest, TheBoxesStandInTheirHalvesAndLinesUnderTheirHeadingsWithTheFramesBelow)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto at = [&](const QWidget* w) { return w->mapTo(&window, QPoint(0, 0)); };
+    const auto labelOf = [&](const QWidget* box) -> const QLabel* {
+        for (const QLabel* l : window.findChildren<QLabel*>())
+            if (l->buddy() == box)
+                return l;
+        return nullptr;
+    };
+    const auto labelled = [&](const QString& text) -> const QLabel* {
+        for (const QLabel* l : window.findChildren<QLabel*>())
+            if (l->text() == text)
+                return l;
+        return nullptr;
+    };
+    struct Line {
+        const char* area;                                        // a heading, or the top line
+        std::vector<std::pair<const char*, const char*>> boxes;  // name, label beside it
+    };
+    const Line lines[] = {
+        {"top",
+         {{"TXTYR", "YEAR"},
+          {"MCOMBO", "MONTH"},
+          {"TXTEMP_CODE", "EMP_CODE"},
+          {"TXTEMPNAME", "NAME"}}},
+        {"ALLOWANCE",
+         {{"TXTWORK", "WORK_DAYS"},
+          {"TXTEL", "EL"},
+          {"TXTCL", "CL"},
+          {"TXTSPC", "SP LEAVE"},
+          {"TXTMED", "MED LEAVE"}}},
+        {"ALLOWANCE",
+         {{"TXTBASIC", "BASIC"}, {"TXTFPB", "50 % OF BASIC"}, {"TXTTOTAL", "TOTAL BASIC"}}},
+        {"ALLOWANCE", {{"TXTOTHERS", "OTHERS"}, {"TXTPDUE", "PREVIOUS SALARY DUE"}}},
+        {"DEDUCTION", {{"TXTGPF", "GPF"}, {"TXTCPF", "CPF"}, {"TXTGLI", "GLI"}, {"TXTHR", "H.R"}}},
+        {"DEDUCTION",
+         {{"TXTWT", "W.T."},
+          {"TXTADVANCE", "PAY ADV"},
+          {"TXTFE_AD", "FEST ADV"},
+          {"TXTMED_AD", "CPF LOAN"}}},
+        {"DEDUCTION",
+         {{"TXTITAX", "INCOME TAX"}, {"TXTOTHER", "OTHER DEDUCTION"}, {"TXTBANK", "BANK LOAN"}}},
+    };
+    const QFrame* rule = nullptr;
+    for (const QFrame* f : window.findChildren<QFrame*>())
+        if (f->frameShape() == QFrame::VLine)
+            rule = f;
+    ASSERT_NE(rule, nullptr) << "a rule between the halves";
+    const int ruleX = at(rule).x();
+    const auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    std::map<std::string, int> lastLine;  // the top of the area's line above
+    for (const Line& line : lines) {
+        const std::string area = line.area;
+        const QWidget* first = window.findChild<QWidget*>(line.boxes[0].first);
+        ASSERT_NE(first, nullptr) << line.boxes[0].first;
+        const int top = at(first).y();
+        if (area != "top") {
+            const QLabel* heading = labelled(QString::fromLatin1(line.area));
+            ASSERT_NE(heading, nullptr) << line.area;
+            EXPECT_LT(at(heading).y(), top) << line.area << " heads " << line.boxes[0].first;
+            EXPECT_GT(top, at(window.findChild<QWidget*>("TXTYR")).y());
+            EXPECT_LT(top, at(grid).y()) << line.boxes[0].first << " above the grid";
+        }
+        if (lastLine.count(area)) {
+            EXPECT_GT(top, lastLine[area]) << line.boxes[0].first << " on a line of its own";
+        }
+        lastLine[area] = top;
+        int left = -1;
+        for (const auto& [name, caption] : line.boxes) {
+            const QWidget* box = window.findChild<QWidget*>(name);
+            ASSERT_NE(box, nullptr) << name;
+            const QLabel* label = labelOf(box);
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_EQ(label->text(), caption) << name;
+            EXPECT_LT(at(label).x(), at(box).x()) << caption << " beside " << name;
+            EXPECT_EQ(at(box).y(), top) << name << " on the line of " << line.boxes[0].first;
+            EXPECT_GT(at(label).x(), left) << name << " after the box before it";
+            left = at(box).x();
+            if (area == "ALLOWANCE") {
+                EXPECT_LT(at(box).x() + box->width(), ruleX) << name << " left of the rule";
+            } else if (area == "DEDUCTION") {
+                EXPECT_GT(at(label).x(), ruleX) << name << " right of the rule";
+            }
+        }
+    }
+    EXPECT_LT(at(grid).y(), at(window.findChild<QWidget*>("DataGrid2")).y());
+
+    const struct {
+        const char* frame;
+        std::vector<const char*> controls;
+    } frames[] = {{"SHEET", {"Command1", "CMDEXIT"}},
+                  {"", {"Command3", "Command4", "Command5", "Command6", "Command8"}},
+                  {"PAY SLIP", {"Option2", "Option1", "TXT_ECODE", "Command2"}}};
+    for (const auto& f : frames) {
+        const QWidget* first = window.findChild<QWidget*>(f.controls[0]);
+        ASSERT_NE(first, nullptr) << f.controls[0];
+        const auto* frame = qobject_cast<const QGroupBox*>(first->parentWidget());
+        ASSERT_NE(frame, nullptr) << f.controls[0] << " stands in a frame";
+        EXPECT_EQ(frame->title(), f.frame) << f.controls[0];
+        for (const char* name : f.controls)
+            EXPECT_EQ(window.findChild<QWidget*>(name)->parentWidget(), frame) << name;
+        EXPECT_GT(at(frame).y(), at(window.findChild<QWidget*>("DataGrid2")).y()) << f.frame;
+    }
 }
 
 TEST(SalaryWindowMonths, TheMonthListIsMonthdInItsOwnOrderWithRepeats)

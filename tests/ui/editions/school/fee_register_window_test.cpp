@@ -10,6 +10,7 @@
 #include "exchange/textprint/fee_register_text.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 #include "ui/reports/report_grid.h"
 #include "ui/reports/report_window.h"
 
@@ -62,4 +63,67 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
         top->close();
     G().PERIOD_CHOICE.range.reset();
     G().COMP_N.clear();
+}
+
+// The grid has a column for each of the year's k fee heads between BILL NO and TOTAL, k + 5 in
+// all, each as wide as its place says whatever it holds, and 5000 rows, every one numbered.
+TEST(FeeRegisterWindow, TheGridHasAColumnPerFeeHeadAndFiveThousandNumberedRows)
+{
+    struct Case {
+        QStringList heads;
+        QStringList headings;  // columns 4 on
+    };
+    const Case cases[] = {
+        {{}, {"TOTAL"}},  // and no bill to list
+        {{"TUITION FEE", "BUS", "LAB"}, {"BUS", "LAB", "TUITIO", "TOTAL"}},
+        {{"A1", "A2", "A3", "A4", "A5", "A6"}, {"A1", "A2", "A3", "A4", "A5", "A6", "TOTAL"}},
+    };
+    // The widths by column number (twips); 0: the grid's own.
+    const int widths[] = {500, 1500, 4000, 1000, 1500, 1000, 1000, 1000, 1500, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heads.join(',').toStdString());
+        test::TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        ui::ScriptedMessagesScope messages;
+        for (const QString& head : c.heads)
+            file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
+                      {head});
+        file.exec(
+            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('Ravi', 'Sundry Debtors')")
+                .arg(db::yt("ACCOUNT")));
+        const int bills = c.heads.isEmpty() ? 0 : 1;
+        if (bills) {
+            entry::FeeBill fees;
+            fees.number = 1;
+            fees.date = QDate(2024, 4, 30);
+            fees.name = QStringLiteral("Ravi");
+            fees.lines = {{c.heads[0], {2024, 4, 1}, {2024, 4, 30}, "", 1, 300, 300}};
+            const entry::FeeSaveResult saved = entry::FeeBillStore().save(fees);
+            ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        }
+        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/04/2024"};
+        ui::ReportWindow* w = ui::openFeeRegister();
+        ASSERT_NE(w, nullptr);
+        auto* grid = w->findChild<ui::ReportGrid*>("MF2");
+        ASSERT_NE(grid, nullptr);
+        const QStringList headings = QStringList{"SL", "DATE", "NAME", "BILL NO"} + c.headings;
+        ASSERT_EQ(grid->cols(), c.heads.size() + 5);
+        for (int col = 0; col < grid->cols(); ++col) {
+            EXPECT_EQ(grid->text(0, col), headings[col]) << "column " << col;
+            if (widths[col] > 0) {
+                EXPECT_EQ(grid->columnWidth(col), ui::px(widths[col])) << "column " << col;
+            }
+        }
+        EXPECT_EQ(grid->rows(), 5000);
+        for (int row : {1, 2, 3, 4, 5, 4999})
+            EXPECT_EQ(grid->text(row, 0), QString::number(row)) << "row " << row;
+        EXPECT_EQ(grid->text(1, 3), bills ? "1" : "");
+        EXPECT_EQ(grid->text(bills + 2, 1), "TOTAL");
+        EXPECT_EQ(grid->text(bills + 2, 4 + c.heads.size()), bills ? "300" : "0");
+        EXPECT_EQ(grid->text(bills + 3, 1), "END");
+        EXPECT_EQ(grid->text(bills + 4, 1), "");
+        for (QWidget* top : QApplication::topLevelWidgets())
+            top->close();
+        G().PERIOD_CHOICE.range.reset();
+    }
 }

@@ -157,17 +157,19 @@ TEST(RegisterRoutines, FillFieldsHeadsEachKindWithItsPeriodMonthFirst)
     Routines r;
     G().FDATE1 = QDate(2017, 4, 1);
     G().FDATE2 = QDate(2018, 3, 31);
+    // No bill in the period: TOTAL on row 3, END under it or, for purchase returns, on row 6.
     const struct {
         const char *option, *from, *to, *title;
+        int endRow;
     } cases[] = {
         {"Option1", "01/04/2017", "31/03/2018",
-         "BILL WISE SALE DETAILS FROM  04/01/2017 TO 03/31/2018"},
+         "BILL WISE SALE DETAILS FROM  04/01/2017 TO 03/31/2018", 4},
         {"Option5", "05/04/2017", "31/03/2018",
-         "BILL WISE SALE RETURN DETAILS FROM  04/05/2017 TO 03/31/2018"},
+         "BILL WISE SALE RETURN DETAILS FROM  04/05/2017 TO 03/31/2018", 4},
         {"Option7", "01/04/2017", "28/02/2018",
-         "BILL WISE PURCHASE DETAILS FROM  04/01/2017 TO 02/28/2018"},
+         "BILL WISE PURCHASE DETAILS FROM  04/01/2017 TO 02/28/2018", 4},
         {"Option6", "12/10/2017", "13/11/2017",
-         "BILL WISE PURCHASE RETURN  DETAILS FROM  10/12/2017 TO 11/13/2017"},
+         "BILL WISE PURCHASE RETURN  DETAILS FROM  10/12/2017 TO 11/13/2017", 6},
     };
     for (const auto& c : cases) {
         RegisterHubWindow* hub = r.hub(c.from, c.to);
@@ -178,6 +180,9 @@ TEST(RegisterRoutines, FillFieldsHeadsEachKindWithItsPeriodMonthFirst)
         EXPECT_TRUE(r.messages->texts().isEmpty()) << r.messages->texts().join('|').toStdString();
         EXPECT_EQ(caption(w, "LBLHD3"), c.title) << c.option;
         EXPECT_EQ(caption(w, "LBLHD2"), "Ganesh Stores") << c.option;
+        EXPECT_EQ(w->grid()->text(3, 1), "TOTAL") << c.option;
+        for (int row = 4; row <= c.endRow; ++row)
+            EXPECT_EQ(w->grid()->text(row, 1), row == c.endRow ? "END" : "") << c.option << row;
     }
 }
 
