@@ -93,7 +93,6 @@ VoucherKind contra()
     k.debitGroups = kMoneyGroups;
     k.creditGroups = kMoneyGroups;
     k.cashOrBankOnly = true;
-    k.unmarkedLinesPost = true;
     k.carriesNarration = true;
     k.carriesReference = true;
     k.deleteType = shell::kSuperAdmin;

@@ -73,8 +73,6 @@ struct VoucherKind {
     // A line naming a bill that no bill carries is stored as a line without a bill (payment);
     // else the save is refused.
     bool unknownBillIsNone = false;
-    // A line without its D/C mark posts on the side of its amount (contra); else it is refused.
-    bool unmarkedLinesPost = false;
     // The bills shown for reference while a line's account is entered, by the line's side.
     std::optional<books::BillBook> debitBills;
     std::optional<books::BillBook> creditBills;

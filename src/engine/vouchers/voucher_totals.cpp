@@ -27,7 +27,8 @@ bool lineIsWhole(const VoucherKind& kind, const VoucherLine& line)
         return d > 0;
     if (line.isCredit())
         return c > 0;
-    return kind.unmarkedLinesPost && format::trimBlanks(line.side).isEmpty();
+    // Without its D/C mark a line posts on the side of its amount.
+    return !kind.againstPayMode && format::trimBlanks(line.side).isEmpty();
 }
 
 }  // namespace

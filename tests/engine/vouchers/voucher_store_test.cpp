@@ -380,6 +380,12 @@ TEST_F(VoucherStoreTest, ALineOfNoBillOrNoAmountIsStoredAndPostsOnlyItsAmounts)
         {voucher(VoucherKindId::Contra, 2, {noMark, voucherLine("C", "CASH", 100)}),
          2,
          {"SBI|100|0", "CASH|0|100"}},
+        {voucher(VoucherKindId::Journal, 1, {noMark, voucherLine("C", "Rent", 100)}),
+         2,
+         {"SBI|100|0", "Rent|0|100"}},
+        {voucher(VoucherKindId::Payment, 3, {noMark, voucherLine("C", "CASH", 100)}),
+         2,
+         {"SBI|100|0", "CASH|0|100"}},
     };
     const QStringList purchases = dump("DPUR");
     const QStringList sales = dump("DSALE");
@@ -417,10 +423,14 @@ TEST_F(VoucherStoreTest, ALineOfNoBillOrNoAmountIsStoredAndPostsOnlyItsAmounts)
                   .toString(),
               "0,0")
         << "the number no bill carries names none";
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT rem FROM %1 WHERE BILL_NO = 2 AND dsl = 1")
-                              .arg(db::yt("CONTRA")))
-                  .toString(),
-              " ");
+    for (const auto& [table, number] :
+         {std::pair{"CONTRA", 2}, std::pair{"JOURNAL", 1}, std::pair{"PAYMENT", 3}})
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT rem FROM %1 WHERE BILL_NO = ? AND dsl = 1")
+                                  .arg(db::yt(table)),
+                              {number})
+                      .toString(),
+                  " ")
+            << table;
 
     // A bill saved later under the number is not paid by the voucher: taking the voucher back
     // leaves its dues as they are.

@@ -112,8 +112,6 @@ TEST(VoucherChecks, RefuseWhatCannotBeSavedWithTheShopsTexts)
          "ROW 2: LINE NOT COMPLETE"},
         {voucher(VoucherKindId::Journal, {both, voucherLine("C", "B", 50)}),
          "ROW 1: LINE NOT COMPLETE"},
-        {voucher(VoucherKindId::Journal, {voucherLine("C", "B", 50), noSide}),
-         "ROW 2: LINE NOT COMPLETE"},
         {voucher(VoucherKindId::Journal, {voucherLine("C", "B", 50), wrongSide}),
          "ROW 2: LINE NOT COMPLETE"},
         {voucher(VoucherKindId::Contra, {voucherLine("C", "B", 50), voucherLine("D", "A", -50)}),
@@ -127,11 +125,13 @@ TEST(VoucherChecks, RefuseWhatCannotBeSavedWithTheShopsTexts)
         {voucher(VoucherKindId::Journal, {voucherLine("D", "A", 0.1), voucherLine("D", "B", 0.2),
                                           voucherLine("C", "C", 0.3)}),
          ""},
-        // a contra line without its D/C mark posts on the side of its amount; a line without
-        // an amount posts nothing
+        // a line without its D/C mark posts on the side of its amount; a line without an
+        // amount posts nothing
         {voucher(VoucherKindId::Contra,
                  {voucherLine("C", "B", 50), noSide, voucherLine("D", "C", 0)}),
          ""},
+        {voucher(VoucherKindId::Journal, {voucherLine("C", "B", 50), noSide}), ""},
+        {voucher(VoucherKindId::Payment, {noSide, voucherLine("C", "B", 50)}), ""},
         {voucher(VoucherKindId::Journal,
                  {voucherLine("C", "B", 50), voucherLine("D", "A", 50), voucherLine("D", "C", 0)}),
          ""},
