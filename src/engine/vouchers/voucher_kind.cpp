@@ -19,7 +19,6 @@ VoucherKind payment()
     // The paid side's list follows the setting SD_V_PAY_YN; the paying side is cash or bank.
     k.creditGroups = kMoneyGroups;
     k.settles = Settles::PurchaseBillsOfDebitAccount;
-    k.unknownBillIsNone = true;
     k.debitBills = books::BillBook::Purchase;
     k.creditBills = books::BillBook::Purchase;
     k.deleteType = shell::kAccountDeleter;
@@ -44,6 +43,7 @@ VoucherKind receipt()
     k.againstPayMode = true;
     k.payModeGroups = kMoneyGroups;
     k.settles = Settles::SaleBillsOfParty;
+    k.billMismatch = BillMismatch::RestWithoutBill;
     k.creditBills = books::BillBook::Sale;
     k.partyBills = books::BillBook::Sale;
     k.courseColumn = "D_TBL_P_NAME";

@@ -147,8 +147,11 @@ TEST(VoucherChecks, AReceiptNeedsNoAccountOnItsLinesAndNoSecondSide)
     Voucher v = voucher(VoucherKindId::Receipt, {receiptLine("CASH RECEIVED", 1500.25, 12)});
     v.date = kYearEnd;
     EXPECT_EQ(checkVoucher(v, kYearStart, kYearEnd), "");
+    // a bill number without an amount is a line; neither is none
+    v.lines.push_back(receiptLine("CHEQUE", 0, 12));
+    EXPECT_EQ(checkVoucher(v, kYearStart, kYearEnd), "");
     v.lines.push_back(receiptLine("CHEQUE", 0));
-    EXPECT_EQ(checkVoucher(v, kYearStart, kYearEnd), "ROW 2: LINE NOT COMPLETE");
+    EXPECT_EQ(checkVoucher(v, kYearStart, kYearEnd), "ROW 3: LINE NOT COMPLETE");
 }
 
 TEST(ReceiptFigures, NetIsTheLineTotalAndTheReceivedAmountIsItsRupees)
