@@ -44,6 +44,7 @@ VoucherKind receipt()
     k.payModeGroups = kMoneyGroups;
     k.settles = Settles::SaleBillsOfParty;
     k.billMismatch = BillMismatch::RestWithoutBill;
+    k.recallsByBill = true;
     k.creditBills = books::BillBook::Sale;
     k.partyBills = books::BillBook::Sale;
     k.courseColumn = "D_TBL_P_NAME";

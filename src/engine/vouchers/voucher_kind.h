@@ -83,6 +83,9 @@ struct VoucherKind {
 
     Settles settles = Settles::Nothing;
     BillMismatch billMismatch = BillMismatch::UnknownIsNone;
+    // A recalled voucher's lines come in the order of the bills they name (receipt); else as
+    // they were typed.
+    bool recallsByBill = false;
     // The bills shown for reference while a line's account is entered, by the line's side.
     std::optional<books::BillBook> debitBills;
     std::optional<books::BillBook> creditBills;

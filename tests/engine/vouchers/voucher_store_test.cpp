@@ -200,7 +200,8 @@ TEST_F(VoucherStoreTest, EveryKindComesBackAsSavedAndASecondSaveChangesNoRow)
         voucher(VoucherKindId::Payment, 1,
                 {voucherLine("D", "MEHTA & CO", 450.75, "21", "PART"),
                  voucherLine("C", "SBI", 450.75)}),
-        receipt(1, {receiptLine("CHEQUE", 1500.5, 31), receiptLine("CASH", 99)}),
+        // a receipt's lines come back in the order of their bills
+        receipt(1, {receiptLine("CASH", 99), receiptLine("CHEQUE", 1500.5, 31)}),
         voucher(VoucherKindId::Journal, 1,
                 {voucherLine("D", "Rent", 10, "R1", "A"), voucherLine("D", "Expenses", 5),
                  voucherLine("C", "CASH", 15)}),

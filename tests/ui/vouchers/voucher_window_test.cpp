@@ -849,6 +849,38 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
+// Whatever order they were typed in, a receipt's lines come back in the order of the bills
+// they pay, numbered by their place.
+TEST_F(VoucherWindowTest, AReceiptsLinesComeBackInTheOrderOfTheirBills)
+{
+    for (const auto& [bill, net] :
+         {std::pair{20, 200000}, std::pair{30, 1000}, std::pair{40, 5000}})
+        storeTyped(entry::kSaleKind, {.number = bill, .date = kDay, .party = "Ravi Stores"},
+                   {{"Pen", 1, double(net), 0}});
+    vouchers::Voucher v =
+        makeVoucher(VoucherKindId::Receipt, 6, QDate(2024, 6, 12),
+                    {vouchers::receiptLine(QStringLiteral("CASH RECEIVED"), 1234, 40),
+                     vouchers::receiptLine(QStringLiteral("CHEQUE"), 122222, 20),
+                     vouchers::receiptLine(QStringLiteral("DRAFT"), 1000, 30)});
+    v.receipt.party = QStringLiteral("Ravi Stores");
+    v.receipt.payMode = QStringLiteral("Cash");
+    v.receipt.received = 124456;
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Receipt).save(v).ok);
+    open(VoucherKindId::Receipt);
+    key(Qt::Key_F2);
+    typeNumber(QStringLiteral("6"));
+    const QStringList want[] = {{"1", "CHEQUE", "1,22,222.00", "20"},
+                                {"2", "DRAFT", "1,000.00", "30"},
+                                {"3", "CASH RECEIVED", "1,234.00", "40"}};
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(QStringList({grid()->text(r, 0), grid()->text(r, 1), grid()->text(r, 2),
+                               grid()->text(r, 3)}),
+                  want[r - 1])
+            << r;
+    EXPECT_EQ(grid()->text(4, 1), "");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,24,456");
+}
+
 TEST_F(VoucherWindowTest, AReceiptPartyWithoutBillsShowsItsTotalLineAtNothing)
 {
     open(VoucherKindId::Receipt);
