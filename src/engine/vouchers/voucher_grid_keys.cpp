@@ -348,8 +348,7 @@ EditCommand VoucherGridKeys::enterOnValue()
     if (!m_layout.sideColumn) {
         if (col() == col::kAmount) {
             VoucherLine& line = editLine(row());
-            line.credit =
-                m_layout.wholeRupeeAmounts ? typedWholeRupees(m_text) : typedAmount(m_text);
+            line.credit = typedWholeRupees(m_text);
             line.side = QStringLiteral("C");
             closeEditor();
             moveTo(row(), col::kBill);

@@ -750,24 +750,48 @@ TEST(VoucherGridKeys, NoPaymentTypesSaysWhereToMakeOneAndTakesOneMadeMeanwhile)
     }
 }
 
-TEST(VoucherGridKeys, ReceiptAmountsShowIndianGroupingWithTheirPaise)
+// A typed amount keeps its whole rupees, the fraction dropped, and shows them grouped with
+// ".00"; below 0 and from ten crore up it stays as typed.
+TEST(VoucherGridKeys, ReceiptAmountsKeepTheirWholeRupeesGroupedTheIndianWay)
 {
     struct Case {
         const char* typed;
         const char* shown;
+        double amount;
     };
-    const Case cases[] = {{"5", "5.00"},
-                          {"250.50", "250.50"},
-                          {"100000", "1,00,000.00"},
-                          {"1,234.75", "1,234.75"},
-                          {"-40", "-40"},  // below 0 and from ten crore up: as it is
-                          {"100000000", "100000000"}};
+    const Case cases[] = {{"5", "5.00", 5},
+                          {"250.50", "250.00", 250},
+                          {"100000", "1,00,000.00", 100000},
+                          {"1,234.75", "1,234.00", 1234},
+                          {"99999999", "9,99,99,999.00", 99999999},
+                          {"-40", "-40", -40},
+                          {"100000000", "100000000", 100000000}};
     for (const Case& c : cases) {
         Rig rig = receiptRig();
         rig.keys->setCell(1, col::kAmount);
         press(*rig.keys, (std::string(c.typed) + "\n").c_str());
         EXPECT_EQ(rig.cell(1, col::kAmount), QLatin1String(c.shown)) << c.typed;
+        EXPECT_EQ(rig.voucher.lines[0].credit, c.amount) << c.typed;
         EXPECT_EQ(rig.keys->col(), col::kBill);
+    }
+}
+
+// A recalled line shows its whole rupees the same way and keeps its amount as stored.
+TEST(VoucherGridKeys, ARecalledReceiptLineShowsItsWholeRupees)
+{
+    struct Case {
+        double stored;
+        const char* shown;
+    };
+    const Case cases[] = {{12.75, "12.00"},
+                          {1234.5, "1,234.00"},
+                          {123456, "1,23,456.00"},
+                          {12345678, "1,23,45,678.00"}};
+    for (const Case& c : cases) {
+        Rig rig = receiptRig();
+        rig.lines({receiptLine(QStringLiteral("CASH"), c.stored, 12)});
+        EXPECT_EQ(rig.cell(1, col::kAmount), QLatin1String(c.shown)) << c.stored;
+        EXPECT_EQ(rig.voucher.lines[0].credit, c.stored);
     }
 }
 
