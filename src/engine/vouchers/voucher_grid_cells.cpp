@@ -106,7 +106,7 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
         case col::kDebit:
             return amountCell(line, line.debit);
         case col::kCredit:
-            return amountCell(line, line.credit);
+            return line.creditZeroShown ? QStringLiteral("0") : amountCell(line, line.credit);
         case col::kReference:
             // A payment stores a line without a bill as bill 0.
             return line.zeroShown && voucher.kind == VoucherKindId::Payment &&

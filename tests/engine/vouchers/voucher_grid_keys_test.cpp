@@ -299,7 +299,9 @@ TEST(VoucherGridKeys, F2ChecksTheCoreTotalsOverEveryLine)
     }
 }
 
-TEST(VoucherGridKeys, ACreditLineTakesTheAmountThatBalancesOnlyWhenTheDebitsAreMore)
+// Through the editor a credit line takes the debits less the credits whatever the sign, 0 when
+// they agree; from the list only an amount above 0.
+TEST(VoucherGridKeys, ACreditLineTakesTheAmountThatBalancesItsSignByTheRoute)
 {
     struct Case {
         double debit, credit;  // the other lines
@@ -310,8 +312,10 @@ TEST(VoucherGridKeys, ACreditLineTakesTheAmountThatBalancesOnlyWhenTheDebitsAreM
     const Case cases[] = {
         {1500, 500, "s\n", "1000"},
         {1500, 500, "s\x02\n", "1000", "State Bank 2"},  // Down: the entry after the match
-        {500, 1500, "s\n", ""},
-        {1000, 1000, "s\n", ""},
+        {500, 1500, "s\n", "-1000"},
+        {1000, 1000, "s\n", "0"},
+        {500, 1500, "s\x02\n", "", "State Bank 2"},
+        {1000, 1000, "s\x02\n", "", "State Bank 2"},
         {1000.5, 0.25, "s\n", "1000.25"},
     };
     for (VoucherKindId kind : kSideKinds) {
@@ -347,7 +351,9 @@ TEST(VoucherGridKeys, ADebitLineTakesItsAccountWithoutAnAmount)
     EXPECT_EQ(r.side, "D");
 }
 
-TEST(VoucherGridKeys, TheJournalWritesTheGroupAndTheGstinOnlyIntoAnEmptyNarration)
+// Taken again, an account with a GSTIN writes it over what the narration held; one without
+// leaves the narration as it was.
+TEST(VoucherGridKeys, TheJournalsEditorWritesTheGroupAndTheGstinOverTheNarration)
 {
     struct Case {
         const char* narration;
@@ -356,8 +362,9 @@ TEST(VoucherGridKeys, TheJournalWritesTheGroupAndTheGstinOnlyIntoAnEmptyNarratio
     };
     const Case cases[] = {
         {"", "29ABCDE1234F1Z5", "GSTIN: 29ABCDE1234F1Z5"},
-        {"paid in full", "29ABCDE1234F1Z5", "paid in full"},
+        {"paid in full", "29ABCDE1234F1Z5", "GSTIN: 29ABCDE1234F1Z5"},
         {"", " ", ""},
+        {"paid in full", " ", "paid in full"},
         {"", "", ""},
     };
     for (const Case& c : cases) {

@@ -928,6 +928,50 @@ TEST_F(VoucherWindowTest, TheReceiptsTotalReadsAsTheAmountReceivedThenInThrees)
     }
 }
 
+// Taken through the journal's editor, a credit line's account brings the debits less the
+// credits whatever the sign, and an account's GSTIN goes over the narration, a typed one too.
+TEST_F(VoucherWindowTest, TheJournalsEditorProposesTheCreditThatBalancesAndWritesTheGstin)
+{
+    file.exec(QStringLiteral("UPDATE %1 SET LST = '29ABCDE1234F1Z5' WHERE NAME = 'Mohan Traders'")
+                  .arg(db::yt("ACCOUNT")));
+    open(VoucherKindId::Journal);
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys(QStringLiteral("d\nmo\n500\n"));
+    EXPECT_EQ(grid()->text(1, 6), "GSTIN: 29ABCDE1234F1Z5");
+    grid()->setCurrentCell(1, 6);
+    keys(QStringLiteral("paid in full\n"));
+    grid()->setCurrentCell(1, 2);
+    keys(QStringLiteral("mo\n"));
+    EXPECT_EQ(grid()->text(1, 6), "GSTIN: 29ABCDE1234F1Z5") << "taken again, over the typed text";
+    struct Step {
+        int row;
+        const char* proposed;  // CREDIT as the account leaves it
+        const char* typed;     // then typed over it; none: the proposal committed
+        const char* credits;   // LBLCRTOT after
+    };
+    const Step steps[] = {
+        {2, "500", nullptr, "500"},   // debits more
+        {3, "0", "200", "700"},       // equal
+        {4, "-200", nullptr, "700"},  // credits more
+    };
+    grid()->setCurrentCell(2, 1);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.row);
+        ASSERT_EQ(grid()->row(), s.row);
+        keys(QStringLiteral("c\nren\n"));
+        EXPECT_EQ(grid()->text(s.row, 2), "Rent");
+        EXPECT_EQ(grid()->text(s.row, 4), QLatin1String(s.proposed));
+        EXPECT_EQ(grid()->col(), 4);
+        if (s.typed)
+            keys(QString::fromLatin1(s.typed) + u'\n');
+        else
+            enter();
+        EXPECT_EQ(label("LBLCRTOT"), QLatin1String(s.credits));
+        keys(QStringLiteral("\n\n"));  // on past the narration to the next line
+    }
+}
+
 TEST_F(VoucherWindowTest, TheJournalsDeleteAndCancelDoNothingWithoutANumber)
 {
     store(VoucherKindId::Journal, 1);
