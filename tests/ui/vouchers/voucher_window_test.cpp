@@ -392,6 +392,54 @@ TEST_F(VoucherWindowTest, UnsavedLinesAreDroppedOnlyAfterTheDiscardQuestion)
     EXPECT_FALSE(w->hasUnsavedLines());
 }
 
+// Leaving the number box reads the number's voucher again, the one shown too: changes typed
+// over it go only after the discard question, and No keeps them.
+TEST_F(VoucherWindowTest, TheShownNumberTypedAgainReadsTheStoredVoucherAfterAsking)
+{
+    struct Case {
+        VoucherKindId kind;
+        int col;             // the cell typed over on line 1
+        const char* stored;  // what it holds as stored
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, 6, "monthly rent"},
+        {VoucherKindId::Journal, 6, "monthly rent"},
+        {VoucherKindId::Contra, 6, "monthly rent"},
+        {VoucherKindId::Receipt, 2, "1,000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        store(c.kind, 7);
+        auto* w = open(c.kind);
+        if (c.kind == VoucherKindId::Receipt)
+            key(Qt::Key_F2);  // the receipt's number box opens from its date box
+        typeNumber(QStringLiteral("7"));
+        ASSERT_EQ(grid()->text(1, c.col), QLatin1String(c.stored));
+        // Unchanged, it is read again without a question.
+        typeNumber(QStringLiteral("7"));
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        EXPECT_EQ(grid()->text(1, c.col), QLatin1String(c.stored));
+        grid()->setFocus();
+        grid()->setCurrentCell(1, c.col);
+        keys(QStringLiteral("x\n"));
+        ASSERT_TRUE(w->hasUnsavedLines());
+        ASSERT_NE(grid()->text(1, c.col), QLatin1String(c.stored));
+        const QString typed = grid()->text(1, c.col);
+        messages->answer(false);
+        typeNumber(QStringLiteral("7"));
+        EXPECT_EQ(shown(), QStringList{"DISCARD THE UNSAVED LINES"});
+        EXPECT_EQ(grid()->text(1, c.col), typed) << "No keeps what was typed";
+        messages->clear();
+        typeNumber(QStringLiteral("7"));  // Yes
+        EXPECT_EQ(shown(), QStringList{"DISCARD THE UNSAVED LINES"});
+        EXPECT_EQ(grid()->text(1, c.col), QLatin1String(c.stored)) << "the stored voucher again";
+        EXPECT_FALSE(w->hasUnsavedLines());
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages->clear();
+    }
+}
+
 TEST_F(VoucherWindowTest, EscAsksToQuitAndNoKeepsEverything)
 {
     auto* w = open(VoucherKindId::Contra);
