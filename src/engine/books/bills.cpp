@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace lekha::books {
 
 namespace {
@@ -178,28 +180,34 @@ QString moreThanDues(qint64 number)
     return QStringLiteral("AMOUNT MORE THAN DUES OF BILL NO %1").arg(number);
 }
 
-bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party, double amount,
-                QString* message)
+std::optional<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number,
+                                 const QString& party, QString* error)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!db::run(q,
                  QStringLiteral("SELECT WT_NAME, DUES FROM %1 WHERE BILL_NO = ? LIMIT 1")
                      .arg(table(book)),
-                 {number}, message))
+                 {number}, error))
+        return std::nullopt;
+    if (!q.next() || format::trimBlanks(q.value(0).toString())
+                             .compare(format::trimBlanks(party), Qt::CaseInsensitive) != 0)
+        return 0.0;
+    return std::max(0.0, money::r2(q.value(1).toDouble()));
+}
+
+bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party, double amount,
+                QString* message)
+{
+    const std::optional<double> dues = partysDues(db, book, number, party, message);
+    if (!dues)
         return false;
-    const bool found = q.next();
-    const bool partys =
-        found && format::trimBlanks(q.value(0).toString())
-                         .compare(format::trimBlanks(party), Qt::CaseInsensitive) == 0;
-    const qint64 duesPaise = found ? money::paise(q.value(1).toDouble()) : 0;
-    q.finish();
-    if (!partys || duesPaise <= 0) {
+    if (money::paise(*dues) <= 0) {
         if (message)
             *message = notADueBill(number);
         return false;
     }
-    if (money::paise(amount) > duesPaise) {
+    if (money::paise(amount) > money::paise(*dues)) {
         if (message)
             *message = moreThanDues(number);
         return false;

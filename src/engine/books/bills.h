@@ -74,6 +74,11 @@ struct DuesRow {
 // a bill. Amounts as AMOUNT_TEXT writes them, dates as dd-mm-yyyy.
 std::vector<DuesRow> duesRows(const std::vector<DueBill>& bills);
 
+// What bill `number` of `party` still owes, to the paisa: 0 when no bill carries the number,
+// it is another party's or owes nothing. None when it cannot be read.
+std::optional<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number,
+                                 const QString& party, QString* error);
+
 // Settling runs inside the caller's transaction; on false the caller rolls back and shows
 // `message` (the refusal, or the driver's text).
 //

@@ -29,6 +29,8 @@ struct VoucherLine {
     // their values, 0 as 0 (and a payment's stored bill 0), where a line being typed leaves
     // those cells empty.
     bool zeroShown = false;
+    // The editor proposed a credit of 0, the voucher balancing without it: the cell shows "0".
+    bool creditZeroShown = false;
 
     bool isDebit() const;   // side "D", letter case ignored
     bool isCredit() const;  // side "C"

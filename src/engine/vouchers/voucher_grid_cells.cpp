@@ -57,7 +57,6 @@ VoucherGridLayout noteGrid(const char* tag)
     VoucherGridLayout l = receiptGrid(tag);
     l.headings[0] = QString();  // the row numbers stand without a heading
     l.containsSearch = true;
-    l.wholeRupeeAmounts = true;
     l.notFoundMovesOn = true;
     return l;
 }
@@ -88,11 +87,11 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
             case col::kDescription:
                 return line.narration;
             case col::kAmount:
-                // Grouped from 0 up to ten crore; any other amount as it is.
+                // The whole rupees grouped from 0 up to ten crore; any other amount as it is.
                 if (line.credit == 0)
                     return {};
-                return line.credit < 0 || line.credit >= 1e8 ? money::plainText(line.credit)
-                                                             : format::amountText(line.credit);
+                return format::groupedAmountText(line.credit, format::GroupedForm::Grid)
+                    .value_or(money::plainText(line.credit));
             case col::kBill:
                 return line.reference;
             default:
@@ -107,7 +106,7 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
         case col::kDebit:
             return amountCell(line, line.debit);
         case col::kCredit:
-            return amountCell(line, line.credit);
+            return line.creditZeroShown ? QStringLiteral("0") : amountCell(line, line.credit);
         case col::kReference:
             // A payment stores a line without a bill as bill 0.
             return line.zeroShown && voucher.kind == VoucherKindId::Payment &&

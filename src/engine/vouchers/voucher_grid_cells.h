@@ -23,9 +23,6 @@ struct VoucherGridLayout {
     // The type-ahead of the description column (and of the window's party box) finds the
     // entries that hold the typed text anywhere; else those that begin with it.
     bool containsSearch = false;
-    // The AMOUNT cell keeps the whole rupees of a figure from 0 up to ten crore, the fraction
-    // dropped (the notes); else the figure to the paisa.
-    bool wholeRupeeAmounts = false;
     // A payment type the editor's Enter does not find any more: the cursor goes on to the
     // line's AMOUNT (the notes); else the editor stays open over the cell.
     bool notFoundMovesOn = false;
@@ -52,9 +49,10 @@ inline constexpr int kBill = 3;         // receipt
 }  // namespace col
 
 // What grid cell (row 1.., column 1..) shows of the voucher: the typed texts, amounts as plain
-// decimal text (the receipt's with Indian grouping and paise), nothing for an amount of 0 (0
-// on a line whose amounts were written from their values, VoucherLine::zeroShown, and a
-// payment's bill 0 there) and for a row below the last line.
+// decimal text (the receipt's and the notes' in whole rupees grouped the Indian way, with
+// ".00"), nothing for an amount of 0 (0 on a line whose amounts were written from their
+// values, VoucherLine::zeroShown, and a payment's bill 0 there) and for a row below the last
+// line.
 QString voucherCellText(const Voucher& voucher, int row, int col);
 
 // Row `row` is started: its side (D/C grid) or its description (receipt) holds text.

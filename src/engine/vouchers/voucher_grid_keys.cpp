@@ -348,8 +348,7 @@ EditCommand VoucherGridKeys::enterOnValue()
     if (!m_layout.sideColumn) {
         if (col() == col::kAmount) {
             VoucherLine& line = editLine(row());
-            line.credit =
-                m_layout.wholeRupeeAmounts ? typedWholeRupees(m_text) : typedAmount(m_text);
+            line.credit = typedWholeRupees(m_text);
             line.side = QStringLiteral("C");
             closeEditor();
             moveTo(row(), col::kBill);
@@ -392,6 +391,7 @@ void VoucherGridKeys::commitSide()
     if (from > 0)
         to = from;
     from = 0;
+    line.creditZeroShown = false;
     m_text.clear();
 }
 
@@ -401,6 +401,7 @@ void VoucherGridKeys::commitAmount()
     // The amount stands in the column it was typed in, whatever the line's side: a line with an
     // amount on both sides is the save's to refuse.
     (col() == col::kDebit ? line.debit : line.credit) = typedAmount(m_text);
+    line.creditZeroShown = false;
     moveTo(row(), col::kCredit);  // on to the reference next
 }
 
@@ -439,19 +440,21 @@ void VoucherGridKeys::takeAccount(bool fromList)
     line.account = found->name;
     if (m_layout.groupColumn || (fromList && m_layout.listGroupColumn))
         line.clearing = found->group;
-    // Only the editor's Enter writes the GSTIN.
-    if (!fromList && m_layout.gstinNarration && format::trimBlanks(line.narration).isEmpty() &&
-        !format::trimBlanks(found->gstin).isEmpty())
+    // Only the editor's Enter writes the GSTIN, over what the narration held.
+    if (!fromList && m_layout.gstinNarration && !format::trimBlanks(found->gstin).isEmpty())
         line.narration = QStringLiteral("GSTIN: ") + found->gstin;
     // Taken from the list, any line but a debit line is a credit line; through the editor only a
     // credit line is.
     const bool credit = fromList ? side != u"D" : side == u"C";
     if (credit) {
-        // The amount that balances the voucher with this line: only ever above 0.
+        // The amount that balances the voucher with this line: through the editor whatever its
+        // sign, from the list only above 0.
         const VoucherTotals t = voucherTotals(m_voucher);
         const qint64 short_ = (t.debitPaise - ownDebit) - (t.creditPaise - ownCredit);
-        if (short_ > 0)
+        if (short_ > 0 || !fromList) {
             line.credit = double(short_) / 100;
+            line.creditZeroShown = short_ == 0;
+        }
     }
     m_reaction.dues = GridReaction::Dues::Show;
     m_reaction.account = found->name;

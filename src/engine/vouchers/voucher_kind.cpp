@@ -19,7 +19,6 @@ VoucherKind payment()
     // The paid side's list follows the setting SD_V_PAY_YN; the paying side is cash or bank.
     k.creditGroups = kMoneyGroups;
     k.settles = Settles::PurchaseBillsOfDebitAccount;
-    k.unknownBillIsNone = true;
     k.debitBills = books::BillBook::Purchase;
     k.creditBills = books::BillBook::Purchase;
     k.deleteType = shell::kAccountDeleter;
@@ -44,6 +43,8 @@ VoucherKind receipt()
     k.againstPayMode = true;
     k.payModeGroups = kMoneyGroups;
     k.settles = Settles::SaleBillsOfParty;
+    k.billMismatch = BillMismatch::RestWithoutBill;
+    k.recallsByBill = true;
     k.creditBills = books::BillBook::Sale;
     k.partyBills = books::BillBook::Sale;
     k.courseColumn = "D_TBL_P_NAME";
@@ -93,7 +94,6 @@ VoucherKind contra()
     k.debitGroups = kMoneyGroups;
     k.creditGroups = kMoneyGroups;
     k.cashOrBankOnly = true;
-    k.unmarkedLinesPost = true;
     k.carriesNarration = true;
     k.carriesReference = true;
     k.deleteType = shell::kSuperAdmin;

@@ -219,10 +219,13 @@ std::optional<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kin
     if (!db::run(q,
                  QStringLiteral("SELECT BILL_DT, WT_NAME, ITEM, AMOUNT, %1, BREMARK, "
                                 "DFNAME, DAD1, DAD3, %2, %3 FROM %4 "
-                                "WHERE BILL_NO = ? ORDER BY SL")
+                                "WHERE BILL_NO = ? ORDER BY %5SL")
                      .arg(QString::fromLatin1(kind.billColumn),
                           kind.keepsMobile ? QStringLiteral("D_MOB") : QStringLiteral("NULL"),
-                          QString::fromLatin1(kind.courseColumn), lineTable(kind)),
+                          QString::fromLatin1(kind.courseColumn), lineTable(kind),
+                          kind.recallsByBill
+                              ? QString::fromLatin1(kind.billColumn) + QStringLiteral(", ")
+                              : QString()),
                  {number}, error))
         return std::nullopt;
     Voucher v;

@@ -5,6 +5,7 @@
 #include "engine/masters/account.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/money.h"
 #include "engine/shell/rights.h"
 #include "engine/vouchers/voucher_postings.h"
 #include "engine/vouchers/voucher_rows.h"
@@ -12,7 +13,9 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <limits>
+#include <map>
 
 namespace lekha::vouchers {
 
@@ -51,6 +54,12 @@ Voucher withNamesTrimmed(Voucher voucher)
     voucher.receipt.party = format::trimBlanks(voucher.receipt.party);
     voucher.receipt.payMode = format::trimBlanks(voucher.receipt.payMode);
     return voucher;
+}
+
+// What a line pays on bills is its debit (payment) or its credit (receipt).
+double& paidOnBill(const VoucherKind& kind, VoucherLine& line)
+{
+    return kind.settles == Settles::PurchaseBillsOfDebitAccount ? line.debit : line.credit;
 }
 
 }  // namespace
@@ -103,22 +112,56 @@ bool VoucherStore::takeBack(qint64 number, QString* message)
     return true;
 }
 
-// A number that no bill carries names no bill: the line is stored and posted as one without a
-// bill, so that no bill saved later under that number is taken for paid by it.
-bool VoucherStore::dropUnknownBills(Voucher& voucher, QString* error)
+// A line keeps the number of its bill only for what it pays on that bill, so that the books,
+// which read what a bill was paid back from the stored lines, never count a bill paid by
+// money it did not take, nor a bill saved later under the number paid at all.
+bool VoucherStore::fitLinesToBills(Voucher& voucher, QString* error)
 {
-    if (!m_kind.unknownBillIsNone)
+    if (m_kind.settles == Settles::Nothing)
         return true;
-    for (VoucherLine& line : voucher.lines) {
-        if (!rows::paysBill(m_kind, line))
+    const books::BillBook book = billBook(m_kind);
+    std::map<qint64, qint64> owed;  // paise, after the lines above
+    std::vector<VoucherLine> fitted;
+    for (VoucherLine line : voucher.lines) {
+        if (!rows::paysBill(m_kind, line)) {
+            fitted.push_back(std::move(line));
             continue;
-        const std::optional<bool> carried =
-            books::billExists(m_db, billBook(m_kind), line.billNumber(), error);
-        if (!carried)
-            return false;
-        if (!*carried)
+        }
+        const qint64 bill = line.billNumber();
+        if (m_kind.billMismatch == BillMismatch::UnknownIsNone) {
+            const std::optional<bool> carried = books::billExists(m_db, book, bill, error);
+            if (!carried)
+                return false;
+            if (!*carried)
+                line.reference.clear();
+            fitted.push_back(std::move(line));
+            continue;
+        }
+        auto left = owed.find(bill);
+        if (left == owed.end()) {
+            const std::optional<double> dues =
+                books::partysDues(m_db, book, bill, voucher.receipt.party, error);
+            if (!dues)
+                return false;
+            left = owed.emplace(bill, money::paise(*dues)).first;
+        }
+        const qint64 amount = money::paise(paidOnBill(m_kind, line));
+        const qint64 paid = std::min(amount, left->second);
+        left->second -= paid;
+        if (paid == 0)
             line.reference.clear();
+        if (paid == 0 || paid == amount) {
+            fitted.push_back(std::move(line));
+            continue;
+        }
+        VoucherLine rest = line;
+        rest.reference.clear();
+        paidOnBill(m_kind, rest) = double(amount - paid) / 100;
+        paidOnBill(m_kind, line) = double(paid) / 100;
+        fitted.push_back(std::move(line));
+        fitted.push_back(std::move(rest));
     }
+    voucher.lines = std::move(fitted);
     return true;
 }
 
@@ -166,8 +209,6 @@ StoreResult VoucherStore::save(Voucher& voucher)
     QString error;
     if (m_kind.linesNeedBill)
         std::erase_if(toSave.lines, [](const VoucherLine& l) { return l.isBlank(); });
-    if (!dropUnknownBills(toSave, &error))
-        return refuse(m_kind.saveFailed + error);
     QString notice;
     const std::optional<bool> taken = rows::stored(m_db, m_kind, toSave.number, &error);
     if (!taken)
@@ -189,13 +230,15 @@ StoreResult VoucherStore::save(Voucher& voucher)
             return refuse(cancelledNotice(m_kind, toSave.number));
     }
 
+    // The bills as they stand without the stored version: what its lines may pay on them.
+    if ((replacing && !takeBack(toSave.number, &error)) || !fitLinesToBills(toSave, &error))
+        return refuse(m_kind.saveFailed + error);
     const std::vector<books::Posting> postings = voucherPostings(toSave);
     if (!books::balanced(postings))
         return refuse(QString::fromLatin1(kTotalsDiffer));
 
     const books::PostingOwner owner = m_kind.owner(toSave.number);
-    if ((replacing && !takeBack(toSave.number, &error)) ||
-        !rows::remove(m_db, m_kind, toSave.number, &error) ||
+    if (!rows::remove(m_db, m_kind, toSave.number, &error) ||
         !books::deletePostings(m_db, owner, &error) || !rows::insert(m_db, toSave, &error))
         return refuse(m_kind.saveFailed + error);
     for (const rows::Settlement& s : rows::settlements(toSave)) {

@@ -61,7 +61,7 @@ private:
     StoreResult refuse(const QString& message) const;
     bool takeBack(qint64 number, QString* message);
     QString checkAccounts(const Voucher& voucher, masters::AccountGroups& groups);
-    bool dropUnknownBills(Voucher& voucher, QString* error);
+    bool fitLinesToBills(Voucher& voucher, QString* error);
     StoreResult change(qint64 number, const QString& userType, const char* requiredType,
                        const char* failure, const std::function<bool(QString*)>& apply,
                        const QString& done);

@@ -20,14 +20,16 @@ bool lineIsWhole(const VoucherKind& kind, const VoucherLine& line)
     const qint64 c = money::paise(line.credit);
     if (d < 0 || c < 0 || (d > 0 && c > 0))
         return false;
-    // A D/C line with no amount is stored and posts nothing; a note's line is stored at 0.
+    // A D/C line with no amount is stored and posts nothing; a note's line, and a receipt's line
+    // with its bill, is stored at 0.
     if (d == 0 && c == 0)
-        return !kind.againstPayMode || kind.linesNeedBill;
+        return !kind.againstPayMode || kind.linesNeedBill || line.billNumber() > 0;
     if (line.isDebit())
         return d > 0;
     if (line.isCredit())
         return c > 0;
-    return kind.unmarkedLinesPost && format::trimBlanks(line.side).isEmpty();
+    // Without its D/C mark a line posts on the side of its amount.
+    return !kind.againstPayMode && format::trimBlanks(line.side).isEmpty();
 }
 
 }  // namespace

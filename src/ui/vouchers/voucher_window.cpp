@@ -428,8 +428,8 @@ void VoucherWindow::numberLeft()
 {
     FocusPaint::paint(m_number, Qt::white);
     const qint64 number = vouchers::voucherNumber(m_number->text()).value_or(0);
-    if (number == m_voucher.number && number > 0)
-        return;  // the voucher shown stays, typed lines and all
+    // The number is read again whatever the window shows, its own voucher too: retyping it
+    // brings back the stored voucher once the changes are given up.
     if (!discardAsked()) {
         m_number->setText(QString::number(m_voucher.number));
         return;

@@ -117,7 +117,10 @@ TEST(BillSettlement, ASettledSaleIsNeitherCancelledNorDeletedUntilTheReceiptLine
 
     vouchers::VoucherStore receipts(vouchers::VoucherKindId::Receipt);
     vouchers::Voucher receipt = receipts.load(3)->voucher;
-    receipt.lines.erase(receipt.lines.begin());
+    // the line on bill 5 goes; the receipt's lines come back in the order of their bills
+    std::erase_if(receipt.lines,
+                  [](const vouchers::VoucherLine& l) { return l.billNumber() == 5; });
+    ASSERT_EQ(receipt.lines.size(), 1u);
     receipt.receipt.received.reset();
     ASSERT_TRUE(receipts.save(receipt).ok);
     EXPECT_EQ(b.paid(kSaleKind, 5), "0.0|1050.0");

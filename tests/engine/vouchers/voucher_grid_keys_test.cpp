@@ -299,7 +299,9 @@ TEST(VoucherGridKeys, F2ChecksTheCoreTotalsOverEveryLine)
     }
 }
 
-TEST(VoucherGridKeys, ACreditLineTakesTheAmountThatBalancesOnlyWhenTheDebitsAreMore)
+// Through the editor a credit line takes the debits less the credits whatever the sign, 0 when
+// they agree; from the list only an amount above 0.
+TEST(VoucherGridKeys, ACreditLineTakesTheAmountThatBalancesItsSignByTheRoute)
 {
     struct Case {
         double debit, credit;  // the other lines
@@ -310,8 +312,10 @@ TEST(VoucherGridKeys, ACreditLineTakesTheAmountThatBalancesOnlyWhenTheDebitsAreM
     const Case cases[] = {
         {1500, 500, "s\n", "1000"},
         {1500, 500, "s\x02\n", "1000", "State Bank 2"},  // Down: the entry after the match
-        {500, 1500, "s\n", ""},
-        {1000, 1000, "s\n", ""},
+        {500, 1500, "s\n", "-1000"},
+        {1000, 1000, "s\n", "0"},
+        {500, 1500, "s\x02\n", "", "State Bank 2"},
+        {1000, 1000, "s\x02\n", "", "State Bank 2"},
         {1000.5, 0.25, "s\n", "1000.25"},
     };
     for (VoucherKindId kind : kSideKinds) {
@@ -347,7 +351,9 @@ TEST(VoucherGridKeys, ADebitLineTakesItsAccountWithoutAnAmount)
     EXPECT_EQ(r.side, "D");
 }
 
-TEST(VoucherGridKeys, TheJournalWritesTheGroupAndTheGstinOnlyIntoAnEmptyNarration)
+// Taken again, an account with a GSTIN writes it over what the narration held; one without
+// leaves the narration as it was.
+TEST(VoucherGridKeys, TheJournalsEditorWritesTheGroupAndTheGstinOverTheNarration)
 {
     struct Case {
         const char* narration;
@@ -356,8 +362,9 @@ TEST(VoucherGridKeys, TheJournalWritesTheGroupAndTheGstinOnlyIntoAnEmptyNarratio
     };
     const Case cases[] = {
         {"", "29ABCDE1234F1Z5", "GSTIN: 29ABCDE1234F1Z5"},
-        {"paid in full", "29ABCDE1234F1Z5", "paid in full"},
+        {"paid in full", "29ABCDE1234F1Z5", "GSTIN: 29ABCDE1234F1Z5"},
         {"", " ", ""},
+        {"paid in full", " ", "paid in full"},
         {"", "", ""},
     };
     for (const Case& c : cases) {
@@ -750,24 +757,48 @@ TEST(VoucherGridKeys, NoPaymentTypesSaysWhereToMakeOneAndTakesOneMadeMeanwhile)
     }
 }
 
-TEST(VoucherGridKeys, ReceiptAmountsShowIndianGroupingWithTheirPaise)
+// A typed amount keeps its whole rupees, the fraction dropped, and shows them grouped with
+// ".00"; below 0 and from ten crore up it stays as typed.
+TEST(VoucherGridKeys, ReceiptAmountsKeepTheirWholeRupeesGroupedTheIndianWay)
 {
     struct Case {
         const char* typed;
         const char* shown;
+        double amount;
     };
-    const Case cases[] = {{"5", "5.00"},
-                          {"250.50", "250.50"},
-                          {"100000", "1,00,000.00"},
-                          {"1,234.75", "1,234.75"},
-                          {"-40", "-40"},  // below 0 and from ten crore up: as it is
-                          {"100000000", "100000000"}};
+    const Case cases[] = {{"5", "5.00", 5},
+                          {"250.50", "250.00", 250},
+                          {"100000", "1,00,000.00", 100000},
+                          {"1,234.75", "1,234.00", 1234},
+                          {"99999999", "9,99,99,999.00", 99999999},
+                          {"-40", "-40", -40},
+                          {"100000000", "100000000", 100000000}};
     for (const Case& c : cases) {
         Rig rig = receiptRig();
         rig.keys->setCell(1, col::kAmount);
         press(*rig.keys, (std::string(c.typed) + "\n").c_str());
         EXPECT_EQ(rig.cell(1, col::kAmount), QLatin1String(c.shown)) << c.typed;
+        EXPECT_EQ(rig.voucher.lines[0].credit, c.amount) << c.typed;
         EXPECT_EQ(rig.keys->col(), col::kBill);
+    }
+}
+
+// A recalled line shows its whole rupees the same way and keeps its amount as stored.
+TEST(VoucherGridKeys, ARecalledReceiptLineShowsItsWholeRupees)
+{
+    struct Case {
+        double stored;
+        const char* shown;
+    };
+    const Case cases[] = {{12.75, "12.00"},
+                          {1234.5, "1,234.00"},
+                          {123456, "1,23,456.00"},
+                          {12345678, "1,23,45,678.00"}};
+    for (const Case& c : cases) {
+        Rig rig = receiptRig();
+        rig.lines({receiptLine(QStringLiteral("CASH"), c.stored, 12)});
+        EXPECT_EQ(rig.cell(1, col::kAmount), QLatin1String(c.shown)) << c.stored;
+        EXPECT_EQ(rig.voucher.lines[0].credit, c.stored);
     }
 }
 

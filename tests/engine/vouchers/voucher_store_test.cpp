@@ -200,7 +200,8 @@ TEST_F(VoucherStoreTest, EveryKindComesBackAsSavedAndASecondSaveChangesNoRow)
         voucher(VoucherKindId::Payment, 1,
                 {voucherLine("D", "MEHTA & CO", 450.75, "21", "PART"),
                  voucherLine("C", "SBI", 450.75)}),
-        receipt(1, {receiptLine("CHEQUE", 1500.5, 31), receiptLine("CASH", 99)}),
+        // a receipt's lines come back in the order of their bills
+        receipt(1, {receiptLine("CASH", 99), receiptLine("CHEQUE", 1500.5, 31)}),
         voucher(VoucherKindId::Journal, 1,
                 {voucherLine("D", "Rent", 10, "R1", "A"), voucherLine("D", "Expenses", 5),
                  voucherLine("C", "CASH", 15)}),
@@ -317,11 +318,10 @@ TEST_F(VoucherStoreTest, PaymentLinesPayTheirBillsAndCancelOrDeleteGiveItBack)
     EXPECT_EQ(dues("DPUR", 12), 1000);
 }
 
-TEST_F(VoucherStoreTest, ABillThatIsNotTheLinesOrIsOverpaidRefusesTheWholeSave)
+TEST_F(VoucherStoreTest, APaymentOnABillThatIsNotTheLinesOrIsOverpaidRefusesTheWholeSave)
 {
     addBill("DPUR", 12, "MEHTA & CO", 1000);
     addBill("DPUR", 13, "SOMEONE ELSE", 1000);
-    addBill("DSALE", 12, "RAVI TRADERS", 100);
     const QStringList before = dump("DPUR");
     struct Case {
         Voucher v;
@@ -335,8 +335,6 @@ TEST_F(VoucherStoreTest, ABillThatIsNotTheLinesOrIsOverpaidRefusesTheWholeSave)
         {voucher(VoucherKindId::Payment, 1,
                  {voucherLine("D", "MEHTA & CO", 10, "13"), voucherLine("C", "CASH", 10)}),
          "BILL NO 13 IS NOT A DUE BILL OF THIS PARTY"},
-        {receipt(1, {receiptLine("CASH", 100.01, 12)}), "AMOUNT MORE THAN DUES OF BILL NO 12"},
-        {receipt(1, {receiptLine("CASH", 10, 77)}), "BILL NO 77 IS NOT A DUE BILL OF THIS PARTY"},
     };
     for (const Case& c : cases) {
         const StoreResult r = save(c.v);
@@ -345,8 +343,94 @@ TEST_F(VoucherStoreTest, ABillThatIsNotTheLinesOrIsOverpaidRefusesTheWholeSave)
     }
     EXPECT_EQ(dump("DPUR"), before);
     EXPECT_TRUE(dump("PAYMENT").isEmpty());
-    EXPECT_TRUE(dump("RECEIVE").isEmpty());
     EXPECT_TRUE(dump("LEDGER").isEmpty());
+}
+
+// The money a receipt line says came in is always stored and posted to the party. It pays the
+// party's bill what the bill still owes; the rest, and a line on a number that is no due bill of
+// the party, is kept as a line of no bill, so that no bill, this one or one saved later under
+// the number, is ever counted paid by more than it owed.
+TEST_F(VoucherStoreTest, AReceiptLineIsStoredWhateverBillItNamesAndPaysAtMostTheBillsDues)
+{
+    addBill("DSALE", 30, "RAVI TRADERS", 1000);
+    addBill("DSALE", 31, "SOMEONE ELSE", 800);
+    addBill("DSALE", 40, "RAVI TRADERS", 300);
+    struct Case {
+        const char* what;
+        Voucher v;
+        QStringList rows;  // SL|AMOUNT|D_SALE_BILL
+        std::vector<std::pair<qint64, double>> dues;
+    };
+    const Case cases[] = {
+        {"a number no sale bill carries",
+         receipt(1, {receiptLine("CASH", 500, 99)}),
+         {"1|500|0"},
+         {{30, 1000}}},
+        {"another party's bill",
+         receipt(2, {receiptLine("CASH", 500, 31)}),
+         {"1|500|0"},
+         {{31, 800}}},
+        {"more than the bill owes",
+         receipt(3, {receiptLine("CASH", 1500, 30)}),
+         {"1|1000|30", "2|500|0"},
+         {{30, 0}}},
+        {"a bill paid in full", receipt(4, {receiptLine("CASH", 200, 30)}), {"1|200|0"}, {{30, 0}}},
+        {"a bill number and no amount",
+         receipt(5, {receiptLine("CHEQUE", 0, 30)}),
+         {"1|0|30"},
+         {{30, 0}}},
+        {"two lines on one bill beyond its dues",
+         receipt(6, {receiptLine("CASH", 200, 40), receiptLine("CHEQUE", 200, 40)}),
+         {"1|200|40", "2|100|40", "3|100|0"},
+         {{40, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StoreResult r = save(c.v);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        QStringList rows;
+        QSqlQuery q(db::connection());
+        q.prepare(QStringLiteral("SELECT SL, AMOUNT, D_SALE_BILL FROM %1 WHERE BILL_NO = ? "
+                                 "ORDER BY SL")
+                      .arg(db::yt("RECEIVE")));
+        q.addBindValue(c.v.number);
+        ASSERT_TRUE(q.exec());
+        while (q.next())
+            rows << QStringLiteral("%1|%2|%3")
+                        .arg(q.value(0).toInt())
+                        .arg(q.value(1).toDouble())
+                        .arg(q.value(2).toLongLong());
+        EXPECT_EQ(rows, c.rows);
+        // two postings a stored line, the party credited with all that came in
+        double typed = 0;
+        for (const VoucherLine& l : c.v.lines)
+            typed += l.credit;
+        const QString credited =
+            QStringLiteral("SELECT %1 FROM %2 WHERE RV_NO = ? AND NAME = 'RAVI TRADERS'")
+                .arg("%1", db::yt("LEDGER"));
+        EXPECT_EQ(file.scalar(credited.arg("COUNT(*)"), {c.v.number}).toInt(), c.rows.size());
+        EXPECT_EQ(file.scalar(credited.arg("SUM(CREDIT)"), {c.v.number}).toDouble(), typed);
+        for (const auto& [bill, owed] : c.dues)
+            EXPECT_EQ(dues("DSALE", bill), owed) << bill;
+    }
+    EXPECT_EQ(dues("DSALE", 31), 800) << "no other party's bill is paid";
+
+    // Recalled and saved again, the overpaid receipt changes no bill and no row.
+    VoucherStore store(VoucherKindId::Receipt);
+    const QStringList sales = dump("DSALE");
+    const QStringList lines = dump("RECEIVE");
+    auto loaded = store.load(3);
+    ASSERT_TRUE(loaded && loaded->found);
+    ASSERT_TRUE(store.save(loaded->voucher).ok);
+    EXPECT_EQ(dump("DSALE"), sales);
+    EXPECT_EQ(dump("RECEIVE").size(), lines.size());
+    // Taken back, it gives the bill only what it paid: the dues are the net again, no more.
+    ASSERT_TRUE(store.cancel(3, "SUADM").ok);
+    EXPECT_EQ(dues("DSALE", 30), 1000);
+    // A bill saved later under the number no bill carried is not paid by that receipt.
+    addBill("DSALE", 99, "RAVI TRADERS", 1000);
+    ASSERT_TRUE(store.cancel(1, "SUADM").ok);
+    EXPECT_EQ(dues("DSALE", 99), 1000);
 }
 
 // A bill number that no bill carries pays nothing, and a line with an account and no amount
@@ -378,6 +462,12 @@ TEST_F(VoucherStoreTest, ALineOfNoBillOrNoAmountIsStoredAndPostsOnlyItsAmounts)
          3,
          {"SBI|100|0", "CASH|0|100"}},
         {voucher(VoucherKindId::Contra, 2, {noMark, voucherLine("C", "CASH", 100)}),
+         2,
+         {"SBI|100|0", "CASH|0|100"}},
+        {voucher(VoucherKindId::Journal, 1, {noMark, voucherLine("C", "Rent", 100)}),
+         2,
+         {"SBI|100|0", "Rent|0|100"}},
+        {voucher(VoucherKindId::Payment, 3, {noMark, voucherLine("C", "CASH", 100)}),
          2,
          {"SBI|100|0", "CASH|0|100"}},
     };
@@ -417,10 +507,14 @@ TEST_F(VoucherStoreTest, ALineOfNoBillOrNoAmountIsStoredAndPostsOnlyItsAmounts)
                   .toString(),
               "0,0")
         << "the number no bill carries names none";
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT rem FROM %1 WHERE BILL_NO = 2 AND dsl = 1")
-                              .arg(db::yt("CONTRA")))
-                  .toString(),
-              " ");
+    for (const auto& [table, number] :
+         {std::pair{"CONTRA", 2}, std::pair{"JOURNAL", 1}, std::pair{"PAYMENT", 3}})
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT rem FROM %1 WHERE BILL_NO = ? AND dsl = 1")
+                                  .arg(db::yt(table)),
+                              {number})
+                      .toString(),
+                  " ")
+            << table;
 
     // A bill saved later under the number is not paid by the voucher: taking the voucher back
     // leaves its dues as they are.

@@ -112,8 +112,6 @@ TEST(VoucherChecks, RefuseWhatCannotBeSavedWithTheShopsTexts)
          "ROW 2: LINE NOT COMPLETE"},
         {voucher(VoucherKindId::Journal, {both, voucherLine("C", "B", 50)}),
          "ROW 1: LINE NOT COMPLETE"},
-        {voucher(VoucherKindId::Journal, {voucherLine("C", "B", 50), noSide}),
-         "ROW 2: LINE NOT COMPLETE"},
         {voucher(VoucherKindId::Journal, {voucherLine("C", "B", 50), wrongSide}),
          "ROW 2: LINE NOT COMPLETE"},
         {voucher(VoucherKindId::Contra, {voucherLine("C", "B", 50), voucherLine("D", "A", -50)}),
@@ -127,11 +125,13 @@ TEST(VoucherChecks, RefuseWhatCannotBeSavedWithTheShopsTexts)
         {voucher(VoucherKindId::Journal, {voucherLine("D", "A", 0.1), voucherLine("D", "B", 0.2),
                                           voucherLine("C", "C", 0.3)}),
          ""},
-        // a contra line without its D/C mark posts on the side of its amount; a line without
-        // an amount posts nothing
+        // a line without its D/C mark posts on the side of its amount; a line without an
+        // amount posts nothing
         {voucher(VoucherKindId::Contra,
                  {voucherLine("C", "B", 50), noSide, voucherLine("D", "C", 0)}),
          ""},
+        {voucher(VoucherKindId::Journal, {voucherLine("C", "B", 50), noSide}), ""},
+        {voucher(VoucherKindId::Payment, {noSide, voucherLine("C", "B", 50)}), ""},
         {voucher(VoucherKindId::Journal,
                  {voucherLine("C", "B", 50), voucherLine("D", "A", 50), voucherLine("D", "C", 0)}),
          ""},
@@ -147,8 +147,11 @@ TEST(VoucherChecks, AReceiptNeedsNoAccountOnItsLinesAndNoSecondSide)
     Voucher v = voucher(VoucherKindId::Receipt, {receiptLine("CASH RECEIVED", 1500.25, 12)});
     v.date = kYearEnd;
     EXPECT_EQ(checkVoucher(v, kYearStart, kYearEnd), "");
+    // a bill number without an amount is a line; neither is none
+    v.lines.push_back(receiptLine("CHEQUE", 0, 12));
+    EXPECT_EQ(checkVoucher(v, kYearStart, kYearEnd), "");
     v.lines.push_back(receiptLine("CHEQUE", 0));
-    EXPECT_EQ(checkVoucher(v, kYearStart, kYearEnd), "ROW 2: LINE NOT COMPLETE");
+    EXPECT_EQ(checkVoucher(v, kYearStart, kYearEnd), "ROW 3: LINE NOT COMPLETE");
 }
 
 TEST(ReceiptFigures, NetIsTheLineTotalAndTheReceivedAmountIsItsRupees)

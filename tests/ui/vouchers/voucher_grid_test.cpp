@@ -114,13 +114,13 @@ TEST_F(VoucherGridWindow, ATwoLineReceiptIsTypedByKeysAlone)
     EXPECT_EQ(w->grid->text(1, 2), "1,500.00");
     EXPECT_EQ(w->grid->row(), 2);
     EXPECT_EQ(w->grid->col(), 1);
-    keys(QStringLiteral("ch\n250.5\n\n"));
+    keys(QStringLiteral("ch\n250.5\n\n"));  // the whole rupees only
     EXPECT_EQ(w->grid->text(2, 1), "CHEQUE");
-    EXPECT_EQ(w->grid->text(2, 2), "250.50");
+    EXPECT_EQ(w->grid->text(2, 2), "250.00");
     EXPECT_EQ(w->grid->row(), 3);
     ASSERT_EQ(w->voucher.lines.size(), 2u);
     EXPECT_EQ(w->voucher.lines[0].billNumber(), 12);
-    EXPECT_EQ(vouchers::voucherTotals(w->voucher).creditPaise, 175050);
+    EXPECT_EQ(vouchers::voucherTotals(w->voucher).creditPaise, 175000);
     key(Qt::Key_F2);
     EXPECT_EQ(w->nexts, 1);
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();

@@ -395,6 +395,54 @@ TEST_F(VoucherWindowTest, UnsavedLinesAreDroppedOnlyAfterTheDiscardQuestion)
     EXPECT_FALSE(w->hasUnsavedLines());
 }
 
+// Leaving the number box reads the number's voucher again, the one shown too: changes typed
+// over it go only after the discard question, and No keeps them.
+TEST_F(VoucherWindowTest, TheShownNumberTypedAgainReadsTheStoredVoucherAfterAsking)
+{
+    struct Case {
+        VoucherKindId kind;
+        int col;             // the cell typed over on line 1
+        const char* stored;  // what it holds as stored
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, 6, "monthly rent"},
+        {VoucherKindId::Journal, 6, "monthly rent"},
+        {VoucherKindId::Contra, 6, "monthly rent"},
+        {VoucherKindId::Receipt, 2, "1,000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        store(c.kind, 7);
+        auto* w = open(c.kind);
+        if (c.kind == VoucherKindId::Receipt)
+            key(Qt::Key_F2);  // the receipt's number box opens from its date box
+        typeNumber(QStringLiteral("7"));
+        ASSERT_EQ(grid()->text(1, c.col), QLatin1String(c.stored));
+        // Unchanged, it is read again without a question.
+        typeNumber(QStringLiteral("7"));
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        EXPECT_EQ(grid()->text(1, c.col), QLatin1String(c.stored));
+        grid()->setFocus();
+        grid()->setCurrentCell(1, c.col);
+        keys(QStringLiteral("x\n"));
+        ASSERT_TRUE(w->hasUnsavedLines());
+        ASSERT_NE(grid()->text(1, c.col), QLatin1String(c.stored));
+        const QString typed = grid()->text(1, c.col);
+        messages->answer(false);
+        typeNumber(QStringLiteral("7"));
+        EXPECT_EQ(shown(), QStringList{"DISCARD THE UNSAVED LINES"});
+        EXPECT_EQ(grid()->text(1, c.col), typed) << "No keeps what was typed";
+        messages->clear();
+        typeNumber(QStringLiteral("7"));  // Yes
+        EXPECT_EQ(shown(), QStringList{"DISCARD THE UNSAVED LINES"});
+        EXPECT_EQ(grid()->text(1, c.col), QLatin1String(c.stored)) << "the stored voucher again";
+        EXPECT_FALSE(w->hasUnsavedLines());
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages->clear();
+    }
+}
+
 TEST_F(VoucherWindowTest, EscAsksToQuitAndNoKeepsEverything)
 {
     auto* w = open(VoucherKindId::Contra);
@@ -860,7 +908,7 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     enter();
     EXPECT_EQ(dateText(), "03/05/2024");
     EXPECT_EQ(grid()->text(1, 1), "CHEQUE");
-    EXPECT_EQ(grid()->text(1, 2), "1,234.50");
+    EXPECT_EQ(grid()->text(1, 2), "1,234.00") << "the whole rupees, as a typed amount shows";
     EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
     EXPECT_EQ(box("TXTCHQDD")->text(), "4471");
     EXPECT_EQ(box("TXTPAYMOD")->text(), "State Bank");
@@ -877,6 +925,38 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
     EXPECT_FALSE(G().OPEN_FROM_LEDGER_RECEIPT);
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+// Whatever order they were typed in, a receipt's lines come back in the order of the bills
+// they pay, numbered by their place.
+TEST_F(VoucherWindowTest, AReceiptsLinesComeBackInTheOrderOfTheirBills)
+{
+    for (const auto& [bill, net] :
+         {std::pair{20, 200000}, std::pair{30, 1000}, std::pair{40, 5000}})
+        storeTyped(entry::kSaleKind, {.number = bill, .date = kDay, .party = "Ravi Stores"},
+                   {{"Pen", 1, double(net), 0}});
+    vouchers::Voucher v =
+        makeVoucher(VoucherKindId::Receipt, 6, QDate(2024, 6, 12),
+                    {vouchers::receiptLine(QStringLiteral("CASH RECEIVED"), 1234, 40),
+                     vouchers::receiptLine(QStringLiteral("CHEQUE"), 122222, 20),
+                     vouchers::receiptLine(QStringLiteral("DRAFT"), 1000, 30)});
+    v.receipt.party = QStringLiteral("Ravi Stores");
+    v.receipt.payMode = QStringLiteral("Cash");
+    v.receipt.received = 124456;
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Receipt).save(v).ok);
+    open(VoucherKindId::Receipt);
+    key(Qt::Key_F2);
+    typeNumber(QStringLiteral("6"));
+    const QStringList want[] = {{"1", "CHEQUE", "1,22,222.00", "20"},
+                                {"2", "DRAFT", "1,000.00", "30"},
+                                {"3", "CASH RECEIVED", "1,234.00", "40"}};
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(QStringList({grid()->text(r, 0), grid()->text(r, 1), grid()->text(r, 2),
+                               grid()->text(r, 3)}),
+                  want[r - 1])
+            << r;
+    EXPECT_EQ(grid()->text(4, 1), "");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,24,456");
 }
 
 TEST_F(VoucherWindowTest, AReceiptPartyWithoutBillsShowsItsTotalLineAtNothing)
@@ -908,7 +988,7 @@ TEST_F(VoucherWindowTest, TheReceiptsTotalReadsAsTheAmountReceivedThenInThrees)
     };
     for (const Case c : {Case{"1500", "1,500.00", "1500", "1,500.00"},
                          Case{"123456", "1,23,456", "123456", "123,456.00"},
-                         Case{"1500.5", "1,500.50", "1500.5", "1,500.50"}}) {
+                         Case{"1500.5", "1,500.00", "1500", "1,500.00"}}) {
         SCOPED_TRACE(c.amount);
         auto* w = open(VoucherKindId::Receipt);
         box("TXTNAME")->setFocus();
@@ -923,6 +1003,50 @@ TEST_F(VoucherWindowTest, TheReceiptsTotalReadsAsTheAmountReceivedThenInThrees)
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         messages->clear();
+    }
+}
+
+// Taken through the journal's editor, a credit line's account brings the debits less the
+// credits whatever the sign, and an account's GSTIN goes over the narration, a typed one too.
+TEST_F(VoucherWindowTest, TheJournalsEditorProposesTheCreditThatBalancesAndWritesTheGstin)
+{
+    file.exec(QStringLiteral("UPDATE %1 SET LST = '29ABCDE1234F1Z5' WHERE NAME = 'Mohan Traders'")
+                  .arg(db::yt("ACCOUNT")));
+    open(VoucherKindId::Journal);
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys(QStringLiteral("d\nmo\n500\n"));
+    EXPECT_EQ(grid()->text(1, 6), "GSTIN: 29ABCDE1234F1Z5");
+    grid()->setCurrentCell(1, 6);
+    keys(QStringLiteral("paid in full\n"));
+    grid()->setCurrentCell(1, 2);
+    keys(QStringLiteral("mo\n"));
+    EXPECT_EQ(grid()->text(1, 6), "GSTIN: 29ABCDE1234F1Z5") << "taken again, over the typed text";
+    struct Step {
+        int row;
+        const char* proposed;  // CREDIT as the account leaves it
+        const char* typed;     // then typed over it; none: the proposal committed
+        const char* credits;   // LBLCRTOT after
+    };
+    const Step steps[] = {
+        {2, "500", nullptr, "500"},   // debits more
+        {3, "0", "200", "700"},       // equal
+        {4, "-200", nullptr, "700"},  // credits more
+    };
+    grid()->setCurrentCell(2, 1);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.row);
+        ASSERT_EQ(grid()->row(), s.row);
+        keys(QStringLiteral("c\nren\n"));
+        EXPECT_EQ(grid()->text(s.row, 2), "Rent");
+        EXPECT_EQ(grid()->text(s.row, 4), QLatin1String(s.proposed));
+        EXPECT_EQ(grid()->col(), 4);
+        if (s.typed)
+            keys(QString::fromLatin1(s.typed) + u'\n');
+        else
+            enter();
+        EXPECT_EQ(label("LBLCRTOT"), QLatin1String(s.credits));
+        keys(QStringLiteral("\n\n"));  // on past the narration to the next line
     }
 }
 
