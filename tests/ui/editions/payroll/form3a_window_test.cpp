@@ -206,6 +206,7 @@ TEST_F(Form3aTest, EachTotalIsTheSumOfItsColumnToTheLastDecimal)
         EXPECT_EQ(totals->item(0, column(totals, "epfYE_total"))->text(), c.employeeTotal);
         EXPECT_EQ(totals->item(0, column(totals, "epfYr_total"))->text(), c.employerTotal);
     }
+}
 
 // The window opens on the ESI switch, and Tab walks the bottom row, then the month, then the
 // year; a year that passes sends the focus on to the month list.
