@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,32 +90,46 @@ TEST(BackupWindow, StartBackupWritesTheCopyAndSaysSoOnlyWhenItWorked)
     EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath("Employee.db")), QString());
 }
 
-TEST(RestoreWindow, AsksThenPutsTheBackupInPlaceAndShowsItsCompany)
+// A backup taken, then restored by START  RESTORATION: no question on the way, each window
+// says its one line and closes, and the data replaced is still kept beside the data file.
+TEST(RestoreWindow, PutsTheBackupInPlaceWithoutAQuestionAndSaysSoInItsOwnWords)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
+    G().USER_TYPE = QStringLiteral("SADM");
     file.exec("UPDATE FFYR SET comp_N = 'Backed Up Traders'");
     QTemporaryDir dir;
     const QString copy = QDir(dir.path()).filePath("Employee.db");
-    ASSERT_TRUE(shell::backupDataFile(copy).ok);
-    file.exec("UPDATE FFYR SET comp_N = 'Changed Since'");
-
     ScriptedMessagesScope messages;
-    RestoreWindow w;
-    child<QLineEdit>(&w, "TXTPI")->setText(copy);
-    messages->answer(false);
-    w.startRestoration();
-    EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR").toString(), "Changed Since");
+    auto* backup = new BackupWindow;
+    backup->setAttribute(Qt::WA_DeleteOnClose);
+    child<QLineEdit>(backup, "TXTPI")->setText(copy);
+    QPointer<QWidget> backupAlive(backup);
+    backup->show();
+    QTest::mouseClick(child<QPushButton>(backup, "Command1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(messages->texts(), QStringList({"DATA BACKUP TAKEN SUCCESSFULLY"}));
+    EXPECT_TRUE(!backupAlive || !backupAlive->isVisible()) << "the backup window closes";
 
-    messages->answer(true);
-    w.startRestoration();
+    file.exec("UPDATE FFYR SET comp_N = 'Changed Since'");
+    messages->clear();
+    auto* restore = new RestoreWindow;
+    restore->setAttribute(Qt::WA_DeleteOnClose);
+    child<QLineEdit>(restore, "TXTPI")->setText(copy);
+    QPointer<QWidget> restoreAlive(restore);
+    restore->show();
+    QTest::mouseClick(child<QPushButton>(restore, "Command1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto& e : messages->entries())
+        EXPECT_FALSE(e.question) << "asked: " << e.text.toStdString();
+    EXPECT_EQ(messages->texts(), QStringList({"DATA RESTORED SUCCESSFULLY"}));
+    EXPECT_TRUE(!restoreAlive || !restoreAlive->isVisible()) << "the restore window closes";
     EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR").toString(), "Backed Up Traders");
     EXPECT_EQ(G().COMP_N, "Backed Up Traders");
-    const QStringList lines = messages->texts().last().split('\n');
-    EXPECT_EQ(lines.first(), "DATA RESTORED SUCCESSFULLY");
-    const QString kept = lines.last().section("kept in ", 1);
-    EXPECT_TRUE(kept.contains("EMPLOYEE-before-restore-")) << lines.last().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(QDir::fromNativeSeparators(kept))) << kept.toStdString();
+    const QStringList kept =
+        QDir(file.folder()).entryList({"EMPLOYEE-before-restore-*.db"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << "the data in use before is kept beside the data file";
+    EXPECT_EQ(shell::checkDataFile(QDir(file.folder()).filePath(kept.front())), QString());
 }
 
 TEST(ClearDataWindow, IsForTheSuperAdministratorAndAsksBeforeItDeletes)
