@@ -101,29 +101,26 @@ TEST(RestoreWindow, PutsTheBackupInPlaceWithoutAQuestionAndSaysSoInItsOwnWords)
     QTemporaryDir dir;
     const QString copy = QDir(dir.path()).filePath("Employee.db");
     ScriptedMessagesScope messages;
-    auto* backup = new BackupWindow;
-    backup->setAttribute(Qt::WA_DeleteOnClose);
-    child<QLineEdit>(backup, "TXTPI")->setText(copy);
-    QPointer<QWidget> backupAlive(backup);
-    backup->show();
-    QTest::mouseClick(child<QPushButton>(backup, "Command1"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The window shown with the copy's path in its box and its START button clicked; whether it is
+    // still open afterwards.
+    auto startIn = [&](QWidget* w) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        child<QLineEdit>(w, "TXTPI")->setText(copy);
+        QPointer<QWidget> alive(w);
+        w->show();
+        QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return alive && alive->isVisible();
+    };
+    EXPECT_FALSE(startIn(new BackupWindow)) << "the backup window closes";
     EXPECT_EQ(messages->texts(), QStringList({"DATA BACKUP TAKEN SUCCESSFULLY"}));
-    EXPECT_TRUE(!backupAlive || !backupAlive->isVisible()) << "the backup window closes";
 
     file.exec("UPDATE FFYR SET comp_N = 'Changed Since'");
     messages->clear();
-    auto* restore = new RestoreWindow;
-    restore->setAttribute(Qt::WA_DeleteOnClose);
-    child<QLineEdit>(restore, "TXTPI")->setText(copy);
-    QPointer<QWidget> restoreAlive(restore);
-    restore->show();
-    QTest::mouseClick(child<QPushButton>(restore, "Command1"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(startIn(new RestoreWindow)) << "the restore window closes";
     for (const auto& e : messages->entries())
         EXPECT_FALSE(e.question) << "asked: " << e.text.toStdString();
     EXPECT_EQ(messages->texts(), QStringList({"DATA RESTORED SUCCESSFULLY"}));
-    EXPECT_TRUE(!restoreAlive || !restoreAlive->isVisible()) << "the restore window closes";
     EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR").toString(), "Backed Up Traders");
     EXPECT_EQ(G().COMP_N, "Backed Up Traders");
     const QStringList kept =
