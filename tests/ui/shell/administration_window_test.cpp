@@ -298,8 +298,9 @@ TEST_F(Admin, AnAdmUsersNewPasswordBecomesTheRegisterHubsAdministratorPassword)
         file.exec("DELETE FROM usm");
         makeUsers();
         file.exec("UPDATE RPT SET DPASS = NULL");
-        if (c.earlier)
+        if (c.earlier) {
             ASSERT_EQ(registers::updateRegisterSettings("0", c.earlier, "5"), "");
+        }
         scripted->clear();
         w.reset();
         open();
@@ -319,13 +320,15 @@ TEST_F(Admin, AnAdmUsersNewPasswordBecomesTheRegisterHubsAdministratorPassword)
         ASSERT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
         ASSERT_TRUE(shell::findUser("KIRAN")) << "saved";
         EXPECT_EQ(registers::isAdminPassword("NEW77"), c.hubTakesIt);
-        if (c.earlier)
+        if (c.earlier) {
             EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(c.earlier)), !c.hubTakesIt);
-        else if (!c.hubTakesIt)
+        } else if (!c.hubTakesIt) {
             EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM RPT WHERE DPASS IS NOT NULL").toInt(), 0);
-        if (c.hubTakesIt)
+        }
+        if (c.hubTakesIt) {
             EXPECT_EQ(file.scalar("SELECT DPASS FROM RPT").toString(), usm("PASS", "KIRAN"))
                 << "stored as the users' passwords are";
+        }
     }
 }
 
