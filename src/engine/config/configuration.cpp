@@ -158,20 +158,31 @@ BoxConversion conversionOf(const SettingColumn& column)
 ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
                                       const Globals& current)
 {
-    ConfigurationDraft draft{current, false};
+    ConfigurationDraft draft{current, false, {}};
     Globals& g = draft.settings;
     auto convert = [&](const SettingColumn& c) {
         const auto found = boxTexts.constFind(QString::fromLatin1(c.name));
         if (found == boxTexts.cend())
             return;
         const QString& text = *found;
-        switch (conversionOf(c)) {
+        const BoxConversion conversion = conversionOf(c);
+        if (conversion == BoxConversion::Text) {
+            putText(c, text.isEmpty() ? QStringLiteral(" ") : text, g);
+            return;
+        }
+        const std::optional<double> leading = shell::trustedLeadingNumber(text);
+        if (!leading) {
+            if (draft.refusedColumn.isEmpty())
+                draft.refusedColumn = QString::fromLatin1(c.name);
+            return;
+        }
+        switch (conversion) {
             case BoxConversion::Number:
-                putNumber(c, shell::leadingNumber(text), g);
+                putNumber(c, *leading, g);
                 break;
             case BoxConversion::NotNegative:
             case BoxConversion::Fraction:
-                putNumber(c, qMax(0.0, shell::leadingNumber(text)), g);
+                putNumber(c, qMax(0.0, *leading), g);
                 break;
             case BoxConversion::Trimmed:
                 if (text.trimmed().isEmpty())
@@ -179,14 +190,13 @@ ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
                 else if (const auto value = shell::wholeTextNumber(text))
                     putNumber(c, *value, g);
                 break;
-            case BoxConversion::Text:
-                putText(c, text.isEmpty() ? QStringLiteral(" ") : text, g);
-                break;
             case BoxConversion::ReportType:
                 if (text.isEmpty())
                     draft.reportTypeBlank = true;
                 else
-                    putNumber(c, shell::leadingNumber(text), g);
+                    putNumber(c, *leading, g);
+                break;
+            case BoxConversion::Text:
                 break;
         }
     };
@@ -199,6 +209,8 @@ ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
 
 QString storeConfiguration(const ConfigurationDraft& draft, Globals& live)
 {
+    if (!draft.refusedColumn.isEmpty())
+        return QStringLiteral("The %1 box holds no number.").arg(draft.refusedColumn);
     QSqlDatabase db = db::connection();
     db::Transaction transaction(db);
     if (!transaction.ok())

@@ -26,11 +26,14 @@ void loadConfiguration(shell::Globals& g);
 QString settingText(const SettingColumn& column, const shell::Globals& g);
 
 // How a box's text becomes its setting when the window saves.
+// A number box holding no number at all ("five"), or digits split by a blank ("1 2"), is
+// refused whatever its class: reading it as 0 or 12 would store what nobody typed.
 enum class BoxConversion {
     Number,       // empty is 0, else the leading number (rounded half to even for a whole)
     NotNegative,  // as Number, and below 0 gives 0
     Fraction,     // the leading number with its fraction, below 0 gives 0
-    Trimmed,      // the whole trimmed text as a number; no number leaves the setting alone
+    Trimmed,      // the whole trimmed text as a number; a number with more after it
+                  // ("5 days") leaves the setting alone
     Text,         // empty is a single space, else the text as typed
     ReportType,   // as Number, but an empty box leaves the setting alone and is reported
 };
@@ -39,6 +42,7 @@ BoxConversion conversionOf(const SettingColumn& column);
 struct ConfigurationDraft {
     shell::Globals settings;       // the current settings with the boxes' values put in
     bool reportTypeBlank = false;  // the report type box was empty and kept its setting
+    QString refusedColumn;         // the first column whose box was refused; none stored then
 };
 
 // Turns the boxes' texts (by column name) into settings on a copy of `current`. A column
@@ -46,9 +50,9 @@ struct ConfigurationDraft {
 ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
                                       const shell::Globals& current);
 
-// Writes both rows in one transaction; only when that committed are the values put into
-// `live`, so the program never runs on settings the data file does not hold. Returns the
-// driver's error text, empty on success.
+// Writes both rows in one transaction (nothing for a draft with a refused box); only when that
+// committed are the values put into `live`, so the program never runs on settings the data file
+// does not hold. Returns the driver's error text, empty on success.
 QString storeConfiguration(const ConfigurationDraft& draft, shell::Globals& live);
 
 // Names for the fixed party and type pick lists of the working year, in name order; empty when

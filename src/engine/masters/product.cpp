@@ -437,6 +437,66 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
     return result(Outcome::Done, "DATA UPDATED");
 }
 
+std::optional<bool> productInUse(const QString& name, QString* error)
+{
+    QStringList naming;
+    for (const QString& lines : productLineTables())
+        naming << QStringLiteral("SELECT 1 FROM %1 WHERE ITEM = ?").arg(db::yt(lines));
+    for (const char* serials : {"SCHEEM_SL", "SL_MOVE"})
+        naming << QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ?")
+                      .arg(db::yt(QString::fromLatin1(serials)));
+    naming << QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND BATCH IS NOT ' '")
+                  .arg(db::yt(QStringLiteral("SCHEEMS")));
+    QSqlQuery q(db::connection());
+    const QString sql =
+        QStringLiteral("SELECT EXISTS (%1)").arg(naming.join(QStringLiteral(" UNION ALL ")));
+    if (!db::run(q, sql, QVariantList(naming.size(), name), error))
+        return std::nullopt;
+    return q.next() && q.value(0).toBool();
+}
+
+namespace {
+
+// Bound as text, never as NULL, which compares equal to nothing.
+QString emptyWhenNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// A product under a code, as the look-ups by code compare codes; a code stored without a
+// value is the empty code.
+constexpr const char* kUnderCode = "COALESCE(SG_CODE, '') = ? COLLATE NOCASE";
+
+}  // namespace
+
+std::optional<QStringList> productsUnderCode(const QString& code, QString* error)
+{
+    QSqlQuery q(db::connection());
+    const QString sql = QStringLiteral("SELECT SG_NAME FROM %1 WHERE %2 ORDER BY rowid")
+                            .arg(table(), QLatin1String(kUnderCode));
+    if (!db::run(q, sql, {emptyWhenNull(code)}, error))
+        return std::nullopt;
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+ProductResult removeProductsUnderCodeStep(const QString& code)
+{
+    QString error;
+    // The blank batch rows go first, while the master still says whose they are.
+    const QVariantList under{emptyWhenNull(code)};
+    const QString batches =
+        QStringLiteral("DELETE FROM %1 WHERE SG_NAME IN (SELECT SG_NAME FROM %2 WHERE %3)")
+            .arg(db::yt(QStringLiteral("SCHEEMS")), table(), QLatin1String(kUnderCode));
+    const QString products =
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(), QLatin1String(kUnderCode));
+    if (!db::exec(batches, under, &error) || !db::exec(products, under, &error))
+        return failed(error);
+    return {};
+}
+
 ProductResult deleteProduct(const QString& loadedName)
 {
     if (loadedName.isEmpty())

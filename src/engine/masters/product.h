@@ -91,6 +91,19 @@ ProductResult updateProductPricesStep(const std::vector<PriceChange>& changes);
 // product is stored as `loadedName` (any more).
 ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry);
 
+// Whether the year's books name the product: a line of a document, order, warranty claim or
+// note (productLineTables), a serial number, or a batch row other than its blank one, which holds
+// only the opening stock typed in the master. Nothing, with the error, when a table cannot be read.
+std::optional<bool> productInUse(const QString& name, QString* error = nullptr);
+
+// The names of the products stored under `code`, as the data file compares codes; nothing, with
+// the error, when the table cannot be read.
+std::optional<QStringList> productsUnderCode(const QString& code, QString* error = nullptr);
+
+// Inside the caller's transaction, the products stored under `code` leave the master with their
+// batch rows; the caller has made sure that no book names them (productInUse).
+ProductResult removeProductsUnderCodeStep(const QString& code);
+
 // DELETE of the product stored as `loadedName`; its document lines keep its name.
 ProductResult deleteProduct(const QString& loadedName);
 

@@ -6,7 +6,6 @@
 #include "engine/shell/names.h"
 #include "engine/shell/typed_number.h"
 
-#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -20,15 +19,17 @@ constexpr double kLastSheetRow = 1048576;
 
 enum Cell { Name, Code, Price, Mrp, OpStock, Unit, Tax, Hsn, Group, Brand };
 
-const char* const kCaptions[] = {"NAME",  "CODE", "PRICE", "MRP",   "OPENING STOCK",
-                                 "UNIT",  "TAX",  "HSN",   "GROUP", "BRAND"};
+const char* const kCaptions[] = {"NAME", "CODE", "PRICE", "MRP",   "OPENING STOCK",
+                                 "UNIT", "TAX",  "HSN",   "GROUP", "BRAND"};
 
+// Never a null text: an empty cell is written as empty text, not as a column without a value.
 QString withoutLeadingBlanks(const QString& text)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i).isSpace())
         ++i;
-    return text.mid(i);
+    const QString rest = text.mid(i);
+    return rest.isNull() ? QStringLiteral("") : rest;
 }
 
 QString orDefault(const QString& text, const char* fallback)
@@ -60,32 +61,37 @@ QString decimal(double n)
     return QString::number(n, 'g', 15);
 }
 
-// What the data file holds now: the stored names and codes, each by the key under which the
-// data file's own look-ups, and so the writes, find it.
-struct Stored {
-    QSet<QString> names;
-    QSet<QString> codes;
-    QString error;
-};
-
-Stored storedProducts()
+// Whether a product of that name is stored, as the data file compares names.
+std::optional<bool> nameStored(const QString& name, QString* error)
 {
-    Stored s;
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT SG_NAME, SG_CODE FROM %1").arg(db::yt("SCHEEM")), {},
-                 &s.error))
-        return s;
-    while (q.next()) {
-        s.names.insert(db::noCaseKey(q.value(0).toString()));
-        s.codes.insert(db::noCaseKey(q.value(1).toString()));
-    }
-    return s;
+    if (!db::run(q,
+                 QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? LIMIT 1").arg(db::yt("SCHEEM")),
+                 {name}, error))
+        return std::nullopt;
+    return q.next();
 }
 
-struct Accepted {
-    ImportProduct product;
-    bool isNew = false;
-};
+// Why a new product cannot take the place of those stored under its code: one of them is
+// named by the books, whose bills and stock would then name a product that is gone. Empty
+// when they may go; nothing, with the error, when the data file cannot be read.
+std::optional<QString> holderKept(const QString& code, QString* error)
+{
+    const std::optional<QStringList> holders = productsUnderCode(code, error);
+    if (!holders)
+        return std::nullopt;
+    for (const QString& holder : *holders) {
+        const std::optional<bool> inUse = productInUse(holder, error);
+        if (!inUse)
+            return std::nullopt;
+        if (*inUse)
+            return QStringLiteral(
+                       "CODE \"%1\" IS HELD BY \"%2\", WHICH SAVED DOCUMENTS OR STOCK "
+                       "ALREADY NAME; IT IS KEPT")
+                .arg(code, holder);
+    }
+    return QString();
+}
 
 }  // namespace
 
@@ -146,8 +152,8 @@ ImportProduct importProduct(const ImportCells& cells)
     p.price = money::r2(*price);
     p.mrp = money::r2(n[Mrp]);
     for (const auto& [amount, c] : {std::pair{p.price, Price}, std::pair{p.mrp, Mrp}})
-        if (const QString problem = shell::amountLimitProblem(QString::fromLatin1(kCaptions[c]),
-                                                              t[c], amount);
+        if (const QString problem =
+                shell::amountLimitProblem(QString::fromLatin1(kCaptions[c]), t[c], amount);
             !problem.isEmpty()) {
             p.refusal = problem;
             return p;
@@ -192,54 +198,46 @@ ImportReport importProducts(const ImportRange& range,
         report.message = nothingImported(tx.error());
         return report;
     }
-    Stored stored = storedProducts();
-    if (!stored.error.isEmpty()) {
-        report.message = nothingImported(stored.error);
-        return report;
-    }
-
-    // Checked in workbook order against the file and the rows above, before anything is written.
-    std::vector<Accepted> accepted;
+    // Row by row in workbook order, each seeing what the rows above wrote.
+    QString error;
     for (int row = range.start; row <= range.end; ++row) {
         const ImportCells cells = rowAt(row);
         if (endsImport(cells))
             break;
-        ImportProduct p = importProduct(cells);
-        const QString name = db::noCaseKey(p.entry.name);
-        const bool isNew = p.refusal.isEmpty() && !stored.names.contains(name);
-        if (isNew && stored.codes.contains(db::noCaseKey(p.entry.code)))
-            p.refusal = QStringLiteral("CODE \"%1\" IS HELD BY ANOTHER PRODUCT").arg(p.entry.code);
-        if (!p.refusal.isEmpty()) {
-            report.refused << QStringLiteral("ROW %1: %2").arg(row).arg(p.refusal);
+        const ImportProduct p = importProduct(cells);
+        QString refusal = p.refusal;
+        bool isNew = false;
+        if (refusal.isEmpty()) {
+            const std::optional<bool> stored = nameStored(p.entry.name, &error);
+            const std::optional<QString> kept =
+                stored && !*stored ? holderKept(p.entry.code, &error) : QString();
+            if (!stored || !kept) {
+                report.message = nothingImported(error);
+                return report;
+            }
+            isNew = !*stored;
+            refusal = *kept;
+        }
+        if (!refusal.isEmpty()) {
+            report.refused << QStringLiteral("ROW %1: %2").arg(row).arg(refusal);
             continue;
         }
+        ProductResult r;
         if (isNew) {
-            stored.names.insert(name);
-            stored.codes.insert(db::noCaseKey(p.entry.code));
+            // A new name takes the place of the products stored under its code.
+            r = removeProductsUnderCodeStep(p.entry.code);
+            if (r.outcome == Outcome::Done)
+                r = insertProductsStep({p.entry}, PriceStorage::Paise);
+            ++report.added;
+        } else {
+            r = updateProductPricesStep({{p.entry.name, p.entry.group, p.price, p.mrp}});
+            ++report.updated;
         }
-        accepted.push_back({std::move(p), isNew});
+        if (r.outcome != Outcome::Done) {
+            report.message = nothingImported(r.error);
+            return report;
+        }
     }
-
-    // New names first: a later row's change of a name this import adds then finds its row,
-    // and the rows' changes of one name keep their workbook order.
-    std::vector<ProductEntry> added;
-    std::vector<PriceChange> changed;
-    for (const Accepted& a : accepted) {
-        const ImportProduct& p = a.product;
-        if (a.isNew)
-            added.push_back(p.entry);
-        else
-            changed.push_back({p.entry.name, p.entry.group, p.price, p.mrp});
-    }
-    ProductResult r = insertProductsStep(added, PriceStorage::Paise);
-    if (r.outcome == Outcome::Done)
-        r = updateProductPricesStep(changed);
-    if (r.outcome != Outcome::Done) {
-        report.message = nothingImported(r.error);
-        return report;
-    }
-    report.added = int(added.size());
-    report.updated = int(changed.size());
     if (!tx.commit()) {
         report.message = nothingImported(tx.error());
         return report;

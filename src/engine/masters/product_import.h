@@ -50,10 +50,11 @@ struct ImportReport {
 };
 
 // Rows `range.start` to `range.end` of a sheet given by `rowAt`, up to the first row without
-// a name. Every row is checked first; the accepted ones go in together, in workbook order, in
-// one transaction (a later row sees the earlier ones); a refused row changes nothing. A stored
-// name gets its group, price and MRP; a new name becomes a product unless its code is held.
-// No product is ever deleted.
+// a name, in workbook order and in one transaction: a later row sees what the earlier ones
+// wrote, and a failure leaves the table as it was. A stored name gets its group, price and MRP;
+// a new name becomes a product in the place of the products stored under its code (an empty
+// code too). A refused row changes nothing: one whose cells cannot be taken, and a new name
+// whose code is held by a product the books name (productInUse), which is kept.
 ImportReport importProducts(const ImportRange& range,
                             const std::function<ImportCells(int row)>& rowAt);
 

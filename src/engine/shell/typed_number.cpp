@@ -48,6 +48,37 @@ double leadingNumber(const QString& text, NumberText rule)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
+std::optional<double> trustedLeadingNumber(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    // The same walk as leadingNumber's, watching for a blank inside the number.
+    bool started = false;  // a sign has been read
+    bool digit = false;
+    bool point = false;
+    bool gap = false;  // a blank after a digit or the point
+    for (QChar c : text) {
+        if (isBlank(c)) {
+            gap = gap || digit || point;
+            continue;
+        }
+        const bool isDigit = c.isDigit() && c.unicode() < 128;
+        if ((c == u'-' || c == u'+') && !started && !digit && !point) {
+            started = true;
+            continue;
+        }
+        if (!isDigit && !(c == u'.' && !point))
+            break;
+        if (gap)
+            return std::nullopt;
+        digit = digit || isDigit;
+        point = point || c == u'.';
+    }
+    if (!digit)
+        return std::nullopt;
+    return leadingNumber(text);
+}
+
 std::optional<double> wholeTextNumber(const QString& text)
 {
     const QString trimmed = text.trimmed();

@@ -21,6 +21,12 @@ enum class NumberText {
 // ("5 days" is 5, "five" is 0).
 double leadingNumber(const QString& text, NumberText rule = NumberText::Typed);
 
+// leadingNumber of a typed text, where that reading can be trusted: nothing when the text
+// begins with no number at all ("five", "x5", "-") or the digits of its number are split by a
+// blank ("1 2", "1 250"), since 0 or 12 there would be a guess. A text of blanks only is 0;
+// letters after the number are left unread ("5 days" is 5).
+std::optional<double> trustedLeadingNumber(const QString& text);
+
 // The whole text, blanks around it removed, read as one number; nothing when it is not one.
 std::optional<double> wholeTextNumber(const QString& text);
 

@@ -101,6 +101,7 @@ qint16 flag(const QVariant& value)
 struct Matched {
     qint64 rowid;
     QString pass;
+    bool hubAdministrator;  // of type "ADM"
 };
 
 }  // namespace
@@ -194,14 +195,15 @@ UsersResult changeUser(const QString& name, const QString& password, const QStri
         QSqlQuery q(db::connection());
         QString error;
         if (!db::run(q,
-                     QStringLiteral("SELECT rowid, PASS FROM usm WHERE USER_NAME = ? "
+                     QStringLiteral("SELECT rowid, PASS, P_TYPE FROM usm WHERE USER_NAME = ? "
                                     "ORDER BY rowid"),
                      {name}, &error))
             return storeFailed(error);
         while (q.next()) {
             const QString stored = q.value(1).toString();
             if (verifyPassword(password, stored))
-                matched.push_back({q.value(0).toLongLong(), stored});
+                matched.push_back(
+                    {q.value(0).toLongLong(), stored, q.value(2).toString() == kTypeAdm});
         }
     }
     if (matched.empty())
@@ -228,6 +230,7 @@ UsersResult changeUser(const QString& name, const QString& password, const QStri
         }
     }
     int count = 0;
+    bool hubAdministrator = false;
     for (const Matched& m : matched) {
         QSqlQuery q(db::connection());
         // A password changed meanwhile by someone else no longer counts as tested.
@@ -237,7 +240,13 @@ UsersResult changeUser(const QString& name, const QString& password, const QStri
                      {prepared.front().name, prepared.front().pass, m.rowid, m.pass}, &error))
             return storeFailed(error);
         count += q.numRowsAffected();
+        hubAdministrator = hubAdministrator || (m.hubAdministrator && q.numRowsAffected() > 0);
     }
+    // The register hub's administration opens with its administrator's password: a file
+    // gets its first one here.
+    if (hubAdministrator &&
+        !db::exec(QStringLiteral("UPDATE RPT SET DPASS = ?"), {prepared.front().pass}, &error))
+        return storeFailed(error);
     if (!t.commit())
         return storeFailed(t.error());
     if (changed)

@@ -77,6 +77,8 @@ UsersResult createUser(const QString& name, const QString& password);
 // as the data file compares) the new name and password, stored as createUser stores them;
 // the type stays. One transaction. Refused when another user has the new name (case aside).
 // When no user matches, nothing changes and that is no error; `changed` tells how many did.
+// A user of type "ADM" so changed is the register hub's administrator: the hub's password
+// (DPASS of the RPT row) becomes the same new password, stored the same way.
 UsersResult changeUser(const QString& name, const QString& password, const QString& newName,
                        const QString& newPassword, int* changed = nullptr);
 

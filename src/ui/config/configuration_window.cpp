@@ -168,8 +168,11 @@ QLineEdit* ConfigurationWindow::addBox(QWidget* parent, const char* name, const 
         label->setGeometry(pxRect(captionLeft, top, captionWidth, kBoxHeight));
         label->setBuddy(edit);
     }
-    if (column)
+    if (column) {
         m_boxOfColumn.insert(QString::fromLatin1(column), edit);
+        if (caption)
+            m_captionOfColumn.insert(QString::fromLatin1(column), QString::fromLatin1(caption));
+    }
     return edit;
 }
 
@@ -204,6 +207,8 @@ void ConfigurationWindow::build()
             int left = 11280;
             for (const Row& h : kHeadingSizes) {
                 addBox(this, h.box, nullptr, h.column, 0, left, top, kBoxWidth, 0);
+                m_captionOfColumn.insert(QString::fromLatin1(h.column),
+                                         QString::fromLatin1(r.caption));
                 left += 720;
             }
         }
@@ -388,6 +393,18 @@ void ConfigurationWindow::save()
     for (auto it = m_boxOfColumn.cbegin(); it != m_boxOfColumn.cend(); ++it)
         texts.insert(it.key(), it.value()->text());
     const config::ConfigurationDraft draft = config::draftConfiguration(texts, G());
+    if (QLineEdit* refused = m_boxOfColumn.value(draft.refusedColumn)) {
+        tell(QStringLiteral("The settings were not stored; they stay as they were.\n"
+                            "The %1 box holds \"%2\", which is not a number.")
+                 .arg(m_captionOfColumn.value(draft.refusedColumn), refused->text()),
+             {}, Messages::Icon::Critical);
+        if (m_posFrame->isAncestorOf(refused) && !m_posFrame->isVisible()) {
+            m_posFrame->show();
+            m_posFrame->raise();
+        }
+        refused->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (draft.reportTypeBlank) {
         tell(QStringLiteral(" REPORT NO MUST BE > ZERO"));
         box("TXT_RPT_NO")->setFocus(Qt::OtherFocusReason);

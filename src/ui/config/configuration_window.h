@@ -42,6 +42,7 @@ private:
     QLineEdit* box(const char* name) const;
 
     QHash<QString, QLineEdit*> m_boxOfColumn;
+    QHash<QString, QString> m_captionOfColumn;  // what a refusal calls the box
     QPushButton* m_update = nullptr;
     QGroupBox* m_posFrame = nullptr;
     FixedDefaultPick* m_partyS = nullptr;

@@ -160,10 +160,6 @@ void RestoreWindow::startRestoration()
         tell(QStringLiteral("Nothing was restored. %1").arg(bad));
         return;
     }
-    if (!ask(QStringLiteral("All the data now in the program will be replaced by the backup "
-                            "%1.\nThe data in use is kept beside it. Restore now?")
-                 .arg(QDir::toNativeSeparators(source))))
-        return;
     const shell::CopyResult result = shell::restoreDataFile(source);
     if (!result.ok) {
         tell(result.error);
@@ -172,8 +168,7 @@ void RestoreWindow::startRestoration()
     QSqlDatabase db = db::connection();
     shell::runStartUp(db, G());
     emit ContextEvents::instance()->companyChanged();
-    tell(QStringLiteral("DATA RESTORED SUCCESSFULLY\nThe data in use before is kept in %1")
-             .arg(QDir::toNativeSeparators(result.keptFile)));
+    tell(QStringLiteral("DATA RESTORED SUCCESSFULLY"));
     close();
 }
 

@@ -44,16 +44,17 @@ TEST(ConfigurationSave, EachBoxBecomesItsSettingByItsOwnRule)
         {"DTCU", "12.7", "13"},    // PAGE LENGTH is whole
         {"DLIPID", "2.5", "2"},    // a half goes to the even neighbour
         {"DHECA", "3.5", "4"},
-        {"DHECA", "1 2", "12"},  // blanks inside are skipped
+        {"DHECA", " 2 ", "2"},
         {"DHECA", "", "0"},
+        {"DHECA", "  ", "0"},      // blanks are not empty: 0
         {"D_LOGO_P", "-3", "0"},   // LOGO PRINT is never negative
         {"D_RPT_PV", "-3", "-3"},  // PRINT PREVIEW may be
         {"D_LIST_OD", "", "0"},
         {"D_BILL_INFO_SHOW", "0.5", "0.5"},
         {"D_BILL_SUNDRY_SALE", "-2", "0"},
         {"d_exp_mn", "5 days", "5"},
-        {"d_exp_mn", "five", "0"},
-        {"D_ST_AD_SALE", "five", "7"},  // a trimmed number that is none leaves it alone
+        {"DTCU", "12 lines", "12"},
+        {"D_ST_AD_SALE", "5 days", "7"},  // a trimmed number with more after it: left alone
         {"D_ST_AD_SALE", "   ", "0"},
         {"D_ST_AD_SALE", " 2.5 ", "2"},
         {"D_CH_RM", " 1.5 ", "1.5"},
@@ -75,6 +76,41 @@ TEST(ConfigurationSave, EachBoxBecomesItsSettingByItsOwnRule)
         EXPECT_EQ(config::settingText(column(c.column), draft.settings), c.stored)
             << c.column << " <- \"" << c.typed << '"';
         EXPECT_FALSE(draft.reportTypeBlank);
+        EXPECT_EQ(draft.refusedColumn, "") << c.column << " <- \"" << c.typed << '"';
+    }
+}
+
+// A box holding no number, or digits split by a blank, would be stored as a number nobody
+// typed (0, or 12 for "1 2"): it is refused, in every class of number box, and named.
+TEST(ConfigurationSave, AWordOrDigitsSplitByABlankAreRefusedInEveryNumberBox)
+{
+    const struct {
+        const char* column;
+        const char* typed;
+    } cases[] = {
+        {"d_exp_mn", "five"},          // EXPIRY MONTH > CURRENT  MONTH
+        {"DTCU", "1 2"},               // PAGE LENGTH
+        {"dbDl", "1 2.5"},             // BODY LINES
+        {"D_LOGO_P", "yes"},           // never negative
+        {"D_BILL_INFO_SHOW", "x0.5"},  // a fraction
+        {"D_ST_AD_SALE", "five"},      // a trimmed number
+        {"D_CH_RM", "1 5"},
+        {"RPT_NO", "abc"},     // the report type
+        {"s_WIDTH", "1 250"},  // the screen size
+        {"D_HD3_FNT_SZ", "-"},
+        {"DHECA", "."},
+    };
+    for (const auto& c : cases) {
+        shell::Globals before;
+        before.reset();
+        before.d_exp_mn = 3;
+        const auto draft = config::draftConfiguration(
+            {{"DLIPID", "9"}, {QString::fromLatin1(c.column), QString::fromLatin1(c.typed)}},
+            before);
+        EXPECT_EQ(draft.refusedColumn, c.column) << c.column << " <- \"" << c.typed << '"';
+        EXPECT_EQ(config::settingText(column(c.column), draft.settings),
+                  config::settingText(column(c.column), before))
+            << c.column << " is not read as a number";
     }
 }
 

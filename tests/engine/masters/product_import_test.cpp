@@ -1,12 +1,17 @@
 #include "engine/masters/product_import.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/order_kind.h"
+#include "support/products.h"
+#include "support/saved_bills.h"
+#include "support/stored_orders.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
 
+#include <functional>
 #include <map>
 
 using namespace lekha;
@@ -135,8 +140,8 @@ TEST(ProductImport, NewRowsGetEveryColumnAndTheTaxSplitInHalves)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     const ImportReport r = import(
-        {{2, {"SOAP BAR", "101", "123456.789", "60", "25", "PCS", "18", "3401", "TOILETRY",
-              "SUDS"}},
+        {{2,
+          {"SOAP BAR", "101", "123456.789", "60", "25", "PCS", "18", "3401", "TOILETRY", "SUDS"}},
          {3, {"  RICE 1KG ", "102", "52.5"}}},
         2, 10);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
@@ -146,11 +151,22 @@ TEST(ProductImport, NewRowsGetEveryColumnAndTheTaxSplitInHalves)
         const char* column;
         const char* value;
     };
-    for (const Expect& e : {Expect{"SG_CODE", "101"}, {"GR_NAME", "TOILETRY"},
-                            {"PRICE", "123456.79"}, {"TAX", "18"}, {"DCGSTP", "9"},
-                            {"DSGSTP", "9"}, {"OP_BAL", "25"}, {"DUN", "PCS"}, {"DAUN", "PCS"},
-                            {"DBRAND", "SUDS"}, {"DHSN", "3401"}, {"D_MRP", "60"},
-                            {"DCNVF", "1"}, {"D_PD_TY", "Y"}, {"SDISP", "0"}, {"DOP_AMT", "0"}})
+    for (const Expect& e : {Expect{"SG_CODE", "101"},
+                            {"GR_NAME", "TOILETRY"},
+                            {"PRICE", "123456.79"},
+                            {"TAX", "18"},
+                            {"DCGSTP", "9"},
+                            {"DSGSTP", "9"},
+                            {"OP_BAL", "25"},
+                            {"DUN", "PCS"},
+                            {"DAUN", "PCS"},
+                            {"DBRAND", "SUDS"},
+                            {"DHSN", "3401"},
+                            {"D_MRP", "60"},
+                            {"DCNVF", "1"},
+                            {"D_PD_TY", "Y"},
+                            {"SDISP", "0"},
+                            {"DOP_AMT", "0"}})
         EXPECT_EQ(stored(file, "SOAP BAR", e.column), e.value) << e.column;
     EXPECT_EQ(stored(file, "RICE 1KG ", "DUN"), "GENERAL") << "leading blanks gone, trailing kept";
     EXPECT_EQ(stored(file, "RICE 1KG ", "DHSN"), " ");
@@ -170,8 +186,8 @@ TEST(ProductImport, AStoredNameChangesOnlyItsGroupPriceAndMrp)
     EXPECT_EQ(stored(file, "O'NEIL TEA", "GR_NAME"), "BEVERAGE'S");
     EXPECT_EQ(stored(file, "O'NEIL TEA", "PRICE"), "20");
     EXPECT_EQ(stored(file, "O'NEIL TEA", "D_MRP"), "0");
-    for (const auto& [column, value] : {std::pair{"SG_CODE", "7"}, std::pair{"TAX", "5"},
-                                        std::pair{"DUN", "BOX"}})
+    for (const auto& [column, value] :
+         {std::pair{"SG_CODE", "7"}, std::pair{"TAX", "5"}, std::pair{"DUN", "BOX"}})
         EXPECT_EQ(stored(file, "O'NEIL TEA", column), value) << column;
 }
 
@@ -208,45 +224,156 @@ TEST(ProductImport, ANameMatchesAStoredOneAsTheDataFileComparesThemAndEveryUpdat
     }
 }
 
-TEST(ProductImport, RowsAreCheckedFirstAndARefusedRowChangesNothing)
+TEST(ProductImport, RowsGoInInWorkbookOrderAndARefusedRowChangesNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addProduct(file, "5", "KEPT");
+    addProduct(file, "5", "REPLACED");
     const ImportReport r = import(
         {
             {2, {"NEW ONE", "11", "10"}},
-            {3, {"TAKER", "5", "10"}},      // a new name under KEPT's code
+            {3, {"TAKER", "5", "10"}},  // a new name under REPLACED's code, which no bill names
             {4, {"NEW ONE", "11", "15", "18", "", "", "", "", "SECOND"}},
             {5, {"BAD PRICE", "12", "#ERR"}},
-            {6, {"CARRIED", "13", ""}},      // the row above's price is never carried over
-            {7, {"", "", "1"}},              // an empty name ends the import
+            {6, {"CARRIED", "13", ""}},  // the row above's price is never carried over
+            {7, {"", "", "1"}},          // an empty name ends the import
             {8, {"AFTER", "14", "1"}},
         },
         2, 500);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
-    EXPECT_EQ(r.added, 1);
+    EXPECT_EQ(r.added, 2);
     EXPECT_EQ(r.updated, 1) << "the same new name twice: inserted, then updated";
-    EXPECT_EQ(r.refused, QStringList({"ROW 3: CODE \"5\" IS HELD BY ANOTHER PRODUCT",
-                                      "ROW 5: THE PRICE CELL HOLDS AN ERROR VALUE",
+    EXPECT_EQ(r.refused, QStringList({"ROW 5: THE PRICE CELL HOLDS AN ERROR VALUE",
                                       "ROW 6: PRICE \"\" IS NOT A NUMBER"}));
-    EXPECT_TRUE(r.message.startsWith("DATA TRANSFERED SUCESSFULLY\n1 UPDATED, 1 ADDED, 3 REFUSED"));
+    EXPECT_TRUE(r.message.startsWith("DATA TRANSFERED SUCESSFULLY\n1 UPDATED, 2 ADDED, 2 REFUSED"));
     EXPECT_TRUE(r.message.endsWith("ROW 6: PRICE \"\" IS NOT A NUMBER"));
     EXPECT_EQ(products(file), 2);
-    EXPECT_EQ(stored(file, "KEPT", "SG_CODE"), "5") << "no product is ever deleted";
+    EXPECT_EQ(stored(file, "TAKER", "SG_CODE"), "5");
     EXPECT_EQ(stored(file, "NEW ONE", "GR_NAME"), "SECOND");
     EXPECT_EQ(stored(file, "NEW ONE", "PRICE"), "15");
     EXPECT_EQ(stored(file, "AFTER", "SG_CODE"), "");
 }
 
-TEST(ProductImport, AnEmptyCodeIsACodeLikeAnyOther)
+// A new name takes the place of the products under its code: the later of two rows sharing a
+// code stays alone, and an empty code is a code like any other.
+TEST(ProductImport, TheLaterOfTwoNewNamesUnderOneCodeStaysAlone)
 {
-    TestDataFile file;
-    ASSERT_TRUE(file.ok());
-    ImportReport r = import({{1, {"FIRST", "", "1"}}, {2, {"SECOND", "", "2"}}}, 1, 2);
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.added, 1);
-    EXPECT_EQ(r.refused, QStringList{"ROW 2: CODE \"\" IS HELD BY ANOTHER PRODUCT"});
+    const struct {
+        const char* code;
+        const char* stored;      // a product already stored under a code, or nullptr
+        const char* storedCode;  // its code; nullptr: a column without a value
+    } cases[] = {
+        {"P1", nullptr, ""},         {"P1", "OLD PEPPER", "P1"},
+        {"p1", "OLD PEPPER", "P1"},  // codes compare as the look-ups by code compare them
+        {"", nullptr, ""},           {"", "LOOSE SALT", ""},
+        {"", "LOOSE SALT", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(c.stored ? c.stored : "");
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        addProduct(file, "9", "OTHER");
+        if (c.stored) {
+            addProduct(file, c.storedCode ? c.storedCode : "", c.stored);
+            if (!c.storedCode)
+                file.exec(QStringLiteral("UPDATE %1 SET SG_CODE = NULL WHERE SG_NAME = ?")
+                              .arg(db::yt("SCHEEM")),
+                          {QString::fromLatin1(c.stored)});
+        }
+        const QString code = QString::fromLatin1(c.code);
+        const ImportReport r = import({{2, {"PEPPER", code, "90", "", "5"}},
+                                       {3, {"CLOVE", code, "80", "", "3"}},
+                                       {4, {"CUMIN", "C1", "40"}}},
+                                      2, 4);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(r.added, 3);
+        EXPECT_TRUE(r.refused.isEmpty()) << r.message.toStdString();
+        EXPECT_EQ(products(file), 3) << "OTHER, CLOVE and CUMIN";
+        EXPECT_EQ(stored(file, "CLOVE", "SG_CODE"), code);
+        EXPECT_EQ(stored(file, "PEPPER", "SG_CODE"), "");
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = 'PEPPER'")
+                                  .arg(db::yt("SCHEEMS")))
+                      .toInt(),
+                  0)
+            << "the opening stock of the product replaced goes with it";
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT D_OP_STOCK FROM %1 WHERE SG_NAME = 'CLOVE'")
+                                  .arg(db::yt("SCHEEMS")))
+                      .toDouble(),
+                  3);
+        EXPECT_EQ(stored(file, "OTHER", "SG_CODE"), "9");
+    }
+}
+
+// A new name takes the code of a product nobody has used; a product that a bill, an order or
+// its stock names keeps its code, since those would name a product no longer there: that row
+// is refused and named, and the rest of the workbook goes in.
+TEST(ProductImport, AProductTheBooksNameKeepsItsCodeAndTheRowTakingItIsRefused)
+{
+    using test::SavedBills;
+    const struct {
+        const char* use;
+        std::function<void(SavedBills&)> make;
+    } cases[] = {
+        {"never used", [](SavedBills&) {}},
+        {"sold on a bill",
+         [](SavedBills& b) {
+             b.save(entry::kSaleKind, 101, test::kSaleDate,
+                    {{"Old Cumin", 2, 40, 5, 0, "0909", "KG", " "}});
+         }},
+        {"bought in a batch of its own",
+         [](SavedBills& b) {
+             b.save(entry::kPurchaseKind, 7, test::kSaleDate,
+                    {{"Old Cumin", 5, 30, 5, 0, "0909", "KG", "B7"}});
+         }},
+        {"ordered by a customer",
+         [](SavedBills&) {
+             test::storeOrder(entry::kOrderKind, {3, test::kSaleDate, test::kCustomer},
+                              {{"Old Cumin", 2, 40}});
+         }},
+        {"a batch opened with stock of its own",
+         [](SavedBills& b) { b.batch("Old Cumin", "B9", 5); }},
+        {"a serial carried into the year",
+         [](SavedBills& b) {
+             b.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO) VALUES "
+                                        "('Old Cumin', 'SN-1', 0)")
+                             .arg(db::yt("SCHEEM_SL")));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.use);
+        SavedBills b;
+        ASSERT_EQ(saveProduct(test::product("C1", "Old Cumin")).outcome, Outcome::Done);
+        c.make(b);
+        const bool used = std::string(c.use) != "never used";
+        const ImportReport r =
+            import({{2, {"New Cumin", "C1", "42"}}, {3, {"Mustard", "M1", "55"}}}, 2, 3);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_TRUE(stored(b.file, "Mustard", "SG_CODE") == "M1") << "the other rows go in";
+        const int oldBatches =
+            b.file
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = 'Old Cumin'")
+                            .arg(db::yt("SCHEEMS")))
+                .toInt();
+        if (!used) {
+            EXPECT_EQ(r.added, 2);
+            EXPECT_TRUE(r.refused.isEmpty()) << r.message.toStdString();
+            EXPECT_EQ(stored(b.file, "New Cumin", "SG_CODE"), "C1");
+            EXPECT_EQ(stored(b.file, "Old Cumin", "SG_CODE"), "") << "replaced";
+            EXPECT_EQ(oldBatches, 0) << "its opening stock goes with it";
+            continue;
+        }
+        EXPECT_EQ(r.added, 1);
+        ASSERT_EQ(r.refused.size(), 1);
+        const QString& refusal = r.refused.front();
+        for (const char* named : {"ROW 2", "\"C1\"", "\"Old Cumin\"", "KEPT"})
+            EXPECT_TRUE(refusal.contains(QLatin1String(named))) << refusal.toStdString();
+        EXPECT_TRUE(r.message.contains(refusal)) << "the closing message names it";
+        EXPECT_EQ(stored(b.file, "Old Cumin", "SG_CODE"), "C1");
+        EXPECT_EQ(stored(b.file, "Old Cumin", "PRICE"), "45");
+        EXPECT_EQ(stored(b.file, "New Cumin", "SG_CODE"), "") << "not stored";
+        EXPECT_GE(oldBatches, 1) << "its stock stays";
+    }
 }
 
 TEST(ProductImport, AFailureInTheThirdInsertLeavesTheTableAsItWas)

@@ -18,6 +18,21 @@ TEST(TypedNumber, ABoxIsReadFromTheNumberItBeginsWith)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
+TEST(TypedNumber, ALeadingNumberIsTrustedUnlessThereIsNoneOrABlankSplitsIt)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"", 0.0},      {"   ", 0.0},  {"12.7", 12.7}, {" 2 ", 2.0}, {"5 days", 5.0},  {"3x", 3.0},
+        {"-3", -3.0},   {"- 3", -3.0}, {"+4", 4.0},    {".5", 0.5},  {"1.2.3", 1.2},   {"2-1", 2.0},
+        {"1,500", 1.0}, {"five", {}},  {"x5", {}},     {"-", {}},    {".", {}},        {"--3", {}},
+        {"1 2", {}},    {"1 250", {}}, {"1 .5", {}},   {"1. 5", {}}, {"12 5days", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(trustedLeadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
 TEST(TypedNumber, ADatePartIsDigitsFromTheFirstCharacterOnly)
 {
     const struct {

@@ -158,6 +158,73 @@ TEST(ConfigurationWindow, AFailedWriteKeepsTheRowAndTheSettingsAndSaysSo)
     EXPECT_EQ(G().s_WIDTH, before.s_WIDTH);
 }
 
+// A word, or digits split by a blank, in a number box stores nothing: the box is named, the
+// cursor goes back into it, and the other boxes typed beside it are not stored either.
+TEST(ConfigurationWindow, AWordOrDigitsSplitByABlankInANumberBoxAreRefusedAndNothingIsStored)
+{
+    const struct {
+        const char* box;
+        const char* caption;
+        const char* typed;
+    } cases[] = {
+        {"txt_exp_mn", "EXPIRY MONTH > CURRENT  MONTH", "five"},
+        {"TXT_PG_LN", "PAGE LENGTH", "1 2"},
+        {"TXT_RPT_NO", "REPORT TYPE", "abc"},
+        {"TXT_WTH", "SCREEN WIDTH", "1 250"},
+        {"TXT_ST_SALE", "PRINT BATCH DETAILS IN  BILL", "five"},
+        {"TXT_BILL_INFO", "BILL INFO IN SALE", "yes"},
+        {"TXT_HD4_FNT_SZ", "HEADING FONT SIZE", "1 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        file.exec("UPDATE RPTSS SET d_exp_mn = 3, DTCU = 60, dbDl = 40, RPT_NO = 2");
+        file.exec("UPDATE SC SET s_WIDTH = 15000");
+        ScriptedMessagesScope messages;
+        Opened o;
+        o.box("TXT_BD_LN")->setFocus();
+        o.retype("20");
+        o.box(c.box)->setFocus();
+        o.retype(QString::fromLatin1(c.typed));
+        const shell::Globals before = G();
+        QTest::mouseClick(o.w.findChild<QPushButton*>("Command7"), Qt::LeftButton);
+        ASSERT_EQ(messages->texts().size(), 1);
+        const QString told = messages->texts().front();
+        EXPECT_NE(told, "DATA UPDATED SUCESSFULLY");
+        EXPECT_TRUE(
+            told.contains(QStringLiteral("The %1 box holds \"%2\", which is not a number")
+                              .arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed))))
+            << told.toStdString();
+        EXPECT_EQ(o.focusName(), c.box);
+        EXPECT_EQ(file.scalar("SELECT dbDl FROM RPTSS").toDouble(), 40) << "nothing is stored";
+        EXPECT_EQ(file.scalar("SELECT d_exp_mn FROM RPTSS").toInt(), 3);
+        EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 60);
+        EXPECT_EQ(file.scalar("SELECT RPT_NO FROM RPTSS").toInt(), 2);
+        EXPECT_EQ(file.scalar("SELECT s_WIDTH FROM SC").toInt(), 15000);
+        EXPECT_EQ(G().dbDl, before.dbDl);
+        EXPECT_EQ(G().d_exp_mn, 3);
+        EXPECT_EQ(G().DTCU, 60);
+    }
+}
+
+// A number with letters after it is read by its number, as before.
+TEST(ConfigurationWindow, ANumberFollowedByAWordIsStoredAsTheNumber)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;
+    Opened o;
+    o.box("txt_exp_mn")->setFocus();
+    o.retype("5 days");
+    o.box("TXT_PG_LN")->setFocus();
+    o.retype("66 lines");
+    QTest::mouseClick(o.w.findChild<QPushButton*>("Command7"), Qt::LeftButton);
+    EXPECT_EQ(messages->texts(), QStringList({"DATA UPDATED SUCESSFULLY"}));
+    EXPECT_EQ(file.scalar("SELECT d_exp_mn FROM RPTSS").toInt(), 5);
+    EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 66);
+}
+
 TEST(ConfigurationWindow, ANumberAboveZeroInThePosSwitchShowsTheFrameAndEntersIt)
 {
     TestDataFile file;

@@ -6,6 +6,7 @@
 #include "engine/masters/product_import.h"
 #include "engine/shell/globals.h"
 #include "exchange/xlsx/workbook_reader.h"
+#include "support/products.h"
 #include "support/workbooks.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/grid.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace lekha::test {
@@ -85,8 +87,7 @@ TEST_F(ProductImportWindow, TheFrameShowsAndTheImportEndsWithItsCounts)
     ProductListWindow* w = openFrame();
     EXPECT_TRUE(find<QGroupBox>("Frame1")->isVisible());
     EXPECT_EQ(focusName(), "TXT_S_ROW");
-    EXPECT_EQ(box("TXT_S_ROW")->parentWidget()->findChild<QLabel*>()->buddy(),
-              box("TXT_S_ROW"));
+    EXPECT_EQ(box("TXT_S_ROW")->parentWidget()->findChild<QLabel*>()->buddy(), box("TXT_S_ROW"));
     rows("2", "500");
     click("Command5");
     EXPECT_EQ(shown(), QStringList{"DATA TRANSFERED SUCESSFULLY\n0 UPDATED, 2 ADDED, 0 REFUSED"});
@@ -105,8 +106,8 @@ TEST_F(ProductImportWindow, RowBoxesAreCheckedBeforeAnyWorkbookIsChosen)
     click("Command5");
     rows("5", "5");
     click("Command5");
-    EXPECT_EQ(shown(), QStringList({masters::kImportRangeNotNumbers,
-                                    masters::kImportRangeBackwards}));
+    EXPECT_EQ(shown(),
+              QStringList({masters::kImportRangeNotNumbers, masters::kImportRangeBackwards}));
     EXPECT_TRUE(proposed.isEmpty());
 }
 
@@ -120,6 +121,60 @@ TEST_F(ProductImportWindow, AMissingWorkbookIsToldAndViewOpensTheChosenOne)
     click("Command5");
     EXPECT_EQ(shown(), QStringList{"FILE NOT FOUND " + book});
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SCHEEM\"").toInt(), 0);
+}
+
+// A supplier's sheet that re-codes the shop's products: a new name takes the code of a product
+// never used, the later of two new names under one code stays, an empty code likewise; a
+// product already sold keeps its code and the row that would take it is named.
+TEST_F(ProductImportWindow, ANewNameTakesTheCodeOfAProductNeverUsedAndTheLaterRowOfACodeStays)
+{
+    for (const auto& [code, name] : {std::pair{"C1", "Old Cumin"}, std::pair{"S1", "Sold Salt"}})
+        ASSERT_EQ(
+            masters::saveProduct(product(QString::fromLatin1(code), QString::fromLatin1(name)))
+                .outcome,
+            masters::Outcome::Done);
+    file.exec("INSERT INTO \"4SALES\" (BILL_NO, ITEM, QTY) VALUES (40, 'Sold Salt', 1)");
+    struct Row {
+        const char* name;
+        const char* code;
+        const char* price;
+    };
+    const Row sheet[] = {{"New Cumin", "C1", "40"},   {"Pepper", "P1", "90"},
+                         {"Clove", "P1", "80"},       {"Loose Tea", "", "200"},
+                         {"Loose Coffee", "", "300"}, {"Rock Salt", "S1", "20"}};
+    std::vector<BookCell> cells;
+    static std::vector<QByteArray> refs;
+    refs.clear();
+    refs.reserve(3 * std::size(sheet));
+    int n = 2;
+    for (const Row& r : sheet) {
+        for (const auto& [column, text] :
+             {std::pair{'A', r.name}, std::pair{'B', r.code}, std::pair{'C', r.price}}) {
+            if (!*text)
+                continue;
+            refs.push_back(column + QByteArray::number(n));
+            cells.push_back({refs.back().constData(), column == 'C' ? "" : "inlineStr",
+                             QString::fromLatin1(text)});
+        }
+        ++n;
+    }
+    writeBook(book, cells);
+    openFrame();
+    rows("2", "7");
+    click("Command5");
+    ASSERT_EQ(shown().size(), 1);
+    const QStringList told = shown().front().split(u'\n');
+    EXPECT_EQ(told.mid(0, 2),
+              QStringList({"DATA TRANSFERED SUCESSFULLY", "0 UPDATED, 5 ADDED, 1 REFUSED"}));
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_TRUE(told[2].startsWith("ROW 7: CODE \"S1\" IS HELD BY \"Sold Salt\""))
+        << told[2].toStdString();
+    QStringList stored;
+    QSqlQuery q(db::connection());
+    ASSERT_TRUE(q.exec("SELECT SG_CODE || ':' || SG_NAME FROM \"4SCHEEM\" ORDER BY SG_NAME"));
+    while (q.next())
+        stored << q.value(0).toString();
+    EXPECT_EQ(stored, QStringList({"P1:Clove", ":Loose Coffee", "C1:New Cumin", "S1:Sold Salt"}));
 }
 
 TEST_F(ProductImportWindow, AWorkbookThatIsThereButCannotBeOpenedIsNotToldMissing)
@@ -151,7 +206,8 @@ namespace lekha::test {
 TEST_F(ProductImportWindow, ExportWritesTheListAsItShowsIntoAWorkbookAndOpensIt)
 {
     G().COMP_N = QStringLiteral("Ganesh Stores");
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX) VALUES ('7', 'Sugar', 42, 5)");
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX) VALUES ('7', 'Sugar', 42, 5)");
     ProductListWindow* w = ProductListWindow::open();
     activate(w);
     w->fillItems();

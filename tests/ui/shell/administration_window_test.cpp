@@ -1,5 +1,6 @@
 #include "ui/shell/administration_window.h"
 #include "engine/db/database.h"
+#include "engine/registers/register_admin.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/passwords.h"
 #include "engine/shell/users.h"
@@ -66,12 +67,16 @@ struct Admin : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
+        makeUsers();
+        file.exec("UPDATE RPT SET RPTS_TY = 'Goods once sold'");
+    }
+    void makeUsers()
+    {
         ASSERT_TRUE(shell::createFirstUsers({{"OWNER", "BOSS1", shell::kTypeSuadm},
                                              {"BOOKS", "LEDGER", shell::kTypeSadm},
                                              {"RAVI", "DEL9", shell::kTypeAdm}})
                         .ok());
         ASSERT_TRUE(shell::createUser("MEENA", "SALE1").ok());
-        file.exec("UPDATE RPT SET RPTS_TY = 'Goods once sold'");
     }
     void TearDown() override
     {
@@ -269,6 +274,62 @@ TEST_F(Admin, TheSignedInUserChangesHisOwnNameAndPasswordAndKeepsHisType)
     EXPECT_TRUE(shell::verifyPassword("NEW9", row->PASS));
     EXPECT_FALSE(shell::verifyPassword("DEL9", row->PASS));
     EXPECT_TRUE(G().USER_NAME.isEmpty()) << "the program's user stays as the login set it";
+}
+
+// SAVE of a change by a user of type "ADM" makes his new password the register hub's
+// administrator password as well, so that a new data file gets its first one; the super
+// user's change and a new user leave the hub's password as it was.
+TEST_F(Admin, AnAdmUsersNewPasswordBecomesTheRegisterHubsAdministratorPassword)
+{
+    const struct {
+        const char* name;
+        const char* password;
+        bool create;
+        const char* earlier;  // the hub's password before, or nullptr: none yet
+        bool hubTakesIt;
+    } cases[] = {
+        {"RAVI", "DEL9", false, nullptr, true},    {"RAVI", "DEL9", false, "Shop@1", true},
+        {"OWNER", "BOSS1", false, nullptr, false}, {"OWNER", "BOSS1", false, "Shop@1", false},
+        {"RAVI", "DEL9", true, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.create ? " creates" : " changes") +
+                     (c.earlier ? " over an earlier one" : ""));
+        file.exec("DELETE FROM usm");
+        makeUsers();
+        file.exec("UPDATE RPT SET DPASS = NULL");
+        if (c.earlier) {
+            ASSERT_EQ(registers::updateRegisterSettings("0", c.earlier, "5"), "");
+        }
+        scripted->clear();
+        w.reset();
+        open();
+        signIn(c.name, c.password);
+        ASSERT_TRUE(editing());
+        if (c.create)
+            child<QRadioButton>("Option1")->click();
+        child("Text5")->setFocus();
+        keys("KIRAN");
+        enter();
+        keys("NEW77");
+        enter();
+        keys("NEW77");
+        enter();
+        enter();
+        enter();
+        ASSERT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+        ASSERT_TRUE(shell::findUser("KIRAN")) << "saved";
+        EXPECT_EQ(registers::isAdminPassword("NEW77"), c.hubTakesIt);
+        if (c.earlier) {
+            EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(c.earlier)), !c.hubTakesIt);
+        } else if (!c.hubTakesIt) {
+            EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM RPT WHERE DPASS IS NOT NULL").toInt(), 0);
+        }
+        if (c.hubTakesIt) {
+            EXPECT_EQ(file.scalar("SELECT DPASS FROM RPT").toString(), usm("PASS", "KIRAN"))
+                << "stored as the users' passwords are";
+        }
+    }
 }
 
 TEST_F(Admin, PasswordsTypedInSmallLettersDoNotMatchTheirConfirmation)

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,32 +90,43 @@ TEST(BackupWindow, StartBackupWritesTheCopyAndSaysSoOnlyWhenItWorked)
     EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath("Employee.db")), QString());
 }
 
-TEST(RestoreWindow, AsksThenPutsTheBackupInPlaceAndShowsItsCompany)
+// A backup taken, then restored by START  RESTORATION: no question on the way, each window
+// says its one line and closes, and the data replaced is still kept beside the data file.
+TEST(RestoreWindow, PutsTheBackupInPlaceWithoutAQuestionAndSaysSoInItsOwnWords)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
+    G().USER_TYPE = QStringLiteral("SADM");
     file.exec("UPDATE FFYR SET comp_N = 'Backed Up Traders'");
     QTemporaryDir dir;
     const QString copy = QDir(dir.path()).filePath("Employee.db");
-    ASSERT_TRUE(shell::backupDataFile(copy).ok);
-    file.exec("UPDATE FFYR SET comp_N = 'Changed Since'");
-
     ScriptedMessagesScope messages;
-    RestoreWindow w;
-    child<QLineEdit>(&w, "TXTPI")->setText(copy);
-    messages->answer(false);
-    w.startRestoration();
-    EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR").toString(), "Changed Since");
+    // The window shown with the copy's path in its box and its START button clicked; whether it is
+    // still open afterwards.
+    auto startIn = [&](QWidget* w) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        child<QLineEdit>(w, "TXTPI")->setText(copy);
+        QPointer<QWidget> alive(w);
+        w->show();
+        QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return alive && alive->isVisible();
+    };
+    EXPECT_FALSE(startIn(new BackupWindow)) << "the backup window closes";
+    EXPECT_EQ(messages->texts(), QStringList({"DATA BACKUP TAKEN SUCCESSFULLY"}));
 
-    messages->answer(true);
-    w.startRestoration();
+    file.exec("UPDATE FFYR SET comp_N = 'Changed Since'");
+    messages->clear();
+    EXPECT_FALSE(startIn(new RestoreWindow)) << "the restore window closes";
+    for (const auto& e : messages->entries())
+        EXPECT_FALSE(e.question) << "asked: " << e.text.toStdString();
+    EXPECT_EQ(messages->texts(), QStringList({"DATA RESTORED SUCCESSFULLY"}));
     EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR").toString(), "Backed Up Traders");
     EXPECT_EQ(G().COMP_N, "Backed Up Traders");
-    const QStringList lines = messages->texts().last().split('\n');
-    EXPECT_EQ(lines.first(), "DATA RESTORED SUCCESSFULLY");
-    const QString kept = lines.last().section("kept in ", 1);
-    EXPECT_TRUE(kept.contains("EMPLOYEE-before-restore-")) << lines.last().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(QDir::fromNativeSeparators(kept))) << kept.toStdString();
+    const QStringList kept =
+        QDir(file.folder()).entryList({"EMPLOYEE-before-restore-*.db"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << "the data in use before is kept beside the data file";
+    EXPECT_EQ(shell::checkDataFile(QDir(file.folder()).filePath(kept.front())), QString());
 }
 
 TEST(ClearDataWindow, IsForTheSuperAdministratorAndAsksBeforeItDeletes)

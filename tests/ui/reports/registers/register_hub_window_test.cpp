@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/registers/register_admin.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/users.h"
 #include "engine/years/typed_date.h"
 #include "support/cheap_passwords.h"
 #include "support/report_windows.h"
@@ -13,6 +14,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
+#include "ui/shell/administration_window.h"
 #include "ui/shell/menu_tree.h"
 
 #include <gtest/gtest.h>
@@ -285,6 +287,42 @@ TEST(RegisterHub, WithoutAStoredPasswordEveryPasswordTypedIsNotAuthorised)
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A new data file has no administrator password until a user of type "ADM" changes his own
+// in the administration window: his new password then opens the hub's administration.
+TEST(RegisterHub, AnAdmUsersPasswordChangedInTheAdministrationWindowOpensTheAdministration)
+{
+    Hub hub;
+    CheapPasswords cheap;
+    ASSERT_TRUE(shell::createFirstUsers({{"OWNER", "BOSS1", shell::kTypeSuadm},
+                                         {"BOOKS", "LEDGER", shell::kTypeSadm},
+                                         {"RAVI", "DEL9", shell::kTypeAdm}})
+                    .ok());
+    {
+        AdministrationWindow admin;
+        admin.show();
+        waitActive(&admin);
+        child(&admin, "Text1")->setFocus();
+        for (const char* typed : {"RAVI", "DEL9", "RAVI", "HUB42", "HUB42"}) {
+            type(QString::fromLatin1(typed));
+            press(Qt::Key_Return);
+        }
+        press(Qt::Key_Return);  // the footer box: on to SAVE
+        press(Qt::Key_Return);  // SAVE
+        ASSERT_TRUE(hub.messages->texts().isEmpty())
+            << hub.messages->texts().join(" | ").toStdString();
+        admin.close();
+    }
+    RegisterHubWindow* w = hub.open();
+    startBox(w)->setFocus();
+    press(Qt::Key_F10);
+    type("HUB42");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(hub.messages->texts().isEmpty()) << hub.messages->texts().join(" | ").toStdString();
+    for (const char* name : {"TXTDIS", "TXTVAT", "Command3", "Command4"})
+        EXPECT_TRUE(child<QWidget>(w, name)->isVisible()) << name;
+    EXPECT_EQ(focused(), child(w, "TXTDIS"));
 }
 
 // UPDATE stores the password box's text as typed, blanks and all, with the VAT and the
