@@ -124,9 +124,11 @@ void calculateSundries(Document& doc, PricingSide side)
     double reduction = 0;  // per cent of the lines' tax taken off by deducting sundries
     // A return refunds what its sale charged: the rate works on the total before discount.
     const double base = side == PricingSide::SaleNetLines ? t.TOT + t.DIS_TOT : t.TOT;
-    const int count = doc.sundryCount();
+    const int count = doc.sundryRows();
     for (int i = 0; i < count; ++i) {
         SundryRow& row = doc.sundries[i];
+        if (row.isEmpty())
+            continue;
         // The type alone says whether an amount adds or subtracts: a rate's amount carries no
         // sign, and a typed amount keeps its own for the save to refuse.
         if (row.sun_per > 0)

@@ -222,10 +222,11 @@ TEST(BillSundries, PercentagesTakeTheLineTotalAndDeductionsLowerTheTax)
          -150,
          76.5,
          1003},
+        // a sundry below an empty row counts, as the save stores it and the bill prints it
         {{sundry("FREIGHT", "Additive", 0, 50), SundryRow(), sundry("X", "Additive", 0, 70)},
-         50,
+         120,
          90,
-         1230},
+         1300},
     };
     for (const Case& c : cases) {
         Document doc = bill("SALE", {taxedLine("SOAP", 1000, 18)});
