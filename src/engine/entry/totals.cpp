@@ -264,6 +264,11 @@ SummaryTexts summaryTexts(const Document& doc, bool ratesAsNumberText)
     const bool igst = path == TaxPath::Igst;
     const Totals& t = doc.totals;
     const TaxHeadings headings = taxHeadings(path);
+    // The sundries' sums write the second tax again at a deducting row, on an IGST bill too
+    // (its 0 in "#.##": a point alone); the item sums leave it empty there.
+    const bool secondTaxShown =
+        !igst || std::any_of(doc.sundries.begin(), doc.sundries.begin() + doc.sundryRows(),
+                             [](const SundryRow& r) { return !r.isEmpty() && !r.adds(); });
     SummaryTexts s;
     s.LBLSBTOT = format::amountText(t.TOT);
     s.Label6 = headings.first;
@@ -275,14 +280,14 @@ SummaryTexts summaryTexts(const Document& doc, bool ratesAsNumberText)
             s.LBLTXP[n] += u'+' + rate(slot.TXP_PER) + u'%';
         s.LBLTX_ON[n] = format::pointMaskText(slot.DTX_ON);
         s.LBLTX_AMT[n] = format::pointMaskText(slot.DTX_AMT);
-        if (!igst)
+        if (secondTaxShown)
             s.LBLTXX_AMT[n] = format::pointMaskText(slot.TXP_AMT);
     }
     const double taxable = t.summary.taxableTotal();
     s.LBL_TOT_TX_CP = QStringLiteral("TOTAL");
     s.LBL_TOT_ON_CP = format::pointMaskText(taxable);
     s.LBL_TOT_TX_AMT1_CP = format::pointMaskText(t.TOT1_TX);
-    if (!igst)
+    if (secondTaxShown)
         s.LBL_TOT_TX_AMT2_CP = format::pointMaskText(t.TOT2_TX);
     s.lbltot = format::pointMaskText(taxable + t.TOT1_TX + t.TOT2_TX);
     s.LBLSBNETTOT = format::amountText(t.NETTOT);

@@ -765,6 +765,27 @@ TEST_F(PurchaseSundries, AFreightBillOfASundryAloneIsSavedRecalledAndReprinted)
     EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "GUPTA"));
 }
 
+// The sundries' sums write the second tax again at a deducting row: on an IGST bill its total
+// shows the point alone, as "#.##" writes 0, where the item sums leave it empty.
+TEST_F(PurchaseSundries, AnIgstDeductionWritesTheSecondTaxTotalAsAPoint)
+{
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+    entry::Line l = typedLine(QStringLiteral("Rice"), 10, 100);
+    l.IGST_RATE = l.TAXP = 5;
+    l.CGST_RATE = l.SGST_RATE = 2.5;
+    storeDocument(entry::kPurchaseKind,
+                  todays(1, QStringLiteral("GUPTA TRADERS"), {l}, QStringLiteral("IGST")));
+    recall(1);
+    EXPECT_EQ(caption("LBL_TOT_TX_AMT2_CP"), "");
+    EXPECT_EQ(caption("LBLTX11_AMT"), "");
+    onCell("MF6", 1, 1);
+    keys("di");
+    enter();
+    EXPECT_EQ(caption("LBLTX1_AMT"), "47.5");
+    EXPECT_EQ(caption("LBLTX11_AMT"), ".");
+    EXPECT_EQ(caption("LBL_TOT_TX_AMT2_CP"), ".");
+}
+
 TEST_F(PurchaseSundries, ADrillDownOpensTheStoredBill)
 {
     storeBill(1);
