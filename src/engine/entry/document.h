@@ -290,10 +290,15 @@ struct Document {
     // Totals, saving and printing all take exactly these; a line typed below an empty one
     // is not part of the document.
     int lineCount() const;
-    // The same for the bill sundries (up to the first row without a name) and the payments
-    // (up to the first row without an account or without an amount above 0: a payment row
-    // of nothing is no payment, and neither it nor any row below it is summed or posted).
+    // The bill sundries up to the first row without a name: where the grid's next one goes.
     int sundryCount() const;
+    // The sundry rows up to the last that names a sundry. Every named row is the document's,
+    // also one below an empty row: totals, saving and printing take each at its own row and
+    // pass the empty rows over, so no sundry the grid shows is lost.
+    int sundryRows() const;
+    // The payments up to the first row without an account or without an amount above 0: a
+    // payment row of nothing is no payment, and neither it nor any row below it is summed or
+    // posted.
     int paymentCount() const;
 
     // Whether the user's entries differ from `other`'s: header, party, the lines, sundries and

@@ -41,7 +41,8 @@ LineFillRules kindFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
         }
         return rules;
     }
-    LineFillRules rules{FillRate::PriceLessDiscount, false, false, false, true};
+    LineFillRules rules{FillRate::None, false, false, false, true};
+    rules.rateShownLessDiscount = true;
     switch (from) {
         case ProductFill::Box:
             rules = {FillRate::None, alternate, true, true};
@@ -254,10 +255,10 @@ double shownQuantity(const Line& line)
 
 }  // namespace
 
-void showFilledFigures(Line& line, bool lessDiscount)
+void showFilledFigures(Line& line, const ProductForLine& product, bool lessDiscount)
 {
     const double shown =
-        lessDiscount ? line.BFD_RATE - line.BFD_RATE * line.SDISP / 100 : line.PR_A_F_S;
+        lessDiscount ? product.PRICE - product.PRICE * product.SDISP / 100 : line.PR_A_F_S;
     line.shownRate = {line.PR_A_F_S, editorFigure(shown)};
     line.shownAmount = {line.AMOUNT, editorFigure(line.AMOUNT)};
 }

@@ -43,7 +43,7 @@ struct LineFillRules {
     // D_BL_TX_SHOW is off).
     bool igstRatesHidden = false;
     bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
-    // The RATE cell shows the price less the product's discount until the line is priced.
+    // The RATE cell shows the product's price less its discount until the line is priced.
     bool rateShownLessDiscount = false;
     bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
 };
@@ -55,8 +55,9 @@ enum class ProductFill { Box, List, Editor, HandBack };
 // which the list and the master's hand-back take as the main one, and the hand-back leaves the
 // M R P cell as it was; the
 // purchase's box and list leave the rate to be typed (the box takes the unit by D_Sale_un),
-// its cell editor takes the price and the master's hand-back the price less the discount,
-// neither with M R P or earlier purchases, and both show the tax rates whatever the setting.
+// its cell editor takes the price, and the master's hand-back leaves the line's price to the
+// price dialog too while its RATE cell shows the price less the discount; neither of those two
+// with M R P or earlier purchases, and both show the tax rates whatever the setting.
 // The stock journal in fills as the purchase, its box and list with the price less discount,
 // its rates by its entry type and shown as the line holds them.
 LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
@@ -111,10 +112,10 @@ bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
                                      const Line& line, int index = -1);
 
-// A line a product was just put into: its rate and amount cells as the fill writes them
+// A line `product` was just put into: its rate and amount cells as the fill writes them
 // through the cell editor (editorFigure), standing until a figure of the line changes; the
-// rate as the price less the line's discount when `lessDiscount`.
-void showFilledFigures(Line& line, bool lessDiscount = false);
+// rate as the product's price less its discount when `lessDiscount`, whatever the line's own.
+void showFilledFigures(Line& line, const ProductForLine& product, bool lessDiscount = false);
 
 // A line the price and discount dialog worked out: its rate and amount cells in the grid's
 // own amount text, an amount of 0 written as 0.

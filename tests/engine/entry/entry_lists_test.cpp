@@ -179,6 +179,10 @@ TEST(EntryLists, TheNextBillNumberIsOneAboveTheHighestSaved)
     f.exec(QStringLiteral("INSERT INTO \"4SALES\" (BILL_NO) VALUES (41), (7), (5000000000)"));
     EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO"), 5000000001LL) << "numbers are 64-bit";
     EXPECT_EQ(nextDocumentNumber("NO_SUCH_TABLE", "BILL_NO"), 1);
+    // A bill of sundries alone keeps its number by its header row.
+    f.exec(QStringLiteral("INSERT INTO \"4DSALE\" (BILL_NO) VALUES (5000000004)"));
+    EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO", "DSALE"), 5000000005LL);
+    EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO"), 5000000001LL);
 }
 
 }  // namespace

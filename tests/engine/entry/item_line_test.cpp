@@ -226,7 +226,8 @@ TEST(ItemLine, EachWayAProductComesIntoAPurchaseLineHasItsOwnFill)
         {ProductFill::Box, 2, "0.00", "PCS", "150", true, "0"},
         {ProductFill::List, 2, "0.00", "BOX", "150", true, "0"},
         {ProductFill::Editor, 2, "120.00", "BOX", "70", false, "18"},
-        {ProductFill::HandBack, 2, "108.00", "BOX", "70", false, "18"},
+        // the RATE cell shows the price less the discount (showFilledFigures), the line none
+        {ProductFill::HandBack, 2, "0.00", "BOX", "70", false, "18"},
     };
     const PricingRules pricing = pricingRules(kPurchaseKind, QStringLiteral("CGST"), 0);
     for (const Row& r : rows) {

@@ -514,8 +514,7 @@ TEST(SalesReturnStore, RefusesWithAClearTextAndWritesNothing)
 
     Document badDate = salesReturn(5, {saleLine("Pen", 3, 40, 5)});
     badDate.header.date = QDate::fromString(QStringLiteral("31/13/2024"), "dd/MM/yyyy");
-    Document noLines = salesReturn(5, {});
-    noLines.sundries = {freight(10)};
+    Document noLines = salesReturn(5, {});  // and no sundry either
     Document zero = salesReturn(0, {saleLine("Pen", 3, 40, 5)});
     Document walkIn = salesReturn(5, {saleLine("Pen", 3, 40, 5)});
     walkIn.party.name = QStringLiteral("CASH");
