@@ -352,6 +352,67 @@ TEST_F(OrderWindowTest, TheCancelWindowsLinesAreTypedWithoutMrpOrShadeAndStoredN
     EXPECT_EQ(rowCount(file, "KOT"), 0);
 }
 
+// The order, cancel and claim windows write a typed quantity or rate into its cell exactly as
+// typed and work the amount out from the number it begins with (none: 0); the pick's figures,
+// a worked-out amount and the lines F7 moves up show plain numbers.
+TEST_F(OrderWindowTest, AQuantityOrRateCellKeepsItsTypedTextBesideTheAmountOfItsNumber)
+{
+    struct Typed {
+        int col;
+        const char* text;
+        const char *qty, *rate, *amount;  // the cells after it
+    };
+    const Typed steps[] = {
+        {4, "2 pcs", "2 pcs", "12.5", "25"},
+        {4, "pcs", "pcs", "12.5", "0"},
+        {4, "1.50", "1.50", "12.5", "19"},
+        {5, "10 rs", "1.50", "10 rs", "15"},
+    };
+    struct Window {
+        OrderWindow::Mode mode;
+        const entry::OrderKind& kind;
+    };
+    for (const Window& w : {Window{OrderWindow::Mode::Entry, entry::kOrderKind},
+                            Window{OrderWindow::Mode::Cancel, entry::kOrderCancelKind},
+                            Window{OrderWindow::Mode::Entry, entry::kClaimKind}}) {
+        SCOPED_TRACE(w.kind.windowName);
+        open(w.mode, w.kind);
+        grid()->setFocus();
+        grid()->setCurrentCell(1, 1);
+        keys("CR");
+        enter();
+        ASSERT_EQ(cell(1, 1), "CROWN");
+        EXPECT_EQ(cell(1, 4), "1");
+        EXPECT_EQ(cell(1, 5), "12.5");
+        for (const Typed& t : steps) {
+            SCOPED_TRACE(t.text);
+            grid()->setCurrentCell(1, t.col);
+            grid()->setFocus();
+            keys(QString::fromLatin1(t.text));
+            enter();
+            EXPECT_EQ(cell(1, 4), t.qty);
+            EXPECT_EQ(cell(1, 5), t.rate);
+            EXPECT_EQ(cell(1, 6), t.amount);
+        }
+        // F7 writes the lines it moves up again from their numbers.
+        grid()->setCurrentCell(2, 1);
+        grid()->setFocus();
+        keys("BR");
+        enter();
+        grid()->setCurrentCell(2, 4);
+        grid()->setFocus();
+        keys("3 box");
+        enter();
+        ASSERT_EQ(cell(2, 4), "3 box");
+        grid()->setCurrentCell(1, 1);
+        grid()->setFocus();
+        key(Qt::Key_F7);
+        EXPECT_EQ(cell(1, 1), "BRIDGE");
+        EXPECT_EQ(cell(1, 4), "3");
+        EXPECT_EQ(cell(1, 6), "450");
+        ui::Windows::closeAll();
+    }
+}
 // The cancel window lists every line's staff, and its recall leaves the staff box as it was.
 TEST_F(OrderWindowTest, TheCancelWindowListsEveryStaffAndItsRecallKeepsTheStaffBox)
 {
