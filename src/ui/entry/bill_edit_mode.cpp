@@ -542,7 +542,8 @@ void BillEditWindow::takePaymentMode(const QString& entry)
         if (none && net)
             m_paid->setText(*net);
     }
-    m_payModes->hideList();
+    // Taking an account hid the list; none found leaves it as it stood, and the list itself
+    // goes as it loses the focus.
     m_paid->setFocus(Qt::OtherFocusReason);
 }
 
