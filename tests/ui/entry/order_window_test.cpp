@@ -71,6 +71,14 @@ protected:
     {
         return grid(name)->text(row, col);
     }
+    // `text` typed on the item grid's cell (row, col), then Enter.
+    void typeInCell(int row, int col, const QString& text)
+    {
+        grid()->setCurrentCell(row, col);
+        grid()->setFocus();
+        keys(text);
+        enter();
+    }
     // From the number box to the first item cell, as the counter does it.
     void header(const char* customer)
     {
@@ -377,32 +385,20 @@ TEST_F(OrderWindowTest, AQuantityOrRateCellKeepsItsTypedTextBesideTheAmountOfIts
                             Window{OrderWindow::Mode::Entry, entry::kClaimKind}}) {
         SCOPED_TRACE(w.kind.windowName);
         open(w.mode, w.kind);
-        grid()->setFocus();
-        grid()->setCurrentCell(1, 1);
-        keys("CR");
-        enter();
+        typeInCell(1, 1, "CR");
         ASSERT_EQ(cell(1, 1), "CROWN");
         EXPECT_EQ(cell(1, 4), "1");
         EXPECT_EQ(cell(1, 5), "12.5");
         for (const Typed& t : steps) {
             SCOPED_TRACE(t.text);
-            grid()->setCurrentCell(1, t.col);
-            grid()->setFocus();
-            keys(QString::fromLatin1(t.text));
-            enter();
+            typeInCell(1, t.col, QString::fromLatin1(t.text));
             EXPECT_EQ(cell(1, 4), t.qty);
             EXPECT_EQ(cell(1, 5), t.rate);
             EXPECT_EQ(cell(1, 6), t.amount);
         }
         // F7 writes the lines it moves up again from their numbers.
-        grid()->setCurrentCell(2, 1);
-        grid()->setFocus();
-        keys("BR");
-        enter();
-        grid()->setCurrentCell(2, 4);
-        grid()->setFocus();
-        keys("3 box");
-        enter();
+        typeInCell(2, 1, "BR");
+        typeInCell(2, 4, "3 box");
         ASSERT_EQ(cell(2, 4), "3 box");
         grid()->setCurrentCell(1, 1);
         grid()->setFocus();

@@ -5,8 +5,6 @@
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
 #include "support/report_windows.h"
-#include "support/test_data_file.h"
-#include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
 #include "ui/shell/window_openers.h"
 
@@ -32,20 +30,16 @@ struct NameBoxCase {
 
 TEST(NameBoxes, EachListWindowsBoxKeepsOrHidesItsListAndStepsDownAsItsReportSays)
 {
-    TestDataFile file;
-    ui::ScriptedMessagesScope messages;
-    messages->setDefaultAnswer(false);
-    ReportWindowsReset reset;
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
+    ReportYear year;
+    year.messages->setDefaultAnswer(false);
     G().USER_TYPE = QStringLiteral("SADM");
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
     for (const char* name : {"AMAR STORES", "BHARAT TRADERS", "CHETAN AGENCIES", "DEEPAK & CO"}) {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
-                      .arg(db::yt("ACCOUNT")),
-                  {QString::fromLatin1(name)});
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
-                  {QString::fromLatin1(name)});
+        year.file.exec(
+            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
+                .arg(db::yt("ACCOUNT")),
+            {QString::fromLatin1(name)});
+        year.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
+                       {QString::fromLatin1(name)});
     }
     const NameBoxCase cases[] = {
         {"FRMSLLIST", "FRMSLLIST", false, false},               // its rebuild hides the list

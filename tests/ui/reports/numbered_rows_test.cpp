@@ -3,8 +3,6 @@
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
 #include "support/report_windows.h"
-#include "support/test_data_file.h"
-#include "ui/kit/messages.h"
 #include "ui/reports/report_grid.h"
 #include "ui/shell/window_openers.h"
 
@@ -25,12 +23,7 @@ struct Numbered {
 
 TEST(NumberedRows, EachReportWindowNumbersTheRowsItsReportGivesIt)
 {
-    TestDataFile file;
-    ui::ScriptedMessagesScope messages;
-    ReportWindowsReset reset;
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
+    ReportYear year;
     const Numbered cases[] = {
         {"FRMOLED", 4999},
         {"FRMOLED_BL", 4999},
