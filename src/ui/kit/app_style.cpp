@@ -1,7 +1,5 @@
 #include "ui/kit/app_style.h"
 
-#include "ui/kit/line_text.h"
-
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHash>
@@ -308,22 +306,6 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
     }
     coloured.palette = *it;
     QProxyStyle::drawControl(element, &coloured, painter, widget);
-}
-
-void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
-                            bool enabled, const QString& text, QPalette::ColorRole textRole) const
-{
-    // The base style draws an enabled text in its role's brush at the painter's pen width.
-    if (m_copies && enabled && painter && !text.isEmpty()) {
-        const QPen kept = painter->pen();
-        if (textRole != QPalette::NoRole)
-            painter->setPen(QPen(pal.brush(textRole), kept.widthF()));
-        const bool drawn = drawLineOfText(*painter, rect, flags, text);
-        painter->setPen(kept);
-        if (drawn)
-            return;
-    }
-    QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
 }
 
 bool colourSections(QWidget* header, const QColor& colour)

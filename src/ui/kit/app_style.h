@@ -10,8 +10,7 @@ namespace lekha::ui {
 // of buttons are drawn once for each size, state and colours and copied after: a window of
 // twenty boxes drew twenty antialiased frames at every open, the largest part of painting it,
 // and each button's panel was drawn anew for the palette its focus colour gives it. Scroll
-// bars, whose shaded grooves were most of a report's first paint, are kept the same way. A
-// label's or a button's line of text steps over its long runs of blanks (drawLineOfText).
+// bars, whose shaded grooves were most of a report's first paint, are kept the same way.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle();
@@ -23,9 +22,6 @@ public:
                             QPainter* painter, const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
-    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
-                      bool enabled, const QString& text,
-                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
