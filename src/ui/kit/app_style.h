@@ -6,11 +6,12 @@
 
 namespace lekha::ui {
 
-// The program's style: the platform's own. Under Fusion the frames of text boxes and the panels
-// of buttons are drawn once for each size, state and colours and copied after: a window of
-// twenty boxes drew twenty antialiased frames at every open, the largest part of painting it,
-// and each button's panel was drawn anew for the palette its focus colour gives it. Scroll
-// bars, whose shaded grooves were most of a report's first paint, are kept the same way.
+// The program's style: the platform's own. Under Fusion the frames of text boxes, the panels of
+// buttons, scroll bars and a report's coloured heading sections are drawn once for each size,
+// state and colours and kept in Qt's pixmap cache: a window of twenty boxes drew twenty
+// antialiased frames at every open, the largest part of painting it, a report's shaded scroll
+// bars most of its first paint, and a button's panel or a section was drawn anew for the palette
+// each open gives it.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle();
