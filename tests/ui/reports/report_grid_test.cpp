@@ -42,6 +42,17 @@ public:
     mutable int made = 0;
 };
 
+// The grid as it looks with the style's own cells in place of its own.
+QImage drawnByTheStyle(ReportGrid& g)
+{
+    QAbstractItemDelegate* kept = g.itemDelegate();
+    QStyledItemDelegate styles;
+    g.setItemDelegate(&styles);
+    const QImage image = g.grab().toImage();
+    g.setItemDelegate(kept);
+    return image;
+}
+
 }  // namespace
 
 TEST(ReportGrid, ShowsTheRowsNumberedAndTheCursorPaintsTheCellsItEntersAndLeaves)
@@ -132,13 +143,7 @@ TEST(ReportGrid, PaintsItsCellsAsTheStylesCellsLook)
 
     for (const bool active : {true, false}) {
         g.setEnabled(active);
-        const QImage own = g.grab().toImage();
-        QAbstractItemDelegate* kept = g.itemDelegate();
-        QStyledItemDelegate styles;
-        g.setItemDelegate(&styles);
-        const QImage theStyles = g.grab().toImage();
-        g.setItemDelegate(kept);
-        EXPECT_EQ(own, theStyles) << (active ? "enabled" : "disabled");
+        EXPECT_EQ(g.grab().toImage(), drawnByTheStyle(g)) << (active ? "enabled" : "disabled");
     }
 }
 
@@ -164,13 +169,8 @@ TEST(ReportGrid, CutsACellsTextShortExactlyWhereTheStylesCellsDo)
             g.setColumnWidth(2, width);
             g.show();
             QApplication::processEvents();
-            const QImage own = g.grab().toImage();
-            QAbstractItemDelegate* kept = g.itemDelegate();
-            QStyledItemDelegate styles;
-            g.setItemDelegate(&styles);
-            const QImage theStyles = g.grab().toImage();
-            g.setItemDelegate(kept);
-            EXPECT_EQ(own, theStyles) << text.toStdString() << ", " << past << " px past its width";
+            EXPECT_EQ(g.grab().toImage(), drawnByTheStyle(g))
+                << text.toStdString() << ", " << past << " px past its width";
         }
 }
 
