@@ -151,36 +151,57 @@ void RawSqliteSaleLists(benchmark::State& state)
         benchmark::DoNotOptimize(bench::rawRowBytes(handle, kSaleListStatements, true));
 }
 
-// The window's open and the raw reads of its lists, one right after the other at every
-// iteration, so both halves of the pair meet the machine at one speed: measured seconds apart,
-// as the two benchmarks above are, they can meet it at speeds twice apart. `ratio` is the
-// open's thread CPU over the raw reads' in the same iterations. `make` makes the window.
+// A window's open and what it is weighed against, one right after the other at every iteration,
+// so both halves of the pair meet the machine at one speed: measured seconds apart, as the two
+// benchmarks above are, they can meet it at speeds twice apart. Each half gives the widget it
+// showed, if any, deleted untimed after. `ratio` is the open's thread CPU over the other half's
+// in the same iterations; `against` names the other half's counter.
+template <class Against, class Open>
+void openBeside(benchmark::State& state, const char* against, Against weigh, Open open)
+{
+    double other = 0;
+    double opening = 0;
+    for (auto _ : state) {
+        const double start = bench::threadCpuMs();
+        QWidget* a = weigh();
+        const double weighed = bench::threadCpuMs();
+        QWidget* w = open();
+        const double opened = bench::threadCpuMs();
+        other += weighed - start;
+        opening += opened - weighed;
+        state.PauseTiming();
+        delete a;
+        delete w;
+        state.ResumeTiming();
+    }
+    const auto times = double(state.iterations());
+    state.counters[against] = other / times;
+    state.counters["open_ms"] = opening / times;
+    state.counters["ratio"] = other > 0 ? opening / other : 0;
+}
+
+template <class Widget>
+QWidget* shown(Widget* w)
+{
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+// The window's open beside the raw reads of its lists. `make` makes the window.
 template <class Make>
 void openBesideRawLists(benchmark::State& state, Make make, std::span<const char* const> statements)
 {
     saleFile();
     ui::ScriptedMessagesScope messages;
     auto* handle = bench::rawHandle();
-    double raw = 0;
-    double open = 0;
-    for (auto _ : state) {
-        const double start = bench::threadCpuMs();
-        benchmark::DoNotOptimize(bench::rawRowBytes(handle, statements, true));
-        const double read = bench::threadCpuMs();
-        QWidget* w = make();
-        w->show();
-        QApplication::processEvents();
-        const double opened = bench::threadCpuMs();
-        raw += read - start;
-        open += opened - read;
-        state.PauseTiming();
-        delete w;
-        state.ResumeTiming();
-    }
-    const auto times = double(state.iterations());
-    state.counters["raw_ms"] = raw / times;
-    state.counters["open_ms"] = open / times;
-    state.counters["ratio"] = raw > 0 ? open / raw : 0;
+    openBeside(
+        state, "raw_ms",
+        [&]() -> QWidget* {
+            benchmark::DoNotOptimize(bench::rawRowBytes(handle, statements, true));
+            return nullptr;
+        },
+        [&] { return shown(make()); });
 }
 
 template <class Window>
@@ -252,7 +273,6 @@ private:
     {
         Part part;
         part.parent = parent;
-        part.kind = kindOf(w);
         part.geometry = w.geometry();
         part.hidden = parent >= 0 && w.isHidden();
         part.fills = w.autoFillBackground();
@@ -260,15 +280,20 @@ private:
             part.palette = w.palette();
         if (w.testAttribute(Qt::WA_SetFont))
             part.font = w.font();
-        if (const auto* label = qobject_cast<const QLabel*>(&w))
+        if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+            part.kind = Kind::Label;
             part.text = label->text();
-        else if (const auto* box = qobject_cast<const QLineEdit*>(&w))
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(&w)) {
+            part.kind = Kind::Box;
             part.text = box->text();
-        else if (const auto* button = qobject_cast<const QPushButton*>(&w))
+        } else if (const auto* button = qobject_cast<const QPushButton*>(&w)) {
+            part.kind = Kind::Button;
             part.text = button->text();
-        else if (const auto* group = qobject_cast<const QGroupBox*>(&w))
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
+            part.kind = Kind::Group;
             part.text = group->title();
-        else if (const auto* table = qobject_cast<const QTableWidget*>(&w)) {
+        } else if (const auto* table = qobject_cast<const QTableWidget*>(&w)) {
+            part.kind = Kind::Table;
             part.rows = table->rowCount();
             part.cols = table->columnCount();
             part.rowHeight = table->verticalHeader()->defaultSectionSize();
@@ -280,6 +305,8 @@ private:
                     if (const QTableWidgetItem* item = table->item(r, c))
                         part.cells.emplace_back(r, c, item->text());
             }
+        } else if (qobject_cast<const QListView*>(&w)) {
+            part.kind = Kind::List;
         }
         m_parts.push_back(std::move(part));
         if (m_parts.back().kind != Kind::Plain && m_parts.back().kind != Kind::Group)
@@ -288,23 +315,6 @@ private:
         for (QObject* child : w.children())
             if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow())
                 note(*cw, self);
-    }
-
-    static Kind kindOf(const QWidget& w)
-    {
-        if (qobject_cast<const QLabel*>(&w))
-            return Kind::Label;
-        if (qobject_cast<const QLineEdit*>(&w))
-            return Kind::Box;
-        if (qobject_cast<const QPushButton*>(&w))
-            return Kind::Button;
-        if (qobject_cast<const QTableWidget*>(&w))
-            return Kind::Table;
-        if (qobject_cast<const QListView*>(&w))
-            return Kind::List;
-        if (qobject_cast<const QGroupBox*>(&w))
-            return Kind::Group;
-        return Kind::Plain;
     }
 
     static QWidget* bareOf(const Part& part, QWidget* parent)
@@ -342,40 +352,15 @@ private:
     std::vector<Part> m_parts;
 };
 
-// The voucher window's open and its widgets made bare, one right after the other at every
-// iteration; `ratio` is the open's thread CPU over the bare widgets'.
+// The voucher window's open beside its widgets made bare.
 void voucherWindowBesideBare(benchmark::State& state, vouchers::VoucherKindId kind)
 {
     saleFile();
     ui::ScriptedMessagesScope messages;
-    const auto shown = [kind] {
-        auto* w = new ui::VoucherWindow(kind);
-        w->show();
-        QApplication::processEvents();
-        return w;
-    };
-    const BareWidgets bare(*std::unique_ptr<QWidget>(shown()));
-    double open = 0;
-    double made = 0;
-    for (auto _ : state) {
-        const double start = bench::threadCpuMs();
-        QWidget* w = shown();
-        const double opened = bench::threadCpuMs();
-        QWidget* b = bare.make();
-        b->show();
-        QApplication::processEvents();
-        const double bared = bench::threadCpuMs();
-        open += opened - start;
-        made += bared - opened;
-        state.PauseTiming();
-        delete w;
-        delete b;
-        state.ResumeTiming();
-    }
-    const auto times = double(state.iterations());
-    state.counters["open_ms"] = open / times;
-    state.counters["bare_ms"] = made / times;
-    state.counters["ratio"] = made > 0 ? open / made : 0;
+    const auto open = [kind] { return shown(new ui::VoucherWindow(kind)); };
+    const BareWidgets bare(*std::unique_ptr<QWidget>(open()));
+    openBeside(
+        state, "bare_ms", [&] { return shown(bare.make()); }, open);
 }
 
 }  // namespace
