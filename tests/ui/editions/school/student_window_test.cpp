@@ -64,7 +64,7 @@ struct StudentWindowTest : ::testing::Test {
     {
         window = std::make_unique<ui::StudentWindow>();
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     QLineEdit* box(const char* name) { return window->box(name); }
     void type(const char* name, const QString& text)
