@@ -14,7 +14,7 @@ struct FakeWindow {
     explicit FakeWindow(const char* window, std::function<void()> onOpen = {})
         : name(QString::fromLatin1(window)), onOpen(std::move(onOpen))
     {
-        old = ui::WindowOpeners::set(name, [this] {
+        old = ui::WindowOpeners::set(name, [this](const ui::Opening&) {
             ++opened;
             if (this->onOpen)
                 this->onOpen();

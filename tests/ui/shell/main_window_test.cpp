@@ -34,7 +34,7 @@ struct FakeWindow {
     explicit FakeWindow(const char* window, std::function<void()> onOpen = {})
         : name(QString::fromLatin1(window)), onOpen(std::move(onOpen))
     {
-        old = WindowOpeners::set(name, [this] {
+        old = WindowOpeners::set(name, [this](const Opening&) {
             ++opened;
             if (this->onOpen)
                 this->onOpen();
@@ -304,6 +304,35 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
     runCommand("SRADD");
     EXPECT_TRUE(G().ACTIVE_SALE_RETURN);
     EXPECT_EQ(G().OPEN_BILL_NO, 0.0);
+}
+
+TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
+{
+    // The product list hands the product master its name, the student list the student master
+    // its student: what a command sets for the same window is set only when the command opens it.
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().USER_TYPE = "SADM";
+    const struct {
+        const char* window;
+        const char* command;
+        QString shell::Globals::*handOver;
+    } cases[] = {
+        {"FRMSC", "PDA", &shell::Globals::PICKED_NAME},
+        {"FRMAC", "USTUD", &shell::Globals::SELECTED_ACCOUNT},
+        {"FRMPUR2", "PUADD", &shell::Globals::CALLER_FORM},
+        {"FRMLIST", "SL3", &shell::Globals::CALLER_FORM},
+        {"FRMAC_SEARC", "ME", &shell::Globals::LIST_CALLER},
+    };
+    for (const auto& c : cases) {
+        FakeWindow window(c.window);
+        G().*c.handOver = "handed";
+        EXPECT_TRUE(WindowOpeners::open(c.window)) << c.window;
+        EXPECT_EQ(G().*c.handOver, "handed") << c.window;
+        EXPECT_EQ(runCommand(c.command), CommandResult::Opened) << c.command;
+        EXPECT_NE(G().*c.handOver, "handed") << c.command;
+        EXPECT_EQ(window.opened, 2) << c.window;
+    }
 }
 
 TEST(MenuCommands, SubmenuTitlesRunNothing)
