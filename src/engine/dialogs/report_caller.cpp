@@ -40,7 +40,7 @@ QString tagOf(ReportCaller caller)
             return QStringLiteral("FRMIT_PROF");
         case ReportCaller::DayBook:
             return QStringLiteral("FRMDB");
-        case ReportCaller::SaleRegister:
+        case ReportCaller::SalePurchaseRegister:
             return QStringLiteral("FRMSLR");
         case ReportCaller::GstRegister:
             return QStringLiteral("FRMSLR4");

@@ -24,7 +24,7 @@ enum class ReportCaller {
     Stock,
     ItemProfit,
     DayBook,
-    SaleRegister,
+    SalePurchaseRegister,
     GstRegister,
     HsnRegister,
     AccountLedger,

@@ -144,7 +144,7 @@ std::vector<MenuEntry> buildTree()
         item("rpt", "rptst", "Stock", "FRMLIST", report(ReportCaller::Stock)),
         item("rpt", kGstReportItem, "GST REPORT", "frmreg"),
         hiddenItem("rpt", "RDCR", "SALE PURCHASE REGISTER", "FRMDT",
-                   report(ReportCaller::SaleRegister)),
+                   report(ReportCaller::SalePurchaseRegister)),
         hiddenItem("rpt", "DAILYO", "Product Wise Sale", "FRMDT",
                    report(ReportCaller::GstRegister)),
         hiddenItem("rpt", "DCRR", "DAILY COLLECTION REPORT (RECEIPT)", "FRMDT",

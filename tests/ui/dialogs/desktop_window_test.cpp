@@ -152,6 +152,27 @@ TEST(DesktopButtons, EachButtonSetsItsValuesBeforeItsWindowOpens)
     EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL_OUT);
 }
 
+TEST(DesktopButtons, TheStockAndLedgerButtonsHandTheirWindowTheirReport)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().USER_TYPE = "SADM";
+    DesktopWindow desktop;
+    const struct {
+        const char* button;
+        const char* window;
+        const char* report;  // the report's tag
+    } cases[] = {{"Command14", "FRMLIST", "FRMSTOCK"}, {"Command16", "FRMRPL", "FRMOLED"}};
+    for (const auto& c : cases) {
+        FakeWindow window(c.window);
+        desktop.enableButtons();
+        click(&desktop, c.button);
+        EXPECT_EQ(window.opened, 1) << c.button;
+        ASSERT_TRUE(window.last.report.has_value()) << c.button;
+        EXPECT_EQ(dialogs::tagOf(*window.last.report), c.report) << c.button;
+    }
+}
+
 TEST(DesktopButtons, ProductMasterAlwaysOpensEmptyForTheProductTag)
 {
     TestDataFile file;
