@@ -29,7 +29,9 @@ struct VoucherLine {
     // their values, 0 as 0 (and a payment's stored bill 0), where a line being typed leaves
     // those cells empty.
     bool zeroShown = false;
-    // The editor proposed a credit of 0, the voucher balancing without it: the cell shows "0".
+    // A credit of 0 written, not left empty: the editor proposed it, the voucher balancing
+    // without it (the cell shows "0"), or a note's payment type took a working amount of 0
+    // ("0.00").
     bool creditZeroShown = false;
 
     bool isDebit() const;   // side "D", letter case ignored

@@ -26,6 +26,10 @@ struct VoucherGridLayout {
     // A payment type the editor's Enter does not find any more: the cursor goes on to the
     // line's AMOUNT (the notes); else the editor stays open over the cell.
     bool notFoundMovesOn = false;
+    // A payment type the editor's Enter takes writes the working amount (what the total added
+    // last) into the line's AMOUNT and goes on to BILL NO (the notes); else the cursor waits on
+    // AMOUNT, the cell as it was.
+    bool typeTakesWorkingAmount = false;
     const char* callerTag = "";  // LIST_CALLER and CALLER_FORM for the masters opened by F3
 
     int cols() const { return int(headings.size()); }
