@@ -147,37 +147,40 @@ void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
 void DocumentFlow::recall(const QString& typed, bool leaving)
 {
     const entry::BoxNumber box = entry::boxNumber(m_kind, typed);
-    // Passing through the box leaves the document shown as it stands, changes and all.
-    const bool shown = leaving && box.findable && m_doc.state != entry::DocState::New &&
-                       m_doc.header.number == box.number;
-    if (entry::validNumber(box.number) && !shown) {
-        if (box.findable)
+    if (box.ask == entry::BoxNumber::Document) {
+        // Passing through the box leaves the document shown as it stands, changes and all.
+        const bool shown =
+            leaving && m_doc.state != entry::DocState::New && m_doc.header.number == box.number;
+        if (!shown)
             open(box.number, nullptr, leaving);
-        else if (mayDropShown(box.number))
-            emptyFor(box.number, QString::fromLatin1(m_kind.notFoundMessage));
+    } else if (box.ask == entry::BoxNumber::NotFound && mayDropShown(typed.trimmed())) {
+        // The box goes on showing what was typed, never a stored document's number.
+        emptyFor(box.number, QString::fromLatin1(m_kind.notFoundMessage), typed);
     }
     // Enter leaves the number box for the date box, whether or not a document came back.
     if (!leaving)
         named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
 }
 
-bool DocumentFlow::mayDropShown(qint64 number)
+bool DocumentFlow::mayDropShown(const QString& number)
 {
-    return !hasUnsavedChanges() || ask(QString::fromLatin1(kDropChanges) + QString::number(number));
+    return !hasUnsavedChanges() || ask(QString::fromLatin1(kDropChanges) + number);
 }
 
-void DocumentFlow::emptyFor(qint64 number, const QString& notFound)
+void DocumentFlow::emptyFor(qint64 number, const QString& notFound, const QString& boxText)
 {
     tell(notFound);
     // What stays on the screen is what a save would store: nothing of the other document.
     m_doc.clearForNumber(number);
     m_side.showDocument(false);
+    if (!boxText.isNull())
+        named<QLineEdit>("txtkot")->setText(boxText);
     entriesShown();
 }
 
 bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
 {
-    if (!mayDropShown(number))
+    if (!mayDropShown(QString::number(number)))
         return false;
     entry::LoadResult loaded =
         m_edit ? entry::recallForEdit(*m_edit, number) : entry::DocumentStore(m_kind).load(number);
