@@ -89,7 +89,7 @@ void DocumentFlow::save()
         const QString& mobile = saved.document.party.smsMobile;
         if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(mobile)) {
             if (m_kind.smsAnsweredBeforePrint) {
-                sendThenFinish(mobile, *text, number);
+                sendThenFinish(mobile, *text, saved.document);
                 return;
             }
             sendLater(mobile, *text);
@@ -112,20 +112,34 @@ void DocumentFlow::finishSave(qint64 number)
     m_side.startNewBill();
 }
 
-void DocumentFlow::sendThenFinish(const QString& mobile, const QString& text, qint64 number)
+void DocumentFlow::sendThenFinish(const QString& mobile, const QString& text,
+                                  const entry::Document& saved)
 {
     // The window waits for the answer, within the gateway's time-out, without holding the
-    // rest of the program; the answer or the failure is told before the print question.
-    auto answered = [this, number](const exchange::SmsResult& r) {
+    // rest of the program; the answer is told before the print question. A send that fails
+    // ends the save there: told, and the saved document left on the screen.
+    auto answered = [this, saved](const exchange::SmsResult& r) {
         m_window->setEnabled(true);
         if (!r.message.isEmpty())
             tell(r.message);
         // A window closed meanwhile keeps its saved document and asks nothing more.
-        if (m_window->isVisible())
-            finishSave(number);
+        if (!m_window->isVisible())
+            return;
+        if (r.outcome == exchange::SmsResult::Failed)
+            showStored(saved);
+        else
+            finishSave(saved.header.number);
     };
     m_window->setEnabled(false);
     exchange::SmsGateway().sendLater(mobile, text, this, answered);
+}
+
+void DocumentFlow::showStored(entry::Document stored)
+{
+    m_doc = std::move(stored);
+    active() = true;
+    m_side.showDocument(true);
+    entriesShown();
 }
 
 void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
@@ -190,10 +204,7 @@ bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
     }
     if (!loaded.message.isEmpty())
         tell(loaded.message);  // cancelled: shown, and the save refuses it
-    m_doc = std::move(loaded.document);
-    active() = true;
-    m_side.showDocument(true);
-    entriesShown();
+    showStored(std::move(loaded.document));
     if (!keepFocus)
         named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
     return true;

@@ -91,8 +91,11 @@ private:
     // The end of a save: the print question where the kind prints on saving, the next bill.
     void finishSave(qint64 number);
     void sendLater(const QString& mobile, const QString& text);
-    // The party's message sent and its answer told, then finishSave.
-    void sendThenFinish(const QString& mobile, const QString& text, qint64 number);
+    // The party's message sent and its answer told, then finishSave; after a failed send,
+    // the saved document on the screen and nothing more.
+    void sendThenFinish(const QString& mobile, const QString& text, const entry::Document& saved);
+    // A stored document on the screen, as a recalled one.
+    void showStored(entry::Document stored);
 
     QWidget* m_window;
     entry::Document& m_doc;
