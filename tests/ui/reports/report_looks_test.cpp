@@ -46,12 +46,7 @@ QString rgb(const QColor& c)
 
 TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
 {
-    TestDataFile file;
-    ui::ScriptedMessagesScope messages;
-    ReportWindowsReset reset;
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
+    ReportYear year;
     const QColor lists(230, 230, 249);
     const QColor lightGreen(192, 255, 192);
     const std::vector<Look> looks = {
