@@ -47,7 +47,7 @@ struct CourseFeeWindowTest : ::testing::Test {
     {
         window = std::make_unique<ui::CourseFeeWindow>();
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     QLineEdit* box() { return window->findChild<QLineEdit*>("TXTNAME"); }
     ui::Grid* grid() { return window->findChild<ui::Grid*>("MF2"); }

@@ -294,8 +294,9 @@ TEST(ResultWindow, AStudentsDetailsAreRecalledAsStoredAndAOneBlankSectionSaves)
     EXPECT_EQ(messages->texts(), QStringList{school::kStudentNameBlank});
     EXPECT_EQ(focused(), w.box("txtname"));
     for (const auto& d : details)
-        if (std::string_view(d.box) != "txtname")
+        if (std::string_view(d.box) != "txtname") {
             EXPECT_EQ(w.box(d.box)->text(), d.saved) << d.box;
+        }
     w.box("txtname")->setText("Mini");
 
     messages->clear();
@@ -435,11 +436,12 @@ TEST(ResultWindow, EnterWalksTheStudentBoxesAndStopsWhereACheckFails)
         EXPECT_EQ(messages->texts(), said) << c.box << " '" << c.text << "'";
         EXPECT_EQ(focusedName(), c.focus) << c.box << " '" << c.text << "'";
         if (!messages->entries().empty() && std::string_view(c.box) != "TXTROLL" &&
-            std::string_view(c.box) != "TXTSECTION")
+            std::string_view(c.box) != "TXTSECTION") {
             EXPECT_EQ(messages->entries()[0].title.isEmpty(),
                       std::string_view(c.said) == school::kAdmissionDateEmpty ||
                           std::string_view(c.said) == school::kStudentNameBlank)
                 << c.said;
+        }
     }
 
     ui::ResultWindow w;

@@ -62,7 +62,7 @@ struct StudentWindowTest : ::testing::Test {
     {
         window = std::make_unique<ui::StudentWindow>(opening);
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     QLineEdit* box(const char* name) { return window->box(name); }
     ui::PickBox* pick(const char* name)
