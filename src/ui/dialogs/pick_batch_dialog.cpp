@@ -89,7 +89,8 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
     setObjectName(QStringLiteral("FRMITMRP"));
     setWindowTitle(QStringLiteral("PICK ITEM MRP"));
     const auto& g = G();
-    auto* heading = new QLabel(QStringLiteral(" ITEM : ") + g.CURRENT_ITEM, this);
+    const entry::Line* line = m_target.line();
+    auto* heading = new QLabel(QStringLiteral(" ITEM : ") + (line ? line->ITEM : QString()), this);
     heading->setObjectName(QStringLiteral("LBLHD2"));
     heading->setGeometry(pxRect(100, 100, 11000, 300));
     for (const char* name : {"LBLHD1", "LBLHD3"}) {

@@ -167,6 +167,14 @@ TEST_F(LineDialogWindows, ANewBatchStartsFromTheLinesBatchButTheSalesStartsEmpty
     }
 }
 
+TEST_F(LineDialogWindows, TheBatchListNamesTheItemOfTheLineItWasOpenedFor)
+{
+    LineHolder holder(entry::kPurchaseKind);
+    ui::PickBatchDialog* pick = ui::PickBatchDialog::open({&holder, &holder, 1}, {});
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->findChild<QLabel*>(QStringLiteral("LBLHD2"))->text(), " ITEM : Pen");
+}
+
 // The batch list of a line and the stock list of every item open together: each has a bar of
 // its own, and Enter takes the row of its own bar whatever the other's did.
 TEST_F(LineDialogWindows, EachBatchListTakesTheRowOfItsOwnBar)
