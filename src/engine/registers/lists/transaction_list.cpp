@@ -329,21 +329,22 @@ void layDocumentClose(Builder& b, int& r, const ClosedDocument& d,
                       const std::vector<ListSundry>& sundries, const CloseLayout& how)
 {
     b.set(r, TaxPercent, QStringLiteral("TOTAL"));
-    b.set(r, TaxAmount, plainTotal(d.tax));
+    b.set(r, TaxAmount, plainTotal(d.sums.tax));
     b.set(r, UnitRate, QStringLiteral("TOTAL"));
     // The amount total holds no value in a list without documents.
     const std::optional<double> amount =
-        d.lines > 0 ? std::optional<double>(d.amount) : std::nullopt;
-    b.set(r, Amount, how.last && !how.rebuilt ? format::amountText(d.amount) : plainTotal(amount));
+        d.sums.lines > 0 ? std::optional<double>(d.sums.amount) : std::nullopt;
+    b.set(r, Amount,
+          how.last && !how.rebuilt ? format::amountText(d.sums.amount) : plainTotal(amount));
     if (d.showsDiscount()) {
         ++r;
         b.set(r, UnitRate, QStringLiteral("DISCOUNT"));
-        b.set(r, Amount, money::plainText(d.discount));
+        b.set(r, Amount, money::plainText(d.sums.discount));
     }
     if (d.showsTax()) {
         ++r;
         b.set(r, UnitRate, QStringLiteral("TAX"));
-        b.set(r, Amount, money::plainText(d.tax.value_or(0)));
+        b.set(r, Amount, money::plainText(d.sums.tax.value_or(0)));
     }
     ++r;
     const int netRow = r;

@@ -15,25 +15,18 @@ void DocumentSums::add(const ListLine& line)
 
 ClosedDocument closeDocument(const DocumentSums& sums, const std::vector<ListSundry>& sundries)
 {
-    ClosedDocument d;
-    d.lines = sums.lines;
-    d.amount = sums.amount;
-    d.discount = sums.discount;
-    d.lineDiscount = sums.lineDiscount;
-    d.tax = sums.tax;
-    d.linesNet = sums.amount + sums.tax.value_or(0) - sums.discount;
-    double net = d.linesNet;
+    const double linesNet = sums.amount + sums.tax.value_or(0) - sums.discount;
+    double net = linesNet;
     for (const ListSundry& s : sundries)
         net += s.adds ? s.amount : -s.amount;
     // The stored net holds the sundries, listed or not, and the tax as the bill rounded it.
-    d.net = sums.storedNet.value_or(net);
-    return d;
+    return {sums, linesNet, sums.storedNet.value_or(net)};
 }
 
 void ListSums::add(const ClosedDocument& document, const std::vector<ListSundry>& sundries)
 {
-    discount += document.lineDiscount;
-    tax += document.tax.value_or(0);
+    discount += document.sums.lineDiscount;
+    tax += document.sums.tax.value_or(0);
     for (const ListSundry& s : sundries)
         (s.adds ? added : discount) += s.amount;
     grandTotal += document.net;

@@ -49,18 +49,14 @@ struct DocumentSums {
 
 // A document's closing figures.
 struct ClosedDocument {
-    int lines = 0;
-    double amount = 0;
-    double discount = 0;
-    double lineDiscount = 0;
-    std::optional<double> tax;
+    DocumentSums sums;
     double linesNet = 0;  // the lines' amount and tax less their discount
     // What the document comes to: the net its header stored, else the lines' net with its
     // sundries added or taken off.
     double net = 0;
 
-    bool showsDiscount() const { return discount > 0; }
-    bool showsTax() const { return tax.value_or(0) > 0; }
+    bool showsDiscount() const { return sums.discount > 0; }
+    bool showsTax() const { return sums.tax.value_or(0) > 0; }
 };
 
 ClosedDocument closeDocument(const DocumentSums& sums, const std::vector<ListSundry>& sundries);

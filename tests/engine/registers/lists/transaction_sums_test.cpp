@@ -52,8 +52,8 @@ TEST(TransactionSums, ADocumentComesToTheNetItsHeaderStoredElseItsLinesAndSundri
         const DocumentSums sums =
             sumsOf({line(1000, 90, 50, c.storedNet), line(500, 45, 0, c.storedNet)});
         const ClosedDocument d = closeDocument(sums, c.sundries);
-        EXPECT_EQ(d.lines, 2) << c.what;
-        EXPECT_DOUBLE_EQ(d.amount, 1500) << c.what;
+        EXPECT_EQ(d.sums.lines, 2) << c.what;
+        EXPECT_DOUBLE_EQ(d.sums.amount, 1500) << c.what;
         EXPECT_DOUBLE_EQ(d.linesNet, 1585) << c.what;
         EXPECT_DOUBLE_EQ(d.net, c.net) << c.what;
     }
@@ -80,7 +80,7 @@ TEST(TransactionSums, ADocumentShowsATaxOrDiscountRowOnlyForAnAmountAboveZero)
     };
     for (const Case& c : cases) {
         const ClosedDocument d = closeDocument(sumsOf(c.lines), {});
-        EXPECT_EQ(d.tax, c.tax) << c.what;
+        EXPECT_EQ(d.sums.tax, c.tax) << c.what;
         EXPECT_EQ(d.showsTax(), c.taxRow) << c.what;
         EXPECT_EQ(d.showsDiscount(), c.discountRow) << c.what;
     }
