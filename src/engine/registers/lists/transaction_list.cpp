@@ -249,6 +249,7 @@ bool readTransactionLines(QSqlDatabase& db, const entry::DocKind& kind, const bo
 std::optional<std::vector<ListSundry>> sundriesOf(QSqlDatabase& db, const entry::DocKind& kind,
                                                   qint64 number, QString* error)
 {
+    enum SundryColumn : int { DES1, DES4, DES5 };
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!db::run(q,
@@ -260,9 +261,9 @@ std::optional<std::vector<ListSundry>> sundriesOf(QSqlDatabase& db, const entry:
     std::vector<ListSundry> rows;
     while (q.next()) {
         // The amount as the document's own net took it.
-        const QString text = q.value(1).toString();
-        rows.push_back({q.value(0).toString(), text, money::r2(entry::sundryAmount(text)),
-                        q.value(2).toString() == QLatin1String(entry::kAdditive)});
+        const QString text = q.value(DES4).toString();
+        rows.push_back({q.value(DES1).toString(), text, money::r2(entry::sundryAmount(text)),
+                        q.value(DES5).toString() == QLatin1String(entry::kAdditive)});
     }
     return rows;
 }
