@@ -18,15 +18,15 @@ std::optional<QString> billSmsText(const Document& doc, const QString& company, 
                        : QStringLiteral("Hi ") + format::trimBlanks(name) +
                              QStringLiteral(" thanks for choosing ") + company;
     if (D_SMS_PROD > 0) {
-        text += QString::fromLatin1(kind.smsNumberWords) + QString::number(doc.header.number) +
-                QStringLiteral(", Product :- ");
+        text += QString::fromLatin1(kind.texts.smsNumberWords) +
+                QString::number(doc.header.number) + QStringLiteral(", Product :- ");
         QStringList products;
         for (int i = 0; i < doc.lineCount(); ++i) {
             const Line& l = doc.lines[size_t(i)];
             if (l.QTY > 0)
                 products << l.ITEM + u'-' + money::plainText(l.QTY);
         }
-        text += products.join(u',') + QString::fromLatin1(kind.smsTotalWords) +
+        text += products.join(u',') + QString::fromLatin1(kind.texts.smsTotalWords) +
                 money::plainText(doc.totals.NETTOT) + QStringLiteral("/=");
     }
     return text;

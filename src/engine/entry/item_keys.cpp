@@ -4,19 +4,6 @@
 
 namespace lekha::entry {
 
-const ItemGridLayout& itemGridOf(DocKindId id)
-{
-    if (id == DocKindId::PurchaseReturn)
-        return kPurchaseReturnItemGrid;
-    if (id == DocKindId::SalesReturn)
-        return kSalesReturnItemGrid;
-    if (id == DocKindId::StockIn)
-        return kStockInItemGrid;
-    if (id == DocKindId::StockOut)
-        return kStockOutItemGrid;
-    return id == DocKindId::Purchase ? kPurchaseItemGrid : kSaleItemGrid;
-}
-
 bool ItemKeys::key(ItemPlace place, const ItemKey& key, const ItemSettings& settings)
 {
     m_focus = place;  // the mouse may have moved the focus since the last key

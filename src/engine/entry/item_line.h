@@ -19,16 +19,6 @@ namespace lekha::entry {
 
 inline constexpr const char* kQtyOverStock = "QTY MUST BE LESS THAN OR EQUAL TO STOCK";
 
-// What of the product's price a line takes.
-enum class FillRate {
-    None,               // the rate is typed afterwards: RATE and AMOUNT stay 0
-    Price,              // the price, without the product's discount
-    PriceLessDiscount,  // the price and the product's discount
-    // The price with the product's discount taken off it: the rate the line is entered at,
-    // no discount of its own.
-    NetOfDiscount,
-};
-
 // How a product goes into a line.
 struct LineFillRules {
     FillRate rate = FillRate::PriceLessDiscount;
@@ -51,14 +41,8 @@ struct LineFillRules {
 // Where a product was taken from into a line.
 enum class ProductFill { Box, List, Editor, HandBack };
 
-// The fill of a kind for each way a product comes in. The sale fills alike but for the unit,
-// which the list and the master's hand-back take as the main one, and the hand-back leaves the
-// M R P cell as it was; the
-// purchase's box and list leave the rate to be typed (the box takes the unit by D_Sale_un),
-// its cell editor takes the price and the master's hand-back the price less the discount,
-// neither with M R P or earlier purchases, and both show the tax rates whatever the setting.
-// The stock journal in fills as the purchase, its box and list with the price less discount,
-// its rates by its entry type and shown as the line holds them.
+// The fill of a kind for the way a product came in, by its row's KindFill and the settings: the
+// alternate unit by D_Sale_un, an IGST entry type's rates by D_BL_TX_SHOW.
 LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
                             qint16 D_BL_TX_SHOW = 0);
 

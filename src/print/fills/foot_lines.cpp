@@ -155,7 +155,7 @@ std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords)
     for (size_t i = 0; i < rows; ++i) {
         if (!format::trimBlanks(doc.sundries[i].sun_name).isEmpty())
             lines.push_back(
-                sundryLine(doc.sundries[i], upperWords, input.kind->sundryCellsAsWritten));
+                sundryLine(doc.sundries[i], upperWords, input.kind->sundries.cellsAsWritten));
     }
     lines.push_back(roundOffLine(doc.totals.NETTOT));
     return lines;

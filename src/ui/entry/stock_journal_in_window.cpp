@@ -18,6 +18,9 @@ constexpr const char* kOwnTypes[] = {"OPENING BALANCE", "CHALLAN"};
 // The purchase's frame, fixed settings and all, with the journal's captions and types.
 const OneBoxFrame kStockJournalInFrame{
     .kind = entry::kStockInKind,
+    .caption = "STOCK JOURNAL ENTRY SYSTEM",
+    .questions = {.remove = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
+                  .post = "POST CHALLAN IN LEDGER"},
     .caller = "FRMST_J",
     .payCaller = "PUURCHASE PAY",
     .typeCaption = "ENTRY TYPE",
@@ -38,12 +41,13 @@ const OneBoxFrame kStockJournalInFrame{
     .serialColumnWidth = 1500,
     .helpPartyFirst = true,
     .sundrySumsEndOnFirstFreeRow = true,
+    .sundryPickedAbsoluteWaits = true,
 };
 
 }  // namespace
 
 StockJournalInWindow::StockJournalInWindow(QWidget* parent)
-    : PurchaseWindow(kStockJournalInFrame, parent)
+    : OneBoxWindow(kStockJournalInFrame, parent)
 {
 }
 

@@ -35,16 +35,19 @@ public:
         bool rowSequence = false;
         // Under "Barcode" the first character on a name cell shows the list with the box.
         bool barcodeShowsList = true;
-        // The kind's DocKind::sundryCellsAsWritten.
+        // The kind's KindSundries::cellsAsWritten.
         bool cellsAsWritten = false;
-        // The kind's DocKind::sundryMarkTakesKey.
+        // A key typed on the "%" cell opens the box with that key in it, as on the rate and
+        // amount cells; else the box opens on what was typed before.
         bool markTakesKey = false;
         // The sums walk the grid and leave its cursor on the first row without a sundry: a rate
         // or an amount typed in the box ends there (on its amount cell from the mark column).
         bool sumsEndOnFirstFreeRow = false;
         // Only a rate typed in the box ends there.
         bool rateEndsOnFirstFreeRow = false;
-        // The kind's DocKind::sundryPickedAbsoluteWaits.
+        // An absolute sundry taken by the list's highlighted entry (or the master's hand-back)
+        // leaves its amount cell to be typed; one found by the typed name takes the master's
+        // amount. Else every way takes the master's amount.
         bool absoluteWaits = false;
     };
 

@@ -108,12 +108,12 @@ TEST(DocumentDues, OnlyAnAccountOfTheYearCarriesDuesInEveryKind)
                                                            : 1500)};
 
                 QString expected;  // saved
-                if (paid == Paid::More && !kind->acceptsOverPayment)
-                    expected = QString::fromLatin1(kind->overPaymentMessage);
+                if (paid == Paid::More && kind->payment.overPaymentMessage)
+                    expected = QString::fromLatin1(kind->payment.overPaymentMessage);
                 else if (paid != Paid::Exactly && who != Who::Account)
-                    expected = QString::fromLatin1(kind->duesNeedAccount);
+                    expected = QString::fromLatin1(kind->payment.duesNeedAccount);
                 const QString what = QStringLiteral("%1 party %2 paid %3")
-                                         .arg(QLatin1String(kind->windowName))
+                                         .arg(QLatin1String(kind->texts.windowName))
                                          .arg(int(who))
                                          .arg(int(paid));
                 const QStringList before = b.rows();
@@ -151,7 +151,7 @@ TEST(DocumentDues, AStockJournalWithoutAPartySavesUnpostedOnly)
     for (const DocKind* kind : {&kStockInKind, &kStockOutKind}) {
         Document doc = document(1, {kindLine(*kind, "Pen", 2, 100)});
         doc.party = {};
-        EXPECT_EQ(b.put(*kind, doc).message, QString::fromLatin1(kind->duesNeedAccount));
+        EXPECT_EQ(b.put(*kind, doc).message, QString::fromLatin1(kind->payment.duesNeedAccount));
         const SaveResult unposted = b.put(*kind, doc, false);
         EXPECT_TRUE(unposted.saved) << unposted.message.toStdString();
     }
@@ -170,7 +170,7 @@ TEST(DocumentDues, ASaleBelowZeroIsOwedToTheCustomerAndRefusedWithoutAnAccount)
     EXPECT_EQ(saved.document.payment.dues, -201);
     double owed = 0, roundOff = 0;
     for (const books::Posting& p :
-         test::storedPostings(b.file, books::LedgerKey::Sale, 1, kSaleKind.ETYPE)) {
+         test::storedPostings(b.file, books::LedgerKey::Sale, 1, kSaleKind.postings.ETYPE)) {
         if (p.account == QLatin1String("Ravi Stores"))
             owed += p.credit - p.debit;
         if (p.account == QLatin1String(books::kRoundOffAccount))
@@ -214,7 +214,7 @@ TEST(DocumentTotals, TenSoldAndTenTakenBackLessADiscountNetNothing)
         EXPECT_FALSE(calculate(doc, *kind));
         EXPECT_EQ(doc.totals.TOT, 0);
         EXPECT_EQ(doc.totals.DIS_TOT, 0);
-        EXPECT_EQ(doc.totals.NETTOT, 0) << kind->windowName;
+        EXPECT_EQ(doc.totals.NETTOT, 0) << kind->texts.windowName;
     }
     Books b;
     ASSERT_TRUE(b.file.ok());
@@ -297,7 +297,7 @@ TEST(DocumentSundries, ATypedAmountIsReadBackAsItWasTypedInEveryKind)
     qint64 number = 1;
     for (const DocKind* kind : kKinds) {
         for (const auto& [text, amount] : typed) {
-            const std::string what = std::string(kind->windowName) + " '" + text + "'";
+            const std::string what = std::string(kind->texts.windowName) + " '" + text + "'";
             Document doc = document(number, {kindLine(*kind, "Pen", 10, 100)});
             takeSundry(doc, 1,
                        {QStringLiteral("Freight"), QString::fromLatin1(kAdditive),
@@ -330,13 +330,13 @@ TEST(DocumentStoreRefuses, ADocumentWithoutAnItemLineInEveryKind)
     const QStringList before = b.rows();
     for (const DocKind* kind : kKinds) {
         Document empty = document(1, {});
-        EXPECT_EQ(b.put(*kind, empty).message, QString::fromLatin1(kind->noLinesMessage));
+        EXPECT_EQ(b.put(*kind, empty).message, QString::fromLatin1(kind->texts.noLinesMessage));
         Document sundryOnly = document(1, {});
         sundryOnly.sundries = {test::freight(50)};
         sundryOnly.payments = {cash(50)};
         const SaveResult saved = b.put(*kind, sundryOnly);
-        EXPECT_FALSE(saved.saved) << kind->windowName;
-        EXPECT_EQ(saved.message, QString::fromLatin1(kind->noLinesMessage));
+        EXPECT_FALSE(saved.saved) << kind->texts.windowName;
+        EXPECT_EQ(saved.message, QString::fromLatin1(kind->texts.noLinesMessage));
     }
     EXPECT_EQ(b.rows(), before);
 }
@@ -375,7 +375,7 @@ TEST(DocumentStoreRefuses, ValuesNoWindowWouldTake)
             Document doc = document(1, {kindLine(*kind, "Pen", 10, 100)});
             c.spoil(doc);
             const SaveResult saved = b.put(*kind, doc);
-            EXPECT_FALSE(saved.saved) << kind->windowName << ": " << c.what;
+            EXPECT_FALSE(saved.saved) << kind->texts.windowName << ": " << c.what;
             EXPECT_FALSE(saved.message.isEmpty()) << c.what;
         }
     }
@@ -431,7 +431,8 @@ TEST(BatchStock, ALineTakesStockOnlyFromABatchRowOfItsProduct)
             b.put(*kind, document(1, {kindLine(*kind, "Pen", 1, 10),
                                       kindLine(*kind, "Pen", 5, 10, 0, false, "B9")}));
         EXPECT_FALSE(r.saved);
-        EXPECT_EQ(r.message, QStringLiteral("ROW 2: PICK A BATCH OF PEN")) << kind->windowName;
+        EXPECT_EQ(r.message, QStringLiteral("ROW 2: PICK A BATCH OF PEN"))
+            << kind->texts.windowName;
     }
     EXPECT_EQ(test::everyTableRows(b.file), before);
     // A purchase makes it; then it is sold from and written off like any other.

@@ -53,11 +53,11 @@ TEST(SaleKind, NamesTheSaleBillsTablesKeysAndTexts)
     EXPECT_STREQ(kind->lineTable, "SALES");
     EXPECT_STREQ(kind->headerTable, "DSALE");
     EXPECT_STREQ(kind->notes.base, "DNOTE_SALE");
-    EXPECT_STREQ(kind->ledgerKeyColumn, "BILL_NO");
-    EXPECT_STREQ(kind->ETYPE, "SALES");
+    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "BILL_NO");
+    EXPECT_STREQ(kind->postings.ETYPE, "SALES");
     EXPECT_EQ(kind->pricing, PricingSide::Sale);
-    EXPECT_FALSE(kind->acceptsOverPayment);
-    EXPECT_STREQ(kind->overPaymentMessage, "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT");
+    EXPECT_NE(kind->payment.overPaymentMessage, nullptr);
+    EXPECT_STREQ(kind->payment.overPaymentMessage, "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT");
     EXPECT_EQ(docKind(DocKindId::StockOut), &kStockOutKind);
 }
 

@@ -419,7 +419,7 @@ void expectEach(const std::vector<Case>& cases, const ItemGridLayout& layout)
 
 TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
 {
-    expectEach(saleCases(), kSaleItemGrid);
+    expectEach(saleCases(), kSaleKind.grid);
 }
 
 TEST(StockOutGridKeys, TheWholeStockStaysOnQtyAndTheLastRowEndsOnItsFirstColumn)
@@ -436,7 +436,7 @@ TEST(StockOutGridKeys, TheWholeStockStaysOnQtyAndTheLastRowEndsOnItsFirstColumn)
             cases.push_back(c);
     }
     ASSERT_EQ(cases.size(), names.size());
-    expectEach(cases, kStockOutItemGrid);
+    expectEach(cases, kStockOutKind.grid);
 }
 
 TEST(ItemGridKeys, ManualTypingSearchesFromTheGridUntilAMissMovesToTheBox)
@@ -722,7 +722,7 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
     for (const Case& c : cases) {
         FakeHost host;
         host.stock = -1;  // a stock test would refuse everything
-        ItemKeys keys(host, itemGridOf(DocKindId::Purchase));
+        ItemKeys keys(host, docKind(DocKindId::Purchase)->grid);
         run(c, host, keys);
         EXPECT_EQ(keys.row(), c.endRow) << c.name;
         EXPECT_EQ(keys.col(), c.endCol) << c.name;
@@ -734,7 +734,7 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
 TEST(PurchaseGridKeys, TheBarcodesFirstKeyIsTheWholeBufferAndTheEditorStartsWithTheKeyAlone)
 {
     FakeHost host;
-    ItemKeys keys(host, kPurchaseItemGrid);
+    ItemKeys keys(host, kPurchaseKind.grid);
     host.text = QStringLiteral("old");
     keys.key(ItemPlace::Grid, ItemKey::character('8'), kBarcode);
     EXPECT_EQ(host.text, "8");
@@ -755,7 +755,7 @@ TEST(PurchaseGridKeys, TheBarcodesFirstKeyIsTheWholeBufferAndTheEditorStartsWith
 TEST(PurchaseGridKeys, EachPlaceTakesTheProductWithItsOwnFill)
 {
     FakeHost host;
-    ItemKeys keys(host, kPurchaseItemGrid);
+    ItemKeys keys(host, kPurchaseKind.grid);
     int row = 0;
     for (const char* k : {"<Enter> <Enter>", "<Enter> <Down> <Enter>"}) {
         keys.setCell(++row, 1);

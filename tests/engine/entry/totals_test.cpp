@@ -330,7 +330,7 @@ TEST(Payments, TheSaleRefusesAPaymentAboveTheNetAndKeepsThePreviousTotals)
 
     // a kind that accepts it leaves the excess as negative dues for the party
     DocKind accepting = kSaleKind;
-    accepting.acceptsOverPayment = true;
+    accepting.payment.overPaymentMessage = nullptr;
     EXPECT_FALSE(calculatePayments(doc, accepting));
     EXPECT_EQ(doc.payment.dues, -1);
 
@@ -344,7 +344,7 @@ TEST(Payments, TheSaleRefusesAPaymentAboveTheNetAndKeepsThePreviousTotals)
 TEST(Payments, APartyWithoutAnAccountMustPayTheBillExactly)
 {
     DocKind accepting = kSaleKind;
-    accepting.acceptsOverPayment = true;
+    accepting.payment.overPaymentMessage = nullptr;
     struct Case {
         PartyKind kind;
         double dues;

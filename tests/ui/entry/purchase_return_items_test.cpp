@@ -321,7 +321,7 @@ TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
     ASSERT_EQ(focusName(), "TXT_SL");
     keys("1");
     enter();
-    const QString held = QString::fromLatin1(entry::kPurchaseReturnKind.serialHeldMessage);
+    const QString held = QString::fromLatin1(entry::kPurchaseReturnKind.serials.heldMessage);
     const QString notInStock = QString::fromLatin1(entry::kSerialNotInStock);
     struct Case {
         const char* serial;
