@@ -181,12 +181,8 @@ struct KindHandOver {
     bool newBatchFromLine = true;
 };
 
-// How the kind's sundry grid keeps its cells.
+// How the kind stores its sundry rows.
 struct KindSundries {
-    // The sundry grid shows a rate or an amount cell as the path that wrote it gives it (as
-    // typed, the master's amount, plain numbers after a delete) and stores and prints it so;
-    // else every rate plain and every amount in amount text.
-    bool cellsAsWritten = false;
     // The third cell stores whether the sundry adds, "+" or "-", and is never read back (else
     // it keeps its mark, "%").
     bool markStoredAsSign = false;

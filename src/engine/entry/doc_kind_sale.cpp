@@ -66,7 +66,7 @@ const DocKind kSaleKind{
               .noLinesMessage = "A SALE BILL NEEDS AT LEAST ONE ITEM LINE"},
     .pricing = PricingSide::Sale,
     .fill = {.alternateUnit = AlternateUnitFills::BoxAndEditor, .rateShownLessDiscount = true},
-    .grid = {.lastRowBackToFirstColumn = true, .wholeStockStaysOnQuantity = true},
+    .grid = {.lastRowBackToFirstColumn = true, .everyCellBackToQuantity = true},
     .handOver = {.activeFlag = &shell::Globals::ACTIVE_SALE,
                  .callerTag = "FRMSNKOTO",
                  .priceCaption = "SALE PRICE",

@@ -56,7 +56,6 @@ const DocKind kSalesReturnKind{
                  .partyGroup = "Sundry Debtors",
                  .tradeAccount = "Sales Return"},
     .payment = {.duesNeedAccount = kDuesWithoutAccount},
-    .sundries = {.cellsAsWritten = true},
     .texts = {.windowName = "FRMSRR2",
               .notFoundMessage = "SALE RETURN BILL_NO NOT FOUND  ",
               .deletedMessage = "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY",

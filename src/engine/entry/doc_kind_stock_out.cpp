@@ -85,10 +85,8 @@ const DocKind kStockOutKind{
              .quantityAsShown = true,
              .typedCellsAsTyped = true,
              .listFillToMrp = true,
-             .wholeStockStaysOnQuantity = true,
              .everyCellBackToQuantity = true,
-             .takenHistoryKeepsKeys = true,
-             .historyOfLastTaken = true},
+             .takenHistoryKeepsKeys = true},
     .handOver = {.activeFlag = &shell::Globals::ACTIVE_STOCK_JOURNAL_OUT, .schemeHanded = false},
     .numberBox = NumberBoxReading::Leading,
 };

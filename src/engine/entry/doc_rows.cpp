@@ -362,9 +362,9 @@ const Field kSundryFields[] = {
     {"DES1", [](const Source& s) -> QVariant { return s.sundry->sun_name; }},
     // The cells as the sundry grid shows them ("5", "1,250.00", "150"), which the readers
     // take whole.
-    {"DES2", [](const Source& s) -> QVariant { return storedText(sundryCells(*s.sundry, s.kind.sundries.cellsAsWritten).rate); }},
+    {"DES2", [](const Source& s) -> QVariant { return storedText(sundryCells(*s.sundry).rate); }},
     {"DES3", [](const Source& s) -> QVariant { return markValue(s); }},
-    {"DES4", [](const Source& s) -> QVariant { return storedText(sundryCells(*s.sundry, s.kind.sundries.cellsAsWritten).amount); }},
+    {"DES4", [](const Source& s) -> QVariant { return storedText(sundryCells(*s.sundry).amount); }},
     {"DES5", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_type); }},
     {"DES6", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_ef); }},
 };
@@ -639,10 +639,8 @@ void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document
         const QString amount = Read(q, 3).shown();
         s.sun_amt = sundryAmount(amount);
         // The grid shows the cells again as they were stored, and a save stores them so.
-        if (kind.sundries.cellsAsWritten) {
-            s.shownPer = {s.sun_per, shownOf(rate)};
-            s.shownAmt = {s.sun_amt, amount};
-        }
+        s.shownPer = {s.sun_per, shownOf(rate)};
+        s.shownAmt = {s.sun_amt, amount};
         s.sun_type = Read(q, 4).shown();
         s.sun_ef = Read(q, 5).shown();
         doc.sundries.push_back(std::move(s));

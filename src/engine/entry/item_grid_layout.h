@@ -51,11 +51,10 @@ struct ItemGridLayout {
     // A product taken from the product list leaves the cursor on M R P (else on the column
     // the setting D_flex names, as the product box does).
     bool listFillToMrp = false;
-    // A quantity typed in the cell editor that takes the whole stock keeps the cursor on QTY.
-    bool wholeStockStaysOnQuantity = false;
-    // So does every cell the editor finishes on such a line, the last column's aside: Enter
-    // goes back to QTY. until the quantity is below the stock, and a quantity refused stands
-    // in its cell until then.
+    // A quantity typed in the cell editor that takes the whole stock keeps the cursor on QTY.;
+    // and so does every other cell the editor finishes on such a line, the last column's
+    // aside: Enter goes back to QTY. until the quantity is below the stock, and a quantity
+    // refused stands in its cell until then.
     bool everyCellBackToQuantity = false;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.
@@ -63,9 +62,6 @@ struct ItemGridLayout {
     // The earlier lines shown on taking a product leave the keys in the grid (else they take
     // them, as F6 does).
     bool takenHistoryKeepsKeys = false;
-    // F6 lists the earlier lines of the product taken last, whatever row it is pressed on
-    // (else those of the row's own product).
-    bool historyOfLastTaken = false;
     // F7 moves the lines below up with their cells' texts as they stood (else written plain).
     bool deleteMovesTexts = false;
 };

@@ -91,7 +91,7 @@ public:
     virtual void openLineDialog(LineDialog first, int row) = 0;
     // F3: the product saved next comes back to `row`; the grid's F3 first empties the master.
     virtual void openProductMaster(int row, bool clearFirst) = 0;
-    virtual void showHistory(int row) = 0;  // F6: earlier lines of the row's product
+    virtual void showHistory() = 0;  // F6: earlier lines of the product put on a line last
     // F7, with the totals after it; the row where the totals stopped: the first row without an
     // amount.
     virtual int deleteLine(int row) = 0;

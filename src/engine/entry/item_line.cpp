@@ -39,6 +39,7 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
         rules.mrpCell = false;
         rules.showsHistory = false;
         rules.taxAlwaysShown = true;
+        rules.masterRatesShown = true;
     }
     return rules;
 }
@@ -69,15 +70,20 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
     if (rules.ratesByEntryType &&
         (!entryTypeCarriesRates(type) ||
          (rules.igstRatesHidden && type.startsWith(QLatin1String("IGST"))))) {
+        if (rules.masterRatesShown) {
+            l.shownIgst = {0, money::plainText(l.IGST_RATE)};
+            l.shownCgst = {0, money::plainText(l.CGST_RATE)};
+            l.shownSgst = {0, money::plainText(l.SGST_RATE)};
+        }
         l.TAXP = l.CGST_RATE = l.SGST_RATE = l.IGST_RATE = 0;
         l.HSN_CODE = QStringLiteral(" ");
     }
     if (rules.packingNamesUnit)
         l.PACKING += u' ' + format::trimTrailingBlanks(product.DUN);
-    if (rules.mrpCell)
-        l.tooth_no = money::plainText(product.D_MRP);
-    if (rules.mrpIntoLine)
-        l.MRP = product.D_MRP;
+    if (rules.mrpCell && product.D_MRP)
+        l.tooth_no = money::plainText(*product.D_MRP);
+    if (rules.mrpIntoLine && product.D_MRP)
+        l.MRP = *product.D_MRP;
     const bool twoUnits =
         !format::trimBlanks(product.DAUN).isEmpty() && product.DAUN != product.DUN;
     l.SALE_2ND = rules.sellsInAlternate && twoUnits;

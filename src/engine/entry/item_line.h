@@ -23,15 +23,18 @@ inline constexpr const char* kQtyOverStock = "QTY MUST BE LESS THAN OR EQUAL TO 
 struct LineFillRules {
     FillRate rate = FillRate::PriceLessDiscount;
     bool sellsInAlternate = false;  // the line is in the alternate unit
-    bool mrpCell = true;            // the M R P cell takes the product's D_MRP
-    bool showsHistory = true;       // the earlier lines of the product are shown after it
-    bool taxAlwaysShown = false;    // the tax cells show the rates whatever D_BL_TX_SHOW says
+    // The M R P cell takes the product's D_MRP; a product without one leaves it as it was.
+    bool mrpCell = true;
+    bool showsHistory = true;     // the earlier lines of the product are shown after it
+    bool taxAlwaysShown = false;  // the tax cells show the rates whatever D_BL_TX_SHOW says
     // The line takes the product's tax rates and HSN code only on an entry type beginning
     // "IGST" or "SGST" (else rates 0 and a blank HSN code); else always.
     bool ratesByEntryType = false;
     // With rates by entry type: an "IGST" type carries none either (the stock out while
     // D_BL_TX_SHOW is off).
     bool igstRatesHidden = false;
+    // The tax cells show the product's rates where the entry type leaves the line none.
+    bool masterRatesShown = false;
     bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
     // The RATE cell shows the price less the product's discount until the line is priced.
     bool rateShownLessDiscount = false;

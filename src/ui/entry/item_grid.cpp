@@ -646,14 +646,10 @@ void ItemGrid::hideHistory()
         m_history->hide();
 }
 
-void ItemGrid::showHistory(int row)
+void ItemGrid::showHistory()
 {
-    if (m_kind.grid.historyOfLastTaken) {
-        listHistory(m_lastTaken, true);
-        return;
-    }
-    const entry::Line* line = lineAt(row);
-    listHistory(line ? line->ITEM : QString(), true);
+    // Whatever row the cursor is on: the product the clerk put on a line last.
+    listHistory(m_lastTaken, true);
 }
 
 void ItemGrid::listHistory(const QString& item, bool takeFocus)

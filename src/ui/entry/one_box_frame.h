@@ -65,9 +65,6 @@ struct OneBoxFrame {
     // Esc in the party list, answered No, goes on to the items as the list's other keys do
     // (else the name box keeps the focus).
     bool escInPartyListToItems = false;
-    // A second Enter on the empty name box takes the list's highlighted name as the party
-    // (else the entry goes on without one).
-    bool secondEnterTakesListName = false;
     int width = 20000;             // the window's width in twips, put back on every activation
     int serialColumnWidth = 2000;  // the item grid's SERIAL NO column, twips
     // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's
@@ -87,10 +84,14 @@ struct OneBoxFrame {
     // A key typed on the sundry grid's "%" cell opens its box with that key in it, as on the
     // rate and amount cells; else the box opens on what was typed before.
     bool sundryMarkTakesKey = false;
-    // An absolute sundry taken by the list's highlighted entry (or the master's hand-back)
-    // leaves its amount cell to be typed; one found by the typed name takes the master's
-    // amount. Else every way takes the master's amount.
-    bool sundryPickedAbsoluteWaits = false;
+    // F7 in the sundry grid moves the rows below up with their cells' texts as they stood (else
+    // their rate and amount as plain numbers, an empty rate 0).
+    bool sundryDeleteMovesTexts = false;
+    // An absolute sundry taken by the list's highlighted entry leaves its amount cell to be
+    // typed (one found by the typed name takes the master's amount); else it takes it.
+    bool listedAbsoluteSundryWaits = false;
+    // So does one the sundry master hands back.
+    bool handedBackAbsoluteSundryWaits = false;
     // The tax summary writes its rates as format::numberText gives them (" 9+ 9%"); else
     // plain ("9+9%").
     bool summaryRatesAsNumberText = false;

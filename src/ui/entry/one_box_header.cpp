@@ -107,15 +107,11 @@ bool OneBoxWindow::supplierKey(QKeyEvent* key)
 
 void OneBoxWindow::supplierEnter()
 {
-    switch (partyEnter(m_suppliers, m_supplierListOpened, !m_frame.secondEnterTakesListName)) {
+    switch (partyEnter(m_suppliers, m_supplierListOpened)) {
         case PartyEnter::Stands:
             goItems();  // the supplier in the window stands
             return;
         case PartyEnter::OpenList:
-            return;
-        case PartyEnter::NoParty:
-            clearParty();
-            goItems();
             return;
         case PartyEnter::LookUp:
             break;

@@ -77,9 +77,9 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          [this] { (m_partyBill ? m_partyBill : m_payMode)->setFocus(Qt::OtherFocusReason); },
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
          m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false,
-         m_kind.sundries.cellsAsWritten, m_frame.sundryMarkTakesKey,
+         m_frame.sundryDeleteMovesTexts, m_frame.sundryMarkTakesKey,
          m_frame.sundrySumsEndOnFirstFreeRow, m_frame.sundryRateEndsOnFirstFreeRow,
-         m_frame.sundryPickedAbsoluteWaits});
+         m_frame.listedAbsoluteSundryWaits, m_frame.handedBackAbsoluteSundryWaits});
     // The item lines are the one item grid on the frame's kind.
     m_itemGrid = new ItemGrid(
         this, m_doc, m_kind,

@@ -25,10 +25,10 @@ const OneBoxFrame kPurchaseReturnFrame{
     .fixedParty = {},
     .fixedType = {},
     .clearingKeepsCode = true,
-    .secondEnterTakesListName = true,
     .width = 20500,
     .helpPartyFirst = true,
     .sundrySumsEndOnFirstFreeRow = true,
+    .sundryDeleteMovesTexts = true,
     .deleteHelpOverGridOnly = true,
 };
 

@@ -28,7 +28,7 @@ const OneBoxFrame kPurchaseFrame{
     .fixedType = {&shell::Globals::d_PUR_TY_FIX, &shell::Globals::d_PUR_TY_N_FIX},
     .escTypedInPicks = true,
     .escInPartyListToItems = true,
-    .sundryPickedAbsoluteWaits = true,
+    .listedAbsoluteSundryWaits = true,
     .selectionTypeHidden = true,
     .serialHint = "LBL_CL_MF15",
     .tabOrder = kPurchaseTabOrder,

@@ -38,6 +38,8 @@ namespace {
 const QColor kWindowColour(220, 255, 255);
 const QColor kRecallColour(255, 255, 200);
 const EntryQuestions kSaleQuestions{.remove = "ARE YOU SURE TO DELETE INVOICE"};
+// F7 in the sundry grid moves the rows below up with their cells' texts as they stood.
+constexpr bool kSundryDeleteMovesTexts = true;
 // A key typed on the sundry grid's "%" cell opens its box with that key in it.
 constexpr bool kSundryMarkTakesKey = true;
 // The tax summary writes its rates plain ("9+9%").
@@ -76,7 +78,7 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
              m_payments->setFocus(Qt::OtherFocusReason);
          },
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "SALES", false, true,
-         entry::kSaleKind.sundries.cellsAsWritten, kSundryMarkTakesKey});
+         kSundryDeleteMovesTexts, kSundryMarkTakesKey});
     wirePayments();
     m_itemGrid = new ItemGrid(
         this, m_doc, entry::kSaleKind,

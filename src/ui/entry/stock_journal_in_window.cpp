@@ -36,12 +36,13 @@ const OneBoxFrame kStockJournalInFrame{
     .typeRestoredOnLeave = true,
     .clearingKeepsCode = true,
     .escInPartyListToItems = true,
-    .secondEnterTakesListName = true,
     .width = 20500,
     .serialColumnWidth = 1500,
     .helpPartyFirst = true,
     .sundrySumsEndOnFirstFreeRow = true,
-    .sundryPickedAbsoluteWaits = true,
+    .sundryDeleteMovesTexts = true,
+    .listedAbsoluteSundryWaits = true,
+    .handedBackAbsoluteSundryWaits = true,
 };
 
 }  // namespace

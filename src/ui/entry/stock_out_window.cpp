@@ -33,7 +33,6 @@ const OneBoxFrame kStockOutFrame{
     .codeCaption = "Order No.",
     .partyBillCaption = "REMARKS",
     .sundryCaller = "FRMST_J_OUT",
-    .secondEnterTakesListName = true,
     .width = 20500,
     .serialColumnWidth = 1500,
     .linesFixed = QColor(192, 255, 192),

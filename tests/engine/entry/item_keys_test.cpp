@@ -99,7 +99,7 @@ public:
     {
         log << QStringLiteral("master %1%2").arg(row).arg(clearFirst ? " cleared" : "");
     }
-    void showHistory(int row) override { log << QStringLiteral("history %1").arg(row); }
+    void showHistory() override { log << QStringLiteral("history"); }
     // The lines below move up; every line left has an amount, so the totals stop after them.
     int deleteLine(int row) override
     {
@@ -365,7 +365,7 @@ const std::vector<Case>& saleCases()
          1,
          "grid",
          {"master 2 cleared"}},
-        {"F6 shows the current row's history",
+        {"F6 shows the history of the product taken last",
          2,
          6,
          {1, 2},
@@ -374,7 +374,7 @@ const std::vector<Case>& saleCases()
          2,
          6,
          "grid",
-         {"history 2"}},
+         {"history"}},
         {"F7 deletes the current row and stands where the totals stop",
          2,
          6,
@@ -697,7 +697,7 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
          3,
          "grid",
          {"serials 1 S"}},
-        {"F6 shows the current row's product",
+        {"F6 shows the product taken last",
          2,
          4,
          {1, 2},
@@ -706,7 +706,7 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
          2,
          4,
          "grid",
-         {"history 2"}},
+         {"history"}},
         {"F7 deletes the current row and stands where the totals stop",
          2,
          4,

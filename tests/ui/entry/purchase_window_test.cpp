@@ -445,7 +445,7 @@ TEST_F(PurchaseSundries, AnAbsoluteSundryPickedWaitsForItsTypedAmount)
     onCell("MF6", 1, 4);
     keys("45");
     enter();
-    EXPECT_EQ(cell("MF6", 1, 4), "45.00");
+    EXPECT_EQ(cell("MF6", 1, 4), "45");
     EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,045.00");
 }
 
