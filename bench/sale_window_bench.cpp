@@ -1,8 +1,8 @@
 // Opening the sale and the purchase window on a year of 10,000 accounts and 20,000 products, and
 // one key typed into its customer box over those accounts; beside them, the raw sqlite3 reads of
-// the same five pick lists, apart and in turn with each open. Every other entry window (both
-// returns, both stock journals, the vouchers and the notes) opened the same way beside the raw
-// reads of its own lists.
+// the same five pick lists, apart and in turn with each open. Both returns and both stock
+// journals opened the same way beside the raw reads of their lists. The vouchers and the notes
+// read their lists only when first needed: each opens beside its own widgets made bare.
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
@@ -21,14 +21,24 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <span>
+#include <tuple>
+#include <vector>
 
 using namespace lekha;
 
@@ -47,20 +57,6 @@ const char* const kSaleListStatements[] = {
     "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP <> 'Income(Revenue)' ORDER BY NAME",
     "SELECT SU_NAME FROM \"4SUBM\" ORDER BY SU_NAME",
 };
-
-// The voucher windows' lists as raw SQLite reads them: every account, for the payment (all its
-// accounts offered), the journal and the contra; the receipt's parties, its cash and bank
-// accounts and the payment types; the notes' parties and accounts, and the payment types.
-const char* const kAllAccounts = "SELECT NAME FROM \"4ACCOUNT\" ORDER BY NAME";
-const char* const kPaymentTypes = "SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME";
-const char* const kVoucherListStatements[] = {kAllAccounts};
-const char* const kReceiptListStatements[] = {
-    kAllAccounts,
-    "SELECT NAME FROM \"4ACCOUNT\" WHERE AC_GROUP = 'Cash in Hands' OR "
-    "AC_GROUP = 'Bank Accounts' ORDER BY rowid",
-    kPaymentTypes,
-};
-const char* const kNoteListStatements[] = {kAllAccounts, kAllAccounts, kPaymentTypes};
 
 struct SaleFile : bench::FreshYear {
     SaleFile()
@@ -155,36 +151,57 @@ void RawSqliteSaleLists(benchmark::State& state)
         benchmark::DoNotOptimize(bench::rawRowBytes(handle, kSaleListStatements, true));
 }
 
-// The window's open and the raw reads of its lists, one right after the other at every
-// iteration, so both halves of the pair meet the machine at one speed: measured seconds apart,
-// as the two benchmarks above are, they can meet it at speeds twice apart. `ratio` is the
-// open's thread CPU over the raw reads' in the same iterations. `make` makes the window.
+// A window's open and what it is weighed against, one right after the other at every iteration,
+// so both halves of the pair meet the machine at one speed: measured seconds apart, as the two
+// benchmarks above are, they can meet it at speeds twice apart. Each half gives the widget it
+// showed, if any, deleted untimed after. `ratio` is the open's thread CPU over the other half's
+// in the same iterations; `against` names the other half's counter.
+template <class Against, class Open>
+void openBeside(benchmark::State& state, const char* against, Against weigh, Open open)
+{
+    double other = 0;
+    double opening = 0;
+    for (auto _ : state) {
+        const double start = bench::threadCpuMs();
+        QWidget* a = weigh();
+        const double weighed = bench::threadCpuMs();
+        QWidget* w = open();
+        const double opened = bench::threadCpuMs();
+        other += weighed - start;
+        opening += opened - weighed;
+        state.PauseTiming();
+        delete a;
+        delete w;
+        state.ResumeTiming();
+    }
+    const auto times = double(state.iterations());
+    state.counters[against] = other / times;
+    state.counters["open_ms"] = opening / times;
+    state.counters["ratio"] = other > 0 ? opening / other : 0;
+}
+
+template <class Widget>
+QWidget* shown(Widget* w)
+{
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+// The window's open beside the raw reads of its lists. `make` makes the window.
 template <class Make>
 void openBesideRawLists(benchmark::State& state, Make make, std::span<const char* const> statements)
 {
     saleFile();
     ui::ScriptedMessagesScope messages;
     auto* handle = bench::rawHandle();
-    double raw = 0;
-    double open = 0;
-    for (auto _ : state) {
-        const double start = bench::threadCpuMs();
-        benchmark::DoNotOptimize(bench::rawRowBytes(handle, statements, true));
-        const double read = bench::threadCpuMs();
-        QWidget* w = make();
-        w->show();
-        QApplication::processEvents();
-        const double opened = bench::threadCpuMs();
-        raw += read - start;
-        open += opened - read;
-        state.PauseTiming();
-        delete w;
-        state.ResumeTiming();
-    }
-    const auto times = double(state.iterations());
-    state.counters["raw_ms"] = raw / times;
-    state.counters["open_ms"] = open / times;
-    state.counters["ratio"] = raw > 0 ? open / raw : 0;
+    openBeside(
+        state, "raw_ms",
+        [&]() -> QWidget* {
+            benchmark::DoNotOptimize(bench::rawRowBytes(handle, statements, true));
+            return nullptr;
+        },
+        [&] { return shown(make()); });
 }
 
 template <class Window>
@@ -204,11 +221,146 @@ void PurchaseWindowOpenBesideRawLists(benchmark::State& state)
     entryWindowBesideRawLists<ui::PurchaseWindow>(state);
 }
 
-void voucherWindowBesideRawLists(benchmark::State& state, vouchers::VoucherKindId kind,
-                                 std::span<const char* const> statements)
+// A window's widgets as Qt's own, of the same kinds, in the same places, with the same texts,
+// colours and cells, and nothing of ours: what any window of those widgets costs to make and
+// show.
+class BareWidgets {
+public:
+    explicit BareWidgets(const QWidget& window) { note(window, -1); }
+
+    QWidget* make() const
+    {
+        std::vector<QWidget*> made;
+        made.reserve(m_parts.size());
+        for (const Part& part : m_parts) {
+            QWidget* w = bareOf(part, part.parent < 0 ? nullptr : made[size_t(part.parent)]);
+            w->setGeometry(part.geometry);
+            if (part.palette)
+                w->setPalette(*part.palette);
+            if (part.font)
+                w->setFont(*part.font);
+            w->setAutoFillBackground(part.fills);
+            w->setHidden(part.hidden);
+            made.push_back(w);
+        }
+        return made.front();
+    }
+
+private:
+    enum class Kind { Plain, Label, Box, Button, Table, List, Group };
+
+    struct Part {
+        int parent = -1;
+        Kind kind = Kind::Plain;
+        QRect geometry;
+        bool hidden = false;
+        bool fills = false;
+        std::optional<QPalette> palette;
+        std::optional<QFont> font;
+        QString text;
+        int rows = 0;
+        int cols = 0;
+        int rowHeight = 0;
+        bool rowNumbers = false;
+        bool headings = false;
+        std::vector<int> widths;
+        std::vector<std::tuple<int, int, QString>> cells;
+    };
+
+    // The window and every widget in it, each after its parent; a composite widget's own parts
+    // are left to its bare kind to make.
+    void note(const QWidget& w, int parent)
+    {
+        Part part;
+        part.parent = parent;
+        part.geometry = w.geometry();
+        part.hidden = parent >= 0 && w.isHidden();
+        part.fills = w.autoFillBackground();
+        if (w.testAttribute(Qt::WA_SetPalette))
+            part.palette = w.palette();
+        if (w.testAttribute(Qt::WA_SetFont))
+            part.font = w.font();
+        if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+            part.kind = Kind::Label;
+            part.text = label->text();
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(&w)) {
+            part.kind = Kind::Box;
+            part.text = box->text();
+        } else if (const auto* button = qobject_cast<const QPushButton*>(&w)) {
+            part.kind = Kind::Button;
+            part.text = button->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
+            part.kind = Kind::Group;
+            part.text = group->title();
+        } else if (const auto* table = qobject_cast<const QTableWidget*>(&w)) {
+            part.kind = Kind::Table;
+            part.rows = table->rowCount();
+            part.cols = table->columnCount();
+            part.rowHeight = table->verticalHeader()->defaultSectionSize();
+            part.rowNumbers = !table->verticalHeader()->isHidden();
+            part.headings = !table->horizontalHeader()->isHidden();
+            for (int c = 0; c < part.cols; ++c) {
+                part.widths.push_back(table->columnWidth(c));
+                for (int r = 0; r < part.rows; ++r)
+                    if (const QTableWidgetItem* item = table->item(r, c))
+                        part.cells.emplace_back(r, c, item->text());
+            }
+        } else if (qobject_cast<const QListView*>(&w)) {
+            part.kind = Kind::List;
+        }
+        m_parts.push_back(std::move(part));
+        if (m_parts.back().kind != Kind::Plain && m_parts.back().kind != Kind::Group)
+            return;
+        const int self = int(m_parts.size()) - 1;
+        for (QObject* child : w.children())
+            if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow())
+                note(*cw, self);
+    }
+
+    static QWidget* bareOf(const Part& part, QWidget* parent)
+    {
+        switch (part.kind) {
+            case Kind::Label:
+                return new QLabel(part.text, parent);
+            case Kind::Box:
+                return new QLineEdit(part.text, parent);
+            case Kind::Button:
+                return new QPushButton(part.text, parent);
+            case Kind::Group:
+                return new QGroupBox(part.text, parent);
+            case Kind::List:
+                return new QListView(parent);
+            case Kind::Table: {
+                auto* table = new QTableWidget(parent);
+                table->verticalHeader()->setVisible(part.rowNumbers);
+                table->horizontalHeader()->setVisible(part.headings);
+                table->verticalHeader()->setDefaultSectionSize(part.rowHeight);
+                table->setRowCount(part.rows);
+                table->setColumnCount(part.cols);
+                for (size_t c = 0; c < part.widths.size(); ++c)
+                    table->setColumnWidth(int(c), part.widths[c]);
+                for (const auto& [r, c, text] : part.cells)
+                    table->setItem(r, c, new QTableWidgetItem(text));
+                return table;
+            }
+            case Kind::Plain:
+                break;
+        }
+        return new QWidget(parent);
+    }
+
+    std::vector<Part> m_parts;
+};
+
+// The voucher window's open beside its widgets made bare.
+void voucherWindowBesideBare(benchmark::State& state, vouchers::VoucherKindId kind)
 {
-    openBesideRawLists(
-        state, [kind] { return new ui::VoucherWindow(kind); }, statements);
+    saleFile();
+    ui::ScriptedMessagesScope messages;
+    const auto open = [kind] { return shown(new ui::VoucherWindow(kind)); };
+    const BareWidgets bare(*std::unique_ptr<QWidget>(open()));
+    openBeside(
+        state, "bare_ms", [&] { return shown(bare.make()); }, open);
 }
 
 }  // namespace
@@ -231,21 +383,15 @@ BENCHMARK_TEMPLATE(entryWindowBesideRawLists, ui::StockJournalInWindow)
 BENCHMARK_TEMPLATE(entryWindowBesideRawLists, ui::StockOutWindow)
     ->Name("StockOutWindowOpenBesideRawLists")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(voucherWindowBesideRawLists, Payment, vouchers::VoucherKindId::Payment,
-                  kVoucherListStatements)
+BENCHMARK_CAPTURE(voucherWindowBesideBare, Payment, vouchers::VoucherKindId::Payment)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(voucherWindowBesideRawLists, Receipt, vouchers::VoucherKindId::Receipt,
-                  kReceiptListStatements)
+BENCHMARK_CAPTURE(voucherWindowBesideBare, Receipt, vouchers::VoucherKindId::Receipt)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(voucherWindowBesideRawLists, Journal, vouchers::VoucherKindId::Journal,
-                  kVoucherListStatements)
+BENCHMARK_CAPTURE(voucherWindowBesideBare, Journal, vouchers::VoucherKindId::Journal)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(voucherWindowBesideRawLists, Contra, vouchers::VoucherKindId::Contra,
-                  kVoucherListStatements)
+BENCHMARK_CAPTURE(voucherWindowBesideBare, Contra, vouchers::VoucherKindId::Contra)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(voucherWindowBesideRawLists, DebitNote, vouchers::VoucherKindId::DebitNote,
-                  kNoteListStatements)
+BENCHMARK_CAPTURE(voucherWindowBesideBare, DebitNote, vouchers::VoucherKindId::DebitNote)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(voucherWindowBesideRawLists, CreditNote, vouchers::VoucherKindId::CreditNote,
-                  kNoteListStatements)
+BENCHMARK_CAPTURE(voucherWindowBesideBare, CreditNote, vouchers::VoucherKindId::CreditNote)
     ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/shell/globals.h"
+#include "support/test_data_file.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/report_window.h"
 
@@ -76,6 +78,21 @@ struct ReportWindowsReset {
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         G().reset();
+    }
+};
+
+// A data file for the report windows: its working year 2024-25, the report period the whole
+// year, the messages scripted, every window closed afterwards.
+struct ReportYear {
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+
+    ReportYear()
+    {
+        G().FDATE1 = QDate(2024, 4, 1);
+        G().FDATE2 = QDate(2025, 3, 31);
+        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
     }
 };
 

@@ -52,6 +52,7 @@ const EditMode kPurchaseReturnEdit{
     .productNotFound = "OTHER CHARGES NOT FOUND",
     .heading = "PURCHASE RETURN",
     .deleteHint = "Label12",
+    .deleteMovesTexts = true,
 };
 
 const EditMode* editMode(DocKindId id)

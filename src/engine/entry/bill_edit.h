@@ -48,6 +48,9 @@ struct EditMode {
     bool pricesAtShownRate = false;
     // The label that shows "PRESS F7 TO DELETE ITEMS" above the grid; none on a window without.
     const char* deleteHint = nullptr;
+    // F7 moves the lines below up with their cells' texts as they stood (else their quantity,
+    // rate and amount written plain).
+    bool deleteMovesTexts = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN

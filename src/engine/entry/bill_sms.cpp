@@ -3,8 +3,6 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
-#include <QStringList>
-
 namespace lekha::entry {
 
 std::optional<QString> billSmsText(const Document& doc, const QString& company, qint16 D_AUTO_SMS,
@@ -18,16 +16,18 @@ std::optional<QString> billSmsText(const Document& doc, const QString& company, 
                        : QStringLiteral("Hi ") + format::trimBlanks(name) +
                              QStringLiteral(" thanks for choosing ") + company;
     if (D_SMS_PROD > 0) {
-        text += QString::fromLatin1(kind.texts.smsNumberWords) +
-                QString::number(doc.header.number) + QStringLiteral(", Product :- ");
-        QStringList products;
+        text += QString::fromLatin1(kind.texts.smsNumberWords) + QString::number(doc.header.number) +
+                QStringLiteral(", Product :- ");
+        // Every line after the first grid row starts with its comma, also after a first line
+        // of no quantity, which adds nothing itself.
         for (int i = 0; i < doc.lineCount(); ++i) {
             const Line& l = doc.lines[size_t(i)];
             if (l.QTY > 0)
-                products << l.ITEM + u'-' + money::plainText(l.QTY);
+                text += (i > 0 ? QStringLiteral(",") : QString()) + l.ITEM + u'-' +
+                        money::plainText(l.QTY);
         }
-        text += products.join(u',') + QString::fromLatin1(kind.texts.smsTotalWords) +
-                money::plainText(doc.totals.NETTOT) + QStringLiteral("/=");
+        text += QString::fromLatin1(kind.texts.smsTotalWords) + money::plainText(doc.totals.NETTOT) +
+                QStringLiteral("/=");
     }
     return text;
 }

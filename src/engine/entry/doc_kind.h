@@ -155,8 +155,10 @@ struct KindFill {
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
     // factor ("1X12").
     bool packingNamesUnit = false;
-    // The RATE cell shows the price less the product's discount until the line is priced.
+    // The RATE cell shows the product's price less its discount until the line is priced.
     bool rateShownLessDiscount = false;
+    // So does it on a line the product master hands back a product to.
+    bool handBackRateShownLessDiscount = false;
     bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
 };
 

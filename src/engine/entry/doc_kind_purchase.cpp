@@ -66,10 +66,12 @@ const DocKind kPurchaseKind{
     .pricing = PricingSide::Purchase,
     .fill = {.pickedRate = FillRate::None,
              .editorRate = FillRate::Price,
+             .handBackRate = FillRate::None,
              .alternateUnit = AlternateUnitFills::BoxOnly,
              .editorFillsMrpCell = false,
              .editorShowsHistory = false,
-             .taxCells = FilledTaxCells::AlwaysFromEditor},
+             .taxCells = FilledTaxCells::AlwaysFromEditor,
+             .handBackRateShownLessDiscount = true},
     // Goods come in, so no stock test; nothing to recall a price from. A typed quantity is its
     // digits alone; only a stored minus line shows its "-", after the figure.
     .grid = {.recalledPricedLineSkipsBatches = false,

@@ -67,7 +67,8 @@ const DocKind kStockInKind{
              .editorShowsHistory = false,
              .taxCells = FilledTaxCells::Always,
              .ratesByEntryType = true,
-             .packingNamesUnit = true},
+             .packingNamesUnit = true,
+             .handBackRateShownLessDiscount = true},
     // The purchase grid; its lines keep no minus.
     .grid = {.recalledPricedLineSkipsBatches = false,
              .quantityStockTest = false,

@@ -507,14 +507,17 @@ bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QS
 
 bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
 {
-    if (doc.sundryCount() == 0)
+    if (doc.sundryRows() == 0)
         return true;
     std::vector<const Field*> fields;
     if (!fieldsOf(kind.sundryColumns, kSundryFields, fields, error))
         return false;
     RowInsert rows(db, kind, kind.sundryTable, kind.sundryColumns, fields);
     Source source{kind, doc};
-    for (int i = 0; i < doc.sundryCount(); ++i) {
+    // Each named row under its own grid row, an empty row between two sundries left out.
+    for (int i = 0; i < doc.sundryRows(); ++i) {
+        if (doc.sundries[size_t(i)].isEmpty())
+            continue;
         source.sundry = &doc.sundries[size_t(i)];
         source.sl = i + 1;
         if (!rows.insert(source, error))
@@ -557,6 +560,23 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
     return !first;
 }
 
+bool headerWithoutLines(QSqlDatabase& db, const DocKind& kind, qint64 number, bool* cancelled)
+{
+    if (!kind.sundryTable)
+        return false;
+    const bool remark = indexOf(kind.headerColumns, "BREMARK") >= 0;
+    db::Rows q(db,
+               QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? AND EXISTS "
+                              "(SELECT 1 FROM %3 WHERE BILL_NO = ?)")
+                   .arg(remark ? QStringLiteral("BREMARK") : QStringLiteral("1"),
+                        kindTable(kind, kind.headerTable), kindTable(kind, kind.sundryTable)),
+               {number, number});
+    if (!q.next())
+        return false;
+    *cancelled = remark && Read(q, 0).text() == QLatin1String("CANCEL");
+    return true;
+}
+
 void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc, double settled)
 {
     db::Rows q(db,
@@ -571,8 +591,14 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
         const int i = q.columnIndex(QLatin1String(column));
         return i < 0 ? QVariant() : q.value(i);
     };
-    if (doc.lines.empty())
+    // What the line rows carry of the whole bill, a document without them has in its header.
+    auto first = [&](const char* a, const char* b) { return v(has(a) ? a : b); };
+    if (doc.lines.empty()) {
         doc.party.name = shownText(v("WT_NAME"));
+        doc.party.PARTY_GSTIN = shownText(first("LST", "D_GSTIN"));
+        doc.header.date = v("BILL_DT").toDate();
+        doc.header.saleType = shownText(first("DCLASS", "D_SALES_TY"));
+    }
     doc.stored = Document::StoredPayment{v("PAYMENT").toDouble(), v("DUES").toDouble()};
     if (has("d_prv_bal")) {
         doc.party.previousBalance = v("d_prv_bal").toDouble();
@@ -619,13 +645,18 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
 void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
 {
     doc.sundries.clear();
-    db::Rows q(db,
-               QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6 FROM %1 "
-                              "WHERE BILL_NO = ? ORDER BY %2")
-                   .arg(kindTable(kind, kind.sundryTable),
-                        QString::fromLatin1(kind.sundryColumns[3])),
-               {number});
+    db::Rows q(
+        db,
+        QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6, %2 FROM %1 "
+                       "WHERE BILL_NO = ? ORDER BY %2")
+            .arg(kindTable(kind, kind.sundryTable), QString::fromLatin1(kind.sundryColumns[3])),
+        {number});
     while (q.next() && int(doc.sundries.size()) < Document::kMaxSundries) {
+        // Back into the grid row it was saved from, an empty row above it kept empty; a row
+        // number out of order or past the grid follows the row before it.
+        const double row = Read(q, 6).number();
+        if (row > double(doc.sundries.size() + 1) && row <= Document::kMaxSundries)
+            doc.sundries.resize(size_t(row) - 1);
         SundryRow s;
         s.sun_name = Read(q, 0).shown();
         // A rate kept as typed ("5abc") counts by the number it begins with, as when typed.

@@ -29,9 +29,13 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
 // `doc`; false when it has none. `cancelled` tells whether the lines carry the cancel remark.
 bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
                bool* cancelled);
+// A document stored without item lines, of bill sundries alone, stands by its header row: true
+// when it has one and sundry rows. `cancelled` tells whether the header carries the cancel
+// remark.
+bool headerWithoutLines(QSqlDatabase& db, const DocKind& kind, qint64 number, bool* cancelled);
 // Its header row: the previous balance, the supplier's bill number, the paid amount of a kind
-// with one paid-amount box (its own part: PAYMENT less the `settled` part), and the party's
-// name when the document has no lines.
+// with one paid-amount box (its own part: PAYMENT less the `settled` part), and, when the
+// document has no lines, the party's name and GSTIN, the date and the type.
 void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
                 double settled = 0);
 void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc);

@@ -64,8 +64,10 @@ std::optional<QString> refusedValue(const Document& doc)
                 return row + QStringLiteral(": THE ") + QLatin1String(name) +
                        QStringLiteral(" IS MORE THAN 100 %");
     }
-    for (int i = 0; i < doc.sundryCount(); ++i) {
+    for (int i = 0; i < doc.sundryRows(); ++i) {
         const SundryRow& s = doc.sundries[size_t(i)];
+        if (s.isEmpty())
+            continue;
         const QString row = QStringLiteral("SUNDRY ROW %1").arg(i + 1);
         if (auto r = refused(row, {{"RATE", s.sun_per}, {"AMOUNT", s.sun_amt}}))
             return r;

@@ -47,6 +47,13 @@ int Document::sundryCount() const
     return countUpToFirstEmpty(sundries, kMaxSundries);
 }
 
+int Document::sundryRows() const
+{
+    const auto last = std::find_if(sundries.rbegin(), sundries.rend(),
+                                   [](const SundryRow& r) { return !r.isEmpty(); });
+    return std::min(static_cast<int>(sundries.rend() - last), kMaxSundries);
+}
+
 int Document::paymentCount() const
 {
     const auto end = std::find_if(payments.begin(), payments.end(), [](const PaymentRow& r) {
@@ -63,7 +70,7 @@ bool Document::sameEntries(const Document& other) const
     return header == other.header && party == other.party && notes == other.notes &&
            information == other.information && footer == other.footer &&
            samePart(lines, lineCount(), other.lines, other.lineCount()) &&
-           samePart(sundries, sundryCount(), other.sundries, other.sundryCount()) &&
+           samePart(sundries, sundryRows(), other.sundries, other.sundryRows()) &&
            samePart(payments, paymentCount(), other.payments, other.paymentCount());
 }
 

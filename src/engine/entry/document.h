@@ -116,13 +116,13 @@ inline constexpr const char* kAdditive = "Additive";
 struct SundryRow {
     QString sun_name;    // the master's SU_NAME; an empty name ends the sundries
     double sun_per = 0;  // rate per cent; above 0 makes the amount rate x TOT / 100
-    QString mark;        // the grid's third cell ("%"), stored as typed
+    QString mark{};      // the grid's third cell ("%"), stored as typed
     double sun_amt = 0;  // amount, never negative; worked out by calculate() when sun_per > 0
-    QString sun_type;    // the master's SU_TYPE: "Additive" or "Substractive"
-    QString sun_ef;      // the master's SU_EF: "Absolute" or "Percentage"
+    QString sun_type{};  // the master's SU_TYPE: "Additive" or "Substractive"
+    QString sun_ef{};    // the master's SU_EF: "Absolute" or "Percentage"
     // The rate and amount cells as last written where that path has a form of its own: a
     // typed text, the master's amount, a row moved up by a delete, a stored row read back.
-    ShownFigure shownPer, shownAmt;
+    ShownFigure shownPer{}, shownAmt{};
     bool amountAwaited = false;  // an absolute sundry whose amount cell waits to be typed
 
     bool isEmpty() const { return sun_name.isEmpty(); }
@@ -290,10 +290,15 @@ struct Document {
     // Totals, saving and printing all take exactly these; a line typed below an empty one
     // is not part of the document.
     int lineCount() const;
-    // The same for the bill sundries (up to the first row without a name) and the payments
-    // (up to the first row without an account or without an amount above 0: a payment row
-    // of nothing is no payment, and neither it nor any row below it is summed or posted).
+    // The bill sundries up to the first row without a name: where the grid's next one goes.
     int sundryCount() const;
+    // The sundry rows up to the last that names a sundry. Every named row is the document's,
+    // also one below an empty row: totals, saving and printing take each at its own row and
+    // pass the empty rows over, so no sundry the grid shows is lost.
+    int sundryRows() const;
+    // The payments up to the first row without an account or without an amount above 0: a
+    // payment row of nothing is no payment, and neither it nor any row below it is summed or
+    // posted.
     int paymentCount() const;
 
     // Whether the user's entries differ from `other`'s: header, party, the lines, sundries and

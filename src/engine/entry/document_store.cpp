@@ -344,8 +344,10 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
     trimLineNames(doc);
-    // Without an item line the document could never be recalled or printed.
-    if (m_kind.texts.noLinesMessage && doc.lineCount() == 0) {
+    // A document is its item lines or its bill sundries (a supplier's freight bill, say): one
+    // of neither would store notes and postings under no header.
+    if (m_kind.texts.noLinesMessage && doc.lineCount() == 0 &&
+        (doc.sundryRows() == 0 || !m_kind.sundryTable)) {
         result.message = QString::fromLatin1(m_kind.texts.noLinesMessage);
         return result;
     }
@@ -479,7 +481,8 @@ LoadResult DocumentStore::load(qint64 number)
         return result;
     Document& doc = result.document;
     bool cancelled = false;
-    result.found = readLines(m_db, m_kind, number, doc, &cancelled);
+    result.found = readLines(m_db, m_kind, number, doc, &cancelled) ||
+                   headerWithoutLines(m_db, m_kind, number, &cancelled);
     if (!result.found)
         return result;
     result.message = cancelled ? QString::fromLatin1(kBillCancelled) : QString();

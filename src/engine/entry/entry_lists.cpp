@@ -301,13 +301,18 @@ std::optional<PaymentAccount> findPaymentAccount(const QString& name)
     return PaymentAccount{q.value(0).toString(), q.value(1).toString()};
 }
 
-qint64 nextDocumentNumber(const char* lineTable, const char* numberColumn)
+qint64 nextDocumentNumber(const char* lineTable, const char* numberColumn, const char* headerTable)
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q,
-                 QStringLiteral("SELECT MAX(%1) FROM %2")
-                     .arg(QLatin1String(numberColumn), db::yt(QString::fromLatin1(lineTable)))) ||
-        !q.next() || q.value(0).isNull())
+    const QString ofLines =
+        QStringLiteral("SELECT MAX(%1) AS n FROM %2")
+            .arg(QLatin1String(numberColumn), db::yt(QString::fromLatin1(lineTable)));
+    const QString of =
+        headerTable ? QStringLiteral("SELECT MAX(n) FROM (%1 UNION ALL SELECT MAX(%2) FROM %3)")
+                          .arg(ofLines, QLatin1String(numberColumn),
+                               db::yt(QString::fromLatin1(headerTable)))
+                    : ofLines;
+    if (!db::run(q, of) || !q.next() || q.value(0).isNull())
         return 1;
     const qint64 highest = q.value(0).toLongLong();
     // A number that cannot grow further is never offered again: the save would replace it.

@@ -55,8 +55,10 @@ std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const 
 // as a space is nothing. The walk-in account is a walk-in party.
 Party partyOf(const masters::Account& account);
 
-// The next number of a document kind: one above the highest number in its line table, 1 for
-// an empty or unreadable table.
-qint64 nextDocumentNumber(const char* lineTable, const char* numberColumn);
+// The next number of a document kind: one above the highest number in its line table and,
+// given, its header table (a document of bill sundries alone has no line row), 1 for empty or
+// unreadable tables.
+qint64 nextDocumentNumber(const char* lineTable, const char* numberColumn,
+                          const char* headerTable = nullptr);
 
 }  // namespace lekha::entry

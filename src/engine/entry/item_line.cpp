@@ -31,7 +31,8 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
     rules.ratesByEntryType = fill.ratesByEntryType;
     rules.igstRatesHidden = fill.igstRatesFollowTaxShow && D_BL_TX_SHOW <= 0;
     rules.packingNamesUnit = fill.packingNamesUnit;
-    rules.rateShownLessDiscount = fill.rateShownLessDiscount;
+    rules.rateShownLessDiscount = fill.rateShownLessDiscount ||
+                                  (from == ProductFill::HandBack && fill.handBackRateShownLessDiscount);
     rules.mrpIntoLine = fill.mrpIntoLine;
     // The master's hand-back is one routine in every window: it leaves the M R P cell as it
     // was, lists no earlier lines and shows the tax rates whatever the setting.
@@ -220,10 +221,10 @@ double shownQuantity(const Line& line)
 
 }  // namespace
 
-void showFilledFigures(Line& line, bool lessDiscount)
+void showFilledFigures(Line& line, const ProductForLine& product, bool lessDiscount)
 {
     const double shown =
-        lessDiscount ? line.BFD_RATE - line.BFD_RATE * line.SDISP / 100 : line.PR_A_F_S;
+        lessDiscount ? product.PRICE - product.PRICE * product.SDISP / 100 : line.PR_A_F_S;
     line.shownRate = {line.PR_A_F_S, editorFigure(shown)};
     line.shownAmount = {line.AMOUNT, editorFigure(line.AMOUNT)};
 }

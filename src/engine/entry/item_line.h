@@ -36,7 +36,7 @@ struct LineFillRules {
     // The tax cells show the product's rates where the entry type leaves the line none.
     bool masterRatesShown = false;
     bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
-    // The RATE cell shows the price less the product's discount until the line is priced.
+    // The RATE cell shows the product's price less its discount until the line is priced.
     bool rateShownLessDiscount = false;
     bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
 };
@@ -98,10 +98,10 @@ bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
                                      const Line& line, int index = -1);
 
-// A line a product was just put into: its rate and amount cells as the fill writes them
+// A line `product` was just put into: its rate and amount cells as the fill writes them
 // through the cell editor (editorFigure), standing until a figure of the line changes; the
-// rate as the price less the line's discount when `lessDiscount`.
-void showFilledFigures(Line& line, bool lessDiscount = false);
+// rate as the product's price less its discount when `lessDiscount`, whatever the line's own.
+void showFilledFigures(Line& line, const ProductForLine& product, bool lessDiscount = false);
 
 // A line the price and discount dialog worked out: its rate and amount cells in the grid's
 // own amount text, an amount of 0 written as 0.

@@ -26,6 +26,8 @@ int Order::lineCount() const
 
 QString orderCellText(const OrderLine& l, OrderColumn column)
 {
+    if (const auto typed = l.typed.find(column); typed != l.typed.end())
+        return typed->second;
     auto number = [&](double v) {
         return l.isEmpty() && !l.startsAtNought ? QString() : money::plainText(v);
     };
@@ -121,12 +123,21 @@ void typeOrderCell(OrderLine& l, const OrderKind& kind, OrderColumn column, cons
 {
     const double amount = l.AMOUNT;
     typeOrderCell(l, column, text);
-    if (!kind.amountsAtRate || (column != OrderColumn::Quantity && column != OrderColumn::Rate))
+    // A typed quantity or rate writes the amount again, by the kind's rule.
+    bool amountWritten = column == OrderColumn::Quantity || column == OrderColumn::Rate;
+    if (kind.amountsAtRate && amountWritten) {
+        l.AMOUNT = amount;
+        const auto a = l.RATE > 0 ? wholeRupeeAmount(l.QTY, l.RATE) : std::nullopt;
+        amountWritten = a.has_value();
+        l.AMOUNT = a.value_or(amount);
+    }
+    if (!kind.cellsAsTyped)
         return;
-    l.AMOUNT = amount;
-    if (l.RATE > 0)
-        if (const auto a = wholeRupeeAmount(l.QTY, l.RATE))
-            l.AMOUNT = *a;
+    if (column == OrderColumn::Quantity || column == OrderColumn::Rate ||
+        column == OrderColumn::Amount || column == OrderColumn::Tax)
+        l.typed[column] = text;
+    if (amountWritten)
+        l.typed.erase(OrderColumn::Amount);
 }
 
 void takeOrderProduct(OrderLine& l, const ProductForLine& p, bool withMrp)
@@ -141,6 +152,9 @@ void takeOrderProduct(OrderLine& l, const ProductForLine& p, bool withMrp)
     l.unit = p.DUN;
     l.hsn = p.DHSN;
     l.productType = p.D_PD_TY;
+    for (OrderColumn c : {OrderColumn::Quantity, OrderColumn::Rate, OrderColumn::Amount,
+                          OrderColumn::Tax})
+        l.typed.erase(c);
 }
 
 double orderLineAmount(double quantity, double rate)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct OrderLine {
     // A line a kitchen ticket's grid added: its figures read 0 before anything is typed, where
     // an empty line shows none. Nothing typed yet all the same.
     bool startsAtNought = false;
+    // The number cells as typed, where the kind keeps them so (OrderKind::cellsAsTyped): each
+    // shown in place of its figure until the figure is written anew.
+    std::map<OrderColumn, QString> typed;
 
     // Nothing typed or taken into the row at all.
     bool isEmpty() const;
@@ -63,18 +67,20 @@ struct Order {
     int lineCount() const;
 };
 
-// What a grid cell of the column shows of the line: the texts as they are, the numbers as plain
-// decimal text (nothing for a number of an empty line, unless it starts at nought).
+// What a grid cell of the column shows of the line: the texts as they are, a number cell as it
+// was typed (OrderLine::typed), else the number as plain decimal text (nothing for a number of
+// an empty cell, unless its line starts at nought).
 QString orderCellText(const OrderLine& line, OrderColumn column);
 // A cell typed: a text column takes the text; a number column its leading number ("2 pcs" is
 // 2). A typed quantity or rate makes the amount again; a typed amount stands.
 void typeOrderCell(OrderLine& line, OrderColumn column, const QString& text);
 // The same by the kind's amount rule: `amountsAtRate` works the amount out as wholeRupeeAmount
-// and only for a quantity of 0 or more and a rate above 0, else it stays.
+// and only for a quantity of 0 or more and a rate above 0, else it stays. A kind whose cells
+// keep their text keeps a typed number cell's text; an amount worked out shows as its number.
 void typeOrderCell(OrderLine& line, const OrderKind& kind, OrderColumn column, const QString& text);
 // A product taken into the line: its name, quantity 1, price, amount (their product), tax
-// per cent, unit, HSN code and type; `withMrp` also puts its MRP into the M R P cell. What was
-// typed into the other cells stays.
+// per cent, unit, HSN code and type, shown as numbers; `withMrp` also puts its MRP into the
+// M R P cell. What was typed into the other cells stays.
 void takeOrderProduct(OrderLine& line, const ProductForLine& product, bool withMrp);
 
 // The line amount: quantity x rate in single precision, + 0.1, made whole (half away from

@@ -114,6 +114,9 @@ struct OrderKind {
     bool smsNumberAsTyped = false;
     // The open list leaves a line's staff out where it is the order's customer.
     bool listHidesCustomerAsStaff = false;
+    // A number cell typed shows the text as typed ("2 pcs") and counts as the number it begins
+    // with; else it shows that number ("2").
+    bool cellsAsTyped = false;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.

@@ -76,6 +76,7 @@ const OrderKind kClaimKind{
     .hintLabel = "Label10",
     .listF3OpensMaster = false,
     .smsNumberAsTyped = true,
+    .cellsAsTyped = true,
 };
 
 }  // namespace lekha::entry

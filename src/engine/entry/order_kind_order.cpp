@@ -62,6 +62,7 @@ const OrderKind kOrderKind{
     .taxFromSettings = true,
     .dateInYear = false,
     .listHidesCustomerAsStaff = true,
+    .cellsAsTyped = true,
 };
 
 // The order's own kind with the cancel window's differences.

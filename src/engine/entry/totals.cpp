@@ -124,9 +124,11 @@ void calculateSundries(Document& doc, PricingSide side)
     double reduction = 0;  // per cent of the lines' tax taken off by deducting sundries
     // A return refunds what its sale charged: the rate works on the total before discount.
     const double base = side == PricingSide::SaleNetLines ? t.TOT + t.DIS_TOT : t.TOT;
-    const int count = doc.sundryCount();
+    const int count = doc.sundryRows();
     for (int i = 0; i < count; ++i) {
         SundryRow& row = doc.sundries[i];
+        if (row.isEmpty())
+            continue;
         // The type alone says whether an amount adds or subtracts: a rate's amount carries no
         // sign, and a typed amount keeps its own for the save to refuse.
         if (row.sun_per > 0)
@@ -262,6 +264,11 @@ SummaryTexts summaryTexts(const Document& doc, bool ratesAsNumberText)
     const bool igst = path == TaxPath::Igst;
     const Totals& t = doc.totals;
     const TaxHeadings headings = taxHeadings(path);
+    // The sundries' sums write the second tax again at a deducting row, on an IGST bill too
+    // (its 0 in "#.##": a point alone); the item sums leave it empty there.
+    const bool secondTaxShown =
+        !igst || std::any_of(doc.sundries.begin(), doc.sundries.begin() + doc.sundryRows(),
+                             [](const SundryRow& r) { return !r.isEmpty() && !r.adds(); });
     SummaryTexts s;
     s.LBLSBTOT = format::amountText(t.TOT);
     s.Label6 = headings.first;
@@ -273,14 +280,14 @@ SummaryTexts summaryTexts(const Document& doc, bool ratesAsNumberText)
             s.LBLTXP[n] += u'+' + rate(slot.TXP_PER) + u'%';
         s.LBLTX_ON[n] = format::pointMaskText(slot.DTX_ON);
         s.LBLTX_AMT[n] = format::pointMaskText(slot.DTX_AMT);
-        if (!igst)
+        if (secondTaxShown)
             s.LBLTXX_AMT[n] = format::pointMaskText(slot.TXP_AMT);
     }
     const double taxable = t.summary.taxableTotal();
     s.LBL_TOT_TX_CP = QStringLiteral("TOTAL");
     s.LBL_TOT_ON_CP = format::pointMaskText(taxable);
     s.LBL_TOT_TX_AMT1_CP = format::pointMaskText(t.TOT1_TX);
-    if (!igst)
+    if (secondTaxShown)
         s.LBL_TOT_TX_AMT2_CP = format::pointMaskText(t.TOT2_TX);
     s.lbltot = format::pointMaskText(taxable + t.TOT1_TX + t.TOT2_TX);
     s.LBLSBNETTOT = format::amountText(t.NETTOT);

@@ -91,11 +91,12 @@ struct SummaryTexts {
     std::array<QString, 3> LBLTXP;  // the rate: "5", or "2.5+2.5%"
     std::array<QString, 3> LBLTX_ON;
     std::array<QString, 3> LBLTX_AMT;
-    std::array<QString, 3> LBLTXX_AMT;  // LBLTX11_AMT ...: the second tax; empty on IGST bills
+    // LBLTX11_AMT ...: the second tax; empty on an IGST bill without a deducting sundry
+    std::array<QString, 3> LBLTXX_AMT;
     QString LBL_TOT_TX_CP;              // "TOTAL"
     QString LBL_TOT_ON_CP;
     QString LBL_TOT_TX_AMT1_CP;
-    QString LBL_TOT_TX_AMT2_CP;  // empty on IGST bills
+    QString LBL_TOT_TX_AMT2_CP;  // as LBLTXX_AMT
     QString lbltot;              // taxable values plus both taxes
     QString LBLSBNETTOT;         // the net total, format::amountText
 };

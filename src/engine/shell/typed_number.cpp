@@ -121,11 +121,19 @@ QString amountProblem(const QString& box, const QString& text)
     return amountLimitProblem(box, text, *value);
 }
 
-QString paiseAmountProblem(const QString& box, const QString& text)
+namespace {
+
+// paiseAmountProblem of `figure`, told of the whole `text` the box holds.
+QString paiseFigureProblem(const QString& box, const QString& text, const QString& figure)
 {
-    if (QString problem = amountProblem(box, text); !problem.isEmpty())
+    if (figure.trimmed().isEmpty())
+        return {};
+    const std::optional<double> value = groupedNumber(figure);
+    if (!value)
+        return QStringLiteral("The %1 box holds \"%2\", which is not a number.").arg(box, text);
+    if (QString problem = amountLimitProblem(box, text, *value); !problem.isEmpty())
         return problem;
-    const QString trimmed = text.trimmed();
+    const QString trimmed = figure.trimmed();
     const qsizetype point = trimmed.indexOf(u'.');
     const QString beyondPaise = point < 0 ? QString() : trimmed.mid(point + 3);
     if (std::any_of(beyondPaise.begin(), beyondPaise.end(), [](QChar c) { return c != u'0'; }))
@@ -133,6 +141,31 @@ QString paiseAmountProblem(const QString& box, const QString& text)
                    "The %1 box holds \"%2\": an amount has at most two decimals (paise).")
             .arg(box, text);
     return {};
+}
+
+}  // namespace
+
+QString paiseAmountProblem(const QString& box, const QString& text)
+{
+    return paiseFigureProblem(box, text, text);
+}
+
+QString paymentProblem(const QString& box, const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype end = 0;
+    while (end < trimmed.size() && (trimmed[end].isDigit() || trimmed[end] == u',' ||
+                                    trimmed[end] == u'.' ||
+                                    (end == 0 && (trimmed[end] == u'-' || trimmed[end] == u'+'))))
+        ++end;
+    const QString figure = trimmed.left(end);
+    const QString word = trimmed.mid(end);
+    const auto digit = [](QChar c) { return c.isDigit(); };
+    // The word after the figure is passed over only where the figure has digits and the word
+    // none: "1 250" is not read as 1, nor "Rs. 500" as 0.
+    const bool figureFirst = std::any_of(figure.begin(), figure.end(), digit) &&
+                             std::none_of(word.begin(), word.end(), digit);
+    return paiseFigureProblem(box, text, figureFirst ? figure : text);
 }
 
 QString amountLimitProblem(const QString& box, const QString& text, double amount)

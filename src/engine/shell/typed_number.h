@@ -49,6 +49,12 @@ QString amountProblem(const QString& box, const QString& text);
 // ("0.001000") is refused as well, since it would be read as another amount than it shows.
 QString paiseAmountProblem(const QString& box, const QString& text);
 
+// paiseAmountProblem for a payment box, which reads a figure followed by a word ("500 Rs",
+// "250 abc") by the figure: only the figure the text begins with is checked, and the text is
+// refused when it begins with none ("Rs. 500", "abc") or holds digits after the word or a
+// blank ("1 250").
+QString paymentProblem(const QString& box, const QString& text);
+
 // Why `amount`, read from `text` in the box captioned `box`, is no amount: not below 10^13.
 QString amountLimitProblem(const QString& box, const QString& text, double amount);
 

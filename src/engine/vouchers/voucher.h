@@ -27,7 +27,8 @@ struct VoucherLine {
     QString clearing;  // the seventh cell: a clearing date, or the group the pick list wrote
     // Read back from the data file, or moved up by F7: the D/C grid writes its amounts from
     // their values, 0 as 0 (and a payment's stored bill 0), where a line being typed leaves
-    // those cells empty.
+    // those cells empty; so does a receipt's grid whose F7 writes numbers
+    // (VoucherGridLayout::deleteWritesNumbers), until the amount is typed again.
     bool zeroShown = false;
     // The editor proposed a credit of 0, the voucher balancing without it: the cell shows "0".
     bool creditZeroShown = false;

@@ -61,6 +61,13 @@ VoucherGridLayout noteGrid(const char* tag)
     return l;
 }
 
+VoucherGridLayout creditNoteGrid()
+{
+    VoucherGridLayout l = noteGrid("CREDIT NOTE");
+    l.deleteWritesNumbers = true;
+    return l;
+}
+
 QString amountCell(const VoucherLine& line, double amount)
 {
     return amount == 0 && !line.zeroShown ? QString() : money::plainText(amount);
@@ -72,7 +79,7 @@ const VoucherGridLayout& voucherGridLayout(VoucherKindId kind)
 {
     static const VoucherGridLayout layouts[] = {
         paymentGrid(), receiptGrid(),          journalGrid(),
-        contraGrid(),  noteGrid("DEBIT NOTE"), noteGrid("CREDIT NOTE"),
+        contraGrid(),  noteGrid("DEBIT NOTE"), creditNoteGrid(),
     };
     return layouts[int(kind)];
 }
@@ -82,11 +89,14 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
     if (row < 1 || row > int(voucher.lines.size()))
         return {};
     const VoucherLine& line = voucher.lines[size_t(row - 1)];
-    if (!voucherGridLayout(voucher.kind).sideColumn) {
+    const VoucherGridLayout& layout = voucherGridLayout(voucher.kind);
+    if (!layout.sideColumn) {
         switch (col) {
             case col::kDescription:
                 return line.narration;
             case col::kAmount:
+                if (layout.deleteWritesNumbers && line.zeroShown)
+                    return money::plainText(line.credit);
                 // The whole rupees grouped from 0 up to ten crore; any other amount as it is.
                 if (line.credit == 0)
                     return {};

@@ -26,6 +26,10 @@ struct VoucherGridLayout {
     // A payment type the editor's Enter does not find any more: the cursor goes on to the
     // line's AMOUNT (the notes); else the editor stays open over the cell.
     bool notFoundMovesOn = false;
+    // F7 writes the lines it moves up as numbers: the AMOUNT plain (1,500.00 as 1500, none as
+    // 0) and the BILL NO as the number it begins with (0 for none); else they move as they
+    // stand. The D/C grid writes its amounts from their values whatever this says.
+    bool deleteWritesNumbers = false;
     const char* callerTag = "";  // LIST_CALLER and CALLER_FORM for the masters opened by F3
 
     int cols() const { return int(headings.size()); }
@@ -53,6 +57,7 @@ inline constexpr int kBill = 3;         // receipt
 // ".00"), nothing for an amount of 0 (0 on a line whose amounts were written from their
 // values, VoucherLine::zeroShown, and a payment's bill 0 there) and for a row below the last
 // line.
+// In a grid whose F7 writes numbers (the credit note's), a line it moved shows its amount plain.
 QString voucherCellText(const Voucher& voucher, int row, int col);
 
 // Row `row` is started: its side (D/C grid) or its description (receipt) holds text.

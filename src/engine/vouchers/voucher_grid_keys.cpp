@@ -244,8 +244,13 @@ void VoucherGridKeys::balanceCheck()
 
 void VoucherGridKeys::deleteRow()
 {
-    if (row() <= int(m_voucher.lines.size()))
+    if (row() <= int(m_voucher.lines.size())) {
         m_voucher.removeLine(row() - 1);
+        if (m_layout.deleteWritesNumbers)
+            for (size_t i = size_t(row() - 1); i < m_voucher.lines.size(); ++i)
+                m_voucher.lines[i].reference =
+                    money::plainText(shell::leadingNumber(m_voucher.lines[i].reference));
+    }
     closeEditor();
     if (m_layout.sideColumn)
         return;
@@ -350,6 +355,7 @@ EditCommand VoucherGridKeys::enterOnValue()
             VoucherLine& line = editLine(row());
             line.credit = typedWholeRupees(m_text);
             line.side = QStringLiteral("C");
+            line.zeroShown = false;  // typed: written as the editor writes it
             closeEditor();
             moveTo(row(), col::kBill);
         } else {

@@ -142,7 +142,7 @@ FootLine roundOffLine(double NETTOT)
 
 bool SUNDBOOLEAN(const PrintInput& input)
 {
-    return input.doc.sundryCount() > 0;
+    return input.doc.sundryRows() > 0;
 }
 
 std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords)

@@ -64,9 +64,9 @@ BatchDialog::BatchDialog(Form form, const LineTarget& target, const dialogs::Han
         m_save->setGeometry(pxRect(2800, top, 1500, 400));
         m_save->setVisible(keepsStock);
         connect(m_save, &QPushButton::clicked, this, [this] { saveBatch(); });
-        chain->add(m_stock);
+        // The stock box and SAVE take part only where they are shown.
         if (keepsStock)
-            chain->add(m_pack).add(m_save);
+            chain->add(m_stock).add(m_pack).add(m_save);
         else
             chain->add(m_pack, [this] { return saveBatch(); });
     } else {

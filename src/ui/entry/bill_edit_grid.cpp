@@ -144,7 +144,7 @@ void BillEditGrid::recalculate()
 void BillEditGrid::deleteLine(int row)
 {
     if (row >= 1 && size_t(row) <= m_doc.lines.size())
-        entry::deleteGridLine(m_doc, row - 1);
+        entry::deleteGridLine(m_doc, row - 1, m_mode.deleteMovesTexts);
     showRows();
     m_side.changed();
 }

@@ -11,6 +11,7 @@
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
 #include "ui/entry/bill_edit_grid.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_layout.h"
@@ -542,12 +543,19 @@ void BillEditWindow::takePaymentMode(const QString& entry)
         if (none && net)
             m_paid->setText(*net);
     }
-    m_payModes->hideList();
+    // Taking an account hid the list; none found leaves it as it stood, and the list itself
+    // goes as it loses the focus.
     m_paid->setFocus(Qt::OtherFocusReason);
 }
 
 void BillEditWindow::paymentEnter()
 {
+    if (const QString problem = shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text());
+        !problem.isEmpty()) {
+        tell(problem);
+        m_paid->selectAll();  // to be typed again, never read as another figure
+        return;
+    }
     const entry::PaymentBox box = entry::paymentEnter(m_paid->text());
     m_paid->setText(box.text);
     entry::takeEditPayment(m_doc, m_payAccount, m_payGroup, double(box.PAYAMT));

@@ -336,7 +336,7 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
                          : g.D_BL_TX_SHOW > 0   ? product.DSGSTP
                                                 : 0;
     recalculate();
-    entry::showFilledFigures(*lineAt(row), rules.rateShownLessDiscount);
+    entry::showFilledFigures(*lineAt(row), product, rules.rateShownLessDiscount);
     showRow(row);
     showStock(*lineAt(row));
     m_lastTaken = product.SG_NAME;

@@ -114,7 +114,7 @@ void OneBoxWindow::takePaymentMode(const QString& entry)
 void OneBoxWindow::paymentEnter()
 {
     if (const QString problem =
-            shell::paiseAmountProblem(QStringLiteral("PAYMENT"), m_paid->text());
+            shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text());
         !problem.isEmpty()) {
         tell(problem);
         m_paid->selectAll();  // to be typed again, never read as another figure

@@ -279,7 +279,8 @@ void OneBoxWindow::startNewBill()
     clearFields();
     // A number left by another window never makes a new bill take a saved bill's number.
     G().OPEN_BILL_NO = 0;
-    m_doc.header.number = entry::nextDocumentNumber(m_kind.lineTable, m_kind.numberColumn);
+    m_doc.header.number =
+        entry::nextDocumentNumber(m_kind.lineTable, m_kind.numberColumn, m_kind.headerTable);
     m_billNo->setText(QString::number(m_doc.header.number));
     m_billNo->setEnabled(false);
     m_flow->entriesShown();

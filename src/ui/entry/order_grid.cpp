@@ -169,6 +169,9 @@ void OrderGrid::save()
 void OrderGrid::deleteLine(int row)
 {
     entry::closeGap(m_order.lines, row - 1);
+    // The lines moved up are written again from their figures.
+    for (size_t i = size_t(std::max(row - 1, 0)); i < m_order.lines.size(); ++i)
+        m_order.lines[i].typed.clear();
     showRows();
     m_side.changed();
 }

@@ -180,8 +180,8 @@ void SaleWindow::startNewBill()
     clearFields();
     // A number left by another window never makes a new bill take a saved bill's number.
     G().OPEN_BILL_NO = 0;
-    m_doc.header.number =
-        entry::nextDocumentNumber(entry::kSaleKind.lineTable, entry::kSaleKind.numberColumn);
+    m_doc.header.number = entry::nextDocumentNumber(
+        entry::kSaleKind.lineTable, entry::kSaleKind.numberColumn, entry::kSaleKind.headerTable);
     m_billNo->setText(QString::number(m_doc.header.number));
     m_billNo->setEnabled(false);
     m_flow->entriesShown();

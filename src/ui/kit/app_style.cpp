@@ -1,7 +1,5 @@
 #include "ui/kit/app_style.h"
 
-#include "ui/kit/line_text.h"
-
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHash>
@@ -9,67 +7,51 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOption>
 #include <QVariant>
 
-#include <array>
+#include <initializer_list>
 #include <optional>
 
 namespace lekha::ui {
 
 namespace {
 
-// What a text box's frame or a button's panel is drawn from: its kind, size and state, the
-// button's features and the colours the style takes.
-struct FrameKey {
-    int element;
-    QSize size;
-    int lineWidth;
-    int features;
-    int state;
-    int direction;
-    QRgb fill;  // the box's base, the button's colour
-    QRgb window;
-    QRgb highlight;
-    qreal ratio;
-
-    bool operator==(const FrameKey&) const = default;
-};
-
-size_t qHash(const FrameKey& k, size_t seed = 0)
+// A picture's name in Qt's pixmap cache: its kind and every value it is drawn from.
+QString pictureKey(QLatin1StringView kind, std::initializer_list<qint64> values)
 {
-    return qHashMulti(seed, k.element, k.size.width(), k.size.height(), k.lineWidth, k.features,
-                      k.state, k.direction, k.fill, k.window, k.highlight, k.ratio);
+    QString key = kind;
+    for (const qint64 v : values) {
+        key += u'-';
+        key += QString::number(v, 16);
+    }
+    return key;
 }
 
-// What a scroll bar is drawn from: its size, state and range, where its handle stands, what
-// is pressed or hovered, and every colour of its palette's group.
-struct BarKey {
-    QSize size;
-    int state;
-    int direction;
-    int orientation;
-    int minimum;
-    int maximum;
-    int position;
-    int value;
-    int singleStep;
-    int pageStep;
-    bool upsideDown;
-    int subControls;
-    int activeSubControls;
-    qreal ratio;
-    std::array<QRgb, QPalette::NColorRoles> colours;
-
-    bool operator==(const BarKey&) const = default;
-};
-
-size_t qHash(const BarKey& k, size_t seed = 0)
+qint64 ratioOf(const QPainter& painter)
 {
-    seed = qHashMulti(seed, k.size.width(), k.size.height(), k.state, k.direction, k.orientation,
-                      k.minimum, k.maximum, k.position, k.value, k.singleStep, k.pageStep,
-                      k.upsideDown, k.subControls, k.activeSubControls, k.ratio);
-    return qHashRange(k.colours.begin(), k.colours.end(), seed);
+    // In thousandths: the pixel ratio of a scaled screen is a fraction such as 1.25.
+    return qRound64((painter.device() ? painter.device()->devicePixelRatio() : 1.0) * 1000);
+}
+
+// Draws at `at` the picture of `size` that `draw` paints from its corner, taken from Qt's pixmap
+// cache where one was kept under `key` (of a raster painter that copies as drawn).
+template <typename Draw>
+void drawKept(QPainter* painter, const QPoint& at, const QSize& size, const QString& key, Draw draw)
+{
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        pixmap = QPixmap(size * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        draw(&p);
+        p.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter->drawPixmap(at, pixmap);
 }
 
 // Only a plain raster copy gives the pixels drawing would: no scaling, no partial opacity,
@@ -86,9 +68,10 @@ bool copiesAsDrawn(const QStyleOption& option, const QPainter& painter, QPalette
            p.highlight().style() == Qt::SolidPattern && !option.rect.isEmpty();
 }
 
-// The key of what the style would draw for `element`, or none where it is drawn each time.
-std::optional<FrameKey> frameKey(QStyle::PrimitiveElement element, const QStyleOption* option,
-                                 const QPainter* painter)
+// The picture's key of what the style would draw for `element`, or none where it is drawn
+// each time.
+std::optional<QString> frameKey(QStyle::PrimitiveElement element, const QStyleOption* option,
+                                const QPainter* painter)
 {
     if (!option || !painter)
         return std::nullopt;
@@ -111,26 +94,17 @@ std::optional<FrameKey> frameKey(QStyle::PrimitiveElement element, const QStyleO
     }
     if (!copiesAsDrawn(*option, *painter, fill))
         return std::nullopt;
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     const QPalette& p = option->palette;
-    return FrameKey{int(element),
-                    option->rect.size(),
-                    lineWidth,
-                    features,
-                    int(option->state),
-                    int(option->direction),
-                    p.brush(fill).color().rgba(),
-                    p.window().color().rgba(),
-                    p.highlight().color().rgba(),
-                    ratio};
+    return pictureKey(
+        QLatin1StringView("lekha-frame"),
+        {int(element), option->rect.width(), option->rect.height(), lineWidth, features,
+         int(option->state), int(option->direction), p.brush(fill).color().rgba(),
+         p.window().color().rgba(), p.highlight().color().rgba(), ratioOf(*painter)});
 }
 
 }  // namespace
 
 struct AppStyle::Frames {
-    QHash<FrameKey, QPixmap> drawn;
-    QHash<BarKey, QPixmap> bars;
-    QHash<std::pair<qint64, QRgb>, QPalette> sections;
     QHash<QRgb, QRgb> frameLines;  // a plain frame's line for each window colour
 };
 
@@ -154,38 +128,26 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         return;
     if (m_copies && element == PE_Frame && drawPlainFrame(option, painter, widget))
         return;
-    const std::optional<FrameKey> key =
-        m_copies ? frameKey(element, option, painter) : std::nullopt;
+    const std::optional<QString> key = m_copies ? frameKey(element, option, painter) : std::nullopt;
     if (!key) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    auto it = m_frames->drawn.constFind(*key);
-    if (it == m_frames->drawn.cend()) {
-        // Kept small: the boxes and buttons of a program come in a few sizes and colours.
-        if (m_frames->drawn.size() >= 256)
-            m_frames->drawn.clear();
-        QPixmap pixmap(option->rect.size() * key->ratio);
-        pixmap.setDevicePixelRatio(key->ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
+    drawKept(painter, option->rect.topLeft(), option->rect.size(), *key, [&](QPainter* p) {
         if (element == PE_PanelLineEdit) {
             QStyleOptionFrame at(*qstyleoption_cast<const QStyleOptionFrame*>(option));
             at.rect.moveTo(0, 0);
-            QProxyStyle::drawPrimitive(element, &at, &p, widget);
+            QProxyStyle::drawPrimitive(element, &at, p, widget);
         } else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             QStyleOptionButton at(*button);
             at.rect.moveTo(0, 0);
-            QProxyStyle::drawPrimitive(element, &at, &p, widget);
+            QProxyStyle::drawPrimitive(element, &at, p, widget);
         } else {
             QStyleOption at(*option);
             at.rect.moveTo(0, 0);
-            QProxyStyle::drawPrimitive(element, &at, &p, widget);
+            QProxyStyle::drawPrimitive(element, &at, p, widget);
         }
-        p.end();
-        it = m_frames->drawn.insert(*key, pixmap);
-    }
-    painter->drawPixmap(option->rect.topLeft(), *it);
+    });
 }
 
 bool AppStyle::drawPlainFrame(const QStyleOption* option, QPainter* painter,
@@ -237,40 +199,24 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    BarKey key{bar->rect.size(),
-               int(bar->state),
-               int(bar->direction),
-               int(bar->orientation),
-               bar->minimum,
-               bar->maximum,
-               bar->sliderPosition,
-               bar->sliderValue,
-               bar->singleStep,
-               bar->pageStep,
-               bar->upsideDown,
-               int(bar->subControls),
-               int(bar->activeSubControls),
-               ratio,
-               {}};
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        key.colours[size_t(role)] = bar->palette.color(QPalette::ColorRole(role)).rgba();
-    auto it = m_frames->bars.constFind(key);
-    if (it == m_frames->bars.cend()) {
-        // A scroll bar moved along a long report leaves a picture at every place: kept few.
-        if (m_frames->bars.size() >= 64)
-            m_frames->bars.clear();
-        QPixmap pixmap(bar->rect.size() * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
+    // A scroll bar is drawn from its size, state and range, where its handle stands, what is
+    // pressed or hovered, and every colour of its palette's group. One moved along a long
+    // report leaves a picture at every place, which the cache's cost limit lets go.
+    QString key =
+        pictureKey(QLatin1StringView("lekha-bar"),
+                   {bar->rect.width(), bar->rect.height(), int(bar->state), int(bar->direction),
+                    int(bar->orientation), bar->minimum, bar->maximum, bar->sliderPosition,
+                    bar->sliderValue, bar->singleStep, bar->pageStep, bar->upsideDown,
+                    int(bar->subControls), int(bar->activeSubControls), ratioOf(*painter)});
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        key += u'-';
+        key += QString::number(bar->palette.color(QPalette::ColorRole(role)).rgba(), 16);
+    }
+    drawKept(painter, bar->rect.topLeft(), bar->rect.size(), key, [&](QPainter* p) {
         QStyleOptionSlider at(*bar);
         at.rect.moveTo(0, 0);
-        QPainter p(&pixmap);
-        QProxyStyle::drawComplexControl(control, &at, &p, widget);
-        p.end();
-        it = m_frames->bars.insert(key, pixmap);
-    }
-    painter->drawPixmap(bar->rect.topLeft(), *it);
+        QProxyStyle::drawComplexControl(control, &at, p, widget);
+    });
 }
 
 namespace {
@@ -292,38 +238,26 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         return;
     }
     // The style draws a section from the button colour and its line from the window colour,
-    // which a section background-color gives both. One palette is kept for each palette and
-    // colour: the style keeps each section's picture under its palette's key, which a palette
-    // made afresh at every section would never find again.
+    // which a section background-color gives both. Its own picture of a section is kept under
+    // its palette's key, which a palette coloured afresh at every open never finds again: the
+    // section is kept under its colours instead.
     QStyleOptionHeader coloured(*header);
-    const auto key = std::pair(header->palette.cacheKey(), c.rgba());
-    auto it = m_frames->sections.constFind(key);
-    if (it == m_frames->sections.cend()) {
-        if (m_frames->sections.size() >= 64)
-            m_frames->sections.clear();
-        QPalette p = header->palette;
-        p.setColor(QPalette::Button, c);
-        p.setColor(QPalette::Window, c);
-        it = m_frames->sections.insert(key, p);
+    coloured.palette.setColor(QPalette::Button, c);
+    coloured.palette.setColor(QPalette::Window, c);
+    if (!painter || !copiesAsDrawn(coloured, *painter, QPalette::Button)) {
+        QProxyStyle::drawControl(element, &coloured, painter, widget);
+        return;
     }
-    coloured.palette = *it;
-    QProxyStyle::drawControl(element, &coloured, painter, widget);
-}
-
-void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
-                            bool enabled, const QString& text, QPalette::ColorRole textRole) const
-{
-    // The base style draws an enabled text in its role's brush at the painter's pen width.
-    if (m_copies && enabled && painter && !text.isEmpty()) {
-        const QPen kept = painter->pen();
-        if (textRole != QPalette::NoRole)
-            painter->setPen(QPen(pal.brush(textRole), kept.widthF()));
-        const bool drawn = drawLineOfText(*painter, rect, flags, text);
-        painter->setPen(kept);
-        if (drawn)
-            return;
-    }
-    QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+    const auto* v2 = qstyleoption_cast<const QStyleOptionHeaderV2*>(header);
+    const QString key = pictureKey(
+        QLatin1StringView("lekha-section"),
+        {header->rect.width(), header->rect.height(), int(header->state), int(header->direction),
+         int(header->position), int(header->orientation), v2 && v2->isSectionDragTarget, c.rgba(),
+         coloured.palette.highlight().color().rgba(), ratioOf(*painter)});
+    drawKept(painter, header->rect.topLeft(), header->rect.size(), key, [&](QPainter* p) {
+        coloured.rect.moveTo(0, 0);
+        QProxyStyle::drawControl(element, &coloured, p, widget);
+    });
 }
 
 bool colourSections(QWidget* header, const QColor& colour)

@@ -6,12 +6,12 @@
 
 namespace lekha::ui {
 
-// The program's style: the platform's own. Under Fusion the frames of text boxes and the panels
-// of buttons are drawn once for each size, state and colours and copied after: a window of
-// twenty boxes drew twenty antialiased frames at every open, the largest part of painting it,
-// and each button's panel was drawn anew for the palette its focus colour gives it. Scroll
-// bars, whose shaded grooves were most of a report's first paint, are kept the same way. A
-// label's or a button's line of text steps over its long runs of blanks (drawLineOfText).
+// The program's style: the platform's own. Under Fusion the frames of text boxes, the panels of
+// buttons, scroll bars and a report's coloured heading sections are drawn once for each size,
+// state and colours and kept in Qt's pixmap cache: a window of twenty boxes drew twenty
+// antialiased frames at every open, the largest part of painting it, a report's shaded scroll
+// bars most of its first paint, and a button's panel or a section was drawn anew for the palette
+// each open gives it.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle();
@@ -23,9 +23,6 @@ public:
                             QPainter* painter, const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
-    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
-                      bool enabled, const QString& text,
-                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;

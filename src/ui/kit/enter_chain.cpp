@@ -26,21 +26,25 @@ int EnterChain::indexOf(const QWidget* w) const
     return -1;
 }
 
+QWidget* EnterChain::at(int i) const
+{
+    if (i < 0 || i >= int(m_steps.size()))
+        return nullptr;
+    QWidget* w = m_steps[size_t(i)].widget;
+    // A box that cannot take the focus is not passed over: the focus stays where it is.
+    return w && w->isEnabled() && w->isVisible() ? w : nullptr;
+}
+
 QWidget* EnterChain::next(const QWidget* w) const
 {
     const int i = indexOf(w);
-    for (size_t j = size_t(i + 1); i >= 0 && j < m_steps.size(); ++j)
-        if (m_steps[j].widget && m_steps[j].widget->isEnabled() && m_steps[j].widget->isVisible())
-            return m_steps[j].widget;
-    return nullptr;
+    return i < 0 ? nullptr : at(i + 1);
 }
 
 QWidget* EnterChain::previous(const QWidget* w) const
 {
-    for (int j = indexOf(w) - 1; j >= 0; --j)
-        if (m_steps[j].widget && m_steps[j].widget->isEnabled() && m_steps[j].widget->isVisible())
-            return m_steps[j].widget;
-    return nullptr;
+    const int i = indexOf(w);
+    return i < 0 ? nullptr : at(i - 1);
 }
 
 void EnterChain::focus(QWidget* w)
@@ -63,7 +67,8 @@ bool EnterChain::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (isEnterKey(key)) {
         // Enter on the button that ends a chain presses it, as on a dialog's button.
-        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !next(w)) {
+        if (auto* button = qobject_cast<QAbstractButton*>(w);
+            button && i + 1 == int(m_steps.size())) {
             button->click();
             return true;
         }

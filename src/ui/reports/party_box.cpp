@@ -51,7 +51,7 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, Re
 }
 
 void addNameBox(ReportWindow& w, const QStringList& names,
-                std::function<void(const QString&)> chosen, RefillList refill)
+                std::function<void(const QString&)> chosen, RefillList refill, DownTakes down)
 {
     auto* box = new QLineEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
@@ -60,7 +60,8 @@ void addNameBox(ReportWindow& w, const QStringList& names,
                              TextRestore::OnFocusAndChange);
     pick->setSearch(PickBox::Search::Contains);
     pick->setMiss(PickBox::Miss::BackToPrefix);
-    pick->setDownStepsIn(true);  // shown, on the entry after the last one matched
+    pick->setDownStepsIn(true);  // shown, and the focus in it
+    pick->setDownHighlightsSecond(down == DownTakes::Second);
     pick->setItems(names);
     pick->hideList();
     G().PICK_LIST_OPEN = false;

@@ -13,6 +13,10 @@ class ReportWindow;
 // leaves it as it stands (the order and claim lists, whose list only a pick in it hides).
 enum class RefillList { Hides, Stays };
 
+// Which entry Down in the box takes into the list: the one after the last match, or the
+// second whatever was highlighted.
+enum class DownTakes { AfterMatch, Second };
+
 // The party box over a report (TXTNAME with its pick list wlist): names of every account,
 // matched anywhere; the box shows the shared typed text whenever it gets the focus. Esc shows
 // the list. The first Enter in the empty box opens the list on its first name; once it is
@@ -25,6 +29,7 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
 
 // The same box over other names (a report's products).
 void addNameBox(ReportWindow& w, const QStringList& names,
-                std::function<void(const QString&)> chosen, RefillList refill = RefillList::Hides);
+                std::function<void(const QString&)> chosen, RefillList refill = RefillList::Hides,
+                DownTakes down = DownTakes::AfterMatch);
 
 }  // namespace lekha::ui

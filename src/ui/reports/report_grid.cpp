@@ -2,20 +2,20 @@
 
 #include "ui/kit/app_style.h"
 #include "ui/kit/grid_lines.h"
-#include "ui/kit/plain_glyphs.h"
 #include "ui/kit/twips.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QBrush>
+#include <QCache>
 #include <QHash>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace lekha::ui {
@@ -191,10 +191,9 @@ public:
         painter->setPen(pen);
         painter->setFont(option.font);
         const QPointF baseline(textRect.left(), top + metrics.ascent());
-        if (surelyFits(text, option, textRect.width())) {
-            if (!drawPlainGlyphs(*painter, baseline, text))
-                painter->drawText(baseline, text);
-        } else
+        if (const Laid& laid = laidOut(text, option); laid.advance <= textRect.width())
+            painter->drawStaticText(QPointF(textRect.left(), top), laid.text);
+        else
             painter->drawText(baseline, option.fontMetrics.elidedText(text, option.textElideMode,
                                                                       textRect.width()));
         painter->restore();
@@ -209,42 +208,32 @@ private:
                            [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x100; });
     }
 
-    // Eliding lays the text out once more than drawing it; a text whose letters' own widths leave
-    // room to spare cannot need it. The room covers the pairs a font sets wider than their letters.
-    bool surelyFits(const QString& text, const QStyleOptionViewItem& option, int width) const
-    {
-        if (!m_haveAdvances || m_advancesFont != option.font) {
-            m_advancesFont = option.font;
-            m_advances = advancesOf(option);
-            m_haveAdvances = true;
-        }
-        constexpr qreal kRoom = 2.0;
-        qreal sum = kRoom;
-        for (QChar c : text)
-            sum += m_advances[c.unicode()];
-        return sum <= width;
-    }
+    // A text laid out once for every cell that shows it (a ledger's dates, kinds and accounts
+    // come again row after row), with the width eliding measures it by.
+    struct Laid {
+        QStaticText text;
+        qreal advance = 0;
+    };
 
-    // The letters' widths are the font's, the same for every grid drawn in it.
-    static std::array<qreal, 256> advancesOf(const QStyleOptionViewItem& option)
+    const Laid& laidOut(const QString& text, const QStyleOptionViewItem& option) const
     {
-        static QHash<QString, std::array<qreal, 256>> fonts;
-        const QString key = option.font.key();
-        auto found = fonts.constFind(key);
-        if (found != fonts.constEnd())
-            return *found;
-        const QFontMetricsF metrics(option.fontMetrics);
-        std::array<qreal, 256> advances{};
-        for (int c = 0x20; c < 0x100; ++c)
-            advances[size_t(c)] = metrics.horizontalAdvance(QChar(c));
-        fonts.insert(key, advances);
-        return advances;
+        if (m_laidFont != option.font) {
+            m_laid.clear();
+            m_laidFont = option.font;
+        }
+        if (const Laid* laid = m_laid.object(text))
+            return *laid;
+        auto* laid =
+            new Laid{QStaticText(text), QFontMetricsF(option.fontMetrics).horizontalAdvance(text)};
+        laid->text.setTextFormat(Qt::PlainText);
+        laid->text.prepare(QTransform(), option.font);
+        m_laid.insert(text, laid);
+        return *laid;
     }
 
     const ReportGridModel* m_model;
-    mutable QFont m_advancesFont;
-    mutable std::array<qreal, 256> m_advances{};
-    mutable bool m_haveAdvances = false;
+    mutable QCache<QString, Laid> m_laid{1000};
+    mutable QFont m_laidFont;
 };
 
 ReportGrid::ReportGrid(int cols, QWidget* parent, const std::optional<QFont>& font)

@@ -54,6 +54,7 @@ ReportSpec listReport(const char* name, const char* caption,
     reportSpec.caption = QString::fromLatin1(caption);
     reportSpec.place = {200, 100, 20500, 11000};
     reportSpec.gridName = QStringLiteral("MF3");
+    reportSpec.gridRows = 500;  // 499 numbered rows
     reportSpec.columns = std::move(columns);
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;

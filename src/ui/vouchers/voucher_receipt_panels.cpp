@@ -418,7 +418,7 @@ void VoucherWindow::payModeEnter()
 void VoucherWindow::confirmPayment()
 {
     if (const QString problem =
-            shell::paiseAmountProblem(QStringLiteral("PAYMENT"), m_payment->text());
+            shell::paymentProblem(QStringLiteral("PAYMENT"), m_payment->text());
         !problem.isEmpty()) {
         tell(problem);
         m_payment->selectAll();

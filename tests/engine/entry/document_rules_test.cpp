@@ -19,10 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
+
 #include <cmath>
 #include <limits>
 #include <map>
 #include <random>
+#include <tuple>
 
 using namespace lekha;
 using namespace lekha::entry;
@@ -243,8 +246,9 @@ TEST(DocumentPayment, ThePrintedNetInWholeRupeesIsWhatIsPaid)
         const auto refused = calculate(doc, kSaleKind);
         EXPECT_EQ(doc.totals.NETTOT, 1000.5);
         EXPECT_EQ(refused.has_value(), c.refused) << c.paid;
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(doc.payment.dues, c.dues) << c.paid;
+        }
     }
     Books b;
     ASSERT_TRUE(b.file.ok());
@@ -321,9 +325,128 @@ TEST(DocumentSundries, ATypedAmountIsReadBackAsItWasTypedInEveryKind)
     }
 }
 
+// A sundry typed below an empty sundry row is the document's like any other: stored under its
+// own grid row, counted in the net and the header, and recalled into that row, so saving the
+// recalled document again writes the same rows.
+TEST(DocumentSundries, ASundryBelowAnEmptyRowIsStoredInItsRowAndCountedInEveryKind)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    qint64 number = 1;
+    for (const DocKind* kind : kKinds) {
+        const std::string what = kind->texts.windowName;
+        Document doc = document(number, {kindLine(*kind, "Pen", 10, 100)});
+        for (const auto& [row, name, amount] : {std::tuple{1, "PACKING", 100}, {3, "FREIGHT", 20}})
+            takeSundry(doc, row,
+                       {QLatin1String(name), QLatin1String(kAdditive), QStringLiteral("Absolute"),
+                        double(amount)});
+        ASSERT_FALSE(calculate(doc, *kind)) << what;
+        EXPECT_EQ(doc.totals.SNDNETTOT, 120) << what;
+        EXPECT_EQ(doc.totals.NETTOT, 1120) << what;
+        doc.payments = {cash(1120)};
+        const SaveResult saved = b.put(*kind, doc);
+        ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
+
+        auto storedSundries = [&] {
+            QStringList rows;
+            QSqlQuery q(b.file.db());
+            q.exec(QStringLiteral("SELECT %1, DES1 FROM %2 WHERE BILL_NO = %3 ORDER BY %1")
+                       .arg(QLatin1String(kind->sundryColumns[3]), db::yt(kind->sundryTable))
+                       .arg(number));
+            while (q.next())
+                rows << q.value(0).toString() + u' ' + q.value(1).toString();
+            return rows;
+        };
+        EXPECT_EQ(storedSundries(), QStringList({"1 PACKING", "3 FREIGHT"})) << what;
+        EXPECT_EQ(b.file
+                      .scalar(QStringLiteral("SELECT NET_AMOUNT FROM %1 WHERE BILL_NO = ?")
+                                  .arg(db::yt(kind->headerTable)),
+                              {number})
+                      .toDouble(),
+                  1120)
+            << what;
+
+        const LoadResult back = DocumentStore(*kind).load(number);
+        ASSERT_TRUE(back.found) << what;
+        QStringList names;
+        for (const SundryRow& s : back.document.sundries)
+            names << s.sun_name;
+        EXPECT_EQ(names, QStringList({"PACKING", "", "FREIGHT"})) << what;
+        EXPECT_EQ(back.document.totals.NETTOT, 1120) << what;
+        const QStringList rows = b.rows();
+        ASSERT_TRUE(b.put(*kind, back.document).saved) << what;
+        EXPECT_EQ(storedSundries(), QStringList({"1 PACKING", "3 FREIGHT"})) << what;
+        EXPECT_EQ(b.rows(), rows) << what << ": saved unchanged";
+        ++number;
+    }
+}
+
+// A supplier's bill of a charge alone (freight, loading) has no item line: its sundries, note
+// row, header and postings are stored, and it comes back by its number, in every kind.
+TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledInEveryKind)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    qint64 number = 1;
+    for (const DocKind* kind : kKinds) {
+        const std::string what = kind->texts.windowName;
+        Document doc = document(number, {});
+        doc.header.saleType = QStringLiteral("IGST");
+        doc.party.PARTY_GSTIN = QStringLiteral("29ABCDE1234F1Z5");
+        doc.sundries = {test::freight(250)};
+        doc.payments = {cash(100)};
+        ASSERT_FALSE(calculate(doc, *kind)) << what;
+        const SaveResult saved = b.put(*kind, doc);
+        ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
+        auto count = [&](const char* table) {
+            return b.file
+                .scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = ?").arg(db::yt(table)),
+                    {number})
+                .toInt();
+        };
+        EXPECT_EQ(count(kind->lineTable), 0) << what;
+        EXPECT_EQ(count(kind->sundryTable), 1) << what;
+        EXPECT_EQ(count(kind->notes.base), 1) << what;
+        EXPECT_EQ(count(kind->headerTable), 1) << what;
+        QSqlQuery q(b.file.db());
+        q.exec(QStringLiteral("SELECT COUNT(*), SUM(DEBIT), SUM(CREDIT) FROM %1 WHERE %2 = %3 "
+                              "AND ETYPE = '%4'")
+                   .arg(db::yt("LEDGER"), QLatin1String(kind->postings.ledgerKeyColumn))
+                   .arg(number)
+                   .arg(QLatin1String(kind->postings.ETYPE)));
+        ASSERT_TRUE(q.next()) << what;
+        EXPECT_GT(q.value(0).toInt(), 0) << what << ": posted";
+        EXPECT_EQ(q.value(1).toDouble(), q.value(2).toDouble()) << what << ": balanced";
+
+        const LoadResult back = DocumentStore(*kind).load(number);
+        ASSERT_TRUE(back.found) << what;
+        EXPECT_EQ(back.message, QString()) << what;
+        const Document& d = back.document;
+        EXPECT_EQ(d.state, DocState::Loaded) << what;
+        EXPECT_EQ(d.party.name, doc.party.name) << what;
+        EXPECT_EQ(d.party.PARTY_GSTIN, doc.party.PARTY_GSTIN) << what;
+        EXPECT_EQ(d.header.date, doc.header.date) << what;
+        EXPECT_EQ(d.header.saleType, QStringLiteral("IGST")) << what;
+        ASSERT_EQ(d.sundryRows(), 1) << what;
+        EXPECT_EQ(d.sundries[0].sun_name, QStringLiteral("Freight")) << what;
+        EXPECT_EQ(d.totals.NETTOT, 250) << what;
+        ASSERT_TRUE(d.stored) << what;
+        EXPECT_EQ(d.stored->payment, 100) << what;
+        EXPECT_EQ(d.stored->dues, 150) << what;
+        ++number;
+    }
+    // Cancelled, it comes back as a cancelled bill.
+    ASSERT_TRUE(DocumentStore(kSaleKind).cancel(1, QStringLiteral("SUADM")).done);
+    const LoadResult cancelled = DocumentStore(kSaleKind).load(1);
+    EXPECT_TRUE(cancelled.found);
+    EXPECT_EQ(cancelled.document.state, DocState::Cancelled);
+}
+
 // --- what the store refuses -----------------------------------------------------------------
 
-TEST(DocumentStoreRefuses, ADocumentWithoutAnItemLineInEveryKind)
+// Neither an item line nor a bill sundry: there is no header to store it under.
+TEST(DocumentStoreRefuses, ADocumentWithNeitherItemLinesNorSundriesInEveryKind)
 {
     Books b;
     ASSERT_TRUE(b.file.ok());
@@ -331,12 +454,10 @@ TEST(DocumentStoreRefuses, ADocumentWithoutAnItemLineInEveryKind)
     for (const DocKind* kind : kKinds) {
         Document empty = document(1, {});
         EXPECT_EQ(b.put(*kind, empty).message, QString::fromLatin1(kind->texts.noLinesMessage));
-        Document sundryOnly = document(1, {});
-        sundryOnly.sundries = {test::freight(50)};
-        sundryOnly.payments = {cash(50)};
-        const SaveResult saved = b.put(*kind, sundryOnly);
-        EXPECT_FALSE(saved.saved) << kind->texts.windowName;
-        EXPECT_EQ(saved.message, QString::fromLatin1(kind->texts.noLinesMessage));
+        Document blankRow = document(1, {});
+        blankRow.sundries.resize(2);  // rows left empty name no sundry
+        blankRow.payments = {cash(50)};
+        EXPECT_EQ(b.put(*kind, blankRow).message, QString::fromLatin1(kind->texts.noLinesMessage));
     }
     EXPECT_EQ(b.rows(), before);
 }

@@ -48,8 +48,9 @@ TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
                           Case{"  ", nullptr}, Case{"O'BRIEN", nullptr}}) {
         const auto account = findPaymentAccount(QLatin1String(c.typed));
         ASSERT_EQ(account.has_value(), c.found != nullptr) << c.typed;
-        if (account)
+        if (account) {
             EXPECT_EQ(account->NAME, QLatin1String(c.found));
+        }
     }
 }
 
@@ -74,8 +75,9 @@ TEST(EntryLists, APaymentModeIsTheHighlightedAccountElseTheOneTheTypedTextBegins
     for (const Case& c : cases) {
         const auto mode = findPaymentMode(QLatin1String(c.highlighted), QLatin1String(c.typed));
         ASSERT_EQ(mode.has_value(), c.found != nullptr) << c.typed;
-        if (mode)
+        if (mode) {
             EXPECT_EQ(mode->NAME, QLatin1String(c.found)) << c.typed;
+        }
     }
 }
 
@@ -179,6 +181,10 @@ TEST(EntryLists, TheNextBillNumberIsOneAboveTheHighestSaved)
     f.exec(QStringLiteral("INSERT INTO \"4SALES\" (BILL_NO) VALUES (41), (7), (5000000000)"));
     EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO"), 5000000001LL) << "numbers are 64-bit";
     EXPECT_EQ(nextDocumentNumber("NO_SUCH_TABLE", "BILL_NO"), 1);
+    // A bill of sundries alone keeps its number by its header row.
+    f.exec(QStringLiteral("INSERT INTO \"4DSALE\" (BILL_NO) VALUES (5000000004)"));
+    EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO", "DSALE"), 5000000005LL);
+    EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO"), 5000000001LL);
 }
 
 }  // namespace

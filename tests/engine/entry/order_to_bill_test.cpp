@@ -154,3 +154,30 @@ INSTANTIATE_TEST_SUITE_P(
                             "Hi Ravi thanks for choosing Sri Ganesh Stores your GR No 12, Product "
                             ":- PEN-2,INK-1.5,PAD-1, Total GR Amount Rs.45/=",
                             &kSalesReturnKind}));
+
+// Only the first grid row's product stands without a comma before it: a line of no quantity
+// adds nothing, and the line after it still starts with its comma.
+TEST(BillSms, ALineOfNoQuantityAddsNothingAndEveryLaterRowKeepsItsComma)
+{
+    struct Case {
+        double pen, ink, pad;
+        const char* products;  // between ", Product :- " and ", Total Rs."
+    };
+    const Case cases[] = {
+        {2, 1.5, 1, "PEN-2,INK-1.5,PAD-1"},
+        {0, 1.5, 1, ",INK-1.5,PAD-1"},
+        {2, 0, 1, "PEN-2,PAD-1"},
+        {0, 0, 1, ",PAD-1"},
+        {0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Document bill = saleBill(5, {saleLine("PEN", c.pen, 10, 0), saleLine("INK", c.ink, 10, 0),
+                                     saleLine("PAD", c.pad, 10, 0)});
+        bill.party.name = QStringLiteral("CASH");
+        bill.totals.NETTOT = 118;
+        EXPECT_EQ(billSmsText(bill, "LEKHA", 1, 1, kSaleKind),
+                  QStringLiteral("Hi thanks for choosing LEKHA your Bill No 5, Product :- ") +
+                      QLatin1String(c.products) + QStringLiteral(", Total Rs.118/="))
+            << c.pen << ' ' << c.ink << ' ' << c.pad;
+    }
+}

@@ -380,8 +380,9 @@ TEST(SalesReturnStore, PostingsBalanceWithTheSalesReturnAccountDebited)
             if (p.account == "IGST" || p.account == "CGST" || p.account == "SGST") {
                 ++taxRows;
                 EXPECT_EQ(p.credit, 0) << c.what;
-                if (!c.taxed)
+                if (!c.taxed) {
                     EXPECT_EQ(p.debit, 0) << c.what;
+                }
             }
             if (p.account == "CASH") {
                 payment = true;
@@ -513,8 +514,7 @@ TEST(SalesReturnStore, RefusesWithAClearTextAndWritesNothing)
 
     Document badDate = salesReturn(5, {saleLine("Pen", 3, 40, 5)});
     badDate.header.date = QDate::fromString(QStringLiteral("31/13/2024"), "dd/MM/yyyy");
-    Document noLines = salesReturn(5, {});
-    noLines.sundries = {freight(10)};
+    Document noLines = salesReturn(5, {});  // and no sundry either
     Document zero = salesReturn(0, {saleLine("Pen", 3, 40, 5)});
     Document walkIn = salesReturn(5, {saleLine("Pen", 3, 40, 5)});
     walkIn.party.name = QStringLiteral("CASH");

@@ -257,7 +257,7 @@ TEST(StockInStore, RowsFollowTheDocumentAndAnEmptyPartyIsABlank)
     }
     EXPECT_EQ(sl, 3);
 
-    // No lines: nothing to recall or print, so nothing is written.
+    // Neither lines nor sundries: no header to store it under, so nothing is written.
     EXPECT_EQ(b.save(journal(9, {})).message, kStockInKind.texts.noLinesMessage);
     EXPECT_EQ(b.count("ST_DPUR", "BILL_NO = 9"), 0);
     EXPECT_EQ(b.count("DNOTE_ST_PUR", "BILL_NO = 9"), 0);

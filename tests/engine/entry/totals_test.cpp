@@ -122,6 +122,45 @@ TEST(BillTotals, TheSameLinesOnAnIgstBillTakeTheWholeRateAsOneTax)
     EXPECT_EQ(s.lbltot, u"4000.");
 }
 
+// The sundries' sums write the second tax's labels again at every deducting row, on an IGST bill
+// too, where its 0 shows in "#.##" as a point alone; an additive sundry leaves them as the item
+// sums wrote them (empty on an IGST bill).
+TEST(BillTotals, ADeductingSundryWritesTheSecondTaxOfAnIgstBillAsAPoint)
+{
+    struct Case {
+        const char* type;
+        std::vector<SundryRow> rows;
+        QStringList second;  // LBLTX11_AMT, LBLTX22_AMT, LBLTX33_AMT
+        const char* total;   // LBL_TOT_TX_AMT2_CP
+    };
+    const QStringList none = {"", "", ""};
+    const QStringList points = {".", ".", "."};
+    const Case cases[] = {
+        {"IGST SALE", {}, none, ""},
+        {"IGST SALE", {sundry("FREIGHT", "Additive", 0, 100)}, none, ""},
+        {"IGST SALE", {sundry("FREIGHT", "Additive", 5)}, none, ""},
+        {"IGST SALE", {sundry("DISCOUNT", "Substractive", 5)}, points, "."},
+        {"IGST SALE", {sundry("REBATE", "Substractive", 0, 10)}, points, "."},
+        {"IGST SALE",
+         {sundry("FREIGHT", "Additive", 0, 100), {}, sundry("REBATE", "Less", 0, 10)},
+         points,
+         "."},
+        {"SALE", {sundry("DISCOUNT", "Substractive", 5)}, {"23.75", "213.75", "."}, "237.5"},
+    };
+    for (const DocKind* kind : {&kSaleKind, &kPurchaseKind}) {
+        for (const Case& c : cases) {
+            Document doc = twoRateBill(c.type);
+            doc.sundries = c.rows;
+            calculate(doc, *kind);
+            const SummaryTexts s = summaryTexts(doc);
+            EXPECT_EQ(QStringList(s.LBLTXX_AMT.begin(), s.LBLTXX_AMT.end()), c.second)
+                << kind->texts.windowName << ' ' << c.type << ' ' << c.rows.size();
+            EXPECT_EQ(s.LBL_TOT_TX_AMT2_CP, QLatin1String(c.total))
+                << kind->texts.windowName << ' ' << c.type << ' ' << c.rows.size();
+        }
+    }
+}
+
 TEST(BillTotals, EachHalfOfASmallTaxIsRoundedAndTheLineTaxIsTheirRoundedSum)
 {
     Document doc = bill("SALE", {taxedLine("PEN", 5, 5)});
@@ -222,10 +261,11 @@ TEST(BillSundries, PercentagesTakeTheLineTotalAndDeductionsLowerTheTax)
          -150,
          76.5,
          1003},
+        // a sundry below an empty row counts, as the save stores it and the bill prints it
         {{sundry("FREIGHT", "Additive", 0, 50), SundryRow(), sundry("X", "Additive", 0, 70)},
-         50,
+         120,
          90,
-         1230},
+         1300},
     };
     for (const Case& c : cases) {
         Document doc = bill("SALE", {taxedLine("SOAP", 1000, 18)});

@@ -133,6 +133,27 @@ TEST(TypedNumber, AnAmountOrRateOutsideWhatTheProgramTakesIsRefusedNamingTheBox)
         EXPECT_EQ(paiseAmountProblem("PAYMENT", QString::fromLatin1(c.text)),
                   c.problem ? QString::fromLatin1(c.problem) : QString())
             << c.text;
+    // A payment box reads a figure followed by a word by the figure; one that begins with no
+    // figure, or has digits after a blank, stays refused.
+    const Paise payments[] = {
+        {"250 abc", nullptr},
+        {"500 Rs", nullptr},
+        {"500Rs", nullptr},
+        {"1,500.50 only", nullptr},
+        {"-75", nullptr},
+        {"", nullptr},
+        {"abc", "The PAYMENT box holds \"abc\", which is not a number."},
+        {"Rs. 500", "The PAYMENT box holds \"Rs. 500\", which is not a number."},
+        {"1 250", "The PAYMENT box holds \"1 250\", which is not a number."},
+        {"250 abc 5", "The PAYMENT box holds \"250 abc 5\", which is not a number."},
+        {"1.2.3 Rs", "The PAYMENT box holds \"1.2.3 Rs\", which is not a number."},
+        {"12.345 Rs",
+         "The PAYMENT box holds \"12.345 Rs\": an amount has at most two decimals (paise)."},
+    };
+    for (const Paise& c : payments)
+        EXPECT_EQ(paymentProblem("PAYMENT", QString::fromLatin1(c.text)),
+                  c.problem ? QString::fromLatin1(c.problem) : QString())
+            << c.text;
     EXPECT_EQ(taxRateProblem("TAX", "18", 18), QString());
     EXPECT_EQ(taxRateProblem("TAX", "0", 0), QString());
     EXPECT_EQ(taxRateProblem("TAX", "100", 100), QString());

@@ -293,8 +293,9 @@ TEST(VoucherGridKeys, F2ChecksTheCoreTotalsOverEveryLine)
             rig.lines(c.lines);
             const R r = press(*rig.keys, F2);
             EXPECT_EQ(r.kind, c.want);
-            if (c.want == R::Tell)
+            if (c.want == R::Tell) {
                 EXPECT_EQ(r.text, "DEBIT & CREDIT TOTAL MUST BE EQUAL");
+            }
         }
     }
 }
@@ -475,9 +476,51 @@ TEST(VoucherGridKeys, F7RemovesTheLineAndMovesTheOnesBelowUpWhole)
             EXPECT_EQ(rig.cell(5, c), "") << c;
             EXPECT_EQ(rig.cell(2, c), voucherCellText(before, 2, c)) << c;
         }
-        if (sides)
+        if (sides) {
             EXPECT_EQ(rig.cell(3, col::kDebit), "0") << "line 4 was a credit";
+        }
         EXPECT_EQ(rig.voucher.lines.size(), 4u);
+    }
+}
+
+// F7 on line 1 of the receipt's and the notes' grid: the receipt and the debit note move the
+// lines below up as they stand; the credit note writes each moved amount plain (none as 0) and
+// its bill number as the number it begins with (none as 0). An amount typed again afterwards
+// shows as the editor writes it.
+TEST(VoucherGridKeys, F7MovesTheReceiptAndNoteLinesAsTheyStandOrAsNumbersByKind)
+{
+    struct Moved {
+        const char *amount, *bill;
+    };
+    struct Case {
+        VoucherKindId kind;
+        Moved rows[3];  // rows 1 to 3 after F7: the old lines 2 to 4
+    };
+    const Case cases[] = {
+        {VoucherKindId::Receipt, {{"1,500.00", "12A"}, {"2,50,000.00", ""}, {"", ""}}},
+        {VoucherKindId::DebitNote, {{"1,500.00", "12A"}, {"2,50,000.00", ""}, {"", ""}}},
+        {VoucherKindId::CreditNote, {{"1500", "12"}, {"250000", "0"}, {"0", "0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        Rig rig(c.kind, test::fakeAccounts({"CASH", "DISCOUNT", "SHORTAGE"}));
+        VoucherLine withText = receiptLine(QStringLiteral("DISCOUNT"), 1500);
+        withText.reference = QStringLiteral("12A");
+        rig.lines({receiptLine(QStringLiteral("CASH"), 500, 1), withText,
+                   receiptLine(QStringLiteral("SHORTAGE"), 250000),
+                   receiptLine(QStringLiteral("CASH"), 0)});
+        rig.keys->setCell(1, 1);
+        press(*rig.keys, F7);
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(rig.cell(r, col::kAmount), c.rows[r - 1].amount) << r;
+            EXPECT_EQ(rig.cell(r, col::kBill), c.rows[r - 1].bill) << r;
+        }
+        EXPECT_EQ(rig.cell(1, col::kDescription), "DISCOUNT");
+        EXPECT_EQ(rig.cell(4, col::kDescription), "");
+        EXPECT_EQ(voucherTotals(rig.voucher).credit(), 251500) << "the totals keep the values";
+        rig.keys->setCell(1, col::kAmount);
+        press(*rig.keys, "700\n");
+        EXPECT_EQ(rig.cell(1, col::kAmount), "700.00");
     }
 }
 

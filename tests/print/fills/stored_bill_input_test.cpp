@@ -1,8 +1,11 @@
 // The print snapshot of a stored sale bill, as the save's print and REPRINT take it.
 #include "print/fills/stored_bill_input.h"
 
+#include "engine/entry/document_store.h"
+#include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "print/fills/foot_lines.h"
 #include "print/fills/print_lines.h"
 #include "print/fills/sale_bill_print.h"
 
@@ -21,6 +24,39 @@ entry::Document priced(entry::Document doc)
 {
     entry::calculate(doc, entry::kSaleKind);
     return doc;
+}
+
+const entry::DocKind* const kKinds[] = {&entry::kSaleKind,        &entry::kPurchaseKind,
+                                        &entry::kSalesReturnKind, &entry::kPurchaseReturnKind,
+                                        &entry::kStockInKind,     &entry::kStockOutKind};
+
+// `doc` worked out and saved by `kind`'s store.
+void storeAs(const entry::DocKind& kind, entry::Document doc)
+{
+    for (entry::Line& l : doc.lines)
+        entry::priceLine(l, entry::pricingRules(kind, doc.header.saleType, 0));
+    ASSERT_FALSE(entry::calculate(doc, kind));
+    const entry::SaveResult saved = entry::DocumentStore(kind).save(doc, test::kSaleTime);
+    ASSERT_TRUE(saved.saved) << kind.texts.windowName << ": " << saved.message.toStdString();
+}
+
+entry::SundryRow absolute(const char* name, double amount)
+{
+    entry::SundryRow s;
+    s.sun_name = QString::fromLatin1(name);
+    s.sun_amt = amount;
+    s.sun_type = QString::fromLatin1(entry::kAdditive);
+    s.sun_ef = QStringLiteral("Absolute");
+    return s;
+}
+
+// The foot lines as "caption=value", captions and values trimmed.
+QStringList footOf(const PrintInput& in)
+{
+    QStringList foot;
+    for (const FootLine& f : footLines(in))
+        foot << f.caption.trimmed() + u'=' + f.value.trimmed();
+    return foot;
 }
 
 }  // namespace
@@ -140,6 +176,54 @@ TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePart
     test::RecordingOutput out;
     EXPECT_EQ(printStoredBill(entry::kSaleKind, 2, out).error, QString());
     EXPECT_EQ(out.previewed.size(), 1u);
+}
+
+// A sundry typed below an empty sundry row prints in its place among the foot lines, and the
+// net printed under them counts it, in every kind.
+TEST(StoredBillInput, ASundryBelowAnEmptyRowPrintsAndCountsInTheNetInEveryKind)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    G().D_prv_bal_show = 0;
+    G().d_rpt_due_pt = 0;
+    for (const entry::DocKind* kind : kKinds) {
+        entry::Document doc = test::saleBill(1, {test::saleLine("Book", 10, 100, 0)});
+        doc.sundries = {absolute("PACKING", 100), {}, absolute("FREIGHT", 20)};
+        storeAs(*kind, doc);
+        const StoredBillInput stored = storedBillInput(*kind, 1);
+        ASSERT_TRUE(stored.input) << kind->texts.windowName;
+        EXPECT_EQ(footOf(*stored.input), QStringList({"Add PACKING=100.00", "Add FREIGHT=20.00",
+                                                      "Round off (-)=.00", "NET AMOUNT=1,120.00"}))
+            << kind->texts.windowName;
+    }
+}
+
+// A bill of a charge alone (a freight bill) is found by REPRINT like any other stored bill.
+TEST(StoredBillInput, ADocumentOfSundriesAloneIsReprintedInEveryKind)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    G().RPT_NO = 1;
+    G().D_ST_AD_SALE = 1;
+    G().D_RPT_PV = 1;
+    G().D_prv_bal_show = 0;
+    G().d_rpt_due_pt = 0;
+    test::RecordingOutput out;
+    size_t previewed = 0;
+    for (const entry::DocKind* kind : kKinds) {
+        entry::Document doc = test::saleBill(2, {});
+        doc.sundries = {absolute("FREIGHT INWARD", 250)};
+        storeAs(*kind, doc);
+        const StoredBillInput stored = storedBillInput(*kind, 2);
+        ASSERT_TRUE(stored.input) << kind->texts.windowName << ": " << stored.message.toStdString();
+        EXPECT_EQ(stored.input->doc.party.name, QStringLiteral("Ravi Stores"));
+        EXPECT_EQ(footOf(*stored.input), QStringList({"Add FREIGHT INWARD=250.00",
+                                                      "Round off (-)=.00", "NET AMOUNT=250.00"}))
+            << kind->texts.windowName;
+        const SaleBillPrinted done = printStoredBill(*kind, 2, out, PrintRoute::Reprint);
+        EXPECT_EQ(done.error, QString()) << kind->texts.windowName;
+        EXPECT_EQ(out.previewed.size(), ++previewed) << kind->texts.windowName;
+    }
 }
 
 TEST(StoredBillPreviousDues, AreTheBalanceBeforeTheBillWhateverCameLater)

@@ -168,5 +168,38 @@ TEST_F(BillEditCells, APickLeavesTheRowsSerialAsTyped)
     }
 }
 
+// F7 on line 1 of three: the purchase and the sale return write each moved quantity, rate and
+// amount back as a plain number (1,234.50 arrives as 1234.5), the purchase return moves every
+// cell's text as it stood (1,234.50 stays 1,234.50); the tax percent moves as it stands in all.
+TEST_F(BillEditCells, F7MovesTheLinesBelowPlainOrAsTheyStoodByWindow)
+{
+    struct Case {
+        const entry::EditMode& mode;
+        const char *qty, *rate, *amount;  // the old line 2, now in row 1
+    };
+    for (const Case& c : {Case{entry::kPurchaseEdit, "2", "1234.5", "2469"},
+                          Case{entry::kSalesReturnEdit, "2", "1234.5", "2469"},
+                          Case{entry::kPurchaseReturnEdit, "2.00", "1,234.50", "2,469.00"}}) {
+        SCOPED_TRACE(c.mode.windowName);
+        openEdit(c.mode);
+        window = edit;
+        typeLine(1, "a7", "1", "10");
+        typeLine(2, "b1", "2", "1234.5");
+        typeLine(3, "c3", "3", "40");
+        ASSERT_EQ(cell(2, 3), "1,234.50");
+        onItems(1, 1);
+        key(Qt::Key_F7);
+        EXPECT_EQ(cell(1, 1), "BOLT");
+        EXPECT_EQ(cell(1, 2), c.qty);
+        EXPECT_EQ(cell(1, 3), c.rate);
+        EXPECT_EQ(cell(1, 4), c.amount);
+        EXPECT_EQ(cell(1, 5), "5");
+        EXPECT_EQ(cell(2, 1), "CLAMP");
+        EXPECT_EQ(cell(3, 1), "") << "the row the last line left";
+        EXPECT_EQ(caption("lbltot"), "2,589.00") << "2469 and 120: the totals keep the values";
+        ui::Windows::closeAll();
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test

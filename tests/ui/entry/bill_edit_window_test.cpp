@@ -612,6 +612,46 @@ TEST_F(BillEditEntry, ThePaymentModeBeginsWithTheTypedLettersAndPaysTheNet)
     EXPECT_EQ(focusName(), "txtdt") << "No: back to the date";
 }
 
+// Enter on the payment list's blank entry takes no account and moves to the payment box: from
+// the box the list stays as it stood, from the list itself the list goes as it loses the focus.
+TEST_F(BillEditEntry, EnterOnThePaymentListsBlankEntryOnlyMovesTheFocus)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
+    addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
+    addAccount(QStringLiteral("Bank One"), QStringLiteral("Bank Accounts"));
+    struct Route {
+        const char* name;
+        bool fromList;
+        bool listShown;  // after the Enter
+    };
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        for (const Route& r : {Route{"the box's second Enter", false, true},
+                               Route{"Enter in the list", true, false}}) {
+            SCOPED_TRACE(std::string(mode->windowName) + ", " + r.name);
+            openEdit(*mode);
+            typeLine(1, "c3", "1", "10");
+            box("TXTPAYMENT")->setText(QStringLiteral("5.00"));
+            box("TXTPAYMOD")->setFocus();
+            enter();  // the first Enter on the empty box shows the list on its blank entry
+            ASSERT_TRUE(list("tlist")->isVisible());
+            ASSERT_EQ(highlighted("tlist"), "  ");
+            if (r.fromList) {
+                key(Qt::Key_Down);  // into the list on Cash
+                key(Qt::Key_Up);    // onto the blank entry
+                ASSERT_EQ(focusName(), "tlist");
+                ASSERT_EQ(highlighted("tlist"), "  ");
+            }
+            enter();
+            EXPECT_EQ(focusName(), "TXTPAYMENT");
+            EXPECT_EQ(box("TXTPAYMOD")->text(), "");
+            EXPECT_EQ(box("TXTPAYMENT")->text(), "5.00");
+            EXPECT_EQ(list("tlist")->isVisible(), r.listShown);
+            ui::Windows::closeAll();
+        }
+    }
+}
+
 TEST_F(BillEditEntry, TheTypedDateBoxGivesTheDateBoxItsDate)
 {
     openEdit();

@@ -63,13 +63,15 @@ TEST_F(GridFigures, AProductPutIntoALineShowsItsRateAndAmountAsTheCellEditorWrit
     struct Case {
         const char* window;
         std::function<QWidget*()> open;
-        const char* boxRate;   // row 1, BIG through the product box
-        const char* backRate;  // row 2, HALF handed back by the product master
+        const char* boxRate;              // row 1, BIG through the product box
+        const char* backRate;             // row 2, HALF handed back by the product master
+        const char* backAmount = "1.00";  // 2 of HALF
     };
     const Case cases[] = {
         {"sale", [this] { return openEntry<ui::SaleWindow>(); }, "1,251", "0.5"},
+        // the box, and the hand-back behind its rate cell, leave the price to be typed
         {"purchase (the box leaves the rate to be typed)",
-         [this] { return openEntry<ui::PurchaseWindow>(); }, "0", "0.5"},
+         [this] { return openEntry<ui::PurchaseWindow>(); }, "0", "0.5", "0"},
         {"sales return", [this] { return openEntry<ui::SalesReturnWindow>(); }, "1,251", "0.5"},
         {"purchase return", [this] { return openEntry<ui::PurchaseReturnWindow>(); }, "1,251",
          "0.5"},
@@ -99,7 +101,7 @@ TEST_F(GridFigures, AProductPutIntoALineShowsItsRateAndAmountAsTheCellEditorWrit
         enter();
         EXPECT_EQ(cell(2, 4), "2.00");
         EXPECT_EQ(cell(2, 6), c.backRate);
-        EXPECT_EQ(cell(2, 7), "1.00");
+        EXPECT_EQ(cell(2, 7), c.backAmount);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

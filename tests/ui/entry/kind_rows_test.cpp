@@ -1,6 +1,5 @@
-// What each entry window does where the kinds' windows differ, a row per window: how its sundry
-// cells are written, what a second Enter on the empty party box takes, which product F6 shows
-// the earlier lines of and where Enter leads on a line that takes the whole stock.
+// What each entry window does with its sundry cells where the kinds' windows differ, a row per
+// window: how the master's, a typed and a moved amount are written and netted.
 #include "engine/shell/globals.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"

@@ -71,6 +71,14 @@ protected:
     {
         return grid(name)->text(row, col);
     }
+    // `text` typed on the item grid's cell (row, col), then Enter.
+    void typeInCell(int row, int col, const QString& text)
+    {
+        grid()->setCurrentCell(row, col);
+        grid()->setFocus();
+        keys(text);
+        enter();
+    }
     // From the number box to the first item cell, as the counter does it.
     void header(const char* customer)
     {
@@ -352,6 +360,55 @@ TEST_F(OrderWindowTest, TheCancelWindowsLinesAreTypedWithoutMrpOrShadeAndStoredN
     EXPECT_EQ(rowCount(file, "KOT"), 0);
 }
 
+// The order, cancel and claim windows write a typed quantity or rate into its cell exactly as
+// typed and work the amount out from the number it begins with (none: 0); the pick's figures,
+// a worked-out amount and the lines F7 moves up show plain numbers.
+TEST_F(OrderWindowTest, AQuantityOrRateCellKeepsItsTypedTextBesideTheAmountOfItsNumber)
+{
+    struct Typed {
+        int col;
+        const char* text;
+        const char *qty, *rate, *amount;  // the cells after it
+    };
+    const Typed steps[] = {
+        {4, "2 pcs", "2 pcs", "12.5", "25"},
+        {4, "pcs", "pcs", "12.5", "0"},
+        {4, "1.50", "1.50", "12.5", "19"},
+        {5, "10 rs", "1.50", "10 rs", "15"},
+    };
+    struct Window {
+        OrderWindow::Mode mode;
+        const entry::OrderKind& kind;
+    };
+    for (const Window& w : {Window{OrderWindow::Mode::Entry, entry::kOrderKind},
+                            Window{OrderWindow::Mode::Cancel, entry::kOrderCancelKind},
+                            Window{OrderWindow::Mode::Entry, entry::kClaimKind}}) {
+        SCOPED_TRACE(w.kind.windowName);
+        open(w.mode, w.kind);
+        typeInCell(1, 1, "CR");
+        ASSERT_EQ(cell(1, 1), "CROWN");
+        EXPECT_EQ(cell(1, 4), "1");
+        EXPECT_EQ(cell(1, 5), "12.5");
+        for (const Typed& t : steps) {
+            SCOPED_TRACE(t.text);
+            typeInCell(1, t.col, QString::fromLatin1(t.text));
+            EXPECT_EQ(cell(1, 4), t.qty);
+            EXPECT_EQ(cell(1, 5), t.rate);
+            EXPECT_EQ(cell(1, 6), t.amount);
+        }
+        // F7 writes the lines it moves up again from their numbers.
+        typeInCell(2, 1, "BR");
+        typeInCell(2, 4, "3 box");
+        ASSERT_EQ(cell(2, 4), "3 box");
+        grid()->setCurrentCell(1, 1);
+        grid()->setFocus();
+        key(Qt::Key_F7);
+        EXPECT_EQ(cell(1, 1), "BRIDGE");
+        EXPECT_EQ(cell(1, 4), "3");
+        EXPECT_EQ(cell(1, 6), "450");
+        ui::Windows::closeAll();
+    }
+}
 // The cancel window lists every line's staff, and its recall leaves the staff box as it was.
 TEST_F(OrderWindowTest, TheCancelWindowListsEveryStaffAndItsRecallKeepsTheStaffBox)
 {

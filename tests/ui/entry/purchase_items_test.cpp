@@ -7,6 +7,7 @@
 #include "engine/shell/globals.h"
 #include "support/store_rows.h"
 #include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
@@ -15,6 +16,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
+#include "ui/masters/product_taker.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -383,6 +385,35 @@ TEST_F(PurchaseItems, AProductMadeWithF3ComesBackWithItsPriceLessDiscountAndItsR
     EXPECT_FALSE(grid("MF3")->isVisible()) << "no earlier purchases";
     EXPECT_EQ(items()->row(), 2);
     EXPECT_EQ(items()->col(), 2);
+}
+
+// The master's hand-back shows the product's price less its discount in RATE, but puts no
+// price into the line: the price and discount dialog opens on 0 and 0 for the bill's own price.
+TEST_F(PurchaseItems, AProductMadeWithF3LeavesTheLinesPriceToThePriceDialog)
+{
+    G().D_batch_w_s = 0;
+    ui::PurchaseWindow* w = openPurchaseWindow();
+    key(Qt::Key_F3);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != w && top->isVisible() && top->objectName() == "FRMSC")
+            top->hide();
+    addProduct("2", "Wheat", 100);
+    activate(w);
+    static_cast<ui::ProductTaker*>(w->findChild<ui::ItemGrid*>())
+        ->takeProduct(QStringLiteral("Wheat"), true);
+    EXPECT_EQ(cell(1, 6), "90") << "price 100 less its 10 %";
+    const entry::Line& line = w->document().lines.at(0);
+    EXPECT_EQ(line.BFD_RATE, 0);
+    EXPECT_EQ(line.SDISP, 0);
+    onItems(1, 4);
+    keys("2");
+    enter();
+    EXPECT_EQ(w->document().totals.NETTOT, 0) << "nothing priced yet";
+    enter();  // UNIT
+    auto* price = opened<ui::PriceDiscountDialog>();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->findChild<QLineEdit*>("TXTPRICE")->text(), "0");
+    EXPECT_EQ(price->findChild<QLineEdit*>("TXTDIS")->text(), "0");
 }
 
 TEST_F(PurchaseItems, F7OnTheLastLineBlanksOnlyThatLine)

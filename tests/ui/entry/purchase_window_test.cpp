@@ -711,6 +711,81 @@ TEST_F(PurchaseSundries, ReprintPrintsTheStoredBillByItsFormatAndFormatFivePrint
     }
 }
 
+// A supplier's bill that is freight alone, typed with no item line: saved with its sundry and
+// its header, brought back by its number with the supplier and the payment, and reprinted.
+TEST_F(PurchaseSundries, AFreightBillOfASundryAloneIsSavedRecalledAndReprinted)
+{
+    openPurchase();
+    box("TXTNAME")->setFocus();
+    keys("gupta");
+    enter();
+    onCell("MF6", 1, 1);
+    keys("freight i");
+    enter();
+    onCell("MF6", 1, 4);
+    keys("250");
+    enter();
+    ASSERT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "250.00");
+    box("TXTPAYMOD")->setFocus();
+    keys("c");
+    enter();
+    box("TXTPAYMENT")->setFocus();
+    keys("100");
+    messages->clear();
+    messages->answer(true);  // SAVE INVOICE
+    enter();
+    EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"});
+    EXPECT_EQ(count("PUR", "BILL_NO = 1"), 0);
+    EXPECT_EQ(count("PSUND", "BILL_NO = 1 AND SL = 1 AND DES1 = 'Freight Inward'"), 1);
+    EXPECT_EQ(count("DNOTE_PUR", "BILL_NO = 1"), 1);
+    EXPECT_EQ(count("DPUR",
+                    "BILL_NO = 1 AND WT_NAME = 'GUPTA TRADERS' AND D_OTHER_AMT = 250 "
+                    "AND PAYMENT = 100 AND DUES = 150"),
+              1);
+    EXPECT_EQ(box("txtkot")->text(), "2") << "the next bill";
+    ui::Windows::closeAll();
+
+    messages->clear();
+    recall(1);
+    EXPECT_EQ(shown(), QStringList()) << "found, not \"PURCHASE BILL_NO NOT FOUND  \"";
+    EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+    EXPECT_EQ(cell("MF2", 1, 1), "");
+    EXPECT_EQ(cell("MF6", 1, 1), "Freight Inward");
+    EXPECT_EQ(cell("MF6", 1, 4), "250");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "100.00");
+    EXPECT_EQ(box("TXTDUES")->text(), "150");
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "250.00");
+
+    G().RPT_NO = 1;
+    G().D_RPT_PV = 1;
+    click("CMDRP");
+    EXPECT_EQ(shown(), QStringList());
+    ASSERT_EQ(printer.previewed.size(), 1u);
+    EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "GUPTA"));
+}
+
+// The sundries' sums write the second tax again at a deducting row: on an IGST bill its total
+// shows the point alone, as "#.##" writes 0, where the item sums leave it empty.
+TEST_F(PurchaseSundries, AnIgstDeductionWritesTheSecondTaxTotalAsAPoint)
+{
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+    entry::Line l = typedLine(QStringLiteral("Rice"), 10, 100);
+    l.IGST_RATE = l.TAXP = 5;
+    l.CGST_RATE = l.SGST_RATE = 2.5;
+    storeDocument(entry::kPurchaseKind,
+                  todays(1, QStringLiteral("GUPTA TRADERS"), {l}, QStringLiteral("IGST")));
+    recall(1);
+    EXPECT_EQ(caption("LBL_TOT_TX_AMT2_CP"), "");
+    EXPECT_EQ(caption("LBLTX11_AMT"), "");
+    onCell("MF6", 1, 1);
+    keys("di");
+    enter();
+    EXPECT_EQ(caption("LBLTX1_AMT"), "47.5");
+    EXPECT_EQ(caption("LBLTX11_AMT"), ".");
+    EXPECT_EQ(caption("LBL_TOT_TX_AMT2_CP"), ".");
+}
+
 TEST_F(PurchaseSundries, ADrillDownOpensTheStoredBill)
 {
     storeBill(1);

@@ -194,11 +194,13 @@ TEST_F(SaleReturnEditFooter, EnterOnThePaymentListsBlankEntryTakesNoAccount)
     enters(6);
     ASSERT_EQ(focusName(), "TXTPAYMOD");
     box("TXTPAYMENT")->setText(QStringLiteral("5.00"));
-    // Two Enters on the empty box, or "c" typed, down into the list and up onto its blank entry.
+    // Two Enters on the empty box, or "c" typed, down into the list and up onto its blank entry:
+    // the box's Enter leaves the list as it stood, the list goes as it loses the focus.
     const struct {
         const char* typed;
         const char* mode;
-    } ways[] = {{"", ""}, {"c", "c"}};
+        bool listShown;
+    } ways[] = {{"", "", true}, {"c", "c", false}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.typed);
         box("TXTPAYMOD")->setFocus();
@@ -215,7 +217,7 @@ TEST_F(SaleReturnEditFooter, EnterOnThePaymentListsBlankEntryTakesNoAccount)
         EXPECT_EQ(focusName(), "TXTPAYMENT");
         EXPECT_EQ(box("TXTPAYMOD")->text(), way.mode);
         EXPECT_EQ(box("TXTPAYMENT")->text(), "5.00");
-        EXPECT_FALSE(list("tlist")->isVisible());
+        EXPECT_EQ(list("tlist")->isVisible(), way.listShown);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "ui/kit/grid.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -91,6 +92,42 @@ TEST_F(SaleStore, AHundredLineBillOfAProductWithAnOpeningStockInTheMasterIsSaved
     EXPECT_EQ(file.scalar("SELECT SUM(STOCK) FROM \"4SCHEEMS\" WHERE SG_NAME = 'SOAP BAR'")
                   .toDouble(),
               10);
+}
+
+// A sundry typed in row 3 below an empty row 2 counts in the net the counter sees, is saved
+// under its own row beside the one in row 1, and comes back into row 3 with the same net.
+TEST_F(SaleStore, ASundryTypedBelowAnEmptySundryRowIsSavedCountedAndRecalledInItsRow)
+{
+    file.exec("UPDATE \"4SCHEEM\" SET PRICE = 10");
+    addSundry("PACKING", "Additive", "Absolute", 100);
+    addSundry("FREIGHT", "Additive", "Absolute", 20);
+    G().D_flex = 4;
+    G().d_n_stock_bill = 1;
+    G().D_BILL_SUNDRY_SALE = 1;
+    openSale();
+    onItems(1, 1);
+    takeThroughBox("pe");
+    keys("2");
+    enter();
+    for (const auto& [row, typed] : {std::pair{1, "pa"}, std::pair{3, "fr"}}) {
+        onCell("MF6", row, 1);
+        keys(typed);
+        enter();
+    }
+    ASSERT_EQ(cell("MF6", 3, 1), "FREIGHT");
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "140.00") << "20 of Pen, 100 and 20";
+    saveForRavi();
+    EXPECT_EQ(count("SUND", "SUN_SL = 1 AND DES1 = 'PACKING'"), 1);
+    EXPECT_EQ(count("SUND", "SUN_SL = 3 AND DES1 = 'FREIGHT'"), 1);
+    EXPECT_EQ(count("SUND"), 2);
+    EXPECT_EQ(count("DSALE", "NET_AMOUNT = 140 AND D_SUND_TOT = 120"), 1);
+
+    recall(1);
+    EXPECT_EQ(cell("MF6", 1, 1), "PACKING");
+    EXPECT_EQ(cell("MF6", 2, 1), "");
+    EXPECT_EQ(cell("MF6", 3, 1), "FREIGHT");
+    EXPECT_EQ(cell("MF6", 3, 4), "20");
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "140.00");
 }
 
 TEST_F(SaleStore, RefusedBillsStayOnScreen)

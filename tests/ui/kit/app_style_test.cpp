@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -679,6 +680,42 @@ TEST(AppStyle, APanelsFrameLooksAsThePlainStyleDrawsIt)
                           .pixels,
                       0)
                 << window.name().toStdString() << (enabled ? "" : ", disabled");
+}
+
+// The pictures the style keeps live in Qt's pixmap cache, which drops them under its cost limit:
+// boxes, buttons, scroll bars and heading sections drawn after the cache was emptied, or with a
+// cache too small to keep any, look as they do when kept.
+TEST(AppStyle, ItsPicturesLookTheSameWhateverQtsPixmapCacheKeeps)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    const int limit = QPixmapCache::cacheLimit();
+    struct Keeping {
+        const char* what;
+        int limitKb;
+        bool emptied;
+    };
+    for (const Keeping& k : {Keeping{"emptied before each drawing", limit, true},
+                             Keeping{"too small to keep any picture", 1, false}}) {
+        QPixmapCache::setCacheLimit(k.limitKb);
+        for (int time = 1; time <= 2; ++time) {
+            if (k.emptied)
+                QPixmapCache::clear();
+            const Apart box = apart(drawn(kBoxes[1], &mine), drawn(kBoxes[1], plain.get()));
+            EXPECT_LE(box.pixels, 8) << k.what << ", time " << time;
+            EXPECT_LE(box.most, 1) << k.what << ", time " << time;
+            EXPECT_EQ(apart(drawnButton(&mine, kButtonColour, true, true, false, false),
+                            drawnButton(plain.get(), kButtonColour, true, true, false, false))
+                          .pixels,
+                      0)
+                << k.what << ", time " << time;
+            EXPECT_EQ(apart(drawn(kBars[4], &mine), drawn(kBars[4], plain.get())).pixels, 0)
+                << k.what << ", time " << time;
+            EXPECT_EQ(apart(shownTable(kTables[1], false), shownTable(kTables[1], true)).pixels, 0)
+                << k.what << ", time " << time;
+        }
+    }
+    QPixmapCache::setCacheLimit(limit);
 }
 
 TEST(AppStyle, TheProgramTakesItOnceAndKeepsIt)

@@ -33,7 +33,7 @@ struct Form : QWidget {
             layout->addWidget(w);
         show();
         activateWindow();
-        QTest::qWaitForWindowActive(this);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
     }
 };
 
@@ -66,21 +66,46 @@ TEST(EnterChain, EnterGoesForwardAndUpGoesBackWhereWanted)
     EXPECT_TRUE(form.b->hasFocus());
 }
 
-TEST(EnterChain, AFailedCheckKeepsTheFocusAndAHiddenBoxIsSkipped)
+TEST(EnterChain, AFailedCheckKeepsTheFocus)
 {
     Form form;
     bool pass = false;
     auto* chain = new EnterChain(&form);
     chain->add(form.a, [&] { return pass; }).add(form.b).add(form.c);
-    form.b->hide();
     form.a->setFocus();
     QTest::keyClick(form.a, Qt::Key_Return);
     EXPECT_TRUE(form.a->hasFocus());
     pass = true;
     QTest::keyClick(form.a, Qt::Key_Return);
-    EXPECT_TRUE(form.c->hasFocus());
-    QTest::keyClick(form.c, Qt::Key_Up);
-    EXPECT_TRUE(form.c->hasFocus()) << "Up stays unless the window wants it";
+    EXPECT_TRUE(form.b->hasFocus());
+    QTest::keyClick(form.b, Qt::Key_Up);
+    EXPECT_TRUE(form.b->hasFocus()) << "Up stays unless the window wants it";
+}
+
+// Enter, or Up where it goes back, towards a box that cannot take the focus (hidden or
+// disabled) leaves the focus where it is and says nothing; the box after it is not reached.
+TEST(EnterChain, ABoxThatCannotTakeTheFocusKeepsItWhereItIs)
+{
+    ScriptedMessagesScope messages;
+    struct Case {
+        const char* name;
+        void (*block)(QWidget*);
+    };
+    for (const Case& c : {Case{"hidden", [](QWidget* w) { w->hide(); }},
+                          Case{"disabled", [](QWidget* w) { w->setEnabled(false); }}}) {
+        SCOPED_TRACE(c.name);
+        Form form;
+        auto* chain = new EnterChain(&form, /*upGoesBack=*/true);
+        chain->add(form.a).add(form.b).add(form.c);
+        c.block(form.b);
+        form.a->setFocus();
+        QTest::keyClick(form.a, Qt::Key_Return);
+        EXPECT_TRUE(form.a->hasFocus());
+        form.c->setFocus();
+        QTest::keyClick(form.c, Qt::Key_Up);
+        EXPECT_TRUE(form.c->hasFocus());
+        EXPECT_TRUE(messages->texts().isEmpty());
+    }
 }
 
 TEST(FocusPaint, ABoxTurnsRedOnFocusAndWhiteOnChangeOrLeave)

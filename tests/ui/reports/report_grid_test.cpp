@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTest>
+
+#include <cmath>
 
 using namespace lekha::ui;
 
@@ -38,6 +41,17 @@ public:
     }
     mutable int made = 0;
 };
+
+// The grid as it looks with the style's own cells in place of its own.
+QImage drawnByTheStyle(ReportGrid& g)
+{
+    QAbstractItemDelegate* kept = g.itemDelegate();
+    QStyledItemDelegate styles;
+    g.setItemDelegate(&styles);
+    const QImage image = g.grab().toImage();
+    g.setItemDelegate(kept);
+    return image;
+}
 
 }  // namespace
 
@@ -110,11 +124,15 @@ TEST(ReportGrid, PaintsItsCellsAsTheStylesCellsLook)
     g.setBodyTextColour(QColor(0, 0, 128));
     g.setColumnWidthTwips(2, 700);
     g.setCellColours(kEnter, kLeave);
-    g.setLeastRows(8);
+    g.setLeastRows(10);
     g.fill({"SL", "NAME", "AMOUNT", "NOTE"},
            rowsOf({{"Ravi Traders", "1,00,000.00 Dr", "paid"},
                    {"A party whose name is far wider than its column", "5.00 Cr"},
                    {"", "", "two\nlines"},
+                   {"AVAWAY To Ta Yo LT", "office ff fi fl", "Ravi Traders"},
+                   {QString::fromUtf8("CAFÉ Ñandú ±½ ÆØÅ ß"), "  blanks  around",
+                    "TOTAL" + QString(20, u' ')},
+                   {"Ravi Traders", "1,00,000.00 Dr", "paid"},
                    {"END"}}));
     g.setTextColour(2, 2, QColor(200, 0, 0));
     g.setCellColour(3, 1, QColor(255, 255, 150));
@@ -125,14 +143,35 @@ TEST(ReportGrid, PaintsItsCellsAsTheStylesCellsLook)
 
     for (const bool active : {true, false}) {
         g.setEnabled(active);
-        const QImage own = g.grab().toImage();
-        QAbstractItemDelegate* kept = g.itemDelegate();
-        QStyledItemDelegate styles;
-        g.setItemDelegate(&styles);
-        const QImage theStyles = g.grab().toImage();
-        g.setItemDelegate(kept);
-        EXPECT_EQ(own, theStyles) << (active ? "enabled" : "disabled");
+        EXPECT_EQ(g.grab().toImage(), drawnByTheStyle(g)) << (active ? "enabled" : "disabled");
     }
+}
+
+// A cell's text is cut short with an ellipsis exactly where the style's cells cut it: in a column
+// a pixel narrower than the text, as wide as it and a pixel wider, blanks after it or not.
+TEST(ReportGrid, CutsACellsTextShortExactlyWhereTheStylesCellsDo)
+{
+    ReportGrid g(3);
+    g.resize(420, 120);
+    const QStringList texts = {"1,00,000.00 Dr", "AVAWAY Traders", "TOTAL   "};
+    const QFontMetricsF metrics(g.font());
+    // A cell's text stands inside its margins and the line between cells.
+    g.fill({"SL", "TEXT"}, rowsOf({{"A"}}));
+    g.setColumnWidth(1, 100);
+    const int margins =
+        2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1) + 100 -
+        g.visualRect(g.model()->index(0, 1)).width();
+    for (const QString& text : texts)
+        for (const int past : {-1, 0, 1}) {
+            g.fill({"SL", "TEXT", "AGAIN"}, rowsOf({{text, text}}));
+            const int width = int(std::ceil(metrics.horizontalAdvance(text))) + margins + past;
+            g.setColumnWidth(1, width);
+            g.setColumnWidth(2, width);
+            g.show();
+            QApplication::processEvents();
+            EXPECT_EQ(g.grab().toImage(), drawnByTheStyle(g))
+                << text.toStdString() << ", " << past << " px past its width";
+        }
 }
 
 // The grid fills its lines in itself; they must stand where the view's own pen draws them, in

@@ -53,6 +53,7 @@ const entry::OrderKind kTableBillLines{
     // again with the tenth (orderLineAmount).
     .amountsAtRate = false,
     .productNotFoundMessage = kBarcodeNotFound,
+    .cellsAsTyped = true,
 };
 
 const entry::DocKind kTableBillKind{

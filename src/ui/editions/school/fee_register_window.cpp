@@ -41,6 +41,7 @@ ReportWindow* openFeeRegister()
     s.caption = QStringLiteral("SALE REGISTER");
     s.place = screenPlace();
     s.gridPlace = {120, 1560, 18735, 5295};
+    s.gridRows = 5000;  // 4999 numbered rows
     s.labels = {{"LBLHD1", {0, 0, 15135, 375}},      {"LBLHD2", {0, 480, 15135, 375}},
                 {"LBLHD3", {0, 960, 15135, 375}},    {"LBLDBTOT", {9400, 7300, 1500, 375}},
                 {"LBLCBTOT", {10700, 7300, 1500, 375}}};

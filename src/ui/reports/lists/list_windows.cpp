@@ -38,8 +38,7 @@ using Label = ReportSpec::Label;
 const QColor kHighlight(255, 100, 100);
 const QColor kSeparator(112, 146, 150);
 const QColor kTotalColour(239, 228, 170);
-// The transaction and order lists' grid: the heading row and rows 1 to 4999, numbered whether
-// used or not.
+// The lists' grid: the heading row and rows 1 to 4999, numbered whether used or not.
 constexpr int kListRows = 5000;
 // Behind the lists' labels, at every activation.
 const QColor kListBackground(230, 230, 249);
@@ -207,6 +206,7 @@ void openVoucherList()
     s.caption = QStringLiteral("REPORT");
     s.place = {100, 600, 19000, 10000};
     s.gridPlace = {360, 1440, 15615, 6975};
+    s.gridRows = kListRows;
     s.labels = listLabels();
     s.columns = {{"SL", 500},           {"DATE", 1500},         {"VCH/BILL NO", 1500},
                  {"PARTICULARS", 4000}, {"ITEM DETAILS", 4000}, {"QTY", 1500},
@@ -302,6 +302,7 @@ void openAccountVoucherList()
     s.caption = QStringLiteral("REPORT");
     s.place = {100, 600, 15000, 10000};
     s.gridPlace = {240, 1200, 13935, 6975};
+    s.gridRows = kListRows;
     s.labels = {
         {"LBLHD1", {0, 120, 15135, 615}, 9.75, true, Qt::AlignHCenter, QColor(0, 64, 0)},
         {"LBLHD2", {0, 720, 15135, 495}, 9.75, false, Qt::AlignHCenter},
@@ -363,6 +364,7 @@ void openSettlementList(const QString& name)
     s.caption = QStringLiteral("Form2");
     s.place = {100, 600, 20500, 10000};
     s.gridPlace = {360, 1560, 19500, 6975};
+    s.gridRows = kListRows;
     s.labels = {
         {"LBLHD1", {240, 360, 15135, 615}, 9.75, true, Qt::AlignHCenter, QColor(0, 64, 0)},
         {"LBLHD2", {240, 960, 15135, 495}, 9.75, true, Qt::AlignHCenter},

@@ -161,8 +161,10 @@ void openPartyItemSale()
     // Its rows carry no document.
     s.enter = [](ReportWindow&) {};
     s.setup = [product](ReportWindow& w) {
-        addNameBox(w, dialogs::pickEntries(kProductNames),
-                   [product](const QString& name) { *product = name; });
+        addNameBox(
+            w, dialogs::pickEntries(kProductNames),
+            [product](const QString& name) { *product = name; }, RefillList::Hides,
+            DownTakes::Second);
     };
     s.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {1440, 8760, 1695, 375}, [filledFor] {
         return partyItemExport(filledFor->kind, filledFor->period);

@@ -299,10 +299,19 @@ void RegisterHubWindow::publish()
         G().REGISTER_PARAMS = params();
 }
 
+bool RegisterHubWindow::openOnFirstEnter(PickBox* pick)
+{
+    if (!pick->box()->text().isEmpty() || m_listOpenedByEnter)
+        return false;
+    pick->showForFirstEnter();
+    m_listOpenedByEnter = true;
+    return true;
+}
+
 void RegisterHubWindow::enterInParty()
 {
     FocusPaint::paint(m_party, Qt::white);
-    if (m_partyPick->openOnFirstEnter())
+    if (openOnFirstEnter(m_partyPick))
         return;
     if (const auto name = dialogs::resolvePick(
             dialogs::kAccountPick, m_partyPick->highlightedText(), m_partyPick->text())) {
@@ -316,7 +325,7 @@ void RegisterHubWindow::enterInParty()
 void RegisterHubWindow::enterInItem()
 {
     FocusPaint::paint(m_item, Qt::white);
-    if (m_itemPick->openOnFirstEnter())
+    if (openOnFirstEnter(m_itemPick))
         return;
     if (const auto name =
             dialogs::resolvePick(kItemNames, m_itemPick->highlightedText(), m_itemPick->text())) {

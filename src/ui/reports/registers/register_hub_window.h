@@ -49,6 +49,8 @@ private:
     void publish();
     void enterInParty();
     void enterInItem();
+    // The first Enter on the hub's empty `pick` shows its list on the first entry: true.
+    bool openOnFirstEnter(PickBox* pick);
     void showAdministration(bool open);
     // Enter in the typed-date overlay TXTRDTW: its text as typed into the date box it lies over.
     void typedDateEnter();
@@ -62,6 +64,9 @@ private:
     PickBox* m_partyPick;
     QLineEdit* m_item;
     PickBox* m_itemPick;
+    // One mark for both pickers: the first Enter on an empty box of either opened its list, and
+    // from then on Enter on an empty box takes the highlighted entry.
+    bool m_listOpenedByEnter = false;
     QPushButton* m_itemSummary;
     QGroupBox* m_admin;
     QLineEdit* m_password;

@@ -176,6 +176,36 @@ TEST_F(TableBillWindowTest, APickedItemShowsItsPriceAndATypedFigureAddsATenthBef
     }
 }
 
+// A typed quantity or rate stands in its cell as typed; the amount is worked out from the
+// number it begins with.
+TEST_F(TableBillWindowTest, ATypedQuantityOrRateStandsAsTypedBesideItsAmount)
+{
+    open();
+    box("TXTNAME")->setFocus();
+    enter();
+    enter();
+    ASSERT_EQ(focusName(), "MF2");
+    keys("T");
+    enter();  // TEA at 10
+    struct Case {
+        int col;
+        const char *typed, *qty, *rate, *amount;
+    } cases[] = {{2, "2 pcs", "2 pcs", "10", "20"},
+                 {2, "pcs", "pcs", "10", "0"},
+                 {2, "2.0", "2.0", "10", "20"},
+                 {3, "12.50", "2.0", "12.50", "25"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid()->setCurrentCell(1, c.col);
+        grid()->setFocus();
+        keys(c.typed);
+        enter();
+        EXPECT_EQ(grid()->text(1, 2), c.qty);
+        EXPECT_EQ(grid()->text(1, 3), c.rate);
+        EXPECT_EQ(grid()->text(1, 4), c.amount);
+    }
+}
+
 TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
 {
     ticket(1, "TEA", 2, 10, 5);

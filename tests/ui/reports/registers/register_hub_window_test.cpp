@@ -123,6 +123,35 @@ TEST(RegisterHub, LoadsTheWorkingYearAndPublishesWhatItHoldsUntilItCloses)
     EXPECT_EQ(registers::registerParams(G()).period.startText, "01/04/2024");
 }
 
+// The hub's two pickers share one "list opened by Enter" mark: the first Enter on an empty box
+// shows that box's list on its first entry; from then on Enter on either empty box takes the
+// entry highlighted there (none, as the hub opened: the box stays empty) and goes on to ITEM
+// WISE SUMMERY.
+TEST(RegisterHub, ThePickersShareOneMarkOfTheListOpenedByEnter)
+{
+    struct Order {
+        const char *first, *firstList, *second, *secondList;  // the boxes and their lists
+    };
+    for (const Order& o : {Order{"Rtxtname", "RLIST", "ITNAME", "ITLIST"},
+                           Order{"ITNAME", "ITLIST", "Rtxtname", "RLIST"}}) {
+        SCOPED_TRACE(o.first);
+        Hub hub;
+        RegisterHubWindow* w = hub.open();
+        child(w, o.first)->setFocus();
+        press(Qt::Key_Return);
+        EXPECT_TRUE(child<PickList>(w, o.firstList)->isVisible());
+        EXPECT_EQ(focused(), child(w, o.first)) << "the first Enter opens the list";
+        child(w, o.second)->setFocus();
+        press(Qt::Key_Return);
+        EXPECT_EQ(child<PickList>(w, o.secondList)->currentRow(), -1)
+            << "nothing highlighted: the list the hub opened with, not opened again";
+        EXPECT_EQ(child(w, o.second)->text(), "");
+        EXPECT_EQ(focused(), child<QPushButton>(w, "Command1"));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST(RegisterHub, TheFirstDateMustBeADateOfTheWorkingYear)
 {
     Hub hub;
