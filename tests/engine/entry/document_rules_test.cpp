@@ -381,6 +381,48 @@ TEST(DocumentSundries, ASundryBelowAnEmptyRowIsStoredInItsRowAndCountedInEveryKi
     }
 }
 
+// An absolute sundry's amount typed past the paise stands in its cell, its stored DES4 and its
+// recall as typed, and the net is worked from that one figure: a recalled document saved
+// unchanged writes the same net and postings, in every kind.
+TEST(DocumentSundries, ATypedAmountIsNettedStoredAndRecalledAsOneFigureInEveryKind)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    const char* const cases[] = {"0.125", "2.005", "1,234.565"};
+    qint64 number = 1;
+    for (const DocKind* kind : kKinds)
+        for (const char* typed : cases) {
+            const std::string what = std::string(kind->texts.windowName) + ' ' + typed;
+            Document doc = document(number, {kindLine(*kind, "Pen", 10, 100)});
+            takeSundry(doc, 1,
+                       {QStringLiteral("FREIGHT"), QLatin1String(kAdditive),
+                        QStringLiteral("Absolute"), 50});
+            typeSundryCell(doc, 1, 4, QString::fromLatin1(typed));
+            ASSERT_FALSE(calculate(doc, *kind)) << what;
+            doc.payments = {cash(1000)};
+            ASSERT_TRUE(b.put(*kind, doc).saved) << what;
+            EXPECT_EQ(b.file
+                          .scalar(QStringLiteral("SELECT DES4 FROM %1 WHERE BILL_NO = ?")
+                                      .arg(db::yt(kind->sundryTable)),
+                                  {number})
+                          .toString(),
+                      QString::fromLatin1(typed))
+                << what;
+
+            const LoadResult back = DocumentStore(*kind).load(number);
+            ASSERT_TRUE(back.found) << what;
+            ASSERT_FALSE(back.document.sundries.empty()) << what;
+            EXPECT_EQ(sundryCells(back.document.sundries[0]).amount, QString::fromLatin1(typed))
+                << what;
+            EXPECT_EQ(back.document.totals.NETTOT, doc.totals.NETTOT)
+                << what << ": the net it was saved with";
+            const QStringList rows = b.rows();
+            ASSERT_TRUE(b.put(*kind, back.document).saved) << what;
+            EXPECT_EQ(b.rows(), rows) << what << ": saved unchanged";
+            ++number;
+        }
+}
+
 // A supplier's bill of a charge alone (freight, loading) has no item line: its sundries, note
 // row, header and postings are stored, and it comes back by its number, in every kind.
 TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledInEveryKind)
