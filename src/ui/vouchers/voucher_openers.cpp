@@ -1,6 +1,5 @@
 #include "ui/shell/opener_rows.h"
 
-#include "engine/shell/globals.h"
 #include "ui/vouchers/voucher_window.h"
 
 namespace lekha::ui {
@@ -12,8 +11,7 @@ using vouchers::VoucherKindId;
 // A voucher's ADD command draws the next number.
 OpenerRow addCommand(const char* window, VoucherKindId kind)
 {
-    return {window, [kind](const Opening&) { VoucherWindow::open(kind); },
-            [](const Opening&) { G().OPEN_BILL_NO = 0; }};
+    return {window, [kind](const Opening&) { VoucherWindow::open(kind); }};
 }
 
 }  // namespace
