@@ -59,6 +59,9 @@ struct Look {
     bool changesOnlyANumber = false;
     // After a cancel the number box shows 0 until a number is typed, rather than the next one.
     bool cancelLeavesZero = false;
+    // The grid is one stop of the window's Tab order: Tab in it goes on to the next control,
+    // rather than from cell to cell.
+    bool tabLeavesGrid = false;
 };
 
 const Look& lookOf(VoucherKindId kind)
@@ -68,9 +71,14 @@ const Look& lookOf(VoucherKindId kind)
                               .colour = QColor(255, 232, 221),
                               .widthTwips = 20500,
                               .numberCaption = "SERIAL  NO",
-                              .cancelLeavesZero = true};
-    static const Look receipt{
-        "FRMNKOTR", "RECEIVE ENTRY SYSTEM", QColor(233, 191, 221), 20500, false, "Receipt No"};
+                              .cancelLeavesZero = true,
+                              .tabLeavesGrid = true};
+    static const Look receipt{.name = "FRMNKOTR",
+                              .caption = "RECEIVE ENTRY SYSTEM",
+                              .colour = QColor(233, 191, 221),
+                              .widthTwips = 20500,
+                              .numberCaption = "Receipt No",
+                              .tabLeavesGrid = true};
     static const Look journal{.name = "FRMJVNAD",
                               .caption = "JOURNAL  ENTRY SYSTEM",
                               .colour = QColor(255, 224, 192),
@@ -81,7 +89,8 @@ const Look& lookOf(VoucherKindId kind)
                               .numberLabelTopTwips = 120,
                               .dateLabelLeftTwips = 4320,
                               .changesOnlyANumber = true,
-                              .cancelLeavesZero = true};
+                              .cancelLeavesZero = true,
+                              .tabLeavesGrid = true};
     static const Look contra{.name = "FRMCNAD",
                              .caption = "CONTRA  ENTRY SYSTEM",
                              .colour = QColor(255, 226, 138),
@@ -90,13 +99,20 @@ const Look& lookOf(VoucherKindId kind)
                              .gridTwips = QRect(240, 1320, 17775, 3975),
                              .dateLeftTwips = 5040,
                              .refusesNoDate = true,
-                             .cancelLeavesZero = true};
-    static const Look debitNote{
-        "FRMNKOT_DR",   "DEBIT NOTE ENTRY SYSTEM", QColor(255, 232, 221), 19500, true,
-        "DEBIT NOTE NO"};
-    static const Look creditNote{
-        "FRMNKOT_CR",    "CREDIT NOTE ENTRY SYSTEM", QColor(203, 228, 220), 19500, true,
-        "CREDIT NOTE NO"};
+                             .cancelLeavesZero = true,
+                             .tabLeavesGrid = true};
+    static const Look debitNote{.name = "FRMNKOT_DR",
+                                .caption = "DEBIT NOTE ENTRY SYSTEM",
+                                .colour = QColor(255, 232, 221),
+                                .widthTwips = 19500,
+                                .opensOnParty = true,
+                                .numberCaption = "DEBIT NOTE NO"};
+    static const Look creditNote{.name = "FRMNKOT_CR",
+                                 .caption = "CREDIT NOTE ENTRY SYSTEM",
+                                 .colour = QColor(203, 228, 220),
+                                 .widthTwips = 19500,
+                                 .opensOnParty = true,
+                                 .numberCaption = "CREDIT NOTE NO"};
     switch (kind) {
         case VoucherKindId::Receipt:
             return receipt;
@@ -178,6 +194,7 @@ void VoucherWindow::build()
     FocusPaint::install(m_date, FocusPaint::OnLeave);
 
     m_grid = new VoucherGrid(m_voucher, *this, this);
+    m_grid->setTabKeyNavigation(!look.tabLeavesGrid);
     const QRect grid = look.gridTwips;
     const QRect dues = look.duesTwips;
     m_grid->setGeometry(receipt ? pxRect(240, 2400, 9000, 3400)
