@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
+#include "engine/config/settings_for_tests.h"
 #include "engine/shell/globals.h"
 
 #include <benchmark/benchmark.h>
@@ -31,7 +32,7 @@ struct FreshYear {
     {
         qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
         G().reset();
-        G().YEAR_CODE = 4;
+        shell::sessionForTests().YEAR_CODE = 4;
         db::open(db::dataFilePath());
     }
     ~FreshYear() { db::close(); }
@@ -52,7 +53,7 @@ struct KeptYear {
         const auto open = [&dir] {
             qputenv("LEKHA_HOME", dir->path().toLocal8Bit());
             G().reset();
-            G().YEAR_CODE = 4;
+            shell::sessionForTests().YEAR_CODE = 4;
             db::open(db::dataFilePath());
         };
         open();

@@ -7,7 +7,7 @@
 #include "engine/entry/item_keys.h"
 #include "engine/entry/item_line.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
+#include "engine/config/settings.h"
 
 namespace lekha::entry {
 
@@ -69,7 +69,7 @@ bool failed(const db::Rows& r, QString* error)
 bool savesCheckStock(const DocKind& kind)
 {
     return kind.batchStock.quantity && itemGridOf(kind.id).quantityStockTest &&
-           G().d_n_stock_bill < 1;
+           settings().d_n_stock_bill < 1;
 }
 
 void trimLineNames(Document& doc)

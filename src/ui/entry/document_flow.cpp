@@ -104,7 +104,7 @@ void DocumentFlow::finishSave(qint64 number)
         if (ask(QString::fromLatin1(m_edit->printQuestion)))
             printStored(number, print::PrintRoute::Save);
     } else if (m_kind.printQuestion && ask(QString::fromLatin1(m_kind.printQuestion)) &&
-               print::formatHasLayout(m_kind, print::BillPrintSettings::fromGlobals())) {
+               print::formatHasLayout(m_kind, print::BillPrintSettings::fromSettings(settings()))) {
         // Under a print format without a layout for the kind, Yes prints nothing.
         printStored(number, print::PrintRoute::Save);
     }

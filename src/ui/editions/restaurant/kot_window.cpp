@@ -273,7 +273,7 @@ void KotWindow::printTicket(const entry::Order& ticket)
         return;
     }
     const print::OrderSlip slip = print::fillKitchenTicket(
-        ticket, m_date->text(), m_table->currentText(), print::CompanyLines::fromGlobals());
+        ticket, m_date->text(), m_table->currentText(), print::CompanyLines::fromSession(session(), settings()));
     G().LIST_OPEN = true;
     m_linesHeld = true;
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();
