@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/config/settings_for_tests.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
-#include "engine/config/settings_for_tests.h"
 #include "engine/shell/globals.h"
 
 #include <benchmark/benchmark.h>

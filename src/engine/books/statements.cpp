@@ -101,7 +101,8 @@ Scope accountScope(const QString& account, ChallanChoice choice)
 // The columns of a year table, upper-cased, to read the optional ones only where they exist.
 QStringList columnsOf(QSqlDatabase& db, const char* base)
 {
-    const QSqlRecord r = db.record(QString::number(session().YEAR_CODE) + QString::fromLatin1(base));
+    const QSqlRecord r =
+        db.record(QString::number(session().YEAR_CODE) + QString::fromLatin1(base));
     QStringList names;
     for (int i = 0; i < r.count(); ++i)
         names << r.fieldName(i).toUpper();

@@ -228,6 +228,11 @@ QString storeConfiguration(const ConfigurationDraft& draft)
     return {};
 }
 
+void setFixedParty(FixedParty side, const QString& text)
+{
+    (side == FixedParty::Sale ? detail::live->d_SALE_N_FIX : detail::live->d_PUR_N_FIX) = text;
+}
+
 QStringList accountNames()
 {
     return names(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"));

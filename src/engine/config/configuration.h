@@ -56,6 +56,11 @@ ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
 // settings the data file does not hold. Returns the driver's error text, empty on success.
 QString storeConfiguration(const ConfigurationDraft& draft);
 
+// The configuration's party boxes change the fixed party with every key typed, before any
+// save: the next bill takes the name as it stands in the box. Nothing is stored.
+enum class FixedParty { Sale, Purchase };
+void setFixedParty(FixedParty side, const QString& text);
+
 // Names for the fixed party and type pick lists of the working year, in name order; empty when
 // the year has no such table.
 QStringList accountNames();

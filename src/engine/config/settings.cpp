@@ -53,8 +53,8 @@ QString storeBackupFile(const QString& typed)
     const QString trimmed = typed.trimmed();
     next.D_BKP_FL = trimmed.isEmpty() ? QStringLiteral(" ") : trimmed;
     QSqlDatabase db = db::connection();
-    const QString error = writeRow(db, QStringLiteral("RPTSS"), rptssColumns(), next,
-                                   {QStringLiteral("D_BKP_FL")});
+    const QString error =
+        writeRow(db, QStringLiteral("RPTSS"), rptssColumns(), next, {QStringLiteral("D_BKP_FL")});
     if (error.isEmpty())
         detail::live->D_BKP_FL = next.D_BKP_FL;
     return error;

@@ -1,7 +1,7 @@
 #include "engine/config/settings_row.h"
 
-#include "engine/db/database.h"
 #include "engine/config/settings.h"
+#include "engine/db/database.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

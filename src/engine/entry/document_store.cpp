@@ -12,9 +12,9 @@
 #include "engine/entry/doc_values.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
-#include "engine/shell/session.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/years/stock_formula.h"
 

@@ -1,7 +1,7 @@
 #include "engine/entry/header_flow.h"
 
-#include "engine/entry/document_store.h"
 #include "engine/config/settings.h"
+#include "engine/entry/document_store.h"
 #include "engine/vouchers/voucher_totals.h"
 
 namespace lekha::entry {

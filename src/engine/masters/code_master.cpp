@@ -2,8 +2,8 @@
 
 #include "engine/db/database.h"
 #include "engine/shell/format.h"
-#include "engine/shell/session.h"
 #include "engine/shell/names.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>

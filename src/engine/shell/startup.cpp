@@ -133,8 +133,8 @@ void readYearRecord(const QSqlRecord& record, Session& s, PhoneLines phones)
     row.phoneLine("cadd6", captioned ? "Email : " : nullptr, s.CADD6);
     row.text("cadd7", s.CADD7);
     s.PAYEE_LINE = latin(kPayeeLead) + u' ' + format::trimBlanks(s.COMP_N);
-    s.TAX_NO_LABEL = settings().GST_MODE > 0 ? QStringLiteral("GSTIN NO.")
-                                              : QStringLiteral("Company's VAT/TIN");
+    s.TAX_NO_LABEL =
+        settings().GST_MODE > 0 ? QStringLiteral("GSTIN NO.") : QStringLiteral("Company's VAT/TIN");
     row.text("cadd10", s.CADD10);
     row.text("CADD8", s.CADD8);
     row.text("cadd9", s.CADD9);

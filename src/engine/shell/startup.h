@@ -53,9 +53,9 @@ bool readYearRow(QSqlDatabase& db, qint16 yearCode, PhoneLines phones = PhoneLin
 bool loadWorkingYear(QSqlDatabase& db, qint16 yearCode);
 
 // What the start-up does with the settings it has read.
-bool showsGstReport(const config::Settings& s);     // the GST REPORT menu item
-bool showsWarranty(const config::Settings& s);      // the WARRANTY menu
-bool opensReorderList(const config::Settings& s);   // the reorder list at start
+bool showsGstReport(const config::Settings& s);    // the GST REPORT menu item
+bool showsWarranty(const config::Settings& s);     // the WARRANTY menu
+bool opensReorderList(const config::Settings& s);  // the reorder list at start
 // the reminder list, once after any login
 bool opensReminderList(const config::Settings& s, const Session& session);
 

@@ -1,9 +1,9 @@
 #include "engine/vouchers/voucher_grid_source.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/masters/account.h"
-#include "engine/config/settings.h"
 
 #include <QVariant>
 

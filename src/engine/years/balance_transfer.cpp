@@ -6,8 +6,8 @@
 #include "engine/db/year_tables.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/shell/format.h"
-#include "engine/shell/session.h"
 #include "engine/shell/money.h"
+#include "engine/shell/session.h"
 #include "engine/years/stock_formula.h"
 #include "engine/years/working_year.h"
 

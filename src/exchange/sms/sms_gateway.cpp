@@ -1,7 +1,7 @@
 #include "exchange/sms/sms_gateway.h"
 
-#include "engine/db/data_folder.h"
 #include "engine/config/settings.h"
+#include "engine/db/data_folder.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -1,11 +1,11 @@
 #include "print/fills/bill_edit_print.h"
 
+#include "engine/config/settings.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
-#include "engine/config/settings.h"
 #include "engine/shell/money.h"
 #include "print/fills/stored_bill_input.h"
 

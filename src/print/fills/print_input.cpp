@@ -61,9 +61,10 @@ BillPrintSettings BillPrintSettings::fromSettings(const config::Settings& from)
                      from.D_OTH_FLD5_P, from.D_OTH_FLD6_P, from.D_OTH_FLD7_P};
     s.D_OTH_FLD = {from.D_OTH_FLD1, from.D_OTH_FLD2, from.D_OTH_FLD3, from.D_OTH_FLD4,
                    from.D_OTH_FLD5, from.D_OTH_FLD6, from.D_OTH_FLD7};
-    s.D_bl_OTH_FLD = {from.D_bl_OTH_FLD1, from.D_bl_OTH_FLD2, from.D_bl_OTH_FLD3, from.D_bl_OTH_FLD4,
-                      from.D_bl_OTH_FLD5, from.D_bl_OTH_FLD6, from.D_bl_OTH_FLD7, from.D_bl_OTH_FLD8,
-                      from.D_bl_OTH_FLD9, from.D_bl_OTH_FLD10};
+    s.D_bl_OTH_FLD = {from.D_bl_OTH_FLD1, from.D_bl_OTH_FLD2, from.D_bl_OTH_FLD3,
+                      from.D_bl_OTH_FLD4, from.D_bl_OTH_FLD5, from.D_bl_OTH_FLD6,
+                      from.D_bl_OTH_FLD7, from.D_bl_OTH_FLD8, from.D_bl_OTH_FLD9,
+                      from.D_bl_OTH_FLD10};
     s.DLIPID = from.DLIPID;
     s.D_PG_CH = from.D_PG_CH;
     s.D_PG_BT_AD = from.D_PG_BT_AD;

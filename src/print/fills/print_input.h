@@ -40,7 +40,8 @@ struct CompanyLines {
     // three fixed lines
     QString PAYEE_LINE, TERM_LINE2, TERM_LINE3, TERM_LINE4;
 
-    static CompanyLines fromSession(const shell::Session& session, const config::Settings& settings);
+    static CompanyLines fromSession(const shell::Session& session,
+                                    const config::Settings& settings);
 };
 
 // The settings a bill print reads, as the settings row gives them.

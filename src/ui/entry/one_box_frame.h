@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/config/settings.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/globals.h"  // the windows of these kinds read it still
 
 #include <QColor>
 #include <QString>
@@ -15,8 +16,8 @@ namespace lekha::ui {
 // A setting that puts the same party or type on every new document: its switch (above 0:
 // fixed) and the name it fixes. Both null: the kind has no such setting.
 struct FixedSetting {
-    qint16 shell::Globals::*on = nullptr;
-    QString shell::Globals::*name = nullptr;
+    qint16 config::Settings::*on = nullptr;
+    QString config::Settings::*name = nullptr;
 };
 
 // What the one-payment-box entry window shows and reads differently for each kind it serves
@@ -96,9 +97,9 @@ struct OneBoxFrame {
 // The fixed name when the kind has the setting and it is on.
 inline std::optional<QString> fixedName(const FixedSetting& s)
 {
-    if (!s.on || !s.name || G().*s.on <= 0)
+    if (!s.on || !s.name || settings().*s.on <= 0)
         return std::nullopt;
-    return G().*s.name;
+    return settings().*s.name;
 }
 
 }  // namespace lekha::ui

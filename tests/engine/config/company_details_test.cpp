@@ -51,8 +51,7 @@ TEST(CompanyDetails, AnApostropheSurvivesTwoSavesAndARestart)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(config::saveCompanyDetails(4, config::preparedForSave(typedDetails())),
-              QString());
+    ASSERT_EQ(config::saveCompanyDetails(4, config::preparedForSave(typedDetails())), QString());
     const auto loaded = config::loadCompanyDetails(4);
     ASSERT_TRUE(loaded);
     ASSERT_EQ(config::saveCompanyDetails(4, *loaded), QString());
@@ -93,8 +92,7 @@ TEST(CompanyDetails, AYearWithoutARowIsNotReportedAsSaved)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     test::session().COMP_N = "KEPT";
-    EXPECT_NE(config::saveCompanyDetails(7, config::preparedForSave(typedDetails())),
-              QString());
+    EXPECT_NE(config::saveCompanyDetails(7, config::preparedForSave(typedDetails())), QString());
     EXPECT_EQ(session().COMP_N, "KEPT");
     EXPECT_FALSE(config::loadCompanyDetails(7));
 }
@@ -109,8 +107,7 @@ TEST(CompanyDetails, AFailedWriteChangesNeitherTheRowNorTheWorkingContext)
         "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
     test::session().COMP_N = "OLD NAME";
     test::session().TAX_NO_LABEL = "before";
-    EXPECT_NE(config::saveCompanyDetails(4, config::preparedForSave(typedDetails())),
-              QString());
+    EXPECT_NE(config::saveCompanyDetails(4, config::preparedForSave(typedDetails())), QString());
     EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR WHERE YCODE = 4").toString(), "OLD NAME");
     EXPECT_EQ(session().COMP_N, "OLD NAME");
     EXPECT_EQ(session().TAX_NO_LABEL, "before");

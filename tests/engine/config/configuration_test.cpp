@@ -180,7 +180,8 @@ TEST(ConfigurationSave, AFailedWriteChangesNeitherTheRowsNorTheSettings)
         test::settings().s_height = 500;
         const int storedHeight = file.scalar("SELECT s_height FROM SC").toInt();
         const config::Settings before = settings();
-        const auto draft = config::draftConfiguration({{"DTCU", "66"}, {"s_height", "9000"}}, settings());
+        const auto draft =
+            config::draftConfiguration({{"DTCU", "66"}, {"s_height", "9000"}}, settings());
         EXPECT_NE(config::storeConfiguration(draft), QString()) << table;
         EXPECT_EQ(savedSettings(settings()), savedSettings(before)) << table;
         EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 0) << table;

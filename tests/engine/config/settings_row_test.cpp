@@ -1,6 +1,6 @@
 #include "engine/config/settings_row.h"
-#include "engine/db/database.h"
 #include "engine/config/settings.h"
+#include "engine/db/database.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -139,5 +139,6 @@ TEST(SettingsRow, WritingWithoutARowIsReportedNotTakenForSuccess)
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM RPTSS");
     QSqlDatabase db = file.db();
-    EXPECT_FALSE(config::writeRow(db, "RPTSS", config::rptssColumns(), config::Settings{}).isEmpty());
+    EXPECT_FALSE(
+        config::writeRow(db, "RPTSS", config::rptssColumns(), config::Settings{}).isEmpty());
 }

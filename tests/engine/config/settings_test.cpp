@@ -83,8 +83,7 @@ TEST(Settings, EverySettingTheConfigurationSavesIsLiveAndComesBackFromTheDataFil
         boxes.insert(QString::fromLatin1(c.name), t.typed);
         expected << QString::fromLatin1(c.name) + u'=' + t.shown;
     }
-    ASSERT_EQ(config::storeConfiguration(config::draftConfiguration(boxes, settings())),
-              QString());
+    ASSERT_EQ(config::storeConfiguration(config::draftConfiguration(boxes, settings())), QString());
     EXPECT_EQ(shownNow(columns), expected) << "live as soon as it is stored";
 
     test::resetSettingsAndSession();
@@ -111,8 +110,9 @@ TEST(Settings, TheStartUpMakesEveryStoredSettingLive)
         test::resetSettingsAndSession();
         config::loadSettings(db);
         for (const config::SettingColumn& c : *columns)
-            std::visit([&](auto member) { EXPECT_EQ(settings().*member, stored.*member) << c.name; },
-                       c.member);
+            std::visit(
+                [&](auto member) { EXPECT_EQ(settings().*member, stored.*member) << c.name; },
+                c.member);
     }
     EXPECT_EQ(settings().BANK_LABEL, "Bank Details : ") << "with the fixed texts";
 }
@@ -162,4 +162,28 @@ TEST(Settings, TheSharedGlobalsHoldTheLiveSettingsAndSession)
     EXPECT_EQ(G().D_TAX_AFD, 2);
     EXPECT_EQ(G().USER_TYPE, "ADM");
     EXPECT_EQ(session().YEAR_CODE, 4) << "a new data file works in year 4";
+}
+
+// A name typed in a party box is the fixed party of the next bill at once; the data file keeps
+// its row until the configuration is saved.
+TEST(Settings, APartyTypedInTheConfigurationIsTheFixedPartyBeforeAnySave)
+{
+    const struct {
+        config::FixedParty side;
+        const char* sale;
+        const char* purchase;
+    } cases[] = {{config::FixedParty::Sale, "RAM", "STORED"},
+                 {config::FixedParty::Purchase, "STORED", "RAM"}};
+    for (const auto& c : cases) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        file.exec("UPDATE RPTSS SET d_SALE_N_FIX = 'STORED', d_PUR_N_FIX = 'STORED'");
+        QSqlDatabase db = file.db();
+        config::loadSettings(db);
+        config::setFixedParty(c.side, QStringLiteral("RAM"));
+        EXPECT_EQ(settings().d_SALE_N_FIX, c.sale);
+        EXPECT_EQ(settings().d_PUR_N_FIX, c.purchase);
+        EXPECT_EQ(file.scalar("SELECT d_SALE_N_FIX || d_PUR_N_FIX FROM RPTSS").toString(),
+                  "STOREDSTORED");
+    }
 }

@@ -19,8 +19,8 @@ namespace {
 QStringList rowsOf(CodeMaster kind)
 {
     QSqlQuery q(db::connection());
-    EXPECT_TRUE(
-        db::run(q, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(masters::config(kind)))));
+    EXPECT_TRUE(db::run(
+        q, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(masters::config(kind)))));
     QStringList rows;
     while (q.next()) {
         QStringList cells;
@@ -371,7 +371,8 @@ TEST(CodeMasters, TheYearTablesAreThoseOfTheWorkingYear)
     TestDataFile file;
     EXPECT_EQ(plainTableName(masters::config(CodeMaster::SaleType)), "4CCAT");
     EXPECT_EQ(plainTableName(masters::config(CodeMaster::State)), "WR_MAST");
-    EXPECT_EQ(tableOf(masters::config(CodeMaster::Brand)), "\"BRAND\"") << "never the account groups";
+    EXPECT_EQ(tableOf(masters::config(CodeMaster::Brand)), "\"BRAND\"")
+        << "never the account groups";
     ASSERT_EQ(save(CodeMaster::Brand, entry("1", "Sunrise")).outcome, Outcome::Done);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM GP WHERE NAME = 'Sunrise'").toInt(), 0);
 }

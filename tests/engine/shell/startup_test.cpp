@@ -143,7 +143,8 @@ TEST(StartUp, PhoneLineIsCaptionedAndANullPhoneLeavesItEmpty)
         file.exec("UPDATE FFYR SET cadd5 = ?, cadd6 = ? WHERE YCODE = 5", {c.stored, c.stored});
         startUp();
         EXPECT_EQ(session().CADD5, c.phone) << c.stored.toString().toStdString();
-        EXPECT_EQ(session().CADD6, c.stored.isNull() ? QString() : "Email : " + c.stored.toString());
+        EXPECT_EQ(session().CADD6,
+                  c.stored.isNull() ? QString() : "Email : " + c.stored.toString());
     }
 }
 
