@@ -50,8 +50,9 @@ TEST(MobileNumbers, TenDigitsAfterALeadingZeroOrCountryCodeIsDropped)
     for (const auto& [mobile, digits] : cases) {
         const std::optional<QString> d = mobileDigits(QString::fromLatin1(mobile));
         EXPECT_EQ(d.has_value(), digits != nullptr) << mobile;
-        if (d && digits)
+        if (d && digits) {
             EXPECT_EQ(*d, digits) << mobile;
+        }
         EXPECT_EQ(isValidMobile(QString::fromLatin1(mobile)), digits != nullptr) << mobile;
     }
 }

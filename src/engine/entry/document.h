@@ -116,13 +116,13 @@ inline constexpr const char* kAdditive = "Additive";
 struct SundryRow {
     QString sun_name;    // the master's SU_NAME; an empty name ends the sundries
     double sun_per = 0;  // rate per cent; above 0 makes the amount rate x TOT / 100
-    QString mark;        // the grid's third cell ("%"), stored as typed
+    QString mark{};      // the grid's third cell ("%"), stored as typed
     double sun_amt = 0;  // amount, never negative; worked out by calculate() when sun_per > 0
-    QString sun_type;    // the master's SU_TYPE: "Additive" or "Substractive"
-    QString sun_ef;      // the master's SU_EF: "Absolute" or "Percentage"
+    QString sun_type{};  // the master's SU_TYPE: "Additive" or "Substractive"
+    QString sun_ef{};    // the master's SU_EF: "Absolute" or "Percentage"
     // The rate and amount cells as last written where that path has a form of its own: a
     // typed text, the master's amount, a row moved up by a delete, a stored row read back.
-    ShownFigure shownPer, shownAmt;
+    ShownFigure shownPer{}, shownAmt{};
     bool amountAwaited = false;  // an absolute sundry whose amount cell waits to be typed
 
     bool isEmpty() const { return sun_name.isEmpty(); }

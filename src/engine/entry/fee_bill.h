@@ -9,10 +9,10 @@ namespace lekha::entry {
 
 // One fee line of a school fee bill: a fee head for a period of whole calendar months.
 struct FeeLine {
-    QString feeName;  // FEENAME
-    QDate from;       // first day charged
-    QDate to;         // last day charged
-    QString fm;       // FEEREM of the fee head: "Y" charges one amount for twelve months
+    QString feeName{};  // FEENAME
+    QDate from{};       // first day charged
+    QDate to{};         // last day charged
+    QString fm{};       // FEEREM of the fee head: "Y" charges one amount for twelve months
     double months = 0;
     double fee = 0;    // the fee head's amount
     double total = 0;  // what the line charges

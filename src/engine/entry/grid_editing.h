@@ -15,7 +15,7 @@ enum class EditPlace { Grid, Box, List };
 struct EditKey {
     enum Kind { Enter, Backspace, Escape, Down, F2, F3, F7, Character, Other };
     Kind kind = Other;
-    QChar ch;  // the character of a Character key
+    QChar ch{};  // the character of a Character key
 
     static EditKey character(QChar c) { return {Character, c}; }
 };
@@ -36,8 +36,8 @@ struct EditCommand {
     Kind kind = None;
     int row = 0;
     int col = 0;
-    QString first;
-    QString second;
+    QString first{};
+    QString second{};
     bool operator==(const EditCommand&) const = default;
 };
 

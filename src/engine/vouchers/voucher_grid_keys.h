@@ -26,10 +26,10 @@ struct GridReaction {
         Hide,
     };
     Kind kind = None;
-    QString text;
+    QString text{};
     Dues dues = Dues::Keep;
-    QString account;
-    QString side;
+    QString account{};
+    QString side{};
     bool operator==(const GridReaction&) const = default;
 };
 

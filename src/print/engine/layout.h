@@ -58,14 +58,14 @@ struct Control {
     bool grows = false;    // labels and text boxes: wraps and lengthens its section downwards
     bool shrinks = false;  // labels and text boxes: a text wider than the box prints smaller
     Align align = Align::Left;
-    std::optional<FontSpec> font;  // none: the report font
+    std::optional<FontSpec> font{};  // none: the report font
     QColor colour = Qt::black;
-    QString caption;                 // labels
-    QString field;                   // text boxes and sums: the bound field of the record set
-    QString format;                  // text boxes and sums: "#,##0", "#,##0.0", "#,##0.00" or empty
+    QString caption{};               // labels
+    QString field{};                 // text boxes and sums: the bound field of the record set
+    QString format{};                // text boxes and sums: "#,##0", "#,##0.0", "#,##0.00" or empty
     SumOver over = SumOver::Report;  // sums
     int lineWidth = 15;              // lines: pen width
-    QImage picture;                  // images; a null picture leaves the box blank
+    QImage picture{};                // images; a null picture leaves the box blank
 };
 
 struct Section {

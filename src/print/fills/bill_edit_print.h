@@ -30,8 +30,8 @@ BillPrint billEditCompact(const PrintInput& input,
 // restaurant bill where it prints them.
 struct CompactFooter {
     QString total, discount, discountAmount, vat, vatAmount, net;
-    QString date;  // empty: the document's DD/MM/YYYY
-    std::optional<QString> table, time;
+    QString date{};  // empty: the document's DD/MM/YYYY
+    std::optional<QString> table{}, time{};
 };
 
 // The restaurant's table bill on the same compact bill (its discount, VAT and net lines): the

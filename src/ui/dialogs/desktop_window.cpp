@@ -7,7 +7,6 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/menu_tree.h"
 #include "ui/shell/window_openers.h"
 
 #include <QEvent>
@@ -18,11 +17,11 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <optional>
+
 namespace lekha::ui {
 
 namespace {
-
-using shell::Globals;
 
 constexpr int kLabelLeft = 100;       // twips
 constexpr int kPictureHeight = 6400;  // twips
@@ -39,63 +38,30 @@ struct Button {
     bool right;  // the right-hand column
     int top;
     const char* window;  // nullptr: Quit
-    std::vector<Handover> sets;
+    std::optional<dialogs::ReportCaller> report = {};
 };
 
 const std::vector<Button>& buttons()
 {
-    static const std::vector<Button> table = [] {
-        const Handover newNumber{&Globals::OPEN_BILL_NO, 0.0};
-        auto caller = [](const char* tag) {
-            return Handover{&Globals::CALLER_FORM, QString::fromLatin1(tag)};
-        };
-        return std::vector<Button>{
-            {"Command1", "Ledger Creation", false, 360, "FRMACN", {}},
-            {"Command2",
-             "Product Master",
-             false,
-             1440,
-             "FRMSC",
-             {{&Globals::PICKED_NAME, QString()},
-              caller("PRODUCT"),
-              {&Globals::PRODUCT_CALLER, QStringLiteral("PRODUCT")}}},
-            {"Command3", "Reorder List", false, 2400, "FRM_OD_L", {}},
-            {"Command4", "Sundry Debtors", false, 3360, "FRMDBT_LIST", {}},
-            {"Command5", "Bulk SMS", false, 4320, "FRMSMS", {}},
-            {"Command6", "Schedule", false, 5280, "FRMREMI", {}},
-            {"Command15", "Reminder", false, 6240, "FRMREMINL", {}},
-            {"Command13", "Quit", false, 7200, nullptr, {}},
-            {"Command7", "Order", true, 480, "FRMNKOT", {newNumber}},
-            {"Command8",
-             "Sales",
-             true,
-             1440,
-             "FRMNKOTO",
-             {{&Globals::ACTIVE_SALE, false}, caller("FMSALE")}},
-            {"Command9",
-             "Purchase",
-             true,
-             2400,
-             "FRMPUR2",
-             {newNumber, {&Globals::ACTIVE_PURCHASE, false}, caller("FRMPUR2")}},
-            {"Command10", "Sales Return", true, 3360, "FRMSRR2", {}},
-            {"Command11",
-             "Purchase Return",
-             true,
-             4320,
-             "FRMPRR2",
-             {{&Globals::ACTIVE_PURCHASE_RETURN, false}, newNumber, caller("FRMPRR2")}},
-            // The breakage window serves its line dialogs under the stock journal's tag.
-            {"Command12",
-             "Breakage/Expiry",
-             true,
-             5280,
-             "FRMST_J_OUT",
-             {newNumber, {&Globals::ACTIVE_STOCK_JOURNAL_OUT, false}, caller("FRMST_J")}},
-            {"Command14", "Stock", true, 6360, "FRMLIST", {caller("FRMSTOCK")}},
-            {"Command16", "Ledger", true, 7320, "FRMRPL", {caller("FRMOLED")}},
-        };
-    }();
+    using dialogs::ReportCaller;
+    static const std::vector<Button> table = {
+        {"Command1", "Ledger Creation", false, 360, "FRMACN"},
+        {"Command2", "Product Master", false, 1440, "FRMSC"},
+        {"Command3", "Reorder List", false, 2400, "FRM_OD_L"},
+        {"Command4", "Sundry Debtors", false, 3360, "FRMDBT_LIST"},
+        {"Command5", "Bulk SMS", false, 4320, "FRMSMS"},
+        {"Command6", "Schedule", false, 5280, "FRMREMI"},
+        {"Command15", "Reminder", false, 6240, "FRMREMINL"},
+        {"Command13", "Quit", false, 7200, nullptr},
+        {"Command7", "Order", true, 480, "FRMNKOT"},
+        {"Command8", "Sales", true, 1440, "FRMNKOTO"},
+        {"Command9", "Purchase", true, 2400, "FRMPUR2"},
+        {"Command10", "Sales Return", true, 3360, "FRMSRR2"},
+        {"Command11", "Purchase Return", true, 4320, "FRMPRR2"},
+        {"Command12", "Breakage/Expiry", true, 5280, "FRMST_J_OUT"},
+        {"Command14", "Stock", true, 6360, "FRMLIST", ReportCaller::Stock},
+        {"Command16", "Ledger", true, 7320, "FRMRPL", ReportCaller::AccountLedger},
+    };
     return table;
 }
 
@@ -224,9 +190,10 @@ void DesktopWindow::press(const QString& name)
         tell(refusal);
         return;
     }
-    for (const Handover& h : b->sets)
-        h.apply(G());
-    WindowOpeners::openOrSay(QString::fromLatin1(b->window));
+    Opening opening;
+    opening.report = b->report;
+    opening.by = OpenedBy::Desktop;
+    WindowOpeners::openOrSay(QString::fromLatin1(b->window), opening);
 }
 
 void DesktopWindow::quit()

@@ -25,7 +25,7 @@ public:
     // Sized like the main window, by the screen row.
     QSize sizeHint() const override;
 
-    // A button's click: its gate, its hand-over values, then its window.
+    // A button's click: its gate, then its window with what the button hands it.
     void press(const QString& button);
 
     // A button is enabled once its window can be opened.

@@ -35,7 +35,7 @@ public:
         // Every box and grid drawn again from the document: a stored one, or an order taken in.
         std::function<void(bool stored)> showDocument;
         std::function<void()> startNewBill;  // cleared for the next bill, the next number drawn
-        std::function<void()> orderTaken;    // an order's lines are on the screen
+        std::function<void()> orderTaken = nullptr;  // an order's lines are on the screen
     };
 
     DocumentFlow(QWidget* window, entry::Document& doc, const entry::DocKind& kind,

@@ -5,27 +5,24 @@
 #include "ui/kit/messages.h"
 #include "ui/shell/window_openers.h"
 
-#include <type_traits>
-
 namespace lekha::ui {
 
 namespace {
 
-using shell::Globals;
+using dialogs::ReportCaller;
 
-Handover set(QString Globals::*member, const char* text)
+Opening report(ReportCaller caller)
 {
-    return {member, QString::fromLatin1(text)};
+    Opening opening;
+    opening.report = caller;
+    return opening;
 }
 
-Handover set(bool Globals::*member, bool flag)
+Opening search(SearchScope scope)
 {
-    return {member, flag};
-}
-
-Handover set(double Globals::*member, double number)
-{
-    return {member, number};
+    Opening opening;
+    opening.search = scope;
+    return opening;
 }
 
 MenuEntry menu(const char* parent, const char* name, const char* caption, bool hidden = false)
@@ -34,22 +31,20 @@ MenuEntry menu(const char* parent, const char* name, const char* caption, bool h
 }
 
 MenuEntry item(const char* parent, const char* name, const char* caption, const char* window,
-               std::vector<Handover> sets = {}, bool hidden = false)
+               Opening opening = {}, bool hidden = false)
 {
-    return {parent, name, caption, false, hidden, window, std::move(sets)};
+    opening.by = OpenedBy::Menu;
+    return {parent, name, caption, false, hidden, window, opening};
 }
 
 MenuEntry hiddenItem(const char* parent, const char* name, const char* caption, const char* window,
-                     std::vector<Handover> sets = {})
+                     Opening opening = {})
 {
-    return item(parent, name, caption, window, std::move(sets), true);
+    return item(parent, name, caption, window, opening, true);
 }
 
 std::vector<MenuEntry> buildTree()
 {
-    const Handover newNumber = set(&Globals::OPEN_BILL_NO, 0.0);
-    auto caller = [](const char* tag) { return set(&Globals::CALLER_FORM, tag); };
-
     return {
         // Financial Year
         menu(nullptr, "fn", "Financial Year"),
@@ -62,12 +57,10 @@ std::vector<MenuEntry> buildTree()
         menu(nullptr, "MAST", "Master"),
         menu("MAST", "ACCA", "ACCOUNT"),
         item("ACCA", "ACADA", "ADD", "FRMACN"),
-        item("ACCA", "ME", "MODIFY", "FRMAC_SEARC", {set(&Globals::LIST_CALLER, "ACCOUNT")}),
+        item("ACCA", "ME", "MODIFY", "FRMAC_SEARC", search(SearchScope::Account)),
         item("ACCA", "ACLISTA", "LIST", "FRMACLISTN"),
         menu("MAST", "ACC", "UNIT MASTER"),
-        item("ACC", "ACAD", "ADD", "frmuna",
-             {set(&Globals::SELECTED_ACCOUNT, ""), set(&Globals::PICK_TEXT, ""),
-              set(&Globals::UNIT_ADD_MODE, true)}),
+        item("ACC", "ACAD", "ADD", "frmuna"),
         hiddenItem("ACC", "ACLIST", "LIST", "FRMACLIST"),
         menu("MAST", "CL", "PAYMENT TYPE"),
         item("CL", "CLAD", "ADD", "FRMCLA"),
@@ -87,89 +80,84 @@ std::vector<MenuEntry> buildTree()
         item("CS", "CSAD", "ADD", "FRMFNA"),
         hiddenItem("MAST", "EF", "FEE DETAILS ENTRY", "FRMNM"),
         menu("MAST", "och", "PRODUCT"),
-        item("och", "PDA", "ADD", "FRMSC",
-             {set(&Globals::PICKED_NAME, ""), caller("PRODUCT"),
-              set(&Globals::PRODUCT_CALLER, "PRODUCT")}),
-        item("och", "PMFI", "MODIFY", "FRMAC_SEARC", {set(&Globals::LIST_CALLER, "PRODUCT")}),
+        item("och", "PDA", "ADD", "FRMSC"),
+        item("och", "PMFI", "MODIFY", "FRMAC_SEARC", search(SearchScope::Product)),
         item("och", "PDL", "LIST", "FRMPDLIST"),
         item("och", "P_CH", "SEARCH", "FRM_PD_FI"),
         menu("MAST", "SNDM", "SUNDRY MASTER"),
-        item("SNDM", "SDMAD", "ADD", "FRMSUBA", {caller("SUNDRY")}),
+        item("SNDM", "SDMAD", "ADD", "FRMSUBA"),
         item("MAST", "CNFG", "CONFIGURATION", "FRM_CONFO"),
 
         // Transaction
         menu(nullptr, "SAL", "Transaction"),
         menu("SAL", "OD", "ORDER"),
-        item("OD", "SLAD", "ADD", "FRMNKOT", {newNumber}),
+        item("OD", "SLAD", "ADD", "FRMNKOT"),
         item("OD", "SLLIST", "CANCEL", "FRMNKOTCN"),
-        item("OD", "OD_L", "LIST", "FRMLIST", {caller("FRMODLIST")}),
+        item("OD", "OD_L", "LIST", "FRMLIST", report(ReportCaller::OrderList)),
         menu("SAL", "Bill", "Sale"),
-        item("Bill", "BLAD", "ADD", "FRMNKOTO", {newNumber}),
+        item("Bill", "BLAD", "ADD", "FRMNKOTO"),
         item("Bill", "BLLIST", "CANCELLATION", "FRMNKOTOE"),
-        item("Bill", "SL3", "LIST", "FRMLIST", {caller("FRMSLLIST")}),
+        item("Bill", "SL3", "LIST", "FRMLIST", report(ReportCaller::SaleList)),
         menu("SAL", "PUR", "Purchase"),
-        item("PUR", "PUADD", "ADD", "FRMPUR2",
-             {newNumber, set(&Globals::ACTIVE_PURCHASE, false), caller("FRMPUR2")}),
-        item("PUR", "PULIST", "LIST", "FRMLIST", {caller("FRMPULIST")}),
+        item("PUR", "PUADD", "ADD", "FRMPUR2"),
+        item("PUR", "PULIST", "LIST", "FRMLIST", report(ReportCaller::PurchaseList)),
         menu("SAL", "slr", "Sale Return"),
-        item("slr", "SRADD", "ADD", "FRMSRR2", {newNumber}),
-        item("slr", "SRLIST", "LIST", "FRMLIST", {caller("FRMSRLIST")}),
+        item("slr", "SRADD", "ADD", "FRMSRR2"),
+        item("slr", "SRLIST", "LIST", "FRMLIST", report(ReportCaller::SalesReturnList)),
         menu("SAL", "PR", "Purchase Return"),
-        item("PR", "PRADD", "ADD", "FRMPRR2",
-             {set(&Globals::ACTIVE_PURCHASE_RETURN, false), newNumber, caller("FRMPRR2")}),
-        item("PR", "PRLIST", "LIST", "FRMLIST", {caller("FRMPRLIST")}),
+        item("PR", "PRADD", "ADD", "FRMPRR2"),
+        item("PR", "PRLIST", "LIST", "FRMLIST", report(ReportCaller::PurchaseReturnList)),
         menu("SAL", "PAY", "Payment"),
-        item("PAY", "PAY1", "ADD", "FRMPAY", {newNumber}),
-        item("PAY", "PAY2", "LIST", "FRMLIST", {caller("FRMPAYLIST")}),
+        item("PAY", "PAY1", "ADD", "FRMPAY"),
+        item("PAY", "PAY2", "LIST", "FRMLIST", report(ReportCaller::PaymentList)),
         menu("SAL", "RCV", "Receive"),
-        item("RCV", "RCAD", "ADD", "FRMNKOTR", {newNumber}),
-        item("RCV", "RCLIST", "LIST", "FRMLIST", {caller("FRMRECLIST")}),
+        item("RCV", "RCAD", "ADD", "FRMNKOTR"),
+        item("RCV", "RCLIST", "LIST", "FRMLIST", report(ReportCaller::ReceiptList)),
         menu("SAL", "rcjr", "Journal"),
-        item("rcjr", "RCJAD", "ADD", "FRMJVNAD", {newNumber}),
-        item("rcjr", "JRLIST", "LIST", "FRMLIST", {caller("FRMJVMLIST")}),
+        item("rcjr", "RCJAD", "ADD", "FRMJVNAD"),
+        item("rcjr", "JRLIST", "LIST", "FRMLIST", report(ReportCaller::JournalList)),
         menu("SAL", "CN", "Contra"),
-        item("CN", "CNAD", "ADD", "FRMCNAD", {newNumber}),
-        item("CN", "CNLIST", "LIST", "FRMLIST", {caller("FRMCNLIST")}),
+        item("CN", "CNAD", "ADD", "FRMCNAD"),
+        item("CN", "CNLIST", "LIST", "FRMLIST", report(ReportCaller::ContraList)),
         menu("SAL", "STJN", "STOCK JOURNAL(IN)"),
-        item("STJN", "STAD", "ADD", "FRMST_J",
-             {newNumber, set(&Globals::ACTIVE_STOCK_JOURNAL, false), caller("FRMST_J")}),
-        item("STJN", "STJLIST", "LIST", "FRMLIST", {caller("FRMST_J_LIST")}),
+        item("STJN", "STAD", "ADD", "FRMST_J"),
+        item("STJN", "STJLIST", "LIST", "FRMLIST", report(ReportCaller::StockJournalList)),
         menu("SAL", "BKEN", "BREAKAGE EXPIRY ENTRY"),
-        // The breakage window serves its line dialogs under the stock journal's tag.
-        item("BKEN", "BKAD", "ADD", "FRMST_J_OUT",
-             {newNumber, set(&Globals::ACTIVE_STOCK_JOURNAL_OUT, false), caller("FRMST_J_O"),
-              caller("FRMST_J")}),
-        item("BKEN", "BKEXL", "LIST", "FRMLIST", {caller("FRMST_J_O_LIST")}),
+        item("BKEN", "BKAD", "ADD", "FRMST_J_OUT"),
+        item("BKEN", "BKEXL", "LIST", "FRMLIST", report(ReportCaller::BreakageList)),
         // Shown by the start-up when the warranty setting is on.
         menu("SAL", kWarrantyMenu, "WARRANTY", /*hidden=*/true),
         item(kWarrantyMenu, "WRAD", "ADD", "FRMNKOT_WR"),
-        item(kWarrantyMenu, "WRLIST", "LIST", "FRMLIST", {caller("FRMWRLIST")}),
+        item(kWarrantyMenu, "WRLIST", "LIST", "FRMLIST", report(ReportCaller::WarrantyList)),
         menu("SAL", "F_DBN", "DEBIT NOTE"),
-        item("F_DBN", "DRNAD", "ADD", "FRMNKOT_DR", {newNumber}),
-        item("F_DBN", "DRNLIST", "LIST", "FRMLIST", {caller("DEBIT NOTE LIST")}),
+        item("F_DBN", "DRNAD", "ADD", "FRMNKOT_DR"),
+        item("F_DBN", "DRNLIST", "LIST", "FRMLIST", report(ReportCaller::DebitNoteList)),
         menu("SAL", "F_CN", "CREDIT NOTE"),
-        item("F_CN", "CRNAD", "ADD", "FRMNKOT_CR", {newNumber}),
-        item("F_CN", "CRNLIST", "LIST", "FRMLIST", {caller("CREDIT NOTE LIST")}),
+        item("F_CN", "CRNAD", "ADD", "FRMNKOT_CR"),
+        item("F_CN", "CRNLIST", "LIST", "FRMLIST", report(ReportCaller::CreditNoteList)),
         item("SAL", "REMI", "SCHEDULE ENTRY", "FRMREMI"),
 
         // Report
         menu(nullptr, "rpt", "Report"),
-        hiddenItem("rpt", "DBK", "EXPIRY REPORT", "FRME", {caller("FRMDB")}),
+        hiddenItem("rpt", "DBK", "EXPIRY REPORT", "FRME", report(ReportCaller::DayBook)),
         hiddenItem("rpt", "STUPD", "STOCK UPDATION", "FRMSTUPDT"),
-        item("rpt", "rptst", "Stock", "FRMLIST", {caller("FRMSTOCK")}),
+        item("rpt", "rptst", "Stock", "FRMLIST", report(ReportCaller::Stock)),
         item("rpt", kGstReportItem, "GST REPORT", "frmreg"),
-        hiddenItem("rpt", "RDCR", "SALE PURCHASE REGISTER", "FRMDT", {caller("FRMSLR")}),
-        hiddenItem("rpt", "DAILYO", "Product Wise Sale", "FRMDT", {caller("FRMSLR4")}),
+        hiddenItem("rpt", "RDCR", "SALE PURCHASE REGISTER", "FRMDT",
+                   report(ReportCaller::SalePurchaseRegister)),
+        hiddenItem("rpt", "DAILYO", "Product Wise Sale", "FRMDT",
+                   report(ReportCaller::GstRegister)),
         hiddenItem("rpt", "DCRR", "DAILY COLLECTION REPORT (RECEIPT)", "FRMDT",
-                   {caller("FRMSLR15")}),
+                   report(ReportCaller::HsnRegister)),
         item("rpt", "DBTL", "DEBTOR LIST", "FRMDBT_LIST"),
         item("rpt", "CRDT", "CREDITOR LIST", "FRMCBT_LIST2"),
-        item("rpt", "rptled", "Ledger", "FRMRPL", {caller("FRMOLED")}),
-        item("rpt", "trb", "Trail Balance", "FRMDT", {caller("FRMTRIAL")}),
-        item("rpt", "F_PL", "P/ L ACCOUNT", "FRMDT", {caller("PL")}),
-        item("rpt", "ITM_PFL", "ITEM WISE PROFIT REPORT", "FRMLIST", {caller("FRMIT_PROF")}),
-        item("rpt", "F_ABL", "BALANCE SHEET", "FRMDT", {caller("BSHEET")}),
-        hiddenItem("rpt", "BR", "BANK RECONSILLATION", "FRMDT", {caller("FRMBK")}),
+        item("rpt", "rptled", "Ledger", "FRMRPL", report(ReportCaller::AccountLedger)),
+        item("rpt", "trb", "Trail Balance", "FRMDT", report(ReportCaller::TrialBalance)),
+        item("rpt", "F_PL", "P/ L ACCOUNT", "FRMDT", report(ReportCaller::ProfitAndLoss)),
+        item("rpt", "ITM_PFL", "ITEM WISE PROFIT REPORT", "FRMLIST",
+             report(ReportCaller::ItemProfit)),
+        item("rpt", "F_ABL", "BALANCE SHEET", "FRMDT", report(ReportCaller::BalanceSheet)),
+        hiddenItem("rpt", "BR", "BANK RECONSILLATION", "FRMDT", report(ReportCaller::BankBook)),
         item("rpt", "RSMS", "SMS", "FRMSMS"),
         item("rpt", "REMIL", "REMINDER LIST", "FRMREMINL"),
 
@@ -191,12 +179,11 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UMSL", "MONTHLY SALARY", "FRMMSL"),
         item("UTL", "UFEEB", "FEE ENTRY", "FRMFEEBILL"),
         item("UTL", "UFEED", "FEE DETAILS ENTRY", "FRMNM"),
-        item("UTL", "UFEER", "FEE REGISTER", "FRMDT", {caller("RMSLR4")}),
+        item("UTL", "UFEER", "FEE REGISTER", "FRMDT", report(ReportCaller::FeeRegister)),
         item("UTL", "USTUL", "STUDENT LIST", "FRMACLIST"),
         item("UTL", "URES", "RESULT ENTRY", "FRMRESULT"),
         item("UTL", "UGRADE", "GRADE RANGES", "FRMGRADE"),
-        item("UTL", "USTUD", "STUDENT MASTER", "FRMAC",
-             {set(&Globals::SELECTED_ACCOUNT, ""), set(&Globals::UNIT_ADD_MODE, true)}),
+        item("UTL", "USTUD", "STUDENT MASTER", "FRMAC"),
         item("UTL", "USSHEET", "SALARY SHEET", "ssheet"),
         item("UTL", "UBONUS", "BONUS", "FRMBONUS"),
         item("UTL", "UEMPM", "EMPLOYEE MASTER", "FRMEM"),
@@ -207,8 +194,8 @@ std::vector<MenuEntry> buildTree()
         item("UTL", "UFORM3A", "FORM 3A", "Form3"),
         item("UTL", "UESTAB", "PAYROLL ESTABLISHMENT", "FRMESTAB"),
         item("UTL", "UBRAND", "BRAND MASTER", "FRMGM"),
-        item("UTL", "ULEDI", "LEDGER WITH ITEMS", "FRMRPL", {caller("FRMLEDGER")}),
-        item("UTL", "UBR", "BANK RECONSILLATION", "FRMDT", {caller("FRMBK")}),
+        item("UTL", "ULEDI", "LEDGER WITH ITEMS", "FRMRPL", report(ReportCaller::LedgerWithItems)),
+        item("UTL", "UBR", "BANK RECONSILLATION", "FRMDT", report(ReportCaller::BankBook)),
         item("UTL", "UBTS", "BATCH STOCK OF ALL ITEMS", "FRMITMRP_S"),
         item("UTL", "UBTM", "BATCH STOCK OF THE ITEM", "FRMITMRP_M"),
         item("UTL", "UKOT", "KOT ENTRY", "FRMKOT"),
@@ -219,21 +206,6 @@ std::vector<MenuEntry> buildTree()
 }
 
 }  // namespace
-
-void Handover::apply(Globals& g) const
-{
-    std::visit(
-        [&](auto m) {
-            using T = std::remove_cvref_t<decltype(g.*m)>;
-            if constexpr (std::is_same_v<T, QString>)
-                g.*m = value.toString();
-            else if constexpr (std::is_same_v<T, bool>)
-                g.*m = value.toBool();
-            else
-                g.*m = value.toDouble();
-        },
-        member);
-}
 
 const std::vector<MenuEntry>& menuTree()
 {
@@ -260,10 +232,9 @@ CommandResult runCommand(const QString& name)
         tell(refusal);
         return CommandResult::Refused;
     }
-    for (const Handover& h : entry->sets)
-        h.apply(G());
-    return WindowOpeners::openOrSay(QString::fromLatin1(entry->window)) ? CommandResult::Opened
-                                                                        : CommandResult::NotBuilt;
+    return WindowOpeners::openOrSay(QString::fromLatin1(entry->window), entry->opening)
+               ? CommandResult::Opened
+               : CommandResult::NotBuilt;
 }
 
 }  // namespace lekha::ui

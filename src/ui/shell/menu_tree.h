@@ -1,26 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <QVariant>
+#include "ui/shell/opening.h"
 
-#include <variant>
+#include <QString>
+
 #include <vector>
 
-namespace lekha::shell {
-struct Globals;
-}
-
 namespace lekha::ui {
-
-// One value a command puts into the globals before it shows its window.
-struct Handover {
-    using Member =
-        std::variant<QString shell::Globals::*, bool shell::Globals::*, double shell::Globals::*>;
-    Member member;
-    QVariant value;
-
-    void apply(shell::Globals& g) const;
-};
 
 // One item of the main menu. Items are listed menu by menu, in the order they are shown; an
 // item's parent comes before it.
@@ -31,7 +17,7 @@ struct MenuEntry {
     bool isMenu;          // a submenu: its title runs no command
     bool hidden;          // hidden in the design; nothing shows it
     const char* window;   // the window the command shows; nullptr for an item without a command
-    std::vector<Handover> sets;  // hand-over values, set in this order before the window opens
+    Opening opening;      // what the command hands its window
 };
 
 const std::vector<MenuEntry>& menuTree();
@@ -45,12 +31,12 @@ inline constexpr char kExitItem[] = "EX";
 enum class CommandResult {
     NoCommand,  // the item runs nothing (a submenu title, the Exit item, an unknown name)
     Refused,    // the user's type did not pass the gate; its text was shown, nothing changed
-    NotBuilt,   // hand-over values set, but the window has no opener yet
+    NotBuilt,   // the window's bridge ran, but the window has no opener yet
     Opened,     // the window was shown or brought forward
 };
 
-// Runs a menu command: the rights gate (refused: its text and nothing else), the hand-over
-// values, then the window. The window's QAction is disabled while it has no opener, but the
+// Runs a menu command: the rights gate (refused: its text and nothing else), then the window
+// with the command's opening. The window's QAction is disabled while it has no opener, but the
 // command runs the same without it.
 CommandResult runCommand(const QString& name);
 

@@ -1,27 +1,31 @@
 #pragma once
 
+#include "ui/shell/opening.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace lekha::ui {
 
-// How the main menu, the start-up and the exit reach the other windows: one opener per window,
-// under the window's name ("FRMLIST", "FRMBCP"). A menu command whose window has no opener yet
-// is shown disabled.
+// How the main menu, the desktop, the start-up and the exit reach the other windows: one opener
+// per window, under the window's name ("FRMLIST", "FRMBCP"). A menu command whose window has no
+// opener yet is shown disabled.
 inline constexpr const char* kNotBuilt = "THIS WINDOW IS NOT AVAILABLE YET";
 
 class WindowOpeners {
 public:
-    using Opener = std::function<void()>;
+    using Opener = std::function<void(const Opening&)>;
 
     static bool has(const QString& window);
-    // Opens the window (or brings it forward); false when it has no opener.
-    static bool open(const QString& window);
+    // Opens the window (or brings it forward); false when it has no opener. A command's opening
+    // first runs the window's bridge, opener or not.
+    static bool open(const QString& window, const Opening& opening = {});
     // The same for a command of the user: a window that has no opener is said to be missing
     // (kNotBuilt) rather than nothing happening.
-    static bool openOrSay(const QString& window);
-    // Puts in another opener (an empty one removes it) and gives back the one it replaced.
+    static bool openOrSay(const QString& window, const Opening& opening = {});
+    // Puts in another opener (an empty one removes it) and gives back the one it replaced; the
+    // window's bridge stays.
     static Opener set(const QString& window, Opener opener);
 };
 

@@ -130,8 +130,9 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
             if (step.amount > 0) {
                 const vouchers::StoreResult r = b.settle(*kind, voucher, {{1, step.amount}});
                 EXPECT_EQ(r.ok, step.accepted) << r.message.toStdString();
-                if (!step.accepted)
+                if (!step.accepted) {
                     EXPECT_EQ(r.message, "AMOUNT MORE THAN DUES OF BILL NO 1");
+                }
                 voucher += r.ok;
             }
             EXPECT_EQ(b.paid(*kind, 1).section(u'|', 1).toDouble(), step.dues) << "stored DUES";
@@ -140,10 +141,12 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
             const auto due = books::billsWithDues(db, book, party);
             ASSERT_TRUE(due);
             ASSERT_EQ(due->size(), step.dues > 0 ? 1u : 0u) << "the voucher's list of due bills";
-            if (step.dues > 0)
+            if (step.dues > 0) {
                 EXPECT_EQ(due->front().dues, step.dues);
-            if (sale)
+            }
+            if (sale) {
                 EXPECT_EQ(outstanding(b, party), step.dues) << "BILL WISE OUTSTANDING";
+            }
             EXPECT_EQ(totalDues(b, mode, party),
                       step.dues > 0 ? format::amountText(step.dues) : QString())
                 << "TOTAL DUES";

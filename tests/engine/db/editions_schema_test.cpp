@@ -89,7 +89,7 @@ TEST(PayrollTables, MasterTemplateSavedMonthsAndWorkingCopyMoveWholeRows)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     const QStringList master = columnsOf(db::quoted("EMPMAST"));
-    for (const QString& copy : {"EMPMSAT", "PAY", "TEMP_PAY"})
+    for (const QString& copy : QStringList{"EMPMSAT", "PAY", "TEMP_PAY"})
         EXPECT_EQ(columnsOf(db::quoted(copy)), master) << copy.toStdString();
     EXPECT_EQ(columnsOf(db::quoted("TEMP_BONUS")), columnsOf(db::quoted("BONUS")));
     EXPECT_EQ(columnsOf(db::quoted("TEMP_ESI")), columnsOf(db::quoted("ESI")));
@@ -121,7 +121,7 @@ TEST(EditionTables, ANewDataFileComesWithTheMonthsAndTheOneRowTables)
             .toInt(),
         0)
         << "months compare exactly";
-    for (const QString& table : {"EMPMSAT", "TEMP_BONUS", "TEMP_ESI", "soft", "RESULTM"})
+    for (const QString& table : QStringList{"EMPMSAT", "TEMP_BONUS", "TEMP_ESI", "soft", "RESULTM"})
         EXPECT_EQ(
             file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(table))).toInt(),
             1)

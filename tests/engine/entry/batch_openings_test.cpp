@@ -183,8 +183,9 @@ TEST(BatchOpenings, LinesSavedBeforeTheirProductWasAStockItemCountInItsBatchRows
         SCOPED_TRACE(int(then));
         MarkerBooks b;
         // MARKER with 10 in its blank batch, as the master keeps an opening.
-        if (then == Then::FlaggedAStockItem)
+        if (then == Then::FlaggedAStockItem) {
             ASSERT_EQ(b.makeMarker("10", "N").outcome, masters::Outcome::Done);
+        }
         if (then == Then::RenamedToIt) {
             masters::ProductEntry old = MarkerBooks::marker("10");
             old.name = QStringLiteral("MARKER OLD");

@@ -93,10 +93,12 @@ TEST(BillEditSave, ThePostingsBalanceWhateverIsPaid)
         EXPECT_TRUE(books::balanced(rows)) << c.paid;
         EXPECT_EQ(rowOf(rows, "Gupta Traders") != nullptr, c.partyRow) << c.paid;
         EXPECT_EQ(rowOf(rows, "CASH") != nullptr, c.paymentRow) << c.paid;
-        if (c.paid == 0)
+        if (c.paid == 0) {
             EXPECT_EQ(rowOf(rows, "Gupta Traders")->credit, 420);
-        if (c.paid == 5000)
+        }
+        if (c.paid == 5000) {
             EXPECT_EQ(rowOf(rows, "Gupta Traders")->debit, 5000 - 420) << "the excess";
+        }
     }
 }
 

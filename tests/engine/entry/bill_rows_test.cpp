@@ -55,8 +55,9 @@ TEST(BillRows, TypedRatesAndAmountsAreReadAsTheGridReadsThem)
         else
             typeSundryCell(doc, 1, c.col, QLatin1String(c.typed));
         EXPECT_EQ(doc.sundries[0].sun_per, c.rate) << c.typed;
-        if (c.col == 4)
+        if (c.col == 4) {
             EXPECT_EQ(doc.sundries[0].sun_amt, c.amount) << c.typed;
+        }
     }
 }
 

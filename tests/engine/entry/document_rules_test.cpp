@@ -246,8 +246,9 @@ TEST(DocumentPayment, ThePrintedNetInWholeRupeesIsWhatIsPaid)
         const auto refused = calculate(doc, kSaleKind);
         EXPECT_EQ(doc.totals.NETTOT, 1000.5);
         EXPECT_EQ(refused.has_value(), c.refused) << c.paid;
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(doc.payment.dues, c.dues) << c.paid;
+        }
     }
     Books b;
     ASSERT_TRUE(b.file.ok());

@@ -48,8 +48,9 @@ TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
                           Case{"  ", nullptr}, Case{"O'BRIEN", nullptr}}) {
         const auto account = findPaymentAccount(QLatin1String(c.typed));
         ASSERT_EQ(account.has_value(), c.found != nullptr) << c.typed;
-        if (account)
+        if (account) {
             EXPECT_EQ(account->NAME, QLatin1String(c.found));
+        }
     }
 }
 
@@ -74,8 +75,9 @@ TEST(EntryLists, APaymentModeIsTheHighlightedAccountElseTheOneTheTypedTextBegins
     for (const Case& c : cases) {
         const auto mode = findPaymentMode(QLatin1String(c.highlighted), QLatin1String(c.typed));
         ASSERT_EQ(mode.has_value(), c.found != nullptr) << c.typed;
-        if (mode)
+        if (mode) {
             EXPECT_EQ(mode->NAME, QLatin1String(c.found)) << c.typed;
+        }
     }
 }
 

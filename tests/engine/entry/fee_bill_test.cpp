@@ -44,8 +44,9 @@ TEST(FeeLine, AYearlyHeadChargesOnceOtherHeadsEveryMonth)
     };
     for (const auto& c : cases) {
         const QString remark = QString::fromLatin1(c.remark);
-        if (c.months == 12 || c.months == 1)
+        if (c.months == 12 || c.months == 1) {
             EXPECT_EQ(feeMonthsOf(remark), c.months) << c.remark;
+        }
         EXPECT_EQ(feeLineTotal(c.fee, c.months, remark), c.total) << c.remark << c.months;
     }
 }

@@ -135,8 +135,9 @@ TEST(ItemLine, TheStockCheckCountsTheFreeQuantityInTheMainUnit)
         ASSERT_TRUE(takeQuantity(l, QString::fromLatin1(r.typed))) << r.name;
         const auto refusal = stockRefusal(l, r.stock, r.d_n_stock_bill);
         EXPECT_EQ(refusal.has_value(), r.refused) << r.name;
-        if (refusal)
+        if (refusal) {
             EXPECT_EQ(*refusal, u"QTY MUST BE LESS THAN OR EQUAL TO STOCK");
+        }
     }
 }
 
@@ -248,8 +249,9 @@ TEST(ItemLine, EachWayAProductComesIntoAPurchaseLineHasItsOwnFill)
         EXPECT_EQ(itemRowTexts(l, false)[8], QLatin1String(r.igst)) << int(r.from);
         EXPECT_EQ(l.IGST_RATE, 18) << "the line keeps its rates";
         EXPECT_EQ(l.QTY, 5) << "an existing quantity stays";
-        if (r.rate == QLatin1String("0.00"))
+        if (r.rate == QLatin1String("0.00")) {
             EXPECT_EQ(t[7], u"0.00") << "no rate, no amount";
+        }
     }
 }
 

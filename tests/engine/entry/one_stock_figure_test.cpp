@@ -33,8 +33,9 @@ struct SoapBooks {
         masters::ProductEntry soap = test::product(QStringLiteral("77"), kSoap);
         soap.opStock = QString::number(opening);
         EXPECT_EQ(masters::saveProduct(soap).outcome, masters::Outcome::Done);
-        if (bought > 0)
+        if (bought > 0) {
             EXPECT_TRUE(save(kPurchaseKind, 1, {line(kPurchaseKind, bought)}).saved);
+        }
     }
 
     static Line line(const DocKind& kind, double qty)
@@ -264,8 +265,9 @@ TEST(OneStockFigure, ALineWhoseProductHasItsStockInNamedBatchesOnlyIsToNameOneFi
         const SaveResult saved =
             DocumentStore(*c.kind).save(b.bill(*c.kind, 1, {l}), test::kSaleTime);
         EXPECT_EQ(saved.saved, !c.toName) << saved.message.toStdString();
-        if (saved.saved)
+        if (saved.saved) {
             ASSERT_TRUE(DocumentStore(*c.kind).remove(1, QStringLiteral("ADM")).done);
+        }
     }
     // A blank batch beside the named one (an opening typed in the master): no batch to name.
     masters::ProductEntry soap = test::product(QStringLiteral("77"), kSoap);

@@ -634,7 +634,8 @@ TEST(PurchaseReturnSerials, OnlyASerialOfTheProductStillInStockMayGoBack)
         l.serials = {QString::fromLatin1(serial)};
         const SaveResult r = b.save(purchaseReturn(9, {l}));
         EXPECT_EQ(r.saved, refusal.isEmpty()) << serial;
-        if (!r.saved)
+        if (!r.saved) {
             EXPECT_EQ(r.message, refusal + " : " + serial);
+        }
     }
 }

@@ -296,8 +296,9 @@ TEST(PurchaseStore, PostingsBalanceToThePaisaOnEverySide)
             b.file.scalar(QStringLiteral("SELECT DUES FROM %1").arg(db::yt("DPUR"))).toDouble(),
             saved.document.payment.dues)
             << c.what;
-        if (c.supplierDebit > 0)
+        if (c.supplierDebit > 0) {
             EXPECT_EQ(saved.document.payment.dues, -c.supplierDebit) << c.what;
+        }
     }
 }
 

@@ -381,8 +381,9 @@ TEST(SalesReturnStore, PostingsBalanceWithTheSalesReturnAccountDebited)
             if (p.account == "IGST" || p.account == "CGST" || p.account == "SGST") {
                 ++taxRows;
                 EXPECT_EQ(p.credit, 0) << c.what;
-                if (!c.taxed)
+                if (!c.taxed) {
                     EXPECT_EQ(p.debit, 0) << c.what;
+                }
             }
             if (p.account == "CASH") {
                 payment = true;

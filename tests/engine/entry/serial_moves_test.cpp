@@ -49,7 +49,10 @@ struct KindBooks {
                 return purchaseReturn;
             case DocKindId::StockOut:
                 return stockOut;
+            case DocKindId::TableBill:
+                break;  // the restaurant's table bill is not among these books
         }
+        ADD_FAILURE() << "no store for " << kind.caption;
         return sale;
     }
 

@@ -182,10 +182,11 @@ TEST(StockFigureProperty, EveryProductsBatchRowsAreItsStatementAndARecountOfItsL
     QSqlDatabase db = run.b.file.db();
     for (int s = 0; s < kSteps; ++s) {
         const SaveResult r = run.step();
-        if (!r.saved)
+        if (!r.saved) {
             ASSERT_TRUE(r.message.endsWith(QString::fromLatin1(kQtyOverStock)) ||
                         r.message.contains(QString::fromLatin1(kPickABatch)))
                 << "step " << s << ": " << r.message.toStdString();
+        }
         for (const QString& item : kItems) {
             const double rows =
                 run.b.file

@@ -28,8 +28,9 @@ TEST(Names, AControlCharacterOrBrokenUnicodeIsRefusedNamingTheBox)
     for (const auto& c : cases) {
         const QString problem = nameProblem(QStringLiteral("Name"), c.name);
         EXPECT_EQ(!problem.isEmpty(), c.refused) << c.name.toStdString();
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(problem.startsWith(QStringLiteral("The Name box holds")))
                 << problem.toStdString();
+        }
     }
 }

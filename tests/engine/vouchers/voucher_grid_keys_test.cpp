@@ -293,8 +293,9 @@ TEST(VoucherGridKeys, F2ChecksTheCoreTotalsOverEveryLine)
             rig.lines(c.lines);
             const R r = press(*rig.keys, F2);
             EXPECT_EQ(r.kind, c.want);
-            if (c.want == R::Tell)
+            if (c.want == R::Tell) {
                 EXPECT_EQ(r.text, "DEBIT & CREDIT TOTAL MUST BE EQUAL");
+            }
         }
     }
 }
@@ -475,8 +476,9 @@ TEST(VoucherGridKeys, F7RemovesTheLineAndMovesTheOnesBelowUpWhole)
             EXPECT_EQ(rig.cell(5, c), "") << c;
             EXPECT_EQ(rig.cell(2, c), voucherCellText(before, 2, c)) << c;
         }
-        if (sides)
+        if (sides) {
             EXPECT_EQ(rig.cell(3, col::kDebit), "0") << "line 4 was a credit";
+        }
         EXPECT_EQ(rig.voucher.lines.size(), 4u);
     }
 }

@@ -126,8 +126,9 @@ TEST(YearCreation, NineTablesKeepTheirRowsAndTheRestStartEmpty)
     for (const db::YearTable& table : db::yearTables()) {
         const QString base = QString::fromLatin1(table.base);
         ASSERT_EQ(columnsOf(db::yt(base, 5)), columnsOf(db::yt(base, 4))) << table.base;
-        if (!table.copiesRows)
+        if (!table.copiesRows) {
             EXPECT_EQ(rows(file, db::yt(base, 5)), 0) << table.base;
+        }
     }
     EXPECT_EQ(rows(file, db::yt("KOT", 5)), 2);
     EXPECT_EQ(rows(file, db::yt("FCAT", 5)), 1);

@@ -64,8 +64,9 @@ TEST(MasterCopy, MakesTheMissingUnprefixedTablesEmptyAndReportsThoseThere)
     ASSERT_TRUE(first.ok) << first.messages.join(u'|').toStdString();
     EXPECT_EQ(first.messages.last(), QString()) << "a complete run ends with an empty box";
     EXPECT_TRUE(has(QStringLiteral("DREC")));
-    if (!drecWasThere)
+    if (!drecWasThere) {
         EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM DREC")).toInt(), 0);
+    }
 
     const MasterCopyResult second = makeMasterCopy(db);
     EXPECT_EQ(second.messages.count(QString::fromLatin1(kTableExists)), 31);

@@ -131,8 +131,9 @@ bool expectColumn(const std::vector<test::PdfWord>& w, const std::vector<const c
                 netPrinted = true;
                 break;
             case '~':
-                if (!roundOff)
+                if (!roundOff) {
                     EXPECT_NEAR(sum, net, 0.001) << "the figures above the net";
+                }
                 EXPECT_NEAR(value, money::rupees(sum), 0.001) << figure;
                 EXPECT_EQ(value, money::rupees(net)) << figure;
                 netPrinted = true;
@@ -266,10 +267,12 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
         expectNothingSkipped(*p);
         const std::vector<test::PdfWord> w = test::printedWords(paginate(p->layout, p->lines));
         const bool discountBelow = expectColumn(w, c.column, in.doc.totals.NETTOT);
-        if (!discountBelow)
+        if (!discountBelow) {
             EXPECT_FALSE(test::printsWord(w, QStringLiteral("8.80"))) << "the discount taken again";
-        if (c.kind == &P && c.igst)
+        }
+        if (c.kind == &P && c.igst) {
             EXPECT_FALSE(test::printsWord(w, QStringLiteral("GROSS")));
+        }
     }
 }
 

@@ -175,8 +175,9 @@ TEST_F(Layout1Bill, TheWideInvoicesPlaceTheirTaxTotalAndFootLinesByTaxAndSundrie
         const auto line = [&](const char* cap, const char* value, int at, const char* text) {
             EXPECT_EQ(caption(p, cap), at < 0 ? QString() : QString::fromLatin1(text)) << cap;
             EXPECT_EQ(caption(p, value).isEmpty(), at < 0) << value;
-            if (at >= 0)
+            if (at >= 0) {
                 EXPECT_EQ(top(p, cap), at) << cap;
+            }
         };
         line("LBL_TX_CGST_C", "LBL_TX_CGST_V", c.firstTax, igst ? "ADD IGST " : "ADD CGST ");
         line("LBL_TX_SGST_C", "LBL_TX_SGST_V", c.secondTax, "ADD SGST");
@@ -184,8 +185,9 @@ TEST_F(Layout1Bill, TheWideInvoicesPlaceTheirTaxTotalAndFootLinesByTaxAndSundrie
         EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("200.00"));
         EXPECT_EQ(caption(p, "LBL_DIS_C"), QStringLiteral("LESS DISCOUNT"));
         EXPECT_EQ(caption(p, "LBL_DIS_AMT"), QStringLiteral("20.00"));
-        if (c.total > 0)  // the sub-total after the discount, and the tax
+        if (c.total > 0) {  // the sub-total after the discount, and the tax
             EXPECT_EQ(caption(p, "LBLTOT_ATXV"), format::amountText(180 + in.doc.totals.TOT_TX));
+        }
         expectNothingSkipped(p);
     }
 }

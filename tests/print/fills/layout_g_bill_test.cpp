@@ -252,8 +252,9 @@ TEST_F(LayoutGBill, TheWideInvoicesPlaceTheirTaxTotalAndFootLinesByTaxAndSundrie
         EXPECT_EQ(top(p, "LBLSUND11"), c.line1Top);
         EXPECT_EQ(caption(p, "LBL_G_TOT_C"), QStringLiteral("GROSS AMOUNT"));
         EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("200.00"));
-        if (!c.igst && c.tax > 0)
+        if (!c.igst && c.tax > 0) {
             EXPECT_EQ(caption(p, "LBL_TX_SGST_C"), QStringLiteral("ADD SGST"));
+        }
     }
 }
 

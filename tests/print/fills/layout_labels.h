@@ -349,7 +349,7 @@ struct Case {
     Route route;
     Labels labels;  // the page header's labels the fill writes; every other keeps the layout's
     bool layout1 = false;  // D_ST_AD_SALE: family 1 for the formats that are not 8
-    Labels footer;         // likewise the report footer's; none: the footer is not read
+    Labels footer{};       // likewise the report footer's; none: the footer is not read
     double tax = 12;       // the lines' tax in per cent
 };
 

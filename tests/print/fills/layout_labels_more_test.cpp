@@ -16,7 +16,7 @@ struct RetailRow {
     const entry::DocKind* kind;
     bool layout1;
     QString phone;
-    QString a5Heading;
+    QString a5Heading{};
 };
 
 std::vector<Case> cases()

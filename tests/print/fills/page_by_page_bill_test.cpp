@@ -258,8 +258,9 @@ TEST_F(PageByPageBill, TheFooterPlacesItsTaxLinesTotalAndFootLinesByTaxAndSundri
                       igst ? QStringLiteral("1,090.00") : QStringLiteral("1,180.00"));
         }
         EXPECT_EQ(footTops(p, 4), c.foot) << c.layout << " " << c.sundry;
-        if (c.words > 0)
+        if (c.words > 0) {
             EXPECT_EQ(top(p, "lblnump"), c.words) << c.layout;
+        }
         EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("1,000.00")) << c.layout;
         EXPECT_EQ(caption(p, "LBLJUR"), QStringLiteral("Subject to KOTTAYAM Jurisdiction"));
         EXPECT_EQ(caption(p, "LBLFOR"), QStringLiteral("FOR SHREE GANESH TRADERS"));
@@ -322,10 +323,12 @@ TEST_F(PageByPageBill, TheFooterFillsItsCompanyNumbersAndHiddenTaxTotalsOnEveryP
         EXPECT_EQ(caption(p, "LBLTIN"), QString()) << r.layout;
         EXPECT_EQ(caption(p, "LBLCSTC"), QStringLiteral("Bank Details : ")) << r.layout;
         EXPECT_EQ(caption(p, "LBLJUR"), QStringLiteral("Subject to  Jurisdiction")) << r.layout;
-        if (p.layout.control(QStringLiteral("LBL_CGST_TOT")) && !igstLayout(r.layout))
+        if (p.layout.control(QStringLiteral("LBL_CGST_TOT")) && !igstLayout(r.layout)) {
             EXPECT_EQ(caption(p, "LBL_CGST_TOT"), QStringLiteral("0.00")) << r.layout;
-        if (!igstLayout(r.layout))
+        }
+        if (!igstLayout(r.layout)) {
             EXPECT_EQ(caption(p, "LBL_SGST_TOT"), QStringLiteral("0.00")) << r.layout;
+        }
     }
 }
 

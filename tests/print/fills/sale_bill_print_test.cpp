@@ -51,8 +51,9 @@ TEST_F(SaleBillPrint, TheFormatChoosesTheLayout)
         test::taxBill(in, c.tax);
         const std::optional<BillPrint> p = saleBillPrint(in);
         EXPECT_EQ(p.has_value(), c.layout != nullptr) << c.format;
-        if (p && c.layout)
+        if (p && c.layout) {
             EXPECT_EQ(p->layout.layout().name, QString::fromLatin1(c.layout));
+        }
         test::RecordingOutput out;
         EXPECT_EQ(printSaleBill(in, out).handled, c.layout != nullptr);
     }
@@ -130,8 +131,9 @@ TEST_F(SaleBillPrint, TheCounterFormatsPrintTheNetInWholeRupeesBesideItsWords)
             ASSERT_TRUE(figure);
             EXPECT_EQ(test::missingWords(words, {"Thirty", "Five", "only."}), QStringList());
             // Nothing prints the paisa net beside the words.
-            if (tax > 0)
+            if (tax > 0) {
                 EXPECT_FALSE(test::findWord(words, QStringLiteral("1,234.50")));
+            }
         }
     }
 }

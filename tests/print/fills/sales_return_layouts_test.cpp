@@ -82,8 +82,9 @@ TEST_F(SalesReturnLayouts, LayoutDFillsItsPageTakesItsMarginsAndIsTitledByTheSal
         ASSERT_TRUE(p.ok()) << p.error.toStdString();
         EXPECT_EQ(layoutName(p), QString::fromLatin1(c.layout)) << c.type;
         EXPECT_EQ(caption(p, "LBLBLHD"), QString::fromLatin1(c.title)) << c.type;
-        if (c.taxText)
+        if (c.taxText) {
             EXPECT_EQ(caption(p, "LBLTAX"), QString::fromLatin1(c.taxText)) << c.type;
+        }
         EXPECT_EQ(p.lines.rowCount(), 16) << c.type;  // six empty rows
         EXPECT_EQ(p.KP, 16) << c.type;
         EXPECT_EQ(in.settings.dbDl, 15.5);
@@ -248,8 +249,9 @@ TEST_F(SalesReturnLayouts, LayoutGTakesItsLayoutByFormatAndTaxPathAndFillsItsRow
         ASSERT_TRUE(p && p->ok()) << c.format << c.type;
         EXPECT_EQ(layoutName(*p), QString::fromLatin1(c.layout)) << c.format << " " << c.type;
         EXPECT_EQ(p->lines.rowCount(), c.rows) << c.format << " " << c.type;
-        if (layoutName(*p) != u"RPTZOR" && layoutName(*p) != u"RPTZORA5")
+        if (layoutName(*p) != u"RPTZOR" && layoutName(*p) != u"RPTZORA5") {
             EXPECT_EQ(caption(*p, "LBLBLHD"), QStringLiteral("SALES RETURN INVOICE")) << c.layout;
+        }
     }
 
     // Format 1 taxed with sundries: CGST and SGST rows, TOTAL at 900, lines 1-8 from 1200.
@@ -281,8 +283,9 @@ TEST_F(SalesReturnLayouts, LayoutGFormatFourReadsCashOrCreditForThePaymentMode)
         EXPECT_EQ(caption(*p, "LBLBHD4"), QString::fromLatin1(c.shown)) << c.mode;
         const std::vector<test::PdfWord> words = test::printedWords(paginate(p->layout, p->lines));
         EXPECT_TRUE(test::printsWord(words, QString::fromLatin1(c.shown))) << c.mode;
-        if (qstrcmp(c.mode, "SBI CURRENT") == 0)
+        if (qstrcmp(c.mode, "SBI CURRENT") == 0) {
             EXPECT_FALSE(test::printsWord(words, QStringLiteral("SBI")));
+        }
     }
     // Format 3's wide return keeps the payment mode's own name, as layout 1 prints it.
     PrintInput three = goodsBack("SGST", 3, 3);
@@ -407,8 +410,9 @@ TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
         const auto first = test::storedPrintedTwice(entry::kSalesReturnKind, 14);
         for (const char* word : {"Pen", "Ravi", "SHREE"})
             EXPECT_FALSE(pagesOf(first, QString::fromLatin1(word)).empty()) << c.format << word;
-        if (c.previousDues)
+        if (c.previousDues) {
             EXPECT_EQ(test::missingWords(first, {"Previous", "100.00", "Grand"}), QStringList())
                 << c.format;
+        }
     }
 }

@@ -191,10 +191,11 @@ TEST_F(StockOutLayouts, RptestHoldsItsBandsAndControlsWhereTheyStand)
                   QRect(r.left, r.top, r.width, r.height))
             << r.name;
         EXPECT_EQ(found->visible, r.visible) << r.name;
-        if (*r.field)
+        if (*r.field) {
             EXPECT_EQ(found->field, QString::fromLatin1(r.field)) << r.name;
-        else if (found->kind == ControlKind::Label)
+        } else if (found->kind == ControlKind::Label) {
             EXPECT_EQ(found->caption, QString::fromLatin1(r.text)) << r.name;
+        }
     }
     // Labels and lines of each band: 46 and 19 in the page header, 9 lines in the detail, the
     // page footer's closing rule, 43 labels and 5 lines in the report footer.
@@ -235,8 +236,9 @@ TEST_F(StockOutLayouts, LayoutDPlacesItsTotalsAndRoundsTheNetFromItsValue)
         const BillPrint p = PRT_D(in);
         ASSERT_TRUE(p.ok());
         EXPECT_EQ(shown(p, "LBL_TOT_AD_C"), c.subTotal);
-        if (c.subTotal)
+        if (c.subTotal) {
             EXPECT_EQ(top(p, "LBL_TOT_AD_C"), 940);
+        }
         EXPECT_EQ(footTops(p, 3), c.foot) << c.sundry;
     }
 
@@ -475,7 +477,8 @@ TEST(StoredStockOut, LayoutsDAndGPrintTheStoredEntryTheSameEachTime)
         const char* heading = format == 1 || format == 2 ? "TAX/RETAIL" : "BREAKAGE";
         for (const char* word : {heading, "Pen", "Ravi", "SHREE"})
             EXPECT_FALSE(pagesOf(first, QString::fromLatin1(word)).empty()) << format << word;
-        if (format == 8)  // the order as stored, in the bill head
+        if (format == 8) {  // the order as stored, in the bill head
             EXPECT_EQ(test::missingWords(first, {"Order", "77", "10/07/2025"}), QStringList());
+        }
     }
 }

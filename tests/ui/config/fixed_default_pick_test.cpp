@@ -167,7 +167,7 @@ TEST(FixedSaleParty, F3OpensTheAccountMasterAndWritesNothingBack)
 {
     PosFrame pos("d_PUR_N_FIX = 'CASH'");
     int opened = 0;
-    const auto old = WindowOpeners::set("FRMACN", [&] { ++opened; });
+    const auto old = WindowOpeners::set("FRMACN", [&](const Opening&) { ++opened; });
     G().CALLER_FORM.clear();
     pos.into("TXTNAME_P");
     pos.press(Qt::Key_F3);

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -124,6 +125,7 @@ TEST(DesktopButtons, EachButtonSetsItsValuesBeforeItsWindowOpens)
         {"Command11", "FRMPRR2", "FRMPRR2", true},   {"Command12", "FRMST_J_OUT", "FRMST_J", true},
         {"Command14", "FRMLIST", "FRMSTOCK", false}, {"Command16", "FRMRPL", "FRMOLED", false},
     };
+    QMap<QString, QString> reports;  // button: the tag of the report it handed its window
     for (const auto& c : cases) {
         G().CALLER_FORM = "before";
         G().OPEN_BILL_NO = 12;  // left by a list
@@ -138,7 +140,11 @@ TEST(DesktopButtons, EachButtonSetsItsValuesBeforeItsWindowOpens)
         EXPECT_EQ(window.opened, 1) << c.button;
         EXPECT_EQ(tagSeen, c.callerForm ? c.callerForm : "before") << c.button;
         EXPECT_EQ(numberSeen, c.clearsNumber ? 0.0 : 12.0) << c.button;
+        if (window.last.report)
+            reports.insert(c.button, dialogs::tagOf(*window.last.report));
     }
+    EXPECT_EQ(reports,
+              (QMap<QString, QString>{{"Command14", "FRMSTOCK"}, {"Command16", "FRMOLED"}}));
 
     G().ACTIVE_SALE = G().ACTIVE_PURCHASE = G().ACTIVE_PURCHASE_RETURN = true;
     G().ACTIVE_STOCK_JOURNAL_OUT = true;

@@ -276,11 +276,13 @@ TEST_F(SaleItems, TakingAProductShowsItsEarlierSalesToTheCustomerOrElseToAnyone)
         EXPECT_EQ(history->columnCount(), c.buyers.isEmpty() ? 6 : 7);
         for (int r = 1; r <= 5; ++r) {
             EXPECT_EQ(history->text(r, 1), c.bills[r - 1]) << r;
-            if (!c.buyers.isEmpty())
+            if (!c.buyers.isEmpty()) {
                 EXPECT_EQ(history->text(r, 6), c.buyers[r - 1]) << r;
+            }
         }
-        if (!c.buyers.isEmpty() && !c.bills[0].isEmpty())
+        if (!c.buyers.isEmpty() && !c.bills[0].isEmpty()) {
             EXPECT_EQ(std::pair(history->row(), history->col()), std::pair(1, 1));
+        }
         if (row == 1) {
             EXPECT_EQ(history->text(1, 2), kSaleDate.addDays(-5).toString("dd/MM/yyyy"));
             EXPECT_EQ(history->text(1, 3), "47");

@@ -160,8 +160,9 @@ TEST_F(SalesReturnEntry, TheCodeBoxFollowsTheSelectionType)
         EXPECT_EQ(box("TXTNAME")->text(), c.name);
         EXPECT_EQ(box("TXTAD1")->text(), c.address1);
         EXPECT_EQ(focusName(), c.focus);
-        if (QLatin1String(c.focus) == QLatin1String("MF2"))
+        if (QLatin1String(c.focus) == QLatin1String("MF2")) {
             EXPECT_EQ(grid->row() * 10 + grid->col(), 11) << "row 1, column 1";
+        }
     }
     EXPECT_EQ(box("Txtad3")->text(), "TOWN");
 }

@@ -329,8 +329,9 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
         EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
         EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL);
         EXPECT_FALSE(G().ACTIVE_PURCHASE);
-        if (auto* batch = dialog->findChild<QLineEdit*>("TXTBATCH"))
+        if (auto* batch = dialog->findChild<QLineEdit*>("TXTBATCH")) {
             EXPECT_EQ(batch->text(), "") << "the line has no batch";
+        }
         EXPECT_EQ(grid("MF2")->col(), 5);
         dialog->close();
         activate(journal);

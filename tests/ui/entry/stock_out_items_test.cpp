@@ -389,8 +389,9 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
         EXPECT_EQ(history->columnCount(), c.parties.isEmpty() ? 6 : 7);
         for (int r = 1; r <= 5; ++r) {
             EXPECT_EQ(history->text(r, 1), c.entries[r - 1]) << r;
-            if (!c.parties.isEmpty())
+            if (!c.parties.isEmpty()) {
                 EXPECT_EQ(history->text(r, 6), c.parties[r - 1]) << r;
+            }
         }
         if (row == 1) {
             EXPECT_EQ(history->text(2, 2), QDate::currentDate().toString("dd/MM/yyyy"));
@@ -660,8 +661,9 @@ TEST_F(StockOutItems, EachGridWearsItsOwnFixedCellColour)
         auto* grid = find<ui::Grid>(c.grid);
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->cellColour(0, 1), c.fixed) << "the heading row";
-        if (c.numbered)
+        if (c.numbered) {
             EXPECT_EQ(grid->cellColour(1, 0), c.fixed) << "the first row's number";
+        }
         EXPECT_EQ(grid->cellColour(2, 2), QColor(Qt::white)) << "a body cell";
     }
 }

@@ -33,7 +33,7 @@ struct Form : QWidget {
             layout->addWidget(w);
         show();
         activateWindow();
-        QTest::qWaitForWindowActive(this);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
     }
 };
 

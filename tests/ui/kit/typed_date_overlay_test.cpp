@@ -26,7 +26,7 @@ struct DateForm : QWidget {
         new TypedDateOverlay(overlay, typed, lastDate, start);
         show();
         activateWindow();
-        QTest::qWaitForWindowActive(this);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
         overlay->raise();
         overlay->setFocus();
     }

@@ -84,8 +84,9 @@ TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
         ui::ReportWindow* w = report(l.name);
         ASSERT_NE(w, nullptr);
         auto* grid = static_cast<ui::ReportGrid*>(w->grid());
-        if (l.background.isValid())
+        if (l.background.isValid()) {
             EXPECT_EQ(rgb(w->palette().color(QPalette::Window)), rgb(l.background));
+        }
         if (l.fixed.isValid()) {
             EXPECT_EQ(rgb(grid->cellColour(0, 1)), rgb(l.fixed)) << "the heading row";
             EXPECT_EQ(rgb(grid->cellColour(1, 0)), rgb(l.fixed)) << "the number column";
@@ -97,10 +98,12 @@ TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
             QRgb(grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, grid));
         EXPECT_EQ(qRgb(qRed(lines), qGreen(lines), qBlue(lines)) == qRgb(192, 192, 192),
                   l.greyLines);
-        if (l.gridWidth > 0)
+        if (l.gridWidth > 0) {
             EXPECT_EQ(grid->width(), ui::px(l.gridWidth));
-        if (QLatin1String(l.name) == QLatin1String("FRMDB"))
+        }
+        if (QLatin1String(l.name) == QLatin1String("FRMDB")) {
             EXPECT_FALSE(w->label("LBLHD2")->font().bold()) << "the period line is plain";
+        }
         w->close();
     }
 }

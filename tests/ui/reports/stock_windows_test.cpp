@@ -204,8 +204,9 @@ TEST(StockGrids, EachShowsItsNumberedRowsWhateverItLists)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + (c.typed ? c.typed : ""));
-        if (!ReportWindow::find(QString::fromLatin1(c.window)))
+        if (!ReportWindow::find(QString::fromLatin1(c.window))) {
             ASSERT_TRUE(WindowOpeners::open(QString::fromLatin1(c.window)));
+        }
         ReportWindow* w = report(c.window);
         ASSERT_NE(w, nullptr);
         if (c.typed) {

@@ -355,8 +355,9 @@ TEST_P(InnerWindow, IsReachedWithoutWritingAndTakesKeysWithoutAFault)
     }
     if (target && route.needsDocuments)
         // A document's window shows the row's own document, not an empty window.
-        if (const auto* number = target->findChild<QLineEdit*>(QStringLiteral("txtkot")))
+        if (const auto* number = target->findChild<QLineEdit*>(QStringLiteral("txtkot"))) {
             EXPECT_EQ(number->text().trimmed().toStdString(), "1") << label;
+        }
     if (target) {
         bringForward(target);
         press(Qt::Key_Escape, target);

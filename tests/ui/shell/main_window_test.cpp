@@ -1,6 +1,7 @@
 #include "ui/shell/main_window.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
+#include "support/fake_window.h"
 #include "support/test_data_file.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/messages.h"
@@ -25,28 +26,10 @@
 
 using namespace lekha;
 using namespace lekha::ui;
+using lekha::test::FakeWindow;
 using lekha::test::TestDataFile;
 
 namespace {
-
-// Stands in for a window that is not built yet: counts how often the menu opened it.
-struct FakeWindow {
-    explicit FakeWindow(const char* window, std::function<void()> onOpen = {})
-        : name(QString::fromLatin1(window)), onOpen(std::move(onOpen))
-    {
-        old = WindowOpeners::set(name, [this] {
-            ++opened;
-            if (this->onOpen)
-                this->onOpen();
-        });
-    }
-    ~FakeWindow() { WindowOpeners::set(name, old); }
-
-    QString name;
-    std::function<void()> onOpen;
-    WindowOpeners::Opener old;
-    int opened = 0;
-};
 
 // A data file with a company year, a screen size and a background picture.
 struct ShopFile : TestDataFile {
@@ -304,6 +287,94 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
     runCommand("SRADD");
     EXPECT_TRUE(G().ACTIVE_SALE_RETURN);
     EXPECT_EQ(G().OPEN_BILL_NO, 0.0);
+}
+
+TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
+{
+    // The product list hands the product master its name, the student list the student master
+    // its student: what a command sets for the same window is set only when the command opens it.
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().USER_TYPE = "SADM";
+    const struct {
+        const char* window;
+        const char* command;
+        QString shell::Globals::*handOver;
+    } cases[] = {
+        {"FRMSC", "PDA", &shell::Globals::PICKED_NAME},
+        {"FRMAC", "USTUD", &shell::Globals::SELECTED_ACCOUNT},
+        {"FRMPUR2", "PUADD", &shell::Globals::CALLER_FORM},
+        {"FRMLIST", "SL3", &shell::Globals::CALLER_FORM},
+        {"FRMAC_SEARC", "ME", &shell::Globals::LIST_CALLER},
+    };
+    for (const auto& c : cases) {
+        FakeWindow window(c.window);
+        G().*c.handOver = "handed";
+        EXPECT_TRUE(WindowOpeners::open(c.window)) << c.window;
+        EXPECT_EQ(G().*c.handOver, "handed") << c.window;
+        EXPECT_EQ(runCommand(c.command), CommandResult::Opened) << c.command;
+        EXPECT_NE(G().*c.handOver, "handed") << c.command;
+        EXPECT_EQ(window.opened, 2) << c.window;
+    }
+}
+
+TEST(MenuCommands, EachReportCommandHandsItsWindowTheReportItNames)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    G().USER_TYPE = "SADM";
+    const struct {
+        const char* command;
+        const char* window;
+        const char* report;  // the report's tag
+    } cases[] = {
+        {"OD_L", "FRMLIST", "FRMODLIST"},
+        {"SL3", "FRMLIST", "FRMSLLIST"},
+        {"PULIST", "FRMLIST", "FRMPULIST"},
+        {"SRLIST", "FRMLIST", "FRMSRLIST"},
+        {"PRLIST", "FRMLIST", "FRMPRLIST"},
+        {"PAY2", "FRMLIST", "FRMPAYLIST"},
+        {"RCLIST", "FRMLIST", "FRMRECLIST"},
+        {"JRLIST", "FRMLIST", "FRMJVMLIST"},
+        {"CNLIST", "FRMLIST", "FRMCNLIST"},
+        {"STJLIST", "FRMLIST", "FRMST_J_LIST"},
+        {"BKEXL", "FRMLIST", "FRMST_J_O_LIST"},
+        {"WRLIST", "FRMLIST", "FRMWRLIST"},
+        {"DRNLIST", "FRMLIST", "DEBIT NOTE LIST"},
+        {"CRNLIST", "FRMLIST", "CREDIT NOTE LIST"},
+        {"rptst", "FRMLIST", "FRMSTOCK"},
+        {"ITM_PFL", "FRMLIST", "FRMIT_PROF"},
+        {"DBK", "FRME", "FRMDB"},
+        {"RDCR", "FRMDT", "FRMSLR"},
+        {"DAILYO", "FRMDT", "FRMSLR4"},
+        {"DCRR", "FRMDT", "FRMSLR15"},
+        {"trb", "FRMDT", "FRMTRIAL"},
+        {"F_PL", "FRMDT", "PL"},
+        {"F_ABL", "FRMDT", "BSHEET"},
+        {"BR", "FRMDT", "FRMBK"},
+        {"UBR", "FRMDT", "FRMBK"},
+        {"UFEER", "FRMDT", "RMSLR4"},
+        {"rptled", "FRMRPL", "FRMOLED"},
+        {"ULEDI", "FRMRPL", "FRMLEDGER"},
+    };
+    for (const auto& c : cases) {
+        FakeWindow window(c.window);
+        EXPECT_EQ(runCommand(c.command), CommandResult::Opened) << c.command;
+        ASSERT_TRUE(window.last.report.has_value()) << c.command;
+        EXPECT_EQ(dialogs::tagOf(*window.last.report), c.report) << c.command;
+        EXPECT_EQ(G().CALLER_FORM, c.report) << c.command << ": the windows still read the tag";
+
+        // Another window opening it by name names no report of the menu's.
+        EXPECT_TRUE(WindowOpeners::open(c.window)) << c.window;
+        EXPECT_FALSE(window.last.report.has_value()) << c.window;
+    }
+
+    FakeWindow search("FRMAC_SEARC");
+    for (const auto& [command, scope] :
+         {std::pair{"ME", SearchScope::Account}, std::pair{"PMFI", SearchScope::Product}}) {
+        EXPECT_EQ(runCommand(command), CommandResult::Opened) << command;
+        EXPECT_EQ(search.last.search, scope) << command;
+    }
 }
 
 TEST(MenuCommands, SubmenuTitlesRunNothing)

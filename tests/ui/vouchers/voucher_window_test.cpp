@@ -1095,8 +1095,9 @@ TEST_F(VoucherWindowTest, EachWindowLaysItsGridAndDateBoxOutAsItsOwn)
         EXPECT_EQ(find<QLabel>("Label1")->y(), ui::px(journal ? 120 : 0));
         EXPECT_EQ(find<QLabel>("Label2")->x(), ui::px(journal ? 4320 : 3960));
         for (int col = 0; col < 8; ++col)
-            if (c.widths[size_t(col)] > 0)
+            if (c.widths[size_t(col)] > 0) {
                 EXPECT_EQ(grid()->columnWidth(col), ui::px(c.widths[size_t(col)])) << col;
+            }
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

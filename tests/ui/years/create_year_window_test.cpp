@@ -25,7 +25,7 @@ struct OpenWindow {
     {
         window.show();
         window.activateWindow();
-        QTest::qWaitForWindowActive(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     template <class W = QWidget>
     W* child(const char* name)

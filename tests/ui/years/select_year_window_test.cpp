@@ -47,7 +47,7 @@ TEST(SelectYearWindow, EnterOnAListedYearMakesItTheWorkingYearAndEnterAgainClose
     ASSERT_TRUE(file.ok());
     Windows::showChild<DesktopWindow>();
     QPointer<SelectYearWindow> window = Windows::show<SelectYearWindow>();
-    QTest::qWaitForWindowActive(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("txtfr"));
     auto* list = window->findChild<YearListBox*>(QStringLiteral("FLIST"));
     EXPECT_EQ(window->objectName(), "FRMFYSL");
@@ -81,7 +81,7 @@ TEST(SelectYearWindow, EnterInTheEmptyBoxFirstShowsTheListThenCloses)
     TwoYearFile file;
     ASSERT_TRUE(file.ok());
     QPointer<SelectYearWindow> window = Windows::show<SelectYearWindow>();
-    QTest::qWaitForWindowActive(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("txtfr"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_TRUE(G().PICK_LIST_OPEN);

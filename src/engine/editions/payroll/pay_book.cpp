@@ -22,11 +22,6 @@ std::optional<double> figure(const QVariant& v)
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
 }
 
-QVariant stored(const std::optional<double>& f)
-{
-    return f ? QVariant(*f) : QVariant();
-}
-
 std::vector<qint64> employeeCodes(QString& error)
 {
     std::vector<qint64> codes;

@@ -1,7 +1,6 @@
 #include "ui/editions/school/course_fee_window.h"
 
 #include "engine/editions/school/course_fees.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -61,7 +60,6 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("FRMNM"));
     setWindowTitle(QStringLiteral("FRMNKOT"));
-    G().PICK_TEXT.clear();
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -75,10 +73,10 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     top->addStretch();
     layout->addLayout(top);
 
-    m_course = new PickBox(m_courseBox, QStringLiteral("wlist"), 500, &G().PICK_TEXT,
-                           TextRestore::OnFocus);
+    // The box remembers its own typed text and matched prefix.
+    m_course =
+        new PickBox(m_courseBox, QStringLiteral("wlist"), 500, nullptr, TextRestore::OnFocus);
     m_course->setParent(this);
-    m_course->setPrefixIn(&G().PICK_PREFIX);
     m_course->setMatchedRowIn(&m_lastMatch);
     m_course->setMiss(PickBox::Miss::BackToPrefix);
     m_course->setMissHighlightsFirst(true);
@@ -157,11 +155,6 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     sync();
 }
 
-CourseFeeWindow::~CourseFeeWindow()
-{
-    G().PICK_TEXT.clear();
-}
-
 CourseFeeWindow* CourseFeeWindow::open()
 {
     return Windows::show<CourseFeeWindow>();
@@ -170,10 +163,10 @@ CourseFeeWindow* CourseFeeWindow::open()
 void CourseFeeWindow::courseEnter()
 {
     FocusPaint::paint(m_courseBox, Qt::white);
-    if (m_courseBox->text().isEmpty() && !G().PICK_LIST_OPEN) {
+    if (m_courseBox->text().isEmpty() && !m_listOffered) {
         m_course->showList();
         m_course->highlight(0);
-        G().PICK_LIST_OPEN = true;
+        m_listOffered = true;
         return;
     }
     recall(m_course->highlightedText(), false);

@@ -20,7 +20,6 @@ class CourseFeeWindow : public QWidget {
     Q_OBJECT
 public:
     explicit CourseFeeWindow(QWidget* parent = nullptr);
-    ~CourseFeeWindow() override;
     static CourseFeeWindow* open();
 
     void recall(const QString& course, bool fromList);
@@ -43,6 +42,7 @@ private:
     PickBox* m_course;
     // The list row the last typed key matched: Down highlights the one after it.
     int m_lastMatch = 0;
+    bool m_listOffered = false;  // the first Enter on the empty box offered the list
     Grid* m_grid;
     QLineEdit* m_editor;
     QListWidget* m_names;

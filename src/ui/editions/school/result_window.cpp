@@ -2,7 +2,6 @@
 
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/typed_number.h"
 #include "engine/years/typed_date.h"
 #include "print/fills/result_card_print.h"
@@ -280,26 +279,22 @@ void ResultWindow::buildPicks()
         const char* name;
         const char* list;
         int topTwips;
-        QString* typed;
-        QString* prefix;
         bool* offered;
         const char* next;
         PickBox** pick;
     };
     const Wiring wirings[] = {
-        {"TXTCLA", "LISTCLA", -1, &G().CLASSP_TEXT, &G().CLASSP_PREFIX, &G().PICK_LIST_OPEN,
-         "TXTALTADM", &m_admitted},
-        {"txtclp", "LISTCLP", 550, &G().SALE_TYPE2, &G().SALE_TYPE_PREFIX, &G().CLASS_LIST_OPEN,
-         "TXTSECTION", &m_present},
+        {"TXTCLA", "LISTCLA", -1, &m_admittedOffered, "TXTALTADM", &m_admitted},
+        {"txtclp", "LISTCLP", 550, &m_presentOffered, "TXTSECTION", &m_present},
     };
     const QStringList classes = school::courseNames();
     for (const Wiring& w : wirings) {
-        auto* p = new PickBox(box(w.name), QString::fromLatin1(w.list), w.topTwips, w.typed,
+        // Each box remembers its own typed text and matched prefix.
+        auto* p = new PickBox(box(w.name), QString::fromLatin1(w.list), w.topTwips, nullptr,
                               TextRestore::OnFocus);
         p->setParent(this);
         // The box keeps a text set on it; only the focus shows the typed text again.
         p->setOtherChangesStay(true);
-        p->setPrefixIn(w.prefix);
         p->setMatchedRowIn(&m_matchIndex);
         p->setMiss(PickBox::Miss::BackToPrefix);
         p->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
@@ -320,7 +315,6 @@ void ResultWindow::buildPicks()
         });
         connect(p, &PickBox::enterInList, this, [p, next] {
             p->take(p->highlightedText());
-            G().LIST_PICKED = true;
             next->setFocus();
         });
     }
@@ -544,7 +538,6 @@ void ResultWindow::recall()
     m_present->setTextKeepingPrefix(m_result.CLASS);
     for (int i = 0; i < 8; ++i)
         box(kTermBoxes[i])->setText(m_result.terms[i]);
-    G().RESULT_ADNO = s->ADNO;
     m_bands = school::gradeBands();
     if (!m_bands.empty())
         m_keys.setCell(1, 1);

@@ -1,10 +1,9 @@
 #include "ui/editions/school/student_list_window.h"
 
 #include "engine/editions/school/student_store.h"
-#include "engine/shell/globals.h"
+#include "ui/editions/school/student_window.h"
 #include "ui/reports/report_grid.h"
 #include "ui/reports/report_window.h"
-#include "ui/shell/window_openers.h"
 
 #include <memory>
 
@@ -59,11 +58,7 @@ ReportWindow* openStudentList()
                     *subject = text;
                     w.refill();
                 }}};
-    s.enter = [](ReportWindow& w) {
-        G().SELECTED_ACCOUNT = w.grid()->text(w.grid()->row(), 2);
-        G().UNIT_ADD_MODE = false;
-        WindowOpeners::open(QStringLiteral("FRMAC"));
-    };
+    s.enter = [](ReportWindow& w) { StudentWindow::open(w.grid()->text(w.grid()->row(), 2)); };
     return ReportWindow::open(std::move(s));
 }
 

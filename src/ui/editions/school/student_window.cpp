@@ -126,11 +126,20 @@ bool leftByTabClickOrUp(const QFocusEvent* event)
 
 }  // namespace
 
-StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
+StudentWindow::StudentWindow(const StudentOpening& opening, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRMAC"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    build();
+    // The Enter chain comes before the pick boxes' own keys, which take their Enter first and
+    // move on only after a pick.
+    wireKeys();
+    wirePicks();
+    load(opening);
+}
 
+void StudentWindow::build()
+{
     auto* layout = new QVBoxLayout(this);
     auto* frames = new QHBoxLayout;
     auto* general = new QGroupBox(QStringLiteral("General Info"), this);
@@ -164,8 +173,6 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
     for (const Field& f : fields())
         generalBoxes += f.kind != Kind::Hidden && !f.address;
 
-    // Up goes to each box's own target (eventFilter), not along the Enter chain.
-    auto* chain = new EnterChain(this, /*upGoesBack=*/false);
     int generalAt = 0;
     for (const Field& f : fields()) {
         QLineEdit* edit = f.kind == Kind::Date ? new DateBox(this) : new QLineEdit(this);
@@ -206,8 +213,42 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
             photo->setPixmap(picture.scaled(photo->size(), Qt::KeepAspectRatio));
     });
 
-    // Enter walks the boxes from the admission date on. The chain comes before the pick boxes'
-    // own keys, which take their Enter first and move on only after a pick.
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const char* text, auto slot) {
+        auto* b = namedButton(this, name, text);
+        connect(b, &QPushButton::clicked, this, slot);
+        b->installEventFilter(this);
+        buttons->addWidget(b);
+        return b;
+    };
+    m_save = button("Command1", "SAVE", [this] { save(); });
+    button("Command3", "QUIT", [this] { close(); });
+    button("Command7", "DELETE", [this] { deleteStudent(); });
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    // Tab takes the boxes in their Enter order, the admission taken in last, after the
+    // buttons and the photo; the window opens in the admission number.
+    QWidget* tabbed = nullptr;
+    auto tabTo = [&tabbed](QWidget* w) {
+        if (tabbed)
+            setTabOrder(tabbed, w);
+        tabbed = w;
+    };
+    for (const Field& f : fields())
+        if (f.kind != Kind::Hidden && f.member != &Student::SUB_TAKEN)
+            tabTo(box(f.name));
+    for (const char* name : {"Command1", "Command3", "Command7", "cmdphoto"})
+        tabTo(findChild<QPushButton*>(QString::fromLatin1(name)));
+    tabTo(box("TXTADM_SUB"));
+    box("TXTCODE")->setFocus();
+}
+
+void StudentWindow::wireKeys()
+{
+    // Enter walks the boxes from the admission date on; Up goes to each box's own target
+    // (eventFilter), not along the Enter chain.
+    auto* chain = new EnterChain(this, /*upGoesBack=*/false);
     for (const Field& f : fields()) {
         if (f.kind == Kind::Hidden || f.name == std::string_view("TXTCODE"))
             continue;
@@ -237,13 +278,16 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
         else
             chain->add(edit);
     }
+    chain->add(m_save);
+}
 
-    auto pick = [this](const char* name, const char* list, QString* buffer, QString* prefix,
-                       const QStringList& entries) {
-        auto* p = new PickBox(box(name), QString::fromLatin1(list), 550, buffer,
+void StudentWindow::wirePicks()
+{
+    // Each box remembers its own typed text and matched prefix.
+    auto pick = [this](const char* name, const char* list, const QStringList& entries) {
+        auto* p = new PickBox(box(name), QString::fromLatin1(list), 550, nullptr,
                               TextRestore::OnFocusAndChange);
         p->setParent(this);
-        p->setPrefixIn(prefix);
         p->setMiss(PickBox::Miss::CutTrimmed);
         p->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
         p->setDownStepsIn(true);
@@ -251,13 +295,10 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
         p->list()->setStyleSheet(QStringLiteral("background: rgb(255,192,255)"));
         return p;
     };
-    m_course =
-        pick("txtclp", "LIST2", &G().SALE_TYPE2, &G().SALE_TYPE_PREFIX, school::courseNames());
+    m_course = pick("txtclp", "LIST2", school::courseNames());
     m_course->setTypingListTop(550);
-    m_caste = pick("txtccateg", "LIST3", &G().CASTE_CATEGORY, &G().CASTE_CATEGORY_PREFIX,
-                   school::casteCategoryNames());
-    m_feeCategory = pick("txtfcateg", "LIST4", &G().FEE_CATEGORY, &G().FEE_CATEGORY_PREFIX,
-                         school::feeCategoryNames());
+    m_caste = pick("txtccateg", "LIST3", school::casteCategoryNames());
+    m_feeCategory = pick("txtfcateg", "LIST4", school::feeCategoryNames());
     struct PickWiring {
         PickBox* pick;
         bool* offered;
@@ -265,52 +306,22 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
         const char* next;
     };
     for (const PickWiring& w :
-         {PickWiring{m_course, &G().CLASS_LIST_OPEN, school::findCourse, "TXTSECTION"},
-          PickWiring{m_caste, &G().CASTE_LIST_OPEN, school::findCasteCategory, "txtfcateg"},
-          PickWiring{m_feeCategory, &G().FEE_CAT_LIST_OPEN, school::findFeeCategory, "txtfree"}}) {
+         {PickWiring{m_course, &m_courseOffered, school::findCourse, "TXTSECTION"},
+          PickWiring{m_caste, &m_casteOffered, school::findCasteCategory, "txtfcateg"},
+          PickWiring{m_feeCategory, &m_feeCategoryOffered, school::findFeeCategory, "txtfree"}}) {
         QWidget* next = box(w.next);
         connect(w.pick, &PickBox::enterInBox, this,
                 [this, w, next] { pickEnter(w.pick, w.offered, w.find, next); });
         connect(w.pick, &PickBox::escapeInBox, this, [this] { close(); });
         connect(w.pick, &PickBox::enterInList, this, [w, next] {
             w.pick->take(w.pick->highlightedText());
-            G().LIST_PICKED = true;
             next->setFocus();
         });
     }
+}
 
-    auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name, const char* text, auto slot) {
-        auto* b = namedButton(this, name, text);
-        connect(b, &QPushButton::clicked, this, slot);
-        b->installEventFilter(this);
-        buttons->addWidget(b);
-        return b;
-    };
-    m_save = button("Command1", "SAVE", [this] { save(); });
-    button("Command3", "QUIT", [this] { close(); });
-    button("Command7", "DELETE", [this] { deleteStudent(); });
-    buttons->addStretch();
-    layout->addLayout(buttons);
-
-    chain->add(m_save);
-
-    // Tab takes the boxes in their Enter order, the admission taken in last, after the
-    // buttons and the photo; the window opens in the admission number.
-    QWidget* tabbed = nullptr;
-    auto tabTo = [&tabbed](QWidget* w) {
-        if (tabbed)
-            setTabOrder(tabbed, w);
-        tabbed = w;
-    };
-    for (const Field& f : fields())
-        if (f.kind != Kind::Hidden && f.member != &Student::SUB_TAKEN)
-            tabTo(box(f.name));
-    for (const char* name : {"Command1", "Command3", "Command7", "cmdphoto"})
-        tabTo(findChild<QPushButton*>(QString::fromLatin1(name)));
-    tabTo(box("TXTADM_SUB"));
-    box("TXTCODE")->setFocus();
-
+void StudentWindow::load(const StudentOpening& opening)
+{
     // The configured place and size, back at every activation; a size of none is passed over.
     auto place = [this] {
         const auto& g = G();
@@ -325,22 +336,28 @@ StudentWindow::StudentWindow(QWidget* parent) : QWidget(parent)
     place();
     onActivation(this, place);
 
-    if (!G().SELECTED_ACCOUNT.isEmpty()) {
-        if (const std::optional<Student> s = school::loadStudent(G().SELECTED_ACCOUNT)) {
+    m_openedOn = opening.admissionNo;
+    if (!opening.admissionNo.isEmpty()) {
+        if (const std::optional<Student> s = school::loadStudent(opening.admissionNo)) {
             showStudent(*s);
         } else {
-            // Another window's account name is no admission number: the boxes start empty.
+            // A number no student holds: the boxes start empty.
             clearFields(true);
             m_admitted->setFocus();
         }
     }
-    if (G().UNIT_ADD_MODE)
+    if (opening.nextNumber)
         nextNumber();
 }
 
 StudentWindow* StudentWindow::open()
 {
-    return Windows::show<StudentWindow>();
+    return Windows::show<StudentWindow>(StudentOpening{QString(), true});
+}
+
+StudentWindow* StudentWindow::open(const QString& admissionNo)
+{
+    return Windows::show<StudentWindow>(StudentOpening{admissionNo, false});
 }
 
 QLineEdit* StudentWindow::box(const char* name) const
@@ -417,7 +434,7 @@ void StudentWindow::recall()
         code->setFocus();
         return;
     }
-    if (number == G().SELECTED_ACCOUNT && number == m_shownNumber)
+    if (number == m_openedOn && number == m_shownNumber)
         return;
     if (const std::optional<Student> s = school::loadStudent(number)) {
         showStudent(*s);
@@ -434,7 +451,6 @@ void StudentWindow::showStudent(const Student& s)
     m_course->setText(s.CLASS);
     m_caste->setText(s.DCAST_CATEG);
     m_feeCategory->setText(s.DFCATEG);
-    G().CLASSP_TEXT = s.CLASSP;
     for (const Field& f : fields()) {
         if (f.kind == Kind::Pick)
             continue;

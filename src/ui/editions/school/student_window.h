@@ -16,13 +16,23 @@ class DateBox;
 class EnterChain;
 class PickBox;
 
+// What the student master shows when it opens: a student, the next free admission number, or
+// neither (the boxes as built).
+struct StudentOpening {
+    QString admissionNo;  // the student shown, when not empty
+    bool nextNumber = false;
+};
+
 // The student master: one student by admission number, recalled on leaving the number box,
 // saved with the student's account, deleted by the super administrator.
 class StudentWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit StudentWindow(QWidget* parent = nullptr);
+    explicit StudentWindow(const StudentOpening& opening = {}, QWidget* parent = nullptr);
+    // A new admission: the window offers the next free admission number.
     static StudentWindow* open();
+    // The student of the admission number, as the student list hands it on.
+    static StudentWindow* open(const QString& admissionNo);
 
     void recall();  // TXTCODE LostFocus
     void save();
@@ -34,6 +44,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build();
+    void wireKeys();
+    void wirePicks();
+    void load(const StudentOpening& opening);
     void showStudent(const school::Student& s);
     school::Student student() const;
     void clearFields(bool withNumber);               // CLEAR_FEALDS, CLEAR_FIELDS2
@@ -50,6 +64,11 @@ private:
     PickBox* m_feeCategory;
     PickBox* m_classAdmitted;
     QPushButton* m_save;
+    // Each pick box's first Enter on its empty box offers its list once.
+    bool m_courseOffered = false;
+    bool m_casteOffered = false;
+    bool m_feeCategoryOffered = false;
+    QString m_openedOn;     // the admission number the window was opened on
     bool m_loaded = false;  // the student on show is stored
     QString m_shownNumber;  // the number the boxes were last filled or cleared for
 };

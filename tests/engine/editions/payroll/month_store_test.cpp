@@ -192,8 +192,9 @@ TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThre
     EXPECT_EQ(basicSum, 120000) << "Form 3A's Basic over the year";
     const PayRecords april = form3aRows("2024", "April");
     for (const auto& [name, total] : form3aTotals(april)) {
-        if (name == "cbasic_total")
+        if (name == "cbasic_total") {
             EXPECT_EQ(total, 20000);
+        }
     }
     EXPECT_EQ(calculateBonus(2024, true, "8.33"), kBonusReady);
     auto bonus = [&](const char* column, int code) {

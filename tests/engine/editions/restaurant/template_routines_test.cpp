@@ -77,8 +77,9 @@ TEST(TableBillingTemplate, TheOlderTicketCheckRefusesTheFirstBadLineAndClearsANe
         lines[0].AMOUNT = c.amount;
         lines[0].TAX = -5;
         EXPECT_EQ(restaurant::ticketRefusal(full, lines), c.said) << c.item << c.qty << c.rate;
-        if (!c.said)
+        if (!c.said) {
             EXPECT_EQ(lines[0].TAX, 0) << "a tax below 0 counts as 0";
+        }
     }
 }
 

@@ -57,8 +57,9 @@ TEST(ChargeGridKeys, TheFeeListIsSearchedFromItsSecondEntryByTheTypedBeginning)
         EXPECT_EQ(g.focus(), EditPlace::Box);
         EXPECT_TRUE(g.boxShown());
         EXPECT_TRUE(g.listShown());
-        if (c.highlighted >= 0)
+        if (c.highlighted >= 0) {
             EXPECT_EQ(g.highlighted(), c.highlighted);
+        }
         EXPECT_EQ(g.text(), c.kept);  // "h": HEAD, the first entry, is never found by typing
     }
 }

@@ -87,8 +87,9 @@ TEST(ResultGridKeys, EnterInTheEditorGradesTheMarkTotalsItsPartAndMovesToTheNext
         m.keys.gridCharacter(u'x');
         const QStringList said = m.keys.editorEnter(QString::fromLatin1(c.typed));
         EXPECT_EQ(m.cell(1, c.col), c.typed) << c.col << " " << c.typed;
-        if (c.col < 21)
+        if (c.col < 21) {
             EXPECT_EQ(m.cell(1, c.col + 1), c.grade) << c.col << " " << c.typed;
+        }
         EXPECT_EQ(said.size(), c.said) << c.col << " " << c.typed;
         EXPECT_EQ(m.keys.row(), c.toRow) << c.col;
         EXPECT_EQ(m.keys.col(), c.toCol) << c.col;

@@ -392,10 +392,12 @@ TEST_F(KotWindowTest, EachControlStandsAtItsPlaceWithItsText)
         QWidget* w = find<QWidget>(p.name);
         const QRect& t = p.twips;
         EXPECT_EQ(w->geometry(), ui::pxRect(t.x(), t.y(), t.width(), t.height()));
-        if (auto* label = qobject_cast<QLabel*>(w))
+        if (auto* label = qobject_cast<QLabel*>(w)) {
             EXPECT_EQ(label->text(), p.text);
-        if (auto* b = qobject_cast<QPushButton*>(w))
+        }
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
             EXPECT_EQ(b->text(), p.text);
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/db/database.h"
 #include "engine/editions/school/course_fees.h"
-#include "engine/shell/globals.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/grid.h"
@@ -43,14 +42,12 @@ struct CourseFeeWindowTest : ::testing::Test {
         ASSERT_EQ(school::saveCourseFees("BCOM", {{"TUITION", "N", "400", "M", ""},
                                                   {"BUS", "O", "600", "M", ""}}),
                   QString());
-        G().PICK_LIST_OPEN = false;
-        G().PICK_PREFIX.clear();
     }
     void open()
     {
         window = std::make_unique<ui::CourseFeeWindow>();
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     QLineEdit* box() { return window->findChild<QLineEdit*>("TXTNAME"); }
     ui::Grid* grid() { return window->findChild<ui::Grid*>("MF2"); }
@@ -227,8 +224,6 @@ TEST_F(CourseFeeWindowTest, TheCourseBoxHighlightsWhatTheTypingAndTheLastRecallL
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
-        G().PICK_TEXT.clear();
-        G().PICK_PREFIX.clear();
         open();
         box()->setFocus();
         for (const Step& s : c.steps) {

@@ -8,7 +8,6 @@
 #include "engine/editions/school/grade_ranges.h"
 #include "engine/editions/school/result.h"
 #include "engine/editions/school/student_store.h"
-#include "engine/shell/globals.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/result_layout.h"
@@ -104,5 +103,4 @@ TEST(GradeRangeWindow, RangesTypedByKeysGradeTheResultAndPrintOnTheCard)
     const QStringList card = test::pageTexts(output.previewed[0]);
     EXPECT_TRUE(card.contains("ENGLISH") && card.contains("A")) << card.join("|").toStdString();
     EXPECT_TRUE(card.contains("T1")) << card.join("|").toStdString();
-    G().RESULT_ADNO.clear();
 }

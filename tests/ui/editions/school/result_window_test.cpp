@@ -6,7 +6,6 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
-#include "engine/shell/globals.h"
 #include "print/engine/page_document.h"
 #include "support/recording_output.h"
 #include "support/result_layout.h"
@@ -14,6 +13,7 @@
 #include "support/window_places.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 
@@ -59,7 +59,6 @@ TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
     QTest::keyClicks(w.box("TXTCODE"), "a12");
     w.box("TXTROLL")->setFocus();
     EXPECT_EQ(w.box("txtname")->text(), "Ravi");
-    EXPECT_EQ(G().RESULT_ADNO, "A12");
     auto* grid = w.findChild<ui::Grid*>("MF2");
     EXPECT_EQ(grid->text(0, 1), "UNIT 1");
     EXPECT_EQ(grid->text(0, 2), "GR.");
@@ -83,7 +82,6 @@ TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
     EXPECT_EQ(file.scalar("SELECT EXAM4 || '/' || GRADE4 FROM RESULT WHERE SL = 2").toString(),
               "75.5/T");
     EXPECT_EQ(w.box("TXTCODE")->text(), "");
-    G().RESULT_ADNO.clear();
 }
 
 // GENERATE TOTAL (A) on three subjects whose part-A ranges differ: the first range read that
@@ -126,7 +124,6 @@ TEST(ResultWindow, APartTotalWithoutARangeIsEmptiedAndSaidOnceWhileTheOthersAreG
         EXPECT_EQ(grid->text(r, 8), rows[r - 1].grade) << rows[r - 1].subject;
     }
     EXPECT_EQ(messages->texts(), QStringList{"Grade not found for this number"});
-    G().RESULT_ADNO.clear();
 }
 
 // Row 0 heads exam k's marks in column 2k - 1 and its grade "GR." in column 2k, as far as the
@@ -227,7 +224,6 @@ TEST(ResultWindow, PrintShowsTheSavedLinesOnTheGradeOnlyCardUnlessMarksAreChosen
     messages->clear();
     w.printCard();
     EXPECT_EQ(messages->texts(), QStringList{school::kSaveBeforeCard});
-    G().RESULT_ADNO.clear();
 }
 
 namespace {
@@ -298,8 +294,9 @@ TEST(ResultWindow, AStudentsDetailsAreRecalledAsStoredAndAOneBlankSectionSaves)
     EXPECT_EQ(messages->texts(), QStringList{school::kStudentNameBlank});
     EXPECT_EQ(focused(), w.box("txtname"));
     for (const auto& d : details)
-        if (std::string_view(d.box) != "txtname")
+        if (std::string_view(d.box) != "txtname") {
             EXPECT_EQ(w.box(d.box)->text(), d.saved) << d.box;
+        }
     w.box("txtname")->setText("Mini");
 
     messages->clear();
@@ -311,7 +308,6 @@ TEST(ResultWindow, AStudentsDetailsAreRecalledAsStoredAndAOneBlankSectionSaves)
                       .toString(),
                   d.saved)
             << d.column;
-    G().RESULT_ADNO.clear();
 }
 
 TEST(ResultWindow, TheClassBoxesOfferTheClassesAndTakeThemAsThePickListsDo)
@@ -321,10 +317,13 @@ TEST(ResultWindow, TheClassBoxesOfferTheClassesAndTakeThemAsThePickListsDo)
     ui::ScriptedMessagesScope messages;
     for (const char* name : {"IV", "I", "III", "VII", "II"})
         file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(name)});
-    G().CLASSP_TEXT = "VII";  // taken for the admitted class earlier, in another window
     ui::ResultWindow w;
     ASSERT_TRUE(openWindow(w));
     QLineEdit* cla = w.box("TXTCLA");
+    // The admitted class's box holds a class its list does not highlight.
+    for (ui::PickBox* p : w.findChildren<ui::PickBox*>())
+        if (p->box() == cla)
+            p->setTextKeepingPrefix("VII");
     QLineEdit* clp = w.box("txtclp");
     auto* listCla = w.findChild<ui::PickList*>("LISTCLA");
     auto* listClp = w.findChild<ui::PickList*>("LISTCLP");
@@ -384,7 +383,6 @@ TEST(ResultWindow, TheClassBoxesOfferTheClassesAndTakeThemAsThePickListsDo)
     EXPECT_EQ(clp->text(), "III");
     EXPECT_FALSE(listClp->isVisible());
     EXPECT_EQ(focusedName(), "TXTSECTION");
-    EXPECT_TRUE(G().LIST_PICKED);
     clp->setFocus();
     QTest::keyClick(clp, Qt::Key_Up);
     EXPECT_EQ(focusedName(), "TXTSECTION");
@@ -438,11 +436,12 @@ TEST(ResultWindow, EnterWalksTheStudentBoxesAndStopsWhereACheckFails)
         EXPECT_EQ(messages->texts(), said) << c.box << " '" << c.text << "'";
         EXPECT_EQ(focusedName(), c.focus) << c.box << " '" << c.text << "'";
         if (!messages->entries().empty() && std::string_view(c.box) != "TXTROLL" &&
-            std::string_view(c.box) != "TXTSECTION")
+            std::string_view(c.box) != "TXTSECTION") {
             EXPECT_EQ(messages->entries()[0].title.isEmpty(),
                       std::string_view(c.said) == school::kAdmissionDateEmpty ||
                           std::string_view(c.said) == school::kStudentNameBlank)
                 << c.said;
+        }
     }
 
     ui::ResultWindow w;
@@ -549,7 +548,6 @@ TEST(ResultWindow, MarksAreTypedThroughTheCellEditorAndEnterMovesOnToTheNextMark
                           "WHERE ADNO = 'A12' AND SL = 1")
                   .toString(),
               "40/C/75.5");
-    G().RESULT_ADNO.clear();
 }
 
 TEST(ResultWindow, StandsAtItsPlaceOnEveryActivationWithItsControlsWhereTheyBelong)

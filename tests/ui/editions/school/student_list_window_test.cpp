@@ -4,7 +4,6 @@
 #include "ui/editions/school/student_list_window.h"
 
 #include "engine/editions/school/student_store.h"
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
 #include "ui/editions/school/student_window.h"
 #include "ui/kit/messages.h"
@@ -44,7 +43,6 @@ struct StudentListTest : ::testing::Test {
         for (QWidget* top : QApplication::topLevelWidgets())
             top->close();
         QApplication::processEvents();
-        G().SELECTED_ACCOUNT.clear();
     }
 };
 
@@ -90,10 +88,9 @@ TEST_F(StudentListTest, ASubjectInOtherCaseFindsTheSameStudentsAndEnterOpensTheM
     QTest::keyClicks(grid, "R");
     EXPECT_EQ(grid->row(), 3);
     QTest::keyClick(grid, Qt::Key_Return);
-    EXPECT_EQ(G().SELECTED_ACCOUNT, "1");
-    EXPECT_FALSE(G().UNIT_ADD_MODE);
     auto* master = ui::Windows::find<ui::StudentWindow>();
     ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->box("TXTCODE")->text(), "1") << "the student's own number, not the next";
     EXPECT_EQ(master->box("txtname")->text(), "RAVI");
 }
 
@@ -107,8 +104,9 @@ TEST_F(StudentListTest, EnterAtOnceAfterTheFillOpensTheLastStudentListed)
     ui::ReportGrid* grid = w->grid();
     EXPECT_EQ(grid->row(), 3) << "the last of ANU, MEERA and RAVI";
     QTest::keyClick(grid, Qt::Key_Return);
-    EXPECT_EQ(G().SELECTED_ACCOUNT, "1");
-    G().SELECTED_ACCOUNT.clear();
+    auto* master = ui::Windows::find<ui::StudentWindow>();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->box("txtname")->text(), "RAVI");
 
     QLineEdit* box = w->box("TXTSUB");
     QTest::keyClicks(box, "physics");

@@ -2,6 +2,9 @@
 // lists, the save with its warnings and the student's account, a failed save, and delete.
 
 #include "ui/editions/school/student_window.h"
+#include "ui/editions/school/course_fee_window.h"
+#include "ui/editions/school/result_window.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 
 #include "engine/db/database.h"
@@ -37,12 +40,7 @@ struct StudentWindowTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok());
-        for (QString* text : {&G().SALE_TYPE2, &G().SALE_TYPE_PREFIX, &G().CASTE_CATEGORY,
-                              &G().CASTE_CATEGORY_PREFIX, &G().FEE_CATEGORY,
-                              &G().FEE_CATEGORY_PREFIX, &G().SELECTED_ACCOUNT, &G().USER_TYPE})
-            text->clear();
-        G().CLASS_LIST_OPEN = G().CASTE_LIST_OPEN = G().FEE_CAT_LIST_OPEN = false;
-        G().UNIT_ADD_MODE = false;
+        G().USER_TYPE.clear();
         file.exec("DELETE FROM TBL");
         for (const char* course : {"BCOM", "ARTS", "BCA"})
             file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(course)});
@@ -60,13 +58,20 @@ struct StudentWindowTest : ::testing::Test {
         s.Dhounper = "60";
         ASSERT_TRUE(school::saveStudent(s, true).saved);
     }
-    void open()
+    void open(const ui::StudentOpening& opening = {})
     {
-        window = std::make_unique<ui::StudentWindow>();
+        window = std::make_unique<ui::StudentWindow>(opening);
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     QLineEdit* box(const char* name) { return window->box(name); }
+    ui::PickBox* pick(const char* name)
+    {
+        for (ui::PickBox* p : window->findChildren<ui::PickBox*>())
+            if (p->box() == box(name))
+                return p;
+        return nullptr;
+    }
     void type(const char* name, const QString& text)
     {
         box(name)->setFocus();
@@ -97,7 +102,8 @@ TEST_F(StudentWindowTest, LeavingTheNumberBoxRecallsTheStudentInItsStoredCase)
     EXPECT_EQ(box("txtdtA")->displayText(), "05/03/2019");
     EXPECT_EQ(box("txtname")->text(), "D'Souza Ravi");
     EXPECT_EQ(box("txtclp")->text(), "BCA");
-    EXPECT_EQ(G().CASTE_CATEGORY, "SC");
+    EXPECT_EQ(box("txtccateg")->text(), "SC");
+    EXPECT_EQ(pick("txtccateg")->text(), "SC") << "what the box shows again on its focus";
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
@@ -121,9 +127,10 @@ TEST_F(StudentWindowTest, PickBoxesTakeTheFirstNameThatBeginsWithTheTypedText)
     QTest::keyClicks(box("txtclp"), "co");
     EXPECT_EQ(highlighted("LIST2"), "BCOM");
 
-    G().CASTE_CATEGORY.clear();
-    G().CASTE_LIST_OPEN = false;
     box("txtccateg")->setFocus();
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(box("txtccateg"), Qt::Key_Backspace);
+    ASSERT_EQ(box("txtccateg")->text(), "");
     enter();
     EXPECT_TRUE(window->findChild<ui::PickList*>("LIST3")->isVisible());
     EXPECT_EQ(highlighted("LIST3"), "GENERAL");
@@ -132,14 +139,12 @@ TEST_F(StudentWindowTest, PickBoxesTakeTheFirstNameThatBeginsWithTheTypedText)
 
 TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTheNextNumber)
 {
-    G().UNIT_ADD_MODE = true;
-    open();
+    open({QString(), /*nextNumber=*/true});
     EXPECT_EQ(box("TXTCODE")->text(), "1") << "A12 begins with no number";
     EXPECT_EQ(box("txtadty")->text(), "") << "the admission type is empty until a clearing";
     static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
     box("txtname")->setText("Meera K");
-    G().SALE_TYPE2 = "ARTS";
-    box("txtclp")->setText("ARTS");
+    pick("txtclp")->setText("ARTS");
     box("txthsub")->setText("HISTORY");
     box("txthper")->setText("0");
     window->findChild<QPushButton*>("Command1")->click();
@@ -160,8 +165,7 @@ TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTh
 
 TEST_F(StudentWindowTest, AFailedAccountWriteChangesNothingAndKeepsTheWindowAsItWas)
 {
-    G().SELECTED_ACCOUNT = "A12";
-    open();
+    open({"A12"});
     EXPECT_EQ(box("txtname")->text(), "D'Souza Ravi");
     const QStringList before = test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"});
     file.exec(
@@ -178,8 +182,7 @@ TEST_F(StudentWindowTest, AFailedAccountWriteChangesNothingAndKeepsTheWindowAsIt
 
 TEST_F(StudentWindowTest, OnlyTheSuperAdministratorDeletesAndOnlyAfterYes)
 {
-    G().SELECTED_ACCOUNT = "A12";
-    open();
+    open({"A12"});
     G().USER_TYPE = "SADM";
     window->deleteStudent();
     EXPECT_EQ(messages->texts(), QStringList{"YOU ARE NOT AUTHORISED"});
@@ -430,15 +433,13 @@ TEST_F(StudentWindowTest, AnEmptyNameLeftByUpSaysSoOnTheWayOut)
     EXPECT_TRUE(box("TXTROLL")->hasFocus()) << "the focus goes where Up sent it";
 }
 
-TEST_F(StudentWindowTest, OpenedOnAnAccountNameItFindsNoStudentAndOffersNoSuchNumber)
+TEST_F(StudentWindowTest, OpenedOnANumberNoStudentHoldsItFindsNoStudentAndOffersNoSuchNumber)
 {
-    for (const bool addMode : {false, true}) {
-        G().SELECTED_ACCOUNT = "CASH";  // left by another window
-        G().UNIT_ADD_MODE = addMode;
-        open();
-        EXPECT_EQ(box("TXTCODE")->text(), addMode ? "1" : "") << addMode;
-        EXPECT_EQ(box("txtname")->text(), "") << addMode;
-        EXPECT_TRUE(box("txtdtA")->hasFocus()) << addMode;
+    for (const bool nextNumber : {false, true}) {
+        open({"CASH", nextNumber});
+        EXPECT_EQ(box("TXTCODE")->text(), nextNumber ? "1" : "") << nextNumber;
+        EXPECT_EQ(box("txtname")->text(), "") << nextNumber;
+        EXPECT_TRUE(box("txtdtA")->hasFocus()) << nextNumber;
     }
 }
 
@@ -452,4 +453,63 @@ TEST_F(StudentWindowTest, EnterInAnEmptyNameBoxSaysSoAndStays)
     enter();
     EXPECT_EQ(messages->texts(), QStringList{school::kStudentNameBlank});
     EXPECT_TRUE(box("txtname")->hasFocus());
+}
+
+// The school windows open side by side: a class taken in one window's class box leaves the
+// other's empty box offering its own list at its first Enter.
+TEST_F(StudentWindowTest, AClassTakenInOneWindowLeavesTheOtherWindowsClassListAlone)
+{
+    enum Box { StudentCourse, ResultClass, ResultAdmittedClass, CourseFeeCourse };
+    const struct {
+        Box first, second;
+    } rows[] = {{StudentCourse, ResultClass},
+                {ResultClass, StudentCourse},
+                {ResultAdmittedClass, CourseFeeCourse}};
+    const auto enterIn = [](QWidget* window, QLineEdit* box) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.first << " then " << row.second);
+        open();
+        box("TXTCODE")->setText("5");  // a new admission
+        box("txtdtA")->setFocus();
+        ui::ResultWindow result;
+        ui::CourseFeeWindow fees;
+        for (QWidget* w : {static_cast<QWidget*>(&result), static_cast<QWidget*>(&fees)}) {
+            w->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        result.box("TXTCODE")->setText("NOBODY");  // an empty number box keeps the focus
+        struct Side {
+            QWidget* window;
+            QLineEdit* classBox;
+            const char* list;
+            const char* next;  // where a taken class sends the focus
+        };
+        const Side sides[] = {
+            {window.get(), box("txtclp"), "LIST2", "TXTSECTION"},
+            {&result, result.box("txtclp"), "LISTCLP", "TXTSECTION"},
+            {&result, result.box("TXTCLA"), "LISTCLA", "TXTALTADM"},
+            {&fees, fees.findChild<QLineEdit*>("TXTNAME"), "wlist", "MF2"},
+        };
+        const Side& first = sides[row.first];
+        const Side& second = sides[row.second];
+
+        enterIn(first.window, first.classBox);  // offers the list
+        enterIn(first.window, first.classBox);  // takes its first class
+        EXPECT_EQ(first.classBox->text(), "ARTS");
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), first.next);
+
+        enterIn(second.window, second.classBox);
+        const auto* list = second.window->findChild<ui::PickList*>(second.list);
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isVisible()) << "its own first Enter offers its list";
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(second.classBox->text(), "") << "the other window's class is not shown here";
+        EXPECT_EQ(QApplication::focusWidget(), second.classBox);
+        window.reset();
+    }
 }

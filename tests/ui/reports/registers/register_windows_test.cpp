@@ -90,7 +90,8 @@ struct BillOpeners {
                                          std::pair{"FRMSRRN", books::DocumentKind::SaleReturn},
                                          std::pair{"FRMPRRN", books::DocumentKind::PurchaseReturn}})
             oldWindows.emplace_back(
-                name, WindowOpeners::set(QString::fromLatin1(name), [this, kind = kind] {
+                name,
+                WindowOpeners::set(QString::fromLatin1(name), [this, kind = kind](const Opening&) {
                     opened.push_back({kind, qint64(G().OPEN_BILL_NO)});
                 }));
     }

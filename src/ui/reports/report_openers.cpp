@@ -1,0 +1,98 @@
+#include "ui/shell/opener_rows.h"
+
+#include "engine/shell/globals.h"
+#include "ui/dialogs/date_range_dialog.h"
+#include "ui/dialogs/expiry_report_window.h"
+#include "ui/dialogs/report_option_dialog.h"
+#include "ui/dialogs/single_date_dialog.h"
+#include "ui/dialogs/stock_kind_chooser.h"
+#include "ui/dialogs/stock_pick_list.h"
+#include "ui/dialogs/stock_report_options_window.h"
+#include "ui/dialogs/stock_status_chooser.h"
+#include "ui/reports/final_account_windows.h"
+#include "ui/reports/ledger_options_window.h"
+#include "ui/reports/ledger_windows.h"
+#include "ui/reports/lists/list_windows.h"
+#include "ui/reports/registers/graph_window.h"
+#include "ui/reports/registers/item_windows.h"
+#include "ui/reports/registers/payment_windows.h"
+#include "ui/reports/registers/register_hub_window.h"
+#include "ui/reports/registers/register_windows.h"
+#include "ui/reports/stock/stock_windows.h"
+#include "ui/reports/trial_windows.h"
+
+namespace lekha::ui {
+
+namespace {
+
+// The report dialogs and the lists still read the command's report as its tag.
+void handReport(const Opening& o)
+{
+    if (o.report)
+        G().CALLER_FORM = dialogs::tagOf(*o.report);
+}
+
+}  // namespace
+
+OpenerRows reportOpeners()
+{
+    return {
+        {"FRMDT", [](const Opening&) { DateRangeDialog::open(); }, handReport},
+        {"FRMDTS", [](const Opening&) { SingleDateDialog::open(); }},
+        {"FRME", [](const Opening&) { ExpiryReportWindow::open(); }, handReport},
+        {"FRMRPD", [](const Opening&) { StockStatusChooser::open(); }},
+        {"FRMCNBT", [](const Opening&) { StockKindChooser::open(); }},
+        {"FRMST_RP", [](const Opening&) { StockReportOptionsWindow::open(); }},
+        {"FRMITMRP_S", [](const Opening&) { StockPickList::open(StockPickList::Scope::AllItems); }},
+        {"FRMITMRP_M", [](const Opening&) { StockPickList::open(StockPickList::Scope::OneItem); }},
+        {"FRMRPL",
+         [](const Opening&) { LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report); },
+         handReport},
+        {"FRMBL_RPL",
+         [](const Opening&) { LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Party); }},
+        {"FRMOLED", [](const Opening&) { openAccountLedger(); }},
+        {"FRMOLED_BL", [](const Opening&) { openPartyLedger(); }},
+        {"FRMLEDGER", [](const Opening&) { openLedgerWithItems(); }},
+        {"FRMBK", [](const Opening&) { openBankBook(); }},
+        {"FRMTRIAL", [](const Opening&) { openTrialBalance(); }},
+        {"FRMTRIALDET", [](const Opening&) { openTrialBalanceByAccounts(); }},
+        {"FRMTRIALEN",
+         [](const Opening&) { openGroupBalance(G().VCH_NARRATION, G().LIST_CALLER); }},
+        {"FRMPL", [](const Opening&) { openProfitAndLoss(); }},
+        {"FRMABL", [](const Opening&) { openBalanceSheet(); }},
+        {"FRMDB", [](const Opening&) { openDayBook(); }},
+        {"FRMDBDET", [](const Opening&) { openDayBookByAccounts(); }},
+        {"FRMDBEN", [](const Opening&) { openDayBookGroup(G().VCH_NARRATION); }},
+        {"FRMSTOCK", [](const Opening&) { openStockStatement(); }},
+        {"FRMSTOCKV", [](const Opening&) { openStockWithPrice(); }},
+        {"FRMSTLED", [](const Opening&) { openStockLedger(); }},
+        {"FRMSTLED_B", [](const Opening&) { openBatchLedger(); }},
+        {"FRM_OD_L", [](const Opening&) { openReorderList(); }},
+        {"FRM_PD_FI", [](const Opening&) { openSerialFinder(); }},
+        {"FRMSTOCK_SL", [](const Opening&) { openSerialStock(); }},
+        {"frmreg", [](const Opening&) { RegisterHubWindow::open(); }},
+        {"FRMLIST", [](const Opening&) { ReportOptionDialog::open(); }, handReport},
+        {"FRMSLLIST", [](const Opening&) { openTransactionList(); }},
+        {"FRMSLLIST_PT_IT", [](const Opening&) { openVoucherList(); }},
+        {"FRMPAYLIST", [](const Opening&) { openAccountVoucherList(); }},
+        {"FRMRECLIST", [](const Opening&) { openSettlementList(QStringLiteral("FRMRECLIST")); }},
+        {"FRMRECLIST_DCNT",
+         [](const Opening&) { openSettlementList(QStringLiteral("FRMRECLIST_DCNT")); }},
+        {"FRMODLIST", [](const Opening&) { openOrderList(QStringLiteral("FRMODLIST")); }},
+        {"FRMWRLIST", [](const Opening&) { openOrderList(QStringLiteral("FRMWRLIST")); }},
+        {"FRMIT_SALE_SU", [](const Opening&) { openItemSummary(); }},
+        {"FRMPTIT", [](const Opening&) { openPartyItemSale(); }},
+        {"FRMIT_PROF", [](const Opening&) { openItemProfit(); }},
+        {"FRMIT_SALE",
+         [](const Opening&) {
+             openItemProfit(QStringLiteral("ALL ITEM"), {}, QStringLiteral("FRMIT_SALE"));
+         }},
+        {"FRM_GRAPH", [](const Opening&) { GraphWindow::open(); }},
+        {"FRMSLR4", [](const Opening&) { openGstRegister(RegisterSource::DateDialog); }},
+        {"FRMSLR15", [](const Opening&) { openHsnRegister(RegisterSource::DateDialog); }},
+        {"FRMPAY_SALE", [](const Opening&) { openPaymentDetails(); }},
+        {"FRMBL_OS", [](const Opening&) { openBillOutstanding(); }},
+    };
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/dialogs/report_caller.h"
+
+#include <optional>
+
+namespace lekha::ui {
+
+// The master the modify search looks a name up in.
+enum class SearchScope { Account, Product };
+
+// Who asks for a window: another window by its name, a menu command or a desktop button. The
+// window opens alike for all three; only the bridges tell them apart (see OpenerRow).
+enum class OpenedBy { Window, Menu, Desktop };
+
+// What a command hands the window it opens.
+struct Opening {
+    std::optional<dialogs::ReportCaller> report;  // for the report dialogs and the lists
+    std::optional<SearchScope> search;            // for the modify search
+    OpenedBy by = OpenedBy::Window;
+};
+
+}  // namespace lekha::ui
