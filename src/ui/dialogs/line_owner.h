@@ -24,6 +24,14 @@ public:
     virtual bool pricesPickedBatch() const { return true; }
     // A dialog was left without writing: the window takes the focus back where it was.
     virtual void lineLeft() = 0;
+
+    // The price and discount dialog has been opened for one of this owner's lines; it stays
+    // so for the owner's life, and no other window sees it.
+    void markPriceDialogOpened() { m_priceDialogOpened = true; }
+    bool priceDialogOpened() const { return m_priceDialogOpened; }
+
+private:
+    bool m_priceDialogOpened = false;
 };
 
 struct LineTarget {

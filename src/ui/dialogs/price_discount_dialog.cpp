@@ -48,7 +48,8 @@ PriceDiscountDialog::PriceDiscountDialog(const LineTarget& target, const dialogs
         .add(m_sch2)
         .add(m_discount, [this] { return finish(); });
     placeLineDialog(this, 6000, 3000, 4000, 4000);
-    G().DISC_DIALOG_LOADED = true;
+    if (target.owner)
+        target.owner->markPriceDialogOpened();
 }
 
 PriceDiscountDialog* PriceDiscountDialog::open(const LineTarget& target,

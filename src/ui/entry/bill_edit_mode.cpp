@@ -227,7 +227,7 @@ void BillEditWindow::wire()
 
     connect(m_parties, &PickBox::enterInBox, this, &BillEditWindow::partyEnter);
     connect(m_parties, &PickBox::enterInList, this, [this] {
-        G().LIST_PICKED = true;
+        m_listPicked = true;
         if (!takeParty(m_parties->highlightedText(), m_parties->text()))
             goItems();
     });
@@ -240,7 +240,7 @@ void BillEditWindow::wire()
     });
     connect(m_courses, &PickBox::enterInList, this, [this] {
         m_courses->take(m_courses->highlightedText());
-        G().LIST_PICKED = true;
+        m_listPicked = true;
         courseTaken(m_courses->text());
     });
     ArrowNav::installPartyList(m_parties->list(), m_name,
@@ -271,20 +271,18 @@ void BillEditWindow::wire()
 
 void BillEditWindow::load()
 {
-    auto& g = G();
     m_grid->loadProducts();
     m_payModes->setItems(entry::paymentEntries());
     m_parties->setNames(entry::customerEntries());
     m_courses->setItems(school::courseNames());
-    g.LIST_OPEN = false;
-    g.LIST_PICKED = false;
+    m_listPicked = false;
     m_doc.header.date = QDate::currentDate();
     clearForNewBill(G().VAT_PERCENT);
     if (active())
         m_billNo->setEnabled(true);
     m_barcode->setChecked(true);
     selectionClicked(false);
-    g.LIST_PICKED = false;
+    m_listPicked = false;
     (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();
 }
 
@@ -471,7 +469,7 @@ void BillEditWindow::selectionClicked(bool manual)
     // The cursor back on the row's DESCRIPTION; "Barcode" gives the grid the focus only once
     // a list entry was taken.
     m_grid->setManualTyping(manual);
-    m_grid->moveTo(m_grid->keys().row(), manual || G().LIST_PICKED);
+    m_grid->moveTo(m_grid->keys().row(), manual || m_listPicked);
 }
 
 void BillEditWindow::courseTaken(const QString& course)

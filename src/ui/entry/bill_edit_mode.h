@@ -97,6 +97,7 @@ private:
     bool m_partyListOpened = false;   // a first Enter opened the party list, or a recall a party
     bool m_courseListOpened = false;  // FLAGWP: Enter in the empty course box opened its list
     bool m_closing = false;
+    bool m_listPicked = false;  // a party or course was taken from its list
     int m_gridRow = 1;  // GRID_ROW: the row F2 left
     QString m_payAccount;
     QString m_payGroup;

@@ -91,7 +91,7 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
         connect(option, &QRadioButton::clicked, this, [this, option] {
             m_keys.setCell(m_keys.row(), 1);
             m_grid->setCurrentCell(m_keys.row(), 1);
-            if (option != m_barcode || G().LIST_PICKED)
+            if (option != m_barcode || m_listPicked)
                 m_grid->setFocus(Qt::OtherFocusReason);
         });
     }

@@ -56,6 +56,10 @@ public:
     // them, so that the next product typed goes below them; then the batch picks.
     void orderTaken();
 
+    // The window's party or type was taken from its list: a click on the Barcode option then
+    // sends the focus into the grid, as the other option always does.
+    void setListPicked(bool picked) { m_listPicked = picked; }
+
     const entry::ItemKeys& keys() const { return m_keys; }
     double stockShown() const { return m_stock.value_or(0); }  // PD_STOCK
 
@@ -97,6 +101,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool m_listPicked = false;
     entry::ItemSettings settings() const;
     entry::Line* lineAt(int row);
     // `row` is the grid row the line is typed on: the document's other lines count apart.

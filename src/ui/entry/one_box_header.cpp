@@ -1,4 +1,5 @@
 // The purchase window's header: bill number, date, purchase type, the supplier and the code box.
+#include "ui/entry/item_grid.h"
 #include "ui/entry/one_box_window.h"
 
 #include "engine/entry/edit_lookups.h"
@@ -47,7 +48,7 @@ void OneBoxWindow::wireHeader()
     connect(m_suppliers, &PickBox::characterTyped, this, [this] { m_supplierListOpened = false; });
     connect(m_suppliers, &PickBox::enterInBox, this, &OneBoxWindow::supplierEnter);
     connect(m_suppliers, &PickBox::enterInList, this, [this] {
-        G().LIST_PICKED = true;
+        m_itemGrid->setListPicked(true);
         if (!takeSupplier(m_suppliers->highlightedText(), m_suppliers->text()) &&
             takeFixedParty(m_suppliers->highlightedText()))
             goItems();

@@ -11,6 +11,7 @@
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "ui/entry/document_flow.h"
+#include "ui/entry/item_grid.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -71,7 +72,7 @@ bool OneBoxWindow::paymentKey(QWidget* w, QKeyEvent* key)
         return true;
     }
     // Once the price dialog has been used, a digit inside the amount types over the next one.
-    if (w == m_paid && m_frame.paidDigitsOverwrite && G().DISC_DIALOG_LOADED &&
+    if (w == m_paid && m_frame.paidDigitsOverwrite && m_itemGrid->priceDialogOpened() &&
         key->text().size() == 1 && key->text().at(0).isDigit() && !m_paid->hasSelectedText() &&
         m_paid->cursorPosition() < m_paid->text().size())
         m_paid->setSelection(m_paid->cursorPosition(), 1);

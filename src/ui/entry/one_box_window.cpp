@@ -137,6 +137,7 @@ void OneBoxWindow::build()
     m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
     label(this, "Label22", m_frame.typeCaption, 7200, 100, 1080, m_type);
     m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
+    connect(m_typeBox, &TypeBox::takenFromList, this, [this] { m_itemGrid->setListPicked(true); });
     m_typeBox->pick()->setEscTyped(m_frame.escTypedInPicks);
     // Down steps into the type list only while it shows; a hidden one only moves its highlight.
     m_typeBox->pick()->setDownLeavesHiddenList(true);
@@ -244,8 +245,7 @@ void OneBoxWindow::load()
 
     if (active())
         m_billNo->setEnabled(true);
-    g.LIST_OPEN = false;
-    g.LIST_PICKED = false;
+    m_itemGrid->setListPicked(false);
     m_barcode->setChecked(true);
     m_account->setChecked(true);
     (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();

@@ -1,7 +1,6 @@
 #include "ui/entry/party_box.h"
 
 #include "engine/entry/type_ahead.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -71,18 +70,13 @@ bool askToQuit(QWidget* window, bool& active)
     if (!ask(QStringLiteral("DO WANT TO QUIT ")))
         return false;
     active = false;
-    G().LIST_OPEN = false;
     window->close();
     return true;
 }
 
 void entryWindowClosing(bool& active)
 {
-    auto& g = G();
-    g.PICK_LIST_OPEN = false;
     active = false;
-    g.LIST_OPEN = false;
-    g.LIST_PICKED = false;
 }
 
 }  // namespace lekha::ui

@@ -37,10 +37,10 @@ struct FoundParty {
 };
 std::optional<FoundParty> findParty(const QString& listEntry, const QString& typed);
 
-// Esc answered: asks "DO WANT TO QUIT ", and on Yes clears the window's ACTIVE_ flag and the
-// shared line set's and closes it. True when it closed.
+// Esc answered: asks "DO WANT TO QUIT ", and on Yes clears the window's ACTIVE_ flag and
+// closes it. True when it closed.
 bool askToQuit(QWidget* window, bool& active);
-// The globals an entry window's closing clears.
+// An entry window closes: its ACTIVE_ flag is cleared; other windows' marks stay as they are.
 void entryWindowClosing(bool& active);
 
 }  // namespace lekha::ui

@@ -1,4 +1,5 @@
 // The sale window's header: bill number, date, sale type and the customer.
+#include "ui/entry/item_grid.h"
 #include "ui/entry/sale_window.h"
 
 #include "engine/config/configuration.h"
@@ -119,7 +120,7 @@ void SaleWindow::customerEnter()
 
 void SaleWindow::customerFromList()
 {
-    G().LIST_PICKED = true;
+    m_itemGrid->setListPicked(true);
     takeCustomer(m_customers->highlightedText(), m_customers->text(), true);
 }
 

@@ -1,4 +1,5 @@
 // The sale window's controls and where they stand.
+#include "ui/entry/item_grid.h"
 #include "ui/entry/sale_window.h"
 
 #include "ui/entry/entry_layout.h"
@@ -41,6 +42,7 @@ void SaleWindow::buildHeader()
     m_saleType = make<QLineEdit>(this, "txtclp", 7900, 100, 3200, 300);
     label(this, "Label5_0", "SALE TYPE", 6800, 100, 1080, m_saleType);
     m_typeBox = new TypeBox(m_saleType, [this](const QString& name) { takeSaleType(name); });
+    connect(m_typeBox, &TypeBox::takenFromList, this, [this] { m_itemGrid->setListPicked(true); });
     m_saleTypes = m_typeBox->pick();
 }
 

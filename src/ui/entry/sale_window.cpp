@@ -157,8 +157,7 @@ void SaleWindow::load()
 
     if (g.ACTIVE_SALE)
         m_billNo->setEnabled(true);
-    g.LIST_OPEN = false;
-    g.LIST_PICKED = false;
+    m_itemGrid->setListPicked(false);
     m_barcode->setChecked(true);
     m_account->setChecked(true);
     (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();

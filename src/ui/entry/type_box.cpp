@@ -2,7 +2,6 @@
 
 #include "engine/config/configuration.h"
 #include "engine/entry/entry_lists.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/pick_box.h"
 
@@ -33,7 +32,7 @@ TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&)> taken)
     m_pick->setListKeys(PickBox::ListKeys::Own);
     connect(m_pick, &PickBox::enterInBox, this, &TypeBox::enter);
     connect(m_pick, &PickBox::enterInList, this, [this] {
-        G().LIST_PICKED = true;
+        emit takenFromList();
         take(m_pick->highlightedText());
     });
 }

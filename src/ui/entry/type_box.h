@@ -32,6 +32,10 @@ public:
     // A new bill: the next Enter on the empty box opens the list again.
     void clear() { m_openedByEnter = false; }
 
+signals:
+    // A type is about to be taken from the list (not typed).
+    void takenFromList();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -231,8 +231,9 @@ TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesThe
         enter();
         EXPECT_EQ(box("txtclp")->text(), "MBA");
         EXPECT_FALSE(list("LIST2")->isVisible());
-        EXPECT_TRUE(G().LIST_PICKED);
         EXPECT_EQ(focusName(), "TXTAD1");
+        QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
+        EXPECT_EQ(focusName(), "MF2") << "a course taken from the list: Barcode leads to the lines";
         edit->close();
     }
 }

@@ -10,6 +10,7 @@
 #include "support/vouchers.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/item_grid.h"
 #include "ui/entry/sale_window.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
@@ -520,7 +521,8 @@ TEST_F(PurchaseSundries, ADigitInsideThePaymentTypesOverOnceThePriceDialogWasUse
 {
     openPurchase();
     for (const auto& [used, shows] : {std::pair{false, "17500"}, std::pair{true, "1700"}}) {
-        G().DISC_DIALOG_LOADED = used;
+        if (used)
+            purchase->findChild<ui::ItemGrid*>()->markPriceDialogOpened();
         box("TXTPAYMENT")->setFocus();
         retype("1500");
         box("TXTPAYMENT")->setCursorPosition(1);

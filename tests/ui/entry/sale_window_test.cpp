@@ -427,8 +427,9 @@ TEST_F(SaleEntry, TheSaleTypeSetsTheTaxPathOfTheBill)
     EXPECT_FALSE(list("List2")->isVisible());
     key(Qt::Key_Down);
     enter();
-    EXPECT_TRUE(G().LIST_PICKED);
     EXPECT_EQ(focusName(), "TXTCODE");
+    QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
+    EXPECT_EQ(focusName(), "MF2") << "a type taken from the list: Barcode leads to the lines";
 }
 
 TEST_F(SaleEntry, TheCustomerListsOtherKeysLeadToTheItems)

@@ -5,6 +5,7 @@
 #include "engine/masters/account_hand_back.h"
 #include "print/pdf_words.h"
 #include "ui/entry/document_flow.h"
+#include "ui/entry/item_grid.h"
 #include "ui/entry/stock_out_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/twips.h"
@@ -480,16 +481,16 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
         bool dialogLoaded;
         int caret;
         const char* after;
-    } digits[] = {{true, 1, "120"}, {false, 1, "1250"}, {true, 3, "1502"}};
+    } digits[] = {{false, 1, "1250"}, {true, 1, "120"}, {true, 3, "1502"}};  // marked for good
     for (const auto& d : digits) {
-        G().DISC_DIALOG_LOADED = d.dialogLoaded;
+        if (d.dialogLoaded)
+            window->findChild<ui::ItemGrid*>()->markPriceDialogOpened();
         box("TXTPAYMENT")->setFocus();
         box("TXTPAYMENT")->setText("150");
         box("TXTPAYMENT")->setCursorPosition(d.caret);
         keys("2");
         EXPECT_EQ(box("TXTPAYMENT")->text(), d.after) << d.dialogLoaded << " " << d.caret;
     }
-    G().DISC_DIALOG_LOADED = false;
 
     // F3 in the payment mode: a new bank account comes back into the box.
     box("TXTPAYMOD")->setFocus();
