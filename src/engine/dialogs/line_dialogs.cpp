@@ -77,7 +77,6 @@ HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
           &shell::Globals::ACTIVE_STOCK_JOURNAL, &shell::Globals::ACTIVE_STOCK_JOURNAL_OUT})
         g.*flag = flag == kind.handOver.activeFlag;
     g.CALLER_FORM = callerTag(kind);
-    g.LINE_RS_ROW = gridRow - 1;
     g.CURRENT_ITEM = line.ITEM;
 
     HandOver h;
@@ -86,7 +85,6 @@ HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
     const bool missingUnit =
         kind.handOver.missingUnitDiffers && (line.UNIT_2ND.isNull() || line.IST_UNIT.isNull());
     h.twoUnits = missingUnit || line.UNIT_2ND != line.IST_UNIT;
-    g.BATCH_FROM_SALE = g.LINE_ALT_UNIT = h.twoUnits;
     // A line of two units leaves the price dialog its caption: its unit is named by the
     // alternate-unit dialog, which the price follows.
     if (!h.twoUnits)
@@ -125,11 +123,6 @@ std::optional<QString> finishPrice(Line& line, const QString& price, const QStri
     if (auto refused = entry::priceLine(priced, rules))
         return refused;
     line = priced;
-    auto& g = G();
-    if (line.DIS_AMT > 0)
-        g.PRICE_CHANGED = true;
-    g.QTY_VALUE = line.QTY;
-    g.ITEM_TAX_PERCENT = line.TAXP;
     return std::nullopt;
 }
 

@@ -27,7 +27,7 @@ bool shell::Globals::*activeFlag(const entry::DocKind& kind);
 // there.
 
 // What the entry window hands over with a line: the globals other windows read (the kind's
-// active flag, CALLER_FORM, LINE_RS_ROW, CURRENT_ITEM, BATCH_FROM_SALE) are set, and the
+// active flag, CALLER_FORM, CURRENT_ITEM) are set, and the
 // dialogs' boxes and captions come back.
 struct HandOver {
     bool twoUnits = false;  // the line's second unit differs from its first
@@ -56,7 +56,7 @@ double boxNumber(const QString& text);
 
 // The price and discount dialog's finish: the price, scheme and discount into the line, the
 // line priced afresh. A refusal (a discount above 100 %) comes back and the line is left as it
-// was. PRICE_CHANGED, QTY_VALUE and ITEM_TAX_PERCENT are set for the other windows.
+// was.
 std::optional<QString> finishPrice(entry::Line& line, const QString& price, const QString& sch1,
                                    const QString& sch2, const QString& discount,
                                    const entry::PricingRules& rules);

@@ -329,12 +329,7 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
         entry::lineFillRules(m_kind, from, g.D_Sale_un, g.D_BL_TX_SHOW);
     if (entry::fillLine(m_doc, row, product, rules) < 0)
         return false;
-    g.QTY_VALUE = 0;
     g.CURRENT_ITEM = product.SG_NAME;
-    g.ITEM_REORDER = static_cast<qint16>(product.DRDL);
-    g.ITEM_TAX_PERCENT = rules.ratesByEntryType ? lineAt(row)->SGST_RATE
-                         : g.D_BL_TX_SHOW > 0   ? product.DSGSTP
-                                                : 0;
     recalculate();
     entry::showFilledFigures(*lineAt(row), product, rules.rateShownLessDiscount);
     showRow(row);
@@ -425,7 +420,6 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         // A quantity of 0 typed is shown, as the grid writes every typed quantity.
         if (l->QTY == 0)
             l->shownQty = {0, entry::cellAmountText(0.0).value_or(QString())};
-        G().QTY_VALUE = l->QTY;
     } else if (col == layout.unit) {
         const QString unit = text.trimmed();
         if (unit.compare(l->IST_UNIT.trimmed(), Qt::CaseInsensitive) == 0) {
@@ -722,7 +716,6 @@ void ItemGrid::leaveItems()
 void ItemGrid::openNotes(int row)
 {
     m_away = true;
-    G().NOTE_CALLER_ROW = static_cast<qint16>(row);
     NotesDialog::open(m_doc.notes, m_window, [this, row] {
         m_keys.setCell(row, 1);
         m_keys.focusGrid();

@@ -60,9 +60,7 @@ TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
     EXPECT_TRUE(G().ACTIVE_SALE);
     EXPECT_FALSE(G().ACTIVE_PURCHASE) << "a stale flag is cleared";
     EXPECT_EQ(G().CALLER_FORM, u"FRMSNKOTO");
-    EXPECT_EQ(G().LINE_RS_ROW, 2);
     EXPECT_EQ(G().CURRENT_ITEM, u"PENCIL");
-    EXPECT_TRUE(G().BATCH_FROM_SALE);
     EXPECT_EQ(h.TXTPRICE, u"120");
     EXPECT_EQ(h.TXTDIS, u"5");
     EXPECT_EQ(h.TXT_SCH1, u"10");
@@ -121,7 +119,6 @@ TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
         EXPECT_EQ(G().CALLER_FORM, QString::fromLatin1(r.kind.texts.windowName));
         EXPECT_TRUE(G().*dialogs::activeFlag(r.kind));
         EXPECT_FALSE(G().ACTIVE_SALE || G().ACTIVE_PURCHASE);
-        EXPECT_EQ(G().LINE_RS_ROW, 6);
         EXPECT_EQ(G().CURRENT_ITEM, u"PENCIL");
     }
     G().reset();
@@ -137,7 +134,6 @@ TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
     same.BFD_RATE = 40;
     const HandOver equal = handOver(entry::kPurchaseKind, same, 4);
     EXPECT_FALSE(equal.twoUnits);
-    EXPECT_FALSE(G().LINE_ALT_UNIT);
     EXPECT_TRUE(equal.TXTCNVF.isEmpty() && equal.LBL1.isEmpty() && equal.TXTAQTY.isEmpty())
         << "the alternate-unit dialog is left untouched";
     EXPECT_EQ(equal.TXTPRICE, u"40");
@@ -145,11 +141,9 @@ TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
     EXPECT_TRUE(G().ACTIVE_PURCHASE);
     EXPECT_FALSE(G().ACTIVE_SALE);
     EXPECT_EQ(G().CALLER_FORM, u"FRMPUR2");
-    EXPECT_EQ(G().LINE_RS_ROW, 3);
     Line noSecond = same;
     noSecond.UNIT_2ND = QString();
     EXPECT_TRUE(handOver(entry::kPurchaseKind, noSecond, 4).twoUnits);
-    EXPECT_TRUE(G().LINE_ALT_UNIT);
     Line noUnits;
     noUnits.ITEM = QStringLiteral("LOOSE");
     EXPECT_TRUE(handOver(entry::kPurchaseKind, noUnits, 1).twoUnits);
@@ -173,13 +167,9 @@ TEST(LineDialogs, ThePriceDialogPricesTheLineAfresh)
     EXPECT_DOUBLE_EQ(l.PR_A_F_S, 83.33);
     EXPECT_DOUBLE_EQ(l.AMOUNT, 1000);
     EXPECT_DOUBLE_EQ(l.PR_EX_TX_AMT, 949.96);
-    EXPECT_TRUE(G().PRICE_CHANGED);
-    EXPECT_EQ(G().QTY_VALUE, 12);
-    G().PRICE_CHANGED = false;
     ASSERT_FALSE(finishPrice(l, QStringLiteral("1,234.50"), {}, {}, QStringLiteral("0"), {}));
     EXPECT_EQ(l.DIS_AMT, 0) << "no discount, no discount amount";
     EXPECT_EQ(l.BFD_RATE, 1234.5);
-    EXPECT_FALSE(G().PRICE_CHANGED);
     const Line before = l;
     EXPECT_TRUE(finishPrice(l, QStringLiteral("10"), {}, {}, QStringLiteral("120"), {}));
     EXPECT_EQ(l, before) << "a refused discount leaves the line";

@@ -166,7 +166,6 @@ TEST_F(StockOutKeys, EnterWalksTheLineAndTheFunctionKeysLeadOutAndBack)
 
     onItems(2, 4);
     key(Qt::Key_F12);
-    EXPECT_EQ(G().NOTE_CALLER_ROW, 2);
     QWidget* notes = ui::Windows::find<ui::NotesDialog>();
     ASSERT_NE(notes, nullptr);
     EXPECT_EQ(notes->objectName(), "FRMNT");
