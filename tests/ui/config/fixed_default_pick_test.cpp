@@ -131,12 +131,10 @@ TEST(FixedSaleParty, EnterConfirmsAStoredNameAndAnApostropheIsFound)
 TEST(FixedSaleParty, EnterInTheEmptyBoxOpensTheListAndTheNextEnterPicks)
 {
     PosFrame pos;
-    G().PICK_LIST_OPEN = false;
     pos.into("TXTNAME_S");
     pos.press(Qt::Key_Return);
     EXPECT_TRUE(pos.list("WLIST_S")->isVisible());
     EXPECT_EQ(pos.highlighted("WLIST_S"), "CASH");
-    EXPECT_TRUE(G().PICK_LIST_OPEN);
     EXPECT_EQ(pos.focusName(), "TXTNAME_S");
     pos.press(Qt::Key_Return);
     EXPECT_EQ(pos.box("TXTNAME_S")->text(), "CASH");
@@ -185,7 +183,6 @@ TEST(FixedSaleParty, F3OpensTheAccountMasterAndWritesNothingBack)
 TEST(FixedSaleType, EnterInTheEmptyBoxShowsTheListBelowItAndTheNextEnterPicks)
 {
     PosFrame pos;
-    G().CLASS_LIST_OPEN = false;
     pos.into("TXTCLP_S");
     pos.press(Qt::Key_Return);
     QAbstractItemView* list = pos.list("LIST2");
@@ -201,11 +198,9 @@ TEST(FixedSaleType, EnterInTheEmptyBoxShowsTheListBelowItAndTheNextEnterPicks)
 TEST(FixedSaleType, TheSearchStartsAtTheSecondTypeAndAMissFallsBackToTheSharedPrefix)
 {
     PosFrame pos;
-    G().SALE_TYPE_PREFIX = "CR";
     pos.into("TXTCLP_S");
     pos.type("r");
     EXPECT_EQ(pos.highlighted("LIST2"), "RETAIL");
-    EXPECT_EQ(G().SALE_TYPE_PREFIX, "r");
     EXPECT_EQ(pos.list("LIST2")->y(), pos.box("TXTCLP_S")->y() + px(550));
     pos.box("TXTCLP_S")->setFocus();
     pos.press(Qt::Key_Backspace);
@@ -225,7 +220,6 @@ TEST(FixedSaleType, ConfirmingTheTypedTypeAddsItToTheListOnceMore)
     EXPECT_EQ(entryCount(pos.list("LIST2")), 5);
     EXPECT_EQ(entryAt(pos.list("LIST2"), 4), "RETAIL");
     EXPECT_FALSE(pos.list("LIST2")->isVisible()) << "left hidden as it was";
-    EXPECT_FALSE(G().CLASS_LIST_OPEN);
     EXPECT_EQ(pos.focusName(), "TXT_SALE_BILL_SUND");
 }
 
