@@ -285,8 +285,8 @@ void ConfigurationWindow::buildPosFrame()
                          moveOnFrom(name), [this] { openAccountMaster(); }});
     };
     auto type = [&](const char* name, const char* list) {
-        return new Pick({Pick::Kind::Type, box(name), list, std::nullopt, &m_typeListOpen, &m_typePrefix,
-                         moveOnFrom(name), nullptr});
+        return new Pick({Pick::Kind::Type, box(name), list, std::nullopt, &m_typeListOpen,
+                         &m_typePrefix, moveOnFrom(name), nullptr});
     };
     m_partyS = party("TXTNAME_S", "WLIST_S", config::FixedParty::Sale, &m_partyListOpen);
     m_typeS = type("TXTCLP_S", "LIST2");

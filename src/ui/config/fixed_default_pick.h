@@ -29,10 +29,10 @@ public:
         // A party box's text is its fixed party as typed, so the entry windows start their
         // next bill with it at once, before UPDATE; a type box has none.
         std::optional<config::FixedParty> fixedParty;
-        bool* openFlag;                  // the window's: set while Enter in the empty box opened the list
-        QString* typePrefix = nullptr;   // a type box's matched prefix, shared by the window's type boxes
-        std::function<void()> moveOn;    // focus to the box after this one
-        std::function<void()> onF3;      // a party box opens the account master
+        bool* openFlag;                 // the window's mark: Enter in the empty box opened the list
+        QString* typePrefix = nullptr;  // a type box's matched prefix, shared by the type boxes
+        std::function<void()> moveOn;   // focus to the box after this one
+        std::function<void()> onF3;     // a party box opens the account master
     };
 
     explicit FixedDefaultPick(const Setup& setup);

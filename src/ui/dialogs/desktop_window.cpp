@@ -234,7 +234,8 @@ void DesktopWindow::layOut()
 {
     // The picture stands where the settings put it; the lines run under it across the desktop.
     const int width = twips(this->width());
-    m_picture->setGeometry(pxRect(settings().D_bg_left, settings().D_bg_top, width, kPictureHeight));
+    m_picture->setGeometry(
+        pxRect(settings().D_bg_left, settings().D_bg_top, width, kPictureHeight));
     const struct {
         QLabel* label;
         int top;
