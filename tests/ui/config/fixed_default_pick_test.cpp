@@ -2,7 +2,9 @@
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/config/configuration_window.h"
+#include "ui/entry/sale_window.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QAbstractItemView>
 #include <QTest>
 
@@ -262,4 +265,21 @@ TEST(FixedDefaults, UpdateStoresTheFourPickBoxesAsTheyStand)
     EXPECT_EQ(pos.file.scalar("SELECT d_SALE_N_FIX FROM RPTSS").toString(), "ca");
     EXPECT_EQ(pos.file.scalar("SELECT d_PUR_TY_N_FIX FROM RPTSS").toString(), "NO SUCH TYPE");
     EXPECT_EQ(pos.file.scalar("SELECT d_PUR_N_FIX FROM RPTSS").toString(), " ");
+}
+
+TEST(FixedSaleParty, APartyTypedAndLeftWithoutUpdateStartsTheNextSaleBill)
+{
+    PosFrame pos;
+    test::settings().d_SALE_FIX = 1;
+    pos.into("TXTNAME_S");
+    pos.type("sa");
+    pos.press(Qt::Key_Return);
+    ASSERT_EQ(pos.box("TXTNAME_S")->text(), "SALES");
+    pos.w.reset();  // closed without UPDATE
+
+    QPointer<SaleWindow> sale = SaleWindow::open();
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->findChild<QLineEdit*>("TXTNAME")->text(), "SALES");
+    sale->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
