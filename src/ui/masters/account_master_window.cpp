@@ -398,9 +398,6 @@ void AccountMasterWindow::nameCheck()
 void AccountMasterWindow::load()
 {
     auto& g = G();
-    g.VCH_PARTY_NAME.clear();
-    g.VCH_PARTY_ADD1.clear();
-    g.VCH_PARTY_ADD2.clear();
     clearFields();
     m_entryTy->setText(QString::fromLatin1(masters::kAccountEntryType));
     m_groups->setItems(masters::accountGroupNames());
@@ -429,12 +426,10 @@ void AccountMasterWindow::lockFixed(bool fixed)
 void AccountMasterWindow::clearFields()
 {
     lockFixed(false);
-    auto& g = G();
-    g.PICK_TEXT.clear();
     m_districts->setText({});
     m_entryMark = QStringLiteral(" ");
     m_groups->setText({});
-    g.VCH_ROW_DRCR_KEY.clear();
+    m_drCrKey.clear();
     for (QLineEdit* box : {m_name, m_code, m_opBal, m_drCr, m_ad1, m_ad2, m_state, m_tel, m_fax,
                            m_mobile, m_email, m_contact, m_pan, m_gstin, m_dlNo, m_stateCode})
         box->clear();
@@ -447,7 +442,7 @@ void AccountMasterWindow::showEntry(const masters::AccountEntry& e)
     m_name->setText(e.name);
     m_code->setText(e.code);
     m_groups->setText(e.group);
-    G().VCH_ROW_DRCR_KEY = e.drCr;
+    m_drCrKey = e.drCr;
     m_drCr->setText(e.drCr);
     m_opBal->setText(e.opBal);
     m_ad1->setText(e.add1);
@@ -504,7 +499,6 @@ bool AccountMasterWindow::quitAsked()
     }
     if (!ask(QStringLiteral("DO WANT TO QUIT ")))
         return false;
-    G().LIST_OPEN = false;
     close();
     return true;
 }

@@ -134,6 +134,9 @@ private:
     QString m_primaryGroup;
     QString m_entryMark = QStringLiteral(" ");
     QPointer<QWidget> m_taker;
+    QString m_drCrKey;  // the side the Dr/Cr box shows: its group's or the one typed
+    // The group box's list was shown by its first Enter or by typing: the next Enter takes.
+    bool m_groupListOpen = false;
     bool m_upFromGroup = false;
     bool m_closing = false;
 };

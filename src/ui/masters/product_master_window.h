@@ -158,6 +158,7 @@ private:
     std::map<QWidget*, Nav> m_nav;
 
     QString m_loadedName;
+    bool m_unitListShown = false;  // the main unit's list has been shown by a first Enter
     ProductTaker* m_taker = nullptr;
     QPointer<QWidget> m_takerWindow;
     bool m_closing = false;

@@ -245,11 +245,9 @@ TEST_F(AccountMaster, EscAsksBeforeQuittingAndQuitClosesAtOnce)
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
     EXPECT_TRUE(master->isVisible());
-    G().LIST_OPEN = true;
     messages->answer(true);
     key(Qt::Key_Escape);
     EXPECT_FALSE(master->isVisible());
-    EXPECT_FALSE(G().LIST_OPEN);
     EXPECT_TRUE(G().EDIT_ACCOUNT_NAME.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -299,7 +297,6 @@ TEST_F(AccountMaster, TheDrCrBoxTakesOnlyACapitalDOrC)
     EXPECT_EQ(box("TXTDC")->text(), "D");
     type("Cx");
     EXPECT_EQ(box("TXTDC")->text(), "C");
-    EXPECT_EQ(G().VCH_ROW_DRCR_KEY, "C");
     key(Qt::Key_Backspace);
     EXPECT_EQ(box("TXTDC")->text(), "C");
     key(Qt::Key_Up);

@@ -1,0 +1,69 @@
+// Masters open side by side: what one master's boxes remember is that master's own, so using
+// one leaves the boxes and lists of the other as they were.
+#include "master_window_fixture.h"
+#include "ui/masters/account_master_window.h"
+#include "ui/masters/code_master_window.h"
+#include "ui/masters/product_master_window.h"
+#include "ui/shell/menu_tree.h"
+
+#include <QListWidget>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+class MastersApart : public MasterWindowTest {
+protected:
+    MastersApart()
+    {
+        file.exec("INSERT INTO \"4SAMPS\" (UN_NO, UN_NAME) VALUES (1, 'PCS'), (2, 'BOX')");
+    }
+
+    // The empty box whose first Enter shows its list, with the focus in it.
+    struct EmptyBox {
+        const char* name;
+        const char* box;
+        const char* list;
+    };
+    void openAt(const EmptyBox& b)
+    {
+        if (QLatin1String(b.name) == QLatin1String("account group")) {
+            activate(AccountMasterWindow::open());
+            type("X");
+            enters(2);  // the name, then the code proposed
+        } else if (QLatin1String(b.name) == QLatin1String("product unit")) {
+            ASSERT_EQ(runCommand("PDA"), CommandResult::Opened);
+            activate(ProductMasterWindow::find());
+            box(b.box)->setFocus();
+        }
+        ASSERT_EQ(focusName(), QString::fromLatin1(b.box));
+        ASSERT_TRUE(box(b.box)->text().isEmpty());
+    }
+};
+
+}  // namespace
+
+// The first Enter in an empty type-ahead box shows its list. That first Enter is each box's
+// own: a list shown in another master's box does not make it take a name instead.
+TEST_F(MastersApart, AListShownInOneMasterLeavesTheOthersFirstEnterShowingItsOwnList)
+{
+    const EmptyBox account{"account group", "TXTGROUP", "List1"};
+    const EmptyBox product{"product unit", "TXTUN", "ULIST"};
+    const std::pair<EmptyBox, EmptyBox> pairs[] = {{account, product}, {product, account}};
+    for (const auto& [first, second] : pairs) {
+        SCOPED_TRACE(std::string(first.name) + " then " + second.name);
+        openAt(first);
+        enter();
+        ASSERT_TRUE(list(first.list)->isVisible());
+
+        openAt(second);
+        enter();
+        EXPECT_TRUE(list(second.list)->isVisible());
+        EXPECT_EQ(focusName(), QString::fromLatin1(second.box)) << "nothing is taken at the first Enter";
+        EXPECT_TRUE(box(second.box)->text().isEmpty());
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
