@@ -310,8 +310,8 @@ bool AccountMasterWindow::boxKey(QLineEdit* box, QKeyEvent* key)
         case Qt::Key_F3:
             if (box != m_district)
                 return false;
-            G().LIST_CALLER = QStringLiteral("FRMACN");
-            CodeMasterWindow::open(masters::CodeMaster::District, this);
+            CodeMasterWindow::open(masters::CodeMaster::District, this,
+                                   CodeMasterCaller::AccountMaster);
             return true;
         default:
             break;

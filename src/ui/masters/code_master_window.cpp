@@ -36,10 +36,11 @@ const QColor kButtonLeft(240, 240, 240);
 
 }  // namespace
 
-CodeMasterWindow* CodeMasterWindow::open(CodeMaster kind, MasterHandBack* handBack)
+CodeMasterWindow* CodeMasterWindow::open(CodeMaster kind, MasterHandBack* handBack,
+                                         CodeMasterCaller caller, UnitBox unitBox)
 {
     auto* w = Windows::showNamed<CodeMasterWindow>(latin(masters::config(kind).window), kind);
-    w->setHandBack(handBack);
+    w->setHandBack(handBack, caller, unitBox);
     return w;
 }
 
@@ -154,10 +155,13 @@ void CodeMasterWindow::orderTabs()
         first->setFocus();
 }
 
-void CodeMasterWindow::setHandBack(MasterHandBack* handBack)
+void CodeMasterWindow::setHandBack(MasterHandBack* handBack, CodeMasterCaller caller,
+                                   UnitBox unitBox)
 {
     m_handBack = handBack;
     m_handBackWindow = handBack ? handBack->handBackWindow() : nullptr;
+    m_caller = caller;
+    m_unitBox = unitBox;
 }
 
 void CodeMasterWindow::BILLGEON()
@@ -284,28 +288,21 @@ bool CodeMasterWindow::handBack(const QString& name)
     MasterHandBack* target = m_handBackWindow ? m_handBack : nullptr;
     if (!target)
         return false;
-    const bool fromProductMaster = G().LIST_CALLER == QLatin1String("SC");
+    const bool fromProductMaster = m_caller == CodeMasterCaller::ProductMaster;
     switch (m_kind) {
         case CodeMaster::BrandName:
             if (!fromProductMaster)
                 return false;
-            G().BRAND_TEXT = name;
             target->brandNameSaved(name);
             return true;
-        case CodeMaster::Unit: {
+        case CodeMaster::Unit:
             if (!fromProductMaster)
                 return false;
-            const UnitBox box =
-                G().UNIT_CALLER == QLatin1String("UN") ? UnitBox::Main : UnitBox::Alternate;
-            if (box == UnitBox::Main)
-                G().UNIT_TEXT = name;
-            target->unitSaved(name, box);
+            target->unitSaved(name, m_unitBox);
             return true;
-        }
         case CodeMaster::ProductGroup:
             if (!fromProductMaster)
                 return false;
-            G().PRODUCT_GROUP_TEXT = name;
             target->productGroupSaved(name);
             return true;
         case CodeMaster::BillSundry: {
@@ -319,13 +316,12 @@ bool CodeMasterWindow::handBack(const QString& name)
                                                                    : nullptr;
             if (!flag)
                 return false;
-            G().NEW_SUNDRY_NAME = name;
             *flag = true;
             target->billSundrySaved(name);
             return true;
         }
         case CodeMaster::District:
-            if (G().LIST_CALLER != QLatin1String("FRMACN"))
+            if (m_caller != CodeMasterCaller::AccountMaster)
                 return false;
             target->districtSaved(name);
             return true;

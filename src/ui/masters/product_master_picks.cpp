@@ -2,7 +2,6 @@
 // lists, F3 into their masters and the masters' hand-back.
 #include "engine/masters/code_master.h"
 #include "engine/masters/product_figures.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
@@ -94,15 +93,13 @@ void ProductMasterWindow::boxDown(PickBox* pick)
 
 void ProductMasterWindow::openCodeMaster(QLineEdit* box)
 {
-    auto& g = G();
-    g.LIST_CALLER = QStringLiteral("SC");
     if (box == m_unit || box == m_altUnit) {
-        g.UNIT_CALLER = box == m_unit ? QStringLiteral("UN") : QStringLiteral("ALT_UN");
-        CodeMasterWindow::open(CodeMaster::Unit, this);
+        CodeMasterWindow::open(CodeMaster::Unit, this, CodeMasterCaller::ProductMaster,
+                               box == m_unit ? UnitBox::Main : UnitBox::Alternate);
         return;
     }
-    g.CALLER_FORM = QStringLiteral("PRODUCT");
-    CodeMasterWindow::open(box == m_brand ? CodeMaster::BrandName : CodeMaster::ProductGroup, this);
+    CodeMasterWindow::open(box == m_brand ? CodeMaster::BrandName : CodeMaster::ProductGroup, this,
+                           CodeMasterCaller::ProductMaster);
 }
 
 // --- main unit ---

@@ -413,7 +413,6 @@ TEST_F(AccountMaster, ADistrictMadeWithF3StandsAtTheEndOfTheDistrictList)
     type("Udupi Stores");
     box("TXTAD3")->setFocus();
     key(Qt::Key_F3);
-    EXPECT_EQ(G().LIST_CALLER, "FRMACN");
     auto* district = CodeMasterWindow::find(masters::CodeMaster::District);
     ASSERT_NE(district, nullptr);
     activate(district);

@@ -67,3 +67,31 @@ TEST_F(MastersApart, AListShownInOneMasterLeavesTheOthersFirstEnterShowingItsOwn
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// F3 in the product master's unit box opens the unit master for that box. The account master
+// opening the district master with its own F3 meanwhile changes nothing of that: the new unit
+// still goes back into the product master's unit box.
+TEST_F(MastersApart, ACodeMasterHandsBackToTheMasterThatOpenedItWhateverAnotherOpenedSince)
+{
+    openAt({"product unit", "TXTUN", "ULIST"});
+    QWidget* product = window;
+    key(Qt::Key_F3);
+    CodeMasterWindow* units = CodeMasterWindow::find(masters::CodeMaster::Unit);
+    ASSERT_NE(units, nullptr);
+
+    activate(AccountMasterWindow::open());
+    type("Udupi Stores");
+    box("TXTAD3")->setFocus();
+    key(Qt::Key_F3);
+    ASSERT_NE(CodeMasterWindow::find(masters::CodeMaster::District), nullptr);
+
+    activate(units);
+    units->nameBox()->setFocus();
+    type("DOZ");
+    units->saveButton()->setFocus();
+    enter();
+    EXPECT_FALSE(units->isVisible()) << "the unit master closes after handing back";
+    window = product;
+    EXPECT_EQ(box("TXTUN")->text(), "DOZ");
+    EXPECT_EQ(box("TXTAUN")->text(), "DOZ");
+}

@@ -4,6 +4,7 @@
 #include "engine/shell/globals.h"
 #include "master_window_fixture.h"
 #include "support/products.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/masters/product_taker.h"
 #include "ui/masters/search_dialog.h"
 #include "ui/shell/menu_tree.h"
@@ -516,8 +517,7 @@ TEST_F(ProductMaster, ANewUnitFromTheUnitMasterComesBackIntoBothUnitBoxes)
     openFromMenu();
     box("TXTUN")->setFocus();
     key(Qt::Key_F3);
-    EXPECT_EQ(G().LIST_CALLER, "SC");
-    EXPECT_EQ(G().UNIT_CALLER, "UN");
+    EXPECT_NE(CodeMasterWindow::find(masters::CodeMaster::Unit), nullptr);
     master->unitSaved("DOZ", UnitBox::Main);
     EXPECT_EQ(text("TXTUN"), "DOZ");
     EXPECT_EQ(text("TXTAUN"), "DOZ");
