@@ -49,36 +49,19 @@ bool takesAccountBack(const QString& callerTag)
 void setHandBackGlobals(const QString& callerTag, const Account& a)
 {
     auto& g = G();
-    auto party = [&] {
-        g.PICK_TEXT = a.NAME;
-        g.PARTY_GSTIN = a.lst;
-        g.PARTY_DL_NO = a.cst;
-        g.PARTY_MOBILE = a.mobile;
-    };
     switch (kindOf(callerTag)) {
         case Kind::Order:
-            g.PICK_TEXT = a.NAME;
-            g.PICK_LIST_OPEN = true;
-            g.PARTY_GSTIN = a.lst;
-            g.PARTY_DL_NO = a.cst;
-            break;
         case Kind::Sale:
-            // The sale window's party box then moves on at Enter instead of opening its list.
-            party();
+            // The party box then moves on at Enter instead of opening its list.
+            g.PICK_TEXT = a.NAME;
             g.PICK_LIST_OPEN = true;
             break;
         case Kind::Party:
-            party();
-            break;
-        case Kind::SalePayMode:
-            g.PAY_MODE_TEXT = a.NAME;
-            break;
-        case Kind::Voucher:
-            g.VCH_PARTY_ADD1 = a.add1;
-            break;
         case Kind::Receipt:
             g.PICK_TEXT = a.NAME;
             break;
+        case Kind::SalePayMode:
+        case Kind::Voucher:
         case Kind::PurchasePayMode:
         case Kind::None:
             break;

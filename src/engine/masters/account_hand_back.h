@@ -11,8 +11,9 @@ namespace lekha::masters {
 // exactly; any other tag leaves the account master open for the next account.
 bool takesAccountBack(const QString& callerTag);
 
-// The globals the taking window reads, set as its tag wants them: the picked name, the party's
-// GSTIN, drug-licence number and mobile, the payment mode, the voucher party's address.
+// The globals the taking window's party box reads, set as its tag wants them: the picked name
+// and, for the order and sale windows, the mark that their list was shown. The account itself
+// goes to the taker through its hand-back.
 void setHandBackGlobals(const QString& callerTag, const Account& account);
 
 }  // namespace lekha::masters

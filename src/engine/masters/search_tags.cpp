@@ -41,8 +41,6 @@ std::vector<SearchTag> buildTags()
           {&Globals::PICKED_FIELD6, "DAUN"},
           {&Globals::PICKED_FIELD7, "DCNV_TY"},
           {&Globals::PICKED_OP_AMOUNT, "DOP_AMT"},
-          {&Globals::DCGSTP, "DCGSTP"},
-          {&Globals::DSGSTP, "DSGSTP"},
           {&Globals::DHSN, "DHSN"},
           {&Globals::PICKED_MRP, "D_MRP"}}},
         // A group comes back with its name as the code and its code as the name.

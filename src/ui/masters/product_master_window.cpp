@@ -323,18 +323,8 @@ void ProductMasterWindow::FILLFIELDS()
 void ProductMasterWindow::TAX_DET_SHOW()
 {
     const masters::TaxSplit split = masters::taxSplit(m_tax->text());
-    auto& g = G();
-    switch (split.state) {
-        case masters::TaxSplit::State::Kept:
-            return;
-        case masters::TaxSplit::State::Cleared:
-            g.DCGSTP = g.DSGSTP = g.DIGSTP = 0;
-            break;
-        case masters::TaxSplit::State::Shown:
-            g.DCGSTP = g.DSGSTP = split.half;
-            g.DIGSTP = split.whole;
-            break;
-    }
+    if (split.state == masters::TaxSplit::State::Kept)
+        return;
     m_cgst->setText(split.halfLabel);
     m_sgst->setText(split.halfLabel);
     m_igst->setText(split.wholeLabel);
@@ -456,7 +446,6 @@ void ProductMasterWindow::handBack(const QString& name)
     const auto caller = masters::productCaller(g.PRODUCT_CALLER, g.CALLER_FORM);
     ProductTaker* taker = m_takerWindow ? m_taker : nullptr;
     if (caller && taker) {
-        g.NEW_PRODUCT_NAME = name;
         if (caller->activeFlag)
             g.*(caller->activeFlag) = true;
         taker->takeProduct(name, caller->hidesProductFrame);
@@ -464,7 +453,6 @@ void ProductMasterWindow::handBack(const QString& name)
         return;
     }
     // No entry window waits (or the one that asked has closed): ready for the next product.
-    g.NEW_PRODUCT_NAME2 = name;
     CLEAR_FIELDS();
     BILLGEON();
     go(m_code);

@@ -27,28 +27,24 @@ TEST(AccountHandBack, EachCallerGetsTheValuesItsWindowReads)
         const char* tag;
         const char* pickText;
         bool listOpen;
-        const char* gstin;
-        const char* mobile;
-        const char* payMode;
-        const char* voucherAddress;
     };
     const Case cases[] = {
-        {"ORDER", "Ravi Traders", true, "29AAAAA0000A1Z5", "", "", ""},
-        {"SALES", "Ravi Traders", true, "29AAAAA0000A1Z5", "9845012345", "", ""},
-        {"SALES PAY", "", false, "", "", "Ravi Traders", ""},
-        {"PUURCHASE PAY", "", false, "", "", "", ""},
-        {"SALES RETURN PAY", "", false, "", "", "", ""},
-        {"PUURCHASE RETURN PAY", "", false, "", "", "", ""},
-        {"FRMST_J_O PAY", "", false, "", "", "", ""},
-        {"PURCHASE", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
-        {"SALES RETURN", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
-        {"PURCHASE RETURN", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
-        {"FRMST_J_O", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
-        {"FRMST_J", "Ravi Traders", false, "29AAAAA0000A1Z5", "9845012345", "", ""},
-        {"PAYMENT", "", false, "", "", "", "12 Market Road"},
-        {"JOURNAL", "", false, "", "", "", "12 Market Road"},
-        {"CONTRA", "", false, "", "", "", "12 Market Road"},
-        {"RECEIVE", "Ravi Traders", false, "", "", "", ""},
+        {"ORDER", "Ravi Traders", true},
+        {"SALES", "Ravi Traders", true},
+        {"SALES PAY", "", false},
+        {"PUURCHASE PAY", "", false},
+        {"SALES RETURN PAY", "", false},
+        {"PUURCHASE RETURN PAY", "", false},
+        {"FRMST_J_O PAY", "", false},
+        {"PURCHASE", "Ravi Traders", false},
+        {"SALES RETURN", "Ravi Traders", false},
+        {"PURCHASE RETURN", "Ravi Traders", false},
+        {"FRMST_J_O", "Ravi Traders", false},
+        {"FRMST_J", "Ravi Traders", false},
+        {"PAYMENT", "", false},
+        {"JOURNAL", "", false},
+        {"CONTRA", "", false},
+        {"RECEIVE", "Ravi Traders", false},
     };
     for (const Case& c : cases) {
         G().reset();
@@ -56,10 +52,6 @@ TEST(AccountHandBack, EachCallerGetsTheValuesItsWindowReads)
         setHandBackGlobals(c.tag, newParty());
         EXPECT_EQ(G().PICK_TEXT, c.pickText) << c.tag;
         EXPECT_EQ(G().PICK_LIST_OPEN, c.listOpen) << c.tag;
-        EXPECT_EQ(G().PARTY_GSTIN, c.gstin) << c.tag;
-        EXPECT_EQ(G().PARTY_MOBILE, c.mobile) << c.tag;
-        EXPECT_EQ(G().PAY_MODE_TEXT, c.payMode) << c.tag;
-        EXPECT_EQ(G().VCH_PARTY_ADD1, c.voucherAddress) << c.tag;
     }
     G().reset();
 }

@@ -385,7 +385,6 @@ TEST_F(AccountMaster, ANewAccountGoesBackToTheWindowThatAskedForIt)
     click("Command1");
     EXPECT_EQ(sale.calls, 1);
     EXPECT_EQ(sale.taken.NAME, "HDFC Bank");
-    EXPECT_EQ(G().PAY_MODE_TEXT, "HDFC Bank");
     EXPECT_FALSE(master->isVisible());
 }
 

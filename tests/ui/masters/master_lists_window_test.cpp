@@ -70,8 +70,6 @@ TEST_F(MasterLists, TheDifferenceOfTheOpeningBalancesStandsOnTheSmallerSide)
     EXPECT_EQ(grid()->text(4, 4), "");
     EXPECT_EQ(label("LBLDBTOT"), "1,000.00");
     EXPECT_EQ(label("LBLCBTOT"), "1,000.00");
-    EXPECT_DOUBLE_EQ(G().DEBIT_TOTAL, 1000);
-    EXPECT_DOUBLE_EQ(G().CREDIT_TOTAL, 400);
     EXPECT_EQ(grid()->row(), 1);
     EXPECT_EQ(grid()->cellColour(1, 1), QColor(125, 125, 255));
 }

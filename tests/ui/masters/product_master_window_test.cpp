@@ -144,8 +144,6 @@ TEST_F(ProductMaster, AProductWithTwoUnitsAConversionAndGstIsMadeByKeys)
     EXPECT_EQ(label("LBLCGSTP"), "9 %");
     EXPECT_EQ(label("LBLSGSTP"), "9 %");
     EXPECT_EQ(label("LBLIGSTP"), "18 %");
-    EXPECT_DOUBLE_EQ(G().DCGSTP, 9);
-    EXPECT_DOUBLE_EQ(G().DIGSTP, 18);
     enter();  // no discount
     EXPECT_EQ(focusName(), "TXTUN");
 
@@ -204,7 +202,6 @@ TEST_F(ProductMaster, AProductWithTwoUnitsAConversionAndGstIsMadeByKeys)
     EXPECT_EQ(text("TXTHSN"), "3401");
     EXPECT_EQ(text("TXT_MRP"), "120");
     EXPECT_EQ(focusName(), "TXTCODE");
-    EXPECT_EQ(G().NEW_PRODUCT_NAME2, "Soap Cake");
 }
 
 TEST_F(ProductMaster, AProductLoadedByItsCodeIsRepricedAndRenamedThroughTheBooks)
@@ -407,7 +404,6 @@ TEST_F(ProductMaster, ANewProductGoesBackToTheEntryWindowThatAskedForIt)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
     EXPECT_EQ(sale.taken, "Rusk");
     EXPECT_TRUE(sale.hidFrame);
-    EXPECT_EQ(G().NEW_PRODUCT_NAME, "Rusk");
     EXPECT_TRUE(G().ACTIVE_SALE);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ProductMasterWindow::find(), nullptr) << "the master closes after the hand-back";
@@ -424,7 +420,6 @@ TEST_F(ProductMaster, WithTheAskingWindowClosedTheMasterStaysForTheNextProduct)
     fillPicks();
     press("Command1");
     EXPECT_TRUE(master->isVisible());
-    EXPECT_EQ(G().NEW_PRODUCT_NAME2, "Rusk");
     EXPECT_EQ(text("TXTCODE"), "2");
 }
 
