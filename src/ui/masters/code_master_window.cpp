@@ -191,14 +191,14 @@ void CodeMasterWindow::CLEAR_FIELDS1()
         m_fields->clear(true);
 }
 
-void CodeMasterWindow::FILLFIELDS()
+void CodeMasterWindow::FILLFIELDS(const masters::PickedRow& picked)
 {
     // A group comes back with its name as the pick's code and its code as the name.
     const bool swapped = m_kind == CodeMaster::ProductGroup;
-    m_code->setText(swapped ? G().PICKED_NAME : G().PICKED_CODE);
-    m_name->setText(swapped ? G().PICKED_CODE : G().PICKED_NAME);
+    m_code->setText(swapped ? picked.PICKED_NAME : picked.PICKED_CODE);
+    m_name->setText(swapped ? picked.PICKED_CODE : picked.PICKED_NAME);
     if (m_fields)
-        m_fields->fillFromPick();
+        m_fields->fillFromPick(picked);
 }
 
 bool CodeMasterWindow::eventFilter(QObject* watched, QEvent* e)
@@ -406,8 +406,8 @@ void CodeMasterWindow::remove()
 
 void CodeMasterWindow::findEntry()
 {
-    G().CALLER_FORM = latin(m_config.searchTag);
-    SearchDialog::present(this, this);
+    if (const masters::SearchTag* tag = masters::searchTag(latin(m_config.searchTag)))
+        SearchDialog::present(this, this, *tag);
 }
 
 void CodeMasterWindow::ES_CALL2()

@@ -43,7 +43,7 @@ public:
     void BILLGEON();
     void CLEAR_FIELDS();
     void CLEAR_FIELDS1();
-    void FILLFIELDS() override;
+    void FILLFIELDS(const masters::PickedRow& picked) override;
 
     QLineEdit* codeBox() const { return m_code; }
     QLineEdit* nameBox() const { return m_name; }

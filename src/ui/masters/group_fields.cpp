@@ -1,6 +1,5 @@
 #include "ui/masters/group_fields.h"
 
-#include "engine/shell/globals.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
@@ -77,13 +76,13 @@ void GroupFields::clear(bool)
     m_listOpen = false;
 }
 
-void GroupFields::fillFromPick()
+void GroupFields::fillFromPick(const masters::PickedRow& picked)
 {
-    m_primary->setText(G().PICKED_FIELD6);
-    m_groups->setTextKeepingPrefix(G().PICKED_FIELD7);
+    m_primary->setText(picked.PICKED_FIELD6);
+    m_groups->setTextKeepingPrefix(picked.PICKED_FIELD7);
     m_under->show();
-    m_pickedName = G().PICKED_CODE;
-    m_pickedCode = G().PICKED_NAME;
+    m_pickedName = picked.PICKED_CODE;
+    m_pickedCode = picked.PICKED_NAME;
 }
 
 void GroupFields::collect(masters::CodeEntry& entry) const

@@ -1,6 +1,7 @@
 #include "ui/masters/product_master_window.h"
 
 #include "engine/masters/product_figures.h"
+#include "engine/masters/search_tags.h"
 #include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -287,10 +288,9 @@ void ProductMasterWindow::BILLGEON()
     go(m_name);
 }
 
-void ProductMasterWindow::FILLFIELDS()
+void ProductMasterWindow::FILLFIELDS(const masters::PickedRow& g)
 {
     using masters::plainNumber;
-    const auto& g = G();
     m_code->setText(g.PICKED_CODE);
     m_name->setText(g.PICKED_NAME);
     m_opStock->setText(plainNumber(g.PICKED_OP_BAL));
@@ -492,8 +492,7 @@ void ProductMasterWindow::deleteProduct()
 
 void ProductMasterWindow::findProduct()
 {
-    G().CALLER_FORM = QStringLiteral("FRMSC");
-    SearchDialog::present(this, this);
+    SearchDialog::present(this, this, *masters::searchTag(QStringLiteral("FRMSC")));
 }
 
 bool ProductMasterWindow::ES_CALL2()

@@ -44,7 +44,7 @@ public:
     void CLEAR_FIELDS();
     void CLEAR_FIELDS1();
     void BILLGEON();
-    void FILLFIELDS() override;
+    void FILLFIELDS(const masters::PickedRow& picked) override;
     void TAX_DET_SHOW();
 
     // The unit, brand-name and group masters opened with F3 hand a new entry back.

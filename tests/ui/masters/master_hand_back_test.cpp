@@ -135,7 +135,6 @@ TEST(UnitMasterHandBack, AFindInBetweenStillHandsBack)
     CodeMasterWindow* master = CodeMasterWindow::find(CodeMaster::Unit);
     ASSERT_TRUE(activate(master));
     findAndPick(master, "KG");
-    EXPECT_EQ(G().CALLER_FORM, "FRMUNM");
     master->codeBox()->setFocus();
     key(Qt::Key_A, Qt::ControlModifier);
     type("2");

@@ -342,7 +342,6 @@ TEST_F(ProductMaster, FindBringsBackTheStoredFigures)
     ASSERT_EQ(masters::saveProduct(oil).outcome, masters::Outcome::Done);
     openFromMenu();
     press("Command5");
-    EXPECT_EQ(G().CALLER_FORM, "FRMSC");
     ASSERT_NO_FATAL_FAILURE(clickInSearch("Oil Tin"));
     EXPECT_EQ(text("TXTCODE"), "5");
     EXPECT_EQ(text("TXTNAME"), "Oil Tin");
