@@ -252,8 +252,7 @@ void AccountListWindow::productGroupListEnter()
 
 void AccountListWindow::drillDown()
 {
-    G().EDIT_ACCOUNT_NAME = m_grid->text(m_grid->row(), 1);
-    AccountMasterWindow::open();
+    AccountMasterWindow::open(m_grid->text(m_grid->row(), 1));
 }
 
 void AccountListWindow::changeEvent(QEvent* event)

@@ -84,7 +84,6 @@ void AccountMasterWindow::handBack(const masters::Account& saved)
     }
     // Nobody waits for the account: the window is ready for the next one.
     clearFields();
-    g.EDIT_ACCOUNT_NAME.clear();
     m_loadedName.clear();
 }
 

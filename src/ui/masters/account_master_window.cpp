@@ -51,14 +51,15 @@ QPushButton* hidden(QPushButton* b)
 
 }  // namespace
 
-AccountMasterWindow::AccountMasterWindow(QWidget* parent) : QWidget(parent)
+AccountMasterWindow::AccountMasterWindow(const QString& accountName, QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRMACN"));
     setWindowTitle(QStringLiteral("ACCOUNT MASTER"));
     build();
     wireKeys();
     wirePicks();
-    load();
+    load(accountName);
     onActivation(this, [this] {
         move(px(100), px(600));
         resize(pxSize(14500, 9500));
@@ -67,9 +68,9 @@ AccountMasterWindow::AccountMasterWindow(QWidget* parent) : QWidget(parent)
 
 AccountMasterWindow::~AccountMasterWindow() = default;
 
-AccountMasterWindow* AccountMasterWindow::open()
+AccountMasterWindow* AccountMasterWindow::open(const QString& accountName)
 {
-    return Windows::show<AccountMasterWindow>();
+    return Windows::show<AccountMasterWindow>(accountName);
 }
 
 AccountMasterWindow* AccountMasterWindow::openFor(AccountTaker* taker, QWidget* takerWindow)
@@ -395,22 +396,19 @@ void AccountMasterWindow::nameCheck()
     }
 }
 
-void AccountMasterWindow::load()
+void AccountMasterWindow::load(const QString& accountName)
 {
-    auto& g = G();
     clearFields();
     m_entryTy->setText(QString::fromLatin1(masters::kAccountEntryType));
     m_groups->setItems(masters::accountGroupNames());
     m_districts->setItems(masters::districtNames());
     m_productGroups->setItems(masters::productGroupNames());
 
-    if (!g.EDIT_ACCOUNT_NAME.isEmpty()) {
-        if (const auto stored = masters::loadAccount(g.EDIT_ACCOUNT_NAME)) {
+    // A name no account has: the window takes a new account and renames nothing.
+    if (!accountName.isEmpty()) {
+        if (const auto stored = masters::loadAccount(accountName)) {
             showEntry(masters::entryFromStored(*stored));
             m_loadedName = stored->row.NAME;
-        } else {
-            // Nothing of that name: the window takes a new account and renames nothing.
-            g.EDIT_ACCOUNT_NAME.clear();
         }
     }
     lockFixed(m_entryMark == QLatin1String("A"));
@@ -506,8 +504,6 @@ bool AccountMasterWindow::quitAsked()
 void AccountMasterWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
-    // The next opening starts a new account unless an opener names one again.
-    G().EDIT_ACCOUNT_NAME.clear();
     QWidget::closeEvent(event);
 }
 

@@ -20,18 +20,19 @@ namespace lekha::ui {
 class AccountTaker;
 class PickBox;
 
-// ACCOUNT MASTER: creates and changes the working year's accounts. Opened while
-// EDIT_ACCOUNT_NAME names an account it loads that account for change; otherwise it takes a new
-// one. The window remembers which account it loaded and saves, renames and carries only that
-// one, whatever a list or a search sets the global to later.
+// ACCOUNT MASTER: creates and changes the working year's accounts. Opened on an account's name
+// it loads that account for change; otherwise it takes a new one. The window remembers which
+// account it loaded and saves, renames and carries only that one, whatever a list or a search
+// names later.
 class AccountMasterWindow : public QWidget, public MasterHandBack {
     Q_OBJECT
 public:
-    explicit AccountMasterWindow(QWidget* parent = nullptr);
+    explicit AccountMasterWindow(const QString& accountName = {}, QWidget* parent = nullptr);
     ~AccountMasterWindow() override;
 
-    // Shows the one window, or brings the open one forward without reloading it.
-    static AccountMasterWindow* open();
+    // Shows the one window on the account of that name (none: a new account), or brings the
+    // open one forward without reloading it.
+    static AccountMasterWindow* open(const QString& accountName = {});
     // The same for a window that wants the saved account back (F3 in its box). The caller sets
     // CALLER_FORM (and LIST_CALLER) first, as the tags say what the taker receives.
     static AccountMasterWindow* openFor(AccountTaker* taker, QWidget* takerWindow);
@@ -56,7 +57,7 @@ private:
     void build();
     QLineEdit* addBox(QWidget* frame, const char* name);
     void wireKeys();
-    void load();
+    void load(const QString& accountName);
     void clearFields();
     void showEntry(const masters::AccountEntry& e);
     masters::AccountEntry collect() const;

@@ -8,6 +8,8 @@
 #include "ui/masters/product_list_window.h"
 #include "ui/masters/product_master_window.h"
 
+#include <utility>
+
 namespace lekha::ui {
 
 namespace {
@@ -40,11 +42,15 @@ OpenerRows masterOpeners()
                    [](const Opening&) { G().CALLER_FORM = QStringLiteral("SUNDRY"); }),
         codeMaster("FRMWTM", CodeMaster::District),
         codeMaster("FRMWR", CodeMaster::State),
-        {"FRMACN", [](const Opening&) { AccountMasterWindow::open(); }},
+        // The modify search still hands its account over in the global; nothing else does.
+        {"FRMACN",
+         [](const Opening&) { AccountMasterWindow::open(std::exchange(G().EDIT_ACCOUNT_NAME, {})); }},
         {"FRMACLISTN", [](const Opening&) { AccountListWindow::open(); }},
         {"FRMPDLIST", [](const Opening&) { ProductListWindow::open(); }},
-        // A command opens the product master empty; the product list hands it the picked name.
-        {"FRMSC", [](const Opening&) { ProductMasterWindow::open(); },
+        // A command opens the product master empty; the modify search still hands its product
+        // over in the global.
+        {"FRMSC",
+         [](const Opening&) { ProductMasterWindow::open(std::exchange(G().PICKED_NAME, {})); },
          [](const Opening&) {
              G().PICKED_NAME.clear();
              G().CALLER_FORM = QStringLiteral("PRODUCT");

@@ -44,14 +44,15 @@ QLabel* caption(QGridLayout* grid, int row, int column, const char* text, QLineE
 
 }  // namespace
 
-ProductMasterWindow::ProductMasterWindow(QWidget* parent) : QWidget(parent)
+ProductMasterWindow::ProductMasterWindow(const QString& productName, QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRMSC"));
     setWindowTitle(QStringLiteral("PRODUCT MASTER"));
     build();
     wirePicks();  // before the window's own key filters, which see each key first
     wireKeys();
-    load();
+    load(productName);
     onActivation(this, [this] {
         resize(pxSize(13500, 10000));
         move(px(1), px(1));
@@ -60,9 +61,9 @@ ProductMasterWindow::ProductMasterWindow(QWidget* parent) : QWidget(parent)
 
 ProductMasterWindow::~ProductMasterWindow() = default;
 
-ProductMasterWindow* ProductMasterWindow::open()
+ProductMasterWindow* ProductMasterWindow::open(const QString& productName)
 {
-    return Windows::show<ProductMasterWindow>();
+    return Windows::show<ProductMasterWindow>(productName);
 }
 
 ProductMasterWindow* ProductMasterWindow::openFor(ProductTaker* taker, QWidget* takerWindow)
@@ -199,14 +200,13 @@ void ProductMasterWindow::build()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void ProductMasterWindow::load()
+void ProductMasterWindow::load(const QString& productName)
 {
-    auto& g = G();
     CLEAR_FIELDS();
-    m_textA->setText(QString::number(g.YEAR_CODE) + QStringLiteral("SCHEEM"));
-    if (!g.PICKED_NAME.isEmpty()) {
+    m_textA->setText(QString::number(G().YEAR_CODE) + QStringLiteral("SCHEEM"));
+    if (!productName.isEmpty()) {
         // A name no product has leaves the boxes empty, without a code.
-        if (const auto stored = masters::productByName(g.PICKED_NAME)) {
+        if (const auto stored = masters::productByName(productName)) {
             m_code->setText(stored->code);
             showProduct(*stored);
             setSwitchFrom(*stored);
@@ -252,7 +252,6 @@ void ProductMasterWindow::showProduct(const ProductEntry& e)
     // The stored flag is shown, since UPDATE writes back what the box holds.
     m_stockItem->setText(e.stockItem);
     m_loadedName = e.name;
-    G().PICKED_NAME = e.name;
 }
 
 void ProductMasterWindow::setSwitchFrom(const ProductEntry& e)
@@ -337,7 +336,6 @@ void ProductMasterWindow::loadByCode()
     if (!stored) {
         // A new product under this code: nothing loaded before may be changed by it.
         CLEAR_FIELDS1();
-        G().PICKED_NAME.clear();
         return;
     }
     showProduct(*stored);
@@ -436,7 +434,6 @@ void ProductMasterWindow::save()
             go(boxOf(r.focus));
         return;
     }
-    G().PICKED_NAME.clear();
     handBack(entry.name);
 }
 

@@ -22,18 +22,19 @@ namespace lekha::ui {
 class PickBox;
 class ProductTaker;
 
-// PRODUCT MASTER: creates, changes and deletes the working year's products. Opened while
-// PICKED_NAME names a product it shows that product; otherwise it proposes the next code for
-// a new one. The window remembers which product it shows (loaded by name, by its code or
-// through FIND) and UPDATE and DELETE act on that one only, whatever PICKED_NAME says later.
+// PRODUCT MASTER: creates, changes and deletes the working year's products. Opened on a
+// product's name it shows that product; otherwise it proposes the next code for a new one. The
+// window remembers which product it shows (loaded by name, by its code or through FIND) and
+// UPDATE and DELETE act on that one only, whatever a list or a search names later.
 class ProductMasterWindow : public QWidget, public MasterHandBack, public SearchClient {
     Q_OBJECT
 public:
-    explicit ProductMasterWindow(QWidget* parent = nullptr);
+    explicit ProductMasterWindow(const QString& productName = {}, QWidget* parent = nullptr);
     ~ProductMasterWindow() override;
 
-    // Shows the one window, or brings the open one forward as it is.
-    static ProductMasterWindow* open();
+    // Shows the one window on the product of that name (none: a new product), or brings the
+    // open one forward as it is.
+    static ProductMasterWindow* open(const QString& productName = {});
     // F3 of an entry window, which sets CALLER_FORM and PRODUCT_CALLER first and then calls
     // CLEAR_FIELDS and BILLGEON: the product saved next goes back to `taker`, while
     // `takerWindow` is open.
@@ -70,7 +71,7 @@ private:
     void build();
     QLineEdit* addBox(QWidget* parent, const char* name);
     void wireKeys();
-    void load();
+    void load(const QString& productName);
     void fillLists();
     void showProduct(const masters::ProductEntry& e);
     void setSwitchFrom(const masters::ProductEntry& e);

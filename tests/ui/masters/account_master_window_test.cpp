@@ -23,8 +23,7 @@ protected:
     // Opens the master as the menu's ADD does, or on an account as the list does.
     void open(const QString& account = {})
     {
-        G().EDIT_ACCOUNT_NAME = account;
-        master = AccountMasterWindow::open();
+        master = AccountMasterWindow::open(account);
         activate(master);
     }
     void addAccount(const QString& name, const QString& mobile = " ")
@@ -133,7 +132,6 @@ TEST_F(AccountMaster, ARenameReachesEveryTableThatNamedTheAccount)
         EXPECT_EQ(rowsNaming(file, place, "New Name"), 1) << place.toStdString();
         EXPECT_EQ(rowsNaming(file, place, "Old Name"), 0) << place.toStdString();
     }
-    EXPECT_TRUE(G().EDIT_ACCOUNT_NAME.isEmpty());
     EXPECT_EQ(master->loadedName(), "") << "a second save is a new account";
 }
 
@@ -225,7 +223,6 @@ TEST_F(AccountMaster, SavingTheShownAccountChangesItAloneWhateverTheListPointedA
     activate(listWindow);
     type("B");
     enter();
-    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "Bharat") << "the list points the global at Bharat";
     activate(master);
     EXPECT_EQ(box("TXTCNAME")->text(), "Anand") << "an open master does not reload";
     box("TXTMOBILE")->setFocus();
@@ -248,7 +245,6 @@ TEST_F(AccountMaster, EscAsksBeforeQuittingAndQuitClosesAtOnce)
     messages->answer(true);
     key(Qt::Key_Escape);
     EXPECT_FALSE(master->isVisible());
-    EXPECT_TRUE(G().EDIT_ACCOUNT_NAME.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     open();

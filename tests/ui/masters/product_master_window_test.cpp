@@ -314,12 +314,11 @@ TEST_F(ProductMaster, DeleteRemovesTheProductShownAndProposesTheNextCode)
 TEST_F(ProductMaster, OpenedOnAPickedProductItShowsThatProductWithTheFrameHidden)
 {
     seedTwoProducts();
-    G().PICKED_NAME = "soap cake";
-    master = ProductMasterWindow::open();
+    master = ProductMasterWindow::open("soap cake");
     activate(master);
     EXPECT_EQ(text("TXTCODE"), "1");
     EXPECT_EQ(text("TXTNAME"), "Soap Cake");
-    EXPECT_EQ(G().PICKED_NAME, "Soap Cake") << "the stored name";
+    EXPECT_EQ(master->loadedName(), "Soap Cake") << "the stored name";
     EXPECT_EQ(text("TXTAL_YN"), "Y");
     EXPECT_FALSE(frame2Shown());
     EXPECT_EQ(focusName(), "TXTCODE");
@@ -328,8 +327,7 @@ TEST_F(ProductMaster, OpenedOnAPickedProductItShowsThatProductWithTheFrameHidden
     EXPECT_EQ(entryCount(list("GLIST")), 2);
 
     // Opened again while open: it comes forward as it is.
-    G().PICKED_NAME = "Tea";
-    EXPECT_EQ(ProductMasterWindow::open(), master);
+    EXPECT_EQ(ProductMasterWindow::open("Tea"), master);
     EXPECT_EQ(text("TXTNAME"), "Soap Cake");
 }
 
@@ -555,8 +553,7 @@ TEST_F(ProductMaster, TypingNarrowsTheUnitListAndEnterTakesTheNameAsStored)
 
 TEST_F(ProductMaster, APickedNameNoProductHasOpensEmptyWithoutACode)
 {
-    G().PICKED_NAME = "Nothing Such";
-    master = ProductMasterWindow::open();
+    master = ProductMasterWindow::open("Nothing Such");
     activate(master);
     EXPECT_EQ(text("TXTCODE"), "");
     EXPECT_EQ(text("TXTNAME"), "");
