@@ -56,12 +56,7 @@ OpenerRows masterOpeners()
              G().CALLER_FORM = QStringLiteral("PRODUCT");
              G().PRODUCT_CALLER = QStringLiteral("PRODUCT");
          }},
-        {"FRMAC_SEARC", [](const Opening&) { ModifySearchWindow::open(); },
-         [](const Opening& o) {
-             if (o.search)
-                 G().LIST_CALLER = *o.search == SearchScope::Account ? QStringLiteral("ACCOUNT")
-                                                                     : QStringLiteral("PRODUCT");
-         }},
+        {"FRMAC_SEARC", [](const Opening& o) { ModifySearchWindow::open(o.search); }},
     };
 }
 

@@ -39,12 +39,19 @@ struct Masters : TestDataFile {
     }
 };
 
+// What the menu's MODIFY commands hand the window.
+Opening searching(SearchScope scope)
+{
+    Opening o;
+    o.search = scope;
+    return o;
+}
+
 struct Search {
     QPointer<ModifySearchWindow> w;
-    explicit Search(const char* scope)
+    explicit Search(SearchScope scope)
     {
-        G().LIST_CALLER = scope;
-        WindowOpeners::open("FRMAC_SEARC");
+        WindowOpeners::open("FRMAC_SEARC", searching(scope));
         w = Windows::find<ModifySearchWindow>();
         EXPECT_FALSE(w.isNull());
         if (w)
@@ -77,7 +84,7 @@ TEST(ModifySearch, PartOfAnAccountNameOpensTheAccountMasterWithThatAccount)
     ASSERT_TRUE(file.ok());
     QString loaded;
     FakeWindow master("FRMACN", [&] { loaded = G().EDIT_ACCOUNT_NAME; });
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT ACCOUNT TO MODIFY");
     EXPECT_TRUE(s.list()->isVisible());
     EXPECT_EQ(focused(), s.box());
@@ -102,7 +109,7 @@ TEST(ModifySearch, PartOfAProductCodeOpensTheProductMasterUnderTheProductsName)
     ASSERT_TRUE(file.ok());
     QString loaded;
     FakeWindow master("FRMSC", [&] { loaded = G().PICKED_NAME; });
-    Search s("PRODUCT");
+    Search s(SearchScope::Product);
     EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT PRODUCT TO MODIFY");
     EXPECT_EQ(s.w->pick()->items(),
               QStringList({"SP-100", "Soap 100g", "TP-150", "Toothpaste 150g"}));
@@ -120,7 +127,7 @@ TEST(ModifySearch, EnterInTheListOnACodeEntryOpensThatProduct)
     Masters file;
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMSC");
-    Search s("PRODUCT");
+    Search s(SearchScope::Product);
     s.list()->setFocus();
     s.w->pick()->highlight(0);
     press(Qt::Key_Return);
@@ -133,7 +140,7 @@ TEST(ModifySearch, DownPicksTheSecondEntryEvenWithTheListHidden)
     Masters file;
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMACN");
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     type("sh");
     s.w->pick()->hideList();
     press(Qt::Key_Down);
@@ -148,7 +155,7 @@ TEST(ModifySearch, TheFirstEnterInAnEmptyBoxOpensTheListAndTheSecondPicks)
     Masters file;
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMACN");
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     press(Qt::Key_Backspace);
     EXPECT_EQ(s.box()->text(), "") << "Backspace in an empty box leaves it empty";
     s.w->pick()->hideList();
@@ -166,7 +173,7 @@ TEST(ModifySearch, ATypedFullAccountNameIsFoundWhenTheHighlightedOneIsGone)
     Masters file;
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMACN");
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     type("Cash");
     EXPECT_EQ(s.highlighted(), "Cash");
     // Another counter renamed the account since the list was filled.
@@ -189,7 +196,7 @@ TEST(ModifySearch, AnEmptyTableRefusesEveryCharacterAndPicksNothing)
     Masters file(/*withRows=*/false);
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMACN");
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     EXPECT_TRUE(s.list()->isVisible()) << "the empty list is shown";
     type("abc");
     EXPECT_EQ(s.box()->text(), "");
@@ -202,7 +209,7 @@ TEST(ModifySearch, ComingBackEmptiesTheBoxAndShowsNamesAsStoredNow)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     type("sharma");
     file.exec(QStringLiteral("UPDATE %1 SET NAME = 'Sharma & Sons' WHERE NAME = 'Sharma Traders'")
                   .arg(db::yt("ACCOUNT")));
@@ -211,14 +218,18 @@ TEST(ModifySearch, ComingBackEmptiesTheBoxAndShowsNamesAsStoredNow)
     EXPECT_TRUE(s.w->pick()->items().contains("Sharma & Sons"));
     EXPECT_FALSE(s.w->pick()->items().contains("Sharma Traders"));
 
-    G().LIST_CALLER = "PRODUCT";  // the other MODIFY command while the search is open
+    // the other MODIFY command while the search is open
+    WindowOpeners::open("FRMAC_SEARC", searching(SearchScope::Product));
     s.comeBack();
     EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT PRODUCT TO MODIFY");
     EXPECT_EQ(s.w->pick()->items().size(), 4);
 
-    G().LIST_CALLER = "GROUP";
+    G().LIST_CALLER = "GROUP";  // another window's caller tag
     s.comeBack();
-    EXPECT_TRUE(s.w->pick()->items().isEmpty()) << "no pick for any other scope";
+    EXPECT_EQ(s.w->pick()->items().size(), 4) << "the search keeps the scope it was opened on";
+    WindowOpeners::open("FRMAC_SEARC", Opening{});
+    s.comeBack();
+    EXPECT_TRUE(s.w->pick()->items().isEmpty()) << "no pick without a scope";
 }
 
 TEST(ModifySearch, EscAnsweredNoKeepsEverythingAndYesCloses)
@@ -226,7 +237,7 @@ TEST(ModifySearch, EscAnsweredNoKeepsEverythingAndYesCloses)
     Masters file;
     ASSERT_TRUE(file.ok());
     ScriptedMessagesScope messages;
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     type("ban");
     messages->answer(false);
     press(Qt::Key_Escape);
@@ -247,7 +258,7 @@ TEST(ModifySearch, F3DoesNothingAndF9SearchesFromTheStart)
     Masters file;
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMACN");
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     press(Qt::Key_F3);
     EXPECT_EQ(master.opened, 0);
     press(Qt::Key_F9);
@@ -261,7 +272,7 @@ TEST(ModifySearch, ThePickedAccountIsLoadedByTheRealAccountMaster)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     type("barod");
     press(Qt::Key_Return);
     QWidget* master = nullptr;
@@ -285,7 +296,7 @@ TEST(ModifySearch, ARefusedCharacterTakesTheBlanksTypedBeforeItWithIt)
     };
     for (const auto& [typed, shown] : cases) {
         SCOPED_TRACE(typed);
-        Search s("ACCOUNT");
+        Search s(SearchScope::Account);
         type(QString::fromLatin1(typed));
         EXPECT_EQ(s.box()->text(), shown);
         EXPECT_EQ(G().PICK_TEXT, shown);

@@ -241,8 +241,8 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
         {"F_PL", "PL", nullptr},
         {"F_ABL", "BSHEET", nullptr},
         {"SDMAD", "SUNDRY", nullptr},
-        {"ME", nullptr, "ACCOUNT"},
-        {"PMFI", nullptr, "PRODUCT"},
+        {"ME", nullptr, nullptr},
+        {"PMFI", nullptr, nullptr},
         {"WRAD", nullptr, nullptr},
     };
     // Windows built since stand in here, so that the commands open nothing real.
@@ -305,7 +305,6 @@ TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
         {"FRMAC", "USTUD", &shell::Globals::SELECTED_ACCOUNT},
         {"FRMPUR2", "PUADD", &shell::Globals::CALLER_FORM},
         {"FRMLIST", "SL3", &shell::Globals::CALLER_FORM},
-        {"FRMAC_SEARC", "ME", &shell::Globals::LIST_CALLER},
     };
     for (const auto& c : cases) {
         FakeWindow window(c.window);
