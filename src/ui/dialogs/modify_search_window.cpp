@@ -76,7 +76,7 @@ ModifySearchWindow::ModifySearchWindow(std::optional<SearchScope> scope, QWidget
 
     m_name->setObjectName(QStringLiteral("TXTNAME"));
     m_name->setGeometry(pxRect(1080, 1440, 6495, 372));
-    m_pick = new PickBox(m_name, QStringLiteral("wlist"), 1920 - 1440, &G().PICK_TEXT,
+    m_pick = new PickBox(m_name, QStringLiteral("wlist"), 1920 - 1440, nullptr,
                          TextRestore::OnFocusAndChange);
     m_pick->setSearch(PickBox::Search::Contains);
     // A refused character goes with any blanks typed before the name.

@@ -287,30 +287,30 @@ void ProductMasterWindow::BILLGEON()
     go(m_name);
 }
 
-void ProductMasterWindow::FILLFIELDS(const masters::PickedRow& g)
+void ProductMasterWindow::FILLFIELDS(const masters::PickedRow& picked)
 {
     using masters::plainNumber;
-    m_code->setText(g.PICKED_CODE);
-    m_name->setText(g.PICKED_NAME);
-    m_opStock->setText(plainNumber(g.PICKED_OP_BAL));
-    m_opValue->setText(plainNumber(g.PICKED_OP_AMOUNT));
-    m_price->setText(plainNumber(g.PICKED_AMOUNT));
-    m_tax->setText(plainNumber(g.PICKED_TAX));
-    m_groups->setText(g.PICKED_FIELD3);
-    m_discount->setText(plainNumber(g.PICKED_DISC_PER));
-    m_units->setText(g.PICKED_FIELD4);
-    m_brands->setText(g.PICKED_FIELD5);
-    m_reorder->setText(plainNumber(g.PICKED_REORDER));
-    m_altUnits->setText(g.PICKED_FIELD6);
-    m_factor->setText(plainNumber(g.PICKED_CNV_FACTOR));
-    m_convType->setText(g.PICKED_FIELD7);
-    m_altOpStock->setText(QString::number(g.PICKED_ALT_OP_BAL));
-    m_hsn->setText(g.DHSN);
-    m_mrp->setText(plainNumber(g.PICKED_MRP));
-    m_loadedName = g.PICKED_NAME;
+    m_code->setText(picked.PICKED_CODE);
+    m_name->setText(picked.PICKED_NAME);
+    m_opStock->setText(plainNumber(picked.PICKED_OP_BAL));
+    m_opValue->setText(plainNumber(picked.PICKED_OP_AMOUNT));
+    m_price->setText(plainNumber(picked.PICKED_AMOUNT));
+    m_tax->setText(plainNumber(picked.PICKED_TAX));
+    m_groups->setText(picked.PICKED_FIELD3);
+    m_discount->setText(plainNumber(picked.PICKED_DISC_PER));
+    m_units->setText(picked.PICKED_FIELD4);
+    m_brands->setText(picked.PICKED_FIELD5);
+    m_reorder->setText(plainNumber(picked.PICKED_REORDER));
+    m_altUnits->setText(picked.PICKED_FIELD6);
+    m_factor->setText(plainNumber(picked.PICKED_CNV_FACTOR));
+    m_convType->setText(picked.PICKED_FIELD7);
+    m_altOpStock->setText(QString::number(picked.PICKED_ALT_OP_BAL));
+    m_hsn->setText(picked.DHSN);
+    m_mrp->setText(plainNumber(picked.PICKED_MRP));
+    m_loadedName = picked.PICKED_NAME;
     // The pick hands the alternate opening stock back as a whole number and carries no
     // stock-item flag; UPDATE would write both back, so they come from the stored row.
-    if (const auto stored = masters::productByName(g.PICKED_NAME)) {
+    if (const auto stored = masters::productByName(picked.PICKED_NAME)) {
         m_altOpStock->setText(stored->altOpStock);
         m_stockItem->setText(stored->stockItem);
         m_loadedName = stored->name;

@@ -299,6 +299,6 @@ TEST(ModifySearch, ARefusedCharacterTakesTheBlanksTypedBeforeItWithIt)
         Search s(SearchScope::Account);
         type(QString::fromLatin1(typed));
         EXPECT_EQ(s.box()->text(), shown);
-        EXPECT_EQ(G().PICK_TEXT, shown);
+        EXPECT_EQ(s.w->pick()->text(), shown) << "the text the box remembers";
     }
 }
