@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/document.h"
+#include "engine/shell/format.h"
 
 #include <QByteArray>
 
@@ -28,19 +29,53 @@ const DocKind* docKind(DocKindId id)
     return nullptr;
 }
 
+namespace {
+
+// The decimal number a text begins with after its blanks: digits with at most one point.
+struct LeadingDecimal {
+    qsizetype end = 0;      // where it ends in the text; 0: the text begins with none
+    qint64 whole = 0;       // its whole part as a document number (0: none)
+    bool fraction = false;  // digits other than 0 follow the point
+    bool above0() const { return whole > 0 || fraction; }
+};
+
+LeadingDecimal leadingDecimal(const QString& text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == u' ')
+        ++at;
+    const auto digits = [&text, &at] {
+        const qsizetype from = at;
+        while (at < text.size() && text[at] >= u'0' && text[at] <= u'9')
+            ++at;
+        return text.mid(from, at - from);
+    };
+    LeadingDecimal d;
+    const QString whole = digits();
+    QString fraction;
+    if (at < text.size() && text[at] == u'.') {
+        ++at;
+        fraction = digits();
+    }
+    if (whole.isEmpty() && fraction.isEmpty())
+        return d;
+    d.end = at;
+    d.whole = parseNumber(whole);
+    d.fraction = fraction.count(u'0') != fraction.size();
+    return d;
+}
+
+}  // namespace
+
 BoxNumber boxNumber(const DocKind& kind, const QString& text)
 {
-    switch (kind.numberBox) {
-        case NumberBoxReading::Whole:
-            return {parseNumber(text)};
-        case NumberBoxReading::Leading:
-            return {leadingNumber(text)};
-        case NumberBoxReading::LeadingWhole:
-            break;
-    }
-    if (const qint64 whole = parseNumber(text))
-        return {whole};
-    return {leadingDigits(text), false};
+    const LeadingDecimal d = leadingDecimal(text);
+    const bool wholeText = d.end > 0 && format::trimBlanks(text.mid(d.end)).isEmpty();
+    if (!d.above0() || (kind.numberBox == NumberBoxReading::Whole && !wholeText))
+        return {};
+    const bool findable =
+        !d.fraction && d.whole > 0 && (wholeText || kind.numberBox == NumberBoxReading::Leading);
+    return {findable ? BoxNumber::Document : BoxNumber::NotFound, d.whole};
 }
 
 QString kindTable(const DocKind& kind, const char* base)

@@ -25,7 +25,8 @@ enum class PricingSide { Sale, Purchase, SaleNetLines };
 // with their windows (see kSaleKind in doc_kind_sale.cpp for the shape of one).
 enum class DocKindId { Sale, Purchase, SalesReturn, PurchaseReturn, StockIn, StockOut, TableBill };
 
-// How a kind's number box reads its text.
+// How a kind's number box reads its text. Under each, a number with a fraction ("12.5") is a
+// number that nothing stored carries.
 enum class NumberBoxReading {
     Whole,         // the whole text is the number; any other text recalls nothing
     Leading,       // the number the text begins with: "12AB" recalls 12
@@ -187,12 +188,17 @@ struct DocKind {
 // A table of the kind as statements name it: year-prefixed, or unprefixed for `unprefixed`.
 QString kindTable(const DocKind& kind, const char* base);
 
-// What the kind's number box asks for with `text`: the number to look up (0: nothing is read),
-// and whether a document can carry the text (false: nothing stored is looked at, and the number
-// is told as not found).
+// What the kind's number box asks for with `text`. A number above 0 that no document can carry
+// (one with a fraction, as "1.5"; trailing letters where the kind reads the text whole) finds
+// nothing stored: it is told as not found without a look.
 struct BoxNumber {
+    enum Ask {
+        Nothing,   // no number above 0: nothing is read
+        Document,  // the stored document `number`
+        NotFound,  // told as not found; `number` is its whole part, the emptied window's number
+    };
+    Ask ask = Nothing;
     qint64 number = 0;
-    bool findable = true;
 };
 BoxNumber boxNumber(const DocKind& kind, const QString& text);
 

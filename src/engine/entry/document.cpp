@@ -145,12 +145,6 @@ qint64 leadingNumber(const QString& text)
     return parseNumber(text.mid(start, end - start));
 }
 
-qint64 leadingDigits(const QString& text)
-{
-    const auto [start, end] = leadingRun(text);
-    return parseNumber(text.mid(start, end - start));
-}
-
 std::optional<qint64> takeOpenNumber()
 {
     const double handed = G().OPEN_BILL_NO;

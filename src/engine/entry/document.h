@@ -329,9 +329,6 @@ qint64 parseNumber(const QString& text);
 // The whole number a number box's text begins with, after leading blanks ("12AB" is 12); 0
 // when it begins with none, or with a number that has a fraction ("12.5").
 qint64 leadingNumber(const QString& text);
-// The digits a text begins with after leading blanks, read as a document number, whatever
-// follows them ("12.5" is 12); 0 when there are none.
-qint64 leadingDigits(const QString& text);
 
 // The number another window handed over in G().OPEN_BILL_NO for an entry window to open,
 // taken once: OPEN_BILL_NO goes back to 0, so that the bill after the next save or delete

@@ -23,6 +23,7 @@
 
 #include <limits>
 #include <utility>
+#include <variant>
 
 namespace lekha::entry {
 
@@ -266,6 +267,18 @@ std::optional<QString> settledRefusal(const DocKind& kind, const Document& doc,
     return std::nullopt;
 }
 
+// The postings balance, and a posted bill rounds off less than a rupee. A kind with no ledger
+// column posts nothing and has nothing posted to remove.
+std::optional<QString> checkedPostings(const DocKind& kind,
+                                       const std::optional<books::PostingOwner>& owner, bool post,
+                                       const std::vector<books::Posting>& postings)
+{
+    if ((!owner && kind.ledgerKeyColumn) || (post && !owner) || !books::balanced(postings) ||
+        (post && !roundOffBelowRupee(postings)))
+        return QStringLiteral("ERROR The postings of the bill do not balance.");
+    return std::nullopt;
+}
+
 }  // namespace
 
 DocumentStore::DocumentStore(const DocKind& kind, QSqlDatabase db) : m_kind(kind), m_db(db)
@@ -321,31 +334,32 @@ bool DocumentStore::taken(qint64 number)
            q.next();
 }
 
-SaveResult DocumentStore::save(const Document& input, const QTime& time, bool post)
+// What the save found stored under the document's number, read inside its transaction.
+struct DocumentStore::StoredBefore {
+    std::optional<books::PostingOwner> owner;
+    std::vector<books::Settlement> settlements;  // the vouchers' settlements a re-save keeps
+    BatchStocks stock;                           // the batches as they stand
+    // The movements of the stored version; none when they could not be read (`error`), which
+    // the writing reports, as it comes after the postings' check.
+    std::optional<Movements> movements;
+    QString error;
+    QString notice;  // the number was taken meanwhile: the one the document takes instead
+};
+
+std::variant<Document, QString> DocumentStore::prepared(const Document& input, bool post)
 {
-    SaveResult result;
-    if (m_kind.lineColumns.empty()) {
-        result.message = QStringLiteral("This kind of document cannot be saved yet.");
-        return result;
-    }
+    if (m_kind.lineColumns.empty())
+        return QStringLiteral("This kind of document cannot be saved yet.");
     // A cancelled bill recalled is never written again; the save refuses it in the words the
     // shop's windows have always used for it.
-    if (input.state == DocState::Cancelled) {
-        result.message = QString::fromLatin1(kDateNotCorrect);
-        return result;
-    }
-    if (!input.header.date.isValid() || !inWorkingYear(input.header.date)) {
-        result.message = QString::fromLatin1(kDateNotCorrect);
-        return result;
-    }
-    if (!validNumber(input.header.number)) {
-        result.message = QString::fromLatin1(kNumberNotValid);
-        return result;
-    }
-    if (auto refused = refusedLineCount(input)) {
-        result.message = *refused;
-        return result;
-    }
+    if (input.state == DocState::Cancelled)
+        return QString::fromLatin1(kDateNotCorrect);
+    if (!input.header.date.isValid() || !inWorkingYear(input.header.date))
+        return QString::fromLatin1(kDateNotCorrect);
+    if (!validNumber(input.header.number))
+        return QString::fromLatin1(kNumberNotValid);
+    if (auto refused = refusedLineCount(input))
+        return *refused;
     Document doc = input;
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
@@ -353,116 +367,124 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     // A document is its item lines or its bill sundries (a supplier's freight bill, say): one
     // of neither would store notes and postings under no header.
     if (m_kind.noLinesMessage && doc.lineCount() == 0 &&
-        (doc.sundryRows() == 0 || !m_kind.sundryTable)) {
-        result.message = QString::fromLatin1(m_kind.noLinesMessage);
-        return result;
-    }
-    if (auto refused = refusedValue(doc)) {
-        result.message = *refused;
-        return result;
-    }
+        (doc.sundryRows() == 0 || !m_kind.sundryTable))
+        return QString::fromLatin1(m_kind.noLinesMessage);
+    if (auto refused = refusedValue(doc))
+        return *refused;
     // The header keeps a paid-amount box in whole rupees: the postings take the same amount.
     if (!m_kind.paymentGrid)
         for (PaymentRow& p : doc.payments)
             p.amount = money::rupees(p.amount);
-    if (auto refused = calculate(doc, m_kind)) {
-        result.message = *refused;
-        return result;
-    }
+    if (auto refused = calculate(doc, m_kind))
+        return *refused;
     // Dues are posted to the party's account: a blank or unknown name has none, whatever the
     // window took it for. Nothing posted carries nothing.
     const bool partyIsAccount = doc.party.hasAccount() && isAccount(m_db, doc.party.name);
-    if (auto refused = post ? checkDues(doc, m_kind, partyIsAccount) : std::nullopt) {
-        result.message = *refused;
-        return result;
-    }
-    if (hasMinusLine(doc) && !storesSign(m_kind)) {
-        result.message = QString::fromLatin1(kMinusLineRefused);
-        return result;
-    }
-    if (paymentWithoutAccount(doc)) {
-        result.message = QString::fromLatin1(kPaymentNeedsAccount);
-        return result;
-    }
-    if (auto refused = paymentToNoAccount(m_db, doc)) {
-        result.message = *refused;
-        return result;
-    }
+    if (auto refused = post ? checkDues(doc, m_kind, partyIsAccount) : std::nullopt)
+        return *refused;
+    if (hasMinusLine(doc) && !storesSign(m_kind))
+        return QString::fromLatin1(kMinusLineRefused);
+    if (paymentWithoutAccount(doc))
+        return QString::fromLatin1(kPaymentNeedsAccount);
+    if (auto refused = paymentToNoAccount(m_db, doc))
+        return *refused;
+    return doc;
+}
 
+std::variant<DocumentStore::StoredBefore, QString> DocumentStore::readStored(Document& doc)
+{
+    StoredBefore before;
+    // Inside the transaction: no other counter can take the number between check and write.
+    if (doc.state == DocState::New && taken(doc.header.number)) {
+        doc.header.number = nextNumber();
+        if (!validNumber(doc.header.number))
+            return failed(QStringLiteral("The next free number cannot be read."));
+        before.notice = QString::fromLatin1(kSavedAsNumber) + QString::number(doc.header.number);
+    }
+    const qint64 number = doc.header.number;
+    before.owner = postingOwner(m_kind, number);
+    QString error;
+    // A re-save rewrites the bill's own payment and keeps what vouchers settled on it.
+    auto settlements = doc.state == DocState::New ? std::optional(std::vector<books::Settlement>())
+                                                  : settlementsOf(m_db, m_kind, number, &error);
+    if (!settlements)
+        return failed(error);
+    if (auto refused = settledRefusal(m_kind, doc, *settlements))
+        return *refused;
+    before.settlements = std::move(*settlements);
+    // The batches as they stand inside the transaction: no other window sells from them now.
+    auto stock = movesStock(m_kind) ? batchStocks(m_db, doc, &error) : std::optional(BatchStocks());
+    if (!stock)
+        return failed(error);
+    if (auto refused = lineWithoutBatch(m_kind, doc, *stock))
+        return *refused;
+    before.stock = std::move(*stock);
+    before.movements = movesStock(m_kind) ? storedMovements(m_db, m_kind, number, &error)
+                                          : std::optional<Movements>(Movements());
+    before.error = error;
+    return before;
+}
+
+bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
+                              const std::vector<books::Posting>& postings, const QTime& time,
+                              bool post, QString* refusal, QString* error)
+{
+    if (!before.movements) {
+        *error = before.error;
+        return false;
+    }
+    const qint64 number = doc.header.number;
+    const auto& owner = before.owner;
+    Batches created;
+    return deleteRows(m_db, m_kind, m_kind.lineTable, number, error) &&
+           deleteRows(m_db, m_kind, m_kind.headerTable, number, error) &&
+           (!owner || deleteOwnPostings(m_db, m_kind, *owner, error)) &&
+           deleteRows(m_db, m_kind, m_kind.sundryTable, number, error) &&
+           insertLines(m_db, m_kind, doc, time, error) &&
+           (!movesStock(m_kind) || prepareBatchRows(m_db, m_kind, doc, error, &created)) &&
+           (!movesStock(m_kind) ||
+            moveSavedBatches(m_db, m_kind, number, *before.movements, created, error)) &&
+           insertSundries(m_db, m_kind, doc, error) &&
+           // The batches as the save counted them: none it took from below 0.
+           (!savesCheckStock(m_kind) ||
+            batchesInStock(m_db, m_kind, doc, before.stock, refusal, error)) &&
+           (!m_kind.infoTable || saveBillInformation(number, doc.information, error)) &&
+           (!m_kind.notes.base ||
+            saveNotes(m_kind.notes, number, doc.header.date, doc.notes, error)) &&
+           insertHeader(m_db, m_kind, doc, error, books::settledTotal(before.settlements), time) &&
+           (!post || books::writePostings(m_db, *owner, postings, error)) &&
+           markOrder(m_db, m_kind, doc, refusal, error) &&
+           (!m_kind.serialColumn || saveSerials(m_db, m_kind, doc, refusal, error));
+}
+
+SaveResult DocumentStore::save(const Document& input, const QTime& time, bool post)
+{
+    SaveResult result;
+    auto ready = prepared(input, post);
+    if (const QString* refused = std::get_if<QString>(&ready)) {
+        result.message = *refused;
+        return result;
+    }
+    Document& doc = std::get<Document>(ready);
     db::Transaction t(m_db);
     if (!t.ok()) {
         result.message = failed(t.error());
         return result;
     }
-    // Inside the transaction: no other counter can take the number between check and write.
-    QString notice;
-    if (doc.state == DocState::New && taken(doc.header.number)) {
-        doc.header.number = nextNumber();
-        if (!validNumber(doc.header.number)) {
-            result.message = failed(QStringLiteral("The next free number cannot be read."));
-            return result;
-        }
-        notice = QString::fromLatin1(kSavedAsNumber) + QString::number(doc.header.number);
-    }
-    const qint64 number = doc.header.number;
-    const auto owner = postingOwner(m_kind, number);
-    QString error;
-    // A re-save rewrites the bill's own payment and keeps what vouchers settled on it.
-    const auto settlements = doc.state == DocState::New
-                                 ? std::optional(std::vector<books::Settlement>())
-                                 : settlementsOf(m_db, m_kind, number, &error);
-    if (!settlements) {
-        result.message = failed(error);
-        return result;
-    }
-    if (auto refused = settledRefusal(m_kind, doc, *settlements)) {
+    const auto stored = readStored(doc);
+    if (const QString* refused = std::get_if<QString>(&stored)) {
         result.message = *refused;
         return result;
     }
-    // The batches as they stand inside the transaction: no other window sells from them now.
-    const bool checksStock = savesCheckStock(m_kind);
-    const auto stockBefore =
-        movesStock(m_kind) ? batchStocks(m_db, doc, &error) : std::optional(BatchStocks());
-    if (!stockBefore) {
-        result.message = failed(error);
-        return result;
-    }
-    if (auto refused = lineWithoutBatch(m_kind, doc, *stockBefore)) {
-        result.message = *refused;
-        return result;
-    }
-    const auto movements = movesStock(m_kind) ? storedMovements(m_db, m_kind, number, &error)
-                                              : std::optional<Movements>(Movements());
+    const StoredBefore& before = std::get<StoredBefore>(stored);
     const std::vector<books::Posting> postings =
         m_kind.ledgerKeyColumn ? documentPostings(m_kind, doc) : std::vector<books::Posting>();
-    // A kind with no ledger column posts nothing and has nothing posted to remove.
-    if ((!owner && m_kind.ledgerKeyColumn) || (post && !owner) || !books::balanced(postings) ||
-        (post && !roundOffBelowRupee(postings))) {
-        result.message = QStringLiteral("ERROR The postings of the bill do not balance.");
+    if (auto refused = checkedPostings(m_kind, before.owner, post, postings)) {
+        result.message = *refused;
         return result;
     }
-    QString refusal;
-    Batches created;
-    const bool ok =
-        movements && deleteRows(m_db, m_kind, m_kind.lineTable, number, &error) &&
-        deleteRows(m_db, m_kind, m_kind.headerTable, number, &error) &&
-        (!owner || deleteOwnPostings(m_db, m_kind, *owner, &error)) &&
-        deleteRows(m_db, m_kind, m_kind.sundryTable, number, &error) &&
-        insertLines(m_db, m_kind, doc, time, &error) &&
-        (!movesStock(m_kind) || prepareBatchRows(m_db, m_kind, doc, &error, &created)) &&
-        (!movesStock(m_kind) ||
-         moveSavedBatches(m_db, m_kind, number, *movements, created, &error)) &&
-        insertSundries(m_db, m_kind, doc, &error) &&
-        // The batches as the save counted them: none it took from below 0.
-        (!checksStock || batchesInStock(m_db, m_kind, doc, *stockBefore, &refusal, &error)) &&
-        (!m_kind.infoTable || saveBillInformation(number, doc.information, &error)) &&
-        (!m_kind.notes.base ||
-         saveNotes(m_kind.notes, number, doc.header.date, doc.notes, &error)) &&
-        insertHeader(m_db, m_kind, doc, &error, books::settledTotal(*settlements), time) &&
-        (!post || books::writePostings(m_db, *owner, postings, &error)) &&
-        markOrder(m_db, m_kind, doc, &refusal, &error) &&
-        (!m_kind.serialColumn || saveSerials(m_db, m_kind, doc, &refusal, &error));
-    if (!ok) {
+    QString refusal, error;
+    if (!writeRows(doc, before, postings, time, post, &refusal, &error)) {
         result.message = refusal.isEmpty() ? failed(error) : refusal;
         return result;
     }
@@ -473,7 +495,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     doc.state = DocState::Loaded;
     doc.header.time = time.toString(QStringLiteral("hh:mm:ss"));
     result.saved = true;
-    result.message = notice;
+    result.message = before.notice;
     result.document = std::move(doc);
     return result;
 }

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace lekha::entry {
 
@@ -99,6 +101,18 @@ private:
     // One delete or cancel in its own transaction: `work`, then the batch stock of the stored
     // lines, the serials and the order mark taken back.
     StoreResult change(qint64 number, const ChangeWork& work, const char* doneMessage);
+
+    // The save's steps. The document as it is to be stored, or why it is refused: every check
+    // that needs no transaction, in the order the windows have always met them.
+    std::variant<Document, QString> prepared(const Document& input, bool post);
+    // Inside the transaction: the number it takes, what stands stored under it, or why not.
+    struct StoredBefore;
+    std::variant<StoredBefore, QString> readStored(Document& doc);
+    // Old rows out, new rows in, one call each; false with `refusal` (a line or serial the
+    // stock cannot take) or `error`.
+    bool writeRows(const Document& doc, const StoredBefore& before,
+                   const std::vector<books::Posting>& postings, const QTime& time, bool post,
+                   QString* refusal, QString* error);
 
     const DocKind& m_kind;
     QSqlDatabase m_db;

@@ -30,7 +30,9 @@ struct VoucherLine {
     // those cells empty; so does a receipt's grid whose F7 writes numbers
     // (VoucherGridLayout::deleteWritesNumbers), until the amount is typed again.
     bool zeroShown = false;
-    // The editor proposed a credit of 0, the voucher balancing without it: the cell shows "0".
+    // A credit of 0 written, not left empty: the editor proposed it, the voucher balancing
+    // without it (the cell shows "0"), or a note's payment type took a working amount of 0
+    // ("0.00").
     bool creditZeroShown = false;
 
     bool isDebit() const;   // side "D", letter case ignored

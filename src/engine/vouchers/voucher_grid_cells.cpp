@@ -58,6 +58,7 @@ VoucherGridLayout noteGrid(const char* tag)
     l.headings[0] = QString();  // the row numbers stand without a heading
     l.containsSearch = true;
     l.notFoundMovesOn = true;
+    l.typeTakesWorkingAmount = true;
     return l;
 }
 
@@ -98,7 +99,7 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
                 if (layout.deleteWritesNumbers && line.zeroShown)
                     return money::plainText(line.credit);
                 // The whole rupees grouped from 0 up to ten crore; any other amount as it is.
-                if (line.credit == 0)
+                if (line.credit == 0 && !line.creditZeroShown)
                     return {};
                 return format::groupedAmountText(line.credit, format::GroupedForm::Grid)
                     .value_or(money::plainText(line.credit));

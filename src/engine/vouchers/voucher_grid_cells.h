@@ -23,6 +23,10 @@ struct VoucherGridLayout {
     // The type-ahead of the description column (and of the window's party box) finds the
     // entries that hold the typed text anywhere; else those that begin with it.
     bool containsSearch = false;
+    // A payment type the editor's Enter takes writes the working amount (what the total added
+    // last) into the line's AMOUNT and goes on to BILL NO (the notes); else the cursor waits on
+    // AMOUNT, the cell as it was.
+    bool typeTakesWorkingAmount = false;
     // A payment type the editor's Enter does not find any more: the cursor goes on to the
     // line's AMOUNT (the notes); else the editor stays open over the cell.
     bool notFoundMovesOn = false;

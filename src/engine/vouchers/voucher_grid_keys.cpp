@@ -68,6 +68,8 @@ GridReaction VoucherGridKeys::key(EditPlace where, const EditKey& key)
     }
     route(where, key, cellText(row(), col()).isEmpty(), false);
     dropEmptyTail();
+    if (m_layout.typeTakesWorkingAmount)
+        followTotal();
     return m_reaction;
 }
 
@@ -354,6 +356,7 @@ EditCommand VoucherGridKeys::enterOnValue()
         if (col() == col::kAmount) {
             VoucherLine& line = editLine(row());
             line.credit = typedWholeRupees(m_text);
+            line.creditZeroShown = false;
             line.side = QStringLiteral("C");
             line.zeroShown = false;  // typed: written as the editor writes it
             closeEditor();
@@ -497,7 +500,18 @@ void VoucherGridKeys::takeDescription(bool fromList)
     line.narration = *found;
     line.side = QStringLiteral("C");
     closeEditor();
-    moveTo(row(), col::kAmount);
+    if (fromList || !m_layout.typeTakesWorkingAmount) {
+        moveTo(row(), col::kAmount);
+        return;
+    }
+    // The AMOUNT commit of an empty editor: the working amount where the cell's form holds it,
+    // else the cell as it was.
+    followTotal();
+    if (m_workingAmount >= 0 && m_workingAmount < 1e8) {
+        line.credit = std::trunc(m_workingAmount);
+        line.creditZeroShown = line.credit == 0;
+    }
+    moveTo(row(), col::kBill);
 }
 
 // ---- moving on
@@ -535,6 +549,15 @@ void VoucherGridKeys::endOfLine()
 }
 
 // ---- helpers
+
+void VoucherGridKeys::followTotal()
+{
+    for (const VoucherLine& line : m_voucher.lines) {
+        if (!(line.credit > 0))
+            break;
+        m_workingAmount = line.credit;
+    }
+}
 
 void VoucherGridKeys::loadOpeningList()
 {

@@ -101,6 +101,9 @@ private:
     VoucherLine& editLine(int row);
     QString sideOf(int row) const;
     void dropEmptyTail();
+    // The working amount follows the total: the amount of the last line of the run from row 1
+    // that has one; as it was when row 1 has none (0 when the window opened).
+    void followTotal();
 
     Voucher& m_voucher;
     VoucherGridSource& m_source;
@@ -108,6 +111,7 @@ private:
     QString m_sideKey;  // the side of the line being entered: "D", "C" or empty
     int m_masterRow = 1;
     bool m_productAsked = false;
+    double m_workingAmount = 0;  // what a payment type taken writes into AMOUNT, where it does
     GridReaction m_reaction;
 };
 

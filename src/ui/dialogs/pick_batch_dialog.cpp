@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <memory>
-
 namespace lekha::ui {
 
 namespace {
@@ -34,32 +32,27 @@ void paintRow(Grid* grid, int row, int lastCol, const QColor& colour)
 
 }  // namespace
 
-void installHighlightBar(Grid* grid, int lastCol, bool filled)
+HighlightBar::HighlightBar(Grid* grid, int lastCol, bool filled)
+    : QObject(grid), m_grid(grid), m_lastCol(lastCol)
 {
-    auto& g = G();
-    g.MRP_GRID_FILLED = false;
-    g.MRP_BAR_ROW = 1;
     grid->setCurrentCell(1, 1);
     if (!filled)
         return;
     paintRow(grid, 1, lastCol, kFocusColour);
-    g.MRP_GRID_FILLED = true;
-    auto moving = std::make_shared<bool>(false);
-    QObject::connect(grid, &Grid::cellEntered, grid, [grid, lastCol, moving](int row, int) {
-        if (*moving || row < 1)
-            return;
-        auto& g = G();
-        const int bar = int(g.MRP_BAR_ROW);
-        if (row == bar)
-            return;
-        const int next = bar + (row > bar ? 1 : -1);
-        *moving = true;
-        paintRow(grid, bar, lastCol, kLeftColour);
-        paintRow(grid, next, lastCol, kFocusColour);
-        grid->setCurrentCell(next, 1);
-        g.MRP_BAR_ROW = next;
-        *moving = false;
-    });
+    connect(grid, &Grid::cellEntered, this, [this](int row, int) { follow(row); });
+}
+
+void HighlightBar::follow(int row)
+{
+    if (m_moving || row < 1 || row == m_row)
+        return;
+    const int next = m_row + (row > m_row ? 1 : -1);
+    m_moving = true;
+    paintRow(m_grid, m_row, m_lastCol, kLeftColour);
+    paintRow(m_grid, next, m_lastCol, kFocusColour);
+    m_grid->setCurrentCell(next, 1);
+    m_row = next;
+    m_moving = false;
 }
 
 void fillBatchGrid(Grid* grid, const std::vector<dialogs::BatchRow>& rows, BatchGrid form)
@@ -96,7 +89,8 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
     setObjectName(QStringLiteral("FRMITMRP"));
     setWindowTitle(QStringLiteral("PICK ITEM MRP"));
     const auto& g = G();
-    auto* heading = new QLabel(QStringLiteral(" ITEM : ") + g.CURRENT_ITEM, this);
+    const entry::Line* line = m_target.line();
+    auto* heading = new QLabel(QStringLiteral(" ITEM : ") + (line ? line->ITEM : QString()), this);
     heading->setObjectName(QStringLiteral("LBLHD2"));
     heading->setGeometry(pxRect(100, 100, 11000, 300));
     for (const char* name : {"LBLHD1", "LBLHD3"}) {
@@ -124,7 +118,7 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
     for (int c : {2, 3, 4})
         m_grid->setColumnWidthTwips(c, 1000);
     fillBatchGrid(m_grid, m_rows, BatchGrid::Pick);
-    installHighlightBar(m_grid, 10, !m_rows.empty());
+    m_bar = new HighlightBar(m_grid, 10, !m_rows.empty());
     m_grid->installEventFilter(this);
     auto* add = new QPushButton(QStringLiteral("ADD NEW BATCH"), this);
     add->setObjectName(QStringLiteral("CMDRP"));
@@ -164,7 +158,7 @@ bool PickBatchDialog::eventFilter(QObject* watched, QEvent* event)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        pick(int(G().MRP_BAR_ROW));
+        pick(m_bar->row());
         return true;
     }
     if (key == Qt::Key_Escape) {

@@ -12,6 +12,7 @@ class QLabel;
 namespace lekha::ui {
 
 class Grid;
+class HighlightBar;
 
 // PICK ITEM MRP: the batches in stock of the line's product. Enter on a batch row takes the
 // batch into the line (with the re-order and short-expiry warnings) and goes on to the price
@@ -36,6 +37,7 @@ private:
     dialogs::HandOver m_hand;
     std::vector<dialogs::BatchRow> m_rows;
     Grid* m_grid = nullptr;
+    HighlightBar* m_bar = nullptr;
 };
 
 // The batch grids: the batch pick (with "Total" and the stock total two rows below the last
@@ -46,7 +48,19 @@ void fillBatchGrid(Grid* grid, const std::vector<dialogs::BatchRow>& rows, Batch
 
 // The highlight bar of a batch grid: it starts on row 1 and every change of the selection moves
 // it one row towards the row chosen, however far that is; Enter takes the bar's row. Columns 1
-// to `lastCol` carry it.
-void installHighlightBar(Grid* grid, int lastCol, bool filled);
+// to `lastCol` carry it. The grid owns its bar, so two lists open together keep their own rows.
+class HighlightBar : public QObject {
+public:
+    HighlightBar(Grid* grid, int lastCol, bool filled);
+    int row() const { return m_row; }
+
+private:
+    void follow(int row);
+
+    Grid* m_grid;
+    int m_lastCol;
+    int m_row = 1;
+    bool m_moving = false;
+};
 
 }  // namespace lekha::ui

@@ -47,7 +47,7 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
     QSqlDatabase db = db::connection();
     m_rows = dialogs::batchesInStock(db, all ? std::nullopt : std::optional<QString>(item));
     fillBatchGrid(m_grid, m_rows, all ? BatchGrid::AllItems : BatchGrid::OneItem);
-    installHighlightBar(m_grid, all ? 8 : 7, !m_rows.empty());
+    m_bar = new HighlightBar(m_grid, all ? 8 : 7, !m_rows.empty());
     m_grid->installEventFilter(this);
     auto place = [this] {
         move(px(100), px(600));
@@ -84,7 +84,7 @@ bool StockPickList::eventFilter(QObject* watched, QEvent* event)
     }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    const int row = int(G().MRP_BAR_ROW);
+    const int row = m_bar->row();
     const bool listed = row >= 1 && row <= int(m_rows.size());
     auto& g = G();
     g.STOCK_ITEM = m_scope == Scope::AllItems

@@ -9,6 +9,7 @@
 namespace lekha::ui {
 
 class Grid;
+class HighlightBar;
 
 // The two read-only lists of batches in stock: every product's (FRMITMRP_S) and the batches
 // of the product named in the stock report options (FRMITMRP_M). Enter on a listed row hands
@@ -30,6 +31,7 @@ private:
     Scope m_scope;
     std::vector<dialogs::BatchRow> m_rows;
     Grid* m_grid = nullptr;
+    HighlightBar* m_bar = nullptr;
 };
 
 }  // namespace lekha::ui

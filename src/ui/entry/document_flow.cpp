@@ -89,7 +89,7 @@ void DocumentFlow::save()
         const QString& mobile = saved.document.party.smsMobile;
         if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(mobile)) {
             if (m_kind.smsAnsweredBeforePrint) {
-                sendThenFinish(mobile, *text, number);
+                sendThenFinish(mobile, *text, saved.document);
                 return;
             }
             sendLater(mobile, *text);
@@ -112,20 +112,34 @@ void DocumentFlow::finishSave(qint64 number)
     m_side.startNewBill();
 }
 
-void DocumentFlow::sendThenFinish(const QString& mobile, const QString& text, qint64 number)
+void DocumentFlow::sendThenFinish(const QString& mobile, const QString& text,
+                                  const entry::Document& saved)
 {
     // The window waits for the answer, within the gateway's time-out, without holding the
-    // rest of the program; the answer or the failure is told before the print question.
-    auto answered = [this, number](const exchange::SmsResult& r) {
+    // rest of the program; the answer is told before the print question. A send that fails
+    // ends the save there: told, and the saved document left on the screen.
+    auto answered = [this, saved](const exchange::SmsResult& r) {
         m_window->setEnabled(true);
         if (!r.message.isEmpty())
             tell(r.message);
         // A window closed meanwhile keeps its saved document and asks nothing more.
-        if (m_window->isVisible())
-            finishSave(number);
+        if (!m_window->isVisible())
+            return;
+        if (r.outcome == exchange::SmsResult::Failed)
+            showStored(saved);
+        else
+            finishSave(saved.header.number);
     };
     m_window->setEnabled(false);
     exchange::SmsGateway().sendLater(mobile, text, this, answered);
+}
+
+void DocumentFlow::showStored(entry::Document stored)
+{
+    m_doc = std::move(stored);
+    active() = true;
+    m_side.showDocument(true);
+    entriesShown();
 }
 
 void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
@@ -147,37 +161,40 @@ void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
 void DocumentFlow::recall(const QString& typed, bool leaving)
 {
     const entry::BoxNumber box = entry::boxNumber(m_kind, typed);
-    // Passing through the box leaves the document shown as it stands, changes and all.
-    const bool shown = leaving && box.findable && m_doc.state != entry::DocState::New &&
-                       m_doc.header.number == box.number;
-    if (entry::validNumber(box.number) && !shown) {
-        if (box.findable)
+    if (box.ask == entry::BoxNumber::Document) {
+        // Passing through the box leaves the document shown as it stands, changes and all.
+        const bool shown =
+            leaving && m_doc.state != entry::DocState::New && m_doc.header.number == box.number;
+        if (!shown)
             open(box.number, nullptr, leaving);
-        else if (mayDropShown(box.number))
-            emptyFor(box.number, QString::fromLatin1(m_kind.notFoundMessage));
+    } else if (box.ask == entry::BoxNumber::NotFound && mayDropShown(typed.trimmed())) {
+        // The box goes on showing what was typed, never a stored document's number.
+        emptyFor(box.number, QString::fromLatin1(m_kind.notFoundMessage), typed);
     }
     // Enter leaves the number box for the date box, whether or not a document came back.
     if (!leaving)
         named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
 }
 
-bool DocumentFlow::mayDropShown(qint64 number)
+bool DocumentFlow::mayDropShown(const QString& number)
 {
-    return !hasUnsavedChanges() || ask(QString::fromLatin1(kDropChanges) + QString::number(number));
+    return !hasUnsavedChanges() || ask(QString::fromLatin1(kDropChanges) + number);
 }
 
-void DocumentFlow::emptyFor(qint64 number, const QString& notFound)
+void DocumentFlow::emptyFor(qint64 number, const QString& notFound, const QString& boxText)
 {
     tell(notFound);
     // What stays on the screen is what a save would store: nothing of the other document.
     m_doc.clearForNumber(number);
     m_side.showDocument(false);
+    if (!boxText.isNull())
+        named<QLineEdit>("txtkot")->setText(boxText);
     entriesShown();
 }
 
 bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
 {
-    if (!mayDropShown(number))
+    if (!mayDropShown(QString::number(number)))
         return false;
     entry::LoadResult loaded =
         m_edit ? entry::recallForEdit(*m_edit, number) : entry::DocumentStore(m_kind).load(number);
@@ -187,10 +204,7 @@ bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
     }
     if (!loaded.message.isEmpty())
         tell(loaded.message);  // cancelled: shown, and the save refuses it
-    m_doc = std::move(loaded.document);
-    active() = true;
-    m_side.showDocument(true);
-    entriesShown();
+    showStored(std::move(loaded.document));
     if (!keepFocus)
         named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
     return true;

@@ -45,9 +45,10 @@ public:
     // message sent where the window has a message box (its answer waited for and told first
     // where the kind says so), the print offered where the kind prints on saving, the next bill.
     void save();
-    // Enter in the number box: a whole number above 0 brings that stored document back, and
-    // the focus goes on to the date box whatever was found. Left by Tab or a click (`leaving`),
-    // the box loads it the same way and the focus stays where the user put it.
+    // Enter in the number box: a whole number above 0 brings that stored document back (a
+    // number no document carries is told as not found, the box as typed), and the focus goes
+    // on to the date box whatever was found. Left by Tab or a click (`leaving`), the box loads
+    // it the same way and the focus stays where the user put it.
     void recall(const QString& typed, bool leaving = false);
     // A stored document into the window, asked first when the one on screen has unsaved
     // changes, the focus then on the date unless `keepFocus`. False when none came: the one on
@@ -79,17 +80,22 @@ private:
     template <class T>
     T* named(const char* name) const;
     qint64 typedNumber() const;
-    // The document on screen may give way to another: nothing unsaved, or the user says so.
-    bool mayDropShown(qint64 number);
-    // `notFound` told, and the window left with an empty document of the number.
-    void emptyFor(qint64 number, const QString& notFound);
+    // The document on screen may give way to the one of `number`: nothing unsaved, or the
+    // user says so.
+    bool mayDropShown(const QString& number);
+    // `notFound` told, and the window left with an empty document of the number, the number
+    // box showing `boxText` where one is given.
+    void emptyFor(qint64 number, const QString& notFound, const QString& boxText = {});
     bool& active() const;  // the kind's ACTIVE_ flag: a stored document is on the screen
     void printStored(qint64 number, print::PrintRoute route);
     // The end of a save: the print question where the kind prints on saving, the next bill.
     void finishSave(qint64 number);
     void sendLater(const QString& mobile, const QString& text);
-    // The party's message sent and its answer told, then finishSave.
-    void sendThenFinish(const QString& mobile, const QString& text, qint64 number);
+    // The party's message sent and its answer told, then finishSave; after a failed send,
+    // the saved document on the screen and nothing more.
+    void sendThenFinish(const QString& mobile, const QString& text, const entry::Document& saved);
+    // A stored document on the screen, as a recalled one.
+    void showStored(entry::Document stored);
 
     QWidget* m_window;
     entry::Document& m_doc;

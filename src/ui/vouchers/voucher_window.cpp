@@ -59,6 +59,9 @@ struct Look {
     bool changesOnlyANumber = false;
     // After a cancel the number box shows 0 until a number is typed, rather than the next one.
     bool cancelLeavesZero = false;
+    // The grid is one stop of the window's Tab order: Tab in it goes on to the next control,
+    // rather than from cell to cell.
+    bool tabLeavesGrid = false;
 };
 
 const Look& lookOf(VoucherKindId kind)
@@ -69,13 +72,15 @@ const Look& lookOf(VoucherKindId kind)
                               .widthTwips = 20500,
                               .arrivalFlag = &shell::Globals::OPEN_FROM_LIST_PAYMENT,
                               .numberCaption = "SERIAL  NO",
-                              .cancelLeavesZero = true};
-    static const Look receipt{"FRMNKOTR",
-                              "RECEIVE ENTRY SYSTEM",
-                              QColor(233, 191, 221),
-                              20500,
-                              &shell::Globals::OPEN_FROM_LEDGER_RECEIPT,
-                              "Receipt No"};
+                              .cancelLeavesZero = true,
+                              .tabLeavesGrid = true};
+    static const Look receipt{.name = "FRMNKOTR",
+                              .caption = "RECEIVE ENTRY SYSTEM",
+                              .colour = QColor(233, 191, 221),
+                              .widthTwips = 20500,
+                              .arrivalFlag = &shell::Globals::OPEN_FROM_LEDGER_RECEIPT,
+                              .numberCaption = "Receipt No",
+                              .tabLeavesGrid = true};
     static const Look journal{.name = "FRMJVNAD",
                               .caption = "JOURNAL  ENTRY SYSTEM",
                               .colour = QColor(255, 224, 192),
@@ -87,7 +92,8 @@ const Look& lookOf(VoucherKindId kind)
                               .numberLabelTopTwips = 120,
                               .dateLabelLeftTwips = 4320,
                               .changesOnlyANumber = true,
-                              .cancelLeavesZero = true};
+                              .cancelLeavesZero = true,
+                              .tabLeavesGrid = true};
     static const Look contra{.name = "FRMCNAD",
                              .caption = "CONTRA  ENTRY SYSTEM",
                              .colour = QColor(255, 226, 138),
@@ -97,7 +103,8 @@ const Look& lookOf(VoucherKindId kind)
                              .gridTwips = QRect(240, 1320, 17775, 3975),
                              .dateLeftTwips = 5040,
                              .refusesNoDate = true,
-                             .cancelLeavesZero = true};
+                             .cancelLeavesZero = true,
+                             .tabLeavesGrid = true};
     static const Look debitNote{
         "FRMNKOT_DR",   "DEBIT NOTE ENTRY SYSTEM", QColor(255, 232, 221), 19500, nullptr,
         "DEBIT NOTE NO"};
@@ -191,6 +198,7 @@ void VoucherWindow::build()
     FocusPaint::install(m_date, FocusPaint::OnLeave);
 
     m_grid = new VoucherGrid(m_voucher, *this, this);
+    m_grid->setTabKeyNavigation(!look.tabLeavesGrid);
     const QRect grid = look.gridTwips;
     const QRect dues = look.duesTwips;
     m_grid->setGeometry(receipt ? pxRect(240, 2400, 9000, 3400)

@@ -223,31 +223,48 @@ TEST(DocumentNumber, OnlyAWholeNumberAboveZeroIsADocumentNumber)
 
 // Each kind's number box reads its text as its window does: the sale's takes a whole number
 // only, the breakage window's the number its text begins with, and the purchase's and the
-// purchase return's look up a text that begins with a number but find only a whole one.
+// purchase return's look up a text that begins with a number but find only a whole one. A
+// number with a fraction is a number above 0 that no document carries, in every kind.
 TEST(DocumentNumber, EachKindsNumberBoxReadsItsTextAsItsWindowDoes)
 {
+    using Ask = BoxNumber::Ask;
+    struct Reading {
+        Ask ask;
+        qint64 number;
+    };
+    constexpr Reading nothing{Ask::Nothing, 0};
     struct Read {
         const char* text;
-        qint64 whole, leading, leadingWhole;  // 0: nothing is looked up
-        bool findable;                        // by the purchase's box
+        Reading whole, leading, leadingWhole;
     };
     const Read cases[] = {
-        {"12", 12, 12, 12, true},  {" 12 ", 12, 12, 12, true}, {"12abc", 0, 12, 12, false},
-        {"12.5", 0, 0, 12, false}, {"abc", 0, 0, 0, false},    {"0", 0, 0, 0, false},
-        {"-5", 0, 0, 0, false},    {"", 0, 0, 0, false},
+        {"12", {Ask::Document, 12}, {Ask::Document, 12}, {Ask::Document, 12}},
+        {" 12 ", {Ask::Document, 12}, {Ask::Document, 12}, {Ask::Document, 12}},
+        {"12.0", {Ask::Document, 12}, {Ask::Document, 12}, {Ask::Document, 12}},
+        {"12abc", nothing, {Ask::Document, 12}, {Ask::NotFound, 12}},
+        {"12.5", {Ask::NotFound, 12}, {Ask::NotFound, 12}, {Ask::NotFound, 12}},
+        {"1.5", {Ask::NotFound, 1}, {Ask::NotFound, 1}, {Ask::NotFound, 1}},
+        {"0.5", {Ask::NotFound, 0}, {Ask::NotFound, 0}, {Ask::NotFound, 0}},
+        {"12.5abc", nothing, {Ask::NotFound, 12}, {Ask::NotFound, 12}},
+        {"abc", nothing, nothing, nothing},
+        {"0", nothing, nothing, nothing},
+        {"0.00", nothing, nothing, nothing},
+        {"-5", nothing, nothing, nothing},
+        {".", nothing, nothing, nothing},
+        {"", nothing, nothing, nothing},
+    };
+    const auto expect = [](const DocKind& kind, const QString& text, const Reading& r) {
+        const BoxNumber read = boxNumber(kind, text);
+        EXPECT_EQ(read.ask, r.ask) << kind.windowName << " " << text.toStdString();
+        EXPECT_EQ(read.number, r.number) << kind.windowName << " " << text.toStdString();
     };
     for (const Read& c : cases) {
         const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(boxNumber(kSaleKind, text).number, c.whole) << c.text;
-        EXPECT_EQ(boxNumber(kSalesReturnKind, text).number, c.whole) << c.text;
-        EXPECT_EQ(boxNumber(kStockOutKind, text).number, c.leading) << c.text;
-        for (const DocKind* kind : {&kPurchaseKind, &kPurchaseReturnKind}) {
-            const BoxNumber read = boxNumber(*kind, text);
-            EXPECT_EQ(read.number, c.leadingWhole) << c.text;
-            if (read.number > 0) {
-                EXPECT_EQ(read.findable, c.findable) << c.text;
-            }
-        }
+        for (const DocKind* kind : {&kSaleKind, &kSalesReturnKind, &kStockInKind})
+            expect(*kind, text, c.whole);
+        expect(kStockOutKind, text, c.leading);
+        for (const DocKind* kind : {&kPurchaseKind, &kPurchaseReturnKind})
+            expect(*kind, text, c.leadingWhole);
     }
 }
 

@@ -800,6 +800,55 @@ TEST(VoucherGridKeys, NoPaymentTypesSaysWhereToMakeOneAndTakesOneMadeMeanwhile)
     }
 }
 
+// A payment type the editor's Enter takes: the receipt's cursor waits on the line's AMOUNT, the
+// cell as it was; a note's AMOUNT takes the working amount, what the total added last (0.00 on
+// the first line after the window opened, still the last amount after the note on the screen
+// gave way to a new one), and the cursor goes on to BILL NO. Taken from the list, every kind
+// waits on AMOUNT.
+TEST(VoucherGridKeys, APaymentTypeTakenFillsANotesAmountWithTheWorkingAmount)
+{
+    struct Kind {
+        VoucherKindId kind;
+        bool fills;
+    };
+    const Kind kinds[] = {{VoucherKindId::Receipt, false},
+                          {VoucherKindId::DebitNote, true},
+                          {VoucherKindId::CreditNote, true}};
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(int(k.kind));
+        FakeGridSource types;
+        types.types = {QStringLiteral("CASH"), QStringLiteral("DISCOUNT")};
+        Rig rig(k.kind, types);
+        press(*rig.keys, "ca\n");
+        EXPECT_EQ(rig.cell(1, col::kDescription), "CASH");
+        EXPECT_EQ(rig.cell(1, col::kAmount), k.fills ? "0.00" : "");
+        EXPECT_EQ(rig.keys->col(), k.fills ? col::kBill : col::kAmount);
+        EXPECT_EQ(rig.keys->row(), 1);
+
+        rig.keys->setCell(1, col::kAmount);
+        press(*rig.keys, "250\n7\n");
+        ASSERT_EQ(rig.keys->row(), 2);
+        press(*rig.keys, "di\n");
+        EXPECT_EQ(rig.cell(2, col::kAmount), k.fills ? "250.00" : "");
+        EXPECT_EQ(rig.keys->col(), k.fills ? col::kBill : col::kAmount);
+        EXPECT_EQ(voucherTotals(rig.voucher).credit(), k.fills ? 500 : 250);
+
+        // From the list: the cell stays as it was.
+        rig.keys->setCell(3, col::kDescription);
+        press(*rig.keys, "ca\x02\n");
+        EXPECT_EQ(rig.cell(3, col::kDescription), "DISCOUNT");
+        EXPECT_EQ(rig.cell(3, col::kAmount), "");
+        EXPECT_EQ(rig.keys->col(), col::kAmount);
+
+        // A new voucher in the window: the working amount is the last one added.
+        rig.keys->setCell(2, col::kAmount);
+        press(*rig.keys, "1234.75\n");
+        rig.lines({});
+        press(*rig.keys, "ca\n");
+        EXPECT_EQ(rig.cell(1, col::kAmount), k.fills ? "1,234.00" : "");
+    }
+}
+
 // A typed amount keeps its whole rupees, the fraction dropped, and shows them grouped with
 // ".00"; below 0 and from ten crore up it stays as typed.
 TEST(VoucherGridKeys, ReceiptAmountsKeepTheirWholeRupeesGroupedTheIndianWay)

@@ -1,14 +1,16 @@
 // The line dialogs over a line of an entry window: a sales return's batch found in the
-// customer's sales, the new-batch form's captions, stock box and starting values, and the price
-// dialog's boxes.
+// customer's sales, the new-batch form's captions, stock box and starting values, the batch
+// list beside the stock list, and the price dialog's boxes.
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/dialogs/stock_pick_list.h"
 
 #include "engine/shell/globals.h"
 #include "support/sale_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 
@@ -162,6 +164,43 @@ TEST_F(LineDialogWindows, ANewBatchStartsFromTheLinesBatchButTheSalesStartsEmpty
         EXPECT_EQ(text(batch, "TXTEXPIRY"), sale ? "" : "03/29");
         EXPECT_EQ(text(batch, "TXT_MRP"), sale ? "" : "75");
         batch->close();
+    }
+}
+
+TEST_F(LineDialogWindows, TheBatchListNamesTheItemOfTheLineItWasOpenedFor)
+{
+    LineHolder holder(entry::kPurchaseKind);
+    ui::PickBatchDialog* pick = ui::PickBatchDialog::open({&holder, &holder, 1}, {});
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->findChild<QLabel*>(QStringLiteral("LBLHD2"))->text(), " ITEM : Pen");
+}
+
+// The batch list of a line and the stock list of every item open together: each has a bar of
+// its own, and Enter takes the row of its own bar whatever the other's did.
+TEST_F(LineDialogWindows, EachBatchListTakesTheRowOfItsOwnBar)
+{
+    batch(QStringLiteral("Pen"), QStringLiteral("B2"), 40);
+    struct Case {
+        bool movePick;          // the bar moved down one row: the line's list, or the stock list
+        const char* lineBatch;  // Enter on the line's list (B1, B2)
+        const char* stockItem;  // Enter on the stock list (Book B1, Ink B1, Pen B1, Pen B2)
+        const char* stockBatch;
+    };
+    for (const Case& c : {Case{false, "B1", "Ink", "B1"}, Case{true, "B2", "Book", "B1"}}) {
+        SCOPED_TRACE(c.movePick ? "the line's list moved" : "the stock list moved");
+        LineHolder holder(entry::kPurchaseKind);
+        ui::PickBatchDialog* pick = ui::PickBatchDialog::open({&holder, &holder, 1}, {});
+        ASSERT_NE(pick, nullptr);
+        auto* pickGrid = pick->findChild<ui::Grid*>(QStringLiteral("MF2"));
+        ui::StockPickList* stock = ui::StockPickList::open(ui::StockPickList::Scope::AllItems);
+        auto* stockGrid = stock->findChild<ui::Grid*>(QStringLiteral("MF2"));
+        QTest::keyClick(c.movePick ? pickGrid : stockGrid, Qt::Key_Down);
+        QTest::keyClick(stockGrid, Qt::Key_Return);
+        EXPECT_EQ(G().STOCK_ITEM, QString::fromLatin1(c.stockItem));
+        EXPECT_EQ(G().BATCH_PICKED, QString::fromLatin1(c.stockBatch));
+        QTest::keyClick(pickGrid, Qt::Key_Return);
+        EXPECT_EQ(holder.doc.lines[0].BATCH, QString::fromLatin1(c.lineBatch));
+        ui::Windows::closeAll();
     }
 }
 

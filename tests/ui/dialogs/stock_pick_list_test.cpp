@@ -1,6 +1,7 @@
 #include "ui/dialogs/stock_pick_list.h"
 
 #include "engine/shell/globals.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/menu_tree.h"
@@ -45,11 +46,15 @@ TEST_F(StockPickLists, TheBarMovesOneRowAtATime)
     ui::StockPickList::open(ui::StockPickList::Scope::AllItems);
     activate(ui::Windows::findNamed<ui::StockPickList>(QStringLiteral("FRMITMRP_S")));
     auto* grid = find<ui::Grid>("MF2");
+    EXPECT_EQ(grid->cellColour(1, 1), ui::kFocusColour) << "the bar starts on row 1";
     QTest::keyClick(grid, Qt::Key_Down);
-    EXPECT_EQ(G().MRP_BAR_ROW, 2);
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(grid->cellColour(2, 8), ui::kFocusColour);
+    EXPECT_NE(grid->cellColour(1, 1), ui::kFocusColour);
     grid->setCurrentCell(10, 4);  // a click on row 10
-    EXPECT_EQ(G().MRP_BAR_ROW, 3);
     EXPECT_EQ(grid->row(), 3);
+    EXPECT_EQ(grid->cellColour(3, 1), ui::kFocusColour);
+    EXPECT_NE(grid->cellColour(10, 1), ui::kFocusColour);
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(G().STOCK_ITEM, "") << "a row below the listed ones hands over nothing";
     EXPECT_EQ(G().BATCH_PICKED, "");

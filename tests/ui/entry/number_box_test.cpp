@@ -1,6 +1,7 @@
 // The number box of every entry window at the keys: a number nothing is stored under is told in
 // the kind's own words and leaves the window empty under that number, the type and the date
-// kept; a text that begins with a number is read as the kind's window reads it.
+// kept; a text that begins with a number is read as the kind's window reads it, and one with a
+// fraction is told as not found with the box as typed.
 #include "engine/entry/document_store.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -111,6 +112,16 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         typeNumber("7");
         EXPECT_EQ(shown(), QStringList{QString::fromLatin1(b.notFound)});
 
+        // A number with a fraction, typed over the stored document: no document carries it,
+        // and the box keeps it as typed, never the stored document's number.
+        typeNumber("1");
+        ASSERT_EQ(box("TXTNAME")->text(), b.party);
+        typeNumber("1.5");
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(b.notFound)});
+        EXPECT_EQ(box("txtkot")->text(), "1.5");
+        EXPECT_EQ(shownDocument(), fresh);
+        expectNoTotals();
+
         if (b.letters) {
             typeNumber("1abc");
             switch (*b.letters) {
@@ -135,6 +146,7 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
             typeNumber("1abc");
             EXPECT_EQ(shown(), QStringList{QString::fromLatin1(b.notFound)});
             EXPECT_EQ(shownDocument(), fresh);
+            EXPECT_EQ(box("txtkot")->text(), "1abc");
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -473,11 +473,11 @@ TEST_F(SaleItems, TheBatchListTakesBatchRowsOnly)
     EXPECT_EQ(batches->text(6, 4), "33");
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(batches, Qt::Key_Down);
-    EXPECT_EQ(G().MRP_BAR_ROW, 6);
+    EXPECT_EQ(batches->row(), 6);
     QTest::keyClick(batches, Qt::Key_Return);
     EXPECT_EQ(sale->document().lines[0].BATCH, "") << "the total row is no batch";
     batches->setCurrentCell(1, 1);  // a click far up moves the bar one row
-    EXPECT_EQ(G().MRP_BAR_ROW, 5);
+    EXPECT_EQ(batches->row(), 5);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(batches, Qt::Key_Up);
     QTest::keyClick(batches, Qt::Key_Return);

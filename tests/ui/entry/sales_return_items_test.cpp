@@ -694,21 +694,24 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturns
 
 // The saved return's message goes out first and its answer is told, then PRINT INVOICE is
 // asked; meanwhile the window waits for the gateway. A gateway that cannot be reached is told
-// before the question too, and the return stays saved.
+// with "ERROR " and ends the save there: no print question, and the saved return stays on the
+// screen instead of the next one.
 TEST_F(SalesReturnItems, TheSavedReturnsMessageIsAnsweredBeforeThePrintQuestion)
 {
     db::installSettings().setValue("sms/authkey", "KEY1");
     G().D_AUTO_SMS = 1;
+    G().COMP_N = QStringLiteral("ABC");
     storeReturn(1, 2);
     const struct {
         const char* what;
         QByteArray answer;
         bool reachable;
-        const char* told;  // between the two questions; empty: nothing
+        const char* told;  // after SAVE INVOICE; empty: nothing
+        bool printAsked;
     } cases[] = {
-        {"answered", "OK", true, " MESSAGE SEND SUCCESSFULLY"},
-        {"answered with nothing", "", true, ""},
-        {"unreachable", "OK", false, "ERROR "},
+        {"answered", "OK", true, " MESSAGE SEND SUCCESSFULLY", true},
+        {"answered with nothing", "", true, "", true},
+        {"unreachable", "OK", false, "ERROR ", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -725,17 +728,27 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageIsAnsweredBeforeThePrintQuestion)
             EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "no question before the answer";
             EXPECT_FALSE(window->isEnabled()) << "the window waits for the gateway";
         }
-        QTRY_VERIFY_WITH_TIMEOUT(shown().contains("PRINT INVOICE"), 5000);
-        QStringList expected = {"SAVE INVOICE", "PRINT INVOICE"};
+        QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 5000);
+        QTest::qWait(50);
+        QStringList expected = {"SAVE INVOICE"};
         if (*c.told)
-            expected.insert(1, QString::fromLatin1(c.told));
+            expected << QString::fromLatin1(c.told);
+        if (c.printAsked)
+            expected << "PRINT INVOICE";
         QStringList said = shown();
-        if (said.size() == 3 && said[1].startsWith(QLatin1String("ERROR ")))
+        if (said.size() >= 2 && said[1].startsWith(QLatin1String("ERROR ")))
             said[1] = QStringLiteral("ERROR ");
         EXPECT_EQ(said, expected);
-        EXPECT_TRUE(window->isEnabled());
-        EXPECT_EQ(box("txtkot")->text(), "2") << "ready for the next return";
         EXPECT_EQ(count("DSRR"), 1) << "the return stays saved";
+        if (c.printAsked) {
+            EXPECT_EQ(box("txtkot")->text(), "2") << "ready for the next return";
+            EXPECT_EQ(focusName(), "txtdt");
+        } else {
+            EXPECT_EQ(box("txtkot")->text(), "1") << "the saved return stays on the screen";
+            EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
+            EXPECT_EQ(cell(1, 1), "Rice");
+            EXPECT_EQ(box("TXT_MSG")->text(), "Hi RAVI STORES thanks for choosing ABC");
+        }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -108,11 +108,19 @@ protected:
         type(party().mid(2, 5));
         enter();
     }
+    // A line typed from its DESCRIPTION: the payment type taken goes on to BILL NO, so the
+    // cursor steps back to AMOUNT for the amount, then on to BILL NO and the next line.
+    void typeLine(const QString& type, const QString& amount, const QString& bill)
+    {
+        keys(type + u'\n');
+        key(Qt::Key_Left);
+        keys(amount + u'\n' + bill + u'\n');
+    }
     // Typed from row 1: a payment type, an amount and a bill number on each line.
     void typeLines(int count)
     {
         for (int i = 1; i <= count; ++i)
-            keys(QStringLiteral("ca\n%1\n%2\n").arg(100 * i).arg(i));
+            typeLine(QStringLiteral("ca"), QString::number(100 * i), QString::number(i));
     }
 };
 
@@ -191,7 +199,9 @@ TEST_P(NoteWindowTest, TheDescriptionFindsPaymentTypesHoldingTheTypedText)
     keys(QStringLiteral("x"));
     EXPECT_EQ(highlighted(), "SHORTAGE");
     EXPECT_EQ(box("Text2")->text(), "sho") << "a character no type holds is dropped";
-    keys(QStringLiteral("\n1250.5\n12/A\n"));
+    enter();
+    key(Qt::Key_Left);
+    keys(QStringLiteral("1250.5\n12/A\n"));
     EXPECT_EQ(grid()->text(1, 1), "SHORTAGE");
     EXPECT_EQ(grid()->text(1, 2), "1,250.00") << "a cell keeps the whole rupees";
     EXPECT_EQ(grid()->text(1, 3), "12/A");
@@ -327,7 +337,7 @@ TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold
     // Lines typed on top are dropped only after the question.
     grid()->setCurrentCell(3, 1);
     grid()->setFocus();
-    keys(QStringLiteral("ca\n5\n1\n"));
+    typeLine(QStringLiteral("ca"), QStringLiteral("5"), QStringLiteral("1"));
     messages->answer(false);
     box("txtkot")->setFocus();
     retype(QStringLiteral("17"));
@@ -442,7 +452,8 @@ TEST_P(NoteWindowTest, TheAmountBoxsEnterAndARecallShowTheTotalInThreesAndNothin
     openFromMenu();
     EXPECT_EQ(grid()->text(0, 0), "") << "the row numbers stand without a heading";
     pickParty();
-    keys(QStringLiteral("ca\n1000\n1\nca\n250.50\n2\n"));
+    typeLine(QStringLiteral("ca"), QStringLiteral("1000"), QStringLiteral("1"));
+    typeLine(QStringLiteral("ca"), QStringLiteral("250.50"), QStringLiteral("2"));
     // While the lines are typed the total and the amount box show its plain figure; the
     // cells keep the whole rupees.
     EXPECT_EQ(find<QLabel>("lbltot")->text(), "1250");
@@ -585,7 +596,7 @@ TEST_P(NoteWindowTest, AnAmountKeepsOnlyItsWholeRupeesFromZeroToTenCrore)
     int row = 0;
     for (const auto& c : cases) {
         ++row;
-        keys(QStringLiteral("ca\n%1\n%2\n").arg(QString::fromLatin1(c.typed)).arg(row));
+        typeLine(QStringLiteral("ca"), QString::fromLatin1(c.typed), QString::number(row));
         EXPECT_EQ(grid()->text(row, 2), c.shown) << c.typed;
     }
 }
@@ -595,7 +606,8 @@ TEST_P(NoteWindowTest, ASavedNoteStoresAndPostsTheWholeRupeesItsCellsShow)
     addBill(1, 5000, 5000);
     openFromMenu();
     pickParty();
-    keys(QStringLiteral("ca\n75.9\n1\nca\n1234.75\n1\n"));
+    typeLine(QStringLiteral("ca"), QStringLiteral("75.9"), QStringLiteral("1"));
+    typeLine(QStringLiteral("ca"), QStringLiteral("1234.75"), QStringLiteral("1"));
     EXPECT_EQ(find<QLabel>("lbltot")->text(), "1309");
     key(Qt::Key_F2);
     keys(QStringLiteral("\n\n\n"));
@@ -626,7 +638,7 @@ TEST_P(NoteWindowTest, APaymentTypeNoLongerStoredLeavesTheCellAndGoesOnToTheAmou
 {
     openFromMenu();
     pickParty();
-    keys(QStringLiteral("ca\n100\n1\n"));
+    typeLine(QStringLiteral("ca"), QStringLiteral("100"), QStringLiteral("1"));
     file.exec(QStringLiteral("DELETE FROM TBL WHERE TBL_NAME = 'SHORTAGE'"));
     for (const int row : {1, 2}) {
         messages->clear();
@@ -641,6 +653,35 @@ TEST_P(NoteWindowTest, APaymentTypeNoLongerStoredLeavesTheCellAndGoesOnToTheAmou
         EXPECT_FALSE(list("List1")->isVisible()) << row;
         EXPECT_EQ(find<QLabel>("lbltot")->text(), "100") << row;
     }
+}
+
+// A payment type taken by Enter in the editor writes the working amount into the line's AMOUNT,
+// what the total added last (0.00 on the first line after the window opened), totals the note
+// again and goes on to BILL NO of the same line.
+TEST_P(NoteWindowTest, APaymentTypeTakenWritesTheWorkingAmountAndGoesOnToTheBillNumber)
+{
+    openFromMenu();
+    pickParty();
+    keys(QStringLiteral("ca\n"));
+    EXPECT_EQ(grid()->text(1, 1), "CASH");
+    EXPECT_EQ(grid()->text(1, 2), "0.00");
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->col(), 3);
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_FALSE(box("Text2")->isVisible());
+
+    key(Qt::Key_Left);
+    keys(QStringLiteral("250\n7\n"));
+    ASSERT_EQ(grid()->row(), 2);
+    keys(QStringLiteral("dis\n"));
+    EXPECT_EQ(grid()->text(2, 1), "DISCOUNT");
+    EXPECT_EQ(grid()->text(2, 2), "250.00") << "the amount the total added last";
+    EXPECT_EQ(grid()->col(), 3);
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "500");
+    keys(QStringLiteral("8\n"));
+    EXPECT_EQ(grid()->text(2, 3), "8");
+    EXPECT_EQ(grid()->row(), 3);
+    EXPECT_EQ(grid()->col(), 1);
 }
 
 }  // namespace lekha::test

@@ -12,6 +12,7 @@
 #include "support/ledger_fixture.h"
 #include "support/recording_output.h"
 #include "support/saved_bills.h"
+#include "support/tab_walk.h"
 #include "support/vouchers.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
@@ -540,6 +541,31 @@ TEST_F(VoucherWindowTest, TheContraShowsOnlyItsOwnControlsAndTabsThroughThemInIt
         button("Command9")->setFocus();  // REPRINT
         key(Qt::Key_Tab);
         EXPECT_EQ(focusName(), "txtkot");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The grid is one stop of each window's Tab order: Tab pressed in it goes on to the control
+// after it, wherever its cursor stands, and leaves the cursor where it was.
+TEST_F(VoucherWindowTest, TabInTheGridGoesOnToTheNextControlOfTheWindowsOrder)
+{
+    const struct {
+        VoucherKindId kind;
+        const char* next;
+    } windows[] = {
+        {VoucherKindId::Payment, "Command1"},  // SAVE
+        {VoucherKindId::Receipt, "txtnet"},
+        {VoucherKindId::Journal, "Command1"},
+        {VoucherKindId::Contra, "Command1"},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(int(w.kind));
+        VoucherWindow* shown = open(w.kind);
+        grid()->setCurrentCell(2, 3);
+        EXPECT_EQ(tabFrom(*shown, "MF2"), w.next);
+        EXPECT_EQ(grid()->row(), 2);
+        EXPECT_EQ(grid()->col(), 3);
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -35,11 +35,11 @@ struct OrderSheet {
 // document's lines together: date, billing mark and number (two blanks between them, one on
 // the party box's rebuild) and customer on its first row, a TOTAL row after each, the last one
 // below an empty row, then the GRAND TOTAL; then the item-wise summary: every product of the
-// master by name, zeros too, and a row for each line name the master does not hold, so that
-// its TOTAL equals the GRAND TOTAL; then END. Each first row opens its document, unless the
-// document is cancelled. Quantities are whole and grouped, rates and amounts in the mask
-// "#,##,###.00", the totals and the summary's figures plain number text (no TOTAL of a list
-// without lines nor of a summary without products).
+// master by name, zeros too (a line of a name the master does not hold counts in no row and in
+// no TOTAL); then END. Each first row opens its document, unless the document is cancelled.
+// Quantities are whole and grouped, rates and amounts in the mask "#,##,###.00", the totals
+// and the summary's figures plain number text (no TOTAL of a list without lines nor of a
+// summary without products).
 OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::Period& period,
                      const QString& party, bool ascending, ListBuild build = ListBuild::Load);
 

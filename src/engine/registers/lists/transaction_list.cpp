@@ -6,6 +6,7 @@
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/document.h"
 #include "engine/registers/lists/list_kinds.h"
+#include "engine/registers/lists/transaction_sums.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
@@ -18,31 +19,21 @@ namespace lekha::registers {
 
 namespace {
 
-constexpr int kCells = 9;  // DATE to AMOUNT
-
-struct Line {
-    qint64 number = 0;
-    QDate date;
-    QString remark;
-    QString party;
-    QString item;
-    double qty = 0;
-    QString unit;
-    std::optional<double> taxRate;  // none for a null
-    std::optional<double> tax;
-    double rate = 0;
-    double amount = 0;                // signed, on the kind's side or at the rate before discount
-    double discount = 0;              // what the document's net takes off `amount`
-    double lineDiscount = 0;          // the line's own discount, whichever side it falls on
-    std::optional<double> storedNet;  // the document's NET_AMOUNT; none without a header
+// The sheet's columns, after its headings; the summary by product has headings of its own over
+// the same columns.
+enum ListColumn : int {
+    Sl,
+    Date,
+    Number,
+    Particulars,
+    ItemDetails,
+    Unit,
+    TaxPercent,
+    TaxAmount,
+    UnitRate,
+    Amount,
 };
-
-struct Sundry {
-    QString name;
-    QString text;  // DES4 as stored
-    double amount = 0;
-    bool adds = false;
-};
+constexpr int kCells = Amount;  // DATE to AMOUNT
 
 QString plainOrBlank(const std::optional<double>& v)
 {
@@ -75,24 +66,24 @@ public:
         const Row& r = m_rows[row];
         if (r.line < 0)
             return r.texts.value(col);
-        const Line& l = m_lines[size_t(r.line)];
-        switch (col) {
-            case 0:
+        const ListLine& l = m_lines[size_t(r.line)];
+        switch (ListColumn(col + 1)) {  // a row's texts start at DATE
+            case Date:
                 return r.first && l.date.isValid() ? l.date.toString(QStringLiteral("dd-MM-yyyy"))
                                                    : QString();
-            case 1:
+            case Number:
                 return r.first ? numberCell(l.remark, l.number) : QString();
-            case 2:
+            case Particulars:
                 return r.first ? l.party : QString();
-            case 3:
+            case ItemDetails:
                 return l.item;
-            case 4:
+            case Unit:
                 return wholeGrouped(l.qty) + u' ' + l.unit;
-            case 5:
+            case TaxPercent:
                 return plainOrBlank(l.taxRate);
-            case 6:
+            case TaxAmount:
                 return plainOrBlank(l.tax);
-            case 7:
+            case UnitRate:
                 return format::threesMaskText(l.rate);
             default:
                 return format::threesMaskText(l.amount);
@@ -113,7 +104,7 @@ public:
             t << QString();
         return t;
     }
-    void line(int r, Line l, bool first)
+    void line(int r, ListLine l, bool first)
     {
         m_rows[size_t(r - 1)].line = qint32(m_lines.size());
         m_rows[size_t(r - 1)].first = first;
@@ -127,19 +118,19 @@ private:
         QStringList texts;
     };
     std::vector<Row> m_rows;
-    std::vector<Line> m_lines;
+    std::vector<ListLine> m_lines;
 };
 
 class Builder {
 public:
     explicit Builder(ListSheet& out) : m_out(out), m_rows(std::make_shared<ListRows>()) {}
 
-    void set(int r, int col, const QString& text)
+    void set(int r, ListColumn col, const QString& text)
     {
         grow(r);
         m_rows->texts(r)[col - 1] = text;
     }
-    void line(int r, Line l, bool first)
+    void line(int r, ListLine l, bool first)
     {
         grow(r);
         m_rows->line(r, std::move(l), first);
@@ -164,9 +155,101 @@ private:
     std::shared_ptr<ListRows> m_rows;
 };
 
-std::optional<std::vector<Sundry>> sundriesOf(QSqlDatabase& db, const entry::DocKind& kind,
-                                              qint64 number, QString* error)
+ListSheet failedList(const QString& error)
 {
+    ListSheet out;
+    out.sheet.error = error;
+    return out;
+}
+
+// The lines as read, one value fetch a row; `order` is the statement's order when the rows
+// were made in another (db::Rows::readEach).
+struct ReadLines {
+    std::vector<ListLine> lines;
+    std::vector<quint32> order;
+
+    size_t size() const { return order.empty() ? lines.size() : order.size(); }
+    ListLine& operator[](size_t i) { return lines[order.empty() ? i : order[i]]; }
+};
+
+// A minus line shows and counts negative; a document's net is the one its header stores.
+// The lines of one document come in their own order, whichever way the numbers run.
+bool readTransactionLines(QSqlDatabase& db, const entry::DocKind& kind, const books::Period& period,
+                          const QString& who, const ListSettings& settings, ReadLines& read,
+                          QString* error)
+{
+    enum LineColumn : int {
+        Number,
+        Date,
+        Remark,
+        Party,
+        Item,
+        SignedQty,
+        Unit,
+        TaxRate,
+        SignedTax,
+        Rate,
+        RateBeforeDiscount,
+        SignedAmount,
+        SignedDiscount,
+        SignedLineDiscount,
+        StoredNet,
+    };
+    const QString number = QString::fromLatin1(kind.numberColumn);
+    const QString columns =
+        QStringLiteral(
+            "l.%1, l.BILL_DT, l.BL_REM, l.WT_NAME, l.ITEM, l.SIGNED_QTY, l.DIST_unit, "
+            "l.TAX, l.SIGNED_TAX, l.RATE, l.DBFD_RATE, l.SIGNED_AMOUNT, l.SIGNED_DISCOUNT, "
+            "l.SIGNED_LINE_DISCOUNT, (SELECT h.NET_AMOUNT FROM %2 h WHERE h.%1 = l.%1 "
+            "ORDER BY h.rowid LIMIT 1)")
+            .arg(number, entry::kindTable(kind, kind.headerTable));
+    const QString rest =
+        QStringLiteral(
+            "FROM %1 l WHERE l.BILL_DT BETWEEN ? AND ? "
+            "AND (COALESCE(?, '') = '' OR l.WT_NAME = ?) ORDER BY l.%2 %3, l.rowid")
+            .arg(books::signedLines(kind), number,
+                 settings.ascending ? QString() : QStringLiteral("DESC"));
+    QString lastDateText;
+    QDate lastDate;
+    const auto readLine = [&](db::Rows& row) {
+        ListLine& l = read.lines.emplace_back();
+        l.number = row.integer(Number);
+        const QString dateText = row.text(Date);
+        if (dateText.isNull() || dateText != lastDateText) {
+            lastDate = QVariant(dateText).toDate();
+            lastDateText = dateText;
+        }
+        l.date = lastDate;
+        l.remark = row.text(Remark);
+        l.party = row.text(Party);
+        l.item = row.text(Item);
+        l.qty = row.number(SignedQty).value_or(0);
+        l.unit = row.text(Unit);
+        if (!row.isNull(TaxRate))
+            l.taxRate = row.number(TaxRate).value_or(0);
+        if (!row.isNull(SignedTax))
+            l.tax = row.number(SignedTax).value_or(0);
+        const double storedRate = row.number(Rate).value_or(0);
+        const double rateBefore = row.number(RateBeforeDiscount).value_or(0);
+        l.rate = settings.rateBeforeDiscount ? rateBefore : storedRate;
+        // A stored amount is already in paise; only the product is rounded.
+        l.amount = settings.rateBeforeDiscount ? money::r2(rateBefore * l.qty)
+                                               : row.number(SignedAmount).value_or(0);
+        l.lineDiscount = row.number(SignedLineDiscount).value_or(0);
+        // At the rate before discount every kind's discount is still to come off.
+        l.discount =
+            settings.rateBeforeDiscount ? l.lineDiscount : row.number(SignedDiscount).value_or(0);
+        if (!row.isNull(StoredNet))
+            l.storedNet = row.number(StoredNet);
+    };
+    return db::Rows::readEach(db, columns, rest, QVariantList{period.from, period.to, who, who},
+                              readLine, read.order, error);
+}
+
+std::optional<std::vector<ListSundry>> sundriesOf(QSqlDatabase& db, const entry::DocKind& kind,
+                                                  qint64 number, QString* error)
+{
+    enum SundryColumn : int { DES1, DES4, DES5 };
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!db::run(q,
@@ -175,14 +258,171 @@ std::optional<std::vector<Sundry>> sundriesOf(QSqlDatabase& db, const entry::Doc
                           QString::fromLatin1(kind.numberColumn)),
                  {number}, error))
         return std::nullopt;
-    std::vector<Sundry> rows;
+    std::vector<ListSundry> rows;
     while (q.next()) {
         // The amount as the document's own net took it.
-        const QString text = q.value(1).toString();
-        rows.push_back({q.value(0).toString(), text, money::r2(entry::sundryAmount(text)),
-                        q.value(2).toString() == QLatin1String(entry::kAdditive)});
+        const QString text = q.value(DES4).toString();
+        rows.push_back({q.value(DES1).toString(), text, money::r2(entry::sundryAmount(text)),
+                        q.value(DES5).toString() == QLatin1String(entry::kAdditive)});
     }
     return rows;
+}
+
+// A product's row of the summary.
+struct ProductRow {
+    QString hsn;
+    QString item;
+    double qty = 0;  // the free quantity with it
+    QString unit;
+    double tax = 0;
+    std::optional<double> taxPercent;  // the master's
+    double amount = 0;
+};
+
+// The summary by product: one grouped statement over the lines; a name the product master no
+// longer holds keeps its row.
+std::optional<std::vector<ProductRow>> readProductSummary(QSqlDatabase& db,
+                                                          const entry::DocKind& kind,
+                                                          const books::Period& period,
+                                                          const QString& who, QString* error)
+{
+    enum SummaryColumn : int { Item, Qty, Free, Amount, Tax, Hsn, TaxPercent, Unit };
+    const QString summary =
+        QStringLiteral(
+            "SELECT s.ITEM, s.q, s.f, s.a, s.t, "
+            "(SELECT DHSN FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1), "
+            "(SELECT TAX FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1), "
+            "(SELECT DUN FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) "
+            "FROM (SELECT ITEM, SUM(SIGNED_QTY) AS q, SUM(SIGNED_FREE) AS f, "
+            "SUM(SIGNED_RATE_AMOUNT) AS a, SUM(SIGNED_TAX) AS t FROM %2 "
+            "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY "
+            "ITEM) s "
+            "WHERE s.q > 0 ORDER BY s.ITEM")
+            .arg(db::yt(QStringLiteral("SCHEEM")), books::signedLines(kind));
+    QSqlQuery p(db);
+    p.setForwardOnly(true);
+    if (!db::run(p, summary, {period.from, period.to, who, who}, error))
+        return std::nullopt;
+    std::vector<ProductRow> rows;
+    while (p.next()) {
+        ProductRow& row = rows.emplace_back();
+        row.hsn = p.value(Hsn).toString();
+        row.item = format::trimLeadingBlanks(p.value(Item).toString());
+        row.qty = p.value(Qty).toDouble() + p.value(Free).toDouble();
+        row.unit = p.value(Unit).toString();
+        row.tax = money::r2(p.value(Tax).toDouble());
+        if (!p.value(TaxPercent).isNull())
+            row.taxPercent = p.value(TaxPercent).toDouble();
+        row.amount = money::r2(p.value(Amount).toDouble());
+    }
+    return rows;
+}
+
+// How a document's closing rows stand.
+struct CloseLayout {
+    bool last = false;      // the list's last document
+    bool rebuilt = false;   // the party box's rebuild
+    bool sundries = false;  // each document's sundries are listed
+};
+
+// The closing rows of a document from row r on; r is left on the next free row.
+void layDocumentClose(Builder& b, int& r, const ClosedDocument& d,
+                      const std::vector<ListSundry>& sundries, const CloseLayout& how)
+{
+    b.set(r, TaxPercent, QStringLiteral("TOTAL"));
+    b.set(r, TaxAmount, plainTotal(d.sums.tax));
+    b.set(r, UnitRate, QStringLiteral("TOTAL"));
+    // The amount total holds no value in a list without documents.
+    const std::optional<double> amount =
+        d.sums.lines > 0 ? std::optional<double>(d.sums.amount) : std::nullopt;
+    b.set(r, Amount,
+          how.last && !how.rebuilt ? format::amountText(d.sums.amount) : plainTotal(amount));
+    if (d.showsDiscount()) {
+        ++r;
+        b.set(r, UnitRate, QStringLiteral("DISCOUNT"));
+        b.set(r, Amount, money::plainText(d.sums.discount));
+    }
+    if (d.showsTax()) {
+        ++r;
+        b.set(r, UnitRate, QStringLiteral("TAX"));
+        b.set(r, Amount, money::plainText(d.sums.tax.value_or(0)));
+    }
+    ++r;
+    const int netRow = r;
+    b.set(r, UnitRate, QStringLiteral("NET AMOUNT"));
+    ++r;
+    if (how.sundries && how.last)
+        ++r;  // the last document's sundries stand one row below
+    if (sundries.empty()) {
+        b.set(netRow, Amount, format::amountText(d.net));
+        return;
+    }
+    // Its sundries listed: the lines' net above them, the document's own net below.
+    b.set(netRow, Amount, format::amountText(d.linesNet));
+    for (const ListSundry& s : sundries) {
+        b.set(r, UnitRate, s.name);
+        b.set(r, Amount, s.text);
+        ++r;
+    }
+    b.set(r, UnitRate, QStringLiteral("NET AMOUNT"));
+    b.set(r, Amount, format::amountText(d.net));
+    ++r;
+}
+
+void layGrandTotal(Builder& b, int& r, const ListSums& sums)
+{
+    r += 2;
+    b.set(r, ItemDetails, QStringLiteral("GRAND TOTAL"));
+    b.set(r, Amount, format::amountText(sums.grandTotal));
+}
+
+// The summary by product under its own headings, then its TOTAL, TOTAL DISCOUNT, TOTAL TAX
+// and NET AMOUNT rows.
+void layProductSummary(Builder& b, int& r, const std::vector<ProductRow>& products,
+                       const ListSums& sums, bool rebuilt)
+{
+    r += 2;
+    b.set(r, Particulars, QStringLiteral("HSN CODE"));
+    b.set(r, ItemDetails, QStringLiteral("PRODUCT"));
+    b.set(r, Unit, QStringLiteral("QTY."));
+    b.set(r, TaxAmount, QStringLiteral("TAX AMOUNT"));
+    b.set(r, UnitRate, QStringLiteral("TAX %"));
+    b.set(r, Amount, QStringLiteral("AMOUNT"));
+    r += rebuilt ? 4 : 2;
+    for (const ProductRow& p : products) {
+        b.set(r, Particulars, p.hsn);
+        b.set(r, ItemDetails, p.item);
+        b.set(r, Unit, plain(p.qty) + QStringLiteral("  ") + p.unit);
+        b.set(r, TaxAmount, plain(p.tax));
+        b.set(r, UnitRate, p.taxPercent ? plain(*p.taxPercent) : QString());
+        b.set(r, Amount, plain(p.amount));
+        ++r;
+    }
+    ++r;
+    b.set(r, ItemDetails, QStringLiteral("TOTAL"));
+    b.set(r, Amount, sums.products > 0 ? money::plainText(sums.productAmount) : QString());
+    b.set(r, TaxAmount, money::plainText(sums.productTax));
+    if (sums.discount > 0) {
+        ++r;
+        b.set(r, ItemDetails, QStringLiteral("TOTAL DISCOUNT"));
+        b.set(r, Amount, money::plainText(sums.discount));
+    }
+    if (sums.tax > 0) {
+        ++r;
+        b.set(r, ItemDetails, QStringLiteral("TOTAL TAX"));
+        b.set(r, Amount, money::plainText(sums.tax));
+    }
+    ++r;
+    b.set(r, ItemDetails, QStringLiteral("NET AMOUNT"));
+    b.set(r, Amount, money::plainText(sums.summaryNet()));
+}
+
+void layEnd(Builder& b, int& r, bool rebuilt)
+{
+    for (int ends = rebuilt ? 2 : 1; ends > 0; --ends) {
+        ++r;
+        b.set(r, Date, QStringLiteral("END"));
+    }
 }
 
 }  // namespace
@@ -198,252 +438,66 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
                           QStringLiteral("TAX % "),       QStringLiteral("TAX AMOUNT"),
                           QStringLiteral("UNIT RATE"),    QStringLiteral("AMOUNT")};
     const QString who = format::trimBlanks(party);
-    const QString lines = kind ? books::signedLines(*kind) : QString();
-    const QString number = kind ? QString::fromLatin1(kind->numberColumn) : QString();
-    const QString header = kind ? entry::kindTable(*kind, kind->headerTable) : QString();
     QString error;
-
-    // A minus line shows and counts negative; a document's net is the one its header stores.
-    // The lines of one document come in their own order, whichever way the numbers run.
-    const QString columns =
-        QStringLiteral(
-            "l.%1, l.BILL_DT, l.BL_REM, l.WT_NAME, l.ITEM, l.SIGNED_QTY, l.DIST_unit, "
-            "l.TAX, l.SIGNED_TAX, l.RATE, l.DBFD_RATE, l.SIGNED_AMOUNT, l.SIGNED_DISCOUNT, "
-            "l.SIGNED_LINE_DISCOUNT, (SELECT h.NET_AMOUNT FROM %2 h WHERE h.%1 = l.%1 "
-            "ORDER BY h.rowid LIMIT 1)")
-            .arg(number, header);
-    const QString rest =
-        QStringLiteral(
-            "FROM %1 l WHERE l.BILL_DT BETWEEN ? AND ? "
-            "AND (COALESCE(?, '') = '' OR l.WT_NAME = ?) ORDER BY l.%2 %3, l.rowid")
-            .arg(lines, number, settings.ascending ? QString() : QStringLiteral("DESC"));
-    // The lines as read, one value fetch a row; laid out below in the statement's order.
-    std::vector<Line> read;
-    std::vector<quint32> order;
-    if (kind) {
-        QString lastDateText;
-        QDate lastDate;
-        const auto readLine = [&](db::Rows& row) {
-            Line& l = read.emplace_back();
-            l.number = row.integer(0);
-            const QString dateText = row.text(1);
-            if (dateText.isNull() || dateText != lastDateText) {
-                lastDate = QVariant(dateText).toDate();
-                lastDateText = dateText;
-            }
-            l.date = lastDate;
-            l.remark = row.text(2);
-            l.party = row.text(3);
-            l.item = row.text(4);
-            l.qty = row.number(5).value_or(0);
-            l.unit = row.text(6);
-            if (!row.isNull(7))
-                l.taxRate = row.number(7).value_or(0);
-            if (!row.isNull(8))
-                l.tax = row.number(8).value_or(0);
-            const double storedRate = row.number(9).value_or(0);
-            const double rateBefore = row.number(10).value_or(0);
-            l.rate = settings.rateBeforeDiscount ? rateBefore : storedRate;
-            // A stored amount is already in paise; only the product is rounded.
-            l.amount = settings.rateBeforeDiscount ? money::r2(rateBefore * l.qty)
-                                                   : row.number(11).value_or(0);
-            l.lineDiscount = row.number(13).value_or(0);
-            // At the rate before discount every kind's discount is still to come off.
-            l.discount = settings.rateBeforeDiscount ? l.lineDiscount : row.number(12).value_or(0);
-            if (!row.isNull(14))
-                l.storedNet = row.number(14);
-        };
-        if (!db::Rows::readEach(db, columns, rest, QVariantList{period.from, period.to, who, who},
-                                readLine, order, &error)) {
-            out.sheet.error = error;
-            return out;
-        }
+    ReadLines read;
+    if (kind && !readTransactionLines(db, *kind, period, who, settings, read, &error)) {
+        out.sheet.error = error;
+        return out;
     }
 
     Builder b(out);
     int r = 1;
-    bool anyDocument = false;
+    ListSums sums;
+    DocumentSums document;
     qint64 current = 0;
-    double amountTotal = 0, discountTotal = 0, lineDiscountTotal = 0;
-    // No value until a line of the first document carries a tax amount; 0 after each document.
-    std::optional<double> taxTotal;
-    std::optional<double> storedNet;
-    double listDiscount = 0, listTax = 0, listAdded = 0, grandTotal = 0;
-
-    // The closing rows of the document `current` from row r on; r is left on the next free row.
-    auto close = [&](bool last) -> bool {
-        const double tax = taxTotal.value_or(0);
-        b.set(r, 6, QStringLiteral("TOTAL"));
-        b.set(r, 7, plainTotal(taxTotal));
-        b.set(r, 8, QStringLiteral("TOTAL"));
-        // The amount total holds no value in a list without documents.
-        const std::optional<double> amount =
-            anyDocument ? std::optional<double>(amountTotal) : std::nullopt;
-        b.set(r, 9, last && !rebuilt ? format::amountText(amountTotal) : plainTotal(amount));
-        if (discountTotal > 0) {
-            ++r;
-            b.set(r, 8, QStringLiteral("DISCOUNT"));
-            b.set(r, 9, money::plainText(discountTotal));
-        }
-        if (tax > 0) {
-            ++r;
-            b.set(r, 8, QStringLiteral("TAX"));
-            b.set(r, 9, money::plainText(tax));
-        }
-        ++r;
-        // The lines' net; the document's last NET AMOUNT is the net it stored, its sundries
-        // (listed or not) and its tax as the bill rounded it in there.
-        double net = amountTotal + tax - discountTotal;
-        const int netRow = r;
-        b.set(r, 8, QStringLiteral("NET AMOUNT"));
-        ++r;
-        // The summary's amounts are before every discount.
-        listDiscount += lineDiscountTotal;
-        listTax += tax;
-        if (settings.sundries && last)
-            ++r;  // the last document's sundries stand one row below
-        bool sundriesListed = false;
-        if (settings.sundries && anyDocument) {
-            const auto sundries = sundriesOf(db, *kind, current, &error);
-            if (!sundries)
+    // The closing rows of the document summed so far, with its sundries when they are listed.
+    const auto close = [&](bool last) -> bool {
+        std::vector<ListSundry> sundries;
+        if (settings.sundries && document.lines > 0) {
+            auto stored = sundriesOf(db, *kind, current, &error);
+            if (!stored)
                 return false;
-            if (!sundries->empty()) {
-                b.set(netRow, 9, format::amountText(net));
-                sundriesListed = true;
-            }
-            for (const Sundry& s : *sundries) {
-                b.set(r, 8, s.name);
-                b.set(r, 9, s.text);
-                ++r;
-                if (s.adds) {
-                    net += s.amount;
-                    listAdded += s.amount;
-                } else {
-                    net -= s.amount;
-                    listDiscount += s.amount;
-                }
-            }
-            if (sundriesListed) {
-                b.set(r, 8, QStringLiteral("NET AMOUNT"));
-                b.set(r, 9, format::amountText(storedNet.value_or(net)));
-                ++r;
-            }
+            sundries = std::move(*stored);
         }
-        if (!sundriesListed)
-            b.set(netRow, 9, format::amountText(storedNet.value_or(net)));
-        grandTotal += storedNet.value_or(net);
-        amountTotal = discountTotal = lineDiscountTotal = 0;
-        taxTotal = 0;
-        storedNet.reset();
+        const ClosedDocument closed = closeDocument(document, sundries);
+        layDocumentClose(b, r, closed, sundries, {last, rebuilt, settings.sundries});
+        sums.add(closed, sundries);
+        // Past the first document a TOTAL shows its tax, 0 included.
+        document = {};
+        document.tax = 0;
         return true;
     };
-
-    const size_t count = order.empty() ? read.size() : order.size();
-    for (size_t i = 0; i < count; ++i) {
-        Line& l = read[order.empty() ? i : order[i]];
+    for (size_t i = 0; i < read.size(); ++i) {
+        ListLine& l = read[i];
         bool first = false;
-        if (!anyDocument || l.number != current) {
-            if (anyDocument && !close(false))
-                break;
-            anyDocument = true;
+        if (document.lines == 0 || l.number != current) {
+            if (document.lines > 0 && !close(false))
+                return failedList(error);
             current = l.number;
             first = true;
             if (!isCancelRemark(l.remark))
                 b.opens(r, l.number);
         }
-        amountTotal += l.amount;
-        discountTotal += l.discount;
-        lineDiscountTotal += l.lineDiscount;
-        if (l.tax)
-            taxTotal = taxTotal.value_or(0) + *l.tax;
-        storedNet = l.storedNet;
+        document.add(l);
         b.line(r, std::move(l), first);
-        first = false;
         ++r;
     }
-    if (!error.isEmpty()) {
-        out = {};
-        out.sheet.error = error;
-        return out;
-    }
     ++r;
-    if (!close(true)) {
-        out = {};
-        out.sheet.error = error;
-        return out;
-    }
-    r += 2;
-    b.set(r, 4, QStringLiteral("GRAND TOTAL"));
-    b.set(r, 9, format::amountText(grandTotal));
+    if (!close(true))
+        return failedList(error);
+    layGrandTotal(b, r, sums);
 
-    // The summary by product.
-    r += 2;
-    b.set(r, 3, QStringLiteral("HSN CODE"));
-    b.set(r, 4, QStringLiteral("PRODUCT"));
-    b.set(r, 5, QStringLiteral("QTY."));
-    b.set(r, 7, QStringLiteral("TAX AMOUNT"));
-    b.set(r, 8, QStringLiteral("TAX %"));
-    b.set(r, 9, QStringLiteral("AMOUNT"));
-    r += rebuilt ? 4 : 2;
-    const QString master = db::yt(QStringLiteral("SCHEEM"));
-    const QString summary =
-        QStringLiteral(
-            "SELECT s.ITEM, s.q, s.f, s.a, s.t, "
-            "(SELECT DHSN FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1), "
-            "(SELECT TAX FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1), "
-            "(SELECT DUN FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) "
-            "FROM (SELECT ITEM, SUM(SIGNED_QTY) AS q, SUM(SIGNED_FREE) AS f, "
-            "SUM(SIGNED_RATE_AMOUNT) AS a, SUM(SIGNED_TAX) AS t FROM %2 "
-            "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY "
-            "ITEM) s "
-            "WHERE s.q > 0 ORDER BY s.ITEM")
-            .arg(master, lines);
-    QSqlQuery p(db);
-    p.setForwardOnly(true);
-    if (kind && !db::run(p, summary, {period.from, period.to, who, who}, &error)) {
-        out = {};
-        out.sheet.error = error;
-        return out;
+    std::vector<ProductRow> products;
+    if (kind) {
+        auto summary = readProductSummary(db, *kind, period, who, &error);
+        if (!summary)
+            return failedList(error);
+        products = std::move(*summary);
     }
-    double productAmount = 0, productTax = 0;
-    bool anyProduct = false;
-    while (kind && p.next()) {
-        anyProduct = true;
-        const double a = money::r2(p.value(3).toDouble());
-        const double t = money::r2(p.value(4).toDouble());
-        b.set(r, 3, p.value(5).toString());
-        b.set(r, 4, format::trimLeadingBlanks(p.value(0).toString()));
-        b.set(r, 8, p.value(6).isNull() ? QString() : plain(p.value(6).toDouble()));
-        b.set(r, 5,
-              plain(p.value(1).toDouble() + p.value(2).toDouble()) + QStringLiteral("  ") +
-                  p.value(7).toString());
-        b.set(r, 9, plain(a));
-        b.set(r, 7, plain(t));
-        productAmount += a;
-        productTax += t;
-        ++r;
-    }
-    ++r;
-    b.set(r, 4, QStringLiteral("TOTAL"));
-    b.set(r, 9, anyProduct ? money::plainText(productAmount) : QString());
-    b.set(r, 7, money::plainText(productTax));
-    if (listDiscount > 0) {
-        ++r;
-        b.set(r, 4, QStringLiteral("TOTAL DISCOUNT"));
-        b.set(r, 9, money::plainText(listDiscount));
-    }
-    if (listTax > 0) {
-        ++r;
-        b.set(r, 4, QStringLiteral("TOTAL TAX"));
-        b.set(r, 9, money::plainText(listTax));
-    }
-    ++r;
-    b.set(r, 4, QStringLiteral("NET AMOUNT"));
-    b.set(r, 9, money::plainText(productAmount + listTax - listDiscount + listAdded));
-    for (int ends = rebuilt ? 2 : 1; ends > 0; --ends) {
-        ++r;
-        b.set(r, 1, QStringLiteral("END"));
-    }
+    for (const ProductRow& p : products)
+        sums.addProduct(p.amount, p.tax);
+    layProductSummary(b, r, products, sums, rebuilt);
+    layEnd(b, r, rebuilt);
     b.finish();
     return out;
 }

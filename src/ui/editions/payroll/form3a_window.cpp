@@ -43,7 +43,7 @@ Form3aWindow::Form3aWindow(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("FORM 3A"));
     paintWindowColour(this, QColor(138, 255, 255));
     auto* layout = new QVBoxLayout(this);
-    const YearMonthRow top = addYearMonthRow(this, layout);
+    const YearMonthRow top = addYearMonthRow(this, layout, [this] { chooseMonth(); });
     m_year = top.year;
     m_month = top.month;
     // Five spare check boxes, each captioned with its own name; nothing reads them.
@@ -83,7 +83,6 @@ Form3aWindow::Form3aWindow(QWidget* parent) : QWidget(parent)
     tabInOrder(this, {"CheCKESI", "cmdref", "CMDPRINT", "CMDEXIT", "MCOMBO", "TXTYR", "Check2",
                       "Check3", "Check4", "Check5", "Check6", "DataGrid1", "DataGrid2"});
 
-    connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
     m_withEsi->setFocus();

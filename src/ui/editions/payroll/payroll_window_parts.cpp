@@ -3,6 +3,7 @@
 #include "engine/editions/payroll/salary_month.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/entry_picked.h"
 #include "ui/kit/messages.h"
 
 #include <QAbstractItemView>
@@ -13,7 +14,7 @@
 
 namespace lekha::ui {
 
-YearMonthRow addYearMonthRow(QWidget* owner, QBoxLayout* into)
+YearMonthRow addYearMonthRow(QWidget* owner, QBoxLayout* into, std::function<void()> chosen)
 {
     auto* row = new QHBoxLayout;
     auto* year = new QLineEdit;
@@ -24,7 +25,7 @@ YearMonthRow addYearMonthRow(QWidget* owner, QBoxLayout* into)
     yearLabel->setBuddy(year);
     auto* month = new QComboBox;
     month->setObjectName(QStringLiteral("MCOMBO"));
-    month->setEditable(true);
+    onEntryPicked(month, owner, [chosen = std::move(chosen)](int) { chosen(); });
     month->addItems(payroll::monthNames());
     month->setCurrentIndex(-1);
     auto* monthLabel = new QLabel(QStringLiteral("Month"));

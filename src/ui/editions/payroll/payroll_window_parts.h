@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QBoxLayout;
@@ -18,12 +19,12 @@ namespace lekha::ui {
 
 // The returns' top row: the year box TXTYR ("Year") and the month list MCOMBO ("Month"),
 // the months as the month table names them, none chosen. The year box reports its focus to
-// `owner`'s event filter.
+// `owner`'s event filter; a month picked from the list (never one typed) runs `chosen`.
 struct YearMonthRow {
     QLineEdit* year;
     QComboBox* month;
 };
-YearMonthRow addYearMonthRow(QWidget* owner, QBoxLayout* into);
+YearMonthRow addYearMonthRow(QWidget* owner, QBoxLayout* into, std::function<void()> chosen);
 
 // Tab goes through `window`'s controls of these names in this order, and from the last back to
 // the first; a grid among them passes Tab on to the next control instead of its next cell.

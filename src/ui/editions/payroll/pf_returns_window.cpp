@@ -50,7 +50,7 @@ PfReturnsWindow::PfReturnsWindow(QWidget* parent) : QWidget(parent)
     paintWindowColour(this, QColor(138, 255, 255));
 
     auto* layout = new QVBoxLayout(this);
-    const YearMonthRow top = addYearMonthRow(this, layout);
+    const YearMonthRow top = addYearMonthRow(this, layout, [this] { chooseMonth(); });
     m_year = top.year;
     m_month = top.month;
 
@@ -122,7 +122,6 @@ PfReturnsWindow::PfReturnsWindow(QWidget* parent) : QWidget(parent)
     bottom->addLayout(side);
     layout->addLayout(bottom);
 
-    connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });
     connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
 
     tabInOrder(this,

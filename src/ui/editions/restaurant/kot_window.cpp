@@ -13,6 +13,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/order_grid.h"
+#include "ui/kit/entry_picked.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
@@ -149,9 +150,8 @@ void KotWindow::build()
     for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_table, m_waiter})
         w->installEventFilter(this);
     FocusPaint::install({m_number, m_date}, FocusPaint::OnLeave);
-    connect(m_waiter, &QComboBox::activated, this, [this] { waiterPicked(); });
-    connect(m_items, &QComboBox::activated, this,
-            [this](int index) { itemPicked(m_items->itemText(index)); });
+    onEntryPicked(m_waiter, this, [this](int) { waiterPicked(); });
+    onEntryPicked(m_items, this, [this](int index) { itemPicked(m_items->itemText(index)); });
 }
 
 void KotWindow::load()

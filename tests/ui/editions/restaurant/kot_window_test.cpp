@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
+#include "engine/entry/unreached_routines.h"
 #include "engine/shell/globals.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/windows.h"
 #include "ui/masters/master_window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -452,6 +454,36 @@ TEST_F(KotWindowTest, TabRunsTheBoxesTheGridTheButtonsInTheirNumbersOrderThenThe
          {"Command2", "Command3", "Command4", "Command5", "icombo", "Command6"}) {
         key(Qt::Key_Tab);
         EXPECT_EQ(focusName(), next);
+    }
+}
+
+// Only a name picked from the item picker reads its product: one typed there and left by Tab,
+// or typed there as the window is destroyed, reads nothing.
+TEST_F(KotWindowTest, AProductNameTypedIntoTheItemPickerPicksNothing)
+{
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");  // the item picker shows
+    // VADA leaves the product table after the load: a pick of it says so.
+    file.exec(QStringLiteral("DELETE FROM %1 WHERE SG_NAME = 'VADA'").arg(db::yt("SCHEEM")));
+    QComboBox* items = combo("icombo");
+    items->setFocus(Qt::TabFocusReason);
+    items->showPopup();
+    items->view()->setCurrentIndex(items->model()->index(items->findText("VADA"), 0));
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList{entry::kItemNotFound}) << "picked from the list";
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "left by Tab");
+        items->setCurrentIndex(-1);  // no name picked, as after the load
+        items->setFocus(Qt::TabFocusReason);
+        retype("VADA");
+        messages->clear();
+        if (destroyed) {
+            delete kot;
+            kot = nullptr;
+        } else {
+            key(Qt::Key_Tab);
+        }
+        EXPECT_TRUE(shown().isEmpty());
     }
 }
 
