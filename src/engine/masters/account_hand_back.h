@@ -4,7 +4,16 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lekha::masters {
+
+// The windows that take a newly saved account back, by what their boxes read of it (the
+// purchase-style payment boxes take it into their own box).
+enum class AccountCaller { Order, Sale, SalePayMode, PurchasePayMode, Party, Voucher, Receipt };
+
+// The caller of that tag, compared exactly; none for any other tag.
+std::optional<AccountCaller> accountCaller(const QString& callerTag);
 
 // The caller tags under which the window that opened the account master takes a newly saved
 // account back (a party box, a payment-mode box, a voucher grid's account cell). Compared
@@ -14,6 +23,6 @@ bool takesAccountBack(const QString& callerTag);
 // The globals the taking window's party box reads, set as its tag wants them: the picked name
 // and, for the order and sale windows, the mark that their list was shown. The account itself
 // goes to the taker through its hand-back.
-void setHandBackGlobals(const QString& callerTag, const Account& account);
+void setHandBackGlobals(AccountCaller caller, const Account& account);
 
 }  // namespace lekha::masters

@@ -24,15 +24,12 @@ struct Scope {
     SearchScope scope;
     const char* caption;
     const dialogs::PickSource* source;
-    QString shell::Globals::*handOver;
     const char* master;
 };
 
 const Scope kScopes[] = {
-    {SearchScope::Account, "SELECT ACCOUNT TO MODIFY", &dialogs::kAccountPick,
-     &shell::Globals::EDIT_ACCOUNT_NAME, "FRMACN"},
-    {SearchScope::Product, "SELECT PRODUCT TO MODIFY", &dialogs::kProductPick, &shell::Globals::PICKED_NAME,
-     "FRMSC"},
+    {SearchScope::Account, "SELECT ACCOUNT TO MODIFY", &dialogs::kAccountPick, "FRMACN"},
+    {SearchScope::Product, "SELECT PRODUCT TO MODIFY", &dialogs::kProductPick, "FRMSC"},
 };
 
 const Scope* scopeOf(std::optional<SearchScope> scope)
@@ -136,8 +133,9 @@ void ModifySearchWindow::pickHighlighted()
     if (!name)
         return;  // nothing found: nothing changes
     m_pick->take(*name);
-    G().*scope->handOver = *name;
-    WindowOpeners::openOrSay(QString::fromLatin1(scope->master));
+    Opening opening;
+    opening.name = *name;
+    WindowOpeners::openOrSay(QString::fromLatin1(scope->master), opening);
 }
 
 void ModifySearchWindow::quit()

@@ -74,10 +74,10 @@ void AccountMasterWindow::save()
 
 void AccountMasterWindow::handBack(const masters::Account& saved)
 {
-    auto& g = G();
     auto* taker = dynamic_cast<AccountTaker*>(m_taker.data());
-    if (taker && masters::takesAccountBack(g.CALLER_FORM)) {
-        masters::setHandBackGlobals(g.CALLER_FORM, saved);
+    const auto caller = m_caller ? m_caller : masters::accountCaller(G().CALLER_FORM);
+    if (taker && caller) {
+        masters::setHandBackGlobals(*caller, saved);
         taker->takeAccount(saved);
         close();
         return;

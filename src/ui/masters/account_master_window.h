@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/masters/account_entry.h"
+#include "engine/masters/account_hand_back.h"
 #include "ui/masters/master_hand_back.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 class QFocusEvent;
 class QGroupBox;
@@ -33,8 +35,11 @@ public:
     // Shows the one window on the account of that name (none: a new account), or brings the
     // open one forward without reloading it.
     static AccountMasterWindow* open(const QString& accountName = {});
-    // The same for a window that wants the saved account back (F3 in its box). The caller sets
-    // CALLER_FORM (and LIST_CALLER) first, as the tags say what the taker receives.
+    // The same for a window that wants the saved account back (F3 in its box): `caller` says
+    // what its boxes take.
+    static AccountMasterWindow* openFor(AccountTaker* taker, QWidget* takerWindow,
+                                        masters::AccountCaller caller);
+    // The same for a window that names itself by CALLER_FORM, read at the save.
     static AccountMasterWindow* openFor(AccountTaker* taker, QWidget* takerWindow);
     // The district master that F3 opened hands a new district back to the list's end.
     QWidget* handBackWindow() override { return this; }
@@ -135,6 +140,7 @@ private:
     QString m_primaryGroup;
     QString m_entryMark = QStringLiteral(" ");
     QPointer<QWidget> m_taker;
+    std::optional<masters::AccountCaller> m_caller;  // none: CALLER_FORM says at the save
     QString m_drCrKey;  // the side the Dr/Cr box shows: its group's or the one typed
     // The group box's list was shown by its first Enter or by typing: the next Enter takes.
     bool m_groupListOpen = false;

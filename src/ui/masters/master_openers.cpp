@@ -8,8 +8,6 @@
 #include "ui/masters/product_list_window.h"
 #include "ui/masters/product_master_window.h"
 
-#include <utility>
-
 namespace lekha::ui {
 
 namespace {
@@ -38,23 +36,19 @@ OpenerRows masterOpeners()
                        G().UNIT_ADD_MODE = true;
                    }),
         codeMaster("FRMFNA", CodeMaster::ProductGroup),
-        codeMaster("FRMSUBA", CodeMaster::BillSundry,
-                   [](const Opening&) { G().CALLER_FORM = QStringLiteral("SUNDRY"); }),
+        codeMaster("FRMSUBA", CodeMaster::BillSundry),
         codeMaster("FRMWTM", CodeMaster::District),
         codeMaster("FRMWR", CodeMaster::State),
-        // The modify search still hands its account over in the global; nothing else does.
-        {"FRMACN",
-         [](const Opening&) { AccountMasterWindow::open(std::exchange(G().EDIT_ACCOUNT_NAME, {})); }},
+        {"FRMACN", [](const Opening& o) { AccountMasterWindow::open(o.name); }},
         {"FRMACLISTN", [](const Opening&) { AccountListWindow::open(); }},
         {"FRMPDLIST", [](const Opening&) { ProductListWindow::open(); }},
-        // A command opens the product master empty; the modify search still hands its product
-        // over in the global.
+        // A command opens the product master empty and ends what an earlier F3 waits for: the
+        // next product stays here.
         {"FRMSC",
-         [](const Opening&) { ProductMasterWindow::open(std::exchange(G().PICKED_NAME, {})); },
-         [](const Opening&) {
-             G().PICKED_NAME.clear();
-             G().CALLER_FORM = QStringLiteral("PRODUCT");
-             G().PRODUCT_CALLER = QStringLiteral("PRODUCT");
+         [](const Opening& o) {
+             ProductMasterWindow::open(o.name);
+             if (o.by != OpenedBy::Window)
+                 ProductMasterWindow::openFor(nullptr, nullptr);
          }},
         {"FRMAC_SEARC", [](const Opening& o) { ModifySearchWindow::open(o.search); }},
     };

@@ -72,6 +72,15 @@ ProductMasterWindow* ProductMasterWindow::openFor(ProductTaker* taker, QWidget* 
     // The last window that asked takes the product; one that closed meanwhile takes nothing.
     w->m_taker = taker;
     w->m_takerWindow = taker ? takerWindow : nullptr;
+    w->m_caller.reset();
+    return w;
+}
+
+ProductMasterWindow* ProductMasterWindow::openFor(ProductTaker* taker, QWidget* takerWindow,
+                                                  masters::ProductCallerId caller)
+{
+    ProductMasterWindow* w = openFor(taker, takerWindow);
+    w->m_caller = masters::productCaller(caller);
     return w;
 }
 
@@ -440,7 +449,7 @@ void ProductMasterWindow::save()
 void ProductMasterWindow::handBack(const QString& name)
 {
     auto& g = G();
-    const auto caller = masters::productCaller(g.PRODUCT_CALLER, g.CALLER_FORM);
+    const auto caller = m_caller ? m_caller : masters::productCaller(g.PRODUCT_CALLER, g.CALLER_FORM);
     ProductTaker* taker = m_takerWindow ? m_taker : nullptr;
     if (caller && taker) {
         if (caller->activeFlag)

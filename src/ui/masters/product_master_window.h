@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/masters/product.h"
+#include "engine/masters/product_figures.h"
 #include "ui/masters/master_hand_back.h"
 #include "ui/masters/search_dialog.h"
 
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 class QFocusEvent;
 class QGroupBox;
@@ -35,9 +37,12 @@ public:
     // Shows the one window on the product of that name (none: a new product), or brings the
     // open one forward as it is.
     static ProductMasterWindow* open(const QString& productName = {});
-    // F3 of an entry window, which sets CALLER_FORM and PRODUCT_CALLER first and then calls
-    // CLEAR_FIELDS and BILLGEON: the product saved next goes back to `taker`, while
-    // `takerWindow` is open.
+    // F3 of an entry window, which then calls CLEAR_FIELDS and BILLGEON: the product saved
+    // next goes back to `taker`, while `takerWindow` is open, as `caller`'s row says.
+    static ProductMasterWindow* openFor(ProductTaker* taker, QWidget* takerWindow,
+                                        masters::ProductCallerId caller);
+    // The same for a window that names itself by CALLER_FORM and PRODUCT_CALLER, read at the
+    // save.
     static ProductMasterWindow* openFor(ProductTaker* taker, QWidget* takerWindow);
     static ProductMasterWindow* find();
 
@@ -161,6 +166,7 @@ private:
     QString m_loadedName;
     bool m_unitListShown = false;  // the main unit's list has been shown by a first Enter
     ProductTaker* m_taker = nullptr;
+    std::optional<masters::ProductCaller> m_caller;  // none: the tags say at the save
     QPointer<QWidget> m_takerWindow;
     bool m_closing = false;
 };

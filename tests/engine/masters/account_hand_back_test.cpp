@@ -48,8 +48,8 @@ TEST(AccountHandBack, EachCallerGetsTheValuesItsWindowReads)
     };
     for (const Case& c : cases) {
         G().reset();
-        EXPECT_TRUE(takesAccountBack(c.tag)) << c.tag;
-        setHandBackGlobals(c.tag, newParty());
+        ASSERT_TRUE(takesAccountBack(c.tag)) << c.tag;
+        setHandBackGlobals(*accountCaller(c.tag), newParty());
         EXPECT_EQ(G().PICK_TEXT, c.pickText) << c.tag;
         EXPECT_EQ(G().PICK_LIST_OPEN, c.listOpen) << c.tag;
     }

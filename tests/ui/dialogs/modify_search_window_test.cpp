@@ -82,8 +82,7 @@ TEST(ModifySearch, PartOfAnAccountNameOpensTheAccountMasterWithThatAccount)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    QString loaded;
-    FakeWindow master("FRMACN", [&] { loaded = G().EDIT_ACCOUNT_NAME; });
+    FakeWindow master("FRMACN");
     Search s(SearchScope::Account);
     EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT ACCOUNT TO MODIFY");
     EXPECT_TRUE(s.list()->isVisible());
@@ -97,7 +96,7 @@ TEST(ModifySearch, PartOfAnAccountNameOpensTheAccountMasterWithThatAccount)
     EXPECT_EQ(s.highlighted(), "Sharma Traders");
     press(Qt::Key_Return);
     EXPECT_EQ(master.opened, 1);
-    EXPECT_EQ(loaded, "Sharma Traders");
+    EXPECT_EQ(master.last.name, "Sharma Traders");
     EXPECT_EQ(s.box()->text(), "Sharma Traders");
     EXPECT_FALSE(s.list()->isVisible());
     EXPECT_TRUE(s.w->isVisible()) << "the search stays open behind the master";
@@ -107,8 +106,7 @@ TEST(ModifySearch, PartOfAProductCodeOpensTheProductMasterUnderTheProductsName)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    QString loaded;
-    FakeWindow master("FRMSC", [&] { loaded = G().PICKED_NAME; });
+    FakeWindow master("FRMSC");
     Search s(SearchScope::Product);
     EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT PRODUCT TO MODIFY");
     EXPECT_EQ(s.w->pick()->items(),
@@ -118,7 +116,7 @@ TEST(ModifySearch, PartOfAProductCodeOpensTheProductMasterUnderTheProductsName)
     type("5");
     EXPECT_EQ(s.highlighted(), "TP-150");
     press(Qt::Key_Return);
-    EXPECT_EQ(loaded, "Toothpaste 150g");
+    EXPECT_EQ(master.last.name, "Toothpaste 150g");
     EXPECT_EQ(s.box()->text(), "Toothpaste 150g") << "the name, not the code";
 }
 
@@ -132,7 +130,7 @@ TEST(ModifySearch, EnterInTheListOnACodeEntryOpensThatProduct)
     s.w->pick()->highlight(0);
     press(Qt::Key_Return);
     EXPECT_EQ(master.opened, 1);
-    EXPECT_EQ(G().PICKED_NAME, "Soap 100g");
+    EXPECT_EQ(master.last.name, "Soap 100g");
 }
 
 TEST(ModifySearch, DownPicksTheSecondEntryEvenWithTheListHidden)
@@ -147,7 +145,7 @@ TEST(ModifySearch, DownPicksTheSecondEntryEvenWithTheListHidden)
     EXPECT_EQ(s.highlighted(), "Cash");
     EXPECT_EQ(focused(), s.box());
     press(Qt::Key_Return);
-    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "Cash");
+    EXPECT_EQ(master.last.name, "Cash");
 }
 
 TEST(ModifySearch, TheFirstEnterInAnEmptyBoxOpensTheListAndTheSecondPicks)
@@ -165,7 +163,7 @@ TEST(ModifySearch, TheFirstEnterInAnEmptyBoxOpensTheListAndTheSecondPicks)
     EXPECT_EQ(master.opened, 0);
     press(Qt::Key_Return);
     EXPECT_EQ(master.opened, 1);
-    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "Bank of Baroda");
+    EXPECT_EQ(master.last.name, "Bank of Baroda");
 }
 
 TEST(ModifySearch, ATypedFullAccountNameIsFoundWhenTheHighlightedOneIsGone)
@@ -188,7 +186,7 @@ TEST(ModifySearch, ATypedFullAccountNameIsFoundWhenTheHighlightedOneIsGone)
     s.w->pick()->highlight(s.w->pick()->items().indexOf("Sharma Traders"));
     press(Qt::Key_Return);
     EXPECT_EQ(master.opened, 1) << "the typed name is looked up second";
-    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "cash");
+    EXPECT_EQ(master.last.name, "cash");
 }
 
 TEST(ModifySearch, AnEmptyTableRefusesEveryCharacterAndPicksNothing)

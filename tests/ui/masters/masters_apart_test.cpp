@@ -1,9 +1,12 @@
 // Masters open side by side: what one master's boxes remember is that master's own, so using
 // one leaves the boxes and lists of the other as they were.
+#include "engine/shell/globals.h"
 #include "master_window_fixture.h"
 #include "ui/masters/account_master_window.h"
+#include "ui/masters/account_taker.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_master_window.h"
+#include "ui/masters/product_taker.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QListWidget>
@@ -41,6 +44,19 @@ protected:
         ASSERT_EQ(focusName(), QString::fromLatin1(b.box));
         ASSERT_TRUE(box(b.box)->text().isEmpty());
     }
+};
+
+// Entry windows that opened a master with F3 and wait for what it saves.
+struct WaitingWindow : QWidget, ProductTaker, AccountTaker {
+    QStringList products;
+    bool hidFrame = false;
+    QStringList accounts;
+    void takeProduct(const QString& name, bool hideProductFrame) override
+    {
+        products << name;
+        hidFrame = hideProductFrame;
+    }
+    void takeAccount(const masters::Account& a) override { accounts << a.NAME; }
 };
 
 }  // namespace
@@ -94,4 +110,37 @@ TEST_F(MastersApart, ACodeMasterHandsBackToTheMasterThatOpenedItWhateverAnotherO
     window = product;
     EXPECT_EQ(box("TXTUN")->text(), "DOZ");
     EXPECT_EQ(box("TXTAUN")->text(), "DOZ");
+}
+
+// A master opened by an entry window's F3 hands back as that window asked, whatever caller
+// tags another window stores before the save.
+TEST_F(MastersApart, AnF3MasterHandsBackAsItsWindowAskedWhateverTagsAreStoredSince)
+{
+    file.exec("INSERT INTO \"4FCAT\" (FC_NO, FC_NAME) VALUES (1, 'Sunrise')");
+    WaitingWindow sale;
+    auto* product =
+        ProductMasterWindow::openFor(&sale, &sale, masters::ProductCallerId::Sale);
+    product->CLEAR_FIELDS();
+    product->BILLGEON();
+    activate(product);
+    G().PRODUCT_CALLER = "PRODUCT";  // another window's tags, which no window takes back
+    G().CALLER_FORM = "PRODUCT";
+    type("Rusk");
+    box("TXTUN")->setFocus();
+    keys("p\nN\ns\nr\n");
+    click("Command1");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
+    EXPECT_EQ(sale.products, QStringList({"Rusk"}));
+    EXPECT_TRUE(sale.hidFrame) << "the sale window hides its product frame";
+
+    WaitingWindow receipt;
+    activate(AccountMasterWindow::openFor(&receipt, &receipt, masters::AccountCaller::Receipt));
+    G().CALLER_FORM = "FRMST_J_LIST";
+    type("HDFC Bank");
+    enters(2);
+    type("ban");
+    enter();
+    click("Command1");
+    EXPECT_EQ(receipt.accounts, QStringList({"HDFC Bank"}));
+    EXPECT_FALSE(window->isVisible());
 }

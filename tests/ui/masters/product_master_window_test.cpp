@@ -406,6 +406,20 @@ TEST_F(ProductMaster, ANewProductGoesBackToTheEntryWindowThatAskedForIt)
     EXPECT_EQ(ProductMasterWindow::find(), nullptr) << "the master closes after the hand-back";
 }
 
+TEST_F(ProductMaster, BroughtForwardByTheMenuTheMasterNoLongerHandsBack)
+{
+    SaleItemBox sale;
+    master = ProductMasterWindow::openFor(&sale, &sale, masters::ProductCallerId::Sale);
+    ASSERT_EQ(runCommand("PDA"), CommandResult::Opened);
+    EXPECT_EQ(ProductMasterWindow::find(), master);
+    activate(master);
+    retypeIn("TXTNAME", "Rusk");
+    fillPicks();
+    press("Command1");
+    EXPECT_TRUE(sale.taken.isEmpty());
+    EXPECT_TRUE(master->isVisible()) << "it stays for the next product";
+}
+
 TEST_F(ProductMaster, WithTheAskingWindowClosedTheMasterStaysForTheNextProduct)
 {
     auto* sale = new SaleItemBox;
