@@ -449,7 +449,8 @@ void ProductMasterWindow::save()
 void ProductMasterWindow::handBack(const QString& name)
 {
     auto& g = G();
-    const auto caller = m_caller ? m_caller : masters::productCaller(g.PRODUCT_CALLER, g.CALLER_FORM);
+    const auto caller =
+        m_caller ? m_caller : masters::productCaller(g.PRODUCT_CALLER, g.CALLER_FORM);
     ProductTaker* taker = m_takerWindow ? m_taker : nullptr;
     if (caller && taker) {
         if (caller->activeFlag)

@@ -230,8 +230,8 @@ TEST(DistrictHandBack, ADistrictSavedForTheAccountMasterGoesIntoItsList)
     file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
     ui::ScriptedMessagesScope messages;
     CallerStandIn account;
-    CodeMasterWindow* master = CodeMasterWindow::open(CodeMaster::District, &account,
-                                                      ui::CodeMasterCaller::AccountMaster);
+    CodeMasterWindow* master =
+        CodeMasterWindow::open(CodeMaster::District, &account, ui::CodeMasterCaller::AccountMaster);
     ASSERT_TRUE(activate(master));
     master->nameBox()->setFocus();
     type("Udupi");

@@ -77,7 +77,8 @@ TEST_F(MastersApart, AListShownInOneMasterLeavesTheOthersFirstEnterShowingItsOwn
         openAt(second);
         enter();
         EXPECT_TRUE(list(second.list)->isVisible());
-        EXPECT_EQ(focusName(), QString::fromLatin1(second.box)) << "nothing is taken at the first Enter";
+        EXPECT_EQ(focusName(), QString::fromLatin1(second.box))
+            << "nothing is taken at the first Enter";
         EXPECT_TRUE(box(second.box)->text().isEmpty());
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -118,8 +119,7 @@ TEST_F(MastersApart, AnF3MasterHandsBackAsItsWindowAskedWhateverTagsAreStoredSin
 {
     file.exec("INSERT INTO \"4FCAT\" (FC_NO, FC_NAME) VALUES (1, 'Sunrise')");
     WaitingWindow sale;
-    auto* product =
-        ProductMasterWindow::openFor(&sale, &sale, masters::ProductCallerId::Sale);
+    auto* product = ProductMasterWindow::openFor(&sale, &sale, masters::ProductCallerId::Sale);
     product->CLEAR_FIELDS();
     product->BILLGEON();
     activate(product);
