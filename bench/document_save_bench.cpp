@@ -190,14 +190,14 @@ public:
           m_ownPostings(ownPostings),
           m_lines(db::yt(QString::fromLatin1(kind.lineTable))),
           m_header(db::yt(QString::fromLatin1(kind.headerTable))),
-          m_etype(kind.ETYPE)
+          m_etype(kind.postings.ETYPE)
     {
         m_deletes = {QStringLiteral("DELETE FROM %1 WHERE BILL_NO = %2").arg(m_lines).arg(number),
                      QStringLiteral("DELETE FROM %1 WHERE BILL_NO = %2").arg(m_header).arg(number),
                      QStringLiteral("DELETE FROM %1 WHERE %2 = %3 AND ETYPE = '%4'")
-                         .arg(db::yt("LEDGER"), QString::fromLatin1(kind.ledgerKeyColumn))
+                         .arg(db::yt("LEDGER"), QString::fromLatin1(kind.postings.ledgerKeyColumn))
                          .arg(number)
-                         .arg(QString::fromLatin1(kind.ETYPE))};
+                         .arg(QString::fromLatin1(kind.postings.ETYPE))};
     }
 
     void write()
@@ -213,14 +213,14 @@ public:
         sqlite3_stmt* line = m_raw.prepare(
             QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(m_lines, Raw::marks(lineColumns)));
         // A kind without a free column (the stock journal) sets its quantity column only.
-        const QString free = m_kind.batchStock.freeQuantity
+        const QString free = m_kind.stock.batch.freeQuantity
                                  ? QStringLiteral(", %1 = 0")
-                                       .arg(QString::fromLatin1(m_kind.batchStock.freeQuantity))
+                                       .arg(QString::fromLatin1(m_kind.stock.batch.freeQuantity))
                                  : QString();
         sqlite3_stmt* stock = m_raw.prepare(
             QStringLiteral("UPDATE %1 SET %2 = ?%3, STOCK = OP_BAL - ? "
                            "WHERE SG_NAME = ? AND BATCH = 'B1'")
-                .arg(db::yt("SCHEEMS"), QString::fromLatin1(m_kind.batchStock.quantity), free));
+                .arg(db::yt("SCHEEMS"), QString::fromLatin1(m_kind.stock.batch.quantity), free));
         for (int i = 0; i < kLines; ++i) {
             const QByteArray item = QStringLiteral("Product %1").arg(i).toUtf8();
             sqlite3_bind_int(line, 1, m_number);
@@ -268,7 +268,7 @@ private:
         const char* const keys[] = {"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no",
                                     "RV_NO",   "JV_NO",    "CRV_NO",    "DRv_no"};
         for (int k = 0; k < 9; ++k)
-            if (qstricmp(keys[k], kind.ledgerKeyColumn) == 0)
+            if (qstricmp(keys[k], kind.postings.ledgerKeyColumn) == 0)
                 return k + 1;
         return 1;
     }

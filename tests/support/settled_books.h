@@ -29,7 +29,7 @@ inline constexpr const char* kSupplier = "Gupta Traders";
 // The party of a kind: the customer on the sale side, the supplier on the purchase side.
 inline QString partyOf(const entry::DocKind& kind)
 {
-    return QString::fromLatin1(kind.tradeDebited ? kSupplier : kCustomer);
+    return QString::fromLatin1(kind.postings.tradeDebited ? kSupplier : kCustomer);
 }
 
 inline QString saleTypeOf(const entry::DocKind& kind)
@@ -106,14 +106,15 @@ struct SettledBooks : SaleBooks {
     vouchers::StoreResult settle(const entry::DocKind& kind, qint64 number,
                                  std::vector<std::pair<qint64, double>> bills)
     {
-        return kind.tradeDebited ? pay(number, std::move(bills)) : receive(number, std::move(bills));
+        return kind.postings.tradeDebited ? pay(number, std::move(bills))
+                                          : receive(number, std::move(bills));
     }
 
     // Deletes a voucher of `settle` with the right its kind asks for.
     vouchers::StoreResult unsettle(const entry::DocKind& kind, qint64 number)
     {
-        const auto id = kind.tradeDebited ? vouchers::VoucherKindId::Payment
-                                          : vouchers::VoucherKindId::Receipt;
+        const auto id = kind.postings.tradeDebited ? vouchers::VoucherKindId::Payment
+                                                   : vouchers::VoucherKindId::Receipt;
         vouchers::VoucherStore store(id);
         return store.remove(number, QString::fromLatin1(store.kind().deleteType));
     }

@@ -157,7 +157,7 @@ struct TypedBooks : SettledBooks {
         fillPartyDetails(d.party);
         d.header.partyBill = QStringLiteral("R-17");
         d.sundries = {freight(10)};
-        if (kind.paymentGrid)
+        if (kind.payment.grid)
             d.payments = {{QStringLiteral("CASH"), 100, QStringLiteral("Cash in Hands")},
                           {QString::fromLatin1(kBank), 50, QStringLiteral("Bank Accounts")}};
         else

@@ -19,28 +19,11 @@
 namespace lekha::dialogs {
 
 using entry::DocKind;
-using entry::DocKindId;
 using entry::Line;
 
-bool shell::Globals::*activeFlag(DocKindId id)
+bool shell::Globals::*activeFlag(const DocKind& kind)
 {
-    switch (id) {
-        case DocKindId::Sale:
-            return &shell::Globals::ACTIVE_SALE;
-        case DocKindId::Purchase:
-            return &shell::Globals::ACTIVE_PURCHASE;
-        case DocKindId::SalesReturn:
-            return &shell::Globals::ACTIVE_SALE_RETURN;
-        case DocKindId::PurchaseReturn:
-            return &shell::Globals::ACTIVE_PURCHASE_RETURN;
-        case DocKindId::StockIn:
-            return &shell::Globals::ACTIVE_STOCK_JOURNAL;
-        case DocKindId::StockOut:
-            return &shell::Globals::ACTIVE_STOCK_JOURNAL_OUT;
-        case DocKindId::TableBill:
-            break;  // its window opens no line dialog
-    }
-    return &shell::Globals::ACTIVE_SALE;
+    return kind.handOver.activeFlag ? kind.handOver.activeFlag : &shell::Globals::ACTIVE_SALE;
 }
 
 namespace {
@@ -56,10 +39,8 @@ QString maskedWithZero(double value)
 
 QString callerTag(const DocKind& kind)
 {
-    // The sale window's hand-over has always named itself so; the dialogs know their caller
-    // by what they are given, the tag is for the windows that read it.
-    return kind.id == DocKindId::Sale ? QStringLiteral("FRMSNKOTO")
-                                      : QString::fromLatin1(kind.windowName);
+    return QString::fromLatin1(kind.handOver.callerTag ? kind.handOver.callerTag
+                                                       : kind.texts.windowName);
 }
 
 double boxNumber(const QString& text)
@@ -90,9 +71,11 @@ QString mainUnitPriceText(const Line& line, double price, double factor)
 HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
 {
     auto& g = G();
-    for (DocKindId id : {DocKindId::Sale, DocKindId::Purchase, DocKindId::SalesReturn,
-                         DocKindId::PurchaseReturn, DocKindId::StockIn, DocKindId::StockOut})
-        g.*activeFlag(id) = id == kind.id;
+    for (bool shell::Globals::*flag :
+         {&shell::Globals::ACTIVE_SALE, &shell::Globals::ACTIVE_PURCHASE,
+          &shell::Globals::ACTIVE_SALE_RETURN, &shell::Globals::ACTIVE_PURCHASE_RETURN,
+          &shell::Globals::ACTIVE_STOCK_JOURNAL, &shell::Globals::ACTIVE_STOCK_JOURNAL_OUT})
+        g.*flag = flag == kind.handOver.activeFlag;
     g.CALLER_FORM = callerTag(kind);
     g.LINE_RS_ROW = gridRow - 1;
     g.CURRENT_ITEM = line.ITEM;
@@ -101,7 +84,7 @@ HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
     // Units compare as stored, blanks and all; on the purchase a unit the product never had
     // is no match for the other.
     const bool missingUnit =
-        kind.id == DocKindId::Purchase && (line.UNIT_2ND.isNull() || line.IST_UNIT.isNull());
+        kind.handOver.missingUnitDiffers && (line.UNIT_2ND.isNull() || line.IST_UNIT.isNull());
     h.twoUnits = missingUnit || line.UNIT_2ND != line.IST_UNIT;
     g.BATCH_FROM_SALE = g.LINE_ALT_UNIT = h.twoUnits;
     // A line of two units leaves the price dialog its caption: its unit is named by the
@@ -110,8 +93,7 @@ HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
         h.priceCaption = QStringLiteral("Price/ ") + line.IST_UNIT;
     h.TXTPRICE = money::plainText(line.BFD_RATE);
     h.TXTDIS = money::plainText(line.SDISP);
-    const bool journal = kind.id == DocKindId::StockIn || kind.id == DocKindId::StockOut;
-    if (!journal) {
+    if (kind.handOver.schemeHanded) {
         h.TXT_SCH1 = money::plainText(line.DEALS);
         h.TXT_SCH2 = money::plainText(line.DQTY);
     }
@@ -121,7 +103,7 @@ HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
     h.LBL1 = QStringLiteral("No Of ") + line.UNIT_2ND + QStringLiteral(" per ") + line.IST_UNIT;
     h.LBL2 = QStringLiteral("Qty. in  ") + line.UNIT_2ND;
     const std::optional<QString> shownQuantity =
-        kind.handOverQuantityAsShown ? entry::cellAmountText(line.QTY) : std::nullopt;
+        kind.handOver.quantityAsShown ? entry::cellAmountText(line.QTY) : std::nullopt;
     h.LBL3 = QStringLiteral("Qty. in ") + line.IST_UNIT + QStringLiteral(" = ") +
              shownQuantity.value_or(money::plainText(line.QTY));
     h.LBL4 = QStringLiteral("Price/ ") + line.UNIT_2ND;
@@ -261,7 +243,7 @@ bool takeOnlyBatch(QSqlDatabase& db, Line& line)
 
 bool batchToPick(QSqlDatabase& db, const entry::DocKind& kind, Line& line)
 {
-    if (kind.createsBatchRows || !kind.batchStock.quantity || line.isEmpty() ||
+    if (kind.stock.createsBatchRows || !kind.stock.batch.quantity || line.isEmpty() ||
         takeOnlyBatch(db, line))
         return false;
     return batchesInStock(db, format::trimBlanks(line.ITEM)).size() > 1;

@@ -19,18 +19,19 @@ namespace lekha::entry {
 // the kind's.
 struct EditMode {
     const DocKind& kind;
-    const char* windowName;       // objectName and CALLER_FORM tag: "FRMPURN"
-    const char* caption;          // "PURCHASE"
-    const char* saveQuestion;     // "SAVE PURCHASE INVOICE"
-    const char* printQuestion;    // "PRINT INVOICE"
-    const char* notFoundMessage;  // "PURCHASE BILL_NO NOT FOUND  "
-    const char* F3caller;         // the caller tag the masters opened with F3 see
-    const char* productNotFound;  // Enter in the product list on an entry no longer a product
+    const char* windowName = nullptr;    // objectName and CALLER_FORM tag: "FRMPURN"
+    const char* caption = nullptr;       // "PURCHASE"
+    const char* saveQuestion = nullptr;  // "SAVE PURCHASE INVOICE"
+    const char* printQuestion = "PRINT INVOICE";
+    const char* notFoundMessage = nullptr;  // "PURCHASE BILL_NO NOT FOUND  "
+    const char* F3caller = nullptr;         // the caller tag the masters opened with F3 see
+    // Enter in the product list on an entry no longer a product.
+    const char* productNotFound = "OTHER CHARGES NOT FOUND";
     // The same from the cell editor, and from its first Enter while empty since the grid was
     // cleared.
     const char* typedNotFound = "OTHER CHARGES NOT FOUND";
     const char* firstEntryNotFound = "OTHER CHARGES NOT FOUND HEAR";
-    const char* heading;                          // the invoice's heading: "PURCHASE INVOICE"
+    const char* heading = nullptr;                // the invoice's heading: "PURCHASE INVOICE"
     const char* chequeCaption = "PARTY BILL NO";  // beside TXTCHQDD
     // The "BANK" box TXTBANK is shown and its text saved as the bill's DBANK; else the box is
     // hidden and a recalled bank stays as it was stored.

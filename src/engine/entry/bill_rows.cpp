@@ -69,9 +69,11 @@ void typeSundryCell(Document& doc, int row, int col, const QString& text)
     }
 }
 
-void deleteSundry(Document& doc, int row)
+void deleteSundry(Document& doc, int row, bool movesTexts)
 {
     closeGap(doc.sundries, row - 1);
+    if (movesTexts)
+        return;
     for (std::size_t i = std::size_t(std::max(row - 1, 0)); i < doc.sundries.size(); ++i) {
         SundryRow& moved = doc.sundries[i];
         if (moved.isEmpty())
@@ -81,14 +83,12 @@ void deleteSundry(Document& doc, int row)
     }
 }
 
-SundryCells sundryCells(const SundryRow& row, bool asWritten)
+SundryCells sundryCells(const SundryRow& row)
 {
     if (row.isEmpty())
         return {};
     const QString rate = row.sun_per > 0 ? money::plainText(row.sun_per) : QString();
     const QString amount = cellAmountText(row.sun_amt).value_or(money::plainText(row.sun_amt));
-    if (!asWritten)
-        return {rate, amount};
     // A rate above 0 works the amount out afresh, so it always shows in amount text.
     return {row.shownPer.textFor(row.sun_per, rate),
             row.sun_per > 0 ? amount : row.shownAmt.textFor(row.sun_amt, amount)};

@@ -26,18 +26,18 @@ void typeSundryRate(Document& doc, int row, const QString& text);
 double sundryAmount(const QString& cellText);
 // A text typed into the mark (column 3) or amount (column 4) cell; the amount by sundryAmount.
 void typeSundryCell(Document& doc, int row, int col, const QString& text);
-// The row taken out, the named rows below it up to the first empty one moving up, their rate
-// and amount cells in plain number text.
-void deleteSundry(Document& doc, int row);
+// The row taken out, the named rows below it up to the first empty one moving up: with their
+// cells' texts as they stood where `movesTexts`, else their rate and amount cells in plain
+// number text (an empty rate 0).
+void deleteSundry(Document& doc, int row, bool movesTexts);
 // The rate and amount cells of a sundry row as the grid shows them, and so as the row is
 // stored and printed: the rate as typed or as its plain number (empty without one); the amount
 // of a percentage row in amount text, any other as typed, as the master gives it or as moved.
+// The net counts the amount its cell shows (sundryAmount), and the recall reads it back so.
 struct SundryCells {
     QString rate, amount;
 };
-// `asWritten` false (a kind without DocKind::sundryCellsAsWritten): the rate plain and the
-// amount in amount text, whatever wrote them.
-SundryCells sundryCells(const SundryRow& row, bool asWritten = true);
+SundryCells sundryCells(const SundryRow& row);
 
 void takePaymentAccount(Document& doc, int row, const PaymentAccount& account);
 // The amount typed for a payment row: a decimal number, blanks around it and grouping

@@ -16,7 +16,7 @@ std::optional<QString> billSmsText(const Document& doc, const QString& company, 
                        : QStringLiteral("Hi ") + format::trimBlanks(name) +
                              QStringLiteral(" thanks for choosing ") + company;
     if (D_SMS_PROD > 0) {
-        text += QString::fromLatin1(kind.smsNumberWords) + QString::number(doc.header.number) +
+        text += QString::fromLatin1(kind.texts.smsNumberWords) + QString::number(doc.header.number) +
                 QStringLiteral(", Product :- ");
         // Every line after the first grid row starts with its comma, also after a first line
         // of no quantity, which adds nothing itself.
@@ -26,7 +26,7 @@ std::optional<QString> billSmsText(const Document& doc, const QString& company, 
                 text += (i > 0 ? QStringLiteral(",") : QString()) + l.ITEM + u'-' +
                         money::plainText(l.QTY);
         }
-        text += QString::fromLatin1(kind.smsTotalWords) + money::plainText(doc.totals.NETTOT) +
+        text += QString::fromLatin1(kind.texts.smsTotalWords) + money::plainText(doc.totals.NETTOT) +
                 QStringLiteral("/=");
     }
     return text;

@@ -238,11 +238,11 @@ bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc
     // only the row of a stock item that has none (lineWithoutBatch refused the others).
     std::optional<Batches> made =
         storedBatches(db, kind, doc.header.number, error, /*missingOnly=*/true);
-    const bool ok = made &&
-                    (kind.createsBatchRows
-                         ? makeRows(db, kind, doc, error)
-                         : makeStockItemRows(db, kind, doc.header.number, error)) &&
-                    years::updateBatchStocks(db, *made, std::vector(years::kAllStockLines), error);
+    const bool ok =
+        made &&
+        (kind.stock.createsBatchRows ? makeRows(db, kind, doc, error)
+                                     : makeStockItemRows(db, kind, doc.header.number, error)) &&
+        years::updateBatchStocks(db, *made, std::vector(years::kAllStockLines), error);
     if (ok && created)
         *created = std::move(*made);
     return ok;

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "engine/books/bills.h"
 #include "engine/entry/bill_notes.h"
+#include "engine/entry/item_grid_layout.h"
 
 #include <QString>
 
+#include <optional>
 #include <span>
 
 class QSqlDatabase;
+
+namespace lekha::shell {
+struct Globals;
+}
 
 namespace lekha::entry {
 
@@ -20,9 +27,8 @@ struct Document;
 // discount as the purchase: the RATE cell is the rate after discount and AMOUNT is QTY times it.
 enum class PricingSide { Sale, Purchase, SaleNetLines };
 
-// The kinds of document the one entry design serves. A kind is a row of values (DocKind),
-// never a subclass; the purchase, both returns and the two stock journals add their rows
-// with their windows (see kSaleKind in doc_kind_sale.cpp for the shape of one).
+// The kinds of document the one entry design serves. The id only names a kind: everything a
+// kind does differently is a value of its row (DocKind).
 enum class DocKindId { Sale, Purchase, SalesReturn, PurchaseReturn, StockIn, StockOut, TableBill };
 
 // How a kind's number box reads its text. Under each, a number with a fraction ("12.5") is a
@@ -37,152 +43,244 @@ enum class NumberBoxReading {
 // The batch-stock columns of SCHEEMS that a kind's lines move: the quantity and the free
 // quantity of each saved line are counted there by the stock formula.
 struct BatchStockColumns {
-    const char* quantity;      // "SALE", "PUR", "SALE_RET", "PUR_RET", ...
-    const char* freeQuantity;  // "SALE_FREE", ...; nullptr when the kind has none
+    const char* quantity = nullptr;      // "SALE", "PUR", "SALE_RET", "PUR_RET", ...; nullptr: none
+    const char* freeQuantity = nullptr;  // "SALE_FREE", ...; nullptr when the kind has none
 };
 
-// What differs between the document kinds. Every text is the system's own, used exactly.
-struct DocKind {
-    DocKindId id;
+// How the kind's lines move the batch stock.
+struct KindStock {
+    BatchStockColumns batch = {};
+    // A line whose batch has no SCHEEMS row makes one (else only existing rows are counted),
+    // and each saved line gives its batch row its prices, expiry and packing.
+    bool createsBatchRows = false;
+};
 
-    // tables (year-prefixed base names) and keys
-    const char* lineTable;        // "SALES"
-    const char* headerTable;      // "DSALE": the line table's name with a D in front
-    const char* sundryTable;      // "SUND"
-    const char* infoTable;        // "BILL_INFO"; nullptr when the kind has no extra header lines
-    NotesTable notes;             // DNOTE_SALE and its date column
-    const char* numberColumn;     // "BILL_NO": the document number in its own tables
-    const char* ledgerKeyColumn;  // "BILL_NO": the LEDGER column that carries the number
-    const char* ETYPE;            // "SALES": with the key column, selects the postings
+// Which way a kind's lines move their serial numbers.
+enum class SerialMove {
+    FromStock,  // takes serials that are in stock (the sale, the purchase return, the stock out)
+    Recorded,   // brings new serials in, a row per serial made by its save
+    // takes back serials another kind took out (the sale's, for the sales return): any serial
+    // not in stock, one the file never saw included, as a unit that came back
+    TakenBack,
+};
+
+struct KindSerials {
+    const char* column = nullptr;      // the SCHEEM_SL column that holds the document's number
+    const char* dateColumn = nullptr;  // and the one that holds its date: "S_DT"
+    // The refusal of a serial another document of the kind holds, followed by its number.
+    const char* heldMessage = nullptr;
+    // The refusal of a serial listed twice; nullptr: the held text with the document's number.
+    const char* twiceMessage = nullptr;
+    // A second SCHEEM_SL column whose document keeps the serial from this kind (the sale's,
+    // for a kind that takes serials out beside it), refused with the held text; nullptr: none.
+    const char* alsoHeldBy = nullptr;
+    SerialMove move = SerialMove::FromStock;
+    bool takeParty = false;  // a serial taken keeps the party's name and address (D_SALE_DES1..4)
+};
+
+// The order in which the tax of the goods is posted.
+enum class TaxPostings {
+    CentralFirst,  // the central tax's row, then the state's
+    StateFirst,    // the state's, then the central one's (the purchase return's order)
+    InTrade,       // no rows of their own: the goods are posted at the net total (a challan)
+};
+
+// The books a kind's save writes.
+struct KindPostings {
+    const char* ledgerKeyColumn = nullptr;  // "BILL_NO": the LEDGER column of the number; nullptr:
+                                            // the kind posts nothing
+    const char* ETYPE = nullptr;            // "SALES": with the key column, selects the postings
     // Other types the books may hold the document's postings under (the bill edit windows'
     // "SALES RETURN", an older file's "SALES RET"): a save or delete removes them with its own.
     std::span<const char* const> alsoPostedAs = {};
-    BatchStockColumns batchStock;
-    // The stored columns of the line, header and sundry tables in their order; the store
-    // writes and reads each by its name (doc_rows.h). Empty for a kind not stored yet.
-    std::span<const char* const> lineColumns;
-    std::span<const char* const> headerColumns;
-    std::span<const char* const> sundryColumns;
-    const char* orderTable;  // "KOT": orders the bill marks billed; nullptr when none
-    // What an order every line of which is billed or cancelled says before " BILL NO IS " and
-    // the bill's number, where the kind words it otherwise; nullptr: kOrderBilled.
-    const char* orderBilledWords = nullptr;
-    const char* serialColumn;      // the SCHEEM_SL column that holds the document's number
-    const char* serialDateColumn;  // and the one that holds its date: "S_DT"
-    // The refusal of a serial another document of the kind holds, followed by its number.
-    const char* serialHeldMessage;
-    // The refusal of a serial listed twice; nullptr: the held text with the document's number.
-    const char* serialTwiceMessage;
-    // A second SCHEEM_SL column whose document keeps the serial from this kind (the sale's,
-    // for a kind that takes serials out beside it), refused with the held text; nullptr: none.
-    const char* serialAlsoHeldBy = nullptr;
-    // The kind whose outward movement this kind takes back in (the sale's S_BILL_NO, for the
-    // sales return): it takes any serial not in stock, one the file never saw included, as a
-    // unit that came back. nullptr: a kind that records new serials (recordsSerials) or takes
-    // serials out of the stock.
-    const char* serialComesBackFrom = nullptr;
-    bool serialsTakeParty;  // a serial taken keeps the party's name and address (D_SALE_DES1..4)
-    // The document brings its serials in (a row per serial, made by its save), rather than
-    // taking serials that are in stock.
-    bool recordsSerials;
-    // A line whose batch has no SCHEEMS row makes one (else only existing rows are counted),
-    // and each saved line gives its batch row its prices, expiry and packing.
-    bool createsBatchRows;
-
-    // rules
-    PricingSide pricing;
-    // A payment above the net total: refused (sale), or accepted with the excess posted to
-    // the party (purchase, both returns).
-    bool acceptsOverPayment;
-    bool paymentGrid;  // up to five payment modes in a grid; else one paid-amount box
     // The goods and their tax are posted as debits (purchase); else as credits (sale). The
     // payments and the party's dues go to the other side.
-    bool tradeDebited;
-    // The goods are posted at the net total, their tax within (a challan); else the tax has
-    // its own rows and the goods take the rest.
-    bool taxInTrade = false;
-    // The state's tax is posted before the central one (the purchase return's order).
-    bool stateTaxFirst = false;
-    const char* paymentRemark;  // VCH_REM of the payment postings: "PAY BILL"; nullptr: none
-    bool deleteRemovesNotes;    // a delete also removes the notes (and information) rows
+    bool tradeDebited = false;
+    TaxPostings tax = TaxPostings::CentralFirst;
+    // VCH_REM of the payment postings: "PAY BILL"; nullptr: none
+    const char* paymentRemark = nullptr;
+    const char* partyGroup = nullptr;    // where the party's dues are posted: "Sundry Debtors"
+    const char* tradeAccount = nullptr;  // the account the goods are posted to: "Sales Account"
+    // The bills that vouchers settle (sale bills by receipts, purchase bills by payments); none:
+    // no voucher settles the kind's documents.
+    std::optional<books::BillBook> settledBy = std::nullopt;
+};
 
-    // window, messages and captions
-    const char* windowName;  // objectName and CALLER_FORM tag: "FRMNKOTO"
-    const char* caption;     // "SALE ENTRY STSTEM"
-    // the price dialog's LBL1: "SALE PRICE"; nullptr: "Price/ " and the line's unit
-    const char* priceCaption;
-    // The alternate-unit dialog quotes the line's quantity (LBL3) as the item grid shows it,
-    // grouped with two decimals ("1,200.00"); else as its plain number ("1200").
-    bool handOverQuantityAsShown = false;
-    const char* saveQuestion;    // "SAVE INVOICE"
-    const char* deleteQuestion;  // "ARE YOU SURE TO DELETE INVOICE"
-    const char* printQuestion;   // "PRINT INVOICE"; nullptr when saving prints nothing
-    // "POST CHALLAN IN LEDGER": the document is posted only when D_CH_RM is above 0 and the
-    // user agrees; nullptr: always posted.
-    const char* postQuestion = nullptr;
-    const char* overPaymentMessage;  // "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"; nullptr
-                                     // when the kind accepts an over-payment
-    const char* duesNeedAccount;     // "DUES NEED A CUSTOMER ACCOUNT"
-    const char* notFoundMessage;     // "SALE BILL_NO NOT FOUND  "
-    // What a number a list or ledger handed over says when nothing is stored under it, where
-    // the window words it otherwise; nullptr: notFoundMessage.
-    const char* handedOverNotFound = nullptr;
-    const char* deletedMessage;  // "BILL HASBEEN DELETED SUCCESSFULLY"
-    const char* noLinesMessage;  // why a document without item lines is not saved
-    const char* partyGroup;      // where the party's dues are posted: "Sundry Debtors"
+// How the kind is paid at the counter.
+struct KindPayment {
+    bool grid = false;  // up to five payment modes in a grid; else one paid-amount box
+    // A payment above the net total is refused with this text (the sale); nullptr: accepted, the
+    // excess posted to the party.
+    const char* overPaymentMessage = nullptr;
+    const char* duesNeedAccount = nullptr;  // "DUES NEED A CUSTOMER ACCOUNT"
     // Names offered beside the accounts. Such a name is no account: an entry to it is paid in
     // full, unless an account of that name carries its dues.
     std::span<const char* const> fixedParties = {};
-    const char* tradeAccount;  // the account the goods are posted to: "Sales Account"
+};
+
+// What of a product's price a line takes.
+enum class FillRate {
+    None,               // the rate is typed afterwards: RATE and AMOUNT stay 0
+    Price,              // the price, without the product's discount
+    PriceLessDiscount,  // the price and the product's discount
+    // The price with the product's discount taken off it: the rate the line is entered at,
+    // no discount of its own.
+    NetOfDiscount,
+};
+
+// Which ways of taking a product put the line in the alternate unit when D_Sale_un is 2.
+enum class AlternateUnitFills { Every, BoxAndEditor, BoxOnly };
+
+// When the tax cells of a line a product went into show its rates whatever D_BL_TX_SHOW says
+// (the master's hand-back always does).
+enum class FilledTaxCells { BySetting, AlwaysFromEditor, Always };
+
+// How a product goes into a line of the kind (item_line.h), by the way it came: the product
+// box and list, the item grid's cell editor, the product master's hand-back.
+struct KindFill {
+    FillRate pickedRate = FillRate::PriceLessDiscount;  // from the product box and list
+    FillRate editorRate = FillRate::PriceLessDiscount;
+    FillRate handBackRate = FillRate::PriceLessDiscount;
+    AlternateUnitFills alternateUnit = AlternateUnitFills::Every;
+    // A product the cell editor takes writes its M R P into the M R P cell, as the product box
+    // and list do; else the editor leaves that cell as it was (the line may still keep the M R P).
+    bool editorFillsMrpCell = true;
+    // The earlier lines of a product the cell editor takes are shown, as after the box and list.
+    bool editorShowsHistory = true;
+    FilledTaxCells taxCells = FilledTaxCells::BySetting;
+    // The line takes the product's tax rates and HSN code only on an entry type beginning
+    // "IGST" or "SGST" (else rates 0 and a blank HSN code); else always.
+    bool ratesByEntryType = false;
+    // With rates by entry type: an "IGST" type carries none either while D_BL_TX_SHOW is off.
+    bool igstRatesFollowTaxShow = false;
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
     // factor ("1X12").
     bool packingNamesUnit = false;
-    // A product the item grid's cell editor takes writes its M R P into the M R P cell, as the
-    // product box and list do; else the editor leaves that cell as it was (the line may still
-    // keep the M R P).
-    bool editorFillsMrpCell = true;
-    // How the number box reads its text; with Leading the order box loads the number its text
-    // begins with too, else its whole text must be the number.
-    NumberBoxReading numberBox = NumberBoxReading::Whole;
-    // The line table whose earlier lines of the item to the party F6 shows: a return shows
-    // the sales or purchases it comes back from; nullptr: the kind's own lines.
-    const char* earlierLinesTable = nullptr;
-    // The words of the party's message after saving, before the number and before the net.
-    const char* smsNumberWords = " your Bill No ";
-    const char* smsTotalWords = ", Total Rs.";
-    // The save waits for the gateway's answer to the party's message and tells it before the
-    // print question; else the message goes out while the counter goes on with the next bill.
-    bool smsAnsweredBeforePrint = false;
-    // The sundry grid shows a rate or an amount cell as the path that wrote it gives it (as
-    // typed, the master's amount, plain numbers after a delete) and stores and prints it so;
-    // else every rate plain and every amount in amount text.
-    bool sundryCellsAsWritten = false;
-    // A key typed on the sundry grid's "%" cell opens its box with that key in it, as on the
-    // rate and amount cells; else the box opens on what was typed before.
-    bool sundryMarkTakesKey = false;
-    // An absolute sundry taken by the list's highlighted entry (or the master's hand-back)
-    // leaves its amount cell to be typed; one found by the typed name takes the master's
-    // amount. Else every way takes the master's amount.
-    bool sundryPickedAbsoluteWaits = false;
-    // The tax summary writes its rates as format::numberText gives them (" 9+ 9%"); else
-    // plain ("9+9%").
-    bool summaryRatesAsNumberText = false;
+    // The RATE cell shows the product's price less its discount until the line is priced.
+    bool rateShownLessDiscount = false;
+    // So does it on a line the product master hands back a product to.
+    bool handBackRateShownLessDiscount = false;
+    bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
+};
 
-    // The tables carry no year prefix: the documents of every year share them and one number
-    // series (the restaurant's table bill).
-    bool unprefixed = false;
-    // The totals where they are not the GST summary: worked out into doc.totals (TOT, DIS_TOT
-    // the bill's discount, TOT_TX, NETTOT) from the lines and the footer's two per cents.
-    // nullptr: calculate()'s line totals, sundries and footer.
-    void (*ownTotals)(Document&) = nullptr;
+// What the line dialogs are told of the kind whose line they serve (line_dialogs.h).
+struct KindHandOver {
+    // The window's ACTIVE_ flag the dialogs and masters read; nullptr: the kind's window opens
+    // no line dialog (the sale's flag stands in).
+    bool shell::Globals::*activeFlag = nullptr;
+    const char* callerTag = nullptr;  // CALLER_FORM; nullptr: the kind's windowName
+    // the price dialog's LBL1: "SALE PRICE"; nullptr: "Price/ " and the line's unit
+    const char* priceCaption = nullptr;
+    // The alternate-unit dialog quotes the line's quantity (LBL3) as the item grid shows it,
+    // grouped with two decimals ("1,200.00"); else as its plain number ("1200").
+    bool quantityAsShown = false;
+    // A unit the product never had (a Null unit) is no match for the other: the line has two.
+    bool missingUnitDiffers = false;
+    bool schemeHanded = true;  // the scheme boxes TXT_SCH1 and TXT_SCH2 get the line's scheme
+    // A new batch typed in the batch dialog takes its expiry, M R P, prices and packing from the
+    // party's sale of that batch.
+    bool newBatchFromSale = false;
+    // A new batch added from the batch pick starts from what the line holds (else empty).
+    bool newBatchFromLine = true;
+};
+
+// How the kind stores its sundry rows.
+struct KindSundries {
+    // The third cell stores whether the sundry adds, "+" or "-", and is never read back (else
+    // it keeps its mark, "%").
+    bool markStoredAsSign = false;
+};
+
+// What a line stores where the kinds' tables differ.
+enum class StoredCode { Empty, ProductCode, Zero };  // ICODE: the empty text, the product's code, 0
+enum class StoredSalePrice { Batch, Rate };          // D_SALE_PR: the batch's sale price, the rate
+struct KindStoredLines {
+    StoredCode code = StoredCode::Empty;
+    const char* unsignedMark = " ";  // D_QTY_SIN of a line that is no minus line
+    // Every line's BL_REM carries the entry's remark (the list shows it, and "CANCEL" marks the
+    // entry cancelled when it is recalled); else a blank.
+    bool remarkOnLines = false;
+    bool noOrderEmpty = false;  // D_OD_NO without an order is the empty text (else a blank)
+    StoredSalePrice salePrice = StoredSalePrice::Batch;
+};
+
+// The orders a bill of the kind takes its lines from.
+struct KindOrders {
+    const char* table = nullptr;  // "KOT": orders the bill marks billed; nullptr when none
+    // What an order every line of which is billed or cancelled says before " BILL NO IS " and
+    // the bill's number, where the kind words it otherwise; nullptr: kOrderBilled.
+    const char* billedWords = nullptr;
     // The order table holds a restaurant table's kitchen tickets: the save marks the rows the
     // bill took (Header::ticketRows) billed through takeTickets, which refuses (false with
     // *refusal said) when they are no longer as merged; the load reads them back through
     // readTickets; a delete leaves them billed under the bill's number and the table's mark in
     // TBL as it stands.
-    bool ordersAreTableTickets = false;
+    bool tableTickets = false;
     bool (*takeTickets)(QSqlDatabase&, const Document&, QString* refusal, QString* error) = nullptr;
     void (*readTickets)(QSqlDatabase&, Document&) = nullptr;
+};
+
+// The kind's own texts: its window's name and what its store and messages say.
+struct KindTexts {
+    const char* windowName = nullptr;       // objectName and CALLER_FORM tag: "FRMNKOTO"
+    const char* notFoundMessage = nullptr;  // "SALE BILL_NO NOT FOUND  "
+    const char* deletedMessage = nullptr;   // "BILL HASBEEN DELETED SUCCESSFULLY"
+    const char* noLinesMessage = nullptr;   // why a document without item lines is not saved
+    // The words of the party's message after saving, before the number and before the net.
+    const char* smsNumberWords = " your Bill No ";
+    const char* smsTotalWords = ", Total Rs.";
+    // The GST register's second column is the party's own bill number (else the remark beside
+    // the document's number).
+    bool registerShowsPartyBill = false;
+};
+
+// What differs between the document kinds: a row of values. Every text is the system's own,
+// used exactly. What only a window reads is the window's (its frame), not the kind's.
+struct DocKind {
+    DocKindId id = DocKindId::Sale;
+
+    // tables (year-prefixed base names) and their stored columns
+    const char* lineTable = nullptr;    // "SALES"
+    const char* headerTable = nullptr;  // "DSALE": the line table's name with a D in front
+    const char* sundryTable = nullptr;  // "SUND"; nullptr when the kind has no sundries
+    // "BILL_INFO"; nullptr when the kind has no extra header lines
+    const char* infoTable = nullptr;
+    NotesTable notes = {nullptr, nullptr};  // DNOTE_SALE and its date column
+    const char* numberColumn = "BILL_NO";   // the document number in its own tables
+    // The stored columns of the line, header and sundry tables in their order; the store
+    // writes and reads each by its name (doc_rows.h). Empty for a kind not stored yet.
+    std::span<const char* const> lineColumns = {};
+    std::span<const char* const> headerColumns = {};
+    std::span<const char* const> sundryColumns = {};
+    KindStoredLines stored = {};
+    // The tables carry no year prefix: the documents of every year share them and one number
+    // series (the restaurant's table bill).
+    bool unprefixed = false;
+
+    KindStock stock = {};
+    KindSerials serials = {};
+    KindOrders orders = {};
+    KindPostings postings = {};
+    KindPayment payment = {};
+    KindSundries sundries = {};
+    KindTexts texts = {};
+
+    // lines
+    PricingSide pricing = PricingSide::Sale;
+    KindFill fill = {};
+    ItemGridLayout grid = {};
+    KindHandOver handOver = {};
+
+    // header and store
+    // How the number box reads its text; with Leading the order box loads the number its text
+    // begins with too, else its whole text must be the number.
+    NumberBoxReading numberBox = NumberBoxReading::Whole;
+    bool cancellable = false;        // a stored document can be cancelled (its lines kept)
+    bool deleteRemovesNotes = true;  // a delete also removes the notes (and information) rows
+    // The totals where they are not the GST summary: worked out into doc.totals (TOT, DIS_TOT
+    // the bill's discount, TOT_TX, NETTOT) from the lines and the footer's two per cents.
+    // nullptr: calculate()'s line totals, sundries and footer.
+    void (*ownTotals)(Document&) = nullptr;
 };
 
 // A table of the kind as statements name it: year-prefixed, or unprefixed for `unprefixed`.
@@ -228,8 +326,8 @@ extern const DocKind kStockOutKind;
 // they send back.
 extern const DocKind kPurchaseReturnKind;
 
-// The kind of the id; only the kinds built so far are known (a later kind adds its row and
-// its case here). Returns nullptr for a kind not yet built.
+// The row of the id: the six trading kinds; nullptr for an edition's kind, whose row lives with
+// its edition.
 const DocKind* docKind(DocKindId id);
 
 // The kind's line table keeps a line's minus mark (D_QTY_SIN); the others have no such column.

@@ -43,8 +43,8 @@ struct Rows {
 std::optional<books::PostingOwner> postingOwner(const DocKind& kind, qint64 number)
 {
     for (books::LedgerKey key : kKeys)
-        if (QLatin1String(books::keyColumn(key)) == QLatin1String(kind.ledgerKeyColumn))
-            return books::PostingOwner{key, number, QString::fromLatin1(kind.ETYPE)};
+        if (QLatin1String(books::keyColumn(key)) == QLatin1String(kind.postings.ledgerKeyColumn))
+            return books::PostingOwner{key, number, QString::fromLatin1(kind.postings.ETYPE)};
     return std::nullopt;
 }
 
@@ -53,33 +53,34 @@ std::vector<books::Posting> documentPostings(const DocKind& kind, const Document
     Rows r{doc, {}};
     const Totals& t = doc.totals;
     const QString party = doc.party.name;
-    const QString trade = QString::fromLatin1(kind.tradeAccount);
+    const QString trade = QString::fromLatin1(kind.postings.tradeAccount);
     // The goods and their tax on one side; what was paid and what is owed on the other.
-    const bool goods = kind.tradeDebited;
+    const bool goods = kind.postings.tradeDebited;
 
-    double goodsAmount = kind.taxInTrade ? t.NETTOT : t.NETTOT - t.TOT1_TX - t.TOT2_TX;
+    double goodsAmount =
+        kind.postings.tax == TaxPostings::InTrade ? t.NETTOT : t.NETTOT - t.TOT1_TX - t.TOT2_TX;
     // The edit windows' footer nets in whole rupees: the goods keep their own amount and the
     // rounding goes to Round Off, as on the bills of the entry windows.
-    if (doc.footer && !kind.ownTotals && !kind.taxInTrade)
+    if (doc.footer && !kind.ownTotals && kind.postings.tax != TaxPostings::InTrade)
         goodsAmount = editFooter(doc).GOODS;
     r.add(trade, goodsAmount, goods, party);
-    if (kind.taxInTrade) {
+    if (kind.postings.tax == TaxPostings::InTrade) {
         // A challan posts no tax rows.
     } else if (taxPath(doc.header.saleType) == TaxPath::Igst) {
         r.add(QStringLiteral("IGST"), t.TOT1_TX, goods, party);
     } else {
-        if (kind.stateTaxFirst)
+        if (kind.postings.tax == TaxPostings::StateFirst)
             r.add(QStringLiteral("SGST"), t.TOT2_TX, goods, party);
         r.add(QStringLiteral("CGST"), t.TOT1_TX, goods, party);
-        if (!kind.stateTaxFirst)
+        if (kind.postings.tax != TaxPostings::StateFirst)
             r.add(QStringLiteral("SGST"), t.TOT2_TX, goods, party);
     }
     if (doc.payment.PAY_TOT_VL > 0) {
         for (int i = 0; i < doc.paymentCount(); ++i) {
             const PaymentRow& pay = doc.payments[size_t(i)];
             books::Posting& p = r.add(pay.NAME, pay.amount, !goods, party);
-            if (kind.paymentRemark)
-                p.remark = QString::fromLatin1(kind.paymentRemark);
+            if (kind.postings.paymentRemark)
+                p.remark = QString::fromLatin1(kind.postings.paymentRemark);
             p.group = pay.AC_GROUP;
         }
     }
@@ -88,7 +89,7 @@ std::vector<books::Posting> documentPostings(const DocKind& kind, const Document
     const double dues = doc.payment.dues;
     if (dues != 0) {
         books::Posting& p = r.add(party, dues, !goods, trade);
-        p.group = QString::fromLatin1(kind.partyGroup);
+        p.group = QString::fromLatin1(kind.postings.partyGroup);
     }
 
     double debit = 0;

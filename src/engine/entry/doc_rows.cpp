@@ -15,7 +15,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <deque>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -101,6 +100,33 @@ const Party& P(const Source& s)
     return s.doc.party;
 }
 
+QVariant codeValue(const Source& s)
+{
+    switch (s.kind.stored.code) {
+        case StoredCode::ProductCode:
+            return storedText(L(s).ICODE);
+        case StoredCode::Zero:
+            return 0;
+        case StoredCode::Empty:
+            break;
+    }
+    return kEmpty;
+}
+
+QVariant orderValue(const Source& s)
+{
+    const QString order = s.doc.header.orderNumber.trimmed();
+    return s.kind.stored.noOrderEmpty ? nonNull(order) : storedText(order);
+}
+
+// The sundry's mark ("%"), or whether it adds where the kind stores that instead.
+QVariant markValue(const Source& s)
+{
+    if (s.kind.sundries.markStoredAsSign)
+        return s.sundry->adds() ? QStringLiteral("+") : QStringLiteral("-");
+    return storedText(s.sundry->mark);
+}
+
 // clang-format off
 const Field kLineFields[] = {
     {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
@@ -113,7 +139,7 @@ const Field kLineFields[] = {
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); },
      [](Document& d, Line&, const Read& v) { d.party.name = v.shown(); }, true},
     {"SL", [](const Source& s) -> QVariant { return s.sl; }},
-    {"ICODE", [](const Source& s) -> QVariant { return storedText(L(s).ICODE); },
+    {"ICODE", [](const Source& s) -> QVariant { return codeValue(s); },
      [](Document&, Line& l, const Read& v) { l.ICODE = v.shown(); }},
     {"ITEM", [](const Source& s) -> QVariant { return L(s).ITEM; },
      [](Document&, Line& l, const Read& v) { l.ITEM = v.text(); }},
@@ -154,7 +180,7 @@ const Field kLineFields[] = {
      [](Document& d, Line&, const Read& v) { d.party.PARTY_DL_NO = v.shown(); }, true},
     {"TIN", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_TIN); },
      [](Document& d, Line&, const Read& v) { d.party.PARTY_TIN = v.shown(); }, true},
-    {"BL_REM", [](const Source&) -> QVariant { return kSpace; }},
+    {"BL_REM", [](const Source& s) -> QVariant { return s.kind.stored.remarkOnLines ? storedText(s.doc.header.partyBill) : kSpace; }},
     {"DIT_SL", [](const Source& s) -> QVariant { return L(s).FREE_QTY; },
      [](Document&, Line& l, const Read& v) { l.FREE_QTY = v.number(); }},
     {"DBFD_RATE", [](const Source& s) -> QVariant { return L(s).BFD_RATE; },
@@ -205,20 +231,16 @@ const Field kLineFields[] = {
      [](Document&, Line& l, const Read& v) { l.MFG_DT = v.shown(); }},
     {"D_MRP", [](const Source& s) -> QVariant { return L(s).MRP; },
      [](Document&, Line& l, const Read& v) { l.MRP = v.number(); }},
-    // The sale keeps its price before the scheme here; a kind whose lines make batch rows, or
-    // that prices from the purchase side, the batch's sale price.
     {"D_SALE_PR",
      [](const Source& s) -> QVariant {
-         return s.kind.createsBatchRows || s.kind.pricing == PricingSide::Purchase
-                    ? L(s).sale_price
-                    : L(s).BFD_RATE;
+         return s.kind.stored.salePrice == StoredSalePrice::Batch ? L(s).sale_price : L(s).BFD_RATE;
      },
      [](Document&, Line& l, const Read& v) { l.sale_price = v.number(); }},
     {"D_PACKING", [](const Source& s) -> QVariant { return storedText(L(s).PACKING); },
      [](Document&, Line& l, const Read& v) { l.PACKING = v.shown(); }},
     {"D_mfg", [](const Source& s) -> QVariant { return storedText(L(s).MFG); },
      [](Document&, Line& l, const Read& v) { l.MFG = v.shown(); }},
-    {"D_QTY_SIN", [](const Source& s) -> QVariant { return L(s).QTY_SIN ? QStringLiteral("-") : kSpace; },
+    {"D_QTY_SIN", [](const Source& s) -> QVariant { return L(s).QTY_SIN ? QStringLiteral("-") : QString::fromLatin1(s.kind.stored.unsignedMark); },
      [](Document&, Line& l, const Read& v) { l.QTY_SIN = v.text() == QLatin1String("-"); }},
     {"D_SCH_DEALS", [](const Source& s) -> QVariant { return L(s).DEALS; },
      [](Document&, Line& l, const Read& v) { l.DEALS = v.number(); }},
@@ -237,7 +259,7 @@ const Field kLineFields[] = {
      [](Document&, Line& l, const Read& v) { l.tooth_no = v.shown(); }},
     {"D_shade", [](const Source& s) -> QVariant { return storedText(L(s).shade); },
      [](Document&, Line& l, const Read& v) { l.shade = v.shown(); }},
-    {"D_OD_NO", [](const Source& s) -> QVariant { return storedText(s.doc.header.orderNumber.trimmed()); },
+    {"D_OD_NO", [](const Source& s) -> QVariant { return orderValue(s); },
      [](Document& d, Line&, const Read& v) { d.header.orderNumber = v.shown(); }, true},
     {"D_OD_DT", [](const Source& s) -> QVariant { return storedText(s.doc.header.orderDate); },
      [](Document& d, Line&, const Read& v) { d.header.orderDate = v.shown(); }, true},
@@ -245,36 +267,6 @@ const Field kLineFields[] = {
      [](Document&, Line& l, const Read& v) { l.P_SL_NO = v.value().toInt() != 0; }},
 };
 
-// Where a kind's own line table gives a column another value than the shared rule above; the
-// value is read back by the shared rule.
-struct KindField {
-    DocKindId kind;
-    const char* name;
-    Get get;
-};
-QVariant noCode(const Source&)
-{
-    return kEmpty;
-}
-
-const KindField kKindLineFields[] = {
-    // Only the sale keeps the product code on its lines; the others keep the empty text.
-    {DocKindId::Purchase, "ICODE", noCode},
-    {DocKindId::SalesReturn, "ICODE", noCode},
-    {DocKindId::PurchaseReturn, "ICODE", noCode},
-    {DocKindId::StockIn, "ICODE", noCode},
-    {DocKindId::StockOut, "ICODE", noCode},
-    // The table bill's grid has no code column: its lines keep 0.
-    {DocKindId::TableBill, "ICODE", [](const Source&) -> QVariant { return 0; }},
-    // A purchase line is marked only as a minus line; any other keeps the empty text.
-    {DocKindId::Purchase, "D_QTY_SIN", [](const Source& s) -> QVariant { return L(s).QTY_SIN ? QStringLiteral("-") : kEmpty; }},
-    // A breakage entry's lines carry its remark: the list shows it, and "CANCEL" marks the
-    // entry cancelled when it is recalled. No order is the empty order number, and the sale
-    // price is the batch's, as on the other kinds.
-    {DocKindId::StockOut, "BL_REM", [](const Source& s) -> QVariant { return storedText(s.doc.header.partyBill); }},
-    {DocKindId::StockOut, "D_OD_NO", [](const Source& s) -> QVariant { return nonNull(s.doc.header.orderNumber.trimmed()); }},
-    {DocKindId::StockOut, "D_SALE_PR", [](const Source& s) -> QVariant { return L(s).sale_price; }},
-};
 // clang-format on
 
 const Totals& T(const Source& s)
@@ -370,17 +362,13 @@ const Field kSundryFields[] = {
     {"DES1", [](const Source& s) -> QVariant { return s.sundry->sun_name; }},
     // The cells as the sundry grid shows them ("5", "1,250.00", "150"), which the readers
     // take whole.
-    {"DES2", [](const Source& s) -> QVariant { return storedText(sundryCells(*s.sundry, s.kind.sundryCellsAsWritten).rate); }},
-    {"DES3", [](const Source& s) -> QVariant { return storedText(s.sundry->mark); }},
-    {"DES4", [](const Source& s) -> QVariant { return storedText(sundryCells(*s.sundry, s.kind.sundryCellsAsWritten).amount); }},
+    {"DES2", [](const Source& s) -> QVariant { return storedText(sundryCells(*s.sundry).rate); }},
+    {"DES3", [](const Source& s) -> QVariant { return markValue(s); }},
+    {"DES4", [](const Source& s) -> QVariant { return storedText(sundryCells(*s.sundry).amount); }},
     {"DES5", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_type); }},
     {"DES6", [](const Source& s) -> QVariant { return storedText(s.sundry->sun_ef); }},
 };
 
-// The purchase's third sundry cell says whether the sundry adds: "+", else "-".
-const KindField kKindSundryFields[] = {
-    {DocKindId::Purchase, "DES3", [](const Source& s) -> QVariant { return s.sundry->adds() ? QStringLiteral("+") : QStringLiteral("-"); }},
-};
 // clang-format on
 
 bool fail(QString* error, const QString& text)
@@ -390,24 +378,22 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
-// The fields of `columns` in their order, a kind's own rule (`own`) before the shared one of
-// `table`; false when a column has no value rule. A kind's column list is matched against the
-// tables once: every load and save reads it again.
+// The fields of `columns` in their order; false when a column has no value rule. A column
+// list is matched against the table once: every load and save reads it again.
 template <size_t N>
-bool fieldsOf(DocKindId kind, std::span<const char* const> columns, const Field (&table)[N],
-              std::span<const KindField> own, std::vector<const Field*>& fields, QString* error)
+bool fieldsOf(std::span<const char* const> columns, const Field (&table)[N],
+              std::vector<const Field*>& fields, QString* error)
 {
     struct Matched {
-        DocKindId kind;
+        const Field* table;
         std::vector<std::string> columns;
         std::vector<const Field*> fields;
     };
     static std::mutex guard;
     static std::vector<Matched> matched;
-    static std::deque<Field> composed;  // a kind's own value beside the shared read-back
     const std::lock_guard lock(guard);
     for (const Matched& m : matched)
-        if (m.kind == kind &&
+        if (m.table == table &&
             std::equal(m.columns.begin(), m.columns.end(), columns.begin(), columns.end(),
                        [](const std::string& a, const char* b) { return a == b; })) {
             fields = m.fields;
@@ -421,26 +407,12 @@ bool fieldsOf(DocKindId kind, std::span<const char* const> columns, const Field 
                 found = &f;
         if (!found)
             return fail(error, QStringLiteral("no value for the column %1").arg(column));
-        for (const KindField& k : own)
-            if (k.kind == kind && qstricmp(k.name, column) == 0) {
-                composed.push_back(*found);
-                composed.back().get = k.get;
-                found = &composed.back();
-            }
         fields.push_back(found);
     }
     if (fields.empty())
         return fail(error, QStringLiteral("no columns"));
-    matched.push_back({kind, {columns.begin(), columns.end()}, fields});
+    matched.push_back({table, {columns.begin(), columns.end()}, fields});
     return true;
-}
-
-// Whether the kind gives `column` a value of its own.
-bool ownValue(const DocKind& kind, std::span<const KindField> own, const char* column)
-{
-    return std::any_of(own.begin(), own.end(), [&](const KindField& k) {
-        return k.kind == kind.id && qstricmp(k.name, column) == 0;
-    });
 }
 
 QString columnList(std::span<const char* const> columns)
@@ -508,7 +480,7 @@ bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, con
                  QString* error)
 {
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.id, kind.lineColumns, kLineFields, kKindLineFields, fields, error))
+    if (!fieldsOf(kind.lineColumns, kLineFields, fields, error))
         return false;
     RowInsert rows(db, kind, kind.lineTable, kind.lineColumns, fields);
     Source source{kind, doc};
@@ -529,7 +501,7 @@ bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QS
     Source source{kind, doc};
     source.settled = settled;
     source.time = time.toString(QStringLiteral("hh:mm:ss"));
-    return fieldsOf(kind.id, kind.headerColumns, kHeaderFields, {}, fields, error) &&
+    return fieldsOf(kind.headerColumns, kHeaderFields, fields, error) &&
            RowInsert(db, kind, kind.headerTable, kind.headerColumns, fields).insert(source, error);
 }
 
@@ -538,7 +510,7 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
     if (doc.sundryRows() == 0)
         return true;
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.id, kind.sundryColumns, kSundryFields, kKindSundryFields, fields, error))
+    if (!fieldsOf(kind.sundryColumns, kSundryFields, fields, error))
         return false;
     RowInsert rows(db, kind, kind.sundryTable, kind.sundryColumns, fields);
     Source source{kind, doc};
@@ -557,7 +529,7 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
 bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc, bool* cancelled)
 {
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.id, kind.lineColumns, kLineFields, kKindLineFields, fields, nullptr))
+    if (!fieldsOf(kind.lineColumns, kLineFields, fields, nullptr))
         return false;
     db::Rows q(db,
                QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
@@ -666,7 +638,7 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
     // The one paid-amount box: its account and its whole rupees stand in the header, beside
     // what vouchers settled on the bill.
     const double own = money::r2(v("PAYMENT").toDouble() - settled);
-    if (!kind.paymentGrid && own > 0)
+    if (!kind.payment.grid && own > 0)
         doc.payments = {{shownText(v("PAY_MODE")), own, QString()}};
 }
 
@@ -691,17 +663,15 @@ void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document
         const QString rate = Read(q, 1).text();
         s.sun_per = std::max(shell::leadingNumber(rate), 0.0);
         // The purchase's third cell is only stored: its sign follows the sundry's type.
-        if (!ownValue(kind, kKindSundryFields, "DES3"))
+        if (!kind.sundries.markStoredAsSign)
             s.mark = Read(q, 2).shown();
         // The amount cell read as it was read when typed, so the net and the postings worked
         // out again are the saved ones.
         const QString amount = Read(q, 3).shown();
         s.sun_amt = sundryAmount(amount);
         // The grid shows the cells again as they were stored, and a save stores them so.
-        if (kind.sundryCellsAsWritten) {
-            s.shownPer = {s.sun_per, shownOf(rate)};
-            s.shownAmt = {s.sun_amt, amount};
-        }
+        s.shownPer = {s.sun_per, shownOf(rate)};
+        s.shownAmt = {s.sun_amt, amount};
         s.sun_type = Read(q, 4).shown();
         s.sun_ef = Read(q, 5).shown();
         doc.sundries.push_back(std::move(s));

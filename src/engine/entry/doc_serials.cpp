@@ -78,7 +78,7 @@ std::optional<std::vector<LaterMove>> laterMoves(QSqlDatabase& db, const DocKind
                        "m.SG_NAME AND y.MV_NO > m.MV_NO) WHERE m.MV_KIND = ? "
                        "AND m.DOC_NO = ? ORDER BY m.MV_NO")
             .arg(moveTable()),
-        {column(kind.serialColumn), number});
+        {column(kind.serials.column), number});
     std::vector<LaterMove> moves;
     while (r.next())
         moves.push_back({r.text(0), r.text(1), documentWords(r.text(2), r.integer(3))});
@@ -106,7 +106,7 @@ QString movedRefusal(const std::vector<LaterMove>& moves)
 
 QString held(const DocKind& kind, qint64 number)
 {
-    return QString::fromLatin1(kind.serialHeldMessage) + QString::number(number);
+    return QString::fromLatin1(kind.serials.heldMessage) + QString::number(number);
 }
 
 // The place of the product's serial; `ok` false when the read failed.
@@ -134,7 +134,7 @@ bool movedBy(QSqlDatabase& db, const DocKind& kind, qint64 number, const QString
                    QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND "
                                   "SL_NO = ? AND SG_NAME = ?")
                        .arg(moveTable()),
-                   {column(kind.serialColumn), number, serial, product}) &&
+                   {column(kind.serials.column), number, serial, product}) &&
            q.next() && q.value(0).toInt() > 0;
 }
 
@@ -147,17 +147,17 @@ std::optional<QString> ruleRefusal(QSqlDatabase& db, const DocKind& kind, const 
     const auto place = readPlace(db, product, serial, &ok, error);
     if (!ok)
         return std::nullopt;
-    const QString mine = column(kind.serialColumn);
+    const QString mine = column(kind.serials.column);
     // A row that no movement names yet and that names this document.
     if (place && number > 0 && place->number == number && same(place->kindColumn, mine))
         return QString();
     // A unit brought in must not be in stock already; another product's serial is another unit.
-    if (kind.recordsSerials)
+    if (kind.serials.move == SerialMove::Recorded)
         return place && place->inStock ? held(kind, place->number) : QString();
     const bool ofProduct = place.has_value();
     // A unit comes back unless it is in stock already: one sold, sent away or never seen is
     // taken (the serial box warns of the last where the setting asks).
-    if (kind.serialComesBackFrom) {
+    if (kind.serials.move == SerialMove::TakenBack) {
         if (!ofProduct || !place->inStock)
             return QString();
         return same(place->kindColumn, mine)
@@ -168,7 +168,7 @@ std::optional<QString> ruleRefusal(QSqlDatabase& db, const DocKind& kind, const 
         return QString();
     if (ofProduct &&
         (same(place->kindColumn, mine) ||
-         (kind.serialAlsoHeldBy && same(place->kindColumn, column(kind.serialAlsoHeldBy)))))
+         (kind.serials.alsoHeldBy && same(place->kindColumn, column(kind.serials.alsoHeldBy)))))
         return held(kind, place->number);
     return QString::fromLatin1(kSerialNotInStock);
 }
@@ -193,9 +193,9 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
 {
     const Party& p = doc.party;
     QSqlQuery q(db);
-    if (!kind.recordsSerials) {
+    if (kind.serials.move != SerialMove::Recorded) {
         QVariantList values{doc.header.number, doc.header.date};
-        if (kind.serialsTakeParty)
+        if (kind.serials.takeParty)
             values << blankIfEmpty(p.name) << blankIfEmpty(p.address[0])
                    << blankIfEmpty(p.address[1]) << blankIfEmpty(p.address[2]);
         values << product << serial;
@@ -203,12 +203,12 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
             q,
             QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?%4 WHERE SG_NAME = ? AND "
                            "SL_NO = ?%5")
-                .arg(serialTable(), column(kind.serialColumn), column(kind.serialDateColumn),
-                     kind.serialsTakeParty ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
-                                           : QString(),
-                     onlyWhereBlank
-                         ? QStringLiteral(" AND COALESCE(%1, 0) = 0").arg(column(kind.serialColumn))
-                         : QString()),
+                .arg(serialTable(), column(kind.serials.column), column(kind.serials.dateColumn),
+                     kind.serials.takeParty ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
+                                            : QString(),
+                     onlyWhereBlank ? QStringLiteral(" AND COALESCE(%1, 0) = 0")
+                                          .arg(column(kind.serials.column))
+                                    : QString()),
             values, error);
     }
     q.setForwardOnly(true);
@@ -226,7 +226,7 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
     QStringList markValues;
     for (const Mark& m : kSerialMarks) {
         marks << column(m.number) << column(m.date);
-        markValues << (QLatin1String(m.number) == QLatin1String(kind.serialColumn)
+        markValues << (QLatin1String(m.number) == QLatin1String(kind.serials.column)
                            ? QStringLiteral("?, ?")
                            : QStringLiteral("0, ' '"));
     }
@@ -249,7 +249,7 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
                    const QString& serial, qint64 place, bool* latest, QString* error)
 {
     const Line& line = doc.lines[size_t(lineIndex)];
-    const bool in = kind.recordsSerials || kind.serialComesBackFrom;
+    const bool in = kind.serials.move != SerialMove::FromStock;
     QSqlQuery q(db);
     *latest = true;
     if (place > 0) {
@@ -258,7 +258,7 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
                      QStringLiteral("UPDATE %1 SET LINE_NO = ?, SG_NAME = ?, MV_DT = ? "
                                     "WHERE MV_NO = ? AND MV_KIND = ? AND DOC_NO = ? AND SL_NO = ?")
                          .arg(moveTable()),
-                     {lineIndex + 1, line.ITEM, doc.header.date, place, column(kind.serialColumn),
+                     {lineIndex + 1, line.ITEM, doc.header.date, place, column(kind.serials.column),
                       doc.header.number, serial},
                      error))
             return false;
@@ -268,7 +268,7 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
                                              "SG_NAME, SL_NO, MV_DT, MV_IN) VALUES (?, ?, ?, ?, "
                                              "?, ?, ?, ?)")
                                   .arg(moveTable()),
-                              {place, column(kind.serialColumn), doc.header.number, lineIndex + 1,
+                              {place, column(kind.serials.column), doc.header.number, lineIndex + 1,
                                line.ITEM, serial, doc.header.date, in ? 1 : 0},
                               error))
             return false;
@@ -287,8 +287,8 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
                    QStringLiteral("INSERT INTO %1 (MV_KIND, DOC_NO, LINE_NO, SG_NAME, SL_NO, "
                                   "MV_DT, MV_IN) VALUES (?, ?, ?, ?, ?, ?, ?)")
                        .arg(moveTable()),
-                   {column(kind.serialColumn), doc.header.number, lineIndex + 1, line.ITEM, serial,
-                    doc.header.date, in ? 1 : 0},
+                   {column(kind.serials.column), doc.header.number, lineIndex + 1, line.ITEM,
+                    serial, doc.header.date, in ? 1 : 0},
                    error);
 }
 
@@ -350,8 +350,8 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
     // A kind whose held text names another kind's document (the stock out's names the sale)
     // would name its own number as a sale bill: it says the serial is listed twice.
     if (twice)
-        return kind.serialAlsoHeldBy && kind.serialTwiceMessage
-                   ? QString::fromLatin1(kind.serialTwiceMessage)
+        return kind.serials.alsoHeldBy && kind.serials.twiceMessage
+                   ? QString::fromLatin1(kind.serials.twiceMessage)
                    : held(kind, doc.header.number);
     return serialWarning(db, kind, product, serial, doc.header.number);
 }
@@ -359,16 +359,17 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
 QString serialNotice(QSqlDatabase& db, const DocKind& kind, const QString& product,
                      const QString& serial, qint16 D_serial_war)
 {
-    if (!kind.serialComesBackFrom || D_serial_war <= 0 || serialNow(db, product, serial))
+    if (kind.serials.move != SerialMove::TakenBack || D_serial_war <= 0 ||
+        serialNow(db, product, serial))
         return {};
     return QString::fromLatin1(kSerialNotInStock);
 }
 
 bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
 {
-    const QString mine = column(kind.serialColumn);
+    const QString mine = column(kind.serials.column);
     // Every save of the document takes them back: through the kept statements.
-    if (kind.recordsSerials) {
+    if (kind.serials.move == SerialMove::Recorded) {
         // A serial that a later document moved stays on this one: its history starts here.
         return db::write(db,
                          QStringLiteral(
@@ -388,8 +389,8 @@ bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
                        .arg(serialTable(), mine, moveTable()),
                    {number}, error);
     }
-    QString set = QStringLiteral("%1 = 0, %2 = ' '").arg(mine, column(kind.serialDateColumn));
-    if (kind.serialsTakeParty)
+    QString set = QStringLiteral("%1 = 0, %2 = ' '").arg(mine, column(kind.serials.dateColumn));
+    if (kind.serials.takeParty)
         set += QStringLiteral(
             ", D_SALE_DES1 = ' ', D_SALE_DES2 = ' ', D_SALE_DES3 = ' ', "
             "D_SALE_DES4 = ' '");
@@ -425,7 +426,7 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
                    QStringLiteral("SELECT SL_NO, SG_NAME, MV_NO FROM %1 WHERE MV_KIND = ? AND "
                                   "DOC_NO = ?")
                        .arg(moveTable()),
-                   {column(kind.serialColumn), number});
+                   {column(kind.serials.column), number});
         while (q.next())
             before.insert(unit(q.queryText(1), q.queryText(0)), q.valueInteger(2));
         if (!q.ok()) {
@@ -436,8 +437,9 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
     }
     if (!takeSerialsBack(db, kind, number, error))
         return false;
-    const QString twiceText =
-        kind.serialTwiceMessage ? QString::fromLatin1(kind.serialTwiceMessage) : held(kind, number);
+    const QString twiceText = kind.serials.twiceMessage
+                                  ? QString::fromLatin1(kind.serials.twiceMessage)
+                                  : held(kind, number);
     struct Move {
         int line;
         QString serial;
@@ -506,7 +508,7 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
 
 void readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
 {
-    const QString mine = column(kind.serialColumn);
+    const QString mine = column(kind.serials.column);
     // A row that no movement names yet is on the document its column names.
     db::Rows q(db,
                QStringLiteral("SELECT SG_NAME, SL_NO, LINE_NO FROM %1 WHERE MV_KIND = ? AND "

@@ -68,8 +68,7 @@ bool failed(const db::Rows& r, QString* error)
 
 bool savesCheckStock(const DocKind& kind)
 {
-    return kind.batchStock.quantity && itemGridOf(kind.id).quantityStockTest &&
-           G().d_n_stock_bill < 1;
+    return kind.stock.batch.quantity && kind.grid.quantityStockTest && G().d_n_stock_bill < 1;
 }
 
 void trimLineNames(Document& doc)
@@ -146,7 +145,7 @@ std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QS
 std::optional<QString> lineWithoutBatch(const DocKind& kind, const Document& doc,
                                         const BatchStocks& before)
 {
-    if (kind.createsBatchRows || !kind.batchStock.quantity)
+    if (kind.stock.createsBatchRows || !kind.stock.batch.quantity)
         return std::nullopt;
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& line = doc.lines[size_t(i)];
@@ -161,7 +160,7 @@ std::optional<QString> lineWithoutBatch(const DocKind& kind, const Document& doc
 
 bool batchToName(QSqlDatabase& db, const DocKind& kind, const Line& line)
 {
-    if (kind.createsBatchRows || !kind.batchStock.quantity || line.isEmpty())
+    if (kind.stock.createsBatchRows || !kind.stock.batch.quantity || line.isEmpty())
         return false;
     Document one;
     one.lines = {line};

@@ -51,7 +51,7 @@ bool deleteOwnPostings(QSqlDatabase& db, const DocKind& kind, const books::Posti
 {
     if (!books::deletePostings(db, owner, error))
         return false;
-    for (const char* etype : kind.alsoPostedAs)
+    for (const char* etype : kind.postings.alsoPostedAs)
         if (!books::deletePostings(db, {owner.key, owner.number, QString::fromLatin1(etype)},
                                    error))
             return false;
@@ -98,10 +98,10 @@ std::optional<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind&
                                                 qint64 number, QString* error)
 {
     std::vector<qint64> orders;
-    if (!kind.orderTable)
+    if (!kind.orders.table)
         return orders;
     // A table bill's tickets keep its mark and number when it goes: they give nothing back.
-    if (kind.ordersAreTableTickets)
+    if (kind.orders.tableTickets)
         return orders;
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -125,7 +125,7 @@ bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number,
         if (!db::run(q,
                      QStringLiteral("UPDATE %1 SET BLR = 0, BILL_NO = 0, D_BILL_DT = ' ' "
                                     "WHERE KOT_NO = ? AND BILL_NO = ? AND BLR = 1")
-                         .arg(kindTable(kind, kind.orderTable)),
+                         .arg(kindTable(kind, kind.orders.table)),
                      {order, number}, error))
             return false;
     }
@@ -135,24 +135,24 @@ bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number,
 bool markOrder(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
                QString* error)
 {
-    if (kind.takeTickets)
-        return kind.takeTickets(db, doc, refusal, error);
+    if (kind.orders.takeTickets)
+        return kind.orders.takeTickets(db, doc, refusal, error);
     const qint64 order = parseNumber(doc.header.orderNumber);
-    if (!kind.orderTable || !doc.header.fromOrder || !validNumber(order))
+    if (!kind.orders.table || !doc.header.fromOrder || !validNumber(order))
         return true;
     // Only the open lines: a line billed or cancelled before keeps its own mark.
     QSqlQuery q(db);
     return db::run(q,
                    QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = ?, D_BILL_DT = ? "
                                   "WHERE KOT_NO = ? AND COALESCE(BLR, 0) < 1")
-                       .arg(kindTable(kind, kind.orderTable)),
+                       .arg(kindTable(kind, kind.orders.table)),
                    {doc.header.number, doc.header.date, order}, error);
 }
 
 // A kind without batch columns moves no stock (the table bill).
 bool movesStock(const DocKind& kind)
 {
-    return kind.batchStock.quantity != nullptr;
+    return kind.stock.batch.quantity != nullptr;
 }
 
 // A payment needs the account it was paid from.
@@ -197,10 +197,13 @@ PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
 // of a paid-amount box stands in the header (readHeader) and its group in its posting.
 void readPayments(const DocKind& kind, const std::vector<books::Posting>& rows, Document& doc)
 {
-    auto paid = [&](const books::Posting& p) { return kind.tradeDebited ? p.credit : p.debit; };
-    if (kind.paymentGrid) {
+    auto paid = [&](const books::Posting& p) {
+        return kind.postings.tradeDebited ? p.credit : p.debit;
+    };
+    if (kind.payment.grid) {
         for (const books::Posting& p : rows)
-            if (kind.paymentRemark && p.remark == QLatin1String(kind.paymentRemark) &&
+            if (kind.postings.paymentRemark &&
+                p.remark == QLatin1String(kind.postings.paymentRemark) &&
                 int(doc.payments.size()) < Document::kMaxPayments)
                 doc.payments.push_back({p.account, paid(p), p.group});
         return;
@@ -225,20 +228,10 @@ QString failed(const QString& error)
     return QStringLiteral("ERROR ") + error;
 }
 
-// The bills vouchers settle: sale bills by receipts, purchase bills by payments.
-std::optional<books::BillBook> billBook(const DocKind& kind)
-{
-    if (kind.id == DocKindId::Sale)
-        return books::BillBook::Sale;
-    if (kind.id == DocKindId::Purchase)
-        return books::BillBook::Purchase;
-    return std::nullopt;
-}
-
 std::optional<std::vector<books::Settlement>> settlementsOf(QSqlDatabase& db, const DocKind& kind,
                                                             qint64 number, QString* error)
 {
-    const auto book = billBook(kind);
+    const auto book = kind.postings.settledBy;
     return book ? books::settlementsOf(db, *book, number, error) : std::vector<books::Settlement>();
 }
 
@@ -262,8 +255,9 @@ std::optional<QString> settledRefusal(const DocKind& kind, const Document& doc,
     if (books::billOwing(net, settled, settled) < 0)
         return by + QStringLiteral("NET AMOUNT LESS THAN WHAT IS SETTLED");
     if (books::billOwing(net, money::rupees(doc.payment.PAY_TOT_VL) + settled, settled) < 0)
-        return by + QString::fromLatin1(kind.overPaymentMessage ? kind.overPaymentMessage
-                                                                : kSettledOverPaid);
+        return by + QString::fromLatin1(kind.payment.overPaymentMessage
+                                            ? kind.payment.overPaymentMessage
+                                            : kSettledOverPaid);
     return std::nullopt;
 }
 
@@ -273,7 +267,7 @@ std::optional<QString> checkedPostings(const DocKind& kind,
                                        const std::optional<books::PostingOwner>& owner, bool post,
                                        const std::vector<books::Posting>& postings)
 {
-    if ((!owner && kind.ledgerKeyColumn) || (post && !owner) || !books::balanced(postings) ||
+    if ((!owner && kind.postings.ledgerKeyColumn) || (post && !owner) || !books::balanced(postings) ||
         (post && !roundOffBelowRupee(postings)))
         return QStringLiteral("ERROR The postings of the bill do not balance.");
     return std::nullopt;
@@ -291,9 +285,9 @@ qint64 DocumentStore::nextNumber()
     q.setForwardOnly(true);
     // A deleted table bill's tickets keep its number: the next bill draws past it.
     const QString tickets =
-        m_kind.ordersAreTableTickets
+        m_kind.orders.tableTickets
             ? QStringLiteral(" UNION ALL SELECT MAX(BILL_NO) FROM %1 WHERE BLR = 1")
-                  .arg(kindTable(m_kind, m_kind.orderTable))
+                  .arg(kindTable(m_kind, m_kind.orders.table))
             : QString();
     if (!db::run(q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 UNION ALL "
                                    "SELECT MAX(BILL_NO) FROM %2%3) AS m")
@@ -323,13 +317,13 @@ bool DocumentStore::taken(qint64 number)
 {
     if (exists(number))
         return true;
-    if (!m_kind.ordersAreTableTickets)
+    if (!m_kind.orders.tableTickets)
         return false;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     return db::run(q,
                    QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? AND BLR = 1")
-                       .arg(kindTable(m_kind, m_kind.orderTable)),
+                       .arg(kindTable(m_kind, m_kind.orders.table)),
                    {number}) &&
            q.next();
 }
@@ -366,13 +360,13 @@ std::variant<Document, QString> DocumentStore::prepared(const Document& input, b
     trimLineNames(doc);
     // A document is its item lines or its bill sundries (a supplier's freight bill, say): one
     // of neither would store notes and postings under no header.
-    if (m_kind.noLinesMessage && doc.lineCount() == 0 &&
+    if (m_kind.texts.noLinesMessage && doc.lineCount() == 0 &&
         (doc.sundryRows() == 0 || !m_kind.sundryTable))
-        return QString::fromLatin1(m_kind.noLinesMessage);
+        return QString::fromLatin1(m_kind.texts.noLinesMessage);
     if (auto refused = refusedValue(doc))
         return *refused;
     // The header keeps a paid-amount box in whole rupees: the postings take the same amount.
-    if (!m_kind.paymentGrid)
+    if (!m_kind.payment.grid)
         for (PaymentRow& p : doc.payments)
             p.amount = money::rupees(p.amount);
     if (auto refused = calculate(doc, m_kind))
@@ -454,7 +448,7 @@ bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
            insertHeader(m_db, m_kind, doc, error, books::settledTotal(before.settlements), time) &&
            (!post || books::writePostings(m_db, *owner, postings, error)) &&
            markOrder(m_db, m_kind, doc, refusal, error) &&
-           (!m_kind.serialColumn || saveSerials(m_db, m_kind, doc, refusal, error));
+           (!m_kind.serials.column || saveSerials(m_db, m_kind, doc, refusal, error));
 }
 
 SaveResult DocumentStore::save(const Document& input, const QTime& time, bool post)
@@ -478,7 +472,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     }
     const StoredBefore& before = std::get<StoredBefore>(stored);
     const std::vector<books::Posting> postings =
-        m_kind.ledgerKeyColumn ? documentPostings(m_kind, doc) : std::vector<books::Posting>();
+        m_kind.postings.ledgerKeyColumn ? documentPostings(m_kind, doc) : std::vector<books::Posting>();
     if (auto refused = checkedPostings(m_kind, before.owner, post, postings)) {
         result.message = *refused;
         return result;
@@ -503,7 +497,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
 LoadResult DocumentStore::load(qint64 number)
 {
     LoadResult result;
-    result.message = QString::fromLatin1(m_kind.notFoundMessage);
+    result.message = QString::fromLatin1(m_kind.texts.notFoundMessage);
     if (m_kind.lineColumns.empty() || !validNumber(number))
         return result;
     Document& doc = result.document;
@@ -524,10 +518,10 @@ LoadResult DocumentStore::load(qint64 number)
     readHeader(m_db, m_kind, number, doc, doc.settled);
     if (m_kind.sundryTable)
         readSundries(m_db, m_kind, number, doc);
-    if (m_kind.serialColumn)
+    if (m_kind.serials.column)
         readSerials(m_db, m_kind, number, doc);
-    if (m_kind.readTickets)
-        m_kind.readTickets(m_db, doc);
+    if (m_kind.orders.readTickets)
+        m_kind.orders.readTickets(m_db, doc);
     if (const auto owner = postingOwner(m_kind, number)) {
         if (const auto rows = books::readPostings(m_db, *owner))
             readPayments(m_kind, *rows, doc);
@@ -539,7 +533,7 @@ LoadResult DocumentStore::load(qint64 number)
 StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const char* doneMessage)
 {
     StoreResult result;
-    result.message = QString::fromLatin1(m_kind.notFoundMessage);
+    result.message = QString::fromLatin1(m_kind.texts.notFoundMessage);
     if (!validNumber(number))
         return result;
     db::Transaction t(m_db);
@@ -561,8 +555,8 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
         return result;
     }
     // So do the documents that moved its serials on: they took them from this one.
-    const auto moved = m_kind.serialColumn ? serialsMovedLater(m_db, m_kind, number, &error)
-                                           : std::optional(QString());
+    const auto moved = m_kind.serials.column ? serialsMovedLater(m_db, m_kind, number, &error)
+                                             : std::optional(QString());
     if (!moved || !moved->isEmpty()) {
         result.message = moved ? *moved : failed(error);
         return result;
@@ -572,11 +566,11 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
                                       : std::optional<Batches>(Batches());
     auto orders = storedOrders(m_db, m_kind, number, &error);
     const books::PostingOwner none{};
-    const bool ok = (owner || !m_kind.ledgerKeyColumn) && batches && orders &&
+    const bool ok = (owner || !m_kind.postings.ledgerKeyColumn) && batches && orders &&
                     work(owner ? *owner : none, &error) &&
                     (!movesStock(m_kind) ||
                      years::updateBatchStocks(m_db, *batches, fedKinds(m_kind), &error)) &&
-                    (!m_kind.serialColumn || takeSerialsBack(m_db, m_kind, number, &error)) &&
+                    (!m_kind.serials.column || takeSerialsBack(m_db, m_kind, number, &error)) &&
                     releaseOrders(m_db, m_kind, number, *orders, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
@@ -592,27 +586,28 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType, Right 
     if (!allowed(userType))
         return {false, QString::fromLatin1(kDeleteRefused)};
     if (m_kind.lineColumns.empty())
-        return {false, QString::fromLatin1(m_kind.notFoundMessage)};
+        return {false, QString::fromLatin1(m_kind.texts.notFoundMessage)};
     return change(
         number,
         [&](const books::PostingOwner& owner, QString* error) {
             return deleteRows(m_db, m_kind, m_kind.lineTable, number, error) &&
                    deleteRows(m_db, m_kind, m_kind.headerTable, number, error) &&
-                   (!m_kind.ledgerKeyColumn || deleteOwnPostings(m_db, m_kind, owner, error)) &&
+                   (!m_kind.postings.ledgerKeyColumn ||
+                    deleteOwnPostings(m_db, m_kind, owner, error)) &&
                    deleteRows(m_db, m_kind, m_kind.sundryTable, number, error) &&
                    (!m_kind.deleteRemovesNotes || deleteNotes(m_kind.notes, number, error)) &&
                    (!m_kind.deleteRemovesNotes || !m_kind.infoTable ||
                     deleteBillInformation(number, error));
         },
-        m_kind.deletedMessage);
+        m_kind.texts.deletedMessage);
 }
 
 StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right allowed)
 {
     if (!allowed(userType))
         return {false, QString::fromLatin1(kCancelRefused)};
-    if (m_kind.id != DocKindId::Sale)
-        return {false, QString::fromLatin1(m_kind.notFoundMessage)};
+    if (!m_kind.cancellable)
+        return {false, QString::fromLatin1(m_kind.texts.notFoundMessage)};
     if (load(number).document.state == DocState::Cancelled)
         return {false, QString::fromLatin1(kBillCancelledAlready)};
     return change(

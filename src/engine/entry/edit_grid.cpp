@@ -104,7 +104,7 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
     const double rate = price > 0 ? price : l.PR_A_F_S;
     // A kind that takes stock out takes it from the product's only batch in stock; the rate
     // stays the line's.
-    if (kind && !kind->createsBatchRows && kind->batchStock.quantity) {
+    if (kind && !kind->stock.createsBatchRows && kind->stock.batch.quantity) {
         QSqlDatabase db = db::connection();
         dialogs::takeOnlyBatch(db, fresh);
     }

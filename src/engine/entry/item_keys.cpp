@@ -4,19 +4,6 @@
 
 namespace lekha::entry {
 
-const ItemGridLayout& itemGridOf(DocKindId id)
-{
-    if (id == DocKindId::PurchaseReturn)
-        return kPurchaseReturnItemGrid;
-    if (id == DocKindId::SalesReturn)
-        return kSalesReturnItemGrid;
-    if (id == DocKindId::StockIn)
-        return kStockInItemGrid;
-    if (id == DocKindId::StockOut)
-        return kStockOutItemGrid;
-    return id == DocKindId::Purchase ? kPurchaseItemGrid : kSaleItemGrid;
-}
-
 bool ItemKeys::key(ItemPlace place, const ItemKey& key, const ItemSettings& settings)
 {
     m_focus = place;  // the mouse may have moved the focus since the last key
@@ -74,7 +61,7 @@ bool ItemKeys::functionKey(const ItemKey& key)
             m_host.openProductMaster(m_row, true);
             return true;
         case ItemKey::F6:
-            m_host.showHistory(m_row);
+            m_host.showHistory();
             return true;
         case ItemKey::F7:
             // The cursor stands where the totals stopped, on the first row without an amount.
@@ -395,9 +382,7 @@ bool ItemKeys::editorEnter()
         m_host.tell(*refused);
         return true;  // the quantity stays to be typed again
     }
-    const bool backToQuantity =
-        col == m_layout.quantity || (m_layout.everyCellBackToQuantity && col < m_layout.lastCol);
-    if (backToQuantity && m_layout.wholeStockStaysOnQuantity && m_host.takesWholeStock(m_row))
+    if (m_layout.everyCellBackToQuantity && col < m_layout.lastCol && m_host.takesWholeStock(m_row))
         m_col = m_layout.quantity;
     else if (col < m_layout.lastCol)
         m_col = col + 1;

@@ -38,124 +38,6 @@ struct ItemKey {
     static ItemKey character(QChar c) { return {Character, c}; }
 };
 
-enum class TypedMinus { MarksLine, Refused, Dropped };
-
-// The columns of an item grid by what they hold. The six entry windows share the layout; a
-// kind whose grid differs gives its own row.
-struct ItemGridLayout {
-    int lastRow = 104;
-    int lastCol = 11;
-    int product = 1;
-    int mrp = 2;
-    int serial = 3;
-    int quantity = 4;
-    int unit = 5;
-    int rate = 6;
-    int amount = 7;  // derived from the line: never typed
-    // A line of a recalled document that has a price goes straight to the price dialog
-    // instead of the batch list (the sale window).
-    bool recalledPricedLineSkipsBatches = true;
-    // Enter in QTY. checks the quantity against the stock (goods going out).
-    bool quantityStockTest = true;
-    // A free quantity typed is checked as well: quantity and free together within the stock.
-    bool freeStockTest = false;
-    // The cell editor refuses a quantity (and, with freeStockTest, a free quantity) beyond the
-    // stock; else it takes any, and Enter in QTY. and the save check the line.
-    bool editorChecksStock = true;
-    // The line finished on the last row goes back to its first column (else it stays put).
-    bool lastRowBackToFirstColumn = false;
-    // Up released on the first row goes back to the header.
-    bool upLeavesToHeader = true;
-    // The cell editor opens with the typed key alone (else after what it held).
-    bool editorStartsEmpty = false;
-    // A quantity typed with a minus before it makes a minus line, is refused (the kind's
-    // lines keep no sign), or is taken without it, the minus passed over like any other
-    // character that is no digit ("-5" is 5).
-    TypedMinus typedMinus = TypedMinus::MarksLine;
-    // A minus line's quantity and amount show their "-" after the figure (else before it).
-    bool minusMarkAfter = false;
-    // A rate typed into RATE stands as it was typed (else in the grid's amount text).
-    bool typedRateAsTyped = false;
-    // A typed quantity is kept as its cell shows it, two decimals: 2.125 is 2.12 (else as
-    // typed).
-    bool quantityAsShown = false;
-    // An M R P, tax rate or free quantity typed stands as it was typed: 1250.5, 5.50 (else the
-    // M R P as the cell editor writes it, 1,251, and the others' plain numbers, 5.5).
-    bool typedCellsAsTyped = false;
-    // A product the cell editor found leaves the cursor on M R P (else on QTY.).
-    bool editorFillToMrp = false;
-    // A product taken from the product list leaves the cursor on M R P (else on the column
-    // the setting D_flex names, as the product box does).
-    bool listFillToMrp = false;
-    // A quantity typed in the cell editor that takes the whole stock keeps the cursor on QTY.
-    bool wholeStockStaysOnQuantity = false;
-    // So does every cell the editor finishes on such a line, the last column's aside: Enter
-    // goes back to QTY. until the quantity is below the stock, and a quantity refused stands
-    // in its cell until then.
-    bool everyCellBackToQuantity = false;
-    // The earlier lines shown on taking a product leave the keys in the grid (else they take
-    // them, as F6 does).
-    bool takenHistoryKeepsKeys = false;
-    // F6 lists the earlier lines of the product taken last, whatever row it is pressed on
-    // (else those of the row's own product).
-    bool historyOfLastTaken = false;
-    // F7 moves the lines below up with their cells' texts as they stood (else written plain).
-    bool deleteMovesTexts = false;
-};
-
-inline constexpr ItemGridLayout kSaleItemGrid{.lastRowBackToFirstColumn = true,
-                                              .wholeStockStaysOnQuantity = true};
-// The supplier's bill: goods come in, so no stock test; nothing to recall a price from. A
-// typed quantity is its digits alone; only a stored minus line shows its "-", after the figure.
-inline constexpr ItemGridLayout kPurchaseItemGrid{.recalledPricedLineSkipsBatches = false,
-                                                  .quantityStockTest = false,
-                                                  .lastRowBackToFirstColumn = true,
-                                                  .upLeavesToHeader = false,
-                                                  .editorStartsEmpty = true,
-                                                  .typedMinus = TypedMinus::Dropped,
-                                                  .minusMarkAfter = true,
-                                                  .typedRateAsTyped = true};
-// Goods sent back to the supplier: the purchase grid, with the stock test of goods going out
-// on Enter in QTY.; the cell editor takes whatever is typed. A typed quantity is its digits
-// alone; a typed rate stands as typed.
-inline constexpr ItemGridLayout kPurchaseReturnItemGrid{.recalledPricedLineSkipsBatches = false,
-                                                        .editorChecksStock = false,
-                                                        .lastRowBackToFirstColumn = true,
-                                                        .upLeavesToHeader = false,
-                                                        .editorStartsEmpty = true,
-                                                        .typedMinus = TypedMinus::Dropped,
-                                                        .typedRateAsTyped = true,
-                                                        .takenHistoryKeepsKeys = true};
-// Goods taken into stock by journal: the purchase grid; its lines keep no minus.
-inline constexpr ItemGridLayout kStockInItemGrid{.recalledPricedLineSkipsBatches = false,
-                                                 .quantityStockTest = false,
-                                                 .lastRowBackToFirstColumn = true,
-                                                 .upLeavesToHeader = false,
-                                                 .editorStartsEmpty = true,
-                                                 .typedMinus = TypedMinus::Refused,
-                                                 .editorFillToMrp = true,
-                                                 .deleteMovesTexts = true};
-// Goods leaving the stock by journal: the sale's grid; its lines keep no minus, typed
-// figures stand as typed but a quantity as its cell shows it, and a line not below its
-// stock keeps the cursor on QTY.
-inline constexpr ItemGridLayout kStockOutItemGrid{.freeStockTest = true,
-                                                  .lastRowBackToFirstColumn = true,
-                                                  .typedMinus = TypedMinus::Refused,
-                                                  .typedRateAsTyped = true,
-                                                  .quantityAsShown = true,
-                                                  .typedCellsAsTyped = true,
-                                                  .listFillToMrp = true,
-                                                  .wholeStockStaysOnQuantity = true,
-                                                  .everyCellBackToQuantity = true,
-                                                  .takenHistoryKeepsKeys = true,
-                                                  .historyOfLastTaken = true};
-// The customer's goods coming back: the sale's grid without the stock test; its lines keep
-// no minus.
-inline constexpr ItemGridLayout kSalesReturnItemGrid{.quantityStockTest = false,
-                                                     .typedMinus = TypedMinus::Refused};
-// The item grid of a kind.
-const ItemGridLayout& itemGridOf(DocKindId id);
-
 // The settings the keys read.
 struct ItemSettings {
     qint16 D_flex = 0;       // the column entry goes on at after a product was taken
@@ -209,7 +91,7 @@ public:
     virtual void openLineDialog(LineDialog first, int row) = 0;
     // F3: the product saved next comes back to `row`; the grid's F3 first empties the master.
     virtual void openProductMaster(int row, bool clearFirst) = 0;
-    virtual void showHistory(int row) = 0;  // F6: earlier lines of the row's product
+    virtual void showHistory() = 0;  // F6: earlier lines of the product put on a line last
     // F7, with the totals after it; the row where the totals stopped: the first row without an
     // amount.
     virtual int deleteLine(int row) = 0;
@@ -226,7 +108,7 @@ public:
 // need the data file or the document go through the host.
 class ItemKeys {
 public:
-    ItemKeys(ItemGridHost& host, const ItemGridLayout& layout = kSaleItemGrid)
+    ItemKeys(ItemGridHost& host, const ItemGridLayout& layout = kSaleKind.grid)
         : m_host(host), m_layout(layout)
     {
     }

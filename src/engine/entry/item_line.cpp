@@ -11,75 +11,36 @@
 
 namespace lekha::entry {
 
-namespace {
-
-LineFillRules kindFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
-                            qint16 D_BL_TX_SHOW)
-{
-    const bool alternate = D_Sale_un == 2;
-    if (kind.id == DocKindId::Sale) {
-        // The box, the list and the cell editor fill alike, but the list and the master's
-        // hand-back take the main unit.
-        const bool mainUnit = from == ProductFill::HandBack || from == ProductFill::List;
-        LineFillRules rules{FillRate::PriceLessDiscount, alternate && !mainUnit};
-        rules.packingNamesUnit = kind.packingNamesUnit;
-        rules.rateShownLessDiscount = true;
-        return rules;
-    }
-    if (kind.id != DocKindId::Purchase && kind.id != DocKindId::StockIn) {
-        LineFillRules rules{FillRate::PriceLessDiscount, alternate};
-        rules.packingNamesUnit = kind.packingNamesUnit;
-        // The stock out enters the rate net of the product's discount; its fixed entry types
-        // carry no tax, and the rates an entry type carries show whatever D_BL_TX_SHOW says.
-        // Its line keeps the product's M R P.
-        if (kind.id == DocKindId::StockOut) {
-            rules.rate = FillRate::NetOfDiscount;
-            rules.mrpIntoLine = true;
-            rules.ratesByEntryType = true;
-            rules.igstRatesHidden = D_BL_TX_SHOW <= 0;
-            rules.taxAlwaysShown = true;
-        }
-        return rules;
-    }
-    LineFillRules rules{FillRate::None, false, false, false, true};
-    rules.rateShownLessDiscount = true;
-    switch (from) {
-        case ProductFill::Box:
-            rules = {FillRate::None, alternate, true, true};
-            break;
-        case ProductFill::List:
-            rules = {FillRate::None, false, true, true};
-            break;
-        case ProductFill::Editor:
-            rules = {FillRate::Price, false, false, false, true};
-            break;
-        case ProductFill::HandBack:
-            break;
-    }
-    if (kind.id == DocKindId::StockIn) {
-        if (rules.rate == FillRate::None)
-            rules.rate = FillRate::PriceLessDiscount;
-        rules.taxAlwaysShown = true;
-        rules.ratesByEntryType = true;
-        rules.packingNamesUnit = true;
-    }
-    return rules;
-}
-
-}  // namespace
-
 LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
                             qint16 D_BL_TX_SHOW)
 {
-    LineFillRules rules = kindFillRules(kind, from, D_Sale_un, D_BL_TX_SHOW);
-    if (from == ProductFill::Editor && !kind.editorFillsMrpCell)
-        rules.mrpCell = false;
+    const KindFill& fill = kind.fill;
+    const bool editor = from == ProductFill::Editor;
+    LineFillRules rules;
+    rules.rate = from == ProductFill::HandBack ? fill.handBackRate
+                 : editor                      ? fill.editorRate
+                                               : fill.pickedRate;
+    const bool alternateFill = fill.alternateUnit == AlternateUnitFills::Every ||
+                               from == ProductFill::Box ||
+                               (fill.alternateUnit == AlternateUnitFills::BoxAndEditor && editor);
+    rules.sellsInAlternate = D_Sale_un == 2 && alternateFill;
+    rules.mrpCell = !editor || fill.editorFillsMrpCell;
+    rules.showsHistory = !editor || fill.editorShowsHistory;
+    rules.taxAlwaysShown = fill.taxCells == FilledTaxCells::Always ||
+                           (fill.taxCells == FilledTaxCells::AlwaysFromEditor && editor);
+    rules.ratesByEntryType = fill.ratesByEntryType;
+    rules.igstRatesHidden = fill.igstRatesFollowTaxShow && D_BL_TX_SHOW <= 0;
+    rules.packingNamesUnit = fill.packingNamesUnit;
+    rules.rateShownLessDiscount = fill.rateShownLessDiscount ||
+                                  (from == ProductFill::HandBack && fill.handBackRateShownLessDiscount);
+    rules.mrpIntoLine = fill.mrpIntoLine;
     // The master's hand-back is one routine in every window: it leaves the M R P cell as it
     // was, lists no earlier lines and shows the tax rates whatever the setting.
     if (from == ProductFill::HandBack) {
         rules.mrpCell = false;
         rules.showsHistory = false;
         rules.taxAlwaysShown = true;
+        rules.masterRatesShown = true;
     }
     return rules;
 }
@@ -110,15 +71,20 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
     if (rules.ratesByEntryType &&
         (!entryTypeCarriesRates(type) ||
          (rules.igstRatesHidden && type.startsWith(QLatin1String("IGST"))))) {
+        if (rules.masterRatesShown) {
+            l.shownIgst = {0, money::plainText(l.IGST_RATE)};
+            l.shownCgst = {0, money::plainText(l.CGST_RATE)};
+            l.shownSgst = {0, money::plainText(l.SGST_RATE)};
+        }
         l.TAXP = l.CGST_RATE = l.SGST_RATE = l.IGST_RATE = 0;
         l.HSN_CODE = QStringLiteral(" ");
     }
     if (rules.packingNamesUnit)
         l.PACKING += u' ' + format::trimTrailingBlanks(product.DUN);
-    if (rules.mrpCell)
-        l.tooth_no = money::plainText(product.D_MRP);
-    if (rules.mrpIntoLine)
-        l.MRP = product.D_MRP;
+    if (rules.mrpCell && product.D_MRP)
+        l.tooth_no = money::plainText(*product.D_MRP);
+    if (rules.mrpIntoLine && product.D_MRP)
+        l.MRP = *product.D_MRP;
     const bool twoUnits =
         !format::trimBlanks(product.DAUN).isEmpty() && product.DAUN != product.DUN;
     l.SALE_2ND = rules.sellsInAlternate && twoUnits;

@@ -19,29 +19,22 @@ namespace lekha::entry {
 
 inline constexpr const char* kQtyOverStock = "QTY MUST BE LESS THAN OR EQUAL TO STOCK";
 
-// What of the product's price a line takes.
-enum class FillRate {
-    None,               // the rate is typed afterwards: RATE and AMOUNT stay 0
-    Price,              // the price, without the product's discount
-    PriceLessDiscount,  // the price and the product's discount
-    // The price with the product's discount taken off it: the rate the line is entered at,
-    // no discount of its own.
-    NetOfDiscount,
-};
-
 // How a product goes into a line.
 struct LineFillRules {
     FillRate rate = FillRate::PriceLessDiscount;
     bool sellsInAlternate = false;  // the line is in the alternate unit
-    bool mrpCell = true;            // the M R P cell takes the product's D_MRP
-    bool showsHistory = true;       // the earlier lines of the product are shown after it
-    bool taxAlwaysShown = false;    // the tax cells show the rates whatever D_BL_TX_SHOW says
+    // The M R P cell takes the product's D_MRP; a product without one leaves it as it was.
+    bool mrpCell = true;
+    bool showsHistory = true;     // the earlier lines of the product are shown after it
+    bool taxAlwaysShown = false;  // the tax cells show the rates whatever D_BL_TX_SHOW says
     // The line takes the product's tax rates and HSN code only on an entry type beginning
     // "IGST" or "SGST" (else rates 0 and a blank HSN code); else always.
     bool ratesByEntryType = false;
     // With rates by entry type: an "IGST" type carries none either (the stock out while
     // D_BL_TX_SHOW is off).
     bool igstRatesHidden = false;
+    // The tax cells show the product's rates where the entry type leaves the line none.
+    bool masterRatesShown = false;
     bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
     // The RATE cell shows the product's price less its discount until the line is priced.
     bool rateShownLessDiscount = false;
@@ -51,15 +44,8 @@ struct LineFillRules {
 // Where a product was taken from into a line.
 enum class ProductFill { Box, List, Editor, HandBack };
 
-// The fill of a kind for each way a product comes in. The sale fills alike but for the unit,
-// which the list and the master's hand-back take as the main one, and the hand-back leaves the
-// M R P cell as it was; the
-// purchase's box and list leave the rate to be typed (the box takes the unit by D_Sale_un),
-// its cell editor takes the price, and the master's hand-back leaves the line's price to the
-// price dialog too while its RATE cell shows the price less the discount; neither of those two
-// with M R P or earlier purchases, and both show the tax rates whatever the setting.
-// The stock journal in fills as the purchase, its box and list with the price less discount,
-// its rates by its entry type and shown as the line holds them.
+// The fill of a kind for the way a product came in, by its row's KindFill and the settings: the
+// alternate unit by D_Sale_un, an IGST entry type's rates by D_BL_TX_SHOW.
 LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
                             qint16 D_BL_TX_SHOW = 0);
 

@@ -144,7 +144,7 @@ void takeOrderProduct(OrderLine& l, const ProductForLine& p, bool withMrp)
 {
     l.ITEM = p.SG_NAME;
     if (withMrp)
-        l.toothNo = money::plainText(p.D_MRP);
+        l.toothNo = money::plainText(p.D_MRP.value_or(0));
     l.QTY = 1;
     l.RATE = p.PRICE;
     l.AMOUNT = money::r2(l.QTY * l.RATE);

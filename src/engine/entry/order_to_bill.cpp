@@ -110,8 +110,9 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
     if (db::run(q, QStringLiteral("SELECT BILL_NO FROM %1 WHERE KOT_NO = ?").arg(kot), {number}) &&
         q.next()) {
         load.status = OrderLoad::Billed;
-        load.message = orderBilledMessage(
-            q.value(0).toString(), kind.orderBilledWords ? kind.orderBilledWords : kOrderBilled);
+        load.message =
+            orderBilledMessage(q.value(0).toString(),
+                               kind.orders.billedWords ? kind.orders.billedWords : kOrderBilled);
     }
     return load;
 }

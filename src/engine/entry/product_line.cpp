@@ -19,7 +19,7 @@ std::optional<ProductForLine> productWhere(QSqlDatabase& db, const char* column,
                                 "COALESCE(DALT_OP_BAL, 0), COALESCE(DCNVF, 0), DCNV_TY, "
                                 "COALESCE(TAX, 0), COALESCE(DCGSTP, 0), COALESCE(DSGSTP, 0), "
                                 "DHSN, DBRAND, COALESCE(PRICE, 0), COALESCE(SDISP, 0), "
-                                "COALESCE(D_MRP, 0), COALESCE(DRDL, 0), D_PD_TY "
+                                "D_MRP, COALESCE(DRDL, 0), D_PD_TY "
                                 "FROM %1 WHERE %2 = ? LIMIT 1")
                      .arg(db::yt(QStringLiteral("SCHEEM")), QString::fromLatin1(column)),
                  {key}, error) ||
@@ -41,7 +41,8 @@ std::optional<ProductForLine> productWhere(QSqlDatabase& db, const char* column,
     p.DBRAND = q.value(12).toString();
     p.PRICE = q.value(13).toDouble();
     p.SDISP = q.value(14).toDouble();
-    p.D_MRP = q.value(15).toDouble();
+    if (const QVariant mrp = q.value(15); !mrp.isNull() && !mrp.toString().trimmed().isEmpty())
+        p.D_MRP = mrp.toDouble();
     p.DRDL = q.value(16).toDouble();
     p.D_PD_TY = q.value(17).toString();
     return p;

@@ -27,9 +27,9 @@ struct ProductForLine {
     // what a sale line takes besides
     double PRICE = 0;
     double SDISP = 0;
-    double D_MRP = 0;
-    double DRDL = 0;  // re-order level
-    QString D_PD_TY;  // "Y": a stock item
+    std::optional<double> D_MRP;  // none where the master holds no figure
+    double DRDL = 0;              // re-order level
+    QString D_PD_TY;              // "Y": a stock item
 };
 
 // The product stored under `name` (SG_NAME, letter case not counting); none when there is no

@@ -171,8 +171,8 @@ std::optional<QString> calculatePayments(Document& doc, const DocKind& kind)
     // over-payment. Nothing paid is never one, also when returns take the net below zero.
     const double net = money::rupees(doc.totals.NETTOT);
     if (p.PAY_TOT_VL > 0 && p.PAY_TOT_VL > std::max(net, doc.totals.NETTOT) &&
-        !kind.acceptsOverPayment)
-        return QString::fromLatin1(kind.overPaymentMessage);
+        kind.payment.overPaymentMessage)
+        return QString::fromLatin1(kind.payment.overPaymentMessage);
     p.dues = books::billDues(doc.totals.NETTOT, money::rupees(p.PAY_TOT_VL));
     doc.payment = p;
     return std::nullopt;
@@ -194,14 +194,14 @@ std::optional<QString> checkDues(const Document& doc, const DocKind& kind, bool 
         return std::nullopt;
     // Dues either way go to the party: an over-payment, or a bill that returns take below 0.
     const double dues = doc.payment.dues;
-    if (dues < 0 && !kind.acceptsOverPayment)
+    if (dues < 0 && kind.payment.overPaymentMessage)
         return QString::fromLatin1(kNetBelowZeroNeedsAccount);
     if (dues == 0)
         return std::nullopt;
-    for (const char* fixed : kind.fixedParties)
+    for (const char* fixed : kind.payment.fixedParties)
         if (doc.party.name == QLatin1String(fixed))
             return fixedPartyNeedsAccount(doc.party.name);
-    return QString::fromLatin1(kind.duesNeedAccount);
+    return QString::fromLatin1(kind.payment.duesNeedAccount);
 }
 
 QString fixedPartyNeedsAccount(const QString& name)

@@ -74,7 +74,7 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
                                    const books::Period& period, const QString& party,
                                    QString* error)
 {
-    const bool purchase = kind.id == entry::DocKindId::Purchase;
+    const bool partyBill = kind.texts.registerShowsPartyBill;
     // The second tax of a slot: DTX11_AMT and on, or TXP1_AMT and on in the purchase return.
     static const char* const kSecondTax[kSlots][2] = {
         {"DTX11_AMT", "TXP1_AMT"}, {"DTX22_AMT", "TXP2_AMT"}, {"DTX33_AMT", "TXP3_AMT"}};
@@ -90,7 +90,7 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
             "%1, BILL_DT, %2, WT_NAME, %3, NET_AMOUNT, %4, %5%6, "
             "CASE WHEN COALESCE(?, '') = '' THEN 1 WHEN WT_NAME = ? THEN 1 ELSE 0 END")
             .arg(number,
-                 purchase ? headerColumnOrNull(kind, {"d_pty_bill"}) : QStringLiteral("BREMARK"),
+                 partyBill ? headerColumnOrNull(kind, {"d_pty_bill"}) : QStringLiteral("BREMARK"),
                  headerColumnOrNull(kind, {"D_GSTIN", "LST"}),
                  headerColumnOrNull(kind, {"D_OTHER_AMT", "D_SUND_TOT"}),
                  headerColumnOrNull(kind, {"D_SALES_TY", "DCLASS"}), slotColumns);
@@ -152,7 +152,7 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
 class BillRows : public books::RowSource {
 public:
     BillRows(ReadBills bills, std::map<double, int> igst, std::map<double, int> cgstSgst,
-             int otherCol, int cells, books::DocumentKind kind, bool purchase)
+             int otherCol, int cells, books::DocumentKind kind, bool partyBill)
         : m_bills(std::move(bills.bills)),
           m_texts(std::move(bills.texts)),
           m_igst(std::move(igst)),
@@ -160,7 +160,7 @@ public:
           m_otherCol(otherCol),
           m_cells(cells),
           m_kind(kind),
-          m_purchase(purchase)
+          m_partyBill(partyBill)
     {
     }
 
@@ -178,8 +178,8 @@ public:
             case 0:
                 return years::shortDateText(b.date);
             case 1:
-                return m_purchase ? (*m_texts)[b.numberText]
-                                  : numberCell((*m_texts)[b.numberText], b.number);
+                return m_partyBill ? (*m_texts)[b.numberText]
+                                   : numberCell((*m_texts)[b.numberText], b.number);
             case 2:
                 return (*m_texts)[b.party];
             case 3:
@@ -234,7 +234,7 @@ private:
     int m_otherCol;
     int m_cells;
     books::DocumentKind m_kind;
-    bool m_purchase;
+    bool m_partyBill;
 };
 
 }  // namespace
@@ -317,7 +317,7 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
         }
         sheet.rows.append(std::make_shared<BillRows>(
             std::move(read), std::move(igst), std::move(cgstSgst), otherCol, cells,
-            *billKindOf(kind), docKindOf(kind)->id == entry::DocKindId::Purchase));
+            *billKindOf(kind), docKindOf(kind)->texts.registerShowsPartyBill));
         sheet.rows.push_back(emptyRow(cells));
     }
     books::StatementRow total = emptyRow(cells);

@@ -23,11 +23,10 @@ QString amount(double value)
     return format::amountText(value);
 }
 
-FootLine sundryLine(const entry::SundryRow& row, bool upperWords, bool asWritten)
+FootLine sundryLine(const entry::SundryRow& row, bool upperWords)
 {
-    // The rate as the sundry grid shows it, trimmed; the amount too where the kind keeps it
-    // as written.
-    const entry::SundryCells cells = entry::sundryCells(row, asWritten);
+    // The rate and the amount as the sundry grid shows them, trimmed.
+    const entry::SundryCells cells = entry::sundryCells(row);
     const QString rate = format::trimBlanks(cells.rate);
     const QString word = row.adds() ? QStringLiteral("Add") : QStringLiteral("less");
     QString caption =
@@ -36,7 +35,7 @@ FootLine sundryLine(const entry::SundryRow& row, bool upperWords, bool asWritten
         caption += QStringLiteral(" @ ") + rate + QStringLiteral(" % ");
     else
         caption += rate + u' ';
-    return {caption, asWritten ? format::trimBlanks(cells.amount) : amount(row.sun_amt)};
+    return {caption, format::trimBlanks(cells.amount)};
 }
 
 Control* footerControl(Section& footer, const QString& name)
@@ -154,8 +153,7 @@ std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords)
     const size_t rows = std::min(doc.sundries.size(), size_t(entry::Document::kMaxSundries));
     for (size_t i = 0; i < rows; ++i) {
         if (!format::trimBlanks(doc.sundries[i].sun_name).isEmpty())
-            lines.push_back(
-                sundryLine(doc.sundries[i], upperWords, input.kind->sundryCellsAsWritten));
+            lines.push_back(sundryLine(doc.sundries[i], upperWords));
     }
     lines.push_back(roundOffLine(doc.totals.NETTOT));
     return lines;

@@ -84,6 +84,7 @@ constexpr InvoiceStyle kPurchaseStyle{
     .dotMatrixOwnCaptions = true,
     .paymentAsShownOn = InvoiceStyle::kLayout1,
     .igstFillPastDbDl = true,
+    .notStoredSaysNotFound = true,
 };
 
 // The rows below are a kind's row set over with what it does differently, so the difference
@@ -244,31 +245,39 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     return s;
 }();
 
+// The print row of each kind that prints invoices.
+struct KindStyle {
+    entry::DocKindId kind;
+    const InvoiceStyle& style;
+};
+const KindStyle kKindStyles[] = {
+    {entry::DocKindId::Sale, kSaleStyle},
+    {entry::DocKindId::Purchase, kPurchaseStyle},
+    {entry::DocKindId::SalesReturn, kSalesReturnStyle},
+    {entry::DocKindId::PurchaseReturn, kPurchaseReturnStyle},
+    {entry::DocKindId::StockIn, kStockInStyle},
+    {entry::DocKindId::StockOut, kStockOutStyle},
+};
+
+const InvoiceStyle* styleOf(const entry::DocKind& kind)
+{
+    for (const KindStyle& k : kKindStyles)
+        if (k.kind == kind.id)
+            return &k.style;
+    return nullptr;
+}
+
 }  // namespace
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind)
 {
-    switch (kind.id) {
-        case entry::DocKindId::Purchase:
-            return kPurchaseStyle;
-        case entry::DocKindId::SalesReturn:
-            return kSalesReturnStyle;
-        case entry::DocKindId::StockIn:
-            return kStockInStyle;
-        case entry::DocKindId::PurchaseReturn:
-            return kPurchaseReturnStyle;
-        case entry::DocKindId::StockOut:
-            return kStockOutStyle;
-        default:
-            return kSaleStyle;
-    }
+    const InvoiceStyle* style = styleOf(kind);
+    return style ? *style : kSaleStyle;
 }
 
 bool hasInvoiceLayouts(const entry::DocKind& kind)
 {
-    return kind.id == entry::DocKindId::Sale || kind.id == entry::DocKindId::Purchase ||
-           kind.id == entry::DocKindId::SalesReturn || kind.id == entry::DocKindId::StockIn ||
-           kind.id == entry::DocKindId::PurchaseReturn || kind.id == entry::DocKindId::StockOut;
+    return styleOf(kind) != nullptr;
 }
 
 QString wideGstTitle(const PrintInput& input)
@@ -321,8 +330,8 @@ std::optional<QString> kindHeading(const PrintInput& input, const QString& gstHe
 
 QString notStoredMessage(const entry::DocKind& kind)
 {
-    if (kind.id == entry::DocKindId::Purchase)
-        return QString::fromLatin1(kind.notFoundMessage);
+    if (invoiceStyle(kind).notStoredSaysNotFound)
+        return QString::fromLatin1(kind.texts.notFoundMessage);
     return QString::fromLatin1(kBillNotSaved);
 }
 

@@ -233,11 +233,13 @@ struct InvoiceStyle {
     // The page-by-page D prints fill the ten bill-head fields and the payment mode whatever
     // D_BILL_INFO_SHOW holds.
     bool dPagesBillInformationAlways = false;
+    // REPRINT of a number the kind never stored says the kind's own not-found text (else
+    // kBillNotSaved).
+    bool notStoredSaysNotFound = false;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);
-// The kinds whose invoices this program prints so far (the sale, the purchase, both returns
-// and the stock journal in).
+// The kinds that print invoices: the six trading kinds.
 bool hasInvoiceLayouts(const entry::DocKind& kind);
 
 // The title of a GST bill of the input's kind on the full-width G, D and page-by-page invoices,

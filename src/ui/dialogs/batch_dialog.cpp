@@ -112,7 +112,7 @@ bool BatchDialog::eventFilter(QObject* watched, QEvent* event)
 void BatchDialog::fillFromSale()
 {
     const entry::Line* line = m_target.line();
-    if (!line || m_target.owner->lineKind().id != entry::DocKindId::SalesReturn)
+    if (!line || !m_target.owner->lineKind().handOver.newBatchFromSale)
         return;
     QSqlDatabase db = db::connection();
     const auto sold = dialogs::soldBatch(db, line->ITEM, m_batch->text(),

@@ -206,7 +206,7 @@ void PickBatchDialog::addNewBatch()
     // The new batch starts from what the line holds; the sale's hand-over leaves it empty.
     dialogs::BatchFields fields;
     if (const entry::Line* line = target.line();
-        line && target.owner->lineKind().id != entry::DocKindId::Sale)
+        line && target.owner->lineKind().handOver.newBatchFromLine)
         fields = dialogs::batchFieldsOf(*line);
     close();
     BatchDialog::open(BatchDialog::Form::OpeningStock, target, hand, fields);

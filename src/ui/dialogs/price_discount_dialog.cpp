@@ -32,7 +32,8 @@ PriceDiscountDialog::PriceDiscountDialog(const LineTarget& target, const dialogs
     installOvertype(m_price);
     installOvertype(m_discount);
     // A kind with a caption of its own shows it over the one the line's unit gives.
-    const char* kindCaption = target.owner ? target.owner->lineKind().priceCaption : nullptr;
+    const char* kindCaption =
+        target.owner ? target.owner->lineKind().handOver.priceCaption : nullptr;
     if (kindCaption)
         m_caption->setText(QString::fromLatin1(kindCaption));
     else if (hand.priceCaption)

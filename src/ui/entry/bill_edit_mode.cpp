@@ -69,7 +69,8 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                    m_gridRow = m_grid->keys().row();
                                    m_disp->setFocus(Qt::OtherFocusReason);
                                }});
-    m_flow = new DocumentFlow(this, m_doc, m_kind,
+    // The mode asks its own save and print questions; the window deletes nothing.
+    m_flow = new DocumentFlow(this, m_doc, m_kind, {},
                               {[this](bool) { showDocument(); }, [this] { startNewBill(); }});
     m_flow->setEditMode(&m_mode);
     wire();
@@ -86,7 +87,7 @@ BillEditWindow* BillEditWindow::open(const entry::EditMode& mode)
 
 bool& BillEditWindow::active() const
 {
-    return G().*dialogs::activeFlag(m_kind.id);
+    return G().*dialogs::activeFlag(m_kind);
 }
 
 void BillEditWindow::setPrintOutput(print::PrintOutput* output)

@@ -26,8 +26,13 @@
 namespace lekha::ui {
 
 DocumentFlow::DocumentFlow(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
-                           WindowSide side)
-    : QObject(window), m_window(window), m_doc(doc), m_kind(kind), m_side(std::move(side))
+                           const EntryQuestions& questions, WindowSide side)
+    : QObject(window),
+      m_window(window),
+      m_doc(doc),
+      m_kind(kind),
+      m_asks(questions),
+      m_side(std::move(side))
 {
     auto wire = [this](const char* name, void (DocumentFlow::*slot)()) {
         if (auto* b = named<QPushButton>(name))
@@ -47,7 +52,7 @@ T* DocumentFlow::named(const char* name) const
 
 bool& DocumentFlow::active() const
 {
-    return G().*dialogs::activeFlag(m_kind.id);
+    return G().*dialogs::activeFlag(m_kind);
 }
 
 qint64 DocumentFlow::typedNumber() const
@@ -58,15 +63,15 @@ qint64 DocumentFlow::typedNumber() const
 void DocumentFlow::save()
 {
     auto* date = named<DateBox>("txtdt");
-    if (!ask(QString::fromLatin1(m_edit ? m_edit->saveQuestion : m_kind.saveQuestion))) {
+    if (!ask(QString::fromLatin1(m_edit ? m_edit->saveQuestion : m_asks.save))) {
         date->setFocus(Qt::OtherFocusReason);
         return;
     }
     // Asked before the one step that stores it all, and only of what can be stored.
-    const bool post = m_edit || !m_kind.postQuestion ||
-                      (G().D_CH_RM > 0 && m_doc.header.date.isValid() &&
-                       m_doc.state != entry::DocState::Cancelled &&
-                       ask(QString::fromLatin1(m_kind.postQuestion)));
+    const bool post =
+        m_edit || !m_asks.post ||
+        (G().D_CH_RM > 0 && m_doc.header.date.isValid() &&
+         m_doc.state != entry::DocState::Cancelled && ask(QString::fromLatin1(m_asks.post)));
     // Refused or failed: nothing stored, the bill stays on the screen to be put right.
     const entry::SaveResult saved =
         m_edit ? entry::saveEditedBill(*m_edit, m_doc)
@@ -88,7 +93,7 @@ void DocumentFlow::save()
         messageBox->setText(*text);
         const QString& mobile = saved.document.party.smsMobile;
         if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(mobile)) {
-            if (m_kind.smsAnsweredBeforePrint) {
+            if (m_asks.smsAnsweredBeforePrint) {
                 sendThenFinish(mobile, *text, saved.document);
                 return;
             }
@@ -103,7 +108,7 @@ void DocumentFlow::finishSave(qint64 number)
     if (m_edit) {
         if (ask(QString::fromLatin1(m_edit->printQuestion)))
             printStored(number, print::PrintRoute::Save);
-    } else if (m_kind.printQuestion && ask(QString::fromLatin1(m_kind.printQuestion)) &&
+    } else if (m_asks.print && ask(QString::fromLatin1(m_asks.print)) &&
                print::formatHasLayout(m_kind, print::BillPrintSettings::fromGlobals())) {
         // Under a print format without a layout for the kind, Yes prints nothing.
         printStored(number, print::PrintRoute::Save);
@@ -169,7 +174,7 @@ void DocumentFlow::recall(const QString& typed, bool leaving)
             open(box.number, nullptr, leaving);
     } else if (box.ask == entry::BoxNumber::NotFound && mayDropShown(typed.trimmed())) {
         // The box goes on showing what was typed, never a stored document's number.
-        emptyFor(box.number, QString::fromLatin1(m_kind.notFoundMessage), typed);
+        emptyFor(box.number, QString::fromLatin1(m_kind.texts.notFoundMessage), typed);
     }
     // Enter leaves the number box for the date box, whether or not a document came back.
     if (!leaving)
@@ -219,7 +224,7 @@ void DocumentFlow::openHandedOver(qint64 number)
     box->setText(QString::number(number));
     // Still on the screen after a No: the box goes on naming it, so a REPRINT or DELETE
     // never reaches the other bill.
-    if (!open(number, m_edit ? nullptr : m_kind.handedOverNotFound) && hasUnsavedChanges()) {
+    if (!open(number, m_edit ? nullptr : m_asks.handedOverNotFound) && hasUnsavedChanges()) {
         box->setText(shown);
         box->setEnabled(enabled);
     }
@@ -250,8 +255,7 @@ void DocumentFlow::remove()
         return;
     }
     const bool onScreen = m_doc.state != entry::DocState::New && m_doc.header.number == number;
-    if ((!onScreen && !open(number)) ||
-        !ask(entry::questionNaming(m_kind.deleteQuestion, stored.document)))
+    if ((!onScreen && !open(number)) || !ask(entry::questionNaming(m_asks.remove, stored.document)))
         return;
     const entry::StoreResult removed = entry::DocumentStore(m_kind).remove(number, G().USER_TYPE);
     tell(removed.message);

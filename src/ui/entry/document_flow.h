@@ -2,6 +2,7 @@
 
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
+#include "ui/entry/entry_questions.h"
 
 #include <QObject>
 #include <QString>
@@ -39,11 +40,11 @@ public:
     };
 
     DocumentFlow(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
-                 WindowSide side);
+                 const EntryQuestions& questions, WindowSide side);
 
     // The save once the window's own checks passed: asked, stored in one step, the party's
     // message sent where the window has a message box (its answer waited for and told first
-    // where the kind says so), the print offered where the kind prints on saving, the next bill.
+    // where the kind says so), the print offered where the window prints on saving, the next bill.
     void save();
     // Enter in the number box: a whole number above 0 brings that stored document back (a
     // number no document carries is told as not found, the box as typed), and the focus goes
@@ -100,6 +101,7 @@ private:
     QWidget* m_window;
     entry::Document& m_doc;
     const entry::DocKind& m_kind;
+    EntryQuestions m_asks;
     WindowSide m_side;
     entry::Document m_shown;
     print::PrintOutput* m_output = nullptr;

@@ -282,9 +282,9 @@ void setFixedCellColours(QWidget* window, const FixedCellColours& colours)
             grid->setFixedColour(*colour);
 }
 
-void showTaxSummary(QWidget* window, const entry::Document& doc, const entry::DocKind& kind)
+void showTaxSummary(QWidget* window, const entry::Document& doc, bool ratesAsNumberText)
 {
-    const entry::SummaryTexts t = entry::summaryTexts(doc, kind.summaryRatesAsNumberText);
+    const entry::SummaryTexts t = entry::summaryTexts(doc, ratesAsNumberText);
     QWidget* summary = summaryFrame(window);
     auto set = [summary](const char* name, const QString& text) {
         labelIn(summary, name)->setText(text);

@@ -88,8 +88,9 @@ struct FixedCellColours {
 };
 void setFixedCellColours(QWidget* window, const FixedCellColours& colours);
 
-// The tax summary and the totals as the core worked them out for the document.
-void showTaxSummary(QWidget* window, const entry::Document& doc, const entry::DocKind& kind);
+// The tax summary and the totals as the core worked them out for the document, its rates as
+// format::numberText gives them (" 9+ 9%") where `ratesAsNumberText`, else plain ("9+9%").
+void showTaxSummary(QWidget* window, const entry::Document& doc, bool ratesAsNumberText);
 void clearTaxSummary(QWidget* window);
 // DATA_SUN_CP_PR: LBLSBNETTOT shows the document's net total as an amount cell shows it; a net
 // below 0 or of ten crore and more leaves the caption as it was.

@@ -57,7 +57,7 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
       m_doc(doc),
       m_kind(kind),
       m_side(std::move(side)),
-      m_keys(*this, entry::itemGridOf(kind.id)),
+      m_keys(*this, kind.grid),
       m_grid(named<Grid>(window, "MF2")),
       m_editor(named<QLineEdit>(window, "Text2")),
       m_frame(named<QGroupBox>(window, "Frame4")),
@@ -78,8 +78,8 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
         if (m_showing || row <= 0 || col <= 0)
             return;
         const int fromRow = m_keys.row();
-        const bool leftUnit = m_keys.col() == entry::itemGridOf(m_kind.id).unit &&
-                              (row != fromRow || col != m_keys.col());
+        const bool leftUnit =
+            m_keys.col() == m_kind.grid.unit && (row != fromRow || col != m_keys.col());
         m_keys.setCell(row, col);
         if (leftUnit)
             leaveUnit(fromRow);
@@ -131,9 +131,8 @@ entry::Line* ItemGrid::lineAt(int row)
 void ItemGrid::showRow(int row)
 {
     const entry::Line* line = lineAt(row);
-    const entry::ItemRowTexts texts =
-        entry::itemRowTexts(line ? *line : entry::Line(), G().D_BL_TX_SHOW > 0,
-                            entry::itemGridOf(m_kind.id).minusMarkAfter);
+    const entry::ItemRowTexts texts = entry::itemRowTexts(
+        line ? *line : entry::Line(), G().D_BL_TX_SHOW > 0, m_kind.grid.minusMarkAfter);
     for (int c = 1; c < int(texts.size()) && c < m_grid->cols(); ++c)
         if (m_grid->text(row, c) != texts[size_t(c)])
             m_grid->setText(row, c, texts[size_t(c)]);
@@ -342,7 +341,7 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
     showStock(*lineAt(row));
     m_lastTaken = product.SG_NAME;
     if (rules.showsHistory)
-        listHistory(m_lastTaken, !entry::itemGridOf(m_kind.id).takenHistoryKeepsKeys);
+        listHistory(m_lastTaken, !m_kind.grid.takenHistoryKeepsKeys);
     return true;
 }
 
@@ -377,7 +376,7 @@ void ItemGrid::leaveUnit(int row)
 std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
 {
     entry::Line* l = lineAt(row);
-    const entry::ItemGridLayout& layout = entry::itemGridOf(m_kind.id);
+    const entry::ItemGridLayout& layout = m_kind.grid;
     if (!l || l->isEmpty()) {
         showRow(row);
         return std::nullopt;
@@ -486,7 +485,7 @@ entry::Line ItemGrid::asShown(const entry::Line& line, int row) const
     // A quantity the editor refused stands in the cell to be put right: the stock tests take
     // what it shows, not the line's earlier quantity.
     entry::Line shown = line;
-    if (!entry::takeQuantity(shown, m_grid->text(row, entry::itemGridOf(m_kind.id).quantity)))
+    if (!entry::takeQuantity(shown, m_grid->text(row, m_kind.grid.quantity)))
         return line;
     return shown;
 }
@@ -581,7 +580,7 @@ void ItemGrid::pickBatches(int fromRow)
 
 void ItemGrid::orderTaken()
 {
-    const entry::ItemGridLayout& layout = entry::itemGridOf(m_kind.id);
+    const entry::ItemGridLayout& layout = m_kind.grid;
     returnTo(std::min(m_doc.lineCount() + 1, layout.lastRow), layout.unit);
     pickBatches();
 }
@@ -598,9 +597,10 @@ void ItemGrid::openProductMaster(int row, bool clearFirst)
     auto& g = G();
     g.GRID_KEY_DOWN = true;
     // The tags the product master hands its new product back by.
-    const auto caller = masters::productCallerOfWindow(QString::fromLatin1(m_kind.windowName));
-    g.CALLER_FORM = QString::fromLatin1(caller ? caller->callerForm : m_kind.ETYPE);
-    g.PRODUCT_CALLER = QString::fromLatin1(caller ? caller->productCaller : m_kind.ETYPE);
+    const auto caller =
+        masters::productCallerOfWindow(QString::fromLatin1(m_kind.texts.windowName));
+    g.CALLER_FORM = QString::fromLatin1(caller ? caller->callerForm : m_kind.postings.ETYPE);
+    g.PRODUCT_CALLER = QString::fromLatin1(caller ? caller->productCaller : m_kind.postings.ETYPE);
     m_masterRow = row;
     if (clearFirst)
         g.PICKED_NAME.clear();
@@ -646,14 +646,10 @@ void ItemGrid::hideHistory()
         m_history->hide();
 }
 
-void ItemGrid::showHistory(int row)
+void ItemGrid::showHistory()
 {
-    if (entry::itemGridOf(m_kind.id).historyOfLastTaken) {
-        listHistory(m_lastTaken, true);
-        return;
-    }
-    const entry::Line* line = lineAt(row);
-    listHistory(line ? line->ITEM : QString(), true);
+    // Whatever row the cursor is on: the product the clerk put on a line last.
+    listHistory(m_lastTaken, true);
 }
 
 void ItemGrid::listHistory(const QString& item, bool takeFocus)
@@ -668,7 +664,7 @@ void ItemGrid::listHistory(const QString& item, bool takeFocus)
     entry::EarlierLines found;
     if (!item.isEmpty()) {
         QSqlDatabase db = db::connection();
-        const char* table = m_kind.earlierLinesTable ? m_kind.earlierLinesTable : m_kind.lineTable;
+        const char* table = m_kind.grid.historyTable ? m_kind.grid.historyTable : m_kind.lineTable;
         found =
             entry::earlierLines(db, QString::fromLatin1(table), m_doc.party.name, item, kShown + 1);
     }
@@ -706,7 +702,7 @@ void ItemGrid::listHistory(const QString& item, bool takeFocus)
 
 int ItemGrid::deleteLine(int row)
 {
-    const entry::ItemGridLayout& layout = entry::itemGridOf(m_kind.id);
+    const entry::ItemGridLayout& layout = m_kind.grid;
     entry::deleteGridLine(m_doc, row - 1, layout.deleteMovesTexts);
     recalculate();
     int stop = 1;

@@ -84,7 +84,7 @@ public:
     void recalculate() override;
     void openLineDialog(entry::LineDialog first, int row) override;
     void openProductMaster(int row, bool clearFirst) override;
-    void showHistory(int row) override;
+    void showHistory() override;
     int deleteLine(int row) override;
     void leaveItems() override;
     void openNotes(int row) override;

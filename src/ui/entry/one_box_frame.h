@@ -2,6 +2,7 @@
 
 #include "engine/entry/doc_kind.h"
 #include "engine/shell/globals.h"
+#include "ui/entry/entry_questions.h"
 
 #include <QColor>
 #include <QString>
@@ -19,26 +20,29 @@ struct FixedSetting {
     QString shell::Globals::*name = nullptr;
 };
 
-// What the one-payment-box entry window shows and reads differently for each kind it serves
-// (the purchase, both returns and both stock journals). The window itself is one; these are its
-// rows of data. A kind with an order table takes an order's number in TXTCODE (else a party's
-// code), and its type leads there; a kind's fixed parties join the party list.
+// What the one-payment-box entry window (OneBoxWindow) shows and reads differently for each kind
+// it serves (the purchase, both returns and both stock journals): the window's own values, which
+// the engine never reads. The window itself is one; these are its rows of data. A kind with an
+// order table takes an order's number in TXTCODE (else a party's code), and its type leads
+// there; a kind's fixed parties join the party list.
 struct OneBoxFrame {
     const entry::DocKind& kind;
-    const char* caller;       // the tag the masters opened from the window are given
-    const char* payCaller;    // the account master's tag from the payment mode
-    const char* typeCaption;  // Label22 over the type box
-    QColor colour;            // the window's background
-    bool partyBill;           // TXTCHQDD "PARTY BILL NO" between the sundries and the payment
+    const char* caption = nullptr;  // the window's title: "PURCHASE ENTRY SYSTEM"
+    EntryQuestions questions = {};
+    const char* caller = nullptr;       // the tag the masters opened from the window are given
+    const char* payCaller = nullptr;    // the account master's tag from the payment mode
+    const char* typeCaption = nullptr;  // Label22 over the type box
+    QColor colour = {};                 // the window's background
+    bool partyBill = false;  // TXTCHQDD "PARTY BILL NO" between the sundries and the payment
     // TXT_MOB, TXT_MSG, SEND SMS and CLEAR MESSAGE BOX: the party is messaged.
-    bool messageBox;
+    bool messageBox = false;
     // Frame3 ("Account"/"Others") and Frame2 ("Barcode"/"Manual") are offered to the user.
-    bool selectionFrames;
+    bool selectionFrames = false;
     // Enter in the date box, or leaving it, leads to the code box (else to the first header
     // field the settings leave open).
-    bool dateToCode;
-    FixedSetting fixedParty;
-    FixedSetting fixedType;
+    bool dateToCode = false;
+    FixedSetting fixedParty = {};  // none: the kind has no such setting
+    FixedSetting fixedType = {};
     const char* numberCaption = "Bill No.";  // Label1 beside the number box
     // Types of the kind's own after the sale types in the type list, taken as they stand.
     std::span<const char* const> ownTypes = {};
@@ -61,9 +65,6 @@ struct OneBoxFrame {
     // Esc in the party list, answered No, goes on to the items as the list's other keys do
     // (else the name box keeps the focus).
     bool escInPartyListToItems = false;
-    // A second Enter on the empty name box takes the list's highlighted name as the party
-    // (else the entry goes on without one).
-    bool secondEnterTakesListName = false;
     int width = 20000;             // the window's width in twips, put back on every activation
     int serialColumnWidth = 2000;  // the item grid's SERIAL NO column, twips
     // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's
@@ -80,6 +81,20 @@ struct OneBoxFrame {
     bool sundrySumsEndOnFirstFreeRow = false;
     // Only a rate typed over a sundry row ends there; the mark and the amount move on a cell.
     bool sundryRateEndsOnFirstFreeRow = false;
+    // A key typed on the sundry grid's "%" cell opens its box with that key in it, as on the
+    // rate and amount cells; else the box opens on what was typed before.
+    bool sundryMarkTakesKey = false;
+    // F7 in the sundry grid moves the rows below up with their cells' texts as they stood (else
+    // their rate and amount as plain numbers, an empty rate 0).
+    bool sundryDeleteMovesTexts = false;
+    // An absolute sundry taken by the list's highlighted entry leaves its amount cell to be
+    // typed (one found by the typed name takes the master's amount); else it takes it.
+    bool listedAbsoluteSundryWaits = false;
+    // So does one the sundry master hands back.
+    bool handedBackAbsoluteSundryWaits = false;
+    // The tax summary writes its rates as format::numberText gives them (" 9+ 9%"); else
+    // plain ("9+9%").
+    bool summaryRatesAsNumberText = false;
     // The row delete's help shows over the grid alone, as Label8 (else the item area's Label12
     // shows it too).
     bool deleteHelpOverGridOnly = false;

@@ -40,7 +40,7 @@ bool typeOthersName(PickBox* pick, QKeyEvent* key, entry::Party& party, QLineEdi
     return true;
 }
 
-PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter, bool walkIn)
+PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter)
 {
     FocusPaint::paint(pick->box(), Qt::white);
     const bool empty = pick->box()->text().isEmpty();
@@ -51,10 +51,6 @@ PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter, bool walkIn)
         pick->highlight(0);
         listOpenedByEnter = true;
         return PartyEnter::OpenList;
-    }
-    if (empty && walkIn) {
-        pick->hideList();
-        return PartyEnter::NoParty;
     }
     return PartyEnter::LookUp;
 }

@@ -25,12 +25,10 @@ void configurePartyPick(PickBox* pick);
 bool typeOthersName(PickBox* pick, QKeyEvent* key, entry::Party& party, QLineEdit* firstAddress);
 
 // What Enter in the name box does: the party shown stands (moves on), the list opens on its
-// first name, or the highlighted name and then the typed text are looked up. Enter again on
-// the empty box takes nobody, whatever the open list highlights: the list is hidden and the
-// bill goes on without a party (a walk-in). A window without walk-ins (`walkIn` false) looks
-// the highlighted name up instead, so the second Enter takes the list's first account.
-enum class PartyEnter { Stands, OpenList, LookUp, NoParty };
-PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter, bool walkIn = true);
+// first name, or the highlighted name and then the typed text are looked up, so Enter again
+// on the empty box takes the name the open list highlights, its first one untouched.
+enum class PartyEnter { Stands, OpenList, LookUp };
+PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter);
 
 // The account of the highlighted list entry, else of the typed text; `byEntry` says which.
 struct FoundParty {

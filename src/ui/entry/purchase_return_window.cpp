@@ -11,6 +11,9 @@ namespace {
 // Clearing for the next return leaves the code box as it is.
 const OneBoxFrame kPurchaseReturnFrame{
     .kind = entry::kPurchaseReturnKind,
+    .caption = "PURCHASE RETURN ENTRY SYSTEM",
+    .questions = {.remove = "ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE",
+                  .handedOverNotFound = "PURCASE RETURN BILL_NO NOT FOUND  "},
     .caller = "PURCHASE RETURN",
     .payCaller = "PUURCHASE RETURN PAY",
     .typeCaption = "Pur. Ret. Type",
@@ -22,17 +25,17 @@ const OneBoxFrame kPurchaseReturnFrame{
     .fixedParty = {},
     .fixedType = {},
     .clearingKeepsCode = true,
-    .secondEnterTakesListName = true,
     .width = 20500,
     .helpPartyFirst = true,
     .sundrySumsEndOnFirstFreeRow = true,
+    .sundryDeleteMovesTexts = true,
     .deleteHelpOverGridOnly = true,
 };
 
 }  // namespace
 
 PurchaseReturnWindow::PurchaseReturnWindow(QWidget* parent)
-    : PurchaseWindow(kPurchaseReturnFrame, parent)
+    : OneBoxWindow(kPurchaseReturnFrame, parent)
 {
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/entry/purchase_window.h"
+#include "ui/entry/one_box_window.h"
 
 namespace lekha::ui {
 
 // PURCHASE RETURN ENTRY SYSTEM: goods sent back to a supplier, typed in the purchase window's
 // parts on the purchase-return kind; it has no rules of its own.
-class PurchaseReturnWindow : public PurchaseWindow {
+class PurchaseReturnWindow : public OneBoxWindow {
     Q_OBJECT
 public:
     explicit PurchaseReturnWindow(QWidget* parent = nullptr);

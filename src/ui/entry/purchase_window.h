@@ -1,163 +1,21 @@
 #pragma once
 
-#include "engine/entry/doc_kind.h"
-#include "engine/entry/document.h"
-#include "ui/entry/one_box_frame.h"
-#include "ui/masters/account_taker.h"
-#include "ui/masters/master_hand_back.h"
-
-#include <QWidget>
-
-class QCloseEvent;
-class QFocusEvent;
-class QKeyEvent;
-class QLineEdit;
-class QRadioButton;
-
-namespace lekha::print {
-class PrintOutput;
-}
+#include "ui/entry/one_box_window.h"
 
 namespace lekha::ui {
 
-class DateBox;
-class DateFlow;
-class DocumentFlow;
-class Grid;
-class ItemGrid;
-class PickBox;
-class SerialFrame;
-class SundryPanel;
-class TypeBox;
-
-// PURCHASE ENTRY SYSTEM: the window a supplier's bill is typed in, put together from the
-// parts of the one entry design (type box, item grid, sundry panel, serial frame, the stored
-// side) on the purchase kind. It owns its bill. Enter leads through the date, the purchase
-// type and the supplier to the items; F2 leads from the items to the bill sundries and from
-// there to the party bill number; Enter leads on to the payment mode and the amount paid,
-// where Enter saves.
-class PurchaseWindow : public QWidget, public AccountTaker, public MasterHandBack {
+// PURCHASE ENTRY SYSTEM: a supplier's bill, typed in the one-payment-box entry window on the
+// purchase kind. It owns its bill.
+class PurchaseWindow : public OneBoxWindow {
     Q_OBJECT
 public:
     explicit PurchaseWindow(QWidget* parent = nullptr);
-    ~PurchaseWindow() override;
 
     // Shows the one window for a new bill, or brings the open one forward with its bill.
     static PurchaseWindow* open();
     // The window with the stored bill `number` (a drill-down's hand-over); the bill on screen
     // is asked about first when it has unsaved changes.
     static PurchaseWindow* open(qint64 number);
-
-    const entry::Document& document() const { return m_doc; }
-    void setPrintOutput(print::PrintOutput* output);
-
-    // The next bill: everything emptied but the date and the purchase type, the next number
-    // drawn, the focus in the date box.
-    void startNewBill();
-
-    // AccountTaker: a new account from the account master opened with F3 from the supplier
-    // box or list, or from the payment mode.
-    void takeAccount(const masters::Account& account) override;
-    // MasterHandBack: a new bill sundry from the sundry master opened with F3 in the sundries.
-    QWidget* handBackWindow() override { return this; }
-    void billSundrySaved(const QString& name) override;
-
-    // The purchase's row of the one-box window.
-    static const OneBoxFrame kFrame;
-
-protected:
-    // The window on another kind with one payment box (the returns), as its frame says.
-    PurchaseWindow(const OneBoxFrame& frame, QWidget* parent);
-    // A stored document handed over by a drill-down, asked about first when unsaved; the window
-    // then starts in the number box.
-    void takeHandedOver(qint64 number);
-    // Where the window's prints go: the one setPrintOutput gave, else the program's.
-    print::PrintOutput& printOutput() const;
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    enum class AccountFor { Supplier, Payment };
-
-    // The kind's own Tab order, where it has one.
-    void followTabOrder();
-
-    // purchase_window.cpp: the frame, its life, Esc, totals
-    void build();
-    void load();
-    void activated();
-    void clearFields();
-    bool quit();
-    void hideOpenList();
-    void goItems();
-    void leaveItems();
-    void recalculate();
-    void showDocument(bool stored);
-    bool escape(QWidget* w);
-
-    // purchase_header.cpp: number, date, type, supplier, code box, address lines
-    void wireHeader();
-    void takeType(const QString& name);
-    bool supplierKey(QKeyEvent* key);
-    void supplierEnter();
-    bool takeSupplier(const QString& listEntry, const QString& typed);
-    void showSupplier();
-    void othersChosen();
-    void clearParty();
-    void codeEnter();
-    void codeEnterManual();  // TXTCODE with "Manual": a student's admission number
-    bool headerKey(QWidget* w, QKeyEvent* key);
-    void openAccountMaster(AccountFor forWhat);
-
-    // purchase_payment.cpp: party bill number, payment mode, payment, dues
-    void wirePayment();
-    bool paymentKey(QWidget* w, QKeyEvent* key);
-    void enterPayment();
-    void paymentModeEnter();
-    void takePaymentMode(const QString& entry);
-    void paymentEnter();
-    void showPayment();
-
-    bool& active() const;
-    bool takesOrders() const { return m_kind.orderTable != nullptr; }
-    bool takeFixedParty(const QString& entry);
-
-    const OneBoxFrame& m_frame;
-    const entry::DocKind& m_kind;
-    const char* m_caller;
-    const char* m_payCaller;
-    entry::Document m_doc;
-    DocumentFlow* m_flow = nullptr;
-    DateFlow* m_dateFlow = nullptr;
-    ItemGrid* m_itemGrid = nullptr;
-    SundryPanel* m_sundries = nullptr;
-    SerialFrame* m_serials = nullptr;
-    TypeBox* m_typeBox = nullptr;
-    AccountFor m_accountFor = AccountFor::Supplier;
-    bool m_supplierListOpened = false;  // Enter in the empty name box opened its list
-    bool m_closing = false;
-
-    QLineEdit* m_billNo = nullptr;      // txtkot
-    DateBox* m_date = nullptr;          // txtdt
-    QLineEdit* m_code = nullptr;        // TXTCODE
-    QLineEdit* m_type = nullptr;        // txtclp
-    QLineEdit* m_name = nullptr;        // TXTNAME
-    PickBox* m_suppliers = nullptr;     // wlist
-    QLineEdit* m_address[3] = {};       // TXTAD1, TXtad2, Txtad3
-    QRadioButton* m_account = nullptr;  // Option3
-    QRadioButton* m_others = nullptr;   // Option4
-    Grid* m_items = nullptr;            // MF2
-    QRadioButton* m_barcode = nullptr;  // Option1
-    QLineEdit* m_partyBill = nullptr;   // TXTCHQDD; none on a frame without it
-    QLineEdit* m_mobile = nullptr;      // TXT_MOB; none on a frame without a message box
-    QLineEdit* m_message = nullptr;     // TXT_MSG
-    QLineEdit* m_payMode = nullptr;     // TXTPAYMOD
-    PickBox* m_payModes = nullptr;      // tlist
-    QLineEdit* m_paid = nullptr;        // TXTPAYMENT
-    QLineEdit* m_dues = nullptr;        // TXTDUES
-    QString m_payAccount;               // the cash or bank account taken, empty when none
-    QString m_payGroup;                 // its group
 };
 
 }  // namespace lekha::ui

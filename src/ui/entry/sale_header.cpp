@@ -111,10 +111,6 @@ void SaleWindow::customerEnter()
             break;
         case PartyEnter::OpenList:
             break;
-        case PartyEnter::NoParty:
-            clearParty();
-            afterCustomer();
-            break;
         case PartyEnter::LookUp:
             takeCustomer(m_customers->highlightedText(), m_customers->text(), false);
             break;

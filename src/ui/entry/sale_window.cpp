@@ -37,6 +37,13 @@ namespace {
 
 const QColor kWindowColour(220, 255, 255);
 const QColor kRecallColour(255, 255, 200);
+const EntryQuestions kSaleQuestions{.remove = "ARE YOU SURE TO DELETE INVOICE"};
+// F7 in the sundry grid moves the rows below up with their cells' texts as they stood.
+constexpr bool kSundryDeleteMovesTexts = true;
+// A key typed on the sundry grid's "%" cell opens its box with that key in it.
+constexpr bool kSundryMarkTakesKey = true;
+// The tax summary writes its rates plain ("9+9%").
+constexpr bool kSummaryRatesAsNumberText = false;
 
 }  // namespace
 
@@ -71,13 +78,13 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
              m_payments->setFocus(Qt::OtherFocusReason);
          },
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "SALES", false, true,
-         entry::kSaleKind.sundryCellsAsWritten, entry::kSaleKind.sundryMarkTakesKey});
+         kSundryDeleteMovesTexts, kSundryMarkTakesKey});
     wirePayments();
     m_itemGrid = new ItemGrid(
         this, m_doc, entry::kSaleKind,
         {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); },
          [this](int row, QChar c) { openSerials(row, c); }});
-    m_flow = new DocumentFlow(this, m_doc, entry::kSaleKind,
+    m_flow = new DocumentFlow(this, m_doc, entry::kSaleKind, kSaleQuestions,
                               {[this](bool stored) { showDocument(stored); },
                                [this] { startNewBill(); }, [this] { m_itemGrid->orderTaken(); }});
     m_serials = new SerialFrame(this, m_doc, entry::kSaleKind,
@@ -298,7 +305,7 @@ void SaleWindow::recalculate()
 
 void SaleWindow::showTotals()
 {
-    showTaxSummary(this, m_doc, entry::kSaleKind);
+    showTaxSummary(this, m_doc, kSummaryRatesAsNumberText);
 }
 
 void SaleWindow::billSundrySaved(const QString& name)

@@ -9,6 +9,10 @@ namespace {
 
 const OneBoxFrame kSalesReturnFrame{
     .kind = entry::kSalesReturnKind,
+    .caption = "SALES RETURN",
+    .questions = {.remove = "ARE YOU SURE TO DELETE SALES RETURN INVOICE",
+                  .handedOverNotFound = "SALES RETURN BILL_NO NOT FOUND  ",
+                  .smsAnsweredBeforePrint = true},
     .caller = "SALES RETURN",
     .payCaller = "SALES RETURN PAY",
     .typeCaption = "Sale Ret. Type",
@@ -21,11 +25,12 @@ const OneBoxFrame kSalesReturnFrame{
     .fixedType = {},
     .codeFindsStudents = true,
     .width = 20500,
+    .sundryMarkTakesKey = true,
 };
 
 }  // namespace
 
-SalesReturnWindow::SalesReturnWindow(QWidget* parent) : PurchaseWindow(kSalesReturnFrame, parent)
+SalesReturnWindow::SalesReturnWindow(QWidget* parent) : OneBoxWindow(kSalesReturnFrame, parent)
 {
 }
 

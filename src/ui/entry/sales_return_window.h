@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/entry/purchase_window.h"
+#include "ui/entry/one_box_window.h"
 
 namespace lekha::ui {
 
 // SALES RETURN: goods a customer brings back, typed in the one-payment-box entry window on the
 // sales-return kind. It owns its return; its rules are the kind's.
-class SalesReturnWindow : public PurchaseWindow {
+class SalesReturnWindow : public OneBoxWindow {
     Q_OBJECT
 public:
     explicit SalesReturnWindow(QWidget* parent = nullptr);

@@ -18,6 +18,9 @@ constexpr const char* kOwnTypes[] = {"OPENING BALANCE", "CHALLAN"};
 // The purchase's frame, fixed settings and all, with the journal's captions and types.
 const OneBoxFrame kStockJournalInFrame{
     .kind = entry::kStockInKind,
+    .caption = "STOCK JOURNAL ENTRY SYSTEM",
+    .questions = {.remove = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
+                  .post = "POST CHALLAN IN LEDGER"},
     .caller = "FRMST_J",
     .payCaller = "PUURCHASE PAY",
     .typeCaption = "ENTRY TYPE",
@@ -33,17 +36,19 @@ const OneBoxFrame kStockJournalInFrame{
     .typeRestoredOnLeave = true,
     .clearingKeepsCode = true,
     .escInPartyListToItems = true,
-    .secondEnterTakesListName = true,
     .width = 20500,
     .serialColumnWidth = 1500,
     .helpPartyFirst = true,
     .sundrySumsEndOnFirstFreeRow = true,
+    .sundryDeleteMovesTexts = true,
+    .listedAbsoluteSundryWaits = true,
+    .handedBackAbsoluteSundryWaits = true,
 };
 
 }  // namespace
 
 StockJournalInWindow::StockJournalInWindow(QWidget* parent)
-    : PurchaseWindow(kStockJournalInFrame, parent)
+    : OneBoxWindow(kStockJournalInFrame, parent)
 {
 }
 

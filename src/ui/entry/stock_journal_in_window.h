@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/entry/purchase_window.h"
+#include "ui/entry/one_box_window.h"
 
 namespace lekha::ui {
 
 // STOCK JOURNAL ENTRY SYSTEM: goods taken into stock by journal, typed in the one-payment-box
 // entry window on the stock-journal-in kind. It owns its journal; its rules are the kind's.
-class StockJournalInWindow : public PurchaseWindow {
+class StockJournalInWindow : public OneBoxWindow {
     Q_OBJECT
 public:
     explicit StockJournalInWindow(QWidget* parent = nullptr);

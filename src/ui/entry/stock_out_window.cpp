@@ -14,6 +14,8 @@ constexpr const char* kOwnTypes[] = {"CHALLAN", "ESTIMATE/QUOTATION", "BREAKAGE"
 // types and colour.
 const OneBoxFrame kStockOutFrame{
     .kind = entry::kStockOutKind,
+    .caption = "BREAKAGE/EXPIRY ENTRY  SYSTEM",
+    .questions = {.remove = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY"},
     .caller = "FRMST_J_O",
     .payCaller = "FRMST_J_O PAY",
     .typeCaption = "ENTRY TYPE",
@@ -31,7 +33,6 @@ const OneBoxFrame kStockOutFrame{
     .codeCaption = "Order No.",
     .partyBillCaption = "REMARKS",
     .sundryCaller = "FRMST_J_OUT",
-    .secondEnterTakesListName = true,
     .width = 20500,
     .serialColumnWidth = 1500,
     .linesFixed = QColor(192, 255, 192),
@@ -39,11 +40,12 @@ const OneBoxFrame kStockOutFrame{
     .serialsFixedInWindowColour = true,
     .sundryHelp = "PRESS F3 TO ADD BILL SUNDRY  IN BILL SUNDRY ",
     .sundryRateEndsOnFirstFreeRow = true,
+    .summaryRatesAsNumberText = true,
 };
 
 }  // namespace
 
-StockOutWindow::StockOutWindow(QWidget* parent) : PurchaseWindow(kStockOutFrame, parent)
+StockOutWindow::StockOutWindow(QWidget* parent) : OneBoxWindow(kStockOutFrame, parent)
 {
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/entry/purchase_window.h"
+#include "ui/entry/one_box_window.h"
 
 namespace lekha::ui {
 
 // BREAKAGE/EXPIRY ENTRY  SYSTEM: goods leaving the stock outside a sale (breakage, expiry, a
 // challan, an estimate and the like), typed in the one-payment-box entry window on the
 // stock-out kind. It owns its entry; its rules are the kind's.
-class StockOutWindow : public PurchaseWindow {
+class StockOutWindow : public OneBoxWindow {
     Q_OBJECT
 public:
     explicit StockOutWindow(QWidget* parent = nullptr);

@@ -143,7 +143,7 @@ void SundryPanel::command(const entry::EditCommand& command)
             afterSums(command.col);
             break;
         case C::DeleteRow:
-            entry::deleteSundry(m_doc, command.row);
+            entry::deleteSundry(m_doc, command.row, m_side.deleteMovesTexts);
             m_side.recalculate();
             m_keys.setCell(m_doc.sundryCount() + 1, 1);
             break;
@@ -161,15 +161,16 @@ void SundryPanel::command(const entry::EditCommand& command)
     }
 }
 
-void SundryPanel::take(int row, const QString& first, const QString& second)
+void SundryPanel::take(int row, const QString& first, const QString& second, bool handedBack)
 {
     // The highlighted entry wins over the typed text when both name sundries.
     auto found = entry::findSundry(first);
-    const bool byEntry = found.has_value();
+    const bool waits =
+        found && (handedBack ? m_side.handedBackAbsoluteWaits : m_side.listedAbsoluteWaits);
     if (!found && !second.isEmpty())
         found = entry::findSundry(second);
     if (found) {
-        entry::takeSundry(m_doc, row, *found, byEntry && m_side.absoluteWaits);
+        entry::takeSundry(m_doc, row, *found, waits);
         m_side.recalculate();
     }
     m_keys.taken(found.has_value());
@@ -196,7 +197,7 @@ void SundryPanel::sundrySaved(const QString& name)
     listHidden();
     const int row = m_keys.masterRow();
     m_keys.setCell(row, 1);
-    take(row, name, {});
+    take(row, name, {}, true);
     showEditing();
 }
 
@@ -206,18 +207,13 @@ void SundryPanel::showRows()
     for (int r = 1; r <= entry::SundryKeys::kRows; ++r) {
         const entry::SundryRow row =
             r <= int(rows.size()) ? rows[size_t(r - 1)] : entry::SundryRow();
-        const entry::SundryCells cells = entry::sundryCells(row, m_side.cellsAsWritten);
+        const entry::SundryCells cells = entry::sundryCells(row);
         m_grid->setText(r, 1, row.sun_name);
         m_grid->setText(r, 2, cells.rate);
         m_grid->setText(r, 3, row.mark);
-        // An amount past the amount text's reach shows empty where every amount is shown so;
-        // an absolute sundry's amount still to be typed shows none.
+        // An absolute sundry's amount still to be typed shows none.
         const bool awaited = row.amountAwaited && row.sun_per <= 0;
-        m_grid->setText(r, 4,
-                        awaited ? QString()
-                        : m_side.cellsAsWritten || row.isEmpty()
-                            ? cells.amount
-                            : entry::cellAmountText(row.sun_amt).value_or(QString()));
+        m_grid->setText(r, 4, awaited ? QString() : cells.amount);
     }
 }
 

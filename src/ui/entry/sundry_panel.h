@@ -35,17 +35,22 @@ public:
         bool rowSequence = false;
         // Under "Barcode" the first character on a name cell shows the list with the box.
         bool barcodeShowsList = true;
-        // The kind's DocKind::sundryCellsAsWritten.
-        bool cellsAsWritten = false;
-        // The kind's DocKind::sundryMarkTakesKey.
+        // F7 moves the rows below up with their cells' texts as they stood (else their rate and
+        // amount as plain numbers).
+        bool deleteMovesTexts = false;
+        // A key typed on the "%" cell opens the box with that key in it, as on the rate and
+        // amount cells; else the box opens on what was typed before.
         bool markTakesKey = false;
         // The sums walk the grid and leave its cursor on the first row without a sundry: a rate
         // or an amount typed in the box ends there (on its amount cell from the mark column).
         bool sumsEndOnFirstFreeRow = false;
         // Only a rate typed in the box ends there.
         bool rateEndsOnFirstFreeRow = false;
-        // The kind's DocKind::sundryPickedAbsoluteWaits.
-        bool absoluteWaits = false;
+        // An absolute sundry taken by the list's highlighted entry leaves its amount cell to be
+        // typed (one found by the typed name takes the master's amount); else it takes it.
+        bool listedAbsoluteWaits = false;
+        // So does one the sundry master hands back.
+        bool handedBackAbsoluteWaits = false;
     };
 
     SundryPanel(QWidget* window, entry::Document& doc, WindowSide side);
@@ -80,7 +85,9 @@ private:
     bool key(entry::EditPlace where, QKeyEvent* key);
     bool outOfSequence(entry::EditPlace where, const entry::EditKey& key);
     void command(const entry::EditCommand& command);
-    void take(int row, const QString& first, const QString& second);
+    // The sundry named `first` (the list's highlighted entry, or the master's new one:
+    // `handedBack`), else `second` (the typed text), into the row.
+    void take(int row, const QString& first, const QString& second, bool handedBack = false);
     void afterSums(int col);
     void showEditing();
 

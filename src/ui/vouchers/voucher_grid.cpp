@@ -214,7 +214,6 @@ void VoucherGrid::openMaster(bool product)
     auto& g = G();
     if (product) {
         // Only the product asked for by this F3 comes back, and only into this grid.
-        g.GRID_KEY_DOWN = true;
         g.PRODUCT_CALLER = g.CALLER_FORM = QString::fromLatin1(m_keys.layout().callerTag);
         ProductMasterWindow::openFor(this, this);
         return;

@@ -1,8 +1,7 @@
 // The header the payment, journal and contra windows keep from the table-billing design: the
 // counter box, the discount and VAT boxes and the bill-total labels. Nothing shows them and the
-// vouchers store none of them; the clearing empties them and the shared counter and salesman
-// texts behind the header, and puts the settings' VAT per cent back. The receipt keeps a Net
-// Amount box that Tab reaches, which takes typing and nothing else.
+// vouchers store none of them; the clearing empties them and puts the settings' VAT per cent
+// back. The receipt keeps a Net Amount box that Tab reaches, which takes typing and nothing else.
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/registers/register_admin.h"
@@ -31,21 +30,20 @@ void VoucherWindow::buildHeaderBoxes()
         label->hide();
         m_headerLabels.push_back(label);
     }
-    G().VAT_PERCENT = registers::defaultVatPercent();
+    m_vatPercent = registers::defaultVatPercent();
+    // The order, cancellation and bill edit windows still show the per cent this leaves.
+    G().VAT_PERCENT = m_vatPercent;
 }
 
 void VoucherWindow::clearHeaderBoxes()
 {
     if (m_headerBoxes.empty())
         return;
-    auto& g = G();
-    g.TABLE_NO.clear();
-    g.PICK_TEXT.clear();
     for (QLineEdit* box : m_headerBoxes)
         box->clear();
     for (QLabel* label : m_headerLabels)
         label->clear();
-    m_headerBoxes[2]->setText(money::plainText(g.VAT_PERCENT));  // TXTTXP
+    m_headerBoxes[2]->setText(money::plainText(m_vatPercent));  // TXTTXP
 }
 
 // Along the foot of the receipt, below the window's height, reached by Tab after `after` (the

@@ -9,7 +9,9 @@ namespace {
 
 using vouchers::VoucherKindId;
 
-// A voucher's ADD command draws the next number.
+// A voucher's ADD command draws the next number. Its bridge no longer serves the voucher windows:
+// it clears the number a voucher list leaves behind, which the bill edit and table bill windows
+// would otherwise recall when next opened from the menu; it goes with the list's write.
 OpenerRow addCommand(const char* window, VoucherKindId kind)
 {
     return {window, [kind](const Opening&) { VoucherWindow::open(kind); },

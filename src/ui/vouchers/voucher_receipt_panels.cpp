@@ -116,10 +116,8 @@ void VoucherWindow::buildReceipt()
 
 void VoucherWindow::wireReceipt()
 {
-    auto& g = G();
-    m_parties = new PickBox(m_name, QStringLiteral("wlist"), -1, &g.PICK_TEXT,
+    m_parties = new PickBox(m_name, QStringLiteral("wlist"), -1, nullptr,
                             TextRestore::OnChange | TextRestore::OnFocus);
-    m_parties->setPrefixIn(&g.PICK_PREFIX);
     m_parties->setMiss(PickBox::Miss::CutTrimmed);
     m_parties->setBackspace(PickBox::Backspace::CutTrimmed);
     m_parties->setDownOpensList(false);
@@ -127,7 +125,7 @@ void VoucherWindow::wireReceipt()
     m_parties->setPickNeedsEnter(true);
     // Both lists are read when first needed: the window opens with them hidden.
     m_parties->setNamesWhenNeeded(
-        [setting = g.SC_V_REC_YN] { return shell::NameList(vouchers::receiptParties(setting)); });
+        [setting = G().SC_V_REC_YN] { return shell::NameList(vouchers::receiptParties(setting)); });
     if (m_grid->keys().layout().containsSearch)
         m_parties->setSearch(PickBox::Search::Contains);
     m_parties->list()->installEventFilter(this);
@@ -165,7 +163,7 @@ void VoucherWindow::wireReceipt()
 
 void VoucherWindow::clearReceipt()
 {
-    G().PICK_LIST_OPEN = false;
+    m_partyListShown = false;
     m_parties->setText(QString());
     for (QLineEdit* b : {m_mobile, m_address[0], m_address[1], m_address[2], m_bank, m_cheque,
                          m_bankDate, m_payment, m_receiptDues})
@@ -278,16 +276,13 @@ bool VoucherWindow::partyKey(QKeyEvent* key)
 
 void VoucherWindow::partyEnter(bool fromList)
 {
-    auto& g = G();
     FocusPaint::paint(m_name, Qt::white);
-    if (!fromList && m_parties->text().isEmpty() && !g.PICK_LIST_OPEN) {
+    if (!fromList && m_parties->text().isEmpty() && !m_partyListShown) {
         m_parties->showList();
         m_parties->highlight(0);
-        g.PICK_LIST_OPEN = true;
+        m_partyListShown = true;
         return;
     }
-    if (fromList)
-        g.LIST_PICKED = true;
     // The highlighted entry, not the typed text, unless the entry names no account.
     const auto found = m_parties->findPicked(storedAccount);
     if (found)
@@ -300,15 +295,12 @@ void VoucherWindow::pickParty(const QString& name, bool allAddresses)
     if (!found)
         return;
     const masters::Account& a = found->row;
-    auto& g = G();
     m_parties->take(a.NAME);
     m_address[0]->setText(a.add1);
     if (allAddresses) {
         m_address[1]->setText(a.add2);
         m_address[2]->setText(a.add3);
     }
-    g.PARTY_OP_BAL = a.OP_BAL;
-    g.PARTY_OP_BAL_CR = a.OP_BAL_CR;
     showParty(a.NAME);
     goGrid();
 }
@@ -406,7 +398,6 @@ void VoucherWindow::payModeEnter()
     const auto found = storedAccount(m_payModes->highlightedText());
     if (found) {
         m_payModes->take(found->row.NAME);
-        G().PAY_MODE_GROUP = found->row.AC_GROUP;
         const double received = money::rupees(vouchers::voucherTotals(m_voucher).credit());
         m_voucher.receipt.received = received;
         if (const auto text = format::groupedAmountText(received, format::GroupedForm::Payment))

@@ -38,14 +38,14 @@ using vouchers::VoucherKindId;
 
 namespace {
 
-// What the windows differ in besides the kind's values. The notes take no hand-over: their
-// number comes from their own store, whatever another window left for its own documents.
+// What the windows differ in besides the kind's values.
 struct Look {
     const char* name;
     const char* caption;
     QColor colour;
     int widthTwips;
-    bool shell::Globals::*arrivalFlag;
+    // The window opens with the focus on the party's name, not on the number or the date.
+    bool opensOnParty = false;
     const char* numberCaption;
     // Twips of the D/C grid, its bills with dues and the date box, where a window differs.
     QRect gridTwips = QRect(240, 1320, 18375, 3975);
@@ -70,7 +70,6 @@ const Look& lookOf(VoucherKindId kind)
                               .caption = "PAYMENT ENTRY SYSTEM",
                               .colour = QColor(255, 232, 221),
                               .widthTwips = 20500,
-                              .arrivalFlag = &shell::Globals::OPEN_FROM_LIST_PAYMENT,
                               .numberCaption = "SERIAL  NO",
                               .cancelLeavesZero = true,
                               .tabLeavesGrid = true};
@@ -78,14 +77,12 @@ const Look& lookOf(VoucherKindId kind)
                               .caption = "RECEIVE ENTRY SYSTEM",
                               .colour = QColor(233, 191, 221),
                               .widthTwips = 20500,
-                              .arrivalFlag = &shell::Globals::OPEN_FROM_LEDGER_RECEIPT,
                               .numberCaption = "Receipt No",
                               .tabLeavesGrid = true};
     static const Look journal{.name = "FRMJVNAD",
                               .caption = "JOURNAL  ENTRY SYSTEM",
                               .colour = QColor(255, 224, 192),
                               .widthTwips = 19500,
-                              .arrivalFlag = &shell::Globals::OPEN_FROM_LIST_JOURNAL,
                               .numberCaption = "SERIAL  NO",
                               .gridTwips = QRect(240, 1320, 18135, 3975),
                               .duesTwips = QRect(10920, 1320, 7215, 5775),
@@ -98,19 +95,24 @@ const Look& lookOf(VoucherKindId kind)
                              .caption = "CONTRA  ENTRY SYSTEM",
                              .colour = QColor(255, 226, 138),
                              .widthTwips = 17000,
-                             .arrivalFlag = &shell::Globals::OPEN_FROM_LIST_CONTRA,
                              .numberCaption = "SERIAL  NO",
                              .gridTwips = QRect(240, 1320, 17775, 3975),
                              .dateLeftTwips = 5040,
                              .refusesNoDate = true,
                              .cancelLeavesZero = true,
                              .tabLeavesGrid = true};
-    static const Look debitNote{
-        "FRMNKOT_DR",   "DEBIT NOTE ENTRY SYSTEM", QColor(255, 232, 221), 19500, nullptr,
-        "DEBIT NOTE NO"};
-    static const Look creditNote{
-        "FRMNKOT_CR",    "CREDIT NOTE ENTRY SYSTEM", QColor(203, 228, 220), 19500, nullptr,
-        "CREDIT NOTE NO"};
+    static const Look debitNote{.name = "FRMNKOT_DR",
+                                .caption = "DEBIT NOTE ENTRY SYSTEM",
+                                .colour = QColor(255, 232, 221),
+                                .widthTwips = 19500,
+                                .opensOnParty = true,
+                                .numberCaption = "DEBIT NOTE NO"};
+    static const Look creditNote{.name = "FRMNKOT_CR",
+                                 .caption = "CREDIT NOTE ENTRY SYSTEM",
+                                 .colour = QColor(203, 228, 220),
+                                 .widthTwips = 19500,
+                                 .opensOnParty = true,
+                                 .numberCaption = "CREDIT NOTE NO"};
     switch (kind) {
         case VoucherKindId::Receipt:
             return receipt;
@@ -157,13 +159,7 @@ VoucherWindow::VoucherWindow(VoucherKindId kind, QWidget* parent)
     onActivation(this, [this] { activated(); });
 }
 
-VoucherWindow::~VoucherWindow()
-{
-    auto& g = G();
-    g.LIST_OPEN = false;
-    g.LIST_PICKED = false;
-    g.PICK_LIST_OPEN = false;
-}
+VoucherWindow::~VoucherWindow() = default;
 
 VoucherWindow* VoucherWindow::open(VoucherKindId kind)
 {
@@ -267,39 +263,18 @@ void VoucherWindow::buildButtons()
         setTabOrder(order[i - 1], order[i]);
 }
 
+// A window opens on the next free number; a stored voucher is handed over afterwards, by
+// arrive().
 void VoucherWindow::load()
 {
-    auto& g = G();
     m_date->setDateText(dateBoxText(QDate::currentDate()));
-    g.PICK_TEXT.clear();
-    g.PICK_PREFIX.clear();
-    g.LIST_OPEN = false;
-    g.LIST_PICKED = false;
-
-    const Look& look = lookOf(m_kind.id);
-    if (!look.arrivalFlag) {
-        startNew();
+    startNew();
+    if (lookOf(m_kind.id).opensOnParty)
         m_name->setFocus();
-        return;
-    }
-    // A number handed over through OPEN_BILL_NO is taken here, once.
-    const qint64 handed = static_cast<qint64>(g.OPEN_BILL_NO);
-    if (handed > 0)
-        clearVoucher(handed);
+    else if (m_kind.againstPayMode)
+        m_date->setFocus();
     else
-        startNew();
-    bool& arrival = g.*look.arrivalFlag;
-    if (m_kind.againstPayMode) {
-        m_number->setEnabled(arrival);
-        (arrival ? static_cast<QWidget*>(m_number) : m_date)->setFocus();
-    } else {
         m_number->setFocus();
-    }
-    if (arrival && m_voucher.number > 0) {
-        if (m_kind.againstPayMode)
-            arrival = false;
-        recall(m_voucher.number, true, handed);
-    }
 }
 
 void VoucherWindow::activated()
@@ -323,13 +298,13 @@ bool VoucherWindow::discardAsked()
     return !hasUnsavedLines() || ask(QString::fromLatin1(kDiscardLines));
 }
 
-void VoucherWindow::arrive(qint64 number, qint64 numberAfterCancelled)
+void VoucherWindow::arrive(qint64 number)
 {
     if (!discardAsked())
         return;
     // The voucher handed over stands with the focus in its number box, as the box's own focus
     // brings a handed-over voucher in.
-    if (recall(number, true, numberAfterCancelled))
+    if (recall(number, true))
         m_number->setFocus(Qt::OtherFocusReason);
 }
 
@@ -379,7 +354,7 @@ void VoucherWindow::showVoucher()
         showReceipt();  // the amount received as stored, over the line total
 }
 
-bool VoucherWindow::recall(qint64 number, bool arrival, qint64 numberAfterCancelled)
+bool VoucherWindow::recall(qint64 number, bool arrival)
 {
     if (number <= 0) {
         clearVoucher(0);
@@ -404,10 +379,7 @@ bool VoucherWindow::recall(qint64 number, bool arrival, qint64 numberAfterCancel
         tell(loaded->notice);
         // A cancelled receipt, and any cancelled voucher handed over, is not shown.
         if (arrival || m_kind.againstPayMode) {
-            if (numberAfterCancelled > 0)
-                clearVoucher(numberAfterCancelled);
-            else
-                startNew();
+            startNew();
             return false;
         }
     }
@@ -442,7 +414,7 @@ void VoucherWindow::numberLeft()
         m_number->setText(QString::number(m_voucher.number));
         return;
     }
-    recall(number, false, 0);
+    recall(number, false);
 }
 
 bool VoucherWindow::dateKey(QKeyEvent* key)
@@ -754,29 +726,9 @@ void VoucherWindow::reprint()
 
 void openVoucher(VoucherKindId kind, qint64 number, bool olderForm)
 {
-    auto& g = G();
-    bool shell::Globals::*flag = lookOf(kind).arrivalFlag;
-    if (!flag) {
-        // A note takes no hand-over flag: the number goes straight to its window.
-        VoucherWindow::open(kind)->arrive(number);
-        return;
-    }
-    // The flag the callers raise; the window takes the number once, here.
-    g.*flag = false;
-    VoucherWindow* open = VoucherWindow::find(kind);
-    if (!open) {
-        const double handed = g.OPEN_BILL_NO;
-        g.OPEN_BILL_NO = 0;
-        open = VoucherWindow::open(kind);
-        g.OPEN_BILL_NO = handed;
-    } else {
-        VoucherWindow::open(kind);
-    }
-    open->setOlderForm(olderForm);
-    open->arrive(number);
-    // The flag stays raised as the callers leave it; the receipt's recall lowers its own.
-    if (kind != VoucherKindId::Receipt)
-        g.*flag = true;
+    VoucherWindow* w = VoucherWindow::open(kind);
+    w->setOlderForm(olderForm);
+    w->arrive(number);
 }
 
 }  // namespace lekha::ui

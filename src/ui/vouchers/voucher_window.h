@@ -47,8 +47,8 @@ public:
     bool hasUnsavedLines() const;
     // A stored voucher handed over by a list or a ledger: shown at once, after asking when
     // unsaved lines would be dropped. A cancelled one is told and not shown; the number box
-    // then holds `numberAfterCancelled` (0: the next free number).
-    void arrive(qint64 number, qint64 numberAfterCancelled = 0);
+    // then holds the next free number.
+    void arrive(qint64 number);
 
     // The voucher grid's host.
     bool quitAsked() override;
@@ -73,7 +73,7 @@ private:
     void startNew();
     void clearVoucher(qint64 number);
     void showVoucher();
-    bool recall(qint64 number, bool arrival, qint64 numberAfterCancelled);
+    bool recall(qint64 number, bool arrival);
     bool numberKey(QKeyEvent* key);
     void numberLeft();
     bool dateKey(QKeyEvent* key);
@@ -132,6 +132,9 @@ private:
     QString m_savedAt;  // the time of day of the window's last save
     bool m_leavingNumber = false;
     bool m_checkingDate = false;
+    // The party box's first Enter has shown its list; a new voucher offers it again.
+    bool m_partyListShown = false;
+    double m_vatPercent = 0;  // the settings' VAT per cent, read when the window opens
 
     QLineEdit* m_number = nullptr;  // txtkot
     DateBox* m_date = nullptr;      // txtdt

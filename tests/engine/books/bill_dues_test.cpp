@@ -106,7 +106,7 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
         {0.46, false, 0.45}, {0.45, true, 0},
     };
     for (const entry::DocKind* kind : {&entry::kSaleKind, &entry::kPurchaseKind}) {
-        SCOPED_TRACE(kind->windowName);
+        SCOPED_TRACE(kind->texts.windowName);
         SettledBooks b;
         entry::Line line = kindLine(*kind, 1, 1000);
         line.IGST_RATE = line.TAXP = line.CGST_RATE = line.SGST_RATE = 0;
@@ -116,7 +116,7 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
         ASSERT_EQ(bill.totals.NETTOT, 1000);
         ASSERT_TRUE(b.saveBill(*kind, bill).saved);
         const QString party = partyOf(*kind);
-        const bool sale = !kind->tradeDebited;
+        const bool sale = !kind->postings.tradeDebited;
         const books::BillBook book = sale ? books::BillBook::Sale : books::BillBook::Purchase;
         const books::DetailsMode mode =
             sale ? books::DetailsMode::Sale : books::DetailsMode::Purchase;

@@ -142,7 +142,7 @@ TEST(LedgerWithItems, EachKindsBillShowsItsLinesAndCountsOnItsNetAmountRow)
     };
     const Period june{QDate(2024, 6, 1), QDate(2024, 6, 30)};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind.ETYPE) + " paid " + std::to_string(c.paid));
+        SCOPED_TRACE(std::string(c.kind.postings.ETYPE) + " paid " + std::to_string(c.paid));
         test::SavedBills b;
         const QString party = test::partyOf(c.kind);
         const entry::Document d =
@@ -154,7 +154,8 @@ TEST(LedgerWithItems, EachKindsBillShowsItsLinesAndCountsOnItsNetAmountRow)
         const StatementView v = ledgerWithItemsView(ledgerWithItems(db, party, june));
         ASSERT_EQ(v.rows.size(), 5u) << "two lines, TOTAL, Net Amount, END";
         EXPECT_EQ(column(v, 0), QStringList({"15-06-2024", "15-06-2024", "", "", "END"}));
-        EXPECT_EQ(column(v, 1), QStringList({c.kind.ETYPE, c.kind.ETYPE, "", "", ""}));
+        EXPECT_EQ(column(v, 1),
+                  QStringList({c.kind.postings.ETYPE, c.kind.postings.ETYPE, "", "", ""}));
         EXPECT_EQ(column(v, 2), QStringList({"7", "7", "", "", ""}));
         EXPECT_EQ(column(v, 3), QStringList({"Pen", "Ink", "", "", ""}));
         EXPECT_EQ(column(v, 5), QStringList({"2", "1", "TOTAL", "Net Amount", ""}));

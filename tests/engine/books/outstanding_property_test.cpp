@@ -206,9 +206,10 @@ struct OutstandingRun {
                 "WHERE V.%7 = D.BILL_NO AND V.%5 > 0), 0))) FROM %8 D WHERE D.WT_NAME = ? "
                 "AND COALESCE(D.BREMARK, '') <> 'CANCEL' ORDER BY D.BILL_NO")
                 .arg(sale ? "L.DEBIT - L.CREDIT" : "L.CREDIT - L.DEBIT", db::yt("LEDGER"),
-                     QString::fromLatin1(kind.ledgerKeyColumn), QString::fromLatin1(kind.ETYPE),
-                     sale ? "AMOUNT" : "debit", db::yt(sale ? "RECEIVE" : "PAYMENT"),
-                     sale ? "D_SALE_BILL" : "M_VOUCHER", db::yt(kind.headerTable));
+                     QString::fromLatin1(kind.postings.ledgerKeyColumn),
+                     QString::fromLatin1(kind.postings.ETYPE), sale ? "AMOUNT" : "debit",
+                     db::yt(sale ? "RECEIVE" : "PAYMENT"), sale ? "D_SALE_BILL" : "M_VOUCHER",
+                     db::yt(kind.headerTable));
         QSqlQuery q(b.file.db());
         q.prepare(sql);
         q.addBindValue(party);
@@ -216,7 +217,7 @@ struct OutstandingRun {
         qint64 sum = 0;
         while (q.next()) {
             EXPECT_EQ(q.value(1).toLongLong(), q.value(2).toLongLong())
-                << kind.windowName << " bill " << q.value(0).toLongLong();
+                << kind.texts.windowName << " bill " << q.value(0).toLongLong();
             sum += q.value(1).toLongLong();
         }
         return sum;

@@ -43,7 +43,7 @@ struct Bills {
     void store(const entry::DocKind& kind, qint64 number, const QDate& date, const QString& party,
                std::vector<double> amounts, double paid = 0)
     {
-        this->party(party, kind.tradeDebited ? "Sundry Creditors" : "Sundry Debtors");
+        this->party(party, kind.postings.tradeDebited ? "Sundry Creditors" : "Sundry Debtors");
         std::vector<TypedLine> lines;
         for (double a : amounts)
             lines.push_back({"Pen", 1, a, 0});

@@ -148,7 +148,7 @@ public:
             qint64 dues = 0;
             for (const StoredBill& s : bills(book)) {
                 SCOPED_TRACE(QStringLiteral("%1 bill %2")
-                                 .arg(book.kind->windowName)
+                                 .arg(book.kind->texts.windowName)
                                  .arg(s.number)
                                  .toStdString());
                 if (s.cancelled) {
@@ -166,7 +166,8 @@ public:
             // Every voucher line pays a bill that is there; the party owes what its bills owe.
             const QString party = test::partyOf(*book.kind);
             const qint64 balance = paise(b.balance(party));
-            EXPECT_EQ(book.kind->tradeDebited ? -balance : balance, dues) << party.toStdString();
+            EXPECT_EQ(book.kind->postings.tradeDebited ? -balance : balance, dues)
+                << party.toStdString();
             QSqlDatabase db = b.file.db();
             const auto totals = books::accountTotals(db, party);
             ASSERT_TRUE(totals);
@@ -206,10 +207,10 @@ public:
             priceLine(l, pricingRules(kind, QStringLiteral("SGST"), 0));
             lines.push_back(l);
         }
-        if (!kind.tradeDebited && chance(20))
+        if (!kind.postings.tradeDebited && chance(20))
             lines.push_back(productLine(kind, kInk, 1 + pick(8)));
         QStringList serials;
-        if (kind.tradeDebited) {
+        if (kind.postings.tradeDebited) {
             for (int i = pick(3); i > 0; --i)
                 serials << QStringLiteral("SN%1").arg(++serialsMade);
         } else {
@@ -333,7 +334,7 @@ public:
     // The serials the test keeps for a bill, by the book.
     QStringList serialsOf(const Book& book, qint64 number)
     {
-        const QHash<QString, qint64>& by = book.kind->tradeDebited ? boughtBy : soldBy;
+        const QHash<QString, qint64>& by = book.kind->postings.tradeDebited ? boughtBy : soldBy;
         QStringList serials;
         for (auto it = by.cbegin(); it != by.cend(); ++it)
             if (it.value() == number)
@@ -380,8 +381,8 @@ public:
         all += select(QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?").arg(db::yt(k.lineTable)),
                       {number});
         all += select(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND ETYPE = ?")
-                          .arg(db::yt("LEDGER"), QString::fromLatin1(k.ledgerKeyColumn)),
-                      {number, QString::fromLatin1(k.ETYPE)});
+                          .arg(db::yt("LEDGER"), QString::fromLatin1(k.postings.ledgerKeyColumn)),
+                      {number, QString::fromLatin1(k.postings.ETYPE)});
         std::sort(all.begin(), all.end());
         all += select(QStringLiteral("SELECT NAME, COUNT(*), ROUND(SUM(DEBIT), 2), "
                                      "ROUND(SUM(CREDIT), 2) FROM %1 GROUP BY NAME ORDER BY NAME")
@@ -409,8 +410,9 @@ public:
         }
         for (int i = 0; i < doc.lineCount(); ++i)
             for (const QString& serial : doc.lines[size_t(i)].serials)
-                (book.kind->tradeDebited ? boughtBy : soldBy)[serial] = r.document.header.number;
-        serialsSold += book.kind->tradeDebited ? 0 : int(onLines(doc, kSet));
+                (book.kind->postings.tradeDebited ? boughtBy : soldBy)[serial] =
+                    r.document.header.number;
+        serialsSold += book.kind->postings.tradeDebited ? 0 : int(onLines(doc, kSet));
     }
 
     void settle()
@@ -523,10 +525,9 @@ public:
         if (!bill)
             return;
         const QStringList serials = serialsOf(book, bill->number);
-        const bool serialSold =
-            book.kind->tradeDebited && std::any_of(serials.begin(), serials.end(), [&](auto& s) {
-                return soldBy.contains(s);
-            });
+        const bool serialSold = book.kind->postings.tradeDebited &&
+                                std::any_of(serials.begin(), serials.end(),
+                                            [&](auto& s) { return soldBy.contains(s); });
         const QStringList before = rows(book, bill->number);
         DocumentStore store(*book.kind);
         const StoreResult r =
@@ -541,7 +542,7 @@ public:
                                    before, refusedRemovals);
         if (r.done)
             for (const QString& serial : serials)
-                (book.kind->tradeDebited ? boughtBy : soldBy).remove(serial);
+                (book.kind->postings.tradeDebited ? boughtBy : soldBy).remove(serial);
     }
 
     void once()

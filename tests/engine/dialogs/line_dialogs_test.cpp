@@ -92,7 +92,7 @@ TEST(LineDialogs, ThePurchaseQuotesTheQuantityAsItsGridShowsIt)
                          Row{entry::kPurchaseKind, 0.5, "Qty. in BOX = 0.50"},
                          Row{entry::kSaleKind, 1200, "Qty. in BOX = 1200"}}) {
         const HandOver h = handOver(r.kind, twoUnitLine("PCS/BOX", 12, r.qty), 1);
-        EXPECT_EQ(h.LBL3, QString::fromLatin1(r.quoted)) << r.kind.windowName << " " << r.qty;
+        EXPECT_EQ(h.LBL3, QString::fromLatin1(r.quoted)) << r.kind.texts.windowName << " " << r.qty;
     }
     G().reset();
 }
@@ -118,8 +118,8 @@ TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
         EXPECT_EQ(h.TXTAQTY, QString::fromLatin1(r.shown)) << r.type << " " << r.qty;
         EXPECT_EQ(h.LBL3, QStringLiteral("Qty. in BOX = ") + QString::number(r.qty));
         EXPECT_EQ(h.TXT_SCH1, u"") << "the journal writes no scheme box";
-        EXPECT_EQ(G().CALLER_FORM, QString::fromLatin1(r.kind.windowName));
-        EXPECT_TRUE(G().*dialogs::activeFlag(r.kind.id));
+        EXPECT_EQ(G().CALLER_FORM, QString::fromLatin1(r.kind.texts.windowName));
+        EXPECT_TRUE(G().*dialogs::activeFlag(r.kind));
         EXPECT_FALSE(G().ACTIVE_SALE || G().ACTIVE_PURCHASE);
         EXPECT_EQ(G().LINE_RS_ROW, 6);
         EXPECT_EQ(G().CURRENT_ITEM, u"PENCIL");

@@ -90,7 +90,7 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
                 l.FREE_QTY = random.bounded(3) == 0 ? GetParam().quantities.front() : 0;
                 // A purchase may bring a batch the year has no row of yet; the kinds that take
                 // stock out take it from a row there is.
-                l.BATCH = kind.createsBatchRows && random.bounded(6) == 0
+                l.BATCH = kind.stock.createsBatchRows && random.bounded(6) == 0
                               ? QStringLiteral("N%1").arg(step)
                               : QStringLiteral("B%1").arg(1 + random.bounded(2));
                 // Only the sale and the purchase take a minus line (as their return).

@@ -236,7 +236,7 @@ TEST(BillEditSave, RefusalsWriteNothing)
     } cases[] = {{&noDate, kDateNotCorrect},
                  {&feb31, kDateNotCorrect},
                  {&cancelled, kDateNotCorrect},
-                 {&typedName, kPurchaseKind.duesNeedAccount}};
+                 {&typedName, kPurchaseKind.payment.duesNeedAccount}};
     for (const auto& c : cases) {
         const SaveResult r = saveEditedBill(kPurchaseEdit, *c.doc, kTime);
         EXPECT_FALSE(r.saved);

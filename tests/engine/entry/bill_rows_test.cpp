@@ -86,15 +86,16 @@ TEST(BillRows, DeletingARowClosesTheGapUpToTheFirstEmptyRow)
         {{1, 2, 3}, 5, {"A", "B", "C"}},  // an empty row changes nothing
         {{1, 104}, 104, {"A"}},
     };
-    for (const Case& c : cases) {
-        Document doc;
-        for (int r : c.rows)
-            takeSundry(doc, r,
-                       {r == 104 ? QStringLiteral("Z") : QString(QChar(u'A' + r - 1)), "Additive",
-                        "Absolute", double(r)});
-        deleteSundry(doc, c.deleted);
-        EXPECT_EQ(names(doc), c.after) << c.deleted;
-    }
+    for (const Case& c : cases)
+        for (bool movesTexts : {false, true}) {
+            Document doc;
+            for (int r : c.rows)
+                takeSundry(doc, r,
+                           {r == 104 ? QStringLiteral("Z") : QString(QChar(u'A' + r - 1)),
+                            "Additive", "Absolute", double(r)});
+            deleteSundry(doc, c.deleted, movesTexts);
+            EXPECT_EQ(names(doc), c.after) << c.deleted;
+        }
 }
 
 TEST(BillRows, APaymentAmountIsADecimalNumberKeptToPaise)

@@ -111,12 +111,12 @@ TEST(DocumentDues, OnlyAnAccountOfTheYearCarriesDuesInEveryKind)
                                                            : 1500)};
 
                 QString expected;  // saved
-                if (paid == Paid::More && !kind->acceptsOverPayment)
-                    expected = QString::fromLatin1(kind->overPaymentMessage);
+                if (paid == Paid::More && kind->payment.overPaymentMessage)
+                    expected = QString::fromLatin1(kind->payment.overPaymentMessage);
                 else if (paid != Paid::Exactly && who != Who::Account)
-                    expected = QString::fromLatin1(kind->duesNeedAccount);
+                    expected = QString::fromLatin1(kind->payment.duesNeedAccount);
                 const QString what = QStringLiteral("%1 party %2 paid %3")
-                                         .arg(QLatin1String(kind->windowName))
+                                         .arg(QLatin1String(kind->texts.windowName))
                                          .arg(int(who))
                                          .arg(int(paid));
                 const QStringList before = b.rows();
@@ -154,7 +154,7 @@ TEST(DocumentDues, AStockJournalWithoutAPartySavesUnpostedOnly)
     for (const DocKind* kind : {&kStockInKind, &kStockOutKind}) {
         Document doc = document(1, {kindLine(*kind, "Pen", 2, 100)});
         doc.party = {};
-        EXPECT_EQ(b.put(*kind, doc).message, QString::fromLatin1(kind->duesNeedAccount));
+        EXPECT_EQ(b.put(*kind, doc).message, QString::fromLatin1(kind->payment.duesNeedAccount));
         const SaveResult unposted = b.put(*kind, doc, false);
         EXPECT_TRUE(unposted.saved) << unposted.message.toStdString();
     }
@@ -173,7 +173,7 @@ TEST(DocumentDues, ASaleBelowZeroIsOwedToTheCustomerAndRefusedWithoutAnAccount)
     EXPECT_EQ(saved.document.payment.dues, -201);
     double owed = 0, roundOff = 0;
     for (const books::Posting& p :
-         test::storedPostings(b.file, books::LedgerKey::Sale, 1, kSaleKind.ETYPE)) {
+         test::storedPostings(b.file, books::LedgerKey::Sale, 1, kSaleKind.postings.ETYPE)) {
         if (p.account == QLatin1String("Ravi Stores"))
             owed += p.credit - p.debit;
         if (p.account == QLatin1String(books::kRoundOffAccount))
@@ -217,7 +217,7 @@ TEST(DocumentTotals, TenSoldAndTenTakenBackLessADiscountNetNothing)
         EXPECT_FALSE(calculate(doc, *kind));
         EXPECT_EQ(doc.totals.TOT, 0);
         EXPECT_EQ(doc.totals.DIS_TOT, 0);
-        EXPECT_EQ(doc.totals.NETTOT, 0) << kind->windowName;
+        EXPECT_EQ(doc.totals.NETTOT, 0) << kind->texts.windowName;
     }
     Books b;
     ASSERT_TRUE(b.file.ok());
@@ -301,7 +301,7 @@ TEST(DocumentSundries, ATypedAmountIsReadBackAsItWasTypedInEveryKind)
     qint64 number = 1;
     for (const DocKind* kind : kKinds) {
         for (const auto& [text, amount] : typed) {
-            const std::string what = std::string(kind->windowName) + " '" + text + "'";
+            const std::string what = std::string(kind->texts.windowName) + " '" + text + "'";
             Document doc = document(number, {kindLine(*kind, "Pen", 10, 100)});
             takeSundry(doc, 1,
                        {QStringLiteral("Freight"), QString::fromLatin1(kAdditive),
@@ -334,7 +334,7 @@ TEST(DocumentSundries, ASundryBelowAnEmptyRowIsStoredInItsRowAndCountedInEveryKi
     ASSERT_TRUE(b.file.ok());
     qint64 number = 1;
     for (const DocKind* kind : kKinds) {
-        const std::string what = kind->windowName;
+        const std::string what = kind->texts.windowName;
         Document doc = document(number, {kindLine(*kind, "Pen", 10, 100)});
         for (const auto& [row, name, amount] : {std::tuple{1, "PACKING", 100}, {3, "FREIGHT", 20}})
             takeSundry(doc, row,
@@ -381,6 +381,48 @@ TEST(DocumentSundries, ASundryBelowAnEmptyRowIsStoredInItsRowAndCountedInEveryKi
     }
 }
 
+// An absolute sundry's amount typed past the paise stands in its cell, its stored DES4 and its
+// recall as typed, and the net is worked from that one figure: a recalled document saved
+// unchanged writes the same net and postings, in every kind.
+TEST(DocumentSundries, ATypedAmountIsNettedStoredAndRecalledAsOneFigureInEveryKind)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    const char* const cases[] = {"0.125", "2.005", "1,234.565"};
+    qint64 number = 1;
+    for (const DocKind* kind : kKinds)
+        for (const char* typed : cases) {
+            const std::string what = std::string(kind->texts.windowName) + ' ' + typed;
+            Document doc = document(number, {kindLine(*kind, "Pen", 10, 100)});
+            takeSundry(doc, 1,
+                       {QStringLiteral("FREIGHT"), QLatin1String(kAdditive),
+                        QStringLiteral("Absolute"), 50});
+            typeSundryCell(doc, 1, 4, QString::fromLatin1(typed));
+            ASSERT_FALSE(calculate(doc, *kind)) << what;
+            doc.payments = {cash(1000)};
+            ASSERT_TRUE(b.put(*kind, doc).saved) << what;
+            EXPECT_EQ(b.file
+                          .scalar(QStringLiteral("SELECT DES4 FROM %1 WHERE BILL_NO = ?")
+                                      .arg(db::yt(kind->sundryTable)),
+                                  {number})
+                          .toString(),
+                      QString::fromLatin1(typed))
+                << what;
+
+            const LoadResult back = DocumentStore(*kind).load(number);
+            ASSERT_TRUE(back.found) << what;
+            ASSERT_FALSE(back.document.sundries.empty()) << what;
+            EXPECT_EQ(sundryCells(back.document.sundries[0]).amount, QString::fromLatin1(typed))
+                << what;
+            EXPECT_EQ(back.document.totals.NETTOT, doc.totals.NETTOT)
+                << what << ": the net it was saved with";
+            const QStringList rows = b.rows();
+            ASSERT_TRUE(b.put(*kind, back.document).saved) << what;
+            EXPECT_EQ(b.rows(), rows) << what << ": saved unchanged";
+            ++number;
+        }
+}
+
 // A supplier's bill of a charge alone (freight, loading) has no item line: its sundries, note
 // row, header and postings are stored, and it comes back by its number, in every kind.
 TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledInEveryKind)
@@ -389,7 +431,7 @@ TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledI
     ASSERT_TRUE(b.file.ok());
     qint64 number = 1;
     for (const DocKind* kind : kKinds) {
-        const std::string what = kind->windowName;
+        const std::string what = kind->texts.windowName;
         Document doc = document(number, {});
         doc.header.saleType = QStringLiteral("IGST");
         doc.party.PARTY_GSTIN = QStringLiteral("29ABCDE1234F1Z5");
@@ -412,9 +454,9 @@ TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledI
         QSqlQuery q(b.file.db());
         q.exec(QStringLiteral("SELECT COUNT(*), SUM(DEBIT), SUM(CREDIT) FROM %1 WHERE %2 = %3 "
                               "AND ETYPE = '%4'")
-                   .arg(db::yt("LEDGER"), QLatin1String(kind->ledgerKeyColumn))
+                   .arg(db::yt("LEDGER"), QLatin1String(kind->postings.ledgerKeyColumn))
                    .arg(number)
-                   .arg(QLatin1String(kind->ETYPE)));
+                   .arg(QLatin1String(kind->postings.ETYPE)));
         ASSERT_TRUE(q.next()) << what;
         EXPECT_GT(q.value(0).toInt(), 0) << what << ": posted";
         EXPECT_EQ(q.value(1).toDouble(), q.value(2).toDouble()) << what << ": balanced";
@@ -453,11 +495,11 @@ TEST(DocumentStoreRefuses, ADocumentWithNeitherItemLinesNorSundriesInEveryKind)
     const QStringList before = b.rows();
     for (const DocKind* kind : kKinds) {
         Document empty = document(1, {});
-        EXPECT_EQ(b.put(*kind, empty).message, QString::fromLatin1(kind->noLinesMessage));
+        EXPECT_EQ(b.put(*kind, empty).message, QString::fromLatin1(kind->texts.noLinesMessage));
         Document blankRow = document(1, {});
         blankRow.sundries.resize(2);  // rows left empty name no sundry
         blankRow.payments = {cash(50)};
-        EXPECT_EQ(b.put(*kind, blankRow).message, QString::fromLatin1(kind->noLinesMessage));
+        EXPECT_EQ(b.put(*kind, blankRow).message, QString::fromLatin1(kind->texts.noLinesMessage));
     }
     EXPECT_EQ(b.rows(), before);
 }
@@ -496,7 +538,7 @@ TEST(DocumentStoreRefuses, ValuesNoWindowWouldTake)
             Document doc = document(1, {kindLine(*kind, "Pen", 10, 100)});
             c.spoil(doc);
             const SaveResult saved = b.put(*kind, doc);
-            EXPECT_FALSE(saved.saved) << kind->windowName << ": " << c.what;
+            EXPECT_FALSE(saved.saved) << kind->texts.windowName << ": " << c.what;
             EXPECT_FALSE(saved.message.isEmpty()) << c.what;
         }
     }
@@ -552,7 +594,8 @@ TEST(BatchStock, ALineTakesStockOnlyFromABatchRowOfItsProduct)
             b.put(*kind, document(1, {kindLine(*kind, "Pen", 1, 10),
                                       kindLine(*kind, "Pen", 5, 10, 0, false, "B9")}));
         EXPECT_FALSE(r.saved);
-        EXPECT_EQ(r.message, QStringLiteral("ROW 2: PICK A BATCH OF PEN")) << kind->windowName;
+        EXPECT_EQ(r.message, QStringLiteral("ROW 2: PICK A BATCH OF PEN"))
+            << kind->texts.windowName;
     }
     EXPECT_EQ(test::everyTableRows(b.file), before);
     // A purchase makes it; then it is sold from and written off like any other.

@@ -53,11 +53,11 @@ TEST(SaleKind, NamesTheSaleBillsTablesKeysAndTexts)
     EXPECT_STREQ(kind->lineTable, "SALES");
     EXPECT_STREQ(kind->headerTable, "DSALE");
     EXPECT_STREQ(kind->notes.base, "DNOTE_SALE");
-    EXPECT_STREQ(kind->ledgerKeyColumn, "BILL_NO");
-    EXPECT_STREQ(kind->ETYPE, "SALES");
+    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "BILL_NO");
+    EXPECT_STREQ(kind->postings.ETYPE, "SALES");
     EXPECT_EQ(kind->pricing, PricingSide::Sale);
-    EXPECT_FALSE(kind->acceptsOverPayment);
-    EXPECT_STREQ(kind->overPaymentMessage, "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT");
+    EXPECT_NE(kind->payment.overPaymentMessage, nullptr);
+    EXPECT_STREQ(kind->payment.overPaymentMessage, "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT");
     EXPECT_EQ(docKind(DocKindId::StockOut), &kStockOutKind);
 }
 
@@ -255,8 +255,8 @@ TEST(DocumentNumber, EachKindsNumberBoxReadsItsTextAsItsWindowDoes)
     };
     const auto expect = [](const DocKind& kind, const QString& text, const Reading& r) {
         const BoxNumber read = boxNumber(kind, text);
-        EXPECT_EQ(read.ask, r.ask) << kind.windowName << " " << text.toStdString();
-        EXPECT_EQ(read.number, r.number) << kind.windowName << " " << text.toStdString();
+        EXPECT_EQ(read.ask, r.ask) << kind.texts.windowName << " " << text.toStdString();
+        EXPECT_EQ(read.number, r.number) << kind.texts.windowName << " " << text.toStdString();
     };
     for (const Read& c : cases) {
         const QString text = QString::fromLatin1(c.text);

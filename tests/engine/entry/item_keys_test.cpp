@@ -99,7 +99,7 @@ public:
     {
         log << QStringLiteral("master %1%2").arg(row).arg(clearFirst ? " cleared" : "");
     }
-    void showHistory(int row) override { log << QStringLiteral("history %1").arg(row); }
+    void showHistory() override { log << QStringLiteral("history"); }
     // The lines below move up; every line left has an amount, so the totals stop after them.
     int deleteLine(int row) override
     {
@@ -365,7 +365,7 @@ const std::vector<Case>& saleCases()
          1,
          "grid",
          {"master 2 cleared"}},
-        {"F6 shows the current row's history",
+        {"F6 shows the history of the product taken last",
          2,
          6,
          {1, 2},
@@ -374,7 +374,7 @@ const std::vector<Case>& saleCases()
          2,
          6,
          "grid",
-         {"history 2"}},
+         {"history"}},
         {"F7 deletes the current row and stands where the totals stop",
          2,
          6,
@@ -419,7 +419,7 @@ void expectEach(const std::vector<Case>& cases, const ItemGridLayout& layout)
 
 TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
 {
-    expectEach(saleCases(), kSaleItemGrid);
+    expectEach(saleCases(), kSaleKind.grid);
 }
 
 TEST(StockOutGridKeys, TheWholeStockStaysOnQtyAndTheLastRowEndsOnItsFirstColumn)
@@ -436,7 +436,7 @@ TEST(StockOutGridKeys, TheWholeStockStaysOnQtyAndTheLastRowEndsOnItsFirstColumn)
             cases.push_back(c);
     }
     ASSERT_EQ(cases.size(), names.size());
-    expectEach(cases, kStockOutItemGrid);
+    expectEach(cases, kStockOutKind.grid);
 }
 
 TEST(ItemGridKeys, ManualTypingSearchesFromTheGridUntilAMissMovesToTheBox)
@@ -697,7 +697,7 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
          3,
          "grid",
          {"serials 1 S"}},
-        {"F6 shows the current row's product",
+        {"F6 shows the product taken last",
          2,
          4,
          {1, 2},
@@ -706,7 +706,7 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
          2,
          4,
          "grid",
-         {"history 2"}},
+         {"history"}},
         {"F7 deletes the current row and stands where the totals stop",
          2,
          4,
@@ -722,7 +722,7 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
     for (const Case& c : cases) {
         FakeHost host;
         host.stock = -1;  // a stock test would refuse everything
-        ItemKeys keys(host, itemGridOf(DocKindId::Purchase));
+        ItemKeys keys(host, docKind(DocKindId::Purchase)->grid);
         run(c, host, keys);
         EXPECT_EQ(keys.row(), c.endRow) << c.name;
         EXPECT_EQ(keys.col(), c.endCol) << c.name;
@@ -734,7 +734,7 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
 TEST(PurchaseGridKeys, TheBarcodesFirstKeyIsTheWholeBufferAndTheEditorStartsWithTheKeyAlone)
 {
     FakeHost host;
-    ItemKeys keys(host, kPurchaseItemGrid);
+    ItemKeys keys(host, kPurchaseKind.grid);
     host.text = QStringLiteral("old");
     keys.key(ItemPlace::Grid, ItemKey::character('8'), kBarcode);
     EXPECT_EQ(host.text, "8");
@@ -755,7 +755,7 @@ TEST(PurchaseGridKeys, TheBarcodesFirstKeyIsTheWholeBufferAndTheEditorStartsWith
 TEST(PurchaseGridKeys, EachPlaceTakesTheProductWithItsOwnFill)
 {
     FakeHost host;
-    ItemKeys keys(host, kPurchaseItemGrid);
+    ItemKeys keys(host, kPurchaseKind.grid);
     int row = 0;
     for (const char* k : {"<Enter> <Enter>", "<Enter> <Down> <Enter>"}) {
         keys.setCell(++row, 1);

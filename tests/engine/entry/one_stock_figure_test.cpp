@@ -90,7 +90,7 @@ TEST(OneStockFigure, TheGridAndTheSaveTakeAndRefuseTheSameLinesWithTheSameWords)
         EXPECT_EQ(b.rows(), c.opening + c.bought);
         EXPECT_EQ(books::stockOnDate(db, kSoap, test::kSaleDate), c.opening + c.bought);
         for (const DocKind* kind : {&kSaleKind, &kPurchaseReturnKind, &kStockOutKind}) {
-            SCOPED_TRACE(kind->windowName);
+            SCOPED_TRACE(kind->texts.windowName);
             const Document doc = b.bill(*kind, 1, {SoapBooks::line(*kind, c.sold)});
             const auto grid =
                 stockRefusal(doc.lines[0], availableStock(db, doc, *kind, doc.lines[0], 0), 0);
@@ -205,7 +205,7 @@ TEST(OneStockFigure, TheGridTakesTheLastTenthsOfABatchAsTheSaveTakesThem)
     SoapBooks b(0, 0.3);
     QSqlDatabase db = b.file.db();
     for (const DocKind* kind : {&kSaleKind, &kPurchaseReturnKind, &kStockOutKind}) {
-        SCOPED_TRACE(kind->windowName);
+        SCOPED_TRACE(kind->texts.windowName);
         const struct {
             std::vector<double> lines;
             bool taken;
@@ -256,11 +256,11 @@ TEST(OneStockFigure, ALineWhoseProductHasItsStockInNamedBatchesOnlyIsToNameOneFi
         {&kStockOutKind, "", true}, {&kPurchaseKind, "", false},  // a purchase makes its batch rows
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind->windowName << " '" << c.batch << "'");
+        SCOPED_TRACE(testing::Message() << c.kind->texts.windowName << " '" << c.batch << "'");
         const Line l = line(*c.kind, c.batch);
         EXPECT_EQ(batchToName(db, *c.kind, l), c.toName);
         // What the grid asks a batch for is what the save refuses by name.
-        if (c.kind->createsBatchRows)
+        if (c.kind->stock.createsBatchRows)
             continue;
         const SaveResult saved =
             DocumentStore(*c.kind).save(b.bill(*c.kind, 1, {l}), test::kSaleTime);

@@ -58,20 +58,17 @@ TEST(PurchaseKind, NamesThePurchaseTablesKeysAndTexts)
     EXPECT_EQ(kind->infoTable, nullptr);
     EXPECT_STREQ(kind->notes.base, "DNOTE_PUR");
     EXPECT_STREQ(kind->numberColumn, "BILL_NO");
-    EXPECT_STREQ(kind->ledgerKeyColumn, "PBILL_NO");
-    EXPECT_STREQ(kind->ETYPE, "PURCHASE");
-    EXPECT_STREQ(kind->batchStock.quantity, "PUR");
-    EXPECT_STREQ(kind->batchStock.freeQuantity, "PUR_FREE");
+    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "PBILL_NO");
+    EXPECT_STREQ(kind->postings.ETYPE, "PURCHASE");
+    EXPECT_STREQ(kind->stock.batch.quantity, "PUR");
+    EXPECT_STREQ(kind->stock.batch.freeQuantity, "PUR_FREE");
     EXPECT_EQ(kind->pricing, PricingSide::Purchase);
-    EXPECT_TRUE(kind->acceptsOverPayment);
-    EXPECT_FALSE(kind->paymentGrid);
-    EXPECT_STREQ(kind->windowName, "FRMPUR2");
-    EXPECT_STREQ(kind->caption, "PURCHASE ENTRY SYSTEM");
-    EXPECT_STREQ(kind->priceCaption, "PUR. PRICE");
-    EXPECT_STREQ(kind->saveQuestion, "SAVE INVOICE");
-    EXPECT_EQ(kind->printQuestion, nullptr);
-    EXPECT_STREQ(kind->partyGroup, "Sundry Creditors");
-    EXPECT_STREQ(kind->tradeAccount, "Purchase Account");
+    EXPECT_EQ(kind->payment.overPaymentMessage, nullptr);
+    EXPECT_FALSE(kind->payment.grid);
+    EXPECT_STREQ(kind->texts.windowName, "FRMPUR2");
+    EXPECT_STREQ(kind->handOver.priceCaption, "PUR. PRICE");
+    EXPECT_STREQ(kind->postings.partyGroup, "Sundry Creditors");
+    EXPECT_STREQ(kind->postings.tradeAccount, "Purchase Account");
 }
 
 TEST(PurchaseKind, PricesTheLineAfterDiscountAndNeverTakesTheDiscountOffTheNetAgain)

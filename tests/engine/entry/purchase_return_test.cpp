@@ -140,16 +140,15 @@ TEST(PurchaseReturnKind, IsARowOfTheKindTableWithItsTablesKeysAndTexts)
     EXPECT_STREQ(kind->headerTable, "DPRR");
     EXPECT_STREQ(kind->sundryTable, "PRSUND");
     EXPECT_STREQ(kind->notes.base, "DNOTE_PRR");
-    EXPECT_STREQ(kind->ledgerKeyColumn, "PRBILL_NO");
-    EXPECT_STREQ(kind->ETYPE, "PUR. RET.");
-    EXPECT_STREQ(kind->batchStock.quantity, "PUR_RET");
-    EXPECT_STREQ(kind->serialColumn, "PR_BILL_NO");
+    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "PRBILL_NO");
+    EXPECT_STREQ(kind->postings.ETYPE, "PUR. RET.");
+    EXPECT_STREQ(kind->stock.batch.quantity, "PUR_RET");
+    EXPECT_STREQ(kind->serials.column, "PR_BILL_NO");
     EXPECT_EQ(kind->pricing, PricingSide::Purchase);
-    EXPECT_FALSE(kind->tradeDebited);
-    EXPECT_FALSE(kind->createsBatchRows);
-    EXPECT_STREQ(kind->windowName, "FRMPRR2");
-    EXPECT_STREQ(kind->caption, "PURCHASE RETURN ENTRY SYSTEM");
-    EXPECT_STREQ(kind->tradeAccount, "Purchase Return");
+    EXPECT_FALSE(kind->postings.tradeDebited);
+    EXPECT_FALSE(kind->stock.createsBatchRows);
+    EXPECT_STREQ(kind->texts.windowName, "FRMPRR2");
+    EXPECT_STREQ(kind->postings.tradeAccount, "Purchase Return");
     ASSERT_EQ(kind->lineColumns.size(), 57u);
     EXPECT_STREQ(kind->lineColumns[24], "BL_REM");
     EXPECT_STREQ(kind->lineColumns[56], "D_SL_NO");
@@ -490,7 +489,7 @@ TEST(PurchaseReturnRecall, SaveRecallSaveLeavesEveryRowAsItWas)
     Line elsewhere = rice(1, 12.5, 18);
     elsewhere.serials = {"RS1"};
     EXPECT_EQ(b.save(purchaseReturn(9, {elsewhere})).message,
-              QString::fromLatin1(kPurchaseReturnKind.serialHeldMessage) + "8 : RS1")
+              QString::fromLatin1(kPurchaseReturnKind.serials.heldMessage) + "8 : RS1")
         << "a serial sent back on another return";
 
     const LoadResult loaded = b.returns.load(8);
@@ -618,7 +617,7 @@ TEST(PurchaseReturnSerials, OnlyASerialOfTheProductStillInStockMayGoBack)
     ASSERT_TRUE(b.save(purchaseReturn(8, {other})).saved);
 
     const QString notInStock = QString::fromLatin1(kSerialNotInStock);
-    const QString onReturn = QString::fromLatin1(kPurchaseReturnKind.serialHeldMessage);
+    const QString onReturn = QString::fromLatin1(kPurchaseReturnKind.serials.heldMessage);
     const std::pair<const char*, QString> cases[] = {
         {"RS1", QString()},        {"NONE", notInStock}, {"W1", notInStock},  // another product's
         {"SOLD", notInStock},                                                 // gone with a sale

@@ -112,20 +112,19 @@ TEST(SalesReturnKind, IsARowOfTheKindTableWithItsTablesKeysAndTexts)
     EXPECT_STREQ(kind->sundryTable, "SRSUND");
     EXPECT_STREQ(kind->notes.base, "DNOTE_SRR");
     EXPECT_EQ(kind->infoTable, nullptr);
-    EXPECT_STREQ(kind->ledgerKeyColumn, "SRBILL_NO");
-    EXPECT_STREQ(kind->ETYPE, "SALE RET");
-    EXPECT_STREQ(kind->batchStock.quantity, "SALE_RET");
-    EXPECT_STREQ(kind->batchStock.freeQuantity, "SALE_RET_FREE");
-    EXPECT_STREQ(kind->serialColumn, "SR_BILL_NO");
-    EXPECT_STREQ(kind->serialDateColumn, "SR_DT");
+    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "SRBILL_NO");
+    EXPECT_STREQ(kind->postings.ETYPE, "SALE RET");
+    EXPECT_STREQ(kind->stock.batch.quantity, "SALE_RET");
+    EXPECT_STREQ(kind->stock.batch.freeQuantity, "SALE_RET_FREE");
+    EXPECT_STREQ(kind->serials.column, "SR_BILL_NO");
+    EXPECT_STREQ(kind->serials.dateColumn, "SR_DT");
     EXPECT_EQ(kind->pricing, PricingSide::SaleNetLines);
-    EXPECT_TRUE(kind->acceptsOverPayment);
-    EXPECT_FALSE(kind->paymentGrid);
-    EXPECT_TRUE(kind->tradeDebited);
-    EXPECT_STREQ(kind->windowName, "FRMSRR2");
-    EXPECT_STREQ(kind->caption, "SALES RETURN");
-    EXPECT_STREQ(kind->tradeAccount, "Sales Return");
-    EXPECT_STREQ(kind->partyGroup, "Sundry Debtors");
+    EXPECT_EQ(kind->payment.overPaymentMessage, nullptr);
+    EXPECT_FALSE(kind->payment.grid);
+    EXPECT_TRUE(kind->postings.tradeDebited);
+    EXPECT_STREQ(kind->texts.windowName, "FRMSRR2");
+    EXPECT_STREQ(kind->postings.tradeAccount, "Sales Return");
+    EXPECT_STREQ(kind->postings.partyGroup, "Sundry Debtors");
 }
 
 TEST(SalesReturnTotals, EachLinesTaxFollowsItsOwnRatesAndTheReturnsType)
@@ -525,7 +524,7 @@ TEST(SalesReturnStore, RefusesWithAClearTextAndWritesNothing)
     typed.party.kind = PartyKind::Others;
     const std::pair<const Document*, QString> cases[] = {
         {&badDate, "DATE FIELD IS NOT CORRECT"},
-        {&noLines, kSalesReturnKind.noLinesMessage},
+        {&noLines, kSalesReturnKind.texts.noLinesMessage},
         {&zero, kNumberNotValid},
         {&walkIn, kDuesWithoutAccount},
         {&typed, kDuesWithoutAccount},
@@ -610,7 +609,7 @@ TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
     b.soldSerial("Pen", "SN1");
     b.soldSerial("Pen", "SN2");
     b.returnedSerial("Pen", "SN9", 3);
-    const QString held = QString::fromLatin1(kSalesReturnKind.serialHeldMessage);
+    const QString held = QString::fromLatin1(kSalesReturnKind.serials.heldMessage);
     const std::pair<QStringList, QString> refused[] = {
         {{"SN9"}, held + "3 : SN9"},
         {{"SN1", "sn1"}, held + "1 : sn1"},
@@ -674,7 +673,7 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
     auto store = [&](const DocKind& kind, qint64 number, const QString& item,
                      const QStringList& serials) {
         Document d = saleBill(number, {lineOf(item, kind, serials)});
-        if (kind.recordsSerials || kind.id == DocKindId::PurchaseReturn)
+        if (kind.serials.move == SerialMove::Recorded || kind.id == DocKindId::PurchaseReturn)
             d.party.name = QStringLiteral("Gupta Traders");
         const SaveResult r = DocumentStore(kind).save(d, kReturnTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
@@ -685,7 +684,7 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
     store(kPurchaseReturnKind, 1, "Pen", {"P3"});
 
     const QString recorded = QString::fromLatin1(kSerialRecorded);
-    const QString held = QString::fromLatin1(kSalesReturnKind.serialHeldMessage);
+    const QString held = QString::fromLatin1(kSalesReturnKind.serials.heldMessage);
     const struct {
         qint64 number;
         const char* serial;

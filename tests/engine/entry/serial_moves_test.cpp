@@ -52,7 +52,7 @@ struct KindBooks {
             case DocKindId::TableBill:
                 break;  // the restaurant's table bill is not among these books
         }
-        ADD_FAILURE() << "no store for " << kind.caption;
+        ADD_FAILURE() << "no store for " << kind.texts.windowName;
         return sale;
     }
 
@@ -83,7 +83,7 @@ Document document(const DocKind& kind, qint64 number, std::vector<Line> lines)
 
 QString held(const DocKind& kind, qint64 number)
 {
-    return QString::fromLatin1(kind.serialHeldMessage) + QString::number(number);
+    return QString::fromLatin1(kind.serials.heldMessage) + QString::number(number);
 }
 
 bool inStock(QSqlDatabase& db, const QString& serial)
@@ -192,9 +192,9 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
         {kSalesReturnKind, 2}, {kPurchaseReturnKind, 1}, {kPurchaseKind, 2}};
     for (const auto& [kind, number] : movedSn1) {
         const LoadResult loaded = b.store(kind).load(number);
-        ASSERT_TRUE(loaded.found) << kind.windowName << " " << number;
+        ASSERT_TRUE(loaded.found) << kind.texts.windowName << " " << number;
         EXPECT_EQ(loaded.document.lines[0].serials, QStringList{"SN1"})
-            << kind.windowName << " " << number;
+            << kind.texts.windowName << " " << number;
     }
 
     // A re-save of the first sale keeps its place in the history; deleting the second purchase
@@ -281,8 +281,9 @@ TEST(SerialMoves, AFileOfTheOldLayoutKeepsEverySerialOnItsDocument)
     };
     for (const auto& d : documents) {
         const LoadResult loaded = b.store(d.kind).load(d.number);
-        ASSERT_TRUE(loaded.found) << d.kind.windowName;
-        EXPECT_EQ(loaded.document.lines[size_t(d.line)].serials, d.serials) << d.kind.windowName;
+        ASSERT_TRUE(loaded.found) << d.kind.texts.windowName;
+        EXPECT_EQ(loaded.document.lines[size_t(d.line)].serials, d.serials)
+            << d.kind.texts.windowName;
     }
     const std::pair<const char*, bool> states[] = {
         {"A1", false}, {"A2", true}, {"B1", true}, {"C1", false}};

@@ -111,15 +111,15 @@ TEST(StockInKind, IsARowOfTheKindTableWithThePurchasesRulesAndItsOwnTables)
     EXPECT_STREQ(kind->headerTable, "ST_DPUR");
     EXPECT_STREQ(kind->sundryTable, "ST_PSUND");
     EXPECT_STREQ(kind->notes.base, "DNOTE_ST_PUR");
-    EXPECT_STREQ(kind->ledgerKeyColumn, "PBILL_NO");
-    EXPECT_STREQ(kind->ETYPE, "CHALLAN");
-    EXPECT_STREQ(kind->batchStock.quantity, "OP_BAL");
+    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "PBILL_NO");
+    EXPECT_STREQ(kind->postings.ETYPE, "CHALLAN");
+    EXPECT_STREQ(kind->stock.batch.quantity, "OP_BAL");
     EXPECT_EQ(kind->pricing, PricingSide::Purchase);
-    EXPECT_TRUE(kind->acceptsOverPayment);
-    EXPECT_TRUE(kind->tradeDebited);
-    EXPECT_TRUE(kind->taxInTrade);
-    EXPECT_STREQ(kind->windowName, "FRMST_J");
-    EXPECT_STREQ(kind->notFoundMessage, "STOCK JOURNAL ENTRY NOT FOUND  ");
+    EXPECT_EQ(kind->payment.overPaymentMessage, nullptr);
+    EXPECT_TRUE(kind->postings.tradeDebited);
+    EXPECT_EQ(kind->postings.tax, TaxPostings::InTrade);
+    EXPECT_STREQ(kind->texts.windowName, "FRMST_J");
+    EXPECT_STREQ(kind->texts.notFoundMessage, "STOCK JOURNAL ENTRY NOT FOUND  ");
 }
 
 TEST(StockInTotals, RatesTakeSlotsInOrderAndEachLineTaxesItsOwnTaxableValue)
@@ -258,7 +258,7 @@ TEST(StockInStore, RowsFollowTheDocumentAndAnEmptyPartyIsABlank)
     EXPECT_EQ(sl, 3);
 
     // Neither lines nor sundries: no header to store it under, so nothing is written.
-    EXPECT_EQ(b.save(journal(9, {})).message, kStockInKind.noLinesMessage);
+    EXPECT_EQ(b.save(journal(9, {})).message, kStockInKind.texts.noLinesMessage);
     EXPECT_EQ(b.count("ST_DPUR", "BILL_NO = 9"), 0);
     EXPECT_EQ(b.count("DNOTE_ST_PUR", "BILL_NO = 9"), 0);
 }

@@ -83,16 +83,15 @@ TEST(StockOutKind, IsARowOfTheKindTableWithTheSalesRulesAndItsOwnTables)
     EXPECT_STREQ(kind->sundryTable, "ST_retsund");
     EXPECT_STREQ(kind->notes.base, "DNOTE_ST_RET");
     EXPECT_EQ(kind->infoTable, nullptr);
-    EXPECT_STREQ(kind->ledgerKeyColumn, "BILL_NO");
-    EXPECT_STREQ(kind->ETYPE, "CHALLAN");
-    EXPECT_STREQ(kind->serialColumn, "J_OUT_NO");
-    EXPECT_STREQ(kind->serialDateColumn, "J_OUT_DT");
+    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "BILL_NO");
+    EXPECT_STREQ(kind->postings.ETYPE, "CHALLAN");
+    EXPECT_STREQ(kind->serials.column, "J_OUT_NO");
+    EXPECT_STREQ(kind->serials.dateColumn, "J_OUT_DT");
     EXPECT_EQ(kind->pricing, PricingSide::Sale);
-    EXPECT_TRUE(kind->acceptsOverPayment);
-    EXPECT_FALSE(kind->tradeDebited);
-    EXPECT_FALSE(kind->taxInTrade);
-    EXPECT_STREQ(kind->windowName, "FRMST_J_OUT");
-    EXPECT_STREQ(kind->caption, "BREAKAGE/EXPIRY ENTRY  SYSTEM");
+    EXPECT_EQ(kind->payment.overPaymentMessage, nullptr);
+    EXPECT_FALSE(kind->postings.tradeDebited);
+    EXPECT_NE(kind->postings.tax, TaxPostings::InTrade);
+    EXPECT_STREQ(kind->texts.windowName, "FRMST_J_OUT");
 }
 
 TEST(StockOutNumbering, IsTheHighestPlusOneAndATakenNumberMovesOn)

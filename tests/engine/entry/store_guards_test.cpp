@@ -124,7 +124,7 @@ TEST(StoreGuards, EveryKindRefusesWhatItsWindowRefusesAndChangesNoRowOfAnyTable)
 {
     for (const DocKind* kind : kEntryKinds) {
         for (const Fault& fault : kFaults) {
-            SCOPED_TRACE(std::string(kind->windowName) + ": " + fault.name);
+            SCOPED_TRACE(std::string(kind->texts.windowName) + ": " + fault.name);
             GuardBooks b;
             ASSERT_TRUE(b.file.ok());
             // The same document without the fault is saved.
@@ -161,7 +161,7 @@ TEST(StoreGuards, ASaveAgainGivesBackItsOwnQuantitiesAndTakesNoMoreThanTheStock)
     for (const DocKind* kind : kEntryKinds) {
         if (!takesStockOut(*kind))
             continue;
-        SCOPED_TRACE(kind->windowName);
+        SCOPED_TRACE(kind->texts.windowName);
         GuardBooks b;
         ASSERT_TRUE(b.file.ok());
         ASSERT_TRUE(b.save(*kind, test::kindBill(*kind, 1, {test::kindLine(*kind, 60, 10)})).saved);

@@ -540,11 +540,11 @@ TEST(StoredColumns, EveryRowAnEntryKindWritesHoldsWhatItsTableGives)
         ASSERT_TRUE(b.file.ok());
         // The serial SN1 comes in on purchase 9, and for the return of a sale goes out on sale 9;
         // a document that records serials brings it in itself. Order 1 waits to be billed.
-        if (!c.kind.recordsSerials)
+        if (c.kind.serials.move != entry::SerialMove::Recorded)
             b.bringSerial(c.kind.id == entry::DocKindId::SalesReturn);
         entry::Document d = TypedBooks::typed(c.kind, QString::fromLatin1(c.type));
         d.party.name = QString::fromLatin1(c.party);
-        if (c.kind.orderTable) {
+        if (c.kind.orders.table) {
             b.saveOrder(1);
             d.header.orderNumber = QStringLiteral("1");
             d.header.orderDate = QStringLiteral("2024-06-14");

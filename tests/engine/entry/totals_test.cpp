@@ -154,9 +154,9 @@ TEST(BillTotals, ADeductingSundryWritesTheSecondTaxOfAnIgstBillAsAPoint)
             calculate(doc, *kind);
             const SummaryTexts s = summaryTexts(doc);
             EXPECT_EQ(QStringList(s.LBLTXX_AMT.begin(), s.LBLTXX_AMT.end()), c.second)
-                << kind->windowName << ' ' << c.type << ' ' << c.rows.size();
+                << kind->texts.windowName << ' ' << c.type << ' ' << c.rows.size();
             EXPECT_EQ(s.LBL_TOT_TX_AMT2_CP, QLatin1String(c.total))
-                << kind->windowName << ' ' << c.type << ' ' << c.rows.size();
+                << kind->texts.windowName << ' ' << c.type << ' ' << c.rows.size();
         }
     }
 }
@@ -370,7 +370,7 @@ TEST(Payments, TheSaleRefusesAPaymentAboveTheNetAndKeepsThePreviousTotals)
 
     // a kind that accepts it leaves the excess as negative dues for the party
     DocKind accepting = kSaleKind;
-    accepting.acceptsOverPayment = true;
+    accepting.payment.overPaymentMessage = nullptr;
     EXPECT_FALSE(calculatePayments(doc, accepting));
     EXPECT_EQ(doc.payment.dues, -1);
 
@@ -384,7 +384,7 @@ TEST(Payments, TheSaleRefusesAPaymentAboveTheNetAndKeepsThePreviousTotals)
 TEST(Payments, APartyWithoutAnAccountMustPayTheBillExactly)
 {
     DocKind accepting = kSaleKind;
-    accepting.acceptsOverPayment = true;
+    accepting.payment.overPaymentMessage = nullptr;
     struct Case {
         PartyKind kind;
         double dues;

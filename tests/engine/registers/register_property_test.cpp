@@ -214,7 +214,7 @@ private:
         d.header.date = kYear.from.addDays(pick(365));
         if (pick(2) == 0)
             d.party.name =
-                QString::fromLatin1(kind.tradeDebited ? "Mehta Agencies" : "Asha Traders");
+                QString::fromLatin1(kind.postings.tradeDebited ? "Mehta Agencies" : "Asha Traders");
         if (pick(3) == 0) {
             d.sundries.push_back(sundry());
             if (pick(2) == 0)
@@ -314,8 +314,8 @@ void checkTransactionList(RegisterRun& run, const KindOfRun& k,
                           const std::vector<StoredLine>& lines,
                           const std::map<qint64, StoredHeader>& headers)
 {
-    const QString someone = QString::fromLatin1(k.kind->tradeDebited ? "Mehta Agencies"
-                                                                     : "Asha Traders");
+    const QString someone =
+        QString::fromLatin1(k.kind->postings.tradeDebited ? "Mehta Agencies" : "Asha Traders");
     for (const auto& [sundries, party] : {std::pair{false, QString()}, std::pair{true, QString()},
                                           std::pair{true, someone}}) {
         SCOPED_TRACE(sundries ? "sundries listed" : "no sundries");

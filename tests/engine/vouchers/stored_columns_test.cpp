@@ -35,7 +35,7 @@ struct VoucherBooks : TypedBooks {
         for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kSaleKind}) {
             entry::Document d = typed(*kind, QStringLiteral("SGST"), false);
             d.header.number = 3;
-            d.party.name = QString::fromLatin1(kind->tradeDebited ? kSupplier : kCustomer);
+            d.party.name = QString::fromLatin1(kind->postings.tradeDebited ? kSupplier : kCustomer);
             d.payments.clear();
             EXPECT_EQ(entry::calculate(d, *kind), std::nullopt);
             EXPECT_TRUE(saveBill(*kind, d).saved);

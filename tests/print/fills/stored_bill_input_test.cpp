@@ -37,7 +37,7 @@ void storeAs(const entry::DocKind& kind, entry::Document doc)
         entry::priceLine(l, entry::pricingRules(kind, doc.header.saleType, 0));
     ASSERT_FALSE(entry::calculate(doc, kind));
     const entry::SaveResult saved = entry::DocumentStore(kind).save(doc, test::kSaleTime);
-    ASSERT_TRUE(saved.saved) << kind.windowName << ": " << saved.message.toStdString();
+    ASSERT_TRUE(saved.saved) << kind.texts.windowName << ": " << saved.message.toStdString();
 }
 
 entry::SundryRow absolute(const char* name, double amount)
@@ -191,10 +191,10 @@ TEST(StoredBillInput, ASundryBelowAnEmptyRowPrintsAndCountsInTheNetInEveryKind)
         doc.sundries = {absolute("PACKING", 100), {}, absolute("FREIGHT", 20)};
         storeAs(*kind, doc);
         const StoredBillInput stored = storedBillInput(*kind, 1);
-        ASSERT_TRUE(stored.input) << kind->windowName;
+        ASSERT_TRUE(stored.input) << kind->texts.windowName;
         EXPECT_EQ(footOf(*stored.input), QStringList({"Add PACKING=100.00", "Add FREIGHT=20.00",
                                                       "Round off (-)=.00", "NET AMOUNT=1,120.00"}))
-            << kind->windowName;
+            << kind->texts.windowName;
     }
 }
 
@@ -215,14 +215,14 @@ TEST(StoredBillInput, ADocumentOfSundriesAloneIsReprintedInEveryKind)
         doc.sundries = {absolute("FREIGHT INWARD", 250)};
         storeAs(*kind, doc);
         const StoredBillInput stored = storedBillInput(*kind, 2);
-        ASSERT_TRUE(stored.input) << kind->windowName << ": " << stored.message.toStdString();
+        ASSERT_TRUE(stored.input) << kind->texts.windowName << ": " << stored.message.toStdString();
         EXPECT_EQ(stored.input->doc.party.name, QStringLiteral("Ravi Stores"));
         EXPECT_EQ(footOf(*stored.input), QStringList({"Add FREIGHT INWARD=250.00",
                                                       "Round off (-)=.00", "NET AMOUNT=250.00"}))
-            << kind->windowName;
+            << kind->texts.windowName;
         const SaleBillPrinted done = printStoredBill(*kind, 2, out, PrintRoute::Reprint);
-        EXPECT_EQ(done.error, QString()) << kind->windowName;
-        EXPECT_EQ(out.previewed.size(), ++previewed) << kind->windowName;
+        EXPECT_EQ(done.error, QString()) << kind->texts.windowName;
+        EXPECT_EQ(out.previewed.size(), ++previewed) << kind->texts.windowName;
     }
 }
 

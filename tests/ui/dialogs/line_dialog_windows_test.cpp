@@ -95,7 +95,7 @@ TEST_F(LineDialogWindows, ASalesReturnsBatchTakesTheRestFromTheCustomersLatestSa
         {&entry::kPurchaseKind, "B7", "12/30", "06/25", "9", "8", "TYPED"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind->windowName) + " " + c.batch);
+        SCOPED_TRACE(std::string(c.kind->texts.windowName) + " " + c.batch);
         LineHolder holder(*c.kind);
         ui::BatchDialog* d = ui::BatchDialog::open(
             ui::BatchDialog::Form::Line, {&holder, &holder, 1}, {},
@@ -148,7 +148,7 @@ TEST_F(LineDialogWindows, TheOpeningStockFormCaptionsEachBoxByItsOwnFieldAndItsS
 TEST_F(LineDialogWindows, ANewBatchStartsFromTheLinesBatchButTheSalesStartsEmpty)
 {
     for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kSaleKind}) {
-        SCOPED_TRACE(kind->windowName);
+        SCOPED_TRACE(kind->texts.windowName);
         LineHolder holder(*kind);
         entry::Line& pen = holder.doc.lines[0];
         pen.BATCH = QStringLiteral("P9");

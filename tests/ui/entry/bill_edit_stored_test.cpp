@@ -121,7 +121,7 @@ TEST_F(BillEditStored, ANameThatIsNoAccountIsTheBillsPartyAndCarriesNoDues)
     EXPECT_EQ(box("TXTAD1")->text(), "") << "nothing of the party before";
     typeLine(1, "b1", "2", "40");
     pay(QString(), "0");
-    EXPECT_TRUE(shown().contains(QString::fromLatin1(entry::kPurchaseKind.duesNeedAccount)))
+    EXPECT_TRUE(shown().contains(QString::fromLatin1(entry::kPurchaseKind.payment.duesNeedAccount)))
         << shown().join(u'/').toStdString();
     EXPECT_EQ(count("DPUR"), 0);
 

@@ -177,25 +177,28 @@ TEST_F(NewFileKeys, AFigureTheEditGridCannotTakeIsToldInItsCellAndTheCellKept)
     }
 }
 
-TEST_F(NewFileKeys, EnterOnAnEmptyNameTakesNobodyWhateverTheOpenListHighlights)
+// Every window of the entry design: the first Enter on the empty name box opens the list on
+// its first name, and a second Enter takes that name as the party.
+TEST_F(NewFileKeys, EnterTwiceOnAnEmptyNameTakesTheListsFirstName)
 {
-    for (const EntryWindow& w : {kEntryWindows[0], kEntryWindows[1]}) {
+    for (const EntryWindow& w : kEntryWindows) {
         SCOPED_TRACE(w.window);
         QWidget* window = w.open();
         activate(window);
         box("TXTNAME")->setFocus();
         enter();
         ASSERT_TRUE(list("wlist")->isVisible()) << "the first Enter opens the list";
-        EXPECT_FALSE(highlighted("wlist").isEmpty());
+        const QString first = list("wlist")->model()->index(0, 0).data().toString();
+        EXPECT_EQ(highlighted("wlist"), first);
         messages->clear();
         enter();
-        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(box("TXTNAME")->text(), first);
         EXPECT_FALSE(list("wlist")->isVisible());
-        EXPECT_EQ(focusName(), "MF2") << "on to the items, a walk-in";
-        const entry::Document& doc = w.window == std::string("sale")
-                                         ? static_cast<ui::SaleWindow*>(window)->document()
-                                         : static_cast<ui::PurchaseWindow*>(window)->document();
-        EXPECT_TRUE(doc.party == entry::Party()) << "nothing of any account on the bill";
+        EXPECT_EQ(focusName(), "MF2") << "on to the items";
+        const auto* sale = dynamic_cast<ui::SaleWindow*>(window);
+        const entry::Document& doc =
+            sale ? sale->document() : dynamic_cast<ui::OneBoxWindow*>(window)->document();
+        EXPECT_EQ(doc.party.name, first);
         ui::Windows::closeAll();
     }
 }

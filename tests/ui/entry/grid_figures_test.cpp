@@ -33,7 +33,8 @@ protected:
         addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
     }
 
-    // A product as the master saves it, `price` with no discount, 18 % tax.
+    // A product as the master saves it, `price` with no discount, 18 % tax; its M R P then
+    // taken out, as a row brought from elsewhere may lack it.
     void saveProduct(const char* code, const char* name, const char* price)
     {
         masters::ProductEntry p = product(QString::fromLatin1(code), QString::fromLatin1(name));
@@ -41,6 +42,7 @@ protected:
         p.tax = QStringLiteral("18");
         const masters::ProductResult saved = masters::saveProduct(p);
         ASSERT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
+        file.exec("UPDATE \"4SCHEEM\" SET D_MRP = NULL WHERE SG_NAME = ?", {p.name});
     }
 
     // F3 on row `row`, and the product the master saved meanwhile handed back to the grid.
@@ -61,22 +63,21 @@ TEST_F(GridFigures, AProductPutIntoALineShowsItsRateAndAmountAsTheCellEditorWrit
     struct Case {
         const char* window;
         std::function<QWidget*()> open;
-        const char* boxRate;     // row 1, BIG through the product box
-        const char* backRate;    // row 2, HALF handed back by the product master
-        const char* tax = "18";  // the kinds that take rates by the entry type have none here
+        const char* boxRate;              // row 1, BIG through the product box
+        const char* backRate;             // row 2, HALF handed back by the product master
         const char* backAmount = "1.00";  // 2 of HALF
     };
     const Case cases[] = {
         {"sale", [this] { return openEntry<ui::SaleWindow>(); }, "1,251", "0.5"},
         // the box, and the hand-back behind its rate cell, leave the price to be typed
         {"purchase (the box leaves the rate to be typed)",
-         [this] { return openEntry<ui::PurchaseWindow>(); }, "0", "0.5", "18", "0"},
+         [this] { return openEntry<ui::PurchaseWindow>(); }, "0", "0.5", "0"},
         {"sales return", [this] { return openEntry<ui::SalesReturnWindow>(); }, "1,251", "0.5"},
         {"purchase return", [this] { return openEntry<ui::PurchaseReturnWindow>(); }, "1,251",
          "0.5"},
         {"stock journal in", [this] { return openEntry<ui::StockJournalInWindow>(); }, "1,251",
-         "0.5", "0"},
-        {"breakage", [this] { return openEntry<ui::StockOutWindow>(); }, "1,251", "0.5", "0"},
+         "0.5"},
+        {"breakage", [this] { return openEntry<ui::StockOutWindow>(); }, "1,251", "0.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -84,13 +85,15 @@ TEST_F(GridFigures, AProductPutIntoALineShowsItsRateAndAmountAsTheCellEditorWrit
         onItems(1, 1);
         takeThroughBox(QStringLiteral("bi"));
         ASSERT_EQ(cell(1, 1), "BIG");
+        EXPECT_EQ(cell(1, 2), "") << "no M R P in the master: the cell as it was";
         EXPECT_EQ(cell(1, 6), c.boxRate);
         EXPECT_EQ(cell(1, 7), "0") << "no quantity yet";
         handBack(w, 2, "HALF");
         ASSERT_EQ(cell(2, 1), "HALF");
         EXPECT_EQ(cell(2, 6), c.backRate);
         EXPECT_EQ(cell(2, 7), "0");
-        EXPECT_EQ(cell(2, 8), c.tax) << "a tax rate in its plain text";
+        // The master's rate in its plain text, also where the entry type leaves the line none.
+        EXPECT_EQ(cell(2, 8), "18");
 
         // A quantity typed: the cell and the amount in the grid's own text; the rate stands.
         onItems(2, 4);

@@ -204,7 +204,7 @@ TEST_F(OneBoxFrames, EachReturnPrintsAfterSavingAndOnReprintThroughOneDispatch)
          [] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open()); }, "GUPTA TRADERS"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind->windowName);
+        SCOPED_TRACE(c.kind->texts.windowName);
         ASSERT_NO_FATAL_FAILURE(storeDocument(
             *c.kind,
             todays(1, QString::fromLatin1(c.party), {typedLine(QStringLiteral("Rice"), 2, 100)})));

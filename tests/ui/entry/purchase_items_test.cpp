@@ -280,7 +280,7 @@ TEST_F(PurchaseItems, SerialsOfTheProductRefusedTwiceOrRecordedElsewhereAndTheQu
     EXPECT_EQ(items()->col(), 5);
 }
 
-TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheRowsProduct)
+TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheProductPutOnALineLast)
 {
     addPurchaseAccounts(file);
     file.exec(
@@ -304,8 +304,9 @@ TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheRowsProduct)
     EXPECT_EQ(history->columnCount(), 7);
     onItems(1, 4);
     key(Qt::Key_F6);
-    EXPECT_EQ(history->text(1, 1), "7") << "F6 shows the current row's product";
-    EXPECT_EQ(history->columnCount(), 6);
+    EXPECT_EQ(history->text(1, 1), "8") << "F6 on Rice's row shows Sugar, put on a line last";
+    EXPECT_EQ(history->text(1, 6), "Mehta & Sons");
+    EXPECT_EQ(history->columnCount(), 7);
 }
 
 TEST_F(PurchaseItems, TheEarlierPurchasesEndOnTheLastCellWrittenAndWidenForTheSupplierColumn)

@@ -321,7 +321,7 @@ TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
     ASSERT_EQ(focusName(), "TXT_SL");
     keys("1");
     enter();
-    const QString held = QString::fromLatin1(entry::kPurchaseReturnKind.serialHeldMessage);
+    const QString held = QString::fromLatin1(entry::kPurchaseReturnKind.serials.heldMessage);
     const QString notInStock = QString::fromLatin1(entry::kSerialNotInStock);
     struct Case {
         const char* serial;
@@ -384,7 +384,7 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
     EXPECT_EQ(G().CALLER_FORM, "PURCHASE RETURN");
     EXPECT_EQ(cell("MF6", 2, 1), "FREIGHT");
     EXPECT_EQ(cell("MF6", 3, 1), "LOADING");
-    EXPECT_EQ(cell("MF6", 3, 4), "25.00");
+    EXPECT_EQ(cell("MF6", 3, 4), "25");
 
     // F2 leads to the payment mode: no party bill box on a return.
     onCell("MF6", 4, 1);

@@ -445,7 +445,7 @@ TEST_F(PurchaseSundries, AnAbsoluteSundryPickedWaitsForItsTypedAmount)
     onCell("MF6", 1, 4);
     keys("45");
     enter();
-    EXPECT_EQ(cell("MF6", 1, 4), "45.00");
+    EXPECT_EQ(cell("MF6", 1, 4), "45");
     EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,045.00");
 }
 
@@ -751,7 +751,7 @@ TEST_F(PurchaseSundries, AFreightBillOfASundryAloneIsSavedRecalledAndReprinted)
     EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
     EXPECT_EQ(cell("MF2", 1, 1), "");
     EXPECT_EQ(cell("MF6", 1, 1), "Freight Inward");
-    EXPECT_EQ(cell("MF6", 1, 4), "250.00");
+    EXPECT_EQ(cell("MF6", 1, 4), "250");
     EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
     EXPECT_EQ(box("TXTPAYMENT")->text(), "100.00");
     EXPECT_EQ(box("TXTDUES")->text(), "150");

@@ -181,7 +181,7 @@ TEST_F(SaleItems, AnEntryNoProductHoldsIsRefusedFromTheList)
     EXPECT_EQ(focusName(), "MF2");
 }
 
-TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheRowsProduct)
+TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheProductPutOnALineLast)
 {
     addProduct("7", "SOAP");
     addProduct("8", "OIL");
@@ -195,24 +195,26 @@ TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheRowsProduct)
     keys("RAMU");
     enter();
     ASSERT_EQ(sale->document().party.name, "RAMU");
-    onItems(1, 1);
-    takeThroughBox("so");
-    keys("1");
-    enter();
-    onItems(2, 1);
-    takeThroughBox("oi");
-    keys("1");
-    enter();
+    const auto putOnLine = [this](int row, const char* typed) {
+        onItems(row, 1);
+        takeThroughBox(QString::fromLatin1(typed));
+        keys("1");
+        enter();
+    };
+    putOnLine(1, "oi");
+    putOnLine(2, "so");
     onItems(1, 6);
     key(Qt::Key_F6);
     Grid* history = find<Grid>("MF3");
     EXPECT_TRUE(history->isVisible());
-    EXPECT_EQ(history->text(1, 1), "7") << "the row's product to the customer, highest first";
+    EXPECT_EQ(history->text(1, 1), "7")
+        << "SOAP, put on a line last, to the customer, highest first";
     EXPECT_EQ(history->text(5, 1), "3") << "five of the seven";
     EXPECT_EQ(history->columnCount(), 6) << "no buyer column for the customer's own";
+    putOnLine(3, "oi");
     onItems(2, 6);
     key(Qt::Key_F6);
-    EXPECT_EQ(history->text(1, 1), "8");
+    EXPECT_EQ(history->text(1, 1), "8") << "OIL, on row 3, whatever row the cursor is on";
     EXPECT_EQ(history->text(1, 6), "SITA") << "another buyer, with the name";
     EXPECT_EQ(focusName(), "MF3");
     enter();
@@ -406,6 +408,20 @@ TEST_F(SaleItems, AQuantityThatTakesTheWholeStockKeepsTheCursorOnTheQuantity)
     EXPECT_EQ(items()->col(), 4);
     enter();
     EXPECT_EQ(items()->col(), 5) << "the grid's own Enter goes on";
+    // Every other cell the editor finishes on the line leads back to QTY., the last aside.
+    const struct {
+        int col;
+        const char* typed;
+        int row, to;
+    } cells[] = {{2, "99", 1, 4}, {8, "5", 1, 4}, {9, "0", 1, 4}, {10, "3", 1, 4}, {11, "3", 2, 1}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.col);
+        onItems(1, c.col);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(items()->row(), c.row);
+        EXPECT_EQ(items()->col(), c.to);
+    }
     G().d_n_stock_bill = 1;
     onItems(1, 4);
     keys("10");

@@ -126,7 +126,7 @@ TEST_F(SaleStore, ASundryTypedBelowAnEmptySundryRowIsSavedCountedAndRecalledInIt
     EXPECT_EQ(cell("MF6", 1, 1), "PACKING");
     EXPECT_EQ(cell("MF6", 2, 1), "");
     EXPECT_EQ(cell("MF6", 3, 1), "FREIGHT");
-    EXPECT_EQ(cell("MF6", 3, 4), "20.00");
+    EXPECT_EQ(cell("MF6", 3, 4), "20");
     EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "140.00");
 }
 

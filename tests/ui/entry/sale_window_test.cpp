@@ -211,7 +211,7 @@ TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
     };
     const Case cases[] = {
         {"typed", "9845000001", "MF2"},
-        {"enter twice", "", "MF2"},  // nobody taken from the open list: a walk-in
+        {"enter twice", "9845000001", "MF2"},  // the open list's first account
         {"list", "9845000002", "TXTAD1"},
         {"typed CASH", "9845000002", "TXTAD1"},
     };
@@ -540,7 +540,7 @@ TEST_F(SaleSundries, TheNameColumnTakesOnlyWhatASundryBeginsWith)
         EXPECT_EQ(cell("MF6", 1, 1), c.highlighted) << c.typed;
         EXPECT_FALSE(box("TEXT6")->isVisible());
     }
-    EXPECT_EQ(cell("MF6", 1, 4), "1,500.00");
+    EXPECT_EQ(cell("MF6", 1, 4), "1500");
     EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,500.00");
 }
 
@@ -552,7 +552,7 @@ TEST_F(SaleSundries, EnterOnAnAmountLeadsToTheNextRowsName)
     onCell("MF6", 3, 4);
     keys("25");
     enter();
-    EXPECT_EQ(cell("MF6", 3, 4), "25.00");
+    EXPECT_EQ(cell("MF6", 3, 4), "25");
     EXPECT_EQ(grid("MF6")->row(), 4);
     EXPECT_EQ(grid("MF6")->col(), 1);
     EXPECT_EQ(sale->document().totals.SNDNETTOT, 1575);
@@ -570,7 +570,7 @@ TEST_F(SaleSundries, AKeyOnTheMarkCellOpensTheBoxWithItAndEnterLeadsToTheAmount)
     EXPECT_EQ(cell("MF6", 1, 3), "7") << "as typed";
     EXPECT_EQ(grid("MF6")->row(), 1);
     EXPECT_EQ(grid("MF6")->col(), 4);
-    EXPECT_EQ(cell("MF6", 1, 4), "1,500.00");
+    EXPECT_EQ(cell("MF6", 1, 4), "1500");
 }
 
 TEST_F(SaleSundries, F7ClosesTheGapUpToTheFirstEmptyRow)
@@ -601,7 +601,7 @@ TEST_F(SaleSundries, F7ClosesTheGapUpToTheFirstEmptyRow)
     takeSundry(2, "pa");
     onCell("MF6", 1, 1);
     key(Qt::Key_F7);
-    EXPECT_EQ(cell("MF6", 1, 4), "1,500.00");
+    EXPECT_EQ(cell("MF6", 1, 4), "1500");
     EXPECT_EQ(cell("MF6", 1, 2), "");
     EXPECT_EQ(sale->document().totals.SNDNETTOT, 1500);
 
@@ -633,7 +633,7 @@ TEST_F(SaleSundries, ANewSundryFromTheMasterArrivesInTheRowOfF3)
     onCell("MF6", 5, 1);
     sale->billSundrySaved("INSURANCE");
     EXPECT_EQ(cell("MF6", 2, 1), "INSURANCE");
-    EXPECT_EQ(cell("MF6", 2, 4), "75.00");
+    EXPECT_EQ(cell("MF6", 2, 4), "75");
 }
 
 class SalePayments : public SaleEntry {

@@ -259,7 +259,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
     }
 }
 
-TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesOfTheRowsProductToTheParty)
+TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesToThePartyOfTheProductPutOnALineLast)
 {
     addProduct("1", "Rice", "PCS/BOX", 100);
     addProduct("2", "Wheat", "PCS/BOX", 100);
@@ -283,8 +283,8 @@ TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesOfTheRowsProductToTheParty)
     onCell("MF2", 1, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible());
-    EXPECT_EQ(history->text(1, 1), "7") << "F6 on row 1: Rice's, not the last product taken";
-    EXPECT_EQ(history->text(5, 1), "3");
+    EXPECT_EQ(history->text(1, 1), "2") << "F6 on Rice's row: Wheat's, the product taken last";
+    EXPECT_EQ(history->text(3, 1), "");
 }
 
 TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)

@@ -91,7 +91,7 @@ TEST(SalesReturnSerialFrame, TakesBack999SerialsAndTheQuantityFollowsTheirCount)
 
     type(QStringLiteral("S1"));
     EXPECT_EQ(messages->texts(),
-              QStringList{QString::fromLatin1(entry::kSalesReturnKind.serialHeldMessage) + "3"})
+              QStringList{QString::fromLatin1(entry::kSalesReturnKind.serials.heldMessage) + "3"})
         << "listed already";
     messages->answer(true);
     QTest::mouseClick(w.frame->findChild<QPushButton*>(QStringLiteral("CMD_SL")), Qt::LeftButton);
@@ -114,7 +114,7 @@ TEST(SalesReturnSerialFrame, TakesEveryUnitNotInStockAndWarnsOfAnUnseenOneAsTheS
         l.serials = serials;
         l.P_SL_NO = true;
         entry::Document d = test::saleBill(1, {l});
-        if (kind->recordsSerials)
+        if (kind->serials.move == entry::SerialMove::Recorded)
             d.party.name = QStringLiteral("Gupta Traders");
         const entry::SaveResult r = entry::DocumentStore(*kind).save(d, test::kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
@@ -127,7 +127,7 @@ TEST(SalesReturnSerialFrame, TakesEveryUnitNotInStockAndWarnsOfAnUnseenOneAsTheS
 
     const QString unseen = QString::fromLatin1(entry::kSerialNotInStock);
     const QString inStock = QString::fromLatin1(entry::kSerialRecorded) + "1";
-    const QString listed = QString::fromLatin1(entry::kSalesReturnKind.serialHeldMessage) + "3";
+    const QString listed = QString::fromLatin1(entry::kSalesReturnKind.serials.heldMessage) + "3";
     const struct {
         int warn;  // D_serial_war
         const char* typed;

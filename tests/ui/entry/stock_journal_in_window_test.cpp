@@ -474,7 +474,7 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     onCell("MF6", 2, 4);
     keys("30");
     enter();
-    EXPECT_EQ(cell("MF6", 2, 4), "30.00");
+    EXPECT_EQ(cell("MF6", 2, 4), "30");
     EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
 
     // Enter on an empty name opens the list: there the first letter finds the sundry, and a
@@ -617,9 +617,11 @@ TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
     EXPECT_EQ(history->text(1, 6), "GAMMA AND SONS") << "none of this party: everyone's";
     EXPECT_EQ(history->columnCount(), 7);
     const int width = history->width();
-    onCell("MF2", 1, 4);
+    takeProduct(3, "ri");
+    history->hide();
+    onCell("MF2", 2, 4);
     key(Qt::Key_F6);
-    EXPECT_TRUE(history->isVisible());
+    EXPECT_TRUE(history->isVisible()) << "on Sugar's row, Rice's: the product taken last";
     EXPECT_EQ(history->columnCount(), 6);
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "newest first";

@@ -732,7 +732,7 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     sundries->setCurrentCell(5, 1);  // the cursor moves on meanwhile
     window->billSundrySaved("Packing");
     EXPECT_EQ(sundries->text(2, 1), "Packing");
-    EXPECT_EQ(sundries->text(2, 4), "40.00");
+    EXPECT_EQ(sundries->text(2, 4), "40");
 }
 
 // PRESUNCAL, which no key runs: the rate cell's share of the items written as amounts show.

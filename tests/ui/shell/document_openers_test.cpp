@@ -61,7 +61,7 @@ TEST_F(DocumentOpenersTest, EveryEntryKindOpensItsStoredDocumentInItsOwnWindow)
     };
     qint64 number = 40;
     for (const auto& k : kinds) {
-        SCOPED_TRACE(k.entry->windowName);
+        SCOPED_TRACE(k.entry->texts.windowName);
         ++number;
         entry::Line l = typedLine(QStringLiteral("Pen"), 2, 10);
         l.BATCH = QStringLiteral("B1");
@@ -69,7 +69,7 @@ TEST_F(DocumentOpenersTest, EveryEntryKindOpensItsStoredDocumentInItsOwnWindow)
             storeDocument(*k.entry, todays(number, QStringLiteral("Ravi Stores"), {l})));
         ASSERT_TRUE(ui::DocumentOpeners::has(k.kind));
         ASSERT_TRUE(ui::DocumentOpeners::open(k.kind, number));
-        QWidget* w = shownWindow(k.entry->windowName);
+        QWidget* w = shownWindow(k.entry->texts.windowName);
         ASSERT_NE(w, nullptr);
         activate(w);
         EXPECT_EQ(box("txtkot")->text(), QString::number(number));

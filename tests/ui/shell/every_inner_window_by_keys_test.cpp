@@ -108,7 +108,7 @@ void saveFewDocuments(test::TestDataFile& file)
         for (entry::Line& l : d.lines)
             entry::priceLine(l, entry::pricingRules(kind, d.header.saleType, 0));
         const entry::SaveResult r = entry::DocumentStore(kind).save(d, QTime(10, 0));
-        ASSERT_TRUE(r.saved) << kind.windowName << ": " << r.message.toStdString();
+        ASSERT_TRUE(r.saved) << kind.texts.windowName << ": " << r.message.toStdString();
     };
     store(entry::kSaleKind, QStringLiteral("Ravi Stores"), "Pen", 2, 10);
     store(entry::kPurchaseKind, QStringLiteral("Gupta Traders"), "Book", 5, 8);

@@ -132,7 +132,7 @@ TEST_F(LeavingKeyWalk, TheSalesPickBoxesTakeEveryKeyOfTheirLists)
 }
 
 // The party box of the windows of one payment box: an empty Enter offers the list and the
-// second goes on to the items with nobody taken (a walk-in); Down steps into a shown list;
+// second takes its first name and goes on to the items; Down steps into a shown list;
 // Esc hides the list and asks, and No keeps the box. Esc in the list, answered No, goes on to
 // the items in the purchase and the stock journal in, as the list's other keys do there; the
 // returns and the stock out keep the name box.
@@ -147,8 +147,8 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
         const char* secondEnterName;  // the party the second Enter on the empty box takes
     };
     const Window windows[] = {
-        {kEntryWindows[1], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", ""},
-        {kEntryWindows[2], byCode, "TXTNAME", ""},
+        {kEntryWindows[1], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS"},
+        {kEntryWindows[2], byCode, "TXTNAME", "AAA SUPPLIERS"},
         {kEntryWindows[3], byCode, "TXTNAME", "AAA SUPPLIERS"},
         {kEntryWindows[4], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS"},
         {kEntryWindows[5], then(byType, {{"\n", "TXTCODE"}, {"\n", "TXTNAME"}}), "TXTNAME",

@@ -219,7 +219,6 @@ TEST_F(VoucherGridWindow, TheReceiptsF3AsksTheProductMasterForTheRowItStandsOn)
     auto w = open(VoucherKindId::Receipt);
     keys(QStringLiteral("\n\n10\n\n"));  // line 1 done, the cursor on row 2
     key(Qt::Key_F3);
-    EXPECT_TRUE(G().GRID_KEY_DOWN);
     EXPECT_EQ(G().CALLER_FORM, "RECEIVE");
     ASSERT_NE(ui::Windows::find<ui::ProductMasterWindow>(), nullptr);
     w->grid->takeProduct(QStringLiteral("SOAP"), false);

@@ -1,6 +1,6 @@
-// The payment, journal and contra windows' hidden header: never shown, emptied with the shared
-// counter and salesman texts by every clearing and recall, the settings' VAT per cent in its VAT
-// box; and none of the table-billing routines runs from these windows.
+// The payment, journal and contra windows' hidden header: never shown, emptied by every clearing
+// and recall, the settings' VAT per cent in its VAT box; and none of the table-billing routines
+// runs from these windows.
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheSharedTextsAndPutTheVatPerCentBack)
+TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheHeaderAndPutTheVatPerCentBack)
 {
     file.exec("UPDATE RPT SET VATP = 12.5");
     vouchers::Voucher v =
@@ -42,13 +42,10 @@ TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheSharedTextsAndPutTheVatPerCe
     ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal).save(v).ok);
     for (const VoucherKindId kind :
          {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra}) {
-        G().TABLE_NO = QStringLiteral("5");
-        G().PICK_TEXT = QStringLiteral("Ravi");
         VoucherWindow* w = VoucherWindow::open(kind);
         activate(w);
         SCOPED_TRACE(w->objectName().toStdString());
-        EXPECT_EQ(G().TABLE_NO, "");
-        EXPECT_EQ(G().PICK_TEXT, "");
+        EXPECT_EQ(box("TXTTBL")->text(), "");
         EXPECT_EQ(box("TXTTXP")->text(), "12.5");
         for (const char* name : {"TXTTBL", "TXTDISP", "TXTTXP"}) {
             EXPECT_FALSE(box(name)->isVisible()) << name;
@@ -58,16 +55,15 @@ TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheSharedTextsAndPutTheVatPerCe
         w->close();
     }
 
-    G().TABLE_NO = QStringLiteral("7");
     VoucherWindow* journal = VoucherWindow::open(VoucherKindId::Journal);
     activate(journal);
-    G().TABLE_NO = QStringLiteral("7");
+    box("TXTTBL")->setText("7");
     box("TXTTXP")->setText("99");
     box("txtkot")->setFocus();
     retype(QStringLiteral("3"));
     enter();
     EXPECT_EQ(journal->voucher().number, 3);
-    EXPECT_EQ(G().TABLE_NO, "") << "the recall clears the header";
+    EXPECT_EQ(box("TXTTBL")->text(), "") << "the recall clears the header";
     EXPECT_EQ(box("TXTTXP")->text(), "12.5");
     EXPECT_EQ(rows("kot") + rows("TEMP_KOT"), 0) << "no table-billing routine ran";
 }
@@ -89,7 +85,6 @@ TEST_F(VoucherHeaderBoxes, WithNoSettingsRowTheVatBoxHoldsZero)
     file.exec("DELETE FROM RPT");
     activate(VoucherWindow::open(VoucherKindId::Payment));
     EXPECT_EQ(box("TXTTXP")->text(), "0");
-    EXPECT_EQ(G().VAT_PERCENT, 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "support/saved_bills.h"
 #include "support/tab_walk.h"
 #include "support/vouchers.h"
+#include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 
 #include <functional>
@@ -121,7 +123,7 @@ protected:
 const VoucherKindId kAllKinds[] = {VoucherKindId::Payment, VoucherKindId::Receipt,
                                    VoucherKindId::Journal, VoucherKindId::Contra};
 
-TEST_F(VoucherWindowTest, EachKindOpensFromTheMenuOnTheNextFreeNumber)
+TEST_F(VoucherWindowTest, EachKindOpensFromTheMenuOnTheNextFreeNumberWhateverAListHandedOver)
 {
     struct Case {
         VoucherKindId kind;
@@ -139,6 +141,7 @@ TEST_F(VoucherWindowTest, EachKindOpensFromTheMenuOnTheNextFreeNumber)
         for (const qint64 highest : {0, 57}) {
             if (highest > 0)
                 store(c.kind, highest);
+            G().OPEN_BILL_NO = 12;  // a list's hand-over to an entry window
             ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(c.window)));
             auto* w = VoucherWindow::find(c.kind);
             ASSERT_NE(w, nullptr);
@@ -164,8 +167,8 @@ TEST_F(VoucherWindowTest, EachKindOpensFromTheMenuOnTheNextFreeNumber)
 TEST_F(VoucherWindowTest, AHandedNumberIsTakenOnceAndTheSaveOffersTheNextFreeNumber)
 {
     store(VoucherKindId::Journal, 57);
-    G().OPEN_BILL_NO = 12;
-    open(VoucherKindId::Journal);
+    ui::openVoucher(VoucherKindId::Journal, 12);
+    activate(VoucherWindow::find(VoucherKindId::Journal));
     EXPECT_EQ(number(), "12") << "no number drawn";
     typeBalancedLines();
     ASSERT_EQ(focusName(), "Command1") << "the voucher balances";
@@ -173,7 +176,6 @@ TEST_F(VoucherWindowTest, AHandedNumberIsTakenOnceAndTheSaveOffersTheNextFreeNum
     key(Qt::Key_Return);
     EXPECT_EQ(shown().last(), "PRINT JOURNAL VOUCHER ");
     EXPECT_EQ(storedLines(VoucherKindId::Journal, 12), 2);
-    EXPECT_EQ(G().OPEN_BILL_NO, 12) << "left as the caller set it";
     EXPECT_EQ(number(), "58") << "the next free number, not the handed one again";
     EXPECT_EQ(grid()->text(1, 2), "");
     EXPECT_EQ(focusName(), "txtdt");
@@ -262,23 +264,23 @@ TEST_F(VoucherWindowTest, ACancelledVoucherHandedOverIsToldAndNotShown)
 {
     store(VoucherKindId::Journal, 12);
     ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal).cancel(12, "SUADM").ok);
-    // As the voucher list hands it over.
-    G().OPEN_BILL_NO = 12;
-    G().OPEN_FROM_LIST_JOURNAL = true;
-    open(VoucherKindId::Journal);
-    EXPECT_EQ(shown(), QStringList{"12 JOURNAL VOUCHER Is Cancelled"});
-    EXPECT_EQ(grid()->text(1, 2), "");
-    EXPECT_EQ(number(), "12");
-    ui::Windows::closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // As a ledger row hands it over: the next free number.
-    messages->clear();
-    G().OPEN_BILL_NO = 0;
-    ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Journal, 12));
-    activate(VoucherWindow::find(VoucherKindId::Journal));
-    EXPECT_EQ(shown(), QStringList{"12 JOURNAL VOUCHER Is Cancelled"});
-    EXPECT_EQ(grid()->text(1, 2), "");
-    EXPECT_EQ(number(), "13");
+    // As the voucher list and a ledger row hand it over: the next free number.
+    const std::pair<const char*, std::function<void()>> handOvers[] = {
+        {"voucher list", [] { ui::openVoucher(VoucherKindId::Journal, 12); }},
+        {"ledger row",
+         [] { ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Journal, 12)); }},
+    };
+    for (const auto& [by, handOver] : handOvers) {
+        SCOPED_TRACE(by);
+        messages->clear();
+        handOver();
+        activate(VoucherWindow::find(VoucherKindId::Journal));
+        EXPECT_EQ(shown(), QStringList{"12 JOURNAL VOUCHER Is Cancelled"});
+        EXPECT_EQ(grid()->text(1, 2), "");
+        EXPECT_EQ(number(), "13");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(VoucherWindowTest, ALedgerRowOpensItsVoucherOfEachKind)
@@ -949,7 +951,6 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     activate(VoucherWindow::find(VoucherKindId::Receipt));
     EXPECT_EQ(number(), "6");
     EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
-    EXPECT_FALSE(G().OPEN_FROM_LEDGER_RECEIPT);
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
@@ -1251,6 +1252,118 @@ TEST_F(VoucherWindowTest, AReceiptWithoutADateIsRefusedAfterTheSaveQuestion)
     EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
     EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 1);
     EXPECT_EQ(number(), "2");
+}
+
+// Two voucher windows open at once: what one window types, lists or clears is its own, so
+// using or closing one never changes the party or the list of the other.
+TEST_F(VoucherWindowTest, AReceiptKeepsItsPartyWhileAnotherVoucherWindowIsUsed)
+{
+    struct Case {
+        const char* other;
+        std::function<void()> use;
+    };
+    const Case cases[] = {
+        {"the payment window opened", [this] { open(VoucherKindId::Payment); }},
+        {"a party typed in the debit note",
+         [this] {
+             open(VoucherKindId::DebitNote);
+             box("TXTNAME")->setFocus();
+             keys(QStringLiteral("mo"));  // Mohan Traders
+         }},
+    };
+    qint64 number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.other);
+        ++number;
+        VoucherWindow* receipt = open(VoucherKindId::Receipt);
+        enter();                               // the date, then the mobile number
+        keys(QStringLiteral("9876543210\n"));  // Ravi Stores
+        keys(QStringLiteral("\n\n1500\n\n"));  // CASH RECEIVED 1500
+        ASSERT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+        c.use();
+        activate(receipt);
+        box("TXTNAME")->setFocus();
+        EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+        box("TXTPAYMOD")->setFocus();
+        enters(2);  // the list, then Cash
+        ASSERT_EQ(focusName(), "TXTPAYMENT");
+        messages->answer(true);   // save
+        messages->answer(false);  // no print
+        enter();
+        const auto stored = vouchers::VoucherStore(VoucherKindId::Receipt).load(number);
+        ASSERT_TRUE(stored && stored->found);
+        EXPECT_EQ(stored->voucher.receipt.party, "Ravi Stores");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The first Enter on an empty party box shows its list; every later one takes the highlighted
+// party. Another window's list never counts as this box's first.
+TEST_F(VoucherWindowTest, EachPartyBoxsFirstEnterShowsItsOwnList)
+{
+    VoucherWindow* receipt = open(VoucherKindId::Receipt);
+    box("TXTNAME")->setFocus();
+    enter();
+    ASSERT_TRUE(list("wlist")->isVisible());
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+
+    open(VoucherKindId::DebitNote);
+    box("TXTNAME")->setFocus();
+    enter();
+    EXPECT_TRUE(list("wlist")->isVisible()) << "the note's own first Enter";
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    activate(receipt);
+    box("TXTNAME")->setFocus();
+    enter();
+    EXPECT_EQ(box("TXTNAME")->text(), "Cash") << "the receipt's second Enter takes its entry";
+    EXPECT_EQ(focusName(), "MF2");
+}
+
+// The sale window's Barcode option leads on to the items only after a name taken from one of
+// its own lists; a party taken from the receipt's list, or a receipt closed, changes nothing.
+TEST_F(VoucherWindowTest, TheSaleWindowsBarcodeOptionFollowsOnlyItsOwnLists)
+{
+    struct Case {
+        const char* sequence;
+        bool saleTakesFromItsList;
+        bool barcodeLeadsToItems;
+    };
+    const Case cases[] = {
+        {"a party taken from the receipt's list", false, false},
+        {"a customer from the sale's list, then a receipt closed", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sequence);
+        ui::SaleWindow* sale = ui::SaleWindow::open();
+        activate(sale);
+        if (c.saleTakesFromItsList) {
+            box("TXTNAME")->setFocus();
+            key(Qt::Key_Down);
+            ASSERT_EQ(focusName(), "wlist");
+            enter();
+        }
+        VoucherWindow* receipt = open(VoucherKindId::Receipt);
+        box("TXTNAME")->setFocus();
+        enter();  // the list
+        key(Qt::Key_Down);
+        ASSERT_EQ(focusName(), "wlist");
+        enter();
+        ASSERT_FALSE(box("TXTNAME")->text().isEmpty());
+        if (c.saleTakesFromItsList) {
+            receipt->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        activate(sale);
+        auto* barcode = find<QRadioButton>("Option1");
+        QTest::mouseClick(barcode, Qt::LeftButton);
+        EXPECT_EQ(focusName() == "MF2", c.barcodeLeadsToItems) << focusName().toStdString();
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ const ListKind kLists[] = {
 const ListKind* listKindOf(const QString& callerForm)
 {
     for (const ListKind& l : kLists)
-        if (callerForm == QLatin1String(l.tag) || callerForm == QLatin1String(l.kind->windowName))
+        if (callerForm == QLatin1String(l.tag) ||
+            callerForm == QLatin1String(l.kind->texts.windowName))
             return &l;
     return nullptr;
 }

@@ -37,6 +37,10 @@ namespace {
 
 using restaurant::kTableBillKind;
 
+using restaurant::kTableBillLines;
+
+const char* const kDeleteQuestion = "ARE YOU SURE TO DELETE INVOICE";
+
 // Said by REPRINT when the number box holds no stored bill.
 const QString kNotSaved = QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT");
 
@@ -54,8 +58,8 @@ QLabel* value(QWidget* parent, const char* name, int left, int top)
 
 TableBillWindow::TableBillWindow(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QString::fromLatin1(kTableBillKind.windowName));
-    setWindowTitle(QString::fromLatin1(kTableBillKind.caption));
+    setObjectName(QString::fromLatin1(kTableBillKind.texts.windowName));
+    setWindowTitle(QString::fromLatin1(kTableBillLines.caption));
     resize(pxSize(11000, 9000));
     build();
     load();
@@ -69,7 +73,8 @@ TableBillWindow::~TableBillWindow() = default;
 
 TableBillWindow* TableBillWindow::open()
 {
-    return Windows::showNamed<TableBillWindow>(QString::fromLatin1(kTableBillKind.windowName));
+    return Windows::showNamed<TableBillWindow>(
+        QString::fromLatin1(kTableBillKind.texts.windowName));
 }
 
 TableBillWindow* TableBillWindow::open(qint64 number)
@@ -264,7 +269,7 @@ void TableBillWindow::save()
     }
     if (!r.message.isEmpty())
         tell(r.message);
-    if (ask(QString::fromLatin1(kTableBillKind.printQuestion))) {
+    if (ask(QString::fromLatin1(kTableBillLines.printQuestion))) {
         const QString error = printBill(r.document, m_discount->text(), m_vat->text());
         if (!error.isEmpty())
             tell(error);
@@ -324,7 +329,7 @@ void TableBillWindow::remove()
     }
     if (m_bill.state == entry::DocState::New || m_bill.header.number != number)
         recall(number);
-    if (!ask(entry::questionNaming(kTableBillKind.deleteQuestion, stored.document)))
+    if (!ask(entry::questionNaming(kDeleteQuestion, stored.document)))
         return;
     // Any user deletes a table bill: it posts nothing and its window asks nobody's type.
     // The window goes on showing the bill: its tickets stay billed under its number.

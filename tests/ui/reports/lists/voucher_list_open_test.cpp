@@ -1,5 +1,5 @@
 // The accounting voucher list by keys on vouchers their store saved: Enter on a voucher's first
-// line hands its number and the kind's flag to the kind's window; other rows hand over 0; the
+// line hands its number to the kind's window, which shows that voucher; other rows hand over 0; the
 // list is built again, as the vouchers now stand, whenever it becomes active.
 #include "ui/reports/lists/list_windows.h"
 
@@ -12,6 +12,7 @@
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/menu_tree.h"
 
@@ -50,31 +51,27 @@ struct VoucherBooks {
 
 }  // namespace
 
-TEST(VoucherListOpening, EnterOnAFirstLineHandsTheNumberAndFlagToTheKindsWindow)
+TEST(VoucherListOpening, EnterOnAFirstLineHandsTheNumberToTheKindsWindow)
 {
     struct Case {
         const char* command;
         VoucherKindId kind;
         std::vector<vouchers::VoucherLine> lines;
         const char* window;
-        bool shell::Globals::*flag;
     };
     const Case cases[] = {
         {"PAY2",
          VoucherKindId::Payment,
          {voucherLine("D", "Rent", 1500), voucherLine("C", "Cash", 1500)},
-         "FRMPAY",
-         &shell::Globals::OPEN_FROM_LIST_PAYMENT},
+         "FRMPAY"},
         {"JRLIST",
          VoucherKindId::Journal,
          {voucherLine("D", "Rent", 250), voucherLine("C", "Mohan Traders", 250)},
-         "FRMJVNAD",
-         &shell::Globals::OPEN_FROM_LIST_JOURNAL},
+         "FRMJVNAD"},
         {"CNLIST",
          VoucherKindId::Contra,
          {voucherLine("D", "State Bank", 900), voucherLine("C", "Cash", 900)},
-         "FRMCNAD",
-         &shell::Globals::OPEN_FROM_LIST_CONTRA},
+         "FRMCNAD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -100,8 +97,10 @@ TEST(VoucherListOpening, EnterOnAFirstLineHandsTheNumberAndFlagToTheKindsWindow)
         keyOnCell(w, 1, 5, Qt::Key_Return);
         EXPECT_EQ(w->grid()->col(), 2);
         EXPECT_EQ(G().OPEN_BILL_NO, 12);
-        EXPECT_TRUE(G().*c.flag);
         EXPECT_EQ(shownNumberBox(c.window), "12");
+        const auto* lines = shownWindow(c.window)->findChild<ui::Grid*>(QStringLiteral("MF2"));
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->text(1, 2), c.lines[0].account) << "the voucher's own lines";
         EXPECT_TRUE(w->isVisible());
     }
 }
@@ -118,9 +117,7 @@ TEST(VoucherListOpening, ACommandGivenSinceStillOpensTheListsOwnVoucher)
         G().CALLER_FORM = QString::fromLatin1(since);
         enterOnRow(w, 1);
         EXPECT_EQ(shownNumberBox("FRMPAY"), "12");
-        EXPECT_TRUE(G().OPEN_FROM_LIST_PAYMENT);
         shownWindow("FRMPAY")->close();
-        G().OPEN_FROM_LIST_PAYMENT = false;
     }
 }
 

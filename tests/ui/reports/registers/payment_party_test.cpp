@@ -101,8 +101,8 @@ struct PartyBooks : SettledBooks {
     void note(const entry::DocKind& kind, qint64 number, const char* party, double amount,
               qint64 bill, const QDate& date)
     {
-        const auto id = kind.tradeDebited ? vouchers::VoucherKindId::DebitNote
-                                          : vouchers::VoucherKindId::CreditNote;
+        const auto id = kind.postings.tradeDebited ? vouchers::VoucherKindId::DebitNote
+                                                   : vouchers::VoucherKindId::CreditNote;
         vouchers::Voucher v = makeVoucher(
             id, number, date, {vouchers::receiptLine(QStringLiteral("CASH"), amount, bill)});
         v.receipt.party = QString::fromLatin1(party);

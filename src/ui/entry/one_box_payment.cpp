@@ -1,6 +1,6 @@
 // The purchase window's payment part: the party bill number, the payment mode with its list
 // of cash and bank accounts, the amount paid and the dues; Enter in the amount saves.
-#include "ui/entry/purchase_window.h"
+#include "ui/entry/one_box_window.h"
 
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
@@ -24,7 +24,7 @@
 
 namespace lekha::ui {
 
-void PurchaseWindow::wirePayment()
+void OneBoxWindow::wirePayment()
 {
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_payMode, m_payModes->list(), m_paid, m_dues})
@@ -45,12 +45,12 @@ void PurchaseWindow::wirePayment()
     m_payModes->setDownStepsIn(true);
     m_payModes->setDownLeavesHiddenList(true);  // a hidden list stays hidden, the focus here
     m_payModes->setListKeys(PickBox::ListKeys::Own);
-    connect(m_payModes, &PickBox::enterInBox, this, &PurchaseWindow::paymentModeEnter);
+    connect(m_payModes, &PickBox::enterInBox, this, &OneBoxWindow::paymentModeEnter);
     connect(m_payModes, &PickBox::enterInList, this,
             [this] { takePaymentMode(m_payModes->highlightedText()); });
 }
 
-bool PurchaseWindow::paymentKey(QWidget* w, QKeyEvent* key)
+bool OneBoxWindow::paymentKey(QWidget* w, QKeyEvent* key)
 {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (w == m_partyBill && enter) {
@@ -86,14 +86,14 @@ bool PurchaseWindow::paymentKey(QWidget* w, QKeyEvent* key)
     return false;
 }
 
-void PurchaseWindow::paymentModeEnter()
+void OneBoxWindow::paymentModeEnter()
 {
     if (m_payModes->openOnFirstEnter())
         return;
     takePaymentMode(m_payModes->highlightedText());
 }
 
-void PurchaseWindow::takePaymentMode(const QString& entry)
+void OneBoxWindow::takePaymentMode(const QString& entry)
 {
     // Only a cash or bank account pays; anything else leaves the bill without one.
     const auto found = entry::findPaymentMode(entry, m_payModes->text());
@@ -111,7 +111,7 @@ void PurchaseWindow::takePaymentMode(const QString& entry)
     m_paid->setFocus(Qt::OtherFocusReason);
 }
 
-void PurchaseWindow::paymentEnter()
+void OneBoxWindow::paymentEnter()
 {
     if (const QString problem =
             shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text());
@@ -140,7 +140,7 @@ void PurchaseWindow::paymentEnter()
     m_flow->save();
 }
 
-void PurchaseWindow::showPayment()
+void OneBoxWindow::showPayment()
 {
     if (m_partyBill)
         m_partyBill->setText(m_doc.header.partyBill);

@@ -1,5 +1,5 @@
 // The purchase window's header: bill number, date, purchase type, the supplier and the code box.
-#include "ui/entry/purchase_window.h"
+#include "ui/entry/one_box_window.h"
 
 #include "engine/entry/edit_lookups.h"
 #include "engine/entry/entry_lists.h"
@@ -30,7 +30,7 @@
 
 namespace lekha::ui {
 
-void PurchaseWindow::wireHeader()
+void OneBoxWindow::wireHeader()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_billNo, m_date, m_code, m_type, m_typeBox->pick()->list(), m_name,
@@ -45,7 +45,7 @@ void PurchaseWindow::wireHeader()
     // Down steps into the supplier list only while it shows; with it hidden the focus stays.
     m_suppliers->setDownLeavesHiddenList(true);
     connect(m_suppliers, &PickBox::characterTyped, this, [this] { m_supplierListOpened = false; });
-    connect(m_suppliers, &PickBox::enterInBox, this, &PurchaseWindow::supplierEnter);
+    connect(m_suppliers, &PickBox::enterInBox, this, &OneBoxWindow::supplierEnter);
     connect(m_suppliers, &PickBox::enterInList, this, [this] {
         G().LIST_PICKED = true;
         if (!takeSupplier(m_suppliers->highlightedText(), m_suppliers->text()) &&
@@ -55,7 +55,7 @@ void PurchaseWindow::wireHeader()
     connect(m_suppliers, &PickBox::otherKeyInList, this, [this] { goItems(); });
     ArrowNav::installPartyList(m_suppliers->list(), m_name,
                                [this] { openAccountMaster(AccountFor::Supplier); });
-    connect(m_others, &QRadioButton::clicked, this, &PurchaseWindow::othersChosen);
+    connect(m_others, &QRadioButton::clicked, this, &OneBoxWindow::othersChosen);
 
     // What is typed over a supplier's address lines, or over the mobile number, is the bill's.
     for (int i = 0; i < 3; ++i)
@@ -69,7 +69,7 @@ void PurchaseWindow::wireHeader()
                 [this](const QString& text) { m_doc.header.orderNumber = text; });
 }
 
-void PurchaseWindow::takeType(const QString& name)
+void OneBoxWindow::takeType(const QString& name)
 {
     m_doc.header.saleType = name;
     const entry::TaxHeadings headings = entry::taxHeadings(entry::taxPath(name));
@@ -80,7 +80,7 @@ void PurchaseWindow::takeType(const QString& name)
         (takesOrders() ? m_code : m_name)->setFocus(Qt::OtherFocusReason);
 }
 
-bool PurchaseWindow::supplierKey(QKeyEvent* key)
+bool OneBoxWindow::supplierKey(QKeyEvent* key)
 {
     switch (key->key()) {
         case Qt::Key_Up: {
@@ -105,17 +105,13 @@ bool PurchaseWindow::supplierKey(QKeyEvent* key)
     return m_others->isChecked() && typeOthersName(m_suppliers, key, m_doc.party, m_address[0]);
 }
 
-void PurchaseWindow::supplierEnter()
+void OneBoxWindow::supplierEnter()
 {
-    switch (partyEnter(m_suppliers, m_supplierListOpened, !m_frame.secondEnterTakesListName)) {
+    switch (partyEnter(m_suppliers, m_supplierListOpened)) {
         case PartyEnter::Stands:
             goItems();  // the supplier in the window stands
             return;
         case PartyEnter::OpenList:
-            return;
-        case PartyEnter::NoParty:
-            clearParty();
-            goItems();
             return;
         case PartyEnter::LookUp:
             break;
@@ -132,7 +128,7 @@ void PurchaseWindow::supplierEnter()
     goItems();
 }
 
-bool PurchaseWindow::takeSupplier(const QString& listEntry, const QString& typed)
+bool OneBoxWindow::takeSupplier(const QString& listEntry, const QString& typed)
 {
     // The highlighted entry wins over the typed text when both name accounts.
     const auto found = findParty(listEntry, typed);
@@ -147,10 +143,10 @@ bool PurchaseWindow::takeSupplier(const QString& listEntry, const QString& typed
     return true;
 }
 
-bool PurchaseWindow::takeFixedParty(const QString& entry)
+bool OneBoxWindow::takeFixedParty(const QString& entry)
 {
     // One of the kind's names beside the accounts: the name alone, the address lines as typed.
-    for (const char* fixed : m_kind.fixedParties) {
+    for (const char* fixed : m_kind.payment.fixedParties) {
         if (entry != QLatin1String(fixed))
             continue;
         const std::array<QString, 3> address = m_doc.party.address;
@@ -165,7 +161,7 @@ bool PurchaseWindow::takeFixedParty(const QString& entry)
     return false;
 }
 
-void PurchaseWindow::showSupplier()
+void OneBoxWindow::showSupplier()
 {
     const entry::Party& p = m_doc.party;
     m_suppliers->setText(p.name);
@@ -175,14 +171,14 @@ void PurchaseWindow::showSupplier()
         m_mobile->setText(p.smsMobile);
 }
 
-void PurchaseWindow::clearParty()
+void OneBoxWindow::clearParty()
 {
     m_doc.party = entry::Party();
     m_suppliers->hideList();
     showSupplier();
 }
 
-void PurchaseWindow::othersChosen()
+void OneBoxWindow::othersChosen()
 {
     // A typed party is a new one: nothing of the account taken before stays on the document,
     // neither its mobile number nor serials typed for it.
@@ -192,7 +188,7 @@ void PurchaseWindow::othersChosen()
     m_name->setFocus(Qt::OtherFocusReason);
 }
 
-void PurchaseWindow::codeEnter()
+void OneBoxWindow::codeEnter()
 {
     if (takesOrders()) {
         m_flow->takeOrder(m_code->text());
@@ -214,7 +210,7 @@ void PurchaseWindow::codeEnter()
     goItems();
 }
 
-void PurchaseWindow::codeEnterManual()
+void OneBoxWindow::codeEnterManual()
 {
     if (!findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) {
         m_name->setFocus(Qt::OtherFocusReason);  // neither way of looking up is chosen
@@ -231,7 +227,7 @@ void PurchaseWindow::codeEnterManual()
     goItems();
 }
 
-bool PurchaseWindow::headerKey(QWidget* w, QKeyEvent* key)
+bool OneBoxWindow::headerKey(QWidget* w, QKeyEvent* key)
 {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (w == m_billNo && enter) {
@@ -267,7 +263,7 @@ bool PurchaseWindow::headerKey(QWidget* w, QKeyEvent* key)
     return true;
 }
 
-void PurchaseWindow::openAccountMaster(AccountFor forWhat)
+void OneBoxWindow::openAccountMaster(AccountFor forWhat)
 {
     m_accountFor = forWhat;
     auto& g = G();
@@ -276,7 +272,7 @@ void PurchaseWindow::openAccountMaster(AccountFor forWhat)
     AccountMasterWindow::openFor(this, this);
 }
 
-void PurchaseWindow::takeAccount(const masters::Account& account)
+void OneBoxWindow::takeAccount(const masters::Account& account)
 {
     if (m_accountFor == AccountFor::Payment) {
         if (!masters::isCashOrBankGroup(account.AC_GROUP)) {

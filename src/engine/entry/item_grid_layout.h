@@ -1,0 +1,69 @@
+#pragma once
+
+namespace lekha::entry {
+
+enum class TypedMinus { MarksLine, Refused, Dropped };
+
+// The item grid of a kind: its columns by what they hold, and how its keys and cells behave.
+// The six entry windows share the columns; each kind states how its grid differs.
+struct ItemGridLayout {
+    int lastRow = 104;
+    int lastCol = 11;
+    int product = 1;
+    int mrp = 2;
+    int serial = 3;
+    int quantity = 4;
+    int unit = 5;
+    int rate = 6;
+    int amount = 7;  // derived from the line: never typed
+    // A line of a recalled document that has a price goes straight to the price dialog
+    // instead of the batch list (the sale window).
+    bool recalledPricedLineSkipsBatches = true;
+    // Enter in QTY. checks the quantity against the stock (goods going out).
+    bool quantityStockTest = true;
+    // A free quantity typed is checked as well: quantity and free together within the stock.
+    bool freeStockTest = false;
+    // The cell editor refuses a quantity (and, with freeStockTest, a free quantity) beyond the
+    // stock; else it takes any, and Enter in QTY. and the save check the line.
+    bool editorChecksStock = true;
+    // The line finished on the last row goes back to its first column (else it stays put).
+    bool lastRowBackToFirstColumn = false;
+    // Up released on the first row goes back to the header.
+    bool upLeavesToHeader = true;
+    // The cell editor opens with the typed key alone (else after what it held).
+    bool editorStartsEmpty = false;
+    // A quantity typed with a minus before it makes a minus line, is refused (the kind's
+    // lines keep no sign), or is taken without it, the minus passed over like any other
+    // character that is no digit ("-5" is 5).
+    TypedMinus typedMinus = TypedMinus::MarksLine;
+    // A minus line's quantity and amount show their "-" after the figure (else before it).
+    bool minusMarkAfter = false;
+    // A rate typed into RATE stands as it was typed (else in the grid's amount text).
+    bool typedRateAsTyped = false;
+    // A typed quantity is kept as its cell shows it, two decimals: 2.125 is 2.12 (else as
+    // typed).
+    bool quantityAsShown = false;
+    // An M R P, tax rate or free quantity typed stands as it was typed: 1250.5, 5.50 (else the
+    // M R P as the cell editor writes it, 1,251, and the others' plain numbers, 5.5).
+    bool typedCellsAsTyped = false;
+    // A product the cell editor found leaves the cursor on M R P (else on QTY.).
+    bool editorFillToMrp = false;
+    // A product taken from the product list leaves the cursor on M R P (else on the column
+    // the setting D_flex names, as the product box does).
+    bool listFillToMrp = false;
+    // A quantity typed in the cell editor that takes the whole stock keeps the cursor on QTY.;
+    // and so does every other cell the editor finishes on such a line, the last column's
+    // aside: Enter goes back to QTY. until the quantity is below the stock, and a quantity
+    // refused stands in its cell until then.
+    bool everyCellBackToQuantity = false;
+    // The line table whose earlier lines of the item to the party F6 shows: a return shows
+    // the sales or purchases it comes back from; nullptr: the kind's own lines.
+    const char* historyTable = nullptr;
+    // The earlier lines shown on taking a product leave the keys in the grid (else they take
+    // them, as F6 does).
+    bool takenHistoryKeepsKeys = false;
+    // F7 moves the lines below up with their cells' texts as they stood (else written plain).
+    bool deleteMovesTexts = false;
+};
+
+}  // namespace lekha::entry

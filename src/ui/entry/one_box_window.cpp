@@ -1,0 +1,472 @@
+#include "ui/entry/one_box_window.h"
+
+#include "engine/dialogs/line_dialogs.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/header_flow.h"
+#include "engine/entry/totals.h"
+#include "engine/masters/account.h"
+#include "engine/shell/globals.h"
+#include "engine/shell/money.h"
+#include "print/fills/sale_bill_print.h"
+#include "ui/entry/date_flow.h"
+#include "ui/entry/document_flow.h"
+#include "ui/entry/entry_layout.h"
+#include "ui/entry/item_grid.h"
+#include "ui/entry/party_box.h"
+#include "ui/entry/serial_frame.h"
+#include "ui/entry/sundry_panel.h"
+#include "ui/entry/type_box.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
+#include "ui/kit/window_colour.h"
+#include "ui/kit/windows.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lekha::ui {
+
+OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
+    : QWidget(parent),
+      m_frame(frame),
+      m_kind(frame.kind),
+      m_caller(frame.caller),
+      m_payCaller(frame.payCaller)
+{
+    setObjectName(QString::fromLatin1(m_kind.texts.windowName));
+    setWindowTitle(QString::fromLatin1(m_frame.caption));
+    paintWindowColour(this, m_frame.colour);
+    resize(pxSize(m_frame.width, 11000));
+    build();
+    wireHeader();
+    m_dateFlow =
+        new DateFlow(m_date, m_billNo,
+                     {[this] {
+                          return entry::HeaderFixes{fixedName(m_frame.fixedType).has_value(),
+                                                    fixedName(m_frame.fixedParty).has_value()};
+                      },
+                      [this](entry::HeaderField field) {
+                          if (m_frame.dateToCode)
+                              m_code->setFocus(Qt::OtherFocusReason);
+                          else if (field == entry::HeaderField::Type)
+                              m_type->setFocus(Qt::OtherFocusReason);
+                          else if (field == entry::HeaderField::Party)
+                              m_name->setFocus(Qt::OtherFocusReason);
+                          else
+                              goItems();
+                      },
+                      [this](const QDate& date) { m_doc.header.date = date; }});
+    wirePayment();
+    m_sundries = new SundryPanel(
+        this, m_doc,
+        {[this] { recalculate(); },
+         [this] { (m_partyBill ? m_partyBill : m_payMode)->setFocus(Qt::OtherFocusReason); },
+         [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
+         m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false,
+         m_frame.sundryDeleteMovesTexts, m_frame.sundryMarkTakesKey,
+         m_frame.sundrySumsEndOnFirstFreeRow, m_frame.sundryRateEndsOnFirstFreeRow,
+         m_frame.listedAbsoluteSundryWaits, m_frame.handedBackAbsoluteSundryWaits});
+    // The item lines are the one item grid on the frame's kind.
+    m_itemGrid = new ItemGrid(
+        this, m_doc, m_kind,
+        {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); },
+         [this](int row, QChar c) { m_serials->open(row, c); }});
+    m_serials = new SerialFrame(
+        this, m_doc, m_kind,
+        {[this] {
+             m_itemGrid->showRows();
+             recalculate();
+         },
+         [this](int row, int col) { m_itemGrid->returnTo(row, col); }, m_frame.serialHint});
+    m_flow = new DocumentFlow(this, m_doc, m_kind, m_frame.questions,
+                              {[this](bool stored) { showDocument(stored); },
+                               [this] { startNewBill(); }, [this] { m_itemGrid->orderTaken(); }});
+    load();
+    followTabOrder();
+    onActivation(this, [this] { activated(); });
+}
+
+OneBoxWindow::~OneBoxWindow() = default;
+
+void OneBoxWindow::takeHandedOver(qint64 number)
+{
+    m_flow->openHandedOver(number);
+    // A window opened for a stored document starts in the box that names it.
+    if (m_doc.state != entry::DocState::New && m_doc.header.number == number)
+        m_billNo->setFocus(Qt::OtherFocusReason);
+}
+
+bool& OneBoxWindow::active() const
+{
+    return G().*dialogs::activeFlag(m_kind);
+}
+
+void OneBoxWindow::setPrintOutput(print::PrintOutput* output)
+{
+    m_flow->setPrintOutput(output);
+}
+
+print::PrintOutput& OneBoxWindow::printOutput() const
+{
+    print::PrintOutput* output = m_flow->printOutput();
+    return output ? *output : print::programOutput();
+}
+
+void OneBoxWindow::build()
+{
+    m_billNo = make<QLineEdit>(this, "txtkot", 900, 100, 1200, 300);
+    label(this, "Label1", m_frame.numberCaption, 120, 100, 750, m_billNo);
+    m_date = make<DateBox>(this, "txtdt", 2800, 100, 1500, 300);
+    label(this, "Label2", "Date", 2300, 100, 480, m_date);
+    m_code = make<QLineEdit>(this, "TXTCODE", 5000, 100, 2000, 300);
+    label(this, "Label11", m_frame.codeCaption, 4500, 100, 480, m_code);
+    m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
+    label(this, "Label22", m_frame.typeCaption, 7200, 100, 1080, m_type);
+    m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
+    m_typeBox->pick()->setEscTyped(m_frame.escTypedInPicks);
+    // Down steps into the type list only while it shows; a hidden one only moves its highlight.
+    m_typeBox->pick()->setDownLeavesHiddenList(true);
+
+    const PartyArea party = layPartyArea(this, "Label4_0", "Label4_2");
+    m_name = party.name;
+    m_suppliers = party.names;
+    std::copy(std::begin(party.address), std::end(party.address), m_address);
+    m_account = party.account;
+    m_others = party.others;
+
+    layItemArea(this);
+    m_items = findChild<Grid*>(QStringLiteral("MF2"));
+    // The item area's copy of the row delete's help, where the help over the grid is the one.
+    if (m_frame.deleteHelpOverGridOnly)
+        findChild<QLabel*>(QStringLiteral("Label12"))->hide();
+    m_barcode = findChild<QRadioButton*>(QStringLiteral("Option1"));
+    layTaxSummary(this);
+    laySundryArea(this);
+    // The load moves the sundry grid to 5100 twips from the left.
+    auto* sundryGrid = findChild<Grid*>(QStringLiteral("MF6"));
+    sundryGrid->move(px(5100), sundryGrid->y());
+    label(this, "Label15", "Service Charge", 6000, 5950, 2000)->hide();
+
+    if (m_frame.partyBill) {
+        m_partyBill = make<QLineEdit>(this, "TXTCHQDD", 14700, 7650, 3000, 300);
+        label(this, "Label10", m_frame.partyBillCaption, 13100, 7650, 1550, m_partyBill);
+    }
+    if (m_frame.messageBox) {
+        laySmsBoxes(this, 500, m_message, m_mobile);
+    }
+    if (!m_frame.selectionFrames)
+        for (const char* name : {"Frame3", "Frame2"})
+            findChild<QGroupBox*>(QString::fromLatin1(name))->hide();
+    if (m_frame.selectionTypeHidden)
+        findChild<QGroupBox*>(QStringLiteral("Frame2"))->hide();
+    label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 15000, 1100, 3000);
+    m_payMode = make<QLineEdit>(this, "TXTPAYMOD", 14700, 8050, 4900, 300);
+    label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payMode);
+    m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
+                             TextRestore::OnFocusAndChange);
+    m_paid = make<QLineEdit>(this, "TXTPAYMENT", 14700, 8450, 2000, 300);
+    label(this, "Label7", "PAYMENT ", 13100, 8450, 1550, m_paid);
+    m_dues = make<QLineEdit>(this, "TXTDUES", 14700, 8850, 2000, 300);
+    label(this, "Label21", "DUES", 13100, 8850, 1550, m_dues);
+    // What is left due is worked out on Enter in the payment box, never typed.
+    m_dues->setReadOnly(true);
+
+    button(this, "CMDRP", "REPRINT", 16700, 10300, 1000);
+    button(this, "Command5", "DELETE", 17750, 10300, 1000);
+    // The help frame ends above the party bill or remarks box at 7650.
+    QGroupBox* help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1600);
+    const char* lines[][2] = {
+        {"Label19", m_frame.sundryHelp},
+        {"Label17", "PRESS F3 TO ADD PRODUCT IN ITEM WINDOW"},
+        {"Label16", "PRESS F3  TO ADD CLIENT/CUSTOMER IN NAME FIELD"},
+        {"Label14", "PRESS F2 FINISH ITEM  AND SWITCH TO BILL SUNDRY"},
+        {"Label13", "PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY "},
+        {"Label9", "PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "},
+    };
+    if (m_frame.helpPartyFirst)
+        std::swap(lines[0], lines[2]);
+    int top = 220;
+    for (const auto& [name, caption] : lines) {
+        label(help, name, caption, 120, top, 5600);
+        top += 225;
+    }
+}
+
+void OneBoxWindow::load()
+{
+    auto& g = G();
+    m_date->clearDate();
+    m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    m_dateFlow->takeDate();
+
+    QStringList ownTypes;
+    for (const char* type : m_frame.ownTypes)
+        ownTypes << QString::fromLatin1(type);
+    m_typeBox->load(ownTypes);
+    if (m_frame.typeRestoredOnLeave)
+        m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
+    // Read when the clerk first types an item: the product frame stands hidden until then.
+    findChild<PickList*>(QStringLiteral("List1"))
+        ->setNamesWhenNeeded([codes = entry::showsProductCodes(g.PD_CODE_V_YN)] {
+            return entry::productEntries(codes);
+        });
+    m_payModes->setItems(entry::paymentEntries());
+    // Read when the clerk first types a name: the list stands hidden until then.
+    m_suppliers->setNamesWhenNeeded([fixed = m_kind.payment.fixedParties] {
+        shell::NameList parties = entry::customerEntries();
+        for (const char* name : fixed)
+            parties.append(QString::fromLatin1(name));
+        return parties;
+    });
+    m_sundries->load();
+    headEntryGrids(this, EntryGrids::OneBox, m_frame.serialColumnWidth);
+    setFixedCellColours(this, {m_frame.linesFixed, m_frame.earlierFixed,
+                               m_frame.serialsFixedInWindowColour ? m_frame.colour : QColor()});
+
+    startNewBill();
+    // The message box opens with its own words; the clearing for the next document empties it.
+    if (m_message)
+        m_message->setText(QString::fromLatin1(kMessageBoxText));
+
+    if (active())
+        m_billNo->setEnabled(true);
+    g.LIST_OPEN = false;
+    g.LIST_PICKED = false;
+    m_barcode->setChecked(true);
+    m_account->setChecked(true);
+    (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();
+}
+
+void OneBoxWindow::followTabOrder()
+{
+    QWidget* before = nullptr;
+    for (const char* name : m_frame.tabOrder) {
+        auto* w = findChild<QWidget*>(QString::fromLatin1(name));
+        if (!w)
+            continue;
+        if (before)
+            setTabOrder(before, w);
+        before = w;
+    }
+}
+
+void OneBoxWindow::activated()
+{
+    move(px(1), px(1));
+    resize(pxSize(m_frame.width, 11000));
+    m_suppliers->hideList();
+    findChild<PickList*>(QStringLiteral("List1"))->hide();
+    m_payModes->hideList();
+    m_sundries->listHidden();
+}
+
+void OneBoxWindow::startNewBill()
+{
+    clearFields();
+    // A number left by another window never makes a new bill take a saved bill's number.
+    G().OPEN_BILL_NO = 0;
+    m_doc.header.number =
+        entry::nextDocumentNumber(m_kind.lineTable, m_kind.numberColumn, m_kind.headerTable);
+    m_billNo->setText(QString::number(m_doc.header.number));
+    m_billNo->setEnabled(false);
+    m_flow->entriesShown();
+    if (isVisible())
+        m_date->setFocus(Qt::OtherFocusReason);
+}
+
+void OneBoxWindow::clearFields()
+{
+    // The date and the purchase type stay for the next bill; a new bill is never cancelled.
+    const QDate date = m_doc.header.date;
+    m_doc.clearForNext();
+    m_doc.header.date = date;
+    m_billNo->setText(QStringLiteral("0"));
+    clearParty();
+    if (!m_frame.clearingKeepsCode)
+        m_code->clear();
+    m_supplierListOpened = false;
+    m_typeBox->clear();
+    if (m_partyBill)
+        m_partyBill->clear();
+    if (m_message)
+        m_message->clear();
+    m_payModes->setText(QString());
+    m_payModes->hideList();
+    m_payAccount.clear();
+    m_payGroup.clear();
+    m_paid->clear();
+    m_dues->clear();
+    clearTaxSummary(this);
+    for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"})
+        findChild<QLabel*>(QString::fromLatin1(name))->clear();
+    clearFilledRows(m_items, Qt::white);
+    m_itemGrid->clear();
+    m_sundries->clear();
+    m_serials->close();
+
+    // A fixed party and type stand on every document, as on the first, where the kind has
+    // such settings (only the purchase does).
+    if (const auto name = fixedName(m_frame.fixedParty)) {
+        const auto fixed = masters::loadAccount(*name);
+        if (fixed) {
+            m_doc.party = entry::partyOf(fixed->row);
+        } else {
+            m_doc.party.kind = entry::PartyKind::Others;
+            m_doc.party.name = *name;
+        }
+        showSupplier();
+    }
+    if (const auto type = fixedName(m_frame.fixedType)) {
+        m_typeBox->pick()->setText(*type);
+        takeType(*type);
+    } else {
+        m_doc.header.saleType = m_type->text();
+    }
+}
+
+void OneBoxWindow::hideOpenList()
+{
+    auto* products = findChild<PickList*>(QStringLiteral("List1"));
+    if (m_suppliers->listShown()) {
+        m_suppliers->hideList();
+        m_name->setFocus(Qt::OtherFocusReason);
+    } else if (products->isVisible()) {
+        products->hide();
+        m_items->setFocus(Qt::OtherFocusReason);
+    } else if (m_sundries->hideList()) {
+    } else if (m_payModes->listShown()) {
+        m_payModes->hideList();
+    } else {
+        m_typeBox->pick()->hideList();
+    }
+}
+
+bool OneBoxWindow::quit()
+{
+    hideOpenList();
+    return askToQuit(this, active());
+}
+
+void OneBoxWindow::closeEvent(QCloseEvent* event)
+{
+    m_closing = true;
+    entryWindowClosing(active());
+    QWidget::closeEvent(event);
+}
+
+void OneBoxWindow::goItems()
+{
+    m_items->setCurrentCell(1, 1);
+    m_items->setFocus(Qt::OtherFocusReason);
+}
+
+void OneBoxWindow::leaveItems()
+{
+    m_items->setCellColour(m_items->row(), m_items->col(), Qt::white);
+    m_sundries->enter();
+}
+
+void OneBoxWindow::recalculate()
+{
+    if (const auto refused = entry::recalculate(m_doc, m_kind, G().D_TAX_AFD))
+        tell(*refused);
+    m_sundries->showRows();
+    showTaxSummary(this, m_doc, m_frame.summaryRatesAsNumberText);
+}
+
+void OneBoxWindow::showDocument(bool stored)
+{
+    const entry::Header& h = m_doc.header;
+    m_billNo->setText(QString::number(h.number));
+    m_date->clearDate();
+    if (h.date.isValid())
+        m_date->setDateText(h.date.toString(QStringLiteral("dd/MM/yyyy")));
+    m_typeBox->pick()->setText(h.saleType);
+    if (takesOrders())
+        m_code->setText(h.orderNumber);
+    showSupplier();
+    // A recalled supplier stands: Enter in the name box moves on without a look-up.
+    m_supplierListOpened = stored || !m_doc.party.name.isEmpty();
+    m_itemGrid->clear(stored);
+    m_sundries->clear();
+    recalculate();
+    showPayment();
+    // A stored bill shows what it still owes, also when nothing was paid at the counter.
+    if (stored)
+        m_dues->setText(money::plainText(entry::owing(m_doc)));
+}
+
+bool OneBoxWindow::escape(QWidget* w)
+{
+    // Esc hides a list and asks; it is never typed into a box as well.
+    const bool fromPartyList = w == m_suppliers->list();
+    if (quit())
+        return true;
+    if (w == m_date)
+        hideOpenList();
+    else if (fromPartyList && m_frame.escInPartyListToItems)
+        goItems();
+    else if (w == m_payMode && m_frame.escTypedInPicks)
+        m_payModes->showList();  // typed: no account matches it
+    return true;
+}
+
+bool OneBoxWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || m_closing)
+        return false;
+    if (event->type() == QEvent::FocusIn && w == m_items) {
+        // The supplier and payment lists never stand over the items being typed.
+        m_suppliers->hideList();
+        m_payModes->hideList();
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && w == m_payModes->list()) {
+        if (!m_payMode->hasFocus())
+            m_payModes->hideList();
+        return false;
+    }
+    // Leaving the number box by Tab or a click brings its document back, as Enter does.
+    if (event->type() == QEvent::FocusOut && w == m_billNo && userMovedFocus(event)) {
+        m_flow->recall(m_billNo->text(), true);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        if (m_frame.escTypedInPicks && w == m_typeBox->pick()->list())
+            return true;
+        // The type box's own pick types it.
+        if (m_frame.escTypedInPicks && w == m_type)
+            return false;
+        return escape(w);
+    }
+    if (w == m_name && supplierKey(key))
+        return true;
+    if (paymentKey(w, key))
+        return true;
+    return headerKey(w, key);
+}
+
+void OneBoxWindow::billSundrySaved(const QString& name)
+{
+    m_sundries->sundrySaved(name);
+}
+
+}  // namespace lekha::ui

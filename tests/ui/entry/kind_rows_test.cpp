@@ -1,0 +1,97 @@
+// What each entry window does with its sundry cells where the kinds' windows differ, a row per
+// window: how the master's, a typed and a moved amount are written and netted.
+#include "engine/shell/globals.h"
+#include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/entry_windows.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_hand_back.h"
+
+#include <QLabel>
+
+namespace lekha::test {
+namespace {
+
+class KindRows : public EntryWindowTest {
+protected:
+    KindRows()
+    {
+        adminTypesLines();
+        addSundry("PACKING", "Additive", "Absolute", 50);
+    }
+    // The window of `w`, active, with its sundry grid's cell (row, col) current.
+    void openWindow(const EntryWindow& w)
+    {
+        masterOpeningsInBatchRows();
+        activate(w.open());
+    }
+    QString sundry(int row, int col) const { return cell("MF6", row, col); }
+    // The sundry taken into `row` by the list's highlighted entry.
+    void pickPacking(int row)
+    {
+        onCell("MF6", row, 1);
+        keys("pa");
+        enter();
+    }
+    void typeSundryCell(int row, int col, const char* text)
+    {
+        onCell("MF6", row, col);
+        keys(QString::fromLatin1(text));
+        enter();
+    }
+};
+
+// An amount or a rate typed stands in its cell as typed, and the net counts it; the master's
+// amount of an absolute sundry stands as its plain number where the window writes it, and F7
+// moves the rows below up with their texts as they stood or with the rate and amount as plain
+// numbers, each window as its own sundry routines say.
+TEST_F(KindRows, EachWindowWritesItsSundryCellsAsItsOwnRoutinesSay)
+{
+    struct Row {
+        const char* listed;       // an absolute sundry taken by the list's highlighted entry
+        const char* net;          // with 1,250.50 typed over a second row
+        const char* movedRate;    // the rate cell of an absolute row F7 moved up
+        const char* movedAmount;  // its amount cell, typed 1,250.50
+        const char* handedBack;  // the amount of a new absolute sundry of 250 the master hands back
+    };
+    const Row rows[] = {
+        {"50", "1,300.50", "", "1,250.50", "250"},  // sale
+        {"", "1,250.50", "0", "1250.5", "250"},     // purchase
+        {"50", "1,300.50", "0", "1250.5", "250"},   // sales return
+        {"50", "1,300.50", "", "1,250.50", "250"},  // purchase return
+        {"", "1,250.50", "", "1,250.50", ""},       // stock journal in
+        {"50", "1,300.50", "0", "1250.5", "250"},   // breakage and expiry
+    };
+    int n = 0;
+    for (const EntryWindow& w : kEntryWindows) {
+        SCOPED_TRACE(w.window);
+        const Row& r = rows[n];
+        openWindow(w);
+        pickPacking(1);
+        EXPECT_EQ(sundry(1, 1), "PACKING");
+        EXPECT_EQ(sundry(1, 2), "");
+        EXPECT_EQ(sundry(1, 4), QLatin1String(r.listed));
+        pickPacking(2);
+        typeSundryCell(2, 4, "1,250.50");
+        EXPECT_EQ(sundry(2, 4), "1,250.50");
+        EXPECT_EQ(caption("LBLSBNETTOT"), QLatin1String(r.net));
+        onCell("MF6", 1, 1);
+        key(Qt::Key_F7);
+        EXPECT_EQ(sundry(1, 1), "PACKING");
+        EXPECT_EQ(sundry(1, 2), QLatin1String(r.movedRate));
+        EXPECT_EQ(sundry(1, 4), QLatin1String(r.movedAmount));
+        EXPECT_EQ(sundry(2, 1), "");
+        const QByteArray name = "CARTAGE " + QByteArray::number(++n);
+        onCell("MF6", 2, 1);
+        sundryFromMaster(dynamic_cast<ui::MasterHandBack*>(window), name.constData(), 250, 2, 1);
+        EXPECT_EQ(sundry(2, 1), QString::fromLatin1(name));
+        EXPECT_EQ(sundry(2, 4), QLatin1String(r.handedBack));
+        for (const char* rate : {"0", "-5", "abc"}) {
+            typeSundryCell(1, 2, rate);
+            EXPECT_EQ(sundry(1, 2), QLatin1String(rate));
+        }
+        ui::Windows::closeAll();
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
