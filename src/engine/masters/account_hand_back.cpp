@@ -42,23 +42,13 @@ bool takesAccountBack(const QString& callerTag)
 
 void setHandBackGlobals(AccountCaller caller, const Account& a)
 {
+    // Only the order window's customer box still reads them; the others take the account.
+    if (caller != AccountCaller::Order)
+        return;
     auto& g = G();
-    switch (caller) {
-        case AccountCaller::Order:
-        case AccountCaller::Sale:
-            // The party box then moves on at Enter instead of opening its list.
-            g.PICK_TEXT = a.NAME;
-            g.PICK_LIST_OPEN = true;
-            break;
-        case AccountCaller::Party:
-        case AccountCaller::Receipt:
-            g.PICK_TEXT = a.NAME;
-            break;
-        case AccountCaller::SalePayMode:
-        case AccountCaller::Voucher:
-        case AccountCaller::PurchasePayMode:
-            break;
-    }
+    // The box then moves on at Enter instead of opening its list.
+    g.PICK_TEXT = a.NAME;
+    g.PICK_LIST_OPEN = true;
 }
 
 }  // namespace lekha::masters

@@ -20,9 +20,8 @@ std::optional<AccountCaller> accountCaller(const QString& callerTag);
 // exactly; any other tag leaves the account master open for the next account.
 bool takesAccountBack(const QString& callerTag);
 
-// The globals the taking window's party box reads, set as its tag wants them: the picked name
-// and, for the order and sale windows, the mark that their list was shown. The account itself
-// goes to the taker through its hand-back.
+// The globals the order window's customer box reads: the picked name and the mark that its
+// list was shown. Every other caller takes the account through its hand-back alone.
 void setHandBackGlobals(AccountCaller caller, const Account& account);
 
 }  // namespace lekha::masters

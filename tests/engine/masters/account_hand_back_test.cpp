@@ -21,7 +21,7 @@ Account newParty()
 
 }  // namespace
 
-TEST(AccountHandBack, EachCallerGetsTheValuesItsWindowReads)
+TEST(AccountHandBack, OnlyTheOrderWindowGetsTheValuesItsCustomerBoxReads)
 {
     struct Case {
         const char* tag;
@@ -30,21 +30,21 @@ TEST(AccountHandBack, EachCallerGetsTheValuesItsWindowReads)
     };
     const Case cases[] = {
         {"ORDER", "Ravi Traders", true},
-        {"SALES", "Ravi Traders", true},
+        {"SALES", "", false},
         {"SALES PAY", "", false},
         {"PUURCHASE PAY", "", false},
         {"SALES RETURN PAY", "", false},
         {"PUURCHASE RETURN PAY", "", false},
         {"FRMST_J_O PAY", "", false},
-        {"PURCHASE", "Ravi Traders", false},
-        {"SALES RETURN", "Ravi Traders", false},
-        {"PURCHASE RETURN", "Ravi Traders", false},
-        {"FRMST_J_O", "Ravi Traders", false},
-        {"FRMST_J", "Ravi Traders", false},
+        {"PURCHASE", "", false},
+        {"SALES RETURN", "", false},
+        {"PURCHASE RETURN", "", false},
+        {"FRMST_J_O", "", false},
+        {"FRMST_J", "", false},
         {"PAYMENT", "", false},
         {"JOURNAL", "", false},
         {"CONTRA", "", false},
-        {"RECEIVE", "Ravi Traders", false},
+        {"RECEIVE", "", false},
     };
     for (const Case& c : cases) {
         G().reset();
