@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/config/settings_for_tests.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
@@ -31,7 +32,7 @@ struct FreshYear {
     {
         qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
         G().reset();
-        G().YEAR_CODE = 4;
+        shell::sessionForTests().YEAR_CODE = 4;
         db::open(db::dataFilePath());
     }
     ~FreshYear() { db::close(); }
@@ -52,7 +53,7 @@ struct KeptYear {
         const auto open = [&dir] {
             qputenv("LEKHA_HOME", dir->path().toLocal8Bit());
             G().reset();
-            G().YEAR_CODE = 4;
+            shell::sessionForTests().YEAR_CODE = 4;
             db::open(db::dataFilePath());
         };
         open();

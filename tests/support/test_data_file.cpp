@@ -3,6 +3,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/globals.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@ namespace lekha::test {
 TestDataFile::TestDataFile() : m_oldHome(qgetenv("LEKHA_HOME"))
 {
     qputenv("LEKHA_HOME", m_dir.path().toLocal8Bit());
-    G().reset();
-    G().YEAR_CODE = 4;
+    G().reset();  // the windows' state the shared globals still keep
+    resetSettingsAndSession();
     m_error = db::open(db::dataFilePath());
 }
 

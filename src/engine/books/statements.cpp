@@ -3,7 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -101,7 +101,8 @@ Scope accountScope(const QString& account, ChallanChoice choice)
 // The columns of a year table, upper-cased, to read the optional ones only where they exist.
 QStringList columnsOf(QSqlDatabase& db, const char* base)
 {
-    const QSqlRecord r = db.record(QString::number(G().YEAR_CODE) + QString::fromLatin1(base));
+    const QSqlRecord r =
+        db.record(QString::number(session().YEAR_CODE) + QString::fromLatin1(base));
     QStringList names;
     for (int i = 0; i < r.count(); ++i)
         names << r.fieldName(i).toUpper();

@@ -4,8 +4,9 @@
 #include "engine/books/final_accounts.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/dialogs/stock_report_options.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/stock_formula.h"
 
 #include <QHash>
@@ -119,7 +120,7 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
     const QString day = QString::fromLatin1(kDay);
     for (const char* base : {"PUR", "SALES", "PRR", "SRR"}) {
         const QString table = db::yt(QString::fromLatin1(base));
-        if (!tables.contains(QString::number(G().YEAR_CODE) + QString::fromLatin1(base),
+        if (!tables.contains(QString::number(session().YEAR_CODE) + QString::fromLatin1(base),
                              Qt::CaseInsensitive))
             continue;
         arms << QStringLiteral(

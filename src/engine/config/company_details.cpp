@@ -10,7 +10,6 @@ namespace lekha::config {
 
 namespace {
 
-using shell::Globals;
 using CD = CompanyDetails;
 
 // Column order of the stored UPDATE; the values come from the boxes of the same column.
@@ -78,7 +77,7 @@ CompanyDetails preparedForSave(CompanyDetails details)
     return details;
 }
 
-QString saveCompanyDetails(int yearCode, const CompanyDetails& details, Globals& live)
+QString saveCompanyDetails(int yearCode, const CompanyDetails& details)
 {
     QStringList sets;
     QVariantList values;
@@ -111,7 +110,7 @@ QString saveCompanyDetails(int yearCode, const CompanyDetails& details, Globals&
     if (!transaction.commit())
         return transaction.error();
     // Phone and e-mail as typed: the start-up's captions are not put in front here.
-    shell::readYearRecord(row, live, shell::PhoneLines::AsStored);
+    shell::readYearRecord(row, shell::PhoneLines::AsStored);
     return {};
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/shell/globals.h"
-
 #include <QString>
 
 #include <optional>
@@ -48,9 +46,9 @@ std::optional<CompanyDetails> loadCompanyDetails(int yearCode);
 // year label, which stay empty.
 CompanyDetails preparedForSave(CompanyDetails details);
 
-// Writes the year's company columns in one transaction and, once committed, reloads the
-// working-year context of `live` from the stored row (phone and e-mail lines as stored). A
-// year without a row is a failure: nothing was stored. Returns the error text, empty on success.
-QString saveCompanyDetails(int yearCode, const CompanyDetails& details, shell::Globals& live);
+// Writes the year's company columns in one transaction and, once committed, reads the stored
+// row into the session (phone and e-mail lines as stored). A year without a row is a failure:
+// nothing was stored. Returns the error text, empty on success.
+QString saveCompanyDetails(int yearCode, const CompanyDetails& details);
 
 }  // namespace lekha::config

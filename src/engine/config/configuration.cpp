@@ -13,8 +13,6 @@ namespace lekha::config {
 
 namespace {
 
-using shell::Globals;
-
 bool named(const SettingColumn& c, std::initializer_list<const char*> names)
 {
     for (const char* n : names)
@@ -34,7 +32,7 @@ std::vector<SettingColumn> filtered(const std::vector<SettingColumn>& all, auto 
 
 // Puts a converted number into a setting of any numeric kind; a whole setting takes it
 // rounded half to even, and a value that does not fit leaves the setting as it was.
-void putNumber(const SettingColumn& column, double value, Globals& g)
+void putNumber(const SettingColumn& column, double value, Settings& g)
 {
     std::visit(
         [&](auto member) {
@@ -49,13 +47,13 @@ void putNumber(const SettingColumn& column, double value, Globals& g)
         column.member);
 }
 
-void putText(const SettingColumn& column, const QString& text, Globals& g)
+void putText(const SettingColumn& column, const QString& text, Settings& g)
 {
-    if (auto* member = std::get_if<QString Globals::*>(&column.member))
+    if (auto* member = std::get_if<QString Settings::*>(&column.member))
         g.** member = text;
 }
 
-void copySetting(const SettingColumn& column, const Globals& from, Globals& to)
+void copySetting(const SettingColumn& column, const Settings& from, Settings& to)
 {
     std::visit([&](auto member) { to.*member = from.*member; }, column.member);
 }
@@ -112,14 +110,14 @@ const std::vector<SettingColumn>& screenSaveColumns()
     return columns;
 }
 
-void loadConfiguration(Globals& g)
+void reloadConfiguration()
 {
     QSqlDatabase db = db::connection();
-    readRow(db, QStringLiteral("RPTSS"), configurationLoadColumns(), g);
-    readRow(db, QStringLiteral("SC"), screenSaveColumns(), g);
+    readRow(db, QStringLiteral("RPTSS"), configurationLoadColumns(), *detail::live);
+    readRow(db, QStringLiteral("SC"), screenSaveColumns(), *detail::live);
 }
 
-QString settingText(const SettingColumn& column, const Globals& g)
+QString settingText(const SettingColumn& column, const Settings& g)
 {
     return std::visit(
         [&](auto member) {
@@ -156,10 +154,10 @@ BoxConversion conversionOf(const SettingColumn& column)
 }
 
 ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
-                                      const Globals& current)
+                                      const Settings& current)
 {
     ConfigurationDraft draft{current, false, {}};
-    Globals& g = draft.settings;
+    Settings& g = draft.settings;
     auto convert = [&](const SettingColumn& c) {
         const auto found = boxTexts.constFind(QString::fromLatin1(c.name));
         if (found == boxTexts.cend())
@@ -207,7 +205,7 @@ ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
     return draft;
 }
 
-QString storeConfiguration(const ConfigurationDraft& draft, Globals& live)
+QString storeConfiguration(const ConfigurationDraft& draft)
 {
     if (!draft.refusedColumn.isEmpty())
         return QStringLiteral("The %1 box holds no number.").arg(draft.refusedColumn);
@@ -224,10 +222,15 @@ QString storeConfiguration(const ConfigurationDraft& draft, Globals& live)
     if (!error.isEmpty())
         return error;
     for (const SettingColumn& c : configurationSaveColumns())
-        copySetting(c, draft.settings, live);
+        copySetting(c, draft.settings, *detail::live);
     for (const SettingColumn& c : screenSaveColumns())
-        copySetting(c, draft.settings, live);
+        copySetting(c, draft.settings, *detail::live);
     return {};
+}
+
+void setFixedParty(FixedParty side, const QString& text)
+{
+    (side == FixedParty::Sale ? detail::live->d_SALE_N_FIX : detail::live->d_PUR_N_FIX) = text;
 }
 
 QStringList accountNames()

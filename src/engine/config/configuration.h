@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/config/settings.h"
 #include "engine/config/settings_row.h"
-#include "engine/shell/globals.h"
 
 #include <QHash>
 #include <QString>
@@ -19,11 +19,12 @@ const std::vector<SettingColumn>& configurationLoadColumns();
 const std::vector<SettingColumn>& configurationSaveColumns();
 const std::vector<SettingColumn>& screenSaveColumns();
 
-// Reads the settings and screen rows into `g` (a value that cannot be read stays as it was).
-void loadConfiguration(shell::Globals& g);
+// The window's open: reads its columns of the settings and screen rows into the live settings
+// (a value that cannot be read stays as it was).
+void reloadConfiguration();
 
 // A setting as its box shows it: "0", "12", "0.5", or the text as stored.
-QString settingText(const SettingColumn& column, const shell::Globals& g);
+QString settingText(const SettingColumn& column, const Settings& s);
 
 // How a box's text becomes its setting when the window saves.
 // A number box holding no number at all ("five"), or digits split by a blank ("1 2"), is
@@ -40,7 +41,7 @@ enum class BoxConversion {
 BoxConversion conversionOf(const SettingColumn& column);
 
 struct ConfigurationDraft {
-    shell::Globals settings;       // the current settings with the boxes' values put in
+    Settings settings;             // the current settings with the boxes' values put in
     bool reportTypeBlank = false;  // the report type box was empty and kept its setting
     QString refusedColumn;         // the first column whose box was refused; none stored then
 };
@@ -48,12 +49,17 @@ struct ConfigurationDraft {
 // Turns the boxes' texts (by column name) into settings on a copy of `current`. A column
 // without a text, and a number that does not fit its setting, keeps its current value.
 ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
-                                      const shell::Globals& current);
+                                      const Settings& current);
 
 // Writes both rows in one transaction (nothing for a draft with a refused box); only when that
-// committed are the values put into `live`, so the program never runs on settings the data file
-// does not hold. Returns the driver's error text, empty on success.
-QString storeConfiguration(const ConfigurationDraft& draft, shell::Globals& live);
+// committed do the saved columns become the live settings, so the program never runs on
+// settings the data file does not hold. Returns the driver's error text, empty on success.
+QString storeConfiguration(const ConfigurationDraft& draft);
+
+// The configuration's party boxes change the fixed party with every key typed, before any
+// save: the next bill takes the name as it stands in the box. Nothing is stored.
+enum class FixedParty { Sale, Purchase };
+void setFixedParty(FixedParty side, const QString& text);
 
 // Names for the fixed party and type pick lists of the working year, in name order; empty when
 // the year has no such table.

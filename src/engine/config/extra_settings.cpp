@@ -1,8 +1,8 @@
 #include "engine/config/extra_settings.h"
 
+#include "engine/config/settings.h"
 #include "engine/config/settings_row.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -58,14 +58,14 @@ std::optional<QMap<QString, QString>> loadExtraSettings(QString* error)
 
 QString saveExtraSettings(const QMap<QString, QString>& typed, QMap<QString, QString>* stored)
 {
-    shell::Globals values;  // a scratch copy: the running settings stay as they are
+    Settings values;  // a scratch copy: the running settings stay as they are
     QMap<QString, QString> shown;
     for (const QString& name : extraSettingColumns()) {
         const SettingColumn* c = column(name);
         const QString text = typed.value(name);
         if (c->type == SettingType::Text) {
             const QString value = text.isEmpty() ? QStringLiteral(" ") : text;
-            values.*std::get<QString shell::Globals::*>(c->member) = value;
+            values.*std::get<QString Settings::*>(c->member) = value;
             shown[name] = value;
             continue;
         }
@@ -73,7 +73,7 @@ QString saveExtraSettings(const QMap<QString, QString>& typed, QMap<QString, QSt
         const int number = text.isEmpty() ? 0 : text.trimmed().toInt(&ok);
         if (!ok || number < -32768 || number > 32767)
             return QStringLiteral("%1 must be a whole number.").arg(name);
-        values.*std::get<qint16 shell::Globals::*>(c->member) = qint16(number);
+        values.*std::get<qint16 Settings::*>(c->member) = qint16(number);
         shown[name] = QString::number(number);
     }
     QSqlDatabase db = db::connection();

@@ -1,7 +1,7 @@
 #include "engine/config/settings_row.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -41,8 +41,8 @@ QString seedDefault(const char* column)
     return {};
 }
 
-// Stores a read value into the global; a null or unconvertible value leaves it as it was.
-void assign(const SettingColumn& column, const QVariant& value, shell::Globals& g)
+// Stores a read value into the setting; a null or unconvertible value leaves it as it was.
+void assign(const SettingColumn& column, const QVariant& value, Settings& g)
 {
     if (value.isNull())
         return;
@@ -71,7 +71,7 @@ void assign(const SettingColumn& column, const QVariant& value, shell::Globals& 
         column.member);
 }
 
-QVariant valueOf(const SettingColumn& column, const shell::Globals& g)
+QVariant valueOf(const SettingColumn& column, const Settings& g)
 {
     return std::visit(
         [&](auto member) {
@@ -99,7 +99,7 @@ QString createTableSql(const QString& table, const std::vector<SettingColumn>& c
 }
 
 void readRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
-             shell::Globals& g)
+             Settings& s)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -109,12 +109,12 @@ void readRow(QSqlDatabase& db, const QString& table, const std::vector<SettingCo
     for (const SettingColumn& c : columns) {
         const int index = record.indexOf(QString::fromLatin1(c.name));  // case-insensitive
         if (index >= 0)
-            assign(c, q.value(index), g);
+            assign(c, q.value(index), s);
     }
 }
 
 QString writeRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
-                 const shell::Globals& g, const QStringList& only)
+                 const Settings& s, const QStringList& only)
 {
     QStringList sets;
     QVariantList values;
@@ -123,7 +123,7 @@ QString writeRow(QSqlDatabase& db, const QString& table, const std::vector<Setti
         if (!only.isEmpty() && !only.contains(name, Qt::CaseInsensitive))
             continue;
         sets << name + QStringLiteral(" = ?");
-        values << valueOf(c, g);
+        values << valueOf(c, s);
     }
     if (sets.isEmpty())
         return {};

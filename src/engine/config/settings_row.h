@@ -9,11 +9,9 @@
 
 class QSqlDatabase;
 
-namespace lekha::shell {
-struct Globals;
-}
-
 namespace lekha::config {
+
+struct Settings;
 
 // How a setting is held in memory; the stored column type follows from it.
 enum class SettingType {
@@ -26,8 +24,7 @@ enum class SettingType {
 // Which window edits the column; the save of each window names only its own columns.
 enum class SettingEditor { Configuration, ExtraPanel, Backup, None };
 
-using SettingMember =
-    std::variant<qint16 shell::Globals::*, double shell::Globals::*, QString shell::Globals::*>;
+using SettingMember = std::variant<qint16 Settings::*, double Settings::*, QString Settings::*>;
 
 struct SettingColumn {
     const char* name;
@@ -45,14 +42,14 @@ const std::vector<SettingColumn>& scColumns();
 // CREATE TABLE for a one-row settings table described by `columns`.
 QString createTableSql(const QString& table, const std::vector<SettingColumn>& columns);
 
-// Reads the first row of `table` into the globals. A missing row, column or null leaves the
-// global as it was (zero or empty before the first read); nothing is reported.
+// Reads the first row of `table` into `s`. A missing row, column or null leaves the setting as
+// it was (zero or empty before the first read); nothing is reported.
 void readRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
-             shell::Globals& g);
+             Settings& s);
 
-// Writes the named columns (all when `only` is empty) of the one row from the globals, in one
-// UPDATE without a condition. Returns the driver's error text, empty on success.
+// Writes the named columns (all when `only` is empty) of the one row from `s`, in one UPDATE
+// without a condition. Returns the driver's error text, empty on success.
 QString writeRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
-                 const shell::Globals& g, const QStringList& only = {});
+                 const Settings& s, const QStringList& only = {});
 
 }  // namespace lekha::config

@@ -2,7 +2,7 @@
 
 #include "engine/db/rows.h"
 #include "engine/db/schema.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -85,7 +85,7 @@ QSqlDatabase connection()
 
 QString yt(const QString& base)
 {
-    return yt(base, G().YEAR_CODE);
+    return yt(base, session().YEAR_CODE);
 }
 
 QString yt(const QString& base, int yearCode)

@@ -22,7 +22,7 @@ QSqlDatabase connection();
 
 // The quoted name of a year table: year code digits then the base name, e.g. "4SALES".
 // Base names come from code, never from what a user typed.
-QString yt(const QString& base);                // the working year, G().YEAR_CODE
+QString yt(const QString& base);                // the working year, session().YEAR_CODE
 QString yt(const QString& base, int yearCode);  // another year (creation, transfer)
 QString quoted(const QString& table);           // an unprefixed table name, quoted
 

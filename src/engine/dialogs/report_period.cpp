@@ -52,15 +52,17 @@ QString ReportPeriod::toDateText() const
     return usDateText(endText);
 }
 
-ReportPeriod defaultReportPeriod(const shell::Globals& g, const QDate& today)
+ReportPeriod defaultReportPeriod(const shell::Session& session, const config::Settings& settings,
+                                 const QDate& today)
 {
-    const QDate start = g.D_FNY_DT > 0 ? (g.FDATE1.isValid() ? g.FDATE1 : kZeroDate) : today;
+    const QDate start =
+        settings.D_FNY_DT > 0 ? (session.FDATE1.isValid() ? session.FDATE1 : kZeroDate) : today;
     return {years::shortDateText(start), years::shortDateText(today)};
 }
 
 ReportPeriod reportPeriod(const shell::Globals& g, const QDate& today)
 {
-    return g.PERIOD_CHOICE.range ? *g.PERIOD_CHOICE.range : defaultReportPeriod(g, today);
+    return g.PERIOD_CHOICE.range ? *g.PERIOD_CHOICE.range : defaultReportPeriod(g, g, today);
 }
 
 QString endOfDayText(const shell::Globals& g, const QDate& today)

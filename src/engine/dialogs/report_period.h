@@ -5,8 +5,13 @@
 
 #include <optional>
 
+namespace lekha::config {
+struct Settings;
+}
+
 namespace lekha::shell {
 struct Globals;
+struct Session;
 }
 
 namespace lekha::dialogs {
@@ -37,7 +42,8 @@ struct PeriodChoice {
 
 // The dates a newly opened date-range dialog shows: the start is the working year's first day
 // when D_FNY_DT is above 0, else today; the end is today.
-ReportPeriod defaultReportPeriod(const shell::Globals& g, const QDate& today);
+ReportPeriod defaultReportPeriod(const shell::Session& session, const config::Settings& settings,
+                                 const QDate& today);
 
 // The period a report works on: the open dialog's, or a fresh dialog's.
 ReportPeriod reportPeriod(const shell::Globals& g, const QDate& today = QDate::currentDate());

@@ -1,5 +1,6 @@
 #include "engine/entry/doc_stock.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_batches.h"
@@ -7,7 +8,6 @@
 #include "engine/entry/item_keys.h"
 #include "engine/entry/item_line.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 
 namespace lekha::entry {
 
@@ -68,7 +68,8 @@ bool failed(const db::Rows& r, QString* error)
 
 bool savesCheckStock(const DocKind& kind)
 {
-    return kind.stock.batch.quantity && kind.grid.quantityStockTest && G().d_n_stock_bill < 1;
+    return kind.stock.batch.quantity && kind.grid.quantityStockTest &&
+           settings().d_n_stock_bill < 1;
 }
 
 void trimLineNames(Document& doc)

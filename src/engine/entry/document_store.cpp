@@ -12,9 +12,9 @@
 #include "engine/entry/doc_values.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/years/stock_formula.h"
 
@@ -219,8 +219,8 @@ void readPayments(const DocKind& kind, const std::vector<books::Posting>& rows, 
 // A bill dated outside the working year would post into a year its books do not hold.
 bool inWorkingYear(const QDate& date)
 {
-    const auto& g = G();
-    return !g.FDATE1.isValid() || !g.FDATE2.isValid() || (date >= g.FDATE1 && date <= g.FDATE2);
+    const shell::Session& s = session();
+    return !s.FDATE1.isValid() || !s.FDATE2.isValid() || (date >= s.FDATE1 && date <= s.FDATE2);
 }
 
 QString failed(const QString& error)

@@ -1,15 +1,15 @@
 #include "engine/entry/header_flow.h"
 
+#include "engine/config/settings.h"
 #include "engine/entry/document_store.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_totals.h"
 
 namespace lekha::entry {
 
 HeaderFixes saleHeaderFixes()
 {
-    const auto& g = G();
-    return {.typeFixed = g.d_SALE_TY_FIX > 0, .partyFixed = g.d_SALE_FIX > 0};
+    const config::Settings& s = settings();
+    return {.typeFixed = s.d_SALE_TY_FIX > 0, .partyFixed = s.d_SALE_FIX > 0};
 }
 
 HeaderField afterDate(const HeaderFixes& fixes)

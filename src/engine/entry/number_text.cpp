@@ -1,7 +1,6 @@
 #include "engine/entry/number_text.h"
 
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
@@ -155,12 +154,3 @@ DiscountAndCst discountAndCst(const std::vector<double>& lineAmounts, double dis
 }
 
 }  // namespace lekha::entry
-
-namespace lekha {
-
-void jur_call()
-{
-    G().JURISDICTION = entry::jurisdictionWord(G().CMP_DIST_STATE);
-}
-
-}  // namespace lekha

@@ -91,12 +91,3 @@ DiscountAndCst discountAndCst(const std::vector<double>& lineAmounts, double dis
                               double CSTP, double CSTON);
 
 }  // namespace lekha::entry
-
-// NOLINTBEGIN(readability-identifier-naming)
-namespace lekha {
-
-// The shared routine on the globals: G().JURISDICTION from G().CMP_DIST_STATE.
-void jur_call();
-
-}  // namespace lekha
-// NOLINTEND(readability-identifier-naming)

@@ -4,7 +4,7 @@
 #include "engine/entry/doc_values.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -269,9 +269,9 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         result.message = QString::fromLatin1(kNumberNotValid);
         return result;
     }
-    const auto& g = G();
-    const bool inYear = !g.FDATE1.isValid() || !g.FDATE2.isValid() ||
-                        (input.date >= g.FDATE1 && input.date <= g.FDATE2);
+    const shell::Session& s = session();
+    const bool inYear = !s.FDATE1.isValid() || !s.FDATE2.isValid() ||
+                        (input.date >= s.FDATE1 && input.date <= s.FDATE2);
     if (!input.date.isValid() || (m_kind.dateInYear && !inYear)) {
         result.message = QString::fromLatin1(kDateNotCorrect);
         return result;

@@ -2,8 +2,8 @@
 
 #include "engine/db/database.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/names.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
@@ -131,7 +131,7 @@ QString tableOf(const CodeMasterConfig& c)
 
 QString plainTableName(const CodeMasterConfig& c)
 {
-    return c.yearTable ? QString::number(G().YEAR_CODE) + latin(c.table) : latin(c.table);
+    return c.yearTable ? QString::number(session().YEAR_CODE) + latin(c.table) : latin(c.table);
 }
 
 Result checkFields(CodeMaster kind, CodeEntry& entry)

@@ -16,10 +16,10 @@ QString RegisterParams::itemName() const
     return format::trimBlanks(item);
 }
 
-RegisterParams defaultRegisterParams(const shell::Globals& g)
+RegisterParams defaultRegisterParams(const shell::Session& s)
 {
     RegisterParams p;
-    p.period = {years::shortDateText(g.FDATE1), years::shortDateText(g.FDATE2)};
+    p.period = {years::shortDateText(s.FDATE1), years::shortDateText(s.FDATE2)};
     return p;
 }
 

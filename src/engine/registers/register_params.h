@@ -6,6 +6,7 @@
 
 namespace lekha::shell {
 struct Globals;
+struct Session;
 }
 
 namespace lekha::registers {
@@ -40,7 +41,7 @@ struct RegisterParams {
 };
 
 // A fresh hub's values: the working year's first and last day, "SALE", nothing else.
-RegisterParams defaultRegisterParams(const shell::Globals& g);
+RegisterParams defaultRegisterParams(const shell::Session& s);
 
 // The open hub's values, else the defaults.
 RegisterParams registerParams(const shell::Globals& g);

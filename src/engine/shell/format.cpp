@@ -1,6 +1,5 @@
 #include "engine/shell/format.h"
 
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 
 #include <bit>
@@ -156,12 +155,3 @@ const QString& SharedTexts::operator()(double amount)
 }
 
 }  // namespace lekha::format
-
-namespace lekha {
-
-void AMOUNT_TEXT()
-{
-    G().AMOUNT_TEXT_OUT = format::amountText(G().AMOUNT_TEXT_IN);
-}
-
-}  // namespace lekha

@@ -66,13 +66,3 @@ private:
 };
 
 }  // namespace lekha::format
-
-// NOLINTBEGIN(readability-identifier-naming)
-namespace lekha {
-
-// The shared routine on the global pair: G().AMOUNT_TEXT_OUT = amountText(G().AMOUNT_TEXT_IN).
-// Read AMOUNT_TEXT_OUT before anything calls it again.
-void AMOUNT_TEXT();
-
-}  // namespace lekha
-// NOLINTEND(readability-identifier-naming)

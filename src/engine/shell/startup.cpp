@@ -1,8 +1,8 @@
 #include "engine/shell/startup.h"
 
-#include "engine/config/settings_row.h"
+#include "engine/config/settings.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -22,14 +22,8 @@ using format::latin;
 // Credit line shown in the caption after the system's name.
 const char* const kCaptionCredit = "Lekha Software";
 
-// Printed terms; the two blanks after each number are part of the printed forms.
-const char* const kTermLine2 =
-    "2)  In case of Cheque Bouncing Rs 500/- and interest @24% p.a. will be charged till the "
-    "date of realization of the payment.";
-const char* const kTermLine3 =
-    "3)  Warranty of all items are covered by the principles or by their authorized service "
-    "centres. We don't have any legal or financial liability for the same.";
-const char* const kTermLine4 = "4)  Goods once sold cannot be exchanged or taken back";
+// The first printed term, before the company's name; the two blanks after the number are part
+// of the printed forms, as in the other terms.
 const char* const kPayeeLead = "1)  Please pay by A/C Payee Cheque   only in favour of ";
 
 // A whole number of the column, rounded to the nearest (a half to the even neighbour);
@@ -66,13 +60,6 @@ public:
         target = v.isNull() ? QString() : v.toString();
     }
 
-    void int32(const char* column, qint32& target) const
-    {
-        if (auto n = wholeNumber(value(column), std::numeric_limits<qint32>::min(),
-                                 std::numeric_limits<qint32>::max()))
-            target = qint32(*n);
-    }
-
     void date(const char* column, QDate& target) const
     {
         const QVariant v = value(column);
@@ -103,31 +90,19 @@ QString mainWindowCaption()
     return QStringLiteral("INVENTORY CONTROL SYSTEM ") + QString(16, u' ') + latin(kCaptionCredit);
 }
 
-void setStartValues(Globals& g)
+void setStartValues(Session& s)
 {
-    // Installation texts: the payroll institution's headings and the company lines a print
-    // shows before any year row was read are left empty rather than invented.
-    g.PAYROLL_HEADING1.clear();
-    g.PAYROLL_HEADING2.clear();
-    g.PRINT_ENABLED = true;
-    g.GST_MODE = 1;
-    g.CADD2.clear();
-    g.CADD3.clear();
-    g.CADD4.clear();
-    g.CADD5.clear();
-    g.CADD6.clear();
-    g.CADD7.clear();
-    g.BANK_LABEL = QStringLiteral("Bank Details : ");
-    g.PAN_LABEL = g.GST_MODE > 0 ? QStringLiteral("PAN") : QStringLiteral("Company's PAN ");
-    g.CADD10.clear();
-    g.CADD8 = QStringLiteral(" Account No : ");
-    g.CADD9.clear();
-    g.CADD8_COPY.clear();
-    g.TERM_LINE2 = latin(kTermLine2);
-    g.TERM_LINE3 = latin(kTermLine3);
-    g.TERM_LINE4 = latin(kTermLine4);
-    g.DECLARATION_LABEL = QStringLiteral("Declaration :-");
-    g.POS_MODE.clear();
+    // The company lines a print shows before any year row was read are left empty rather than
+    // invented; the GSTIN line keeps its caption.
+    s.CADD2.clear();
+    s.CADD3.clear();
+    s.CADD4.clear();
+    s.CADD5.clear();
+    s.CADD6.clear();
+    s.CADD7.clear();
+    s.CADD10.clear();
+    s.CADD8 = QStringLiteral(" Account No : ");
+    s.CADD9.clear();
 }
 
 std::optional<qint16> highestYearCode(QSqlDatabase& db)
@@ -142,39 +117,41 @@ std::optional<qint16> highestYearCode(QSqlDatabase& db)
     return std::nullopt;
 }
 
-void readYearRecord(const QSqlRecord& record, Globals& g, PhoneLines phones)
+void readYearRecord(const QSqlRecord& record, Session& s, PhoneLines phones)
 {
     const RowReader row(record);
     const bool captioned = phones == PhoneLines::Captioned;
-    row.int32("year1", g.YEAR1);
-    row.int32("year2", g.YEAR2);
-    row.date("fdate1", g.FDATE1);
-    row.date("fdate2", g.FDATE2);
-    row.text("remarks", g.REMARKS);
-    row.text("comp_N", g.COMP_N);
-    row.text("cadd2", g.CADD2);
-    row.text("cadd3", g.CADD3);
-    row.text("cadd4", g.CADD4);
-    row.text("CMP_DIST_STATE", g.CMP_DIST_STATE);
-    row.phoneLine("cadd5", captioned ? "Ph. No. : " : nullptr, g.CADD5);
-    row.phoneLine("cadd6", captioned ? "Email : " : nullptr, g.CADD6);
-    row.text("cadd7", g.CADD7);
-    g.PAYEE_LINE = latin(kPayeeLead) + u' ' + format::trimBlanks(g.COMP_N);
-    g.TAX_NO_LABEL =
-        g.GST_MODE > 0 ? QStringLiteral("GSTIN NO.") : QStringLiteral("Company's VAT/TIN");
-    row.text("cadd10", g.CADD10);
-    row.text("CADD8", g.CADD8);
-    row.text("cadd9", g.CADD9);
-    row.text("cadd8", g.CADD8_COPY);
-    row.text("COMP_LOGO", g.COMP_LOGO);
-    row.text("D_INV_SER", g.D_INV_SER);
-    row.text("D_TM1", g.D_TM1);
-    row.text("D_TM2", g.D_TM2);
-    row.text("D_TM3", g.D_TM3);
-    row.text("D_TM4", g.D_TM4);
+    row.date("fdate1", s.FDATE1);
+    row.date("fdate2", s.FDATE2);
+    row.text("remarks", s.REMARKS);
+    row.text("comp_N", s.COMP_N);
+    row.text("cadd2", s.CADD2);
+    row.text("cadd3", s.CADD3);
+    row.text("cadd4", s.CADD4);
+    row.text("CMP_DIST_STATE", s.CMP_DIST_STATE);
+    row.phoneLine("cadd5", captioned ? "Ph. No. : " : nullptr, s.CADD5);
+    row.phoneLine("cadd6", captioned ? "Email : " : nullptr, s.CADD6);
+    row.text("cadd7", s.CADD7);
+    s.PAYEE_LINE = latin(kPayeeLead) + u' ' + format::trimBlanks(s.COMP_N);
+    s.TAX_NO_LABEL =
+        settings().GST_MODE > 0 ? QStringLiteral("GSTIN NO.") : QStringLiteral("Company's VAT/TIN");
+    row.text("cadd10", s.CADD10);
+    row.text("CADD8", s.CADD8);
+    row.text("cadd9", s.CADD9);
+    row.text("COMP_LOGO", s.COMP_LOGO);
+    row.text("D_INV_SER", s.D_INV_SER);
+    row.text("D_TM1", s.D_TM1);
+    row.text("D_TM2", s.D_TM2);
+    row.text("D_TM3", s.D_TM3);
+    row.text("D_TM4", s.D_TM4);
 }
 
-bool readYearRow(QSqlDatabase& db, qint16 yearCode, Globals& g, PhoneLines phones)
+void readYearRecord(const QSqlRecord& row, PhoneLines phones)
+{
+    readYearRecord(row, *detail::live, phones);
+}
+
+bool readYearRow(QSqlDatabase& db, qint16 yearCode, PhoneLines phones)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -182,49 +159,46 @@ bool readYearRow(QSqlDatabase& db, qint16 yearCode, Globals& g, PhoneLines phone
     q.addBindValue(int(yearCode));
     if (!q.exec() || !q.next())
         return false;
-    readYearRecord(q.record(), g, phones);
+    readYearRecord(q.record(), phones);
     return true;
 }
 
-bool loadWorkingYear(QSqlDatabase& db, qint16 yearCode, Globals& g)
+bool loadWorkingYear(QSqlDatabase& db, qint16 yearCode)
 {
-    g.YEAR_CODE = yearCode;
-    return readYearRow(db, yearCode, g);
+    detail::live->YEAR_CODE = yearCode;
+    return readYearRow(db, yearCode);
 }
 
-void runStartUp(QSqlDatabase& db, Globals& g)
+void runStartUp(QSqlDatabase& db)
 {
-    setStartValues(g);
-    if (db.isOpen()) {
-        if (const std::optional<qint16> code = highestYearCode(db))
-            g.YEAR_CODE = *code;
-        config::readRow(db, QStringLiteral("RPTSS"), config::rptssColumns(), g);
-        readYearRow(db, g.YEAR_CODE, g);
-        config::readRow(db, QStringLiteral("SC"), config::scColumns(), g);
-    }
-    // The main window keeps no connection of its own open after its start-up.
-    g.DB_CONNECTED = false;
+    config::loadSettings(db);
+    setStartValues(*detail::live);
+    if (!db.isOpen())
+        return;
+    if (const std::optional<qint16> code = highestYearCode(db))
+        detail::live->YEAR_CODE = *code;
+    readYearRow(db, session().YEAR_CODE);
 }
 
-bool showsGstReport(const Globals& g)
+bool showsGstReport(const config::Settings& s)
 {
-    return g.DSTOOL > 0;
+    return s.DSTOOL > 0;
 }
 
-bool showsWarranty(const Globals& g)
+bool showsWarranty(const config::Settings& s)
 {
-    return g.D_wr_en > 0;
+    return s.D_wr_en > 0;
 }
 
-bool opensReorderList(const Globals& g)
+bool opensReorderList(const config::Settings& s)
 {
-    return g.D_reorder_disp > 0;
+    return s.D_reorder_disp > 0;
 }
 
-bool opensReminderList(const Globals& g)
+bool opensReminderList(const config::Settings& s, const Session& session)
 {
     // Whoever logs in sees the day's reminders; the menu's gate is for opening it later.
-    return g.D_REMI > 0 && g.D_REMI_AUTO > 0 && g.JUST_LOGGED_IN;
+    return s.D_REMI > 0 && s.D_REMI_AUTO > 0 && session.JUST_LOGGED_IN;
 }
 
 }  // namespace lekha::shell

@@ -1,9 +1,9 @@
 #include "engine/vouchers/voucher_grid_source.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/masters/account.h"
-#include "engine/shell/globals.h"
 
 #include <QVariant>
 
@@ -104,12 +104,12 @@ QStringList accountsOf(const AccountFilter& filter)
 
 QStringList DataFileGridSource::accounts(VoucherKindId kind, const QString& side)
 {
-    return accountsOf(accountFilter(kind, side, G().SD_V_PAY_YN));
+    return accountsOf(accountFilter(kind, side, settings().SD_V_PAY_YN));
 }
 
 QStringList DataFileGridSource::openingAccounts(VoucherKindId kind)
 {
-    return accountsOf(openingFilter(kind, G().SD_V_PAY_YN));
+    return accountsOf(openingFilter(kind, settings().SD_V_PAY_YN));
 }
 
 std::optional<GridAccount> DataFileGridSource::account(const QString& name)

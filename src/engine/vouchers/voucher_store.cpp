@@ -4,9 +4,9 @@
 #include "engine/books/ledger.h"
 #include "engine/masters/account.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "engine/vouchers/voucher_postings.h"
 #include "engine/vouchers/voucher_rows.h"
 #include "engine/vouchers/voucher_totals.h"
@@ -195,7 +195,8 @@ StoreResult VoucherStore::save(Voucher& voucher)
     if (voucher.kind != m_kind.id)
         return refuse(m_kind.saveFailed + QStringLiteral("another kind of voucher"));
     Voucher toSave = withNamesTrimmed(voucher);
-    if (const QString refusal = checkVoucher(toSave, G().FDATE1, G().FDATE2); !refusal.isEmpty())
+    if (const QString refusal = checkVoucher(toSave, session().FDATE1, session().FDATE2);
+        !refusal.isEmpty())
         return refuse(refusal);
 
     db::Transaction t(m_db);

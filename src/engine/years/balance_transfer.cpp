@@ -6,8 +6,8 @@
 #include "engine/db/year_tables.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
+#include "engine/shell/session.h"
 #include "engine/years/stock_formula.h"
 #include "engine/years/working_year.h"
 
@@ -216,7 +216,7 @@ QString carryBatchStock(QSqlDatabase& db, qint16 target, const QString& lines)
 // opening stock. Every line of the year counts, as in the carried quantity.
 QString carryClosingValue(QSqlDatabase& db, qint16 target)
 {
-    const QDate first = G().FDATE1.isValid() ? G().FDATE1 : QDate(1900, 1, 1);
+    const QDate first = session().FDATE1.isValid() ? session().FDATE1 : QDate(1900, 1, 1);
     QString error;
     const auto stock = books::closingStock(db, {first, QDate(9999, 12, 31)}, &error);
     if (!stock)
@@ -265,7 +265,7 @@ QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
 
 QString refuseTarget(QSqlDatabase& db, qint16 targetCode)
 {
-    if (targetCode == G().YEAR_CODE)
+    if (targetCode == session().YEAR_CODE)
         return QString::fromLatin1(kTargetIsWorkingYear);
     if (!db::yearExists(db, targetCode))
         return QString::fromLatin1(kChooseTargetYear);

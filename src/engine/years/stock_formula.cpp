@@ -3,7 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -139,7 +139,7 @@ QStringList correlatedRecount(QSqlDatabase& db, const std::vector<StockLines>& l
     // The lines that count as `kind`: one FROM clause per line table.
     auto source = [&](StockLines kind) {
         QStringList arms;
-        for (const KindSource& from : kindSources(tables, G().YEAR_CODE, kind))
+        for (const KindSource& from : kindSources(tables, session().YEAR_CODE, kind))
             arms << QStringLiteral("FROM %1 WHERE %2%3")
                         .arg(from.table, own,
                              from.condition.isEmpty() ? QString()
@@ -215,7 +215,7 @@ bool receives(StockLines lines)
 
 QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms)
 {
-    return stockMovementsSql(db, where, arms, G().YEAR_CODE);
+    return stockMovementsSql(db, where, arms, session().YEAR_CODE);
 }
 
 namespace {
@@ -269,7 +269,7 @@ std::vector<ItemLines> stockItemLinesSql(QSqlDatabase& db,
                                          const QString& where)
 {
     std::vector<ItemLines> statements;
-    movementArms(db, G().YEAR_CODE, [&](const QString& kind, const QString& table, int own) {
+    movementArms(db, session().YEAR_CODE, [&](const QString& kind, const QString& table, int own) {
         // In the order of the line index (item, the sign text, bill date, quantities, the
         // purchases' amount), all of it, so that no sort is needed and the order is that index's.
         const auto lines = StockLines(own);
@@ -301,7 +301,7 @@ QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)
     };
     for (const Feed& f : kFeeds) {
         const QString base = QString::fromLatin1(f.table);
-        if (!tables.contains(QString::number(G().YEAR_CODE) + base, Qt::CaseInsensitive))
+        if (!tables.contains(QString::number(session().YEAR_CODE) + base, Qt::CaseInsensitive))
             continue;
         const auto minus = minusLinesCountAs(f.lines);
         if (!minus) {
@@ -578,7 +578,7 @@ QString recomputeAllBatchStock(QSqlDatabase& db)
     db::Transaction t(db);
     if (!t.ok())
         return t.error();
-    if (const QString error = recountBatchStock(db, G().YEAR_CODE); !error.isEmpty())
+    if (const QString error = recountBatchStock(db, session().YEAR_CODE); !error.isEmpty())
         return error;
     if (!t.commit())
         return t.error();

@@ -2,7 +2,6 @@
 
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/startup.h"
 
 #include <QSqlQuery>
@@ -41,7 +40,7 @@ bool reloadWorkingContext(QSqlDatabase& db, qint16 code)
 {
     if (!db::yearExists(db, code))
         return false;
-    return shell::loadWorkingYear(db, code, G());
+    return shell::loadWorkingYear(db, code);
 }
 
 bool selectWorkingYear(QSqlDatabase& db, const QString& label)

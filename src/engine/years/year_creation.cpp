@@ -4,7 +4,7 @@
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/typed_date.h"
 #include "engine/years/working_year.h"
 
@@ -89,29 +89,29 @@ QString yearLabel(const QString& startText, const QString& endText, const QStrin
     return label;
 }
 
-CompanyLines companyForNewYear(QSqlDatabase& db, const shell::Globals& g)
+CompanyLines companyForNewYear(QSqlDatabase& db, const shell::Session& s)
 {
-    CompanyLines c{g.CADD2,
-                   g.CADD3,
-                   g.CADD4,
-                   withoutCaption(g.CADD5, "Ph. No. : "),
-                   withoutCaption(g.CADD6, "Email : "),
-                   g.CADD7,
-                   g.CADD8,
-                   g.CADD9,
-                   g.CADD10,
-                   g.COMP_N,
-                   g.COMP_LOGO,
-                   g.D_TM1,
-                   g.D_TM2,
-                   g.D_TM3,
-                   g.D_TM4,
-                   g.CMP_DIST_STATE};
+    CompanyLines c{s.CADD2,
+                   s.CADD3,
+                   s.CADD4,
+                   withoutCaption(s.CADD5, "Ph. No. : "),
+                   withoutCaption(s.CADD6, "Email : "),
+                   s.CADD7,
+                   s.CADD8,
+                   s.CADD9,
+                   s.CADD10,
+                   s.COMP_N,
+                   s.COMP_LOGO,
+                   s.D_TM1,
+                   s.D_TM2,
+                   s.D_TM3,
+                   s.D_TM4,
+                   s.CMP_DIST_STATE};
     // The stored lines, where the working year's row can be read, are the ones to carry.
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (db::run(q, QStringLiteral("SELECT cadd5, cadd6 FROM FFYR WHERE YCODE = ?"),
-                {int(g.YEAR_CODE)}) &&
+                {int(s.YEAR_CODE)}) &&
         q.next()) {
         c.cadd5 = q.value(0).toString();
         c.cadd6 = q.value(1).toString();
@@ -193,7 +193,7 @@ CreateYearResult createYear(QSqlDatabase& db, qint16 sourceCode, const NewYear& 
         return {false, 0, error};
     if (!t.commit())
         return {false, 0, t.error()};
-    G().TARGET_YEAR_CODE = code;
+    shell::setTransferTarget(code);
     return {true, code, QString::fromLatin1(kYearCreated)};
 }
 

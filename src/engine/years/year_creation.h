@@ -6,7 +6,7 @@
 #include <QtGlobal>
 
 namespace lekha::shell {
-struct Globals;
+struct Session;
 }
 
 namespace lekha::years {
@@ -27,7 +27,7 @@ struct CompanyLines {
     QString cadd2, cadd3, cadd4, cadd5, cadd6, cadd7, cadd8, cadd9, cadd10;
     QString compN, compLogo, tm1, tm2, tm3, tm4, distState;
 };
-CompanyLines companyForNewYear(QSqlDatabase& db, const shell::Globals& g);
+CompanyLines companyForNewYear(QSqlDatabase& db, const shell::Session& s);
 
 struct NewYear {
     QString startText;  // the date boxes as they read, dd/mm/yyyy

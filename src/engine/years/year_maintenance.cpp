@@ -4,7 +4,7 @@
 #include "engine/db/schema.h"
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/working_year.h"
 
 #include <QSqlDriver>
@@ -62,7 +62,7 @@ MasterCopyResult makeMasterCopy(QSqlDatabase& db)
 
 QString dropYearTables(QSqlDatabase& db, qint16 code)
 {
-    if (code == G().YEAR_CODE)
+    if (code == session().YEAR_CODE)
         return QString::fromLatin1(kDropWorkingYear);
     if (code < 1 || db::yearExists(db, code))
         return QString::fromLatin1(kDropListedYear);

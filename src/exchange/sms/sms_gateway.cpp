@@ -1,7 +1,7 @@
 #include "exchange/sms/sms_gateway.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/data_folder.h"
-#include "engine/shell/globals.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -36,7 +36,7 @@ SmsSettings installedSmsSettings()
     s.address = ini.value(QStringLiteral("sms/address")).toString();
     s.authKey = ini.value(QStringLiteral("sms/authkey")).toString();
     s.route = ini.value(QStringLiteral("sms/route"), s.route).toString();
-    s.sender = G().DMSDR;
+    s.sender = settings().DMSDR;
     return s;
 }
 

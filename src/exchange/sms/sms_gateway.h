@@ -27,7 +27,7 @@ struct SmsSettings {
     int timeoutMs = 10000;
 };
 
-// The settings of this installation: lekha.ini and G().DMSDR.
+// The settings of this installation: lekha.ini and the settings row's DMSDR.
 SmsSettings installedSmsSettings();
 
 // The message text for the form body: letters and digits unchanged, a blank as "+", every other

@@ -1,11 +1,11 @@
 #include "print/fills/bill_edit_print.h"
 
+#include "engine/config/settings.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "print/fills/stored_bill_input.h"
 
@@ -90,7 +90,6 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     const entry::Document& doc = input.doc;
     const entry::EditFooter f = entry::editFooter(doc);
     const CompanyLines& c = input.company;
-    const auto& g = G();
 
     p.lines = printRows(doc, kEditInvoiceRows);
     p.KP = p.lines.rowCount();
@@ -107,11 +106,12 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     set("LBLPHD1", doc.party.name);
     set("LBLPHD2", doc.party.address[0]);
     set("LBLPHD3", doc.party.address[1]);
-    set("LBLBHD1", g.DBL_HD1);
-    set("LBLBHD2", g.DBL_HD2);
-    set("LBLBHD3", g.DBL_HD3);
+    // Only the narration fills a bill-head cell here; the other four print empty.
+    set("LBLBHD1", QString());
+    set("LBLBHD2", QString());
+    set("LBLBHD3", QString());
     set("LBLBHD4", doc.payment.PAY_NAR);
-    set("LBLBHD5", g.DBL_HD5);
+    set("LBLBHD5", QString());
     set("LBLPHD4", doc.party.PARTY_MOBILE);
     set("LBLPHD5",
         doc.party.PARTY_TIN.isEmpty() ? QString() : QStringLiteral("TIN: ") + doc.party.PARTY_TIN);
@@ -122,10 +122,10 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     pair(L, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD9);
     set("LBLSVC", c.DECLARATION_LABEL);
     set("LBLSVN", QString());
-    set("LBLTM1", g.PAYEE_LINE);
-    set("LBLTM2", g.TERM_LINE2);
-    set("LBLTM3", g.TERM_LINE3);
-    set("LBLTM4", g.TERM_LINE4);
+    set("LBLTM1", c.PAYEE_LINE);
+    set("LBLTM2", c.TERM_LINE2);
+    set("LBLTM3", c.TERM_LINE3);
+    set("LBLTM4", c.TERM_LINE4);
 
     set("LBLTOt", plain(f.TOT));
     set("LBLdisp", discountCaption(f));
@@ -229,7 +229,7 @@ QString printEditedBill(const entry::EditMode& mode, qint64 number, PrintOutput&
     // A bill an entry window saved prints the figures it was stored with (editFooter).
     const PrintInput& input = *stored.input;
     // A point-of-sale counter prints the compact bill; every other the invoice.
-    const bool pos = G().POS_MODE == QLatin1String("POS");
+    const bool pos = settings().POS_MODE == QLatin1String("POS");
     return outputBill(pos ? billEditCompact(input) : billEditInvoice(mode, input), 0, output);
 }
 

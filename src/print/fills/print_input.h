@@ -9,10 +9,18 @@
 #include <array>
 #include <optional>
 
+namespace lekha::config {
+struct Settings;
+}
+
+namespace lekha::shell {
+struct Session;
+}
+
 namespace lekha::print {
 
 // The company and year values the bills print, as the year's FFYR row gives them to the
-// globals (the phone and e-mail lines as the globals hold them).
+// session (the phone and e-mail lines as the session holds them).
 struct CompanyLines {
     QString comp_N;
     QString CADD2, CADD3, CADD4;
@@ -32,10 +40,11 @@ struct CompanyLines {
     // three fixed lines
     QString PAYEE_LINE, TERM_LINE2, TERM_LINE3, TERM_LINE4;
 
-    static CompanyLines fromGlobals();
+    static CompanyLines fromSession(const shell::Session& session,
+                                    const config::Settings& settings);
 };
 
-// The settings a bill print reads, as the settings row gives them to the globals.
+// The settings a bill print reads, as the settings row gives them.
 struct BillPrintSettings {
     qint16 RPT_NO = 0;        // the print format
     qint16 D_RPT_PV = 0;      // below 1: print at once; 1 or more: preview
@@ -67,7 +76,7 @@ struct BillPrintSettings {
     // logo of the counter bills
     qint16 D_LOGO_P = 0, D_LOGO_TOP = 0, D_LOGO_LEFT = 0, D_LOGO_WD = 0, D_LOGO_HT = 0;
 
-    static BillPrintSettings fromGlobals();
+    static BillPrintSettings fromSettings(const config::Settings& settings);
 };
 
 // The texts an entry window shows in its total label and its paid-amount box, for the prints

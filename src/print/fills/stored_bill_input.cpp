@@ -1,7 +1,9 @@
 #include "print/fills/stored_bill_input.h"
 
+#include "engine/config/settings.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/party_balance.h"
+#include "engine/shell/session.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/print_lines.h"
 
@@ -64,8 +66,8 @@ StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number, QSqlD
     in.doc = std::move(loaded.document);
     typesFromProducts(db, kind, in.doc);
     in.time = storedTime(db, kind, number);
-    in.company = CompanyLines::fromGlobals();
-    in.settings = BillPrintSettings::fromGlobals();
+    in.company = CompanyLines::fromSession(session(), settings());
+    in.settings = BillPrintSettings::fromSettings(settings());
     in.previousDues = balanceBefore(db, kind, in.doc);
     return {std::move(in), {}};
 }

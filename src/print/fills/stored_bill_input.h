@@ -22,8 +22,8 @@ struct StoredBillInput {
 
 // The print snapshot of a stored document of the working year: the document as the store
 // loads it (lines, serials, notes, sundries, payments, totals worked out), the time of day its
-// save stored, the company lines and print settings as the globals hold them, and the party's
-// balance before this document (0 for a party without an account).
+// save stored, the company lines and print settings of the session and the live settings, and the
+// party's balance before this document (0 for a party without an account).
 StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number,
                                 QSqlDatabase db = db::connection());
 

@@ -253,7 +253,7 @@ void CompanyDetailsWindow::save()
     for (const config::CompanyColumn& c : config::companyColumns())
         details.*c.member = boxOf(c)->text();
     const config::CompanyDetails prepared = config::preparedForSave(details);
-    const QString error = config::saveCompanyDetails(G().YEAR_CODE, prepared, G());
+    const QString error = config::saveCompanyDetails(G().YEAR_CODE, prepared);
     if (!error.isEmpty()) {
         tell(QStringLiteral("The company details were not stored; they stay as they were.\n") +
                  error,

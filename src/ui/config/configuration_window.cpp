@@ -367,7 +367,7 @@ void ConfigurationWindow::load()
     for (FixedDefaultPick* pick : {m_partyS, m_typeS, m_partyP, m_typeP})
         pick->list()->setCurrentRow(-1);
 
-    config::loadConfiguration(G());
+    config::reloadConfiguration();
     const QHash<QString, FixedDefaultPick*> picks = {
         {QStringLiteral("d_SALE_N_FIX"), m_partyS},
         {QStringLiteral("d_SALE_TY_N_FIX"), m_typeS},
@@ -409,7 +409,7 @@ void ConfigurationWindow::save()
         tell(QStringLiteral(" REPORT NO MUST BE > ZERO"));
         box("TXT_RPT_NO")->setFocus(Qt::OtherFocusReason);
     }
-    const QString error = config::storeConfiguration(draft, G());
+    const QString error = config::storeConfiguration(draft);
     if (error.isEmpty())
         tell(QStringLiteral("DATA UPDATED SUCESSFULLY"));
     else

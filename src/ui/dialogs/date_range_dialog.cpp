@@ -73,7 +73,7 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
         w->installEventFilter(this);
 
     PeriodChoice::install(this, m_start, m_end,
-                          dialogs::defaultReportPeriod(G(), QDate::currentDate()),
+                          dialogs::defaultReportPeriod(session(), settings(), QDate::currentDate()),
                           G().PERIOD_CHOICE.range);
     connect(m_ok, &QPushButton::clicked, this, &DateRangeDialog::openReport);
     m_start->setFocus();

@@ -65,7 +65,7 @@ ReportOptionDialog::ReportOptionDialog(QWidget* parent)
         w->installEventFilter(this);
 
     PeriodChoice::install(this, m_start, m_end,
-                          dialogs::defaultReportPeriod(G(), QDate::currentDate()),
+                          dialogs::defaultReportPeriod(session(), settings(), QDate::currentDate()),
                           G().PERIOD_CHOICE.range);
     m_start->setFocus();
     resize(pxSize(4000, 4000));

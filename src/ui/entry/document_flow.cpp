@@ -109,7 +109,7 @@ void DocumentFlow::finishSave(qint64 number)
         if (ask(QString::fromLatin1(m_edit->printQuestion)))
             printStored(number, print::PrintRoute::Save);
     } else if (m_asks.print && ask(QString::fromLatin1(m_asks.print)) &&
-               print::formatHasLayout(m_kind, print::BillPrintSettings::fromGlobals())) {
+               print::formatHasLayout(m_kind, print::BillPrintSettings::fromSettings(settings()))) {
         // Under a print format without a layout for the kind, Yes prints nothing.
         printStored(number, print::PrintRoute::Save);
     }

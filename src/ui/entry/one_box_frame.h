@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/config/settings.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/globals.h"  // the windows of these kinds read it still
 #include "ui/entry/entry_questions.h"
 
 #include <QColor>
@@ -16,8 +17,8 @@ namespace lekha::ui {
 // A setting that puts the same party or type on every new document: its switch (above 0:
 // fixed) and the name it fixes. Both null: the kind has no such setting.
 struct FixedSetting {
-    qint16 shell::Globals::*on = nullptr;
-    QString shell::Globals::*name = nullptr;
+    qint16 config::Settings::*on = nullptr;
+    QString config::Settings::*name = nullptr;
 };
 
 // What the one-payment-box entry window (OneBoxWindow) shows and reads differently for each kind
@@ -111,9 +112,9 @@ struct OneBoxFrame {
 // The fixed name when the kind has the setting and it is on.
 inline std::optional<QString> fixedName(const FixedSetting& s)
 {
-    if (!s.on || !s.name || G().*s.on <= 0)
+    if (!s.on || !s.name || settings().*s.on <= 0)
         return std::nullopt;
-    return G().*s.name;
+    return settings().*s.name;
 }
 
 }  // namespace lekha::ui

@@ -209,8 +209,8 @@ void OrderWindow::printSlip(qint64 number)
     const entry::StoredOrder stored = entry::OrderStore(m_kind).load(number);
     if (!stored.found)
         return;
-    const print::OrderSlip slip =
-        print::fillOrderSlip(stored.order, m_kind, print::CompanyLines::fromGlobals());
+    const print::OrderSlip slip = print::fillOrderSlip(
+        stored.order, m_kind, print::CompanyLines::fromSession(session(), settings()));
     G().LIST_OPEN = true;
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();
     const QString error = out.preview(print::paginate(slip.layout, slip.records), QString());

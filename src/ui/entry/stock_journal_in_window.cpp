@@ -59,7 +59,7 @@ void StockJournalInWindow::PRT()
     print::PrintInput input;
     input.kind = &entry::kStockInKind;
     input.doc = document();
-    input.company = print::CompanyLines::fromGlobals();
+    input.company = print::CompanyLines::fromSession(session(), settings());
     input.shown = print::ShownTexts{findChild<QLabel*>(QStringLiteral("LBLTOT"))->text(),
                                     findChild<QLineEdit*>(QStringLiteral("TXTPAYMENT"))->text()};
     const QString said = print::previewReceiptStyle(input, G().PRINT_ENABLED, printOutput());

@@ -1,6 +1,6 @@
 #include "ui/shell/backup_window.h"
 
-#include "engine/config/settings_row.h"
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/shell/backup.h"
 #include "engine/shell/globals.h"
@@ -103,17 +103,10 @@ BackupWindow* BackupWindow::open()
 
 void BackupWindow::saveLocation()
 {
-    const QString typed = m_path->text().trimmed();
-    shell::Globals next = G();
-    next.D_BKP_FL = typed.isEmpty() ? QStringLiteral(" ") : typed;
-    QSqlDatabase db = db::connection();
-    const QString error = config::writeRow(db, QStringLiteral("RPTSS"), config::rptssColumns(),
-                                           next, {QStringLiteral("D_BKP_FL")});
-    if (!error.isEmpty()) {
+    if (const QString error = config::storeBackupFile(m_path->text()); !error.isEmpty()) {
         tell(QStringLiteral("The backup location was not saved: %1").arg(error));
         return;
     }
-    G().D_BKP_FL = next.D_BKP_FL;
     tell(QStringLiteral("BACK LOCATION IS SAVED SUCCESSFULLY"));
 }
 
@@ -166,7 +159,7 @@ void RestoreWindow::startRestoration()
         return;
     }
     QSqlDatabase db = db::connection();
-    shell::runStartUp(db, G());
+    shell::runStartUp(db);
     emit ContextEvents::instance()->companyChanged();
     tell(QStringLiteral("DATA RESTORED SUCCESSFULLY"));
     close();

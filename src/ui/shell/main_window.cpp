@@ -34,7 +34,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_frame(new QMdiA
     Windows::setFrame(m_frame);
 
     QSqlDatabase db = db::connection();
-    shell::runStartUp(db, G());
+    shell::runStartUp(db);
     print::loadPrinterChoice();
     setWindowTitle(shell::mainWindowCaption());
     buildMenus();
@@ -89,9 +89,9 @@ void MainWindow::buildMenus()
 
 void MainWindow::applySettingsToMenus()
 {
-    if (!shell::showsGstReport(G()))
+    if (!shell::showsGstReport(settings()))
         menuAction(QString::fromLatin1(kGstReportItem))->setVisible(false);
-    menuAction(QString::fromLatin1(kWarrantyMenu))->setVisible(shell::showsWarranty(G()));
+    menuAction(QString::fromLatin1(kWarrantyMenu))->setVisible(shell::showsWarranty(settings()));
 }
 
 void MainWindow::sizeFromScreenRow()
@@ -106,9 +106,9 @@ void MainWindow::openStartWindows()
 {
     // The desktop first, so that the lists opened for the user stand in front of it.
     DesktopWindow::open();
-    if (shell::opensReorderList(G()))
+    if (shell::opensReorderList(settings()))
         WindowOpeners::openOrSay(QStringLiteral("FRM_OD_L"));
-    if (shell::opensReminderList(G()))
+    if (shell::opensReminderList(settings(), session()))
         WindowOpeners::openOrSay(QStringLiteral("FRMREMINL"));
 }
 

@@ -1,9 +1,9 @@
 #include "engine/config/company_details.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(CompanyDetails, BlankLinesAreStoredAsOneSpaceButTheNameAndYearMayStayEmpty)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     const config::CompanyDetails prepared = config::preparedForSave({});
-    ASSERT_EQ(config::saveCompanyDetails(4, prepared, G()), QString());
+    ASSERT_EQ(config::saveCompanyDetails(4, prepared), QString());
     for (const char* column :
          {"cadd2", "cadd3", "cadd4", "cadd5", "cadd6", "cadd7", "cadd8", "cadd9", "cadd10",
           "COMP_LOGO", "D_INV_SER", "D_TM1", "D_TM2", "D_TM3", "D_TM4", "CMP_DIST_STATE"})
@@ -51,11 +51,10 @@ TEST(CompanyDetails, AnApostropheSurvivesTwoSavesAndARestart)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(config::saveCompanyDetails(4, config::preparedForSave(typedDetails()), G()),
-              QString());
+    ASSERT_EQ(config::saveCompanyDetails(4, config::preparedForSave(typedDetails())), QString());
     const auto loaded = config::loadCompanyDetails(4);
     ASSERT_TRUE(loaded);
-    ASSERT_EQ(config::saveCompanyDetails(4, *loaded, G()), QString());
+    ASSERT_EQ(config::saveCompanyDetails(4, *loaded), QString());
     db::close();
     ASSERT_EQ(db::open(db::dataFilePath()), QString());
     const auto again = config::loadCompanyDetails(4);
@@ -70,20 +69,19 @@ TEST(CompanyDetails, TheSaveReloadsTheWorkingContextWithPhoneAndMailAsTyped)
         TestDataFile file;
         ASSERT_TRUE(file.ok());
         file.exec("UPDATE FFYR SET year1 = 2024, fdate1 = '2024-04-01' WHERE YCODE = 4");
-        G().GST_MODE = gstMode;
-        G().CADD5 = "Ph. No. : 111";
-        ASSERT_EQ(config::saveCompanyDetails(4, config::preparedForSave(typedDetails()), G()),
+        test::settings().GST_MODE = gstMode;
+        test::session().CADD5 = "Ph. No. : 111";
+        ASSERT_EQ(config::saveCompanyDetails(4, config::preparedForSave(typedDetails())),
                   QString());
-        EXPECT_EQ(G().COMP_N, "RAM'S TRADERS");
-        EXPECT_EQ(G().REMARKS, "2024-2025");
-        EXPECT_EQ(G().CADD5, "9845012345");
-        EXPECT_EQ(G().CADD6, "shop@example.in");
-        EXPECT_EQ(G().CADD8_COPY, "29ABCDE1234F1Z5");
-        EXPECT_EQ(G().D_TM1, " ");
-        EXPECT_EQ(G().YEAR1, 2024);
-        EXPECT_EQ(G().FDATE1, QDate(2024, 4, 1));
-        EXPECT_EQ(G().TAX_NO_LABEL, gstMode ? "GSTIN NO." : "Company's VAT/TIN");
-        EXPECT_EQ(G().PAYEE_LINE,
+        EXPECT_EQ(session().COMP_N, "RAM'S TRADERS");
+        EXPECT_EQ(session().REMARKS, "2024-2025");
+        EXPECT_EQ(session().CADD5, "9845012345");
+        EXPECT_EQ(session().CADD6, "shop@example.in");
+        EXPECT_EQ(session().CADD8, "29ABCDE1234F1Z5");
+        EXPECT_EQ(session().D_TM1, " ");
+        EXPECT_EQ(session().FDATE1, QDate(2024, 4, 1));
+        EXPECT_EQ(session().TAX_NO_LABEL, gstMode ? "GSTIN NO." : "Company's VAT/TIN");
+        EXPECT_EQ(session().PAYEE_LINE,
                   "1)  Please pay by A/C Payee Cheque   only in favour of  RAM'S TRADERS")
             << "the purchase bills' payee line names the saved company at once";
     }
@@ -93,10 +91,9 @@ TEST(CompanyDetails, AYearWithoutARowIsNotReportedAsSaved)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().COMP_N = "KEPT";
-    EXPECT_NE(config::saveCompanyDetails(7, config::preparedForSave(typedDetails()), G()),
-              QString());
-    EXPECT_EQ(G().COMP_N, "KEPT");
+    test::session().COMP_N = "KEPT";
+    EXPECT_NE(config::saveCompanyDetails(7, config::preparedForSave(typedDetails())), QString());
+    EXPECT_EQ(session().COMP_N, "KEPT");
     EXPECT_FALSE(config::loadCompanyDetails(7));
 }
 
@@ -108,13 +105,12 @@ TEST(CompanyDetails, AFailedWriteChangesNeitherTheRowNorTheWorkingContext)
     file.exec(
         "CREATE TRIGGER no_write BEFORE UPDATE ON FFYR "
         "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
-    G().COMP_N = "OLD NAME";
-    G().TAX_NO_LABEL = "before";
-    EXPECT_NE(config::saveCompanyDetails(4, config::preparedForSave(typedDetails()), G()),
-              QString());
+    test::session().COMP_N = "OLD NAME";
+    test::session().TAX_NO_LABEL = "before";
+    EXPECT_NE(config::saveCompanyDetails(4, config::preparedForSave(typedDetails())), QString());
     EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR WHERE YCODE = 4").toString(), "OLD NAME");
-    EXPECT_EQ(G().COMP_N, "OLD NAME");
-    EXPECT_EQ(G().TAX_NO_LABEL, "before");
+    EXPECT_EQ(session().COMP_N, "OLD NAME");
+    EXPECT_EQ(session().TAX_NO_LABEL, "before");
 }
 
 TEST(CompanyDetails, NullLogoAndSeriesShowAsOneSpaceOtherNullsAsNothing)

@@ -1,8 +1,8 @@
 #include "engine/config/configuration.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,12 @@ const config::SettingColumn& column(const char* name)
 }
 
 // The globals of both rows' saved columns, as the boxes would show them.
-QStringList savedSettings(const shell::Globals& g)
+QStringList savedSettings(const config::Settings& s)
 {
     QStringList shown;
     for (const auto* columns : {&config::configurationSaveColumns(), &config::screenSaveColumns()})
         for (const config::SettingColumn& c : *columns)
-            shown << QString::fromLatin1(c.name) + u'=' + config::settingText(c, g);
+            shown << QString::fromLatin1(c.name) + u'=' + config::settingText(c, s);
     return shown;
 }
 
@@ -66,8 +66,7 @@ TEST(ConfigurationSave, EachBoxBecomesItsSettingByItsOwnRule)
         {"d_SALE_N_FIX", "RAM'S STORE", "RAM'S STORE"},
     };
     for (const auto& c : cases) {
-        shell::Globals before;
-        before.reset();
+        config::Settings before;
         before.D_ST_AD_SALE = 7;
         before.D_CH_RM = 7;
         before.s_WIDTH = 7;
@@ -101,8 +100,7 @@ TEST(ConfigurationSave, AWordOrDigitsSplitByABlankAreRefusedInEveryNumberBox)
         {"DHECA", "."},
     };
     for (const auto& c : cases) {
-        shell::Globals before;
-        before.reset();
+        config::Settings before;
         before.d_exp_mn = 3;
         const auto draft = config::draftConfiguration(
             {{"DLIPID", "9"}, {QString::fromLatin1(c.column), QString::fromLatin1(c.typed)}},
@@ -116,7 +114,7 @@ TEST(ConfigurationSave, AWordOrDigitsSplitByABlankAreRefusedInEveryNumberBox)
 
 TEST(ConfigurationSave, AnEmptyReportTypeIsReportedAndKeepsItsValue)
 {
-    shell::Globals before;
+    config::Settings before;
     before.RPT_NO = 5;
     auto draft = config::draftConfiguration({{"RPT_NO", ""}}, before);
     EXPECT_TRUE(draft.reportTypeBlank);
@@ -135,13 +133,13 @@ TEST(ConfigurationSave, BothRowsAreStoredAndTheSettingsTakeEffectAtOnce)
                                                    {"d_SALE_N_FIX", "RAM'S STORE"},
                                                    {"s_WIDTH", "12000"},
                                                    {"s_height", "9000"}},
-                                                  G());
-    EXPECT_EQ(G().DTCU, 0) << "nothing changes before the write";
-    ASSERT_EQ(config::storeConfiguration(draft, G()), QString());
-    EXPECT_EQ(G().DTCU, 66);
-    EXPECT_DOUBLE_EQ(G().dbDl, 12.7);
-    EXPECT_EQ(G().d_SALE_N_FIX, "RAM'S STORE");
-    EXPECT_EQ(G().s_WIDTH, 12000);
+                                                  settings());
+    EXPECT_EQ(settings().DTCU, 0) << "nothing changes before the write";
+    ASSERT_EQ(config::storeConfiguration(draft), QString());
+    EXPECT_EQ(settings().DTCU, 66);
+    EXPECT_DOUBLE_EQ(settings().dbDl, 12.7);
+    EXPECT_EQ(settings().d_SALE_N_FIX, "RAM'S STORE");
+    EXPECT_EQ(settings().s_WIDTH, 12000);
     EXPECT_DOUBLE_EQ(file.scalar("SELECT dbDl FROM RPTSS").toDouble(), 12.7);
     EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 66);
     EXPECT_EQ(file.scalar("SELECT d_SALE_N_FIX FROM RPTSS").toString(), "RAM'S STORE");
@@ -158,16 +156,16 @@ TEST(ConfigurationSave, ColumnsOfOtherWindowsAndWithoutAnEditorAreLeftAlone)
         "UPDATE RPTSS SET DMSDR = 'SHOPIN', D_BKP_FL = '/backup', D_PRINT_MOD = 'L', "
         "d_rpt_due_pt = 1.5, DCBC = 3");
     file.exec("UPDATE SC SET s_TOP = 120, s_LEFT = 240");
-    G().DMSDR = "changed";
-    G().D_PRINT_MOD = "changed";
-    ASSERT_EQ(config::storeConfiguration(config::draftConfiguration({{"DTPM", "1"}}, G()), G()),
+    test::settings().DMSDR = "changed";
+    test::settings().D_PRINT_MOD = "changed";
+    ASSERT_EQ(config::storeConfiguration(config::draftConfiguration({{"DTPM", "1"}}, settings())),
               QString());
     EXPECT_EQ(file.scalar("SELECT DMSDR FROM RPTSS").toString(), "SHOPIN");
     EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "/backup");
     EXPECT_EQ(file.scalar("SELECT D_PRINT_MOD FROM RPTSS").toString(), "L");
     EXPECT_EQ(file.scalar("SELECT DCBC FROM RPTSS").toInt(), 3);
     EXPECT_EQ(file.scalar("SELECT s_TOP FROM SC").toInt(), 120);
-    EXPECT_EQ(G().D_PRINT_MOD, "changed");
+    EXPECT_EQ(settings().D_PRINT_MOD, "changed");
 }
 
 TEST(ConfigurationSave, AFailedWriteChangesNeitherTheRowsNorTheSettings)
@@ -178,13 +176,14 @@ TEST(ConfigurationSave, AFailedWriteChangesNeitherTheRowsNorTheSettings)
         file.exec(QStringLiteral("CREATE TRIGGER no_write BEFORE UPDATE ON %1 "
                                  "BEGIN SELECT RAISE(ABORT, 'read-only'); END")
                       .arg(table));
-        G().DTCU = 60;
-        G().s_height = 500;
+        test::settings().DTCU = 60;
+        test::settings().s_height = 500;
         const int storedHeight = file.scalar("SELECT s_height FROM SC").toInt();
-        const shell::Globals before = G();
-        const auto draft = config::draftConfiguration({{"DTCU", "66"}, {"s_height", "9000"}}, G());
-        EXPECT_NE(config::storeConfiguration(draft, G()), QString()) << table;
-        EXPECT_EQ(savedSettings(G()), savedSettings(before)) << table;
+        const config::Settings before = settings();
+        const auto draft =
+            config::draftConfiguration({{"DTCU", "66"}, {"s_height", "9000"}}, settings());
+        EXPECT_NE(config::storeConfiguration(draft), QString()) << table;
+        EXPECT_EQ(savedSettings(settings()), savedSettings(before)) << table;
         EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 0) << table;
         EXPECT_EQ(file.scalar("SELECT s_height FROM SC").toInt(), storedHeight) << table;
     }
@@ -198,19 +197,19 @@ TEST(ConfigurationLoad, StoredValuesComeBackAsTheirSettingsShowThem)
         "UPDATE RPTSS SET DTCU = 2.5, DHECA = 3.5, DTPM = 0.5, D_PG_CH = 40000, "
         "DMSDR = 'NEW', DSTOOL = 0");
     file.exec("UPDATE SC SET s_height = 600, s_WIDTH = 800");
-    G().D_PG_CH = 9;
-    G().DMSDR = "OLD";
-    G().DSTOOL = 1;
-    config::loadConfiguration(G());
-    EXPECT_EQ(config::settingText(column("DTCU"), G()), "2");
-    EXPECT_EQ(config::settingText(column("DHECA"), G()), "4");
-    EXPECT_EQ(config::settingText(column("DTPM"), G()), "0.5");
-    EXPECT_EQ(config::settingText(column("DFTM"), G()), "0");
-    EXPECT_EQ(G().D_PG_CH, 9) << "a value that does not fit leaves the setting";
-    EXPECT_EQ(G().s_height, 600);
-    EXPECT_EQ(G().s_WIDTH, 800);
-    EXPECT_EQ(G().DMSDR, "OLD") << "the extra panel's columns wait for the next start";
-    EXPECT_EQ(G().DSTOOL, 1);
+    test::settings().D_PG_CH = 9;
+    test::settings().DMSDR = "OLD";
+    test::settings().DSTOOL = 1;
+    config::reloadConfiguration();
+    EXPECT_EQ(config::settingText(column("DTCU"), settings()), "2");
+    EXPECT_EQ(config::settingText(column("DHECA"), settings()), "4");
+    EXPECT_EQ(config::settingText(column("DTPM"), settings()), "0.5");
+    EXPECT_EQ(config::settingText(column("DFTM"), settings()), "0");
+    EXPECT_EQ(settings().D_PG_CH, 9) << "a value that does not fit leaves the setting";
+    EXPECT_EQ(settings().s_height, 600);
+    EXPECT_EQ(settings().s_WIDTH, 800);
+    EXPECT_EQ(settings().DMSDR, "OLD") << "the extra panel's columns wait for the next start";
+    EXPECT_EQ(settings().DSTOOL, 1);
 }
 
 TEST(FixedDefaults, NamesAreListedInOrderAndFoundWhateverTheirCase)
@@ -232,7 +231,7 @@ TEST(FixedDefaults, AYearWithoutTheTablesListsAndFindsNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().YEAR_CODE = 9;
+    test::session().YEAR_CODE = 9;
     EXPECT_TRUE(config::accountNames().isEmpty());
     EXPECT_TRUE(config::saleTypeNames().isEmpty());
     EXPECT_FALSE(config::findAccountName("Sales Account"));

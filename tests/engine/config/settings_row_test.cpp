@@ -1,6 +1,6 @@
 #include "engine/config/settings_row.h"
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ TEST(ScreenRow, ColumnsSitAtTheirFixedPositions)
               QStringList({"s_height", "s_WIDTH", "s_TOP", "s_LEFT"}));
 }
 
-TEST(SettingsRow, AMissingColumnOrNullLeavesItsGlobalAtZeroOrEmpty)
+TEST(SettingsRow, AMissingColumnOrNullLeavesItsSettingAtZeroOrEmpty)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -64,56 +64,57 @@ TEST(SettingsRow, AMissingColumnOrNullLeavesItsGlobalAtZeroOrEmpty)
     file.exec("DROP TABLE RPTSS");
     file.exec("CREATE TABLE RPTSS (RPT_NO INTEGER, dbdl REAL, DMSDR TEXT, D_REMI INTEGER)");
     file.exec("INSERT INTO RPTSS VALUES (5, 12.7, 'SHOPIN', NULL)");
-    G().reset();
+    config::Settings s;
     QSqlDatabase db = file.db();
-    config::readRow(db, "RPTSS", config::rptssColumns(), G());
-    EXPECT_EQ(G().RPT_NO, 5);
-    EXPECT_DOUBLE_EQ(G().dbDl, 12.7) << "column names are matched without case";
-    EXPECT_EQ(G().DMSDR, "SHOPIN");
-    EXPECT_EQ(G().D_REMI, 0);
-    EXPECT_EQ(G().DSTOOL, 0);
-    EXPECT_EQ(G().D_SL_HD, QString());
-    EXPECT_DOUBLE_EQ(G().DTPM, 0.0);
+    config::readRow(db, "RPTSS", config::rptssColumns(), s);
+    EXPECT_EQ(s.RPT_NO, 5);
+    EXPECT_DOUBLE_EQ(s.dbDl, 12.7) << "column names are matched without case";
+    EXPECT_EQ(s.DMSDR, "SHOPIN");
+    EXPECT_EQ(s.D_REMI, 0);
+    EXPECT_EQ(s.DSTOOL, 0);
+    EXPECT_EQ(s.D_SL_HD, QString());
+    EXPECT_DOUBLE_EQ(s.DTPM, 0.0);
 }
 
-TEST(SettingsRow, AMissingRowLeavesEveryGlobalAsItWas)
+TEST(SettingsRow, AMissingRowLeavesEverySettingAsItWas)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM RPTSS");
-    G().RPT_NO = 3;
+    config::Settings s;
+    s.RPT_NO = 3;
     QSqlDatabase db = file.db();
-    config::readRow(db, "RPTSS", config::rptssColumns(), G());
-    EXPECT_EQ(G().RPT_NO, 3);
+    config::readRow(db, "RPTSS", config::rptssColumns(), s);
+    EXPECT_EQ(s.RPT_NO, 3);
 }
 
 TEST(SettingsRow, WritingPutsEveryColumnBackAsItReadsAgain)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    // Give every global a distinct value, write the row, clear the globals and read it back.
+    // Give every setting a distinct value, write the row, and read it back into a fresh value.
+    config::Settings written;
     int n = 1;
     for (const auto& c : config::rptssColumns()) {
         std::visit(
             [&](auto member) {
-                using T = std::remove_cvref_t<decltype(G().*member)>;
+                using T = std::remove_cvref_t<decltype(written.*member)>;
                 if constexpr (std::is_same_v<T, QString>)
-                    G().*member = QStringLiteral("v%1").arg(n);
+                    written.*member = QStringLiteral("v%1").arg(n);
                 else if constexpr (std::is_same_v<T, qint16>)
-                    G().*member = qint16(n);
+                    written.*member = qint16(n);
                 else
-                    G().*member = n + 0.25;
+                    written.*member = n + 0.25;
             },
             c.member);
         ++n;
     }
-    const shell::Globals written = G();
     QSqlDatabase db = file.db();
-    ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), G()), QString());
-    G().reset();
-    config::readRow(db, "RPTSS", config::rptssColumns(), G());
+    ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), written), QString());
+    config::Settings read;
+    config::readRow(db, "RPTSS", config::rptssColumns(), read);
     for (const auto& c : config::rptssColumns()) {
-        std::visit([&](auto member) { EXPECT_EQ(G().*member, written.*member) << c.name; },
+        std::visit([&](auto member) { EXPECT_EQ(read.*member, written.*member) << c.name; },
                    c.member);
     }
 }
@@ -123,10 +124,11 @@ TEST(SettingsRow, WritingNamedColumnsLeavesTheOthers)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("UPDATE RPTSS SET RPT_NO = 8, D_BKP_FL = 'keep'");
-    G().RPT_NO = 3;
-    G().D_BKP_FL = QStringLiteral("changed");
+    config::Settings s;
+    s.RPT_NO = 3;
+    s.D_BKP_FL = QStringLiteral("changed");
     QSqlDatabase db = file.db();
-    ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), G(), {"d_bkp_fl"}), QString());
+    ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), s, {"d_bkp_fl"}), QString());
     EXPECT_EQ(file.scalar("SELECT RPT_NO FROM RPTSS").toInt(), 8);
     EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "changed");
 }
@@ -137,5 +139,6 @@ TEST(SettingsRow, WritingWithoutARowIsReportedNotTakenForSuccess)
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM RPTSS");
     QSqlDatabase db = file.db();
-    EXPECT_FALSE(config::writeRow(db, "RPTSS", config::rptssColumns(), G()).isEmpty());
+    EXPECT_FALSE(
+        config::writeRow(db, "RPTSS", config::rptssColumns(), config::Settings{}).isEmpty());
 }

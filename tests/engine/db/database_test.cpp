@@ -1,7 +1,7 @@
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(YearTables, NameIsTheYearDigitsThenTheBaseQuoted)
     ASSERT_TRUE(file.ok()) << file.error().toStdString();
     EXPECT_EQ(db::yt("SALES"), "\"4SALES\"");
     EXPECT_EQ(db::yt("LEDGER", 10), "\"10LEDGER\"");
-    G().YEAR_CODE = 0;
+    test::session().YEAR_CODE = 0;
     EXPECT_EQ(db::yt("SALES"), "\"0SALES\"");
 }
 

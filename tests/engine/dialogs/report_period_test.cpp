@@ -58,11 +58,13 @@ TEST(ReportPeriod, ANewDialogStartsTodayOrOnTheYearsFirstDayBySetting)
     const QDate today(2024, 11, 20);
     for (int setting : {0, -1}) {
         G().D_FNY_DT = qint16(setting);
-        EXPECT_EQ(defaultReportPeriod(G(), today), (ReportPeriod{"20/11/2024", "20/11/2024"}))
+        EXPECT_EQ(defaultReportPeriod(session(), settings(), today),
+                  (ReportPeriod{"20/11/2024", "20/11/2024"}))
             << setting;
     }
     G().D_FNY_DT = 1;
-    EXPECT_EQ(defaultReportPeriod(G(), today), (ReportPeriod{"01/04/2024", "20/11/2024"}));
+    EXPECT_EQ(defaultReportPeriod(session(), settings(), today),
+              (ReportPeriod{"01/04/2024", "20/11/2024"}));
 }
 
 TEST(ReportPeriod, AReportReadsTheOpenDialogsDatesElseANewDialogs)

@@ -1,5 +1,4 @@
 #include "engine/entry/number_text.h"
-#include "engine/shell/globals.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +128,7 @@ TEST(Jurisdiction, TheFirstRunOfLettersOfTheDistrictIsTheWord)
 {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"Kozhikode Kerala", "Kozhikode"},
+        {"Malappuram Dist", "Malappuram"},
         {"THRISSUR-680001", "THRISSUR"},
         {"Delhi,India", "Delhi"},
         {"Pune.", "Pune"},
@@ -139,11 +139,6 @@ TEST(Jurisdiction, TheFirstRunOfLettersOfTheDistrictIsTheWord)
         {"abcXYZ", "abcXYZ"}};
     for (const auto& [text, word] : cases)
         EXPECT_EQ(jurisdictionWord(QString::fromLatin1(text)).toStdString(), word) << text;
-
-    lekha::G().reset();
-    lekha::G().CMP_DIST_STATE = QStringLiteral("Malappuram Dist");
-    lekha::jur_call();
-    EXPECT_EQ(lekha::G().JURISDICTION, u"Malappuram");
 }
 
 TEST(PaidAmountBox, ShowsTheWholeRupeesPaidGroupedByTheirSize)

@@ -19,8 +19,8 @@ namespace {
 QStringList rowsOf(CodeMaster kind)
 {
     QSqlQuery q(db::connection());
-    EXPECT_TRUE(
-        db::run(q, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(config(kind)))));
+    EXPECT_TRUE(db::run(
+        q, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(masters::config(kind)))));
     QStringList rows;
     while (q.next()) {
         QStringList cells;
@@ -70,7 +70,7 @@ TEST(CodeMasters, EachMasterStartsAtCodeOneAndStoresItsColumnsInOrder)
     for (const SavedRow& c : kSavedRows) {
         TestDataFile file;
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
-        SCOPED_TRACE(config(c.kind).window);
+        SCOPED_TRACE(masters::config(c.kind).window);
         EXPECT_EQ(nextCode(c.kind), 1);
         const Result r = save(c.kind, entry("1", "Box"));
         EXPECT_EQ(r.outcome, Outcome::Done) << r.message.toStdString();
@@ -99,7 +99,7 @@ TEST(CodeMasters, ARepeatedNameIsRefusedInAnyLetterCaseWhereTheMasterRefusesIt)
     };
     for (const Case& c : cases) {
         TestDataFile file;
-        SCOPED_TRACE(config(c.kind).window);
+        SCOPED_TRACE(masters::config(c.kind).window);
         ASSERT_EQ(save(c.kind, entry("1", "Cash Sale")).outcome, Outcome::Done);
         const Result r = save(c.kind, entry("2", "CASH SALE"));
         if (c.refusal) {
@@ -251,7 +251,7 @@ TEST(CodeMasterChecks, EmptyBoxesAreRefusedOrGetOneBlankAsEachMasterSays)
         {CodeMaster::State, "1", "", "", Field::Name, " "},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(config(c.kind).window) + " " + c.code + "/" + c.name);
+        SCOPED_TRACE(std::string(masters::config(c.kind).window) + " " + c.code + "/" + c.name);
         CodeEntry e = entry(QString::fromLatin1(c.code), QString::fromLatin1(c.name));
         const Result r = checkFields(c.kind, e);
         if (*c.message) {
@@ -369,9 +369,10 @@ TEST(CodeMasters, LoadByCodeGivesTheStoredRow)
 TEST(CodeMasters, TheYearTablesAreThoseOfTheWorkingYear)
 {
     TestDataFile file;
-    EXPECT_EQ(plainTableName(config(CodeMaster::SaleType)), "4CCAT");
-    EXPECT_EQ(plainTableName(config(CodeMaster::State)), "WR_MAST");
-    EXPECT_EQ(tableOf(config(CodeMaster::Brand)), "\"BRAND\"") << "never the account groups";
+    EXPECT_EQ(plainTableName(masters::config(CodeMaster::SaleType)), "4CCAT");
+    EXPECT_EQ(plainTableName(masters::config(CodeMaster::State)), "WR_MAST");
+    EXPECT_EQ(tableOf(masters::config(CodeMaster::Brand)), "\"BRAND\"")
+        << "never the account groups";
     ASSERT_EQ(save(CodeMaster::Brand, entry("1", "Sunrise")).outcome, Outcome::Done);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM GP WHERE NAME = 'Sunrise'").toInt(), 0);
 }

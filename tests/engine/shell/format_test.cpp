@@ -1,5 +1,4 @@
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +76,7 @@ TEST(AmountText, GroupsChangeAtTheRightDigits)
                {99999.5, "99,999.50"},
                {999999.5, "9,99,999.50"},
                {9999999.5, "99,99,999.50"},
+               {1234567.05, "12,34,567.05"},
                {12345678.05, "1,23,45,678.05"}});
 }
 
@@ -92,7 +92,8 @@ TEST(AmountText, FloatingPointNoiseDisappearsInTheFifteenDigitText)
 
 TEST(AmountText, ANegativeAmountGetsItsOwnTextWithALeadingMinus)
 {
-    expectAll({{-1234.5, "-1,234.50"},
+    expectAll({{-5, "-5.00"},
+               {-1234.5, "-1,234.50"},
                {-12.346, "-12.35"},
                {-12.345, "-12.34"},
                {-1234567.05, "-12,34,567.05"},
@@ -112,20 +113,6 @@ TEST(AmountText, ANumberThatIsNoAmountGivesNoText)
 {
     EXPECT_TRUE(amountText(std::numeric_limits<double>::quiet_NaN()).isEmpty());
     EXPECT_TRUE(amountText(std::numeric_limits<double>::infinity()).isEmpty());
-}
-
-TEST(AmountText, TheSharedRoutineWritesTheOutputGlobalFromTheInputGlobal)
-{
-    lekha::G().reset();
-    lekha::G().AMOUNT_TEXT_IN = 1234567.05;
-    lekha::AMOUNT_TEXT();
-    EXPECT_EQ(lekha::G().AMOUNT_TEXT_OUT, QStringLiteral("12,34,567.05"));
-    lekha::G().AMOUNT_TEXT_IN = -5;
-    lekha::AMOUNT_TEXT();
-    EXPECT_EQ(lekha::G().AMOUNT_TEXT_OUT, QStringLiteral("-5.00"))
-        << "a negative amount no longer leaves the previous text in place";
-    EXPECT_EQ(lekha::G().AMOUNT_TEXT_IN, -5);
-    lekha::G().reset();
 }
 
 TEST(MaskTexts, ThePointMaskDropsTrailingZerosAndKeepsThePoint)

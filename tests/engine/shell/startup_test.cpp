@@ -1,7 +1,9 @@
 #include "engine/shell/startup.h"
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -59,20 +61,22 @@ void addYear(TestDataFile& file, int code, const QString& company, const QString
 void startUp()
 {
     QSqlDatabase db = db::connection();
-    shell::runStartUp(db, G());
+    shell::runStartUp(db);
 }
 
 }  // namespace
 
 TEST(StartUp, FixedPrintTextsAreSetExactly)
 {
-    shell::Globals g;
-    shell::setStartValues(g);
+    config::Settings g;
+    config::setStartValues(g);
+    shell::Session company;
+    shell::setStartValues(company);
     EXPECT_TRUE(g.PRINT_ENABLED);
     EXPECT_EQ(g.GST_MODE, 1);
     EXPECT_EQ(g.BANK_LABEL, "Bank Details : ");
     EXPECT_EQ(g.PAN_LABEL, "PAN");
-    EXPECT_EQ(g.CADD8, " Account No : ");
+    EXPECT_EQ(company.CADD8, " Account No : ");
     EXPECT_EQ(g.TERM_LINE2,
               "2)  In case of Cheque Bouncing Rs 500/- and interest @24% p.a. will be charged till "
               "the date of realization of the payment.");
@@ -94,24 +98,20 @@ TEST(StartUp, TheNewestYearBecomesTheWorkingYearWithItsCompany)
     addYear(file, 7, "Ganesh Traders");
     addYear(file, 6, "Old Name");
     startUp();
-    EXPECT_EQ(G().YEAR_CODE, 7);
-    EXPECT_EQ(G().COMP_N, "Ganesh Traders");
-    EXPECT_EQ(G().YEAR1, 2027);
-    EXPECT_EQ(G().YEAR2, 2028);
-    EXPECT_EQ(G().FDATE1, QDate(2027, 4, 1));
-    EXPECT_EQ(G().FDATE2, QDate(2028, 3, 31));
-    EXPECT_EQ(G().REMARKS, "Year 7");
-    EXPECT_EQ(G().CADD2, "12 Market Road");
-    EXPECT_EQ(G().CADD5, "Ph. No. : 9845012345");
-    EXPECT_EQ(G().CADD6, "Email : shop@example.in");
-    EXPECT_EQ(G().CADD8, "29ABCDE1234F1Z5");
-    EXPECT_EQ(G().CADD8_COPY, "29ABCDE1234F1Z5");
-    EXPECT_EQ(G().CADD10, "TIN 55");
-    EXPECT_EQ(G().CMP_DIST_STATE, "Mysuru, Karnataka");
-    EXPECT_EQ(G().D_INV_SER, "MY/");
-    EXPECT_EQ(G().D_TM4, "Term four");
-    EXPECT_EQ(G().TAX_NO_LABEL, "GSTIN NO.");
-    EXPECT_FALSE(G().DB_CONNECTED);
+    EXPECT_EQ(session().YEAR_CODE, 7);
+    EXPECT_EQ(session().COMP_N, "Ganesh Traders");
+    EXPECT_EQ(session().FDATE1, QDate(2027, 4, 1));
+    EXPECT_EQ(session().FDATE2, QDate(2028, 3, 31));
+    EXPECT_EQ(session().REMARKS, "Year 7");
+    EXPECT_EQ(session().CADD2, "12 Market Road");
+    EXPECT_EQ(session().CADD5, "Ph. No. : 9845012345");
+    EXPECT_EQ(session().CADD6, "Email : shop@example.in");
+    EXPECT_EQ(session().CADD8, "29ABCDE1234F1Z5");
+    EXPECT_EQ(session().CADD10, "TIN 55");
+    EXPECT_EQ(session().CMP_DIST_STATE, "Mysuru, Karnataka");
+    EXPECT_EQ(session().D_INV_SER, "MY/");
+    EXPECT_EQ(session().D_TM4, "Term four");
+    EXPECT_EQ(session().TAX_NO_LABEL, "GSTIN NO.");
 }
 
 TEST(StartUp, PayeeLineNamesTheCompanyWithoutItsSurroundingBlanks)
@@ -120,9 +120,9 @@ TEST(StartUp, PayeeLineNamesTheCompanyWithoutItsSurroundingBlanks)
     ASSERT_TRUE(file.ok());
     addYear(file, 5, "  Sri Ganesh Traders ");
     startUp();
-    EXPECT_EQ(G().COMP_N, "  Sri Ganesh Traders ") << "the name itself keeps its blanks";
-    EXPECT_EQ(G().PAYEE_LINE, kPayeeLead + " Sri Ganesh Traders");
-    EXPECT_EQ(G().PAYEE_LINE,
+    EXPECT_EQ(session().COMP_N, "  Sri Ganesh Traders ") << "the name itself keeps its blanks";
+    EXPECT_EQ(session().PAYEE_LINE, kPayeeLead + " Sri Ganesh Traders");
+    EXPECT_EQ(session().PAYEE_LINE,
               "1)  Please pay by A/C Payee Cheque   only in favour of  Sri Ganesh Traders");
 }
 
@@ -142,8 +142,9 @@ TEST(StartUp, PhoneLineIsCaptionedAndANullPhoneLeavesItEmpty)
         addYear(file, 5, "Shop");
         file.exec("UPDATE FFYR SET cadd5 = ?, cadd6 = ? WHERE YCODE = 5", {c.stored, c.stored});
         startUp();
-        EXPECT_EQ(G().CADD5, c.phone) << c.stored.toString().toStdString();
-        EXPECT_EQ(G().CADD6, c.stored.isNull() ? QString() : "Email : " + c.stored.toString());
+        EXPECT_EQ(session().CADD5, c.phone) << c.stored.toString().toStdString();
+        EXPECT_EQ(session().CADD6,
+                  c.stored.isNull() ? QString() : "Email : " + c.stored.toString());
     }
 }
 
@@ -154,15 +155,15 @@ TEST(StartUp, ANullCompanyLineIsReadAsEmptyLikeANullTermsLine)
     addYear(file, 5, "Shop");
     addYear(file, 6, "Shop", {"cadd9", "cadd10", "D_TM2", "D_INV_SER"});
     QSqlDatabase db = file.db();
-    ASSERT_TRUE(shell::loadWorkingYear(db, 5, G()));
-    ASSERT_EQ(G().D_TM2, "Term two");
-    ASSERT_TRUE(shell::loadWorkingYear(db, 6, G()));
-    EXPECT_EQ(G().YEAR_CODE, 6);
-    EXPECT_EQ(G().CADD9, QString()) << "no bank line is left over from the year before";
-    EXPECT_EQ(G().CADD10, QString());
-    EXPECT_EQ(G().D_TM2, QString()) << "a null terms line is read as empty";
-    EXPECT_EQ(G().D_INV_SER, QString());
-    EXPECT_EQ(G().D_TM1, "Term one");
+    ASSERT_TRUE(shell::loadWorkingYear(db, 5));
+    ASSERT_EQ(session().D_TM2, "Term two");
+    ASSERT_TRUE(shell::loadWorkingYear(db, 6));
+    EXPECT_EQ(session().YEAR_CODE, 6);
+    EXPECT_EQ(session().CADD9, QString()) << "no bank line is left over from the year before";
+    EXPECT_EQ(session().CADD10, QString());
+    EXPECT_EQ(session().D_TM2, QString()) << "a null terms line is read as empty";
+    EXPECT_EQ(session().D_INV_SER, QString());
+    EXPECT_EQ(session().D_TM1, "Term one");
 }
 
 TEST(StartUp, WithoutAYearRowTheCompanyKeepsItsStartTexts)
@@ -170,14 +171,14 @@ TEST(StartUp, WithoutAYearRowTheCompanyKeepsItsStartTexts)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM FFYR");
-    G().YEAR_CODE = 0;
+    test::session().YEAR_CODE = 0;
     startUp();
-    EXPECT_EQ(G().YEAR_CODE, 0);
-    EXPECT_EQ(G().CADD8, " Account No : ");
-    EXPECT_EQ(G().COMP_N, QString());
-    EXPECT_EQ(G().PAYEE_LINE, QString()) << "the payee line comes only with a year row";
-    EXPECT_EQ(G().TAX_NO_LABEL, QString());
-    EXPECT_EQ(G().DSTOOL, 1) << "the settings row is still read";
+    EXPECT_EQ(session().YEAR_CODE, 0);
+    EXPECT_EQ(session().CADD8, " Account No : ");
+    EXPECT_EQ(session().COMP_N, QString());
+    EXPECT_EQ(session().PAYEE_LINE, QString()) << "the payee line comes only with a year row";
+    EXPECT_EQ(session().TAX_NO_LABEL, QString());
+    EXPECT_EQ(settings().DSTOOL, 1) << "the settings row is still read";
 }
 
 TEST(StartUp, AMissingSettingsColumnLeavesItsGlobalAtZero)
@@ -189,14 +190,14 @@ TEST(StartUp, AMissingSettingsColumnLeavesItsGlobalAtZero)
     file.exec("CREATE TABLE RPTSS (DSTOOL INTEGER, rpt_no INTEGER, D_BG_TOP REAL, DMSDR TEXT)");
     file.exec("INSERT INTO RPTSS VALUES (1, NULL, 350, 'SHOPIN')");
     startUp();
-    EXPECT_EQ(G().DSTOOL, 1);
-    EXPECT_EQ(G().D_bg_top, 350) << "names match without case";
-    EXPECT_EQ(G().DMSDR, "SHOPIN");
-    EXPECT_EQ(G().RPT_NO, 0) << "a null leaves the mirror at 0";
-    EXPECT_EQ(G().D_wr_en, 0);
-    EXPECT_EQ(G().D_reorder_disp, 0);
-    EXPECT_EQ(G().CP_LOGO_FL_NAME_BG, QString());
-    EXPECT_FALSE(shell::showsWarranty(G()));
+    EXPECT_EQ(settings().DSTOOL, 1);
+    EXPECT_EQ(settings().D_bg_top, 350) << "names match without case";
+    EXPECT_EQ(settings().DMSDR, "SHOPIN");
+    EXPECT_EQ(settings().RPT_NO, 0) << "a null leaves the mirror at 0";
+    EXPECT_EQ(settings().D_wr_en, 0);
+    EXPECT_EQ(settings().D_reorder_disp, 0);
+    EXPECT_EQ(settings().CP_LOGO_FL_NAME_BG, QString());
+    EXPECT_FALSE(shell::showsWarranty(settings()));
 }
 
 TEST(StartUp, AFractionalSettingIsRoundedAndAnOversizedOneIsNotRead)
@@ -210,7 +211,7 @@ TEST(StartUp, AFractionalSettingIsRoundedAndAnOversizedOneIsNotRead)
         ASSERT_TRUE(file.ok());
         file.exec("UPDATE RPTSS SET RPT_NO = ?", {c.stored});
         startUp();
-        EXPECT_EQ(G().RPT_NO, c.read) << c.stored;
+        EXPECT_EQ(settings().RPT_NO, c.read) << c.stored;
     }
 }
 
@@ -220,10 +221,10 @@ TEST(StartUp, ScreenRowGivesHeightFirstThenWidth)
     ASSERT_TRUE(file.ok());
     file.exec("UPDATE SC SET s_height = 9000, s_WIDTH = 12000, s_TOP = 300, s_LEFT = 200");
     startUp();
-    EXPECT_EQ(G().s_height, 9000);
-    EXPECT_EQ(G().s_WIDTH, 12000);
-    EXPECT_EQ(G().s_TOP, 300);
-    EXPECT_EQ(G().s_LEFT, 200);
+    EXPECT_EQ(settings().s_height, 9000);
+    EXPECT_EQ(settings().s_WIDTH, 12000);
+    EXPECT_EQ(settings().s_TOP, 300);
+    EXPECT_EQ(settings().s_LEFT, 200);
 }
 
 TEST(StartUp, AClosedDataFileLeavesEverythingButTheFixedTexts)
@@ -231,21 +232,20 @@ TEST(StartUp, AClosedDataFileLeavesEverythingButTheFixedTexts)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     db::close();
-    G().YEAR_CODE = 0;
-    G().DB_CONNECTED = true;
+    test::session().YEAR_CODE = 0;
     startUp();
-    EXPECT_EQ(G().YEAR_CODE, 0);
-    EXPECT_EQ(G().DSTOOL, 0);
-    EXPECT_EQ(G().s_WIDTH, 0);
-    EXPECT_EQ(G().TAX_NO_LABEL, QString());
-    EXPECT_EQ(G().BANK_LABEL, "Bank Details : ");
-    EXPECT_FALSE(G().DB_CONNECTED);
-    EXPECT_FALSE(shell::showsGstReport(G()));
+    EXPECT_EQ(session().YEAR_CODE, 0);
+    EXPECT_EQ(settings().DSTOOL, 0);
+    EXPECT_EQ(settings().s_WIDTH, 0);
+    EXPECT_EQ(session().TAX_NO_LABEL, QString());
+    EXPECT_EQ(settings().BANK_LABEL, "Bank Details : ");
+    EXPECT_FALSE(shell::showsGstReport(settings()));
 }
 
 TEST(StartUp, SettingsDecideTheMenusAndTheListsThatOpen)
 {
-    shell::Globals g;
+    config::Settings g;
+    shell::Session session;
     for (auto [value, shown] : {std::pair{-1, false}, {0, false}, {1, true}, {2, true}}) {
         g.DSTOOL = qint16(value);
         g.D_wr_en = qint16(value);
@@ -270,9 +270,9 @@ TEST(StartUp, SettingsDecideTheMenusAndTheListsThatOpen)
     for (const auto& r : reminders) {
         g.D_REMI = qint16(r.remi);
         g.D_REMI_AUTO = qint16(r.automatic);
-        g.JUST_LOGGED_IN = r.loggedIn;
-        g.USER_TYPE = QString::fromLatin1(r.userType);
-        EXPECT_EQ(shell::opensReminderList(g), r.opens)
+        session.JUST_LOGGED_IN = r.loggedIn;
+        session.USER_TYPE = QString::fromLatin1(r.userType);
+        EXPECT_EQ(shell::opensReminderList(g, session), r.opens)
             << r.remi << r.automatic << r.loggedIn << r.userType;
     }
 }

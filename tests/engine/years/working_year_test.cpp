@@ -1,9 +1,10 @@
 #include "engine/years/working_year.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/year_rows.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -49,15 +50,15 @@ TEST(YearSelection, ReloadsTheWholeWorkingContextAsTheStartUpDoes)
     QSqlDatabase db = db::connection();
 
     ASSERT_TRUE(selectWorkingYear(db, QStringLiteral("01/04/2025 - 31/03/2026( D'SOUZA )")));
-    EXPECT_EQ(G().YEAR_CODE, 5);
-    EXPECT_EQ(G().YEAR1, 2025);
-    EXPECT_EQ(G().FDATE2, QDate(2026, 3, 31));
-    EXPECT_EQ(G().REMARKS, "01/04/2025 - 31/03/2026( D'SOUZA )");
-    EXPECT_EQ(G().CADD2, "1 Temple Street");
-    EXPECT_EQ(G().CADD5, "Ph. No. : 0821 222333");
-    EXPECT_EQ(G().CADD6, "Email : accounts@shop.in");
-    EXPECT_TRUE(G().PAYEE_LINE.endsWith(QStringLiteral(" Lakshmi Agencies")))
-        << G().PAYEE_LINE.toStdString();
+    EXPECT_EQ(session().YEAR_CODE, 5);
+    EXPECT_EQ(session().FDATE1, QDate(2025, 4, 1));
+    EXPECT_EQ(session().FDATE2, QDate(2026, 3, 31));
+    EXPECT_EQ(session().REMARKS, "01/04/2025 - 31/03/2026( D'SOUZA )");
+    EXPECT_EQ(session().CADD2, "1 Temple Street");
+    EXPECT_EQ(session().CADD5, "Ph. No. : 0821 222333");
+    EXPECT_EQ(session().CADD6, "Email : accounts@shop.in");
+    EXPECT_TRUE(session().PAYEE_LINE.endsWith(QStringLiteral(" Lakshmi Agencies")))
+        << session().PAYEE_LINE.toStdString();
     EXPECT_EQ(db::yt("SALES"), "\"5SALES\"");
 }
 
@@ -73,29 +74,28 @@ TEST(YearSelection, AColumnTheChosenYearLeavesEmptyKeepsNothingOfTheYearBefore)
     file.exec("UPDATE FFYR SET cadd5 = NULL, CADD8 = NULL WHERE YCODE = 6");
     QSqlDatabase db = db::connection();
     ASSERT_TRUE(selectWorkingYear(db, QStringLiteral("Year five")));
-    ASSERT_EQ(G().CADD9, "Canara Bank 1234");
+    ASSERT_EQ(session().CADD9, "Canara Bank 1234");
 
     ASSERT_TRUE(selectWorkingYear(db, QStringLiteral("Year six")));
     // Year six's bank, PAN, account and phone lines are null: the next bill prints none of them.
-    for (const auto& [global, name] : {std::pair{&G().CADD9, "bank"},
-                                       {&G().CADD10, "PAN"},
-                                       {&G().CADD8, "account"},
-                                       {&G().CADD8_COPY, "account copy"},
-                                       {&G().CADD5, "phone"},
-                                       {&G().D_TM1, "terms"}})
+    for (const auto& [global, name] : {std::pair{&session().CADD9, "bank"},
+                                       {&session().CADD10, "PAN"},
+                                       {&session().CADD8, "account"},
+                                       {&session().CADD5, "phone"},
+                                       {&session().D_TM1, "terms"}})
         EXPECT_EQ(*global, QString()) << name;
-    EXPECT_EQ(G().CADD6, "Email : accounts@shop.in");
-    EXPECT_TRUE(G().PAYEE_LINE.endsWith(QStringLiteral(" New Traders")));
+    EXPECT_EQ(session().CADD6, "Email : accounts@shop.in");
+    EXPECT_TRUE(session().PAYEE_LINE.endsWith(QStringLiteral(" New Traders")));
 }
 
 TEST(YearSelection, ALabelNoYearCarriesChangesNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().COMP_N = QStringLiteral("Unchanged");
+    test::session().COMP_N = QStringLiteral("Unchanged");
     QSqlDatabase db = db::connection();
     EXPECT_FALSE(selectWorkingYear(db, QStringLiteral("no such year")));
     EXPECT_FALSE(reloadWorkingContext(db, 9));
-    EXPECT_EQ(G().YEAR_CODE, 4);
-    EXPECT_EQ(G().COMP_N, "Unchanged");
+    EXPECT_EQ(session().YEAR_CODE, 4);
+    EXPECT_EQ(session().COMP_N, "Unchanged");
 }

@@ -2,10 +2,11 @@
 
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/typed_date.h"
 #include "engine/years/year_rows.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ const NewYear kShopYear{QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026
 CreateYearResult create(const NewYear& year, qint16 source = 4)
 {
     QSqlDatabase db = db::connection();
-    return createYear(db, source, year, companyForNewYear(db, G()));
+    return createYear(db, source, year, companyForNewYear(db, session()));
 }
 
 int rows(TestDataFile& file, const QString& table)
@@ -68,11 +69,11 @@ struct YearFour {
                       .arg(db::yt("ACCOUNT")));
         file.exec(QStringLiteral("INSERT INTO %1 (FC_NO, FC_NAME) VALUES (1, 'Tata')")
                       .arg(db::yt("FCAT")));
-        G().YEAR_CODE = 4;
-        G().CADD5 = QStringLiteral("Ph. No. : 9845012345");
-        G().CADD6 = QStringLiteral("Email : shop@example.in");
-        G().COMP_N = QStringLiteral("Sri Ganesh Stores");
-        G().D_INV_SER = QStringLiteral("SG/");
+        test::session().YEAR_CODE = 4;
+        test::session().CADD5 = QStringLiteral("Ph. No. : 9845012345");
+        test::session().CADD6 = QStringLiteral("Email : shop@example.in");
+        test::session().COMP_N = QStringLiteral("Sri Ganesh Stores");
+        test::session().D_INV_SER = QStringLiteral("SG/");
     }
 };
 
@@ -96,8 +97,8 @@ TEST(YearCreation, MakesTheNextYearWithItsRowAndLeavesTheWorkingYear)
     ASSERT_TRUE(result.created) << result.message.toStdString();
     EXPECT_EQ(result.message, "FINIANCIAL YEAR CREATED SUCCESSFULLY");
     EXPECT_EQ(result.code, 5);
-    EXPECT_EQ(G().TARGET_YEAR_CODE, 5);
-    EXPECT_EQ(G().YEAR_CODE, 4);
+    EXPECT_EQ(session().TARGET_YEAR_CODE, 5);
+    EXPECT_EQ(session().YEAR_CODE, 4);
 
     QSqlQuery q(db::connection());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM FFYR WHERE YCODE = 5")) && q.next());
@@ -165,14 +166,14 @@ TEST(YearCreation, AnImpossibleDateOrAnEndBeforeTheStartCreatesNothing)
     for (const auto& c : cases) {
         YearFour four;
         ASSERT_TRUE(four.file.ok());
-        G().TARGET_YEAR_CODE = 3;
+        test::session().TARGET_YEAR_CODE = 3;
         const CreateYearResult result =
             create({QString::fromLatin1(c.start), QString::fromLatin1(c.end), QString()});
         EXPECT_FALSE(result.created);
         EXPECT_EQ(result.message, c.message) << c.start << " " << c.end;
         EXPECT_EQ(tablesOfYear(four.file, 5), 0);
         EXPECT_EQ(rows(four.file, QStringLiteral("FFYR")), 1);
-        EXPECT_EQ(G().TARGET_YEAR_CODE, 3);
+        EXPECT_EQ(session().TARGET_YEAR_CODE, 3);
     }
 }
 
@@ -199,7 +200,7 @@ TEST(YearCreation, AFailureHalfWayLeavesNoTableAndNoYearRow)
         EXPECT_EQ(
             four.file.scalar(QStringLiteral("SELECT COUNT(*) FROM FFYR WHERE YCODE = 5")).toInt(),
             0);
-        EXPECT_EQ(G().TARGET_YEAR_CODE, 0);
+        EXPECT_EQ(session().TARGET_YEAR_CODE, 0);
     }
 }
 

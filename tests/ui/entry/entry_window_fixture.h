@@ -206,7 +206,7 @@ protected:
     void startAsNewShop()
     {
         QSqlDatabase db = file.db();
-        shell::runStartUp(db, G());
+        shell::runStartUp(db);
         G().USER_TYPE = QStringLiteral("ADM");
         masters::ProductEntry soap = product(QStringLiteral("2"), QStringLiteral("SOAP BAR"));
         soap.price = QStringLiteral("50");

@@ -40,7 +40,7 @@ protected:
     {
         // What the main window's start-up reads from the new file, and nothing set by hand.
         QSqlDatabase db = file.db();
-        shell::runStartUp(db, G());
+        shell::runStartUp(db);
         G().USER_TYPE = QStringLiteral("ADM");
         addProduct("1", "PARACETAMOL 500");
         addProduct("2", "SOAP BAR");
@@ -71,8 +71,8 @@ TEST_F(FirstDay, ALocalGstSalePrintsTheCgstAndSgstOfEachRateWithTheHsn)
     EXPECT_EQ(G().RPT_NO, 4);
     EXPECT_EQ(G().D_ST_AD_SALE, 0);
     print::PrintInput in;
-    in.settings = print::BillPrintSettings::fromGlobals();
-    in.company = print::CompanyLines::fromGlobals();
+    in.settings = print::BillPrintSettings::fromSettings(settings());
+    in.company = print::CompanyLines::fromSession(session(), settings());
     in.doc.header.number = 1;
     in.doc.header.date = QDate(2024, 6, 15);
     in.doc.header.saleType = QStringLiteral("SGST");

@@ -272,8 +272,9 @@ void KotWindow::printTicket(const entry::Order& ticket)
         tell(kNoPrintLine);
         return;
     }
-    const print::OrderSlip slip = print::fillKitchenTicket(
-        ticket, m_date->text(), m_table->currentText(), print::CompanyLines::fromGlobals());
+    const print::OrderSlip slip =
+        print::fillKitchenTicket(ticket, m_date->text(), m_table->currentText(),
+                                 print::CompanyLines::fromSession(session(), settings()));
     G().LIST_OPEN = true;
     m_linesHeld = true;
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();

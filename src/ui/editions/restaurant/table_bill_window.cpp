@@ -286,7 +286,7 @@ QString TableBillWindow::printBill(const entry::Document& doc, const QString& di
     input.kind = &kTableBillKind;
     input.doc = doc;
     input.time = doc.header.time;
-    input.company = print::CompanyLines::fromGlobals();
+    input.company = print::CompanyLines::fromSession(session(), settings());
     const print::BillPrint p = print::tableBillCompact(input, discount, vat);
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();
     // Straight to the printer, whatever the preview setting.
