@@ -4,6 +4,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
 #include "engine/masters/account.h"
+#include "engine/registers/register_admin.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
@@ -248,8 +249,9 @@ void OrderWindow::load()
     g.LIST_PICKED = false;
     m_staffs->setText(QString());
     m_customers->setText(QString());
+    m_vatPercent = registers::defaultVatPercent();
     if (m_kind.taxFromSettings)
-        m_tax->setText(money::plainText(g.VAT_PERCENT));
+        m_tax->setText(money::plainText(m_vatPercent));
     m_message->clear();
     fillOpenList();
     nextNumber();

@@ -112,6 +112,7 @@ private:
     QLineEdit* m_discount;
     QLineEdit* m_table;  // the customer number, hidden: always TABLE_NO
     QLineEdit* m_tax;
+    double m_vatPercent = 0;  // the settings' VAT per cent, read at the load
     QLabel* m_total;
     QLabel* m_discountAmount;
     QLabel* m_taxAmount;

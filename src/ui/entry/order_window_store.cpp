@@ -87,7 +87,7 @@ void OrderWindow::clearForNext()
     m_message->clear();
     m_discount->clear();
     if (m_kind.taxFromSettings)
-        m_tax->setText(money::plainText(g.VAT_PERCENT));
+        m_tax->setText(money::plainText(m_vatPercent));
     for (QLabel* l : {m_total, m_discountAmount, m_taxAmount, m_net})
         l->clear();
     m_items->reset();

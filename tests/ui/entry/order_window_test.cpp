@@ -177,6 +177,20 @@ TEST_F(OrderWindowTest, AnOrderTypedAndSavedIsStoredPrintedAndListed)
     EXPECT_EQ(cell(3, 4, "MF3"), "TOTAL ITEM = 2");
 }
 
+// The tax box holds the shop's VAT per cent from its settings as the window opens, whichever
+// window (if any) was opened before it.
+TEST_F(OrderWindowTest, TheTaxBoxReadsTheSettingsAtItsOwnLoad)
+{
+    file.exec("UPDATE RPT SET VATP = 5");
+    for (const entry::OrderKind* kind : {&entry::kOrderKind, &entry::kClaimKind}) {
+        SCOPED_TRACE(kind->windowName);
+        open(OrderWindow::Mode::Entry, *kind);
+        EXPECT_EQ(box("TXTTXP")->text(), "5");
+        order->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(OrderWindowTest, NoLineIsNoOrderAndNothingIsAsked)
 {
     open();
@@ -654,7 +668,7 @@ protected:
     {
         G().FDATE1 = QDate(2024, 4, 1);
         G().FDATE2 = QDate(2099, 3, 31);
-        G().VAT_PERCENT = 5;
+        file.exec("UPDATE RPT SET VATP = 5");
         addProduct("Z9", "ZIRCONIA", 0);
     }
     void openClaims() { open(OrderWindow::Mode::Entry, entry::kClaimKind); }
