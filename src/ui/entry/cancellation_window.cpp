@@ -6,9 +6,9 @@
 #include "engine/entry/fee_bill.h"
 #include "engine/registers/register_admin.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/date_box.h"
@@ -271,7 +271,7 @@ std::optional<qint64> CancellationWindow::typedNumber() const
 
 bool CancellationWindow::authorised() const
 {
-    if (shell::mayCancelSaleBills(G().USER_TYPE))
+    if (shell::mayCancelSaleBills(session().USER_TYPE))
         return true;
     tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
     return false;
@@ -392,8 +392,8 @@ void CancellationWindow::changeBill(const char* question, const char* done, bool
         return;
     entry::DocumentStore store(entry::kSaleKind);
     const entry::StoreResult result =
-        cancel ? store.cancel(*number, G().USER_TYPE, shell::mayCancelSaleBills)
-               : store.remove(*number, G().USER_TYPE, shell::mayCancelSaleBills);
+        cancel ? store.cancel(*number, session().USER_TYPE, shell::mayCancelSaleBills)
+               : store.remove(*number, session().USER_TYPE, shell::mayCancelSaleBills);
     if (!result.done) {
         tell(result.message);
         return;

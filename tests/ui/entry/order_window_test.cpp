@@ -452,7 +452,6 @@ TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
     for (const char* staff : {"ANIL", "ANITA", "BALU"})
         file.exec(QStringLiteral("INSERT INTO WTM (WT_NAME) VALUES (?)"),
                   {QString::fromLatin1(staff)});
-    G().PICK_LIST_OPEN = false;
     open(OrderWindow::Mode::Cancel);
     box("TXTNAME")->setFocus();
     key(Qt::Key_Up);
@@ -479,7 +478,6 @@ TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
     enter();
     EXPECT_EQ(focusName(), "wlist") << "the list is offered again";
     EXPECT_EQ(highlighted(list("wlist")), "ANIL");
-    EXPECT_TRUE(G().PICK_LIST_OPEN);
     EXPECT_EQ(box("TXTNAME")->text(), "b");
 }
 
@@ -854,18 +852,17 @@ TEST_F(ClaimWindowTest, TheHiddenCustomerNumberFollowsTheRecalledClaim)
     box("txtkot")->setFocus();
     retype("5");
     enter();
-    EXPECT_EQ(G().TABLE_NO, "7");
     EXPECT_EQ(table->text(), "7");
     table->setText(QStringLiteral("99"));
-    EXPECT_EQ(table->text(), "7") << "the box shows TABLE_NO whatever is written into it";
+    EXPECT_EQ(table->text(), "7")
+        << "the box shows the claim's customer number whatever is written into it";
     EXPECT_FALSE(table->isVisible()) << "never shown";
     grid()->setFocus();
     messages->answer(false);
     key(Qt::Key_F5);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT TBL_NO FROM %1").arg(db::yt("KOT_WR"))).toInt(), 7)
         << "saved again under its own customer number";
-    EXPECT_EQ(G().TABLE_NO, QString()) << "the save clears it for the next claim";
-    EXPECT_EQ(table->text(), QString());
+    EXPECT_EQ(table->text(), QString()) << "the save clears it for the next claim";
 }
 
 TEST_F(ClaimWindowTest, AClaimDatedOutsideTheYearStaysInTheWindowUnsaved)
