@@ -351,7 +351,7 @@ void KotWindow::itemPicked(const QString& name)
     QSqlDatabase db = db::connection();
     const auto product = entry::productForLine(db, name);
     if (!product) {
-        tell(QString::fromLatin1(entry::kItemNotFound));
+        tell(QString::fromLatin1(restaurant::kItemNotFound));
         return;
     }
     const int row = m_lines->keys().row();
