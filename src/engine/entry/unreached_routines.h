@@ -16,57 +16,7 @@ namespace lekha::entry {
 
 // Routines the bill edit and order windows carry from the table-billing design with no control
 // that calls them: kept as functions of the data file, ready for a window that needs them.
-
-// One open kitchen-order line of a restaurant table (KOT).
-struct TableOrderLine {
-    qint64 SL = 0;
-    QString ICODE;
-    QString ITEM;
-    double RATE = 0;
-    double QTY = 0;
-    double AMOUNT = 0;
-    double TAX = 0;
-    QString WT_NAME;
-    qint64 KOT_NO = 0;
-};
-
-// The table's lines that are not billed yet (BLR 0) and have a quantity above 0, as stored in
-// the kind's table: the year's orders, or the restaurant's kitchen tickets.
-std::vector<TableOrderLine> openTableLines(qint64 tableNumber, QSqlDatabase db = db::connection(),
-                                           const OrderKind& kind = kOrderKind);
-
-// One merged row of a table bill: every line of one item (names compared without letter case)
-// at one rate as one row with the first line's serial, code, rate, tax, waiter and ticket, the
-// quantities and the stored amounts added; an item at another rate is a row of its own. Listed
-// in the first lines' serial order, SL numbered 1, 2, 3. IR is "*" on a taxed row, else a blank.
-struct TableBillRow : TableOrderLine {
-    QString IR;
-};
-
-// The table bill (billcal): the merged rows and their totals. The VAT starts from 0 on every
-// bill and each taxed row is taxed at its own rate; whole rupees by money::rupees.
-struct TableBill {
-    std::vector<TableBillRow> rows;
-    double TOT = 0;
-    double DISP = 0;    // the discount per cent typed (footerNumber), 0 unless above 0
-    double DISPAM = 0;  // TOT x DISP / 100
-    double vatp = 0;    // the tax per cent of the last taxed row
-    double vaton = 0;   // the taxed rows' amounts, whole rupees
-    double vatam = 0;   // the rows' VAT, each at its own rate
-    double net = 0;     // TOT + vatam - DISPAM, whole rupees
-    QString TXTTOT;     // "##,###.00"
-    QString TXTTXP;     // vatp, plain
-    QString txtnet;     // "##,###.00"
-    QString waiter;     // the waiter of the first listed row
-};
-TableBill billcal(const std::vector<TableOrderLine>& lines, const QString& discountText);
-
-// A product looked up by its exact name in the year's product table (ITEM_NAME_FETCH): its
-// code, name, price (0 when it has none) and tax (0 when none) into `line`, whose quantity
-// stays. Not found: "ITEM  NOT FOUND", and the line is left as it was.
-inline constexpr const char* kItemNotFound = "ITEM  NOT FOUND";
-std::optional<QString> ITEM_NAME_FETCH(const QString& name, Line& line,
-                                       QSqlDatabase db = db::connection());
+// The ticket merge the table bill calls is the restaurant's own (ticket_merge.h).
 
 // The entries of the code master TBL (the payment types, which the table-billing design takes
 // for its tables and customer numbers) by number, in number order: the hidden table list of the

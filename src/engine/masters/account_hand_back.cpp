@@ -2,87 +2,53 @@
 
 #include "engine/shell/globals.h"
 
-#include <QStringList>
+#include <utility>
 
 namespace lekha::masters {
 
-namespace {
-
-// PurchasePayMode: the purchase window takes the account into its own payment box.
-enum class Kind { Order, Sale, SalePayMode, PurchasePayMode, Party, Voucher, Receipt, None };
-
-Kind kindOf(const QString& tag)
+std::optional<AccountCaller> accountCaller(const QString& tag)
 {
-    static const std::pair<const char*, Kind> tags[] = {
-        {"ORDER", Kind::Order},
-        {"SALES", Kind::Sale},
-        {"SALES PAY", Kind::SalePayMode},
-        {"PURCHASE", Kind::Party},
-        {"SALES RETURN", Kind::Party},
-        {"PURCHASE RETURN", Kind::Party},
-        {"PAYMENT", Kind::Voucher},
-        {"JOURNAL", Kind::Voucher},
-        {"CONTRA", Kind::Voucher},
-        {"RECEIVE", Kind::Receipt},
-        {"DEBIT NOTE", Kind::Receipt},
-        {"CREDIT NOTE", Kind::Receipt},
-        {"FRMST_J_O", Kind::Party},
-        {"FRMST_J", Kind::Party},
-        {"PUURCHASE PAY", Kind::PurchasePayMode},
-        {"SALES RETURN PAY", Kind::PurchasePayMode},
-        {"PUURCHASE RETURN PAY", Kind::PurchasePayMode},
-        {"FRMST_J_O PAY", Kind::PurchasePayMode},
+    using C = AccountCaller;
+    static const std::pair<const char*, C> tags[] = {
+        {"ORDER", C::Order},
+        {"SALES", C::Sale},
+        {"SALES PAY", C::SalePayMode},
+        {"PURCHASE", C::Party},
+        {"SALES RETURN", C::Party},
+        {"PURCHASE RETURN", C::Party},
+        {"PAYMENT", C::Voucher},
+        {"JOURNAL", C::Voucher},
+        {"CONTRA", C::Voucher},
+        {"RECEIVE", C::Receipt},
+        {"DEBIT NOTE", C::Receipt},
+        {"CREDIT NOTE", C::Receipt},
+        {"FRMST_J_O", C::Party},
+        {"FRMST_J", C::Party},
+        {"PUURCHASE PAY", C::PurchasePayMode},
+        {"SALES RETURN PAY", C::PurchasePayMode},
+        {"PUURCHASE RETURN PAY", C::PurchasePayMode},
+        {"FRMST_J_O PAY", C::PurchasePayMode},
     };
-    for (const auto& [name, kind] : tags)
+    for (const auto& [name, caller] : tags)
         if (tag == QLatin1String(name))
-            return kind;
-    return Kind::None;
+            return caller;
+    return std::nullopt;
 }
-
-}  // namespace
 
 bool takesAccountBack(const QString& callerTag)
 {
-    return kindOf(callerTag) != Kind::None;
+    return accountCaller(callerTag).has_value();
 }
 
-void setHandBackGlobals(const QString& callerTag, const Account& a)
+void setHandBackGlobals(AccountCaller caller, const Account& a)
 {
+    // Only the order window's customer box still reads them; the others take the account.
+    if (caller != AccountCaller::Order)
+        return;
     auto& g = G();
-    auto party = [&] {
-        g.PICK_TEXT = a.NAME;
-        g.PARTY_GSTIN = a.lst;
-        g.PARTY_DL_NO = a.cst;
-        g.PARTY_MOBILE = a.mobile;
-    };
-    switch (kindOf(callerTag)) {
-        case Kind::Order:
-            g.PICK_TEXT = a.NAME;
-            g.PICK_LIST_OPEN = true;
-            g.PARTY_GSTIN = a.lst;
-            g.PARTY_DL_NO = a.cst;
-            break;
-        case Kind::Sale:
-            // The sale window's party box then moves on at Enter instead of opening its list.
-            party();
-            g.PICK_LIST_OPEN = true;
-            break;
-        case Kind::Party:
-            party();
-            break;
-        case Kind::SalePayMode:
-            g.PAY_MODE_TEXT = a.NAME;
-            break;
-        case Kind::Voucher:
-            g.VCH_PARTY_ADD1 = a.add1;
-            break;
-        case Kind::Receipt:
-            g.PICK_TEXT = a.NAME;
-            break;
-        case Kind::PurchasePayMode:
-        case Kind::None:
-            break;
-    }
+    // The box then moves on at Enter instead of opening its list.
+    g.PICK_TEXT = a.NAME;
+    g.PICK_LIST_OPEN = true;
 }
 
 }  // namespace lekha::masters

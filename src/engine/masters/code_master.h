@@ -76,7 +76,7 @@ struct CodeMasterConfig {
     const char* nameColumn;
     std::vector<Column> columns;  // stored order: the order of the insert
     std::vector<Field> updated;   // what UPDATE writes, by code
-    const char* searchTag;        // what FIND stores in CALLER_FORM
+    const char* searchTag;        // the search tag whose table FIND lists
     const char* duplicateName;    // SAVE's refusal of a stored name; nullptr: names may repeat
     bool uniqueCodes;             // a code that a row has already is refused on SAVE
     bool checksCode;              // an empty code box is refused

@@ -3,6 +3,8 @@
 #include "engine/masters/code_master.h"
 #include "engine/shell/typed_number.h"
 
+#include <iterator>
+
 namespace lekha::masters {
 
 namespace {
@@ -22,6 +24,7 @@ const ProductCaller kCallers[] = {
     {"DEBIT NOTE", "DEBIT NOTE", "FRMNKOT_DR", false, nullptr},
     {"CREDIT NOTE", "CREDIT NOTE", "FRMNKOT_CR", false, nullptr},
 };
+static_assert(std::size(kCallers) == size_t(ProductCallerId::CreditNote) + 1);
 
 }  // namespace
 
@@ -84,6 +87,11 @@ std::optional<ProductCaller> productCaller(const QString& productCallerTag,
             return c;
     }
     return std::nullopt;
+}
+
+const ProductCaller& productCaller(ProductCallerId caller)
+{
+    return kCallers[size_t(caller)];
 }
 
 std::optional<ProductCaller> productCallerOfWindow(const QString& window)

@@ -50,6 +50,22 @@ struct ProductCaller {
 };
 std::optional<ProductCaller> productCaller(const QString& productCallerTag,
                                            const QString& callerFormTag);
+// The entry windows whose F3 opens the product master for a product they wait for, one per row
+// above, in its order.
+enum class ProductCallerId {
+    Order,
+    Warranty,
+    Sale,
+    Purchase,
+    StockJournal,
+    SaleReturn,
+    PurchaseReturn,
+    StockJournalOut,
+    Receipt,
+    DebitNote,
+    CreditNote,
+};
+const ProductCaller& productCaller(ProductCallerId caller);
 // The row of the entry window `window` ("FRMST_J"): the tags it opens the master with.
 std::optional<ProductCaller> productCallerOfWindow(const QString& window);
 

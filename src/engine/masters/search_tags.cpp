@@ -3,7 +3,6 @@
 #include "engine/db/database.h"
 #include "engine/masters/code_master.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
@@ -17,8 +16,6 @@ namespace {
 
 using format::latin;
 
-using shell::Globals;
-
 std::vector<SearchTag> buildTags()
 {
     return {
@@ -26,81 +23,79 @@ std::vector<SearchTag> buildTags()
          "SCHEEM",
          true,
          "SG_NAME",
-         {{&Globals::PICKED_CODE, "SG_CODE"},
-          {&Globals::PICKED_NAME, "SG_NAME"},
-          {&Globals::PICKED_FIELD3, "GR_NAME"},
-          {&Globals::PICKED_FIELD4, "DUN"},
-          {&Globals::PICKED_FIELD5, "DBRAND"},
-          {&Globals::PICKED_AMOUNT, "PRICE"},
-          {&Globals::PICKED_TAX, "TAX"},
-          {&Globals::PICKED_DISC_PER, "SDISP"},
-          {&Globals::PICKED_REORDER, "DRDL"},
-          {&Globals::PICKED_OP_BAL, "OP_BAL"},
-          {&Globals::PICKED_CNV_FACTOR, "DCNVF"},
-          {&Globals::PICKED_ALT_OP_BAL, "DALT_OP_BAL"},
-          {&Globals::PICKED_FIELD6, "DAUN"},
-          {&Globals::PICKED_FIELD7, "DCNV_TY"},
-          {&Globals::PICKED_OP_AMOUNT, "DOP_AMT"},
-          {&Globals::DCGSTP, "DCGSTP"},
-          {&Globals::DSGSTP, "DSGSTP"},
-          {&Globals::DHSN, "DHSN"},
-          {&Globals::PICKED_MRP, "D_MRP"}}},
+         {{&PickedRow::PICKED_CODE, "SG_CODE"},
+          {&PickedRow::PICKED_NAME, "SG_NAME"},
+          {&PickedRow::PICKED_FIELD3, "GR_NAME"},
+          {&PickedRow::PICKED_FIELD4, "DUN"},
+          {&PickedRow::PICKED_FIELD5, "DBRAND"},
+          {&PickedRow::PICKED_AMOUNT, "PRICE"},
+          {&PickedRow::PICKED_TAX, "TAX"},
+          {&PickedRow::PICKED_DISC_PER, "SDISP"},
+          {&PickedRow::PICKED_REORDER, "DRDL"},
+          {&PickedRow::PICKED_OP_BAL, "OP_BAL"},
+          {&PickedRow::PICKED_CNV_FACTOR, "DCNVF"},
+          {&PickedRow::PICKED_ALT_OP_BAL, "DALT_OP_BAL"},
+          {&PickedRow::PICKED_FIELD6, "DAUN"},
+          {&PickedRow::PICKED_FIELD7, "DCNV_TY"},
+          {&PickedRow::PICKED_OP_AMOUNT, "DOP_AMT"},
+          {&PickedRow::DHSN, "DHSN"},
+          {&PickedRow::PICKED_MRP, "D_MRP"}}},
         // A group comes back with its name as the code and its code as the name.
         {"FRMFNA",
          "FEEN",
          true,
          "FEENAME",
-         {{&Globals::PICKED_CODE, "FEENAME"},
-          {&Globals::PICKED_FIELD6, "DFTY"},
-          {&Globals::PICKED_FIELD7, "DPNAME"},
-          {&Globals::PICKED_NAME, "FN_CODE"}}},
+         {{&PickedRow::PICKED_CODE, "FEENAME"},
+          {&PickedRow::PICKED_FIELD6, "DFTY"},
+          {&PickedRow::PICKED_FIELD7, "DPNAME"},
+          {&PickedRow::PICKED_NAME, "FN_CODE"}}},
         {"FRMWR",
          "WR_MAST",
          false,
          "WR_NAME",
-         {{&Globals::PICKED_CODE, "WR_NO"}, {&Globals::PICKED_NAME, "WR_NAME"}}},
+         {{&PickedRow::PICKED_CODE, "WR_NO"}, {&PickedRow::PICKED_NAME, "WR_NAME"}}},
         {"FRMWTM",
          "WTM",
          false,
          "WT_NAME",
-         {{&Globals::PICKED_CODE, "WT_NO"},
-          {&Globals::PICKED_NAME, "WT_NAME"},
-          {&Globals::PICKED_AMOUNT, "WR_NO"},
-          {&Globals::PICKED_FIELD4, "WR_NAME"}}},
+         {{&PickedRow::PICKED_CODE, "WT_NO"},
+          {&PickedRow::PICKED_NAME, "WT_NAME"},
+          {&PickedRow::PICKED_AMOUNT, "WR_NO"},
+          {&PickedRow::PICKED_FIELD4, "WR_NAME"}}},
         {"FRMGM",
          "BRAND",
          false,
          "GR_NAME",
-         {{&Globals::PICKED_CODE, "GR_CODE"}, {&Globals::PICKED_NAME, "GR_NAME"}}},
+         {{&PickedRow::PICKED_CODE, "GR_CODE"}, {&PickedRow::PICKED_NAME, "GR_NAME"}}},
         {"FRMCLA",
          "TBL",
          false,
          "TBL_NAME",
-         {{&Globals::PICKED_CODE, "TBL_NO"}, {&Globals::PICKED_NAME, "TBL_NAME"}}},
+         {{&PickedRow::PICKED_CODE, "TBL_NO"}, {&PickedRow::PICKED_NAME, "TBL_NAME"}}},
         {"FRMFCAT",
          "FCAT",
          true,
          "FC_NAME",
-         {{&Globals::PICKED_CODE, "FC_NO"}, {&Globals::PICKED_NAME, "FC_NAME"}}},
+         {{&PickedRow::PICKED_CODE, "FC_NO"}, {&PickedRow::PICKED_NAME, "FC_NAME"}}},
         {"FRMCAT",
          "CCAT",
          true,
          "CC_NAME",
-         {{&Globals::PICKED_CODE, "CC_NO"}, {&Globals::PICKED_NAME, "CC_NAME"}}},
+         {{&PickedRow::PICKED_CODE, "CC_NO"}, {&PickedRow::PICKED_NAME, "CC_NAME"}}},
         {"FRMSUBA",
          "SUBM",
          true,
          "SU_NAME",
-         {{&Globals::PICKED_CODE, "SU_NO"},
-          {&Globals::PICKED_NAME, "SU_NAME"},
-          {&Globals::PICKED_FIELD3, "SU_TYPE"},
-          {&Globals::PICKED_FIELD4, "SU_EF"},
-          {&Globals::PICKED_AMOUNT, "SU_AMT"}}},
+         {{&PickedRow::PICKED_CODE, "SU_NO"},
+          {&PickedRow::PICKED_NAME, "SU_NAME"},
+          {&PickedRow::PICKED_FIELD3, "SU_TYPE"},
+          {&PickedRow::PICKED_FIELD4, "SU_EF"},
+          {&PickedRow::PICKED_AMOUNT, "SU_AMT"}}},
         {"FRMUNM",
          "SAMPS",
          true,
          "UN_NAME",
-         {{&Globals::PICKED_CODE, "UN_NO"}, {&Globals::PICKED_NAME, "UN_NAME"}}},
+         {{&PickedRow::PICKED_CODE, "UN_NO"}, {&PickedRow::PICKED_NAME, "UN_NAME"}}},
     };
 }
 
@@ -109,7 +104,7 @@ QString tableName(const SearchTag& tag)
     return tag.yearTable ? db::yt(latin(tag.table)) : db::quoted(latin(tag.table));
 }
 
-void put(const PickField& f, const QVariant& v, Globals& g)
+void put(const PickField& f, const QVariant& v, PickedRow& g)
 {
     std::visit(
         [&](auto member) {
@@ -159,24 +154,25 @@ QStringList searchList(const SearchTag& tag, QString* error)
     return names;
 }
 
-bool pickRow(const SearchTag& tag, const QString& chosen, Globals& g)
+std::optional<PickedRow> pickRow(const SearchTag& tag, const QString& chosen)
 {
     QSqlQuery q(db::connection());
     if (!db::run(q, listStatement(tag)))
-        return false;
+        return std::nullopt;
     const QSqlRecord record = q.record();
     const int listed = record.indexOf(latin(tag.listed));
     while (q.next()) {
         // Compared here, not in SQL: the name columns ignore letter case, the pick does not.
         if (textOf(q.value(listed)) != chosen)
             continue;
+        PickedRow picked;
         for (const PickField& f : tag.fields) {
             const int i = record.indexOf(latin(f.column));
-            put(f, i >= 0 ? q.value(i) : QVariant(), g);
+            put(f, i >= 0 ? q.value(i) : QVariant(), picked);
         }
-        return true;
+        return picked;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace lekha::masters

@@ -4,19 +4,37 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
-namespace lekha::shell {
-struct Globals;
-}
-
 namespace lekha::masters {
+
+// The row the search dialog picked, in the fields its tag names; a field the tag does not name
+// stays empty or 0.
+struct PickedRow {
+    QString PICKED_CODE;
+    QString PICKED_NAME;
+    QString PICKED_FIELD3;
+    QString PICKED_FIELD4;
+    QString PICKED_FIELD5;
+    QString PICKED_FIELD6;
+    QString PICKED_FIELD7;
+    QString DHSN;
+    double PICKED_AMOUNT = 0;
+    double PICKED_TAX = 0;
+    double PICKED_DISC_PER = 0;
+    double PICKED_REORDER = 0;
+    double PICKED_OP_BAL = 0;
+    double PICKED_CNV_FACTOR = 0;
+    double PICKED_OP_AMOUNT = 0;
+    double PICKED_MRP = 0;
+    qint16 PICKED_ALT_OP_BAL = 0;
+};
 
 // One field of the pick result and the column of the picked row it receives.
 struct PickField {
-    using Member =
-        std::variant<QString shell::Globals::*, double shell::Globals::*, qint16 shell::Globals::*>;
+    using Member = std::variant<QString PickedRow::*, double PickedRow::*, qint16 PickedRow::*>;
     Member member;
     const char* column;
 };
@@ -41,8 +59,8 @@ QStringList searchList(const SearchTag& tag, QString* error = nullptr);
 
 // The pick: the first row, in list order, whose listed column equals `chosen` exactly (letter
 // case and blanks count). Its columns go into the tag's fields of the pick result; a column
-// that holds no value gives an empty text or 0. False when no row matches (deleted or renamed
-// since the list was built): nothing is written then.
-bool pickRow(const SearchTag& tag, const QString& chosen, shell::Globals& g);
+// that holds no value gives an empty text or 0. None when no row matches (deleted or renamed
+// since the list was built).
+std::optional<PickedRow> pickRow(const SearchTag& tag, const QString& chosen);
 
 }  // namespace lekha::masters

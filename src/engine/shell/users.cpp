@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/shell/names.h"
 #include "engine/shell/passwords.h"
+#include "engine/shell/session.h"
 
 #include <QSqlQuery>
 
@@ -252,6 +253,25 @@ UsersResult changeUser(const QString& name, const QString& password, const QStri
     if (changed)
         *changed = count;
     return {};
+}
+
+void logIn(const QString& userName, const QString& userType, bool remindersDue)
+{
+    detail::live->USER_NAME = userName;
+    detail::live->USER_TYPE = userType;
+    if (remindersDue)
+        detail::live->JUST_LOGGED_IN = true;
+}
+
+void logOut()
+{
+    detail::live->USER_NAME.clear();
+    detail::live->USER_TYPE = QStringLiteral("'");
+}
+
+void remindersShown()
+{
+    detail::live->JUST_LOGGED_IN = false;
 }
 
 }  // namespace lekha::shell

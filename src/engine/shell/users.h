@@ -82,5 +82,13 @@ UsersResult createUser(const QString& name, const QString& password);
 UsersResult changeUser(const QString& name, const QString& password, const QString& newName,
                        const QString& newPassword, int* changed = nullptr);
 
+// The session's user, as a login found him. `remindersDue`: the reminder list is still to show
+// (the first login of the program, not a change of user).
+void logIn(const QString& userName, const QString& userType, bool remindersDue);
+// A name the data file does not hold: nobody is logged in, and the type matches no user type.
+void logOut();
+// The reminder list has been shown after the login.
+void remindersShown();
+
 }  // namespace lekha::shell
 // NOLINTEND(readability-identifier-naming)

@@ -1,7 +1,7 @@
 #include "ui/config/company_details_window.h"
 
 #include "engine/config/company_details.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/context_events.h"
 #include "ui/kit/enter_chain.h"
@@ -200,7 +200,7 @@ void CompanyDetailsWindow::wireKeys()
 
 void CompanyDetailsWindow::load()
 {
-    const auto details = config::loadCompanyDetails(G().YEAR_CODE);
+    const auto details = config::loadCompanyDetails(session().YEAR_CODE);
     if (!details)
         return;  // no row for the working year: the boxes stay empty
     for (const config::CompanyColumn& c : config::companyColumns())
@@ -253,7 +253,7 @@ void CompanyDetailsWindow::save()
     for (const config::CompanyColumn& c : config::companyColumns())
         details.*c.member = boxOf(c)->text();
     const config::CompanyDetails prepared = config::preparedForSave(details);
-    const QString error = config::saveCompanyDetails(G().YEAR_CODE, prepared);
+    const QString error = config::saveCompanyDetails(session().YEAR_CODE, prepared);
     if (!error.isEmpty()) {
         tell(QStringLiteral("The company details were not stored; they stay as they were.\n") +
                  error,

@@ -279,19 +279,18 @@ void ConfigurationWindow::buildPosFrame()
         };
     };
     using Pick = FixedDefaultPick;
-    using shell::Globals;
-    auto party = [&](const char* name, const char* list, QString Globals::*fixedParty,
-                     bool Globals::*openFlag) {
-        return new Pick({Pick::Kind::Party, box(name), list, fixedParty, openFlag, moveOnFrom(name),
-                         [this] { openAccountMaster(); }});
+    auto party = [&](const char* name, const char* list, config::FixedParty fixedParty,
+                     bool* openFlag) {
+        return new Pick({Pick::Kind::Party, box(name), list, fixedParty, openFlag, nullptr,
+                         moveOnFrom(name), [this] { openAccountMaster(); }});
     };
     auto type = [&](const char* name, const char* list) {
-        return new Pick({Pick::Kind::Type, box(name), list, nullptr, &Globals::CLASS_LIST_OPEN,
-                         moveOnFrom(name), nullptr});
+        return new Pick({Pick::Kind::Type, box(name), list, std::nullopt, &m_typeListOpen,
+                         &m_typePrefix, moveOnFrom(name), nullptr});
     };
-    m_partyS = party("TXTNAME_S", "WLIST_S", &Globals::d_SALE_N_FIX, &Globals::PICK_LIST_OPEN);
+    m_partyS = party("TXTNAME_S", "WLIST_S", config::FixedParty::Sale, &m_partyListOpen);
     m_typeS = type("TXTCLP_S", "LIST2");
-    m_partyP = party("TXTNAME_P", "WLIST_P", &Globals::d_PUR_N_FIX, &Globals::CLASS_LIST_OPEN);
+    m_partyP = party("TXTNAME_P", "WLIST_P", config::FixedParty::Purchase, &m_typeListOpen);
     m_typeP = type("TXTCLP_P", "LIST2_P");
     for (Pick* pick : {m_partyS, m_typeS, m_partyP, m_typeP})
         styleList(pick->list());
@@ -378,7 +377,7 @@ void ConfigurationWindow::load()
         const config::SettingColumn* column = settingNamed(it.key());
         if (!column)
             continue;
-        const QString text = config::settingText(*column, G());
+        const QString text = config::settingText(*column, settings());
         if (FixedDefaultPick* pick = picks.value(it.key()))
             pick->setLoaded(text);
         else
@@ -392,7 +391,7 @@ void ConfigurationWindow::save()
     QHash<QString, QString> texts;
     for (auto it = m_boxOfColumn.cbegin(); it != m_boxOfColumn.cend(); ++it)
         texts.insert(it.key(), it.value()->text());
-    const config::ConfigurationDraft draft = config::draftConfiguration(texts, G());
+    const config::ConfigurationDraft draft = config::draftConfiguration(texts, settings());
     if (QLineEdit* refused = m_boxOfColumn.value(draft.refusedColumn)) {
         tell(QStringLiteral("The settings were not stored; they stay as they were.\n"
                             "The %1 box holds \"%2\", which is not a number.")

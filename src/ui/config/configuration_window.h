@@ -49,6 +49,11 @@ private:
     FixedDefaultPick* m_typeS = nullptr;
     FixedDefaultPick* m_partyP = nullptr;
     FixedDefaultPick* m_typeP = nullptr;
+    // Enter in an empty box has opened its list: the sale party box's mark, and the one the
+    // type boxes share with the purchase party box.
+    bool m_partyListOpen = false;
+    bool m_typeListOpen = false;
+    QString m_typePrefix;  // the type boxes' matched prefix
     EnterChain* m_posChain = nullptr;
 };
 

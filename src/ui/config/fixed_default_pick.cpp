@@ -24,12 +24,12 @@ FixedDefaultPick::FixedDefaultPick(const Setup& setup)
     : QObject(setup.box),
       m_kind(setup.kind),
       m_box(setup.box),
+      m_fixedParty(setup.fixedParty),
       m_openFlag(setup.openFlag),
       m_moveOn(setup.moveOn),
       m_onF3(setup.onF3)
 {
-    QString* typeAhead = setup.typeAheadGlobal ? &(G().*setup.typeAheadGlobal) : nullptr;
-    m_pick = new PickBox(m_box, QString::fromLatin1(setup.listName), kTwipsWhenLoaded, typeAhead,
+    m_pick = new PickBox(m_box, QString::fromLatin1(setup.listName), kTwipsWhenLoaded, nullptr,
                          TextRestore::OnFocusAndChange);
     // Esc and the control characters are typed too; the lists keep their own keys and a
     // click in one only moves its highlight.
@@ -41,13 +41,14 @@ FixedDefaultPick::FixedDefaultPick(const Setup& setup)
         m_pick->setMiss(PickBox::Miss::CutTrimmed);
         m_pick->setBackspace(PickBox::Backspace::CutTrimmed);
         connect(m_pick, &PickBox::characterTyped, this, [this] { openFlag() = false; });
+        // Every change of the pick box's text ends in showing it.
+        connect(m_box, &QLineEdit::textChanged, this, &FixedDefaultPick::keepFixedParty);
     } else {
-        // The type boxes never find the first sale type, and share their matched prefix
-        // with the sale window's type box.
+        // The type boxes never find the first sale type, and share their matched prefix.
         m_pick->setSearchFromSecond(true);
         m_pick->setMiss(PickBox::Miss::BackToPrefix);
         m_pick->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
-        m_pick->setPrefixIn(&G().SALE_TYPE_PREFIX);
+        m_pick->setPrefixIn(setup.typePrefix);
         m_pick->setTypingListTop(kTwipsWhenTyping);
     }
     connect(m_pick, &PickBox::enterInList, this, &FixedDefaultPick::enterInList);
@@ -62,7 +63,7 @@ PickList* FixedDefaultPick::list() const
 
 bool& FixedDefaultPick::openFlag()
 {
-    return G().*m_openFlag;
+    return *m_openFlag;
 }
 
 void FixedDefaultPick::setLoaded(const QString& value)
@@ -70,6 +71,13 @@ void FixedDefaultPick::setLoaded(const QString& value)
     // A blank setting is stored as one space; shown as such, the first letter typed would be
     // cut off with it and Enter could not open the list.
     m_pick->setTextKeepingPrefix(value.trimmed().isEmpty() ? QString() : value);
+    keepFixedParty();
+}
+
+void FixedDefaultPick::keepFixedParty()
+{
+    if (m_fixedParty)
+        config::setFixedParty(*m_fixedParty, m_pick->text());
 }
 
 bool FixedDefaultPick::enterInBox()

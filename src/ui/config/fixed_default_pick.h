@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/shell/globals.h"
+#include "engine/config/configuration.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -25,12 +26,13 @@ public:
         Kind kind;
         QLineEdit* box;
         const char* listName;
-        // A party box's type-ahead text is the fixed party in the globals itself, so the
-        // entry windows start their next bill with it at once; a type box keeps its own.
-        QString shell::Globals::*typeAheadGlobal = nullptr;
-        bool shell::Globals::*openFlag;  // set while Enter in the empty box opened the list
-        std::function<void()> moveOn;    // focus to the box after this one
-        std::function<void()> onF3;      // a party box opens the account master
+        // A party box's text is its fixed party as typed, so the entry windows start their
+        // next bill with it at once, before UPDATE; a type box has none.
+        std::optional<config::FixedParty> fixedParty;
+        bool* openFlag;                 // the window's mark: Enter in the empty box opened the list
+        QString* typePrefix = nullptr;  // a type box's matched prefix, shared by the type boxes
+        std::function<void()> moveOn;   // focus to the box after this one
+        std::function<void()> onF3;     // a party box opens the account master
     };
 
     explicit FixedDefaultPick(const Setup& setup);
@@ -48,6 +50,7 @@ protected:
 
 private:
     bool& openFlag();
+    void keepFixedParty();
     bool isParty() const { return m_kind == Kind::Party; }
 
     void enterInList();
@@ -55,7 +58,8 @@ private:
 
     Kind m_kind;
     QLineEdit* m_box;
-    bool shell::Globals::*m_openFlag;
+    std::optional<config::FixedParty> m_fixedParty;
+    bool* m_openFlag;
     std::function<void()> m_moveOn;
     std::function<void()> m_onF3;
     PickBox* m_pick;

@@ -1,8 +1,9 @@
 #include "ui/dialogs/desktop_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/data_folder.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "ui/kit/context_events.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -111,9 +112,9 @@ DesktopWindow::DesktopWindow(QWidget* parent)
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // A missing or unreadable picture leaves the desktop without one.
-    const QString file = G().CP_LOGO_FL_NAME_BG.trimmed();
+    const QString file = settings().CP_LOGO_FL_NAME_BG.trimmed();
     if (!file.isEmpty()) {
-        const QString path = db::dataPath(G().CP_LOGO_FL_NAME_BG);
+        const QString path = db::dataPath(settings().CP_LOGO_FL_NAME_BG);
         QPixmap picture;
         if (QFileInfo(path).isFile() && picture.load(path))
             m_picture->setPixmap(picture);
@@ -146,7 +147,7 @@ DesktopWindow* DesktopWindow::open()
     DesktopWindow* desktop = Windows::showChild<DesktopWindow>();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(desktop->parentWidget())) {
         // Without a screen size the desktop fills the frame.
-        if (G().s_WIDTH > 0 && G().s_height > 0)
+        if (settings().s_WIDTH > 0 && settings().s_height > 0)
             sub->adjustSize();
         else
             sub->showMaximized();
@@ -156,16 +157,16 @@ DesktopWindow* DesktopWindow::open()
 
 QSize DesktopWindow::sizeHint() const
 {
-    if (G().s_WIDTH > 0 && G().s_height > 0)
-        return pxSize(G().s_WIDTH, G().s_height);
+    if (settings().s_WIDTH > 0 && settings().s_height > 0)
+        return pxSize(settings().s_WIDTH, settings().s_height);
     return QWidget::sizeHint();
 }
 
 void DesktopWindow::showCompany()
 {
-    m_company->setText(G().COMP_N);
-    m_address->setText(G().CADD2);
-    m_year->setText(G().REMARKS);
+    m_company->setText(session().COMP_N);
+    m_address->setText(session().CADD2);
+    m_year->setText(session().REMARKS);
 }
 
 void DesktopWindow::enableButtons()
@@ -185,7 +186,7 @@ void DesktopWindow::press(const QString& name)
         quit();
         return;
     }
-    const QString refusal = shell::desktopRefusal(name, G().USER_TYPE);
+    const QString refusal = shell::desktopRefusal(name, session().USER_TYPE);
     if (!refusal.isEmpty()) {
         tell(refusal);
         return;
@@ -233,7 +234,8 @@ void DesktopWindow::layOut()
 {
     // The picture stands where the settings put it; the lines run under it across the desktop.
     const int width = twips(this->width());
-    m_picture->setGeometry(pxRect(G().D_bg_left, G().D_bg_top, width, kPictureHeight));
+    m_picture->setGeometry(
+        pxRect(settings().D_bg_left, settings().D_bg_top, width, kPictureHeight));
     const struct {
         QLabel* label;
         int top;

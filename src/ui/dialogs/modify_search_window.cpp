@@ -21,33 +21,33 @@ namespace lekha::ui {
 namespace {
 
 struct Scope {
-    const char* tag;
+    SearchScope scope;
     const char* caption;
     const dialogs::PickSource* source;
-    QString shell::Globals::*handOver;
     const char* master;
 };
 
 const Scope kScopes[] = {
-    {"ACCOUNT", "SELECT ACCOUNT TO MODIFY", &dialogs::kAccountPick,
-     &shell::Globals::EDIT_ACCOUNT_NAME, "FRMACN"},
-    {"PRODUCT", "SELECT PRODUCT TO MODIFY", &dialogs::kProductPick, &shell::Globals::PICKED_NAME,
-     "FRMSC"},
+    {SearchScope::Account, "SELECT ACCOUNT TO MODIFY", &dialogs::kAccountPick, "FRMACN"},
+    {SearchScope::Product, "SELECT PRODUCT TO MODIFY", &dialogs::kProductPick, "FRMSC"},
 };
 
-// The scope LIST_CALLER names now, compared exactly; none for any other text.
-const Scope* currentScope()
+const Scope* scopeOf(std::optional<SearchScope> scope)
 {
     for (const Scope& s : kScopes)
-        if (G().LIST_CALLER == QLatin1String(s.tag))
+        if (scope == s.scope)
             return &s;
     return nullptr;
 }
 
 }  // namespace
 
-ModifySearchWindow::ModifySearchWindow(QWidget* parent)
-    : QWidget(parent), m_caption(nullptr), m_name(new QLineEdit(this)), m_pick(nullptr)
+ModifySearchWindow::ModifySearchWindow(std::optional<SearchScope> scope, QWidget* parent)
+    : QWidget(parent),
+      m_caption(nullptr),
+      m_name(new QLineEdit(this)),
+      m_pick(nullptr),
+      m_scope(scope)
 {
     setObjectName(QStringLiteral("FRMAC_SEARC"));
     auto* frame = new QGroupBox(this);
@@ -73,7 +73,7 @@ ModifySearchWindow::ModifySearchWindow(QWidget* parent)
 
     m_name->setObjectName(QStringLiteral("TXTNAME"));
     m_name->setGeometry(pxRect(1080, 1440, 6495, 372));
-    m_pick = new PickBox(m_name, QStringLiteral("wlist"), 1920 - 1440, &G().PICK_TEXT,
+    m_pick = new PickBox(m_name, QStringLiteral("wlist"), 1920 - 1440, nullptr,
                          TextRestore::OnFocusAndChange);
     m_pick->setSearch(PickBox::Search::Contains);
     // A refused character goes with any blanks typed before the name.
@@ -102,18 +102,20 @@ ModifySearchWindow::ModifySearchWindow(QWidget* parent)
     resize(pxSize(9000, 8000));
 }
 
-ModifySearchWindow* ModifySearchWindow::open()
+ModifySearchWindow* ModifySearchWindow::open(std::optional<SearchScope> scope)
 {
-    return Windows::show<ModifySearchWindow>();
+    if (auto* w = Windows::find<ModifySearchWindow>())
+        w->m_scope = scope;
+    return Windows::show<ModifySearchWindow>(scope);
 }
 
 void ModifySearchWindow::fill()
 {
     m_pick->setItems({});
     m_pick->setText({});
-    const Scope* scope = currentScope();
+    const Scope* scope = scopeOf(m_scope);
     if (!scope)
-        return;  // any other tag: an empty list, nothing to pick
+        return;  // no scope: an empty list, nothing to pick
     m_caption->setText(QString::fromLatin1(scope->caption));
     m_pick->setItems(dialogs::pickEntries(*scope->source));
     m_pick->highlight(0);
@@ -123,7 +125,7 @@ void ModifySearchWindow::fill()
 
 void ModifySearchWindow::pickHighlighted()
 {
-    const Scope* scope = currentScope();
+    const Scope* scope = scopeOf(m_scope);
     if (!scope)
         return;
     const std::optional<QString> name =
@@ -131,8 +133,9 @@ void ModifySearchWindow::pickHighlighted()
     if (!name)
         return;  // nothing found: nothing changes
     m_pick->take(*name);
-    G().*scope->handOver = *name;
-    WindowOpeners::openOrSay(QString::fromLatin1(scope->master));
+    Opening opening;
+    opening.name = *name;
+    WindowOpeners::openOrSay(QString::fromLatin1(scope->master), opening);
 }
 
 void ModifySearchWindow::quit()

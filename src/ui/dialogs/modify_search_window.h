@@ -1,8 +1,11 @@
 #pragma once
 
 #include "ui/kit/activation_watch.h"
+#include "ui/shell/opening.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -12,13 +15,15 @@ namespace lekha::ui {
 class PickBox;
 
 // The way to change one stored account or product: type any part of its name (or of a
-// product's code), and Enter opens its master with it loaded. LIST_CALLER says which of the
-// two ("ACCOUNT" or "PRODUCT"); every return to the window refills the list from the table.
+// product's code), and Enter opens its master with it loaded. The command that opens it says
+// which of the two; every return to the window refills the list from the table.
 class ModifySearchWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ModifySearchWindow(QWidget* parent = nullptr);
-    static ModifySearchWindow* open();
+    explicit ModifySearchWindow(std::optional<SearchScope> scope = {}, QWidget* parent = nullptr);
+    // Shows the window on that scope (none: an empty list); an open one takes the scope and
+    // shows it at its return.
+    static ModifySearchWindow* open(std::optional<SearchScope> scope);
 
     PickBox* pick() const { return m_pick; }
     void fill();
@@ -34,6 +39,7 @@ private:
     QLineEdit* m_name;
     PickBox* m_pick;
     ActivationWatch m_activation;
+    std::optional<SearchScope> m_scope;
 };
 
 }  // namespace lekha::ui

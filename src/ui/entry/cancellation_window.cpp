@@ -4,10 +4,11 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/fee_bill.h"
+#include "engine/registers/register_admin.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/date_box.h"
@@ -161,6 +162,7 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     });
 
     FocusPaint::install(m_number);
+    m_vatPercent = registers::defaultVatPercent();
     wireBoxes();
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -196,7 +198,7 @@ void CancellationWindow::wireBoxes()
         top += 400;
     }
     caption(this, "NET AMOUNT", -3000, 800, 1000)->hide();
-    m_fine->setText(money::plainText(G().VAT_PERCENT));
+    m_fine->setText(money::plainText(m_vatPercent));
 }
 
 void CancellationWindow::dateLeft(const QEvent* event)
@@ -269,7 +271,7 @@ std::optional<qint64> CancellationWindow::typedNumber() const
 
 bool CancellationWindow::authorised() const
 {
-    if (shell::mayCancelSaleBills(G().USER_TYPE))
+    if (shell::mayCancelSaleBills(session().USER_TYPE))
         return true;
     tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
     return false;
@@ -333,7 +335,7 @@ void CancellationWindow::showBill(const entry::Document& doc)
     // A sale bill stores no discount per cent or fine: the discount box starts empty and the
     // fine box holds the VAT per cent, as at the start.
     m_discount->clear();
-    m_fine->setText(money::plainText(G().VAT_PERCENT));
+    m_fine->setText(money::plainText(m_vatPercent));
     showFigures();
 }
 
@@ -358,7 +360,7 @@ void CancellationWindow::clearFields()
     for (QLabel* label : {m_total, m_discountAmount, m_fineAmount, m_net})
         label->clear();
     m_discount->clear();
-    m_fine->setText(money::plainText(G().VAT_PERCENT));
+    m_fine->setText(money::plainText(m_vatPercent));
     for (int row = 1; row < kGridRows; ++row) {
         if (m_grid->text(row, 1).isEmpty()) {
             m_grid->setCellColour(row, 1, kEndOfLines);
@@ -390,8 +392,8 @@ void CancellationWindow::changeBill(const char* question, const char* done, bool
         return;
     entry::DocumentStore store(entry::kSaleKind);
     const entry::StoreResult result =
-        cancel ? store.cancel(*number, G().USER_TYPE, shell::mayCancelSaleBills)
-               : store.remove(*number, G().USER_TYPE, shell::mayCancelSaleBills);
+        cancel ? store.cancel(*number, session().USER_TYPE, shell::mayCancelSaleBills)
+               : store.remove(*number, session().USER_TYPE, shell::mayCancelSaleBills);
     if (!result.done) {
         tell(result.message);
         return;

@@ -79,6 +79,7 @@ private:
     QLineEdit* m_bankDate;
     QLineEdit* m_discount;                   // never shown
     QLineEdit* m_fine;                       // never shown
+    double m_vatPercent = 0;                 // the settings' VAT per cent, read at the load
     std::optional<entry::Document> m_shown;  // the bill recalled last, as stored
     print::PrintOutput* m_output = nullptr;
 };

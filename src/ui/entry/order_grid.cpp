@@ -132,7 +132,6 @@ void OrderGrid::recalculate()
 void OrderGrid::openProductMaster(int row)
 {
     auto& g = G();
-    g.GRID_KEY_DOWN = true;
     g.CALLER_FORM = g.PRODUCT_CALLER = QString::fromLatin1(m_kind.productCaller);
     m_masterRow = row;
     ProductMasterWindow* master = ProductMasterWindow::openFor(this, m_window);

@@ -4,6 +4,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
 #include "engine/masters/account.h"
+#include "engine/registers/register_admin.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
@@ -116,9 +117,8 @@ void OrderWindow::buildHeader()
     label(this, "Label2", "Date", 3480, 0, 615, m_date);
     m_staff = make<QLineEdit>(this, "TXTNAME", 4920, 840, 2655, 405);
     label(this, "Label4", "STAFF", 3480, 840, 1335, m_staff);
-    m_staffs = new PickBox(m_staff, QStringLiteral("wlist"), -1, &G().ORDER_CUSTOMER,
-                           TextRestore::OnFocusAndChange);
-    m_staffs->setPrefixIn(&G().ORDER_CUSTOMER_PREFIX);
+    m_staffs =
+        new PickBox(m_staff, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
     m_staffs->setMiss(PickBox::Miss::BackToPrefix);
     // Down moves the highlight; a hidden list stays hidden and the focus in the box.
     m_staffs->setDownStepsIn(true);
@@ -131,8 +131,8 @@ void OrderWindow::buildCustomer()
     label(this, "Label12", "MOBILE NO", 8040, 0, 1335, m_mobile);
     m_name = make<QLineEdit>(this, "TXT_CU_NAME", 9480, 480, 4215, 405);
     label(this, "Label11", "NAME", 8040, 495, 1335, m_name);
-    m_customers = new PickBox(m_name, QStringLiteral("List2"), -1, &G().PICK_TEXT,
-                              TextRestore::OnFocusAndChange);
+    m_customers =
+        new PickBox(m_name, QStringLiteral("List2"), -1, nullptr, TextRestore::OnFocusAndChange);
     configurePartyPick(m_customers);
     label(this, "Label13", "F3  TO  ADD", 13920, 960, 1695);
     const int tops[3] = {975, 1440, 1875};
@@ -161,10 +161,10 @@ void OrderWindow::buildHiddenBoxes()
     m_table =
         static_cast<QLineEdit*>(hidden(make<QLineEdit>(this, "TXTTBL", 1920, 840, 1400, 405)));
     hidden(label(this, "Label3", "CUSTOMER NO", 30, 840, 1335, m_table));
-    // The customer number is header state: whatever is written into the box, it shows TABLE_NO.
+    // The customer number is header state: whatever is written into the box, it shows m_tableNo.
     connect(m_table, &QLineEdit::textChanged, this, [this] {
-        if (m_table->text() != G().TABLE_NO)
-            m_table->setText(G().TABLE_NO);
+        if (m_table->text() != m_tableNo)
+            m_table->setText(m_tableNo);
         m_table->end(false);
     });
     m_discount = static_cast<QLineEdit*>(hidden(make<QLineEdit>(this, "TXTDISP", 0, 0, 1000, 300)));
@@ -204,17 +204,15 @@ void OrderWindow::wire()
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, [this] {
-        G().LIST_PICKED = true;
-        takeCustomer(m_customers->highlightedText(), G().ORDER_CUSTOMER);
+        takeCustomer(m_customers->highlightedText(), m_staffs->text());
         m_staff->setFocus(Qt::OtherFocusReason);
     });
     connect(m_customers, &PickBox::otherKeyInList, this,
             [this] { m_staff->setFocus(Qt::OtherFocusReason); });
-    connect(m_customers, &PickBox::characterTyped, this, [] { G().PICK_LIST_OPEN = false; });
+    connect(m_customers, &PickBox::characterTyped, this, [this] { m_pickListOpen = false; });
     connect(m_staffs, &PickBox::enterInBox, this, &OrderWindow::staffEnter);
     connect(m_staffs, &PickBox::enterInList, this, [this] {
         takeStaff(m_staffs->highlightedText());
-        G().LIST_PICKED = true;
         goItems();
     });
     for (int i = 0; i < 3; ++i)
@@ -233,23 +231,17 @@ void OrderWindow::wire()
 
 void OrderWindow::load()
 {
-    auto& g = G();
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_order.date = QDate::currentDate();
     m_staffs->setItems(entry::staffEntries());
     m_customers->setNames(entry::customerEntries());
     m_items->loadProducts();
-    g.PICK_TEXT.clear();
-    g.PICK_PREFIX.clear();
-    g.ORDER_CUSTOMER.clear();
-    g.ORDER_CUSTOMER_PREFIX.clear();
-    g.LIST_OPEN = false;
-    g.LIST_PICKED = false;
     m_staffs->setText(QString());
     m_customers->setText(QString());
+    m_vatPercent = registers::defaultVatPercent();
     if (m_kind.taxFromSettings)
-        m_tax->setText(money::plainText(g.VAT_PERCENT));
+        m_tax->setText(money::plainText(m_vatPercent));
     m_message->clear();
     fillOpenList();
     nextNumber();
@@ -321,19 +313,18 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
 
 void OrderWindow::customerEnter()
 {
-    auto& g = G();
     // A name the account master handed back, or one taken before, stands.
-    if (g.PICK_LIST_OPEN && !m_customers->text().isEmpty()) {
+    if (m_pickListOpen && !m_customers->text().isEmpty()) {
         if (m_customers->text() == QLatin1String(entry::kWalkInName))
             m_address[0]->setFocus(Qt::OtherFocusReason);
         else
             goItems();
         return;
     }
-    if (m_customers->text().isEmpty() && !g.PICK_LIST_OPEN) {
+    if (m_customers->text().isEmpty() && !m_pickListOpen) {
         m_customers->showList();
         m_customers->highlight(0);
-        g.PICK_LIST_OPEN = true;
+        m_pickListOpen = true;
         return;
     }
     takeCustomer(m_customers->highlightedText(), m_customers->text());
@@ -417,13 +408,12 @@ void OrderWindow::takeAccount(const masters::Account& account)
     m_customers->hideList();
     m_staffs->hideList();
     previousDues();
-    G().PICK_LIST_OPEN = true;
+    m_pickListOpen = true;
     goItems();
 }
 
 void OrderWindow::staffEnter()
 {
-    auto& g = G();
     // Only a name of the staff master is taken; the typed text is never looked up.
     const auto inStaff = [](const QString& name) -> std::optional<QString> {
         for (const QString& s : entry::staffEntries())
@@ -431,14 +421,14 @@ void OrderWindow::staffEnter()
                 return s;
         return std::nullopt;
     };
-    if (!m_staffs->text().isEmpty() && g.PICK_LIST_OPEN) {
+    if (!m_staffs->text().isEmpty() && m_pickListOpen) {
         if (const auto name = inStaff(m_staffs->highlightedText()))
             takeStaff(*name);
         goItems();
         return;
     }
     const bool blank = format::trimBlanks(m_staffs->text()).isEmpty();
-    if (!blank || g.PICK_LIST_OPEN) {
+    if (!blank || m_pickListOpen) {
         if (const auto name = inStaff(m_staffs->highlightedText())) {
             takeStaff(*name);
             goItems();
@@ -447,7 +437,7 @@ void OrderWindow::staffEnter()
     }
     m_staffs->showList();
     m_staffs->highlight(0);
-    g.PICK_LIST_OPEN = true;
+    m_pickListOpen = true;
     m_staffs->list()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -110,8 +110,12 @@ private:
     QLineEdit* m_dueAmount;
     QLineEdit* m_dueSide;
     QLineEdit* m_discount;
-    QLineEdit* m_table;  // the customer number, hidden: always TABLE_NO
+    QLineEdit* m_table;  // the customer number, hidden: always m_tableNo
+    QString m_tableNo;   // the recalled order's customer number
+    bool m_pickListOpen =
+        false;  // a header list was shown, or the account master handed a name back
     QLineEdit* m_tax;
+    double m_vatPercent = 0;  // the settings' VAT per cent, read at the load
     QLabel* m_total;
     QLabel* m_discountAmount;
     QLabel* m_taxAmount;

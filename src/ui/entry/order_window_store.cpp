@@ -50,7 +50,8 @@ void OrderWindow::save()
 {
     if (m_mode == Mode::Cancel)
         return;
-    const entry::OrderSaveResult r = entry::OrderStore(m_kind).save(typedOrder(), G().USER_NAME);
+    const entry::OrderSaveResult r =
+        entry::OrderStore(m_kind).save(typedOrder(), session().USER_NAME);
     if (!r.saved) {
         tell(r.message);
         return;
@@ -71,14 +72,13 @@ void OrderWindow::save()
 
 void OrderWindow::clearForNext()
 {
-    auto& g = G();
     m_order = entry::Order();
     m_order.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
     m_dirty = false;
     m_number->setText(QStringLiteral("0"));
-    g.TABLE_NO.clear();
-    m_table->setText(g.TABLE_NO);
-    g.PICK_LIST_OPEN = false;
+    m_tableNo.clear();
+    m_table->setText(m_tableNo);
+    m_pickListOpen = false;
     m_customers->setText(QString());
     m_staffs->setText(QString());
     m_mobile->clear();
@@ -87,7 +87,7 @@ void OrderWindow::clearForNext()
     m_message->clear();
     m_discount->clear();
     if (m_kind.taxFromSettings)
-        m_tax->setText(money::plainText(g.VAT_PERCENT));
+        m_tax->setText(money::plainText(m_vatPercent));
     for (QLabel* l : {m_total, m_discountAmount, m_taxAmount, m_net})
         l->clear();
     m_items->reset();
@@ -97,7 +97,7 @@ void OrderWindow::nextNumber()
 {
     const qint64 next = entry::OrderStore(m_kind).nextNumber();
     m_number->setText(QString::number(next > 0 ? next : 1));
-    G().PICK_LIST_OPEN = false;
+    m_pickListOpen = false;
 }
 
 void OrderWindow::numberLeft()
@@ -129,8 +129,8 @@ bool OrderWindow::recall(qint64 number, bool offerSlip)
     const QString staff = m_mode == Mode::Cancel ? m_staffs->text() : stored.order.staff;
     clearForNext();
     m_order = stored.order;
-    G().TABLE_NO = QString::number(m_order.table);
-    m_table->setText(G().TABLE_NO);
+    m_tableNo = QString::number(m_order.table);
+    m_table->setText(m_tableNo);
     m_number->setText(QString::number(number));
     m_date->setDateText(stored.order.date.isValid()
                             ? stored.order.date.toString(QStringLiteral("dd/MM/yyyy"))
@@ -211,7 +211,6 @@ void OrderWindow::printSlip(qint64 number)
         return;
     const print::OrderSlip slip = print::fillOrderSlip(
         stored.order, m_kind, print::CompanyLines::fromSession(session(), settings()));
-    G().LIST_OPEN = true;
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();
     const QString error = out.preview(print::paginate(slip.layout, slip.records), QString());
     if (!error.isEmpty())

@@ -171,17 +171,12 @@ void AccountListWindow::writeRow(int row, const QStringList& cells)
 
 void AccountListWindow::fillAll()
 {
-    auto& g = G();
-    g.DEBIT_TOTAL = 0;
-    g.CREDIT_TOTAL = 0;
     const masters::AccountListing listing = masters::accountListing(masters::accountsByName());
     m_grid->clearCells();
     m_grid->setRows(std::max(kGridRows, int(listing.rows.size()) + 1));
     layOutGrid();
     for (size_t i = 0; i < listing.rows.size(); ++i)
         writeRow(int(i) + 1, listing.rows[i]);
-    g.DEBIT_TOTAL = listing.debitTotal;
-    g.CREDIT_TOTAL = listing.creditTotal;
     m_grid->setCurrentCell(1, 1);
     m_grid->setFocus(Qt::OtherFocusReason);
     m_debitTotal->setText(listing.debitLabel);
@@ -257,8 +252,7 @@ void AccountListWindow::productGroupListEnter()
 
 void AccountListWindow::drillDown()
 {
-    G().EDIT_ACCOUNT_NAME = m_grid->text(m_grid->row(), 1);
-    AccountMasterWindow::open();
+    AccountMasterWindow::open(m_grid->text(m_grid->row(), 1));
 }
 
 void AccountListWindow::changeEvent(QEvent* event)

@@ -74,17 +74,16 @@ void AccountMasterWindow::save()
 
 void AccountMasterWindow::handBack(const masters::Account& saved)
 {
-    auto& g = G();
     auto* taker = dynamic_cast<AccountTaker*>(m_taker.data());
-    if (taker && masters::takesAccountBack(g.CALLER_FORM)) {
-        masters::setHandBackGlobals(g.CALLER_FORM, saved);
+    const auto caller = m_caller ? m_caller : masters::accountCaller(G().CALLER_FORM);
+    if (taker && caller) {
+        masters::setHandBackGlobals(*caller, saved);
         taker->takeAccount(saved);
         close();
         return;
     }
     // Nobody waits for the account: the window is ready for the next one.
     clearFields();
-    g.EDIT_ACCOUNT_NAME.clear();
     m_loadedName.clear();
 }
 

@@ -1,6 +1,5 @@
 // The account master's type-ahead boxes: account group, Dr/Cr side, district and product group.
 #include "engine/masters/account_lookups.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -25,7 +24,7 @@ constexpr int kGroupListTop = 350;
 void AccountMasterWindow::wirePicks()
 {
     m_groups = new PickBox(m_group, QStringLiteral("List1"), kGroupListTop);
-    connect(m_groups, &PickBox::matched, this, [] { G().PICK_LIST_OPEN = true; });
+    connect(m_groups, &PickBox::matched, this, [this] { m_groupListOpen = true; });
     connect(m_groups, &PickBox::enterInBox, this, &AccountMasterWindow::groupEnter);
     connect(m_groups, &PickBox::enterInList, this, &AccountMasterWindow::groupListEnter);
     connect(m_groups, &PickBox::escapeInBox, this, [this] {
@@ -58,7 +57,7 @@ void AccountMasterWindow::wirePicks()
 
     // The Dr/Cr box shows nothing but the side it remembers; only its keys change that.
     TextRestore::install(
-        m_drCr, [] { return G().VCH_ROW_DRCR_KEY; }, TextRestore::OnChange);
+        m_drCr, [this] { return m_drCrKey; }, TextRestore::OnChange);
 }
 
 bool AccountMasterWindow::takeGroup(const QString& name)
@@ -66,19 +65,17 @@ bool AccountMasterWindow::takeGroup(const QString& name)
     const auto group = masters::findAccountGroup(name);
     if (!group)
         return false;
-    auto& g = G();
     m_groups->take(group->NAME);
-    g.VCH_ROW_DRCR_KEY = group->a_group;
+    m_drCrKey = group->a_group;
     m_primaryGroup = group->O_GROUP;
-    g.PICK_LIST_OPEN = false;
-    m_drCr->setText(g.VCH_ROW_DRCR_KEY);
+    m_groupListOpen = false;
+    m_drCr->setText(m_drCrKey);
     go(m_opBal);
     return true;
 }
 
 void AccountMasterWindow::groupEnter()
 {
-    auto& g = G();
     FocusPaint::paint(m_group, Qt::white);
     const bool blank = m_group->text().isEmpty();
     if (!blank && !m_loadedName.isEmpty()) {
@@ -86,13 +83,13 @@ void AccountMasterWindow::groupEnter()
         go(m_opBal);
         return;
     }
-    if (blank && !g.PICK_LIST_OPEN) {
+    if (blank && !m_groupListOpen) {
         m_groups->showList();
         m_groups->highlight(0);
-        g.PICK_LIST_OPEN = true;
+        m_groupListOpen = true;
         return;
     }
-    if (g.PICK_LIST_OPEN) {
+    if (m_groupListOpen) {
         if (!takeGroup(m_groups->highlightedText()) && !blank)
             go(m_opBal);
         return;
@@ -151,7 +148,7 @@ void AccountMasterWindow::drCrKey(QKeyEvent* key)
     // Only the capital letters choose a side; anything else typed changes nothing.
     const QString typed = key->text();
     if (typed == QLatin1String("D") || typed == QLatin1String("C")) {
-        G().VCH_ROW_DRCR_KEY = typed;
+        m_drCrKey = typed;
         m_drCr->setText(typed);
     }
 }

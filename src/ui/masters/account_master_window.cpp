@@ -51,14 +51,15 @@ QPushButton* hidden(QPushButton* b)
 
 }  // namespace
 
-AccountMasterWindow::AccountMasterWindow(QWidget* parent) : QWidget(parent)
+AccountMasterWindow::AccountMasterWindow(const QString& accountName, QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRMACN"));
     setWindowTitle(QStringLiteral("ACCOUNT MASTER"));
     build();
     wireKeys();
     wirePicks();
-    load();
+    load(accountName);
     onActivation(this, [this] {
         move(px(100), px(600));
         resize(pxSize(14500, 9500));
@@ -67,9 +68,9 @@ AccountMasterWindow::AccountMasterWindow(QWidget* parent) : QWidget(parent)
 
 AccountMasterWindow::~AccountMasterWindow() = default;
 
-AccountMasterWindow* AccountMasterWindow::open()
+AccountMasterWindow* AccountMasterWindow::open(const QString& accountName)
 {
-    return Windows::show<AccountMasterWindow>();
+    return Windows::show<AccountMasterWindow>(accountName);
 }
 
 AccountMasterWindow* AccountMasterWindow::openFor(AccountTaker* taker, QWidget* takerWindow)
@@ -77,6 +78,15 @@ AccountMasterWindow* AccountMasterWindow::openFor(AccountTaker* taker, QWidget* 
     AccountMasterWindow* w = open();
     // The last window that asked takes the account; one that closed meanwhile takes nothing.
     w->m_taker = taker ? takerWindow : nullptr;
+    w->m_caller.reset();
+    return w;
+}
+
+AccountMasterWindow* AccountMasterWindow::openFor(AccountTaker* taker, QWidget* takerWindow,
+                                                  masters::AccountCaller caller)
+{
+    AccountMasterWindow* w = openFor(taker, takerWindow);
+    w->m_caller = caller;
     return w;
 }
 
@@ -310,8 +320,8 @@ bool AccountMasterWindow::boxKey(QLineEdit* box, QKeyEvent* key)
         case Qt::Key_F3:
             if (box != m_district)
                 return false;
-            G().LIST_CALLER = QStringLiteral("FRMACN");
-            CodeMasterWindow::open(masters::CodeMaster::District, this);
+            CodeMasterWindow::open(masters::CodeMaster::District, this,
+                                   CodeMasterCaller::AccountMaster);
             return true;
         default:
             break;
@@ -395,25 +405,19 @@ void AccountMasterWindow::nameCheck()
     }
 }
 
-void AccountMasterWindow::load()
+void AccountMasterWindow::load(const QString& accountName)
 {
-    auto& g = G();
-    g.VCH_PARTY_NAME.clear();
-    g.VCH_PARTY_ADD1.clear();
-    g.VCH_PARTY_ADD2.clear();
     clearFields();
     m_entryTy->setText(QString::fromLatin1(masters::kAccountEntryType));
     m_groups->setItems(masters::accountGroupNames());
     m_districts->setItems(masters::districtNames());
     m_productGroups->setItems(masters::productGroupNames());
 
-    if (!g.EDIT_ACCOUNT_NAME.isEmpty()) {
-        if (const auto stored = masters::loadAccount(g.EDIT_ACCOUNT_NAME)) {
+    // A name no account has: the window takes a new account and renames nothing.
+    if (!accountName.isEmpty()) {
+        if (const auto stored = masters::loadAccount(accountName)) {
             showEntry(masters::entryFromStored(*stored));
             m_loadedName = stored->row.NAME;
-        } else {
-            // Nothing of that name: the window takes a new account and renames nothing.
-            g.EDIT_ACCOUNT_NAME.clear();
         }
     }
     lockFixed(m_entryMark == QLatin1String("A"));
@@ -429,12 +433,10 @@ void AccountMasterWindow::lockFixed(bool fixed)
 void AccountMasterWindow::clearFields()
 {
     lockFixed(false);
-    auto& g = G();
-    g.PICK_TEXT.clear();
     m_districts->setText({});
     m_entryMark = QStringLiteral(" ");
     m_groups->setText({});
-    g.VCH_ROW_DRCR_KEY.clear();
+    m_drCrKey.clear();
     for (QLineEdit* box : {m_name, m_code, m_opBal, m_drCr, m_ad1, m_ad2, m_state, m_tel, m_fax,
                            m_mobile, m_email, m_contact, m_pan, m_gstin, m_dlNo, m_stateCode})
         box->clear();
@@ -447,7 +449,7 @@ void AccountMasterWindow::showEntry(const masters::AccountEntry& e)
     m_name->setText(e.name);
     m_code->setText(e.code);
     m_groups->setText(e.group);
-    G().VCH_ROW_DRCR_KEY = e.drCr;
+    m_drCrKey = e.drCr;
     m_drCr->setText(e.drCr);
     m_opBal->setText(e.opBal);
     m_ad1->setText(e.add1);
@@ -504,7 +506,6 @@ bool AccountMasterWindow::quitAsked()
     }
     if (!ask(QStringLiteral("DO WANT TO QUIT ")))
         return false;
-    G().LIST_OPEN = false;
     close();
     return true;
 }
@@ -512,8 +513,6 @@ bool AccountMasterWindow::quitAsked()
 void AccountMasterWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
-    // The next opening starts a new account unless an opener names one again.
-    G().EDIT_ACCOUNT_NAME.clear();
     QWidget::closeEvent(event);
 }
 

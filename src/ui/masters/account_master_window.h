@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/masters/account_entry.h"
+#include "engine/masters/account_hand_back.h"
 #include "ui/masters/master_hand_back.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 class QFocusEvent;
 class QGroupBox;
@@ -20,20 +22,24 @@ namespace lekha::ui {
 class AccountTaker;
 class PickBox;
 
-// ACCOUNT MASTER: creates and changes the working year's accounts. Opened while
-// EDIT_ACCOUNT_NAME names an account it loads that account for change; otherwise it takes a new
-// one. The window remembers which account it loaded and saves, renames and carries only that
-// one, whatever a list or a search sets the global to later.
+// ACCOUNT MASTER: creates and changes the working year's accounts. Opened on an account's name
+// it loads that account for change; otherwise it takes a new one. The window remembers which
+// account it loaded and saves, renames and carries only that one, whatever a list or a search
+// names later.
 class AccountMasterWindow : public QWidget, public MasterHandBack {
     Q_OBJECT
 public:
-    explicit AccountMasterWindow(QWidget* parent = nullptr);
+    explicit AccountMasterWindow(const QString& accountName = {}, QWidget* parent = nullptr);
     ~AccountMasterWindow() override;
 
-    // Shows the one window, or brings the open one forward without reloading it.
-    static AccountMasterWindow* open();
-    // The same for a window that wants the saved account back (F3 in its box). The caller sets
-    // CALLER_FORM (and LIST_CALLER) first, as the tags say what the taker receives.
+    // Shows the one window on the account of that name (none: a new account), or brings the
+    // open one forward without reloading it.
+    static AccountMasterWindow* open(const QString& accountName = {});
+    // The same for a window that wants the saved account back (F3 in its box): `caller` says
+    // what its boxes take.
+    static AccountMasterWindow* openFor(AccountTaker* taker, QWidget* takerWindow,
+                                        masters::AccountCaller caller);
+    // The same for a window that names itself by CALLER_FORM, read at the save.
     static AccountMasterWindow* openFor(AccountTaker* taker, QWidget* takerWindow);
     // The district master that F3 opened hands a new district back to the list's end.
     QWidget* handBackWindow() override { return this; }
@@ -56,7 +62,7 @@ private:
     void build();
     QLineEdit* addBox(QWidget* frame, const char* name);
     void wireKeys();
-    void load();
+    void load(const QString& accountName);
     void clearFields();
     void showEntry(const masters::AccountEntry& e);
     masters::AccountEntry collect() const;
@@ -134,6 +140,10 @@ private:
     QString m_primaryGroup;
     QString m_entryMark = QStringLiteral(" ");
     QPointer<QWidget> m_taker;
+    std::optional<masters::AccountCaller> m_caller;  // none: CALLER_FORM says at the save
+    QString m_drCrKey;  // the side the Dr/Cr box shows: its group's or the one typed
+    // The group box's list was shown by its first Enter or by typing: the next Enter takes.
+    bool m_groupListOpen = false;
     bool m_upFromGroup = false;
     bool m_closing = false;
 };

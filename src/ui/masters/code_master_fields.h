@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/masters/code_master.h"
+#include "engine/masters/search_tags.h"
 
 #include <QList>
 
@@ -25,8 +26,8 @@ public:
     virtual void build(QGridLayout* grid, int& row) = 0;
     // CLEAR_FIELDS (keepCode false) and CLEAR_FIELDS1 (true): the boxes beyond code and name.
     virtual void clear(bool keepCode) = 0;
-    // FILLFIELDS: the fields of the pick result beyond code and name.
-    virtual void fillFromPick() = 0;
+    // FILLFIELDS: the fields of the picked row beyond code and name.
+    virtual void fillFromPick(const masters::PickedRow& picked) = 0;
     virtual void collect(masters::CodeEntry& entry) const = 0;
     // The boxes the checks changed (a blank, a "0").
     virtual void showChecked(const masters::CodeEntry& entry) = 0;

@@ -36,10 +36,11 @@ const QColor kButtonLeft(240, 240, 240);
 
 }  // namespace
 
-CodeMasterWindow* CodeMasterWindow::open(CodeMaster kind, MasterHandBack* handBack)
+CodeMasterWindow* CodeMasterWindow::open(CodeMaster kind, MasterHandBack* handBack,
+                                         CodeMasterCaller caller, UnitBox unitBox)
 {
     auto* w = Windows::showNamed<CodeMasterWindow>(latin(masters::config(kind).window), kind);
-    w->setHandBack(handBack);
+    w->setHandBack(handBack, caller, unitBox);
     return w;
 }
 
@@ -154,10 +155,13 @@ void CodeMasterWindow::orderTabs()
         first->setFocus();
 }
 
-void CodeMasterWindow::setHandBack(MasterHandBack* handBack)
+void CodeMasterWindow::setHandBack(MasterHandBack* handBack, CodeMasterCaller caller,
+                                   UnitBox unitBox)
 {
     m_handBack = handBack;
     m_handBackWindow = handBack ? handBack->handBackWindow() : nullptr;
+    m_caller = caller;
+    m_unitBox = unitBox;
 }
 
 void CodeMasterWindow::BILLGEON()
@@ -187,14 +191,14 @@ void CodeMasterWindow::CLEAR_FIELDS1()
         m_fields->clear(true);
 }
 
-void CodeMasterWindow::FILLFIELDS()
+void CodeMasterWindow::FILLFIELDS(const masters::PickedRow& picked)
 {
     // A group comes back with its name as the pick's code and its code as the name.
     const bool swapped = m_kind == CodeMaster::ProductGroup;
-    m_code->setText(swapped ? G().PICKED_NAME : G().PICKED_CODE);
-    m_name->setText(swapped ? G().PICKED_CODE : G().PICKED_NAME);
+    m_code->setText(swapped ? picked.PICKED_NAME : picked.PICKED_CODE);
+    m_name->setText(swapped ? picked.PICKED_CODE : picked.PICKED_NAME);
     if (m_fields)
-        m_fields->fillFromPick();
+        m_fields->fillFromPick(picked);
 }
 
 bool CodeMasterWindow::eventFilter(QObject* watched, QEvent* e)
@@ -284,28 +288,21 @@ bool CodeMasterWindow::handBack(const QString& name)
     MasterHandBack* target = m_handBackWindow ? m_handBack : nullptr;
     if (!target)
         return false;
-    const bool fromProductMaster = G().LIST_CALLER == QLatin1String("SC");
+    const bool fromProductMaster = m_caller == CodeMasterCaller::ProductMaster;
     switch (m_kind) {
         case CodeMaster::BrandName:
             if (!fromProductMaster)
                 return false;
-            G().BRAND_TEXT = name;
             target->brandNameSaved(name);
             return true;
-        case CodeMaster::Unit: {
+        case CodeMaster::Unit:
             if (!fromProductMaster)
                 return false;
-            const UnitBox box =
-                G().UNIT_CALLER == QLatin1String("UN") ? UnitBox::Main : UnitBox::Alternate;
-            if (box == UnitBox::Main)
-                G().UNIT_TEXT = name;
-            target->unitSaved(name, box);
+            target->unitSaved(name, m_unitBox);
             return true;
-        }
         case CodeMaster::ProductGroup:
             if (!fromProductMaster)
                 return false;
-            G().PRODUCT_GROUP_TEXT = name;
             target->productGroupSaved(name);
             return true;
         case CodeMaster::BillSundry: {
@@ -319,13 +316,12 @@ bool CodeMasterWindow::handBack(const QString& name)
                                                                    : nullptr;
             if (!flag)
                 return false;
-            G().NEW_SUNDRY_NAME = name;
             *flag = true;
             target->billSundrySaved(name);
             return true;
         }
         case CodeMaster::District:
-            if (G().LIST_CALLER != QLatin1String("FRMACN"))
+            if (m_caller != CodeMasterCaller::AccountMaster)
                 return false;
             target->districtSaved(name);
             return true;
@@ -410,8 +406,8 @@ void CodeMasterWindow::remove()
 
 void CodeMasterWindow::findEntry()
 {
-    G().CALLER_FORM = latin(m_config.searchTag);
-    SearchDialog::present(this, this);
+    if (const masters::SearchTag* tag = masters::searchTag(latin(m_config.searchTag)))
+        SearchDialog::present(this, this, *tag);
 }
 
 void CodeMasterWindow::ES_CALL2()

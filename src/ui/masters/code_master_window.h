@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/masters/code_master.h"
+#include "ui/masters/master_hand_back.h"
 #include "ui/masters/search_dialog.h"
 
 #include <QPointer>
@@ -15,7 +16,6 @@ class QPushButton;
 namespace lekha::ui {
 
 class CodeMasterFields;
-class MasterHandBack;
 
 // The one window of the nine code masters (sale type FRMCC, payment type FRMCLA, brand FRMGM,
 // brand name FRMFC, unit frmuna, product group FRMFNA, bill sundry FRMSUBA, district FRMWTM,
@@ -25,22 +25,25 @@ class CodeMasterWindow : public QWidget, public SearchClient {
     Q_OBJECT
 public:
     // Shows the master (an open one comes forward with what it shows). A window that opens it
-    // to add an entry it needs passes itself; the menu passes none, so that a window left
-    // open from an earlier F3 no longer hands back.
-    static CodeMasterWindow* open(masters::CodeMaster kind, MasterHandBack* handBack = nullptr);
+    // to add an entry it needs passes itself and says who it is (the product master also which
+    // unit box asked); the menu passes none, so that a window left open from an earlier F3 no
+    // longer hands back.
+    static CodeMasterWindow* open(masters::CodeMaster kind, MasterHandBack* handBack = nullptr,
+                                  CodeMasterCaller caller = CodeMasterCaller::None,
+                                  UnitBox unitBox = UnitBox::Main);
     static CodeMasterWindow* find(masters::CodeMaster kind);
 
     explicit CodeMasterWindow(masters::CodeMaster kind, QWidget* parent = nullptr);
     ~CodeMasterWindow() override;
 
     masters::CodeMaster kind() const { return m_kind; }
-    void setHandBack(MasterHandBack* handBack);
+    void setHandBack(MasterHandBack* handBack, CodeMasterCaller caller, UnitBox unitBox);
 
     // The master's public routines.
     void BILLGEON();
     void CLEAR_FIELDS();
     void CLEAR_FIELDS1();
-    void FILLFIELDS() override;
+    void FILLFIELDS(const masters::PickedRow& picked) override;
 
     QLineEdit* codeBox() const { return m_code; }
     QLineEdit* nameBox() const { return m_name; }
@@ -75,6 +78,8 @@ private:
     std::unique_ptr<CodeMasterFields> m_fields;
     MasterHandBack* m_handBack = nullptr;
     QPointer<QWidget> m_handBackWindow;
+    CodeMasterCaller m_caller = CodeMasterCaller::None;
+    UnitBox m_unitBox = UnitBox::Main;
     bool m_closing = false;
 };
 

@@ -1,6 +1,5 @@
 #include "ui/masters/district_fields.h"
 
-#include "engine/shell/globals.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
@@ -73,10 +72,10 @@ void DistrictFields::clear(bool)
     m_stateCode->clear();
 }
 
-void DistrictFields::fillFromPick()
+void DistrictFields::fillFromPick(const masters::PickedRow& picked)
 {
-    m_states->setTextKeepingPrefix(G().PICKED_FIELD4);
-    m_stateCode->setText(masters::plainNumber(G().PICKED_AMOUNT));
+    m_states->setTextKeepingPrefix(picked.PICKED_FIELD4);
+    m_stateCode->setText(masters::plainNumber(picked.PICKED_AMOUNT));
 }
 
 void DistrictFields::collect(masters::CodeEntry& entry) const

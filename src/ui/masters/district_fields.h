@@ -20,7 +20,7 @@ public:
 
     void build(QGridLayout* grid, int& row) override;
     void clear(bool keepCode) override;
-    void fillFromPick() override;
+    void fillFromPick(const masters::PickedRow& picked) override;
     void collect(masters::CodeEntry& entry) const override;
     void showChecked(const masters::CodeEntry&) override {}
     void showLoaded(const masters::CodeEntry& entry) override;

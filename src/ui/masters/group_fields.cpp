@@ -1,6 +1,5 @@
 #include "ui/masters/group_fields.h"
 
-#include "engine/shell/globals.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
@@ -35,14 +34,12 @@ void GroupFields::build(QGridLayout* grid, int& row)
     paintBox(m_primary);
     paintBox(m_under);
 
-    // The type-ahead text and prefix are the shared PICK_TEXT and PICK_PREFIX. The box keeps
-    // its colour and shows PICK_TEXT on the focus and after its keys only, so what a check
-    // or a paste puts in it stays; the first group is never found by typing.
-    auto& g = G();
-    m_groups = new PickBox(m_under, QStringLiteral("List2"), -1, &g.PICK_TEXT,
+    // The box keeps its colour and shows its type-ahead text on the focus and after its keys
+    // only, so what a check or a paste puts in it stays; the first group is never found by
+    // typing.
+    m_groups = new PickBox(m_under, QStringLiteral("List2"), -1, nullptr,
                            TextRestore::OnFocus | TextRestore::Unpainted);
     m_groups->setOtherChangesStay(true);
-    m_groups->setPrefixIn(&g.PICK_PREFIX);
     m_groups->setSearchFromSecond(true);
     m_groups->setMiss(PickBox::Miss::BackToPrefix);
     m_groups->setBackspace(PickBox::Backspace::CutTrimmed);
@@ -76,16 +73,16 @@ void GroupFields::clear(bool)
     m_under->clear();
     m_primary->setText(QStringLiteral("Y"));
     m_groups->hideList();
-    G().PICK_LIST_OPEN = false;
+    m_listOpen = false;
 }
 
-void GroupFields::fillFromPick()
+void GroupFields::fillFromPick(const masters::PickedRow& picked)
 {
-    m_primary->setText(G().PICKED_FIELD6);
-    m_groups->setTextKeepingPrefix(G().PICKED_FIELD7);
+    m_primary->setText(picked.PICKED_FIELD6);
+    m_groups->setTextKeepingPrefix(picked.PICKED_FIELD7);
     m_under->show();
-    m_pickedName = G().PICKED_CODE;
-    m_pickedCode = G().PICKED_NAME;
+    m_pickedName = picked.PICKED_CODE;
+    m_pickedCode = picked.PICKED_NAME;
 }
 
 void GroupFields::collect(masters::CodeEntry& entry) const
@@ -136,10 +133,10 @@ std::optional<masters::Result> GroupFields::remove(const masters::CodeEntry& ent
 
 void GroupFields::enterInBox()
 {
-    if (m_under->text().isEmpty() && !G().PICK_LIST_OPEN) {
+    if (m_under->text().isEmpty() && !m_listOpen) {
         m_groups->showList();
         m_groups->highlight(0);
-        G().PICK_LIST_OPEN = true;
+        m_listOpen = true;
         return;
     }
     if (m_groups->highlighted() < 0)
@@ -159,7 +156,6 @@ void GroupFields::enterInList()
         return;
     m_groups->setTextKeepingPrefix(m_groups->highlightedText());
     m_groups->hideList();
-    G().LIST_PICKED = true;
     m_window.saveButton()->setFocus();
 }
 

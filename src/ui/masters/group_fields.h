@@ -20,7 +20,7 @@ public:
 
     void build(QGridLayout* grid, int& row) override;
     void clear(bool keepCode) override;
-    void fillFromPick() override;
+    void fillFromPick(const masters::PickedRow& picked) override;
     void collect(masters::CodeEntry& entry) const override;
     void showChecked(const masters::CodeEntry& entry) override;
     void showLoaded(const masters::CodeEntry&) override {}
@@ -40,6 +40,7 @@ private:
     QLabel* m_underLabel = nullptr;
     QLineEdit* m_under = nullptr;
     PickBox* m_groups = nullptr;
+    bool m_listOpen = false;  // the first Enter in the empty box has shown the list
     // The group FIND brought back, as stored: UPDATE renames that row and no other.
     QString m_pickedName;
     QString m_pickedCode;

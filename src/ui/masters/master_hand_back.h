@@ -6,16 +6,19 @@ class QWidget;
 
 namespace lekha::ui {
 
-// Which of the product master's unit boxes opened the unit master ("UN" in UNIT_CALLER: the
-// main unit; anything else: the alternate unit).
+// Which of the product master's unit boxes opened the unit master.
 enum class UnitBox { Main, Alternate };
+
+// The master whose F3 opened a code master: the product master takes a new unit, brand name
+// or product group back, the account master a new district. None for every other opener (an
+// entry window's bill-sundry grid names itself by its tag).
+enum class CodeMasterCaller { None, ProductMaster, AccountMaster };
 
 // Implemented by a window that opens a code master to add an entry it needs (the product
 // master's unit, brand and group boxes, the entry windows' bill-sundry grids, the account
 // master's district box) and passed to CodeMasterWindow::open. When the master's SAVE has
-// stored a new entry under the caller's tag, it calls the one method of its kind and closes.
-// The globals the other windows read are set before the call: BRAND_TEXT, UNIT_TEXT (main
-// unit), PRODUCT_GROUP_TEXT, NEW_SUNDRY_NAME and the entry window's ACTIVE_ flag.
+// stored a new entry for the window that opened it, it calls the one method of its kind and
+// closes. A bill sundry sets the entry window's ACTIVE_ flag before the call.
 class MasterHandBack {
 public:
     virtual ~MasterHandBack() = default;

@@ -36,26 +36,21 @@ OpenerRows masterOpeners()
                        G().UNIT_ADD_MODE = true;
                    }),
         codeMaster("FRMFNA", CodeMaster::ProductGroup),
-        codeMaster("FRMSUBA", CodeMaster::BillSundry,
-                   [](const Opening&) { G().CALLER_FORM = QStringLiteral("SUNDRY"); }),
+        codeMaster("FRMSUBA", CodeMaster::BillSundry),
         codeMaster("FRMWTM", CodeMaster::District),
         codeMaster("FRMWR", CodeMaster::State),
-        {"FRMACN", [](const Opening&) { AccountMasterWindow::open(); }},
+        {"FRMACN", [](const Opening& o) { AccountMasterWindow::open(o.name); }},
         {"FRMACLISTN", [](const Opening&) { AccountListWindow::open(); }},
         {"FRMPDLIST", [](const Opening&) { ProductListWindow::open(); }},
-        // A command opens the product master empty; the product list hands it the picked name.
-        {"FRMSC", [](const Opening&) { ProductMasterWindow::open(); },
-         [](const Opening&) {
-             G().PICKED_NAME.clear();
-             G().CALLER_FORM = QStringLiteral("PRODUCT");
-             G().PRODUCT_CALLER = QStringLiteral("PRODUCT");
-         }},
-        {"FRMAC_SEARC", [](const Opening&) { ModifySearchWindow::open(); },
+        // A command opens the product master empty and ends what an earlier F3 waits for: the
+        // next product stays here.
+        {"FRMSC",
          [](const Opening& o) {
-             if (o.search)
-                 G().LIST_CALLER = *o.search == SearchScope::Account ? QStringLiteral("ACCOUNT")
-                                                                     : QStringLiteral("PRODUCT");
+             ProductMasterWindow::open(o.name);
+             if (o.by != OpenedBy::Window)
+                 ProductMasterWindow::openFor(nullptr, nullptr);
          }},
+        {"FRMAC_SEARC", [](const Opening& o) { ModifySearchWindow::open(o.search); }},
     };
 }
 

@@ -13,7 +13,7 @@
 #include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
+#include "ui/masters/product_master_window.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -155,11 +155,9 @@ void ProductListWindow::fillGroups()
 
 void ProductListWindow::drillDown()
 {
-    auto& g = G();
-    g.PICKED_NAME = m_grid->text(m_grid->row(), 1);
+    const QString name = m_grid->text(m_grid->row(), 1);
     m_grid->setCurrentCell(m_grid->row(), 2);
-    g.PICKED_CODE = m_grid->text(m_grid->row(), 2);
-    WindowOpeners::openOrSay(QStringLiteral("FRMSC"));
+    ProductMasterWindow::open(name);
 }
 
 QString ProductListWindow::chooseImportBook()

@@ -2,7 +2,6 @@
 // lists, F3 into their masters and the masters' hand-back.
 #include "engine/masters/code_master.h"
 #include "engine/masters/product_figures.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
@@ -40,7 +39,6 @@ std::optional<QString> pickedOrTyped(CodeMaster kind, const PickBox* pick)
 // gets its stored spelling and the list stays open. False when neither is stored.
 bool takeFromList(CodeMaster kind, PickBox* pick)
 {
-    G().LIST_PICKED = true;
     if (const auto name = stored(kind, pick->highlightedText()))
         pick->take(*name);
     else if (const auto typed = stored(kind, pick->text()))
@@ -54,13 +52,12 @@ bool takeFromList(CodeMaster kind, PickBox* pick)
 
 void ProductMasterWindow::wirePicks()
 {
-    auto& g = G();
-    m_units = new PickBox(m_unit, QStringLiteral("ULIST"), kListTop, &g.UNIT_TEXT);
+    m_units = new PickBox(m_unit, QStringLiteral("ULIST"), kListTop);
     // The alternate unit shows its kept text again whenever it takes the focus.
     m_altUnits = new PickBox(m_altUnit, QStringLiteral("AULIST"), kListTop, nullptr,
                              TextRestore::OnFocusAndChange);
-    m_brands = new PickBox(m_brand, QStringLiteral("BLIST"), kListTop, &g.BRAND_TEXT);
-    m_groups = new PickBox(m_group, QStringLiteral("GLIST"), kListTop, &g.PRODUCT_GROUP_TEXT);
+    m_brands = new PickBox(m_brand, QStringLiteral("BLIST"), kListTop);
+    m_groups = new PickBox(m_group, QStringLiteral("GLIST"), kListTop);
     for (PickBox* pick : {m_units, m_altUnits, m_brands, m_groups}) {
         pick->setDownOpensList(false);
         FocusPaint::paint(pick->list(), kListColour);
@@ -96,27 +93,24 @@ void ProductMasterWindow::boxDown(PickBox* pick)
 
 void ProductMasterWindow::openCodeMaster(QLineEdit* box)
 {
-    auto& g = G();
-    g.LIST_CALLER = QStringLiteral("SC");
     if (box == m_unit || box == m_altUnit) {
-        g.UNIT_CALLER = box == m_unit ? QStringLiteral("UN") : QStringLiteral("ALT_UN");
-        CodeMasterWindow::open(CodeMaster::Unit, this);
+        CodeMasterWindow::open(CodeMaster::Unit, this, CodeMasterCaller::ProductMaster,
+                               box == m_unit ? UnitBox::Main : UnitBox::Alternate);
         return;
     }
-    g.CALLER_FORM = QStringLiteral("PRODUCT");
-    CodeMasterWindow::open(box == m_brand ? CodeMaster::BrandName : CodeMaster::ProductGroup, this);
+    CodeMasterWindow::open(box == m_brand ? CodeMaster::BrandName : CodeMaster::ProductGroup, this,
+                           CodeMasterCaller::ProductMaster);
 }
 
 // --- main unit ---
 
 void ProductMasterWindow::unitEnter()
 {
-    auto& g = G();
-    // The main unit's first Enter follows the flag the type-ahead boxes of all windows share.
-    if (m_unit->text().isEmpty() && !g.PICK_LIST_OPEN) {
+    // Only the window's first Enter in the empty box shows the list.
+    if (m_unit->text().isEmpty() && !m_unitListShown) {
         m_units->showList();
         m_units->highlight(0);
-        g.PICK_LIST_OPEN = true;
+        m_unitListShown = true;
         return;
     }
     if (const auto name = pickedOrTyped(CodeMaster::Unit, m_units)) {
@@ -199,7 +193,6 @@ void ProductMasterWindow::brandEnter()
 
 void ProductMasterWindow::brandListEnter()
 {
-    G().LIST_PICKED = true;
     const auto name = pickedOrTyped(CodeMaster::BrandName, m_brands);
     if (!name)
         return;

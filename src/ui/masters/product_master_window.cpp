@@ -1,6 +1,7 @@
 #include "ui/masters/product_master_window.h"
 
 #include "engine/masters/product_figures.h"
+#include "engine/masters/search_tags.h"
 #include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -43,14 +44,15 @@ QLabel* caption(QGridLayout* grid, int row, int column, const char* text, QLineE
 
 }  // namespace
 
-ProductMasterWindow::ProductMasterWindow(QWidget* parent) : QWidget(parent)
+ProductMasterWindow::ProductMasterWindow(const QString& productName, QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRMSC"));
     setWindowTitle(QStringLiteral("PRODUCT MASTER"));
     build();
     wirePicks();  // before the window's own key filters, which see each key first
     wireKeys();
-    load();
+    load(productName);
     onActivation(this, [this] {
         resize(pxSize(13500, 10000));
         move(px(1), px(1));
@@ -59,9 +61,9 @@ ProductMasterWindow::ProductMasterWindow(QWidget* parent) : QWidget(parent)
 
 ProductMasterWindow::~ProductMasterWindow() = default;
 
-ProductMasterWindow* ProductMasterWindow::open()
+ProductMasterWindow* ProductMasterWindow::open(const QString& productName)
 {
-    return Windows::show<ProductMasterWindow>();
+    return Windows::show<ProductMasterWindow>(productName);
 }
 
 ProductMasterWindow* ProductMasterWindow::openFor(ProductTaker* taker, QWidget* takerWindow)
@@ -70,6 +72,15 @@ ProductMasterWindow* ProductMasterWindow::openFor(ProductTaker* taker, QWidget* 
     // The last window that asked takes the product; one that closed meanwhile takes nothing.
     w->m_taker = taker;
     w->m_takerWindow = taker ? takerWindow : nullptr;
+    w->m_caller.reset();
+    return w;
+}
+
+ProductMasterWindow* ProductMasterWindow::openFor(ProductTaker* taker, QWidget* takerWindow,
+                                                  masters::ProductCallerId caller)
+{
+    ProductMasterWindow* w = openFor(taker, takerWindow);
+    w->m_caller = masters::productCaller(caller);
     return w;
 }
 
@@ -198,14 +209,13 @@ void ProductMasterWindow::build()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void ProductMasterWindow::load()
+void ProductMasterWindow::load(const QString& productName)
 {
-    auto& g = G();
     CLEAR_FIELDS();
-    m_textA->setText(QString::number(g.YEAR_CODE) + QStringLiteral("SCHEEM"));
-    if (!g.PICKED_NAME.isEmpty()) {
+    m_textA->setText(QString::number(G().YEAR_CODE) + QStringLiteral("SCHEEM"));
+    if (!productName.isEmpty()) {
         // A name no product has leaves the boxes empty, without a code.
-        if (const auto stored = masters::productByName(g.PICKED_NAME)) {
+        if (const auto stored = masters::productByName(productName)) {
             m_code->setText(stored->code);
             showProduct(*stored);
             setSwitchFrom(*stored);
@@ -251,7 +261,6 @@ void ProductMasterWindow::showProduct(const ProductEntry& e)
     // The stored flag is shown, since UPDATE writes back what the box holds.
     m_stockItem->setText(e.stockItem);
     m_loadedName = e.name;
-    G().PICKED_NAME = e.name;
 }
 
 void ProductMasterWindow::setSwitchFrom(const ProductEntry& e)
@@ -287,31 +296,30 @@ void ProductMasterWindow::BILLGEON()
     go(m_name);
 }
 
-void ProductMasterWindow::FILLFIELDS()
+void ProductMasterWindow::FILLFIELDS(const masters::PickedRow& picked)
 {
     using masters::plainNumber;
-    const auto& g = G();
-    m_code->setText(g.PICKED_CODE);
-    m_name->setText(g.PICKED_NAME);
-    m_opStock->setText(plainNumber(g.PICKED_OP_BAL));
-    m_opValue->setText(plainNumber(g.PICKED_OP_AMOUNT));
-    m_price->setText(plainNumber(g.PICKED_AMOUNT));
-    m_tax->setText(plainNumber(g.PICKED_TAX));
-    m_groups->setText(g.PICKED_FIELD3);
-    m_discount->setText(plainNumber(g.PICKED_DISC_PER));
-    m_units->setText(g.PICKED_FIELD4);
-    m_brands->setText(g.PICKED_FIELD5);
-    m_reorder->setText(plainNumber(g.PICKED_REORDER));
-    m_altUnits->setText(g.PICKED_FIELD6);
-    m_factor->setText(plainNumber(g.PICKED_CNV_FACTOR));
-    m_convType->setText(g.PICKED_FIELD7);
-    m_altOpStock->setText(QString::number(g.PICKED_ALT_OP_BAL));
-    m_hsn->setText(g.DHSN);
-    m_mrp->setText(plainNumber(g.PICKED_MRP));
-    m_loadedName = g.PICKED_NAME;
+    m_code->setText(picked.PICKED_CODE);
+    m_name->setText(picked.PICKED_NAME);
+    m_opStock->setText(plainNumber(picked.PICKED_OP_BAL));
+    m_opValue->setText(plainNumber(picked.PICKED_OP_AMOUNT));
+    m_price->setText(plainNumber(picked.PICKED_AMOUNT));
+    m_tax->setText(plainNumber(picked.PICKED_TAX));
+    m_groups->setText(picked.PICKED_FIELD3);
+    m_discount->setText(plainNumber(picked.PICKED_DISC_PER));
+    m_units->setText(picked.PICKED_FIELD4);
+    m_brands->setText(picked.PICKED_FIELD5);
+    m_reorder->setText(plainNumber(picked.PICKED_REORDER));
+    m_altUnits->setText(picked.PICKED_FIELD6);
+    m_factor->setText(plainNumber(picked.PICKED_CNV_FACTOR));
+    m_convType->setText(picked.PICKED_FIELD7);
+    m_altOpStock->setText(QString::number(picked.PICKED_ALT_OP_BAL));
+    m_hsn->setText(picked.DHSN);
+    m_mrp->setText(plainNumber(picked.PICKED_MRP));
+    m_loadedName = picked.PICKED_NAME;
     // The pick hands the alternate opening stock back as a whole number and carries no
     // stock-item flag; UPDATE would write both back, so they come from the stored row.
-    if (const auto stored = masters::productByName(g.PICKED_NAME)) {
+    if (const auto stored = masters::productByName(picked.PICKED_NAME)) {
         m_altOpStock->setText(stored->altOpStock);
         m_stockItem->setText(stored->stockItem);
         m_loadedName = stored->name;
@@ -323,18 +331,8 @@ void ProductMasterWindow::FILLFIELDS()
 void ProductMasterWindow::TAX_DET_SHOW()
 {
     const masters::TaxSplit split = masters::taxSplit(m_tax->text());
-    auto& g = G();
-    switch (split.state) {
-        case masters::TaxSplit::State::Kept:
-            return;
-        case masters::TaxSplit::State::Cleared:
-            g.DCGSTP = g.DSGSTP = g.DIGSTP = 0;
-            break;
-        case masters::TaxSplit::State::Shown:
-            g.DCGSTP = g.DSGSTP = split.half;
-            g.DIGSTP = split.whole;
-            break;
-    }
+    if (split.state == masters::TaxSplit::State::Kept)
+        return;
     m_cgst->setText(split.halfLabel);
     m_sgst->setText(split.halfLabel);
     m_igst->setText(split.wholeLabel);
@@ -347,7 +345,6 @@ void ProductMasterWindow::loadByCode()
     if (!stored) {
         // A new product under this code: nothing loaded before may be changed by it.
         CLEAR_FIELDS1();
-        G().PICKED_NAME.clear();
         return;
     }
     showProduct(*stored);
@@ -446,17 +443,16 @@ void ProductMasterWindow::save()
             go(boxOf(r.focus));
         return;
     }
-    G().PICKED_NAME.clear();
     handBack(entry.name);
 }
 
 void ProductMasterWindow::handBack(const QString& name)
 {
     auto& g = G();
-    const auto caller = masters::productCaller(g.PRODUCT_CALLER, g.CALLER_FORM);
+    const auto caller =
+        m_caller ? m_caller : masters::productCaller(g.PRODUCT_CALLER, g.CALLER_FORM);
     ProductTaker* taker = m_takerWindow ? m_taker : nullptr;
     if (caller && taker) {
-        g.NEW_PRODUCT_NAME = name;
         if (caller->activeFlag)
             g.*(caller->activeFlag) = true;
         taker->takeProduct(name, caller->hidesProductFrame);
@@ -464,7 +460,6 @@ void ProductMasterWindow::handBack(const QString& name)
         return;
     }
     // No entry window waits (or the one that asked has closed): ready for the next product.
-    g.NEW_PRODUCT_NAME2 = name;
     CLEAR_FIELDS();
     BILLGEON();
     go(m_code);
@@ -504,8 +499,7 @@ void ProductMasterWindow::deleteProduct()
 
 void ProductMasterWindow::findProduct()
 {
-    G().CALLER_FORM = QStringLiteral("FRMSC");
-    SearchDialog::present(this, this);
+    SearchDialog::present(this, this, *masters::searchTag(QStringLiteral("FRMSC")));
 }
 
 bool ProductMasterWindow::ES_CALL2()

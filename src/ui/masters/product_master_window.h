@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/masters/product.h"
+#include "engine/masters/product_figures.h"
 #include "ui/masters/master_hand_back.h"
 #include "ui/masters/search_dialog.h"
 
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 class QFocusEvent;
 class QGroupBox;
@@ -22,21 +24,25 @@ namespace lekha::ui {
 class PickBox;
 class ProductTaker;
 
-// PRODUCT MASTER: creates, changes and deletes the working year's products. Opened while
-// PICKED_NAME names a product it shows that product; otherwise it proposes the next code for
-// a new one. The window remembers which product it shows (loaded by name, by its code or
-// through FIND) and UPDATE and DELETE act on that one only, whatever PICKED_NAME says later.
+// PRODUCT MASTER: creates, changes and deletes the working year's products. Opened on a
+// product's name it shows that product; otherwise it proposes the next code for a new one. The
+// window remembers which product it shows (loaded by name, by its code or through FIND) and
+// UPDATE and DELETE act on that one only, whatever a list or a search names later.
 class ProductMasterWindow : public QWidget, public MasterHandBack, public SearchClient {
     Q_OBJECT
 public:
-    explicit ProductMasterWindow(QWidget* parent = nullptr);
+    explicit ProductMasterWindow(const QString& productName = {}, QWidget* parent = nullptr);
     ~ProductMasterWindow() override;
 
-    // Shows the one window, or brings the open one forward as it is.
-    static ProductMasterWindow* open();
-    // F3 of an entry window, which sets CALLER_FORM and PRODUCT_CALLER first and then calls
-    // CLEAR_FIELDS and BILLGEON: the product saved next goes back to `taker`, while
-    // `takerWindow` is open.
+    // Shows the one window on the product of that name (none: a new product), or brings the
+    // open one forward as it is.
+    static ProductMasterWindow* open(const QString& productName = {});
+    // F3 of an entry window, which then calls CLEAR_FIELDS and BILLGEON: the product saved
+    // next goes back to `taker`, while `takerWindow` is open, as `caller`'s row says.
+    static ProductMasterWindow* openFor(ProductTaker* taker, QWidget* takerWindow,
+                                        masters::ProductCallerId caller);
+    // The same for a window that names itself by CALLER_FORM and PRODUCT_CALLER, read at the
+    // save.
     static ProductMasterWindow* openFor(ProductTaker* taker, QWidget* takerWindow);
     static ProductMasterWindow* find();
 
@@ -44,7 +50,7 @@ public:
     void CLEAR_FIELDS();
     void CLEAR_FIELDS1();
     void BILLGEON();
-    void FILLFIELDS() override;
+    void FILLFIELDS(const masters::PickedRow& picked) override;
     void TAX_DET_SHOW();
 
     // The unit, brand-name and group masters opened with F3 hand a new entry back.
@@ -70,7 +76,7 @@ private:
     void build();
     QLineEdit* addBox(QWidget* parent, const char* name);
     void wireKeys();
-    void load();
+    void load(const QString& productName);
     void fillLists();
     void showProduct(const masters::ProductEntry& e);
     void setSwitchFrom(const masters::ProductEntry& e);
@@ -158,7 +164,9 @@ private:
     std::map<QWidget*, Nav> m_nav;
 
     QString m_loadedName;
+    bool m_unitListShown = false;  // the main unit's list has been shown by a first Enter
     ProductTaker* m_taker = nullptr;
+    std::optional<masters::ProductCaller> m_caller;  // none: the tags say at the save
     QPointer<QWidget> m_takerWindow;
     bool m_closing = false;
 };

@@ -1,7 +1,6 @@
 #include "ui/masters/search_dialog.h"
 
 #include "engine/masters/search_tags.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -23,11 +22,12 @@ const QColor kListText(0, 0, 128);
 
 }  // namespace
 
-SearchDialog* SearchDialog::present(QWidget* master, SearchClient* client)
+SearchDialog* SearchDialog::present(QWidget* master, SearchClient* client,
+                                    const masters::SearchTag& tag)
 {
     SearchDialog* d = Windows::show<SearchDialog>();
-    const QString tag = G().CALLER_FORM;
-    d->m_clients[tag] = {master, client};
+    d->m_tag = QString::fromLatin1(tag.tag);
+    d->m_clients[d->m_tag] = {master, client};
     d->resize(pxSize(7000, 5000));
     if (master)
         d->move(master->pos() + QPoint(px(4000), px(900)));
@@ -151,10 +151,9 @@ void SearchDialog::buildList()
     m_list->clear();
     m_edit->clear();
     m_quiet = false;
-    const masters::SearchTag* tag = masters::searchTag(G().CALLER_FORM);
+    const masters::SearchTag* tag = masters::searchTag(m_tag);
     if (!tag)
-        return;  // another window's tag names no table: the list stays empty
-    m_tag = QString::fromLatin1(tag->tag);
+        return;
     QString error;
     const QStringList names = masters::searchList(*tag, &error);
     if (!error.isEmpty())
@@ -198,11 +197,15 @@ void SearchDialog::pick(int row)
     const auto it = m_clients.find(m_tag);
     const bool clientOpen = it != m_clients.end() && it->second.window && it->second.client;
     // The master that asked has closed: the pick is dropped.
-    if (clientOpen && !masters::pickRow(*tag, m_list->item(row)->text(), G()))
-        return;  // the row is gone or renamed: the dialog stays with its list
+    std::optional<masters::PickedRow> picked;
+    if (clientOpen) {
+        picked = masters::pickRow(*tag, m_list->item(row)->text());
+        if (!picked)
+            return;  // the row is gone or renamed: the dialog stays with its list
+    }
     m_listOpen = false;
-    if (clientOpen)
-        it->second.client->FILLFIELDS();
+    if (picked)
+        it->second.client->FILLFIELDS(*picked);
     hide();
 }
 

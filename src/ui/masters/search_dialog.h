@@ -9,24 +9,30 @@
 class QLineEdit;
 class QListWidget;
 
+namespace lekha::masters {
+struct PickedRow;
+struct SearchTag;
+}  // namespace lekha::masters
+
 namespace lekha::ui {
 
-// A master window that FIND serves: after a pick the search dialog has put the picked row into
-// the pick result and calls FILLFIELDS, which puts it into the master's boxes.
+// A master window that FIND serves: after a pick the search dialog calls FILLFIELDS with the
+// picked row, which puts it into the master's boxes.
 class SearchClient {
 public:
     virtual ~SearchClient() = default;
-    virtual void FILLFIELDS() = 0;
+    virtual void FILLFIELDS(const masters::PickedRow& picked) = 0;
 };
 
-// The SEARCH dialog (FRMFIND): lists every name of the table that CALLER_FORM's tag names;
-// choosing one hands the row back to the master that asked and hides the dialog.
+// The SEARCH dialog (FRMFIND): lists every name of the table its master's tag names; choosing
+// one hands the row back to the master that asked and hides the dialog.
 class SearchDialog : public QWidget {
     Q_OBJECT
 public:
-    // FIND of a master, with CALLER_FORM already holding the master's tag: shows the dialog
-    // beside the master with a fresh list; a pick goes back to `client`.
-    static SearchDialog* present(QWidget* master, SearchClient* client);
+    // FIND of a master: shows the dialog beside the master with a fresh list of the tag's
+    // table; a pick goes back to `client`. The list stays the tag's until the next FIND.
+    static SearchDialog* present(QWidget* master, SearchClient* client,
+                                 const masters::SearchTag& tag);
     static SearchDialog* find();
 
     SearchDialog();
@@ -55,7 +61,7 @@ private:
 
     QLineEdit* m_edit;
     QListWidget* m_list;
-    QString m_tag;  // the tag the list was built for
+    QString m_tag;  // the tag of the last FIND, which the list is built for
     bool m_listOpen = false;
     bool m_quiet = false;  // the highlight moves for typed text: no pick
     bool m_rebuildOnReturn = false;

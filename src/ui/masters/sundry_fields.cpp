@@ -1,6 +1,5 @@
 #include "ui/masters/sundry_fields.h"
 
-#include "engine/shell/globals.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/code_master_window.h"
@@ -97,11 +96,11 @@ void SundryFields::clear(bool)
     m_amount->clear();
 }
 
-void SundryFields::fillFromPick()
+void SundryFields::fillFromPick(const masters::PickedRow& picked)
 {
-    m_type->setText(G().PICKED_FIELD3);
-    m_amount->setText(masters::plainNumber(G().PICKED_AMOUNT));
-    m_effect = G().PICKED_FIELD4;
+    m_type->setText(picked.PICKED_FIELD3);
+    m_amount->setText(masters::plainNumber(picked.PICKED_AMOUNT));
+    m_effect = picked.PICKED_FIELD4;
     showEffect(m_effect);
 }
 

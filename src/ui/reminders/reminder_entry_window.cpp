@@ -1,7 +1,7 @@
 #include "ui/reminders/reminder_entry_window.h"
 
 #include "engine/reminders/reminder_store.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/sms/ready_texts.h"
 #include "engine/years/typed_date.h"
 #include "exchange/sms/sms_gateway.h"
@@ -184,7 +184,7 @@ void ReminderEntryWindow::takeReminder(const QString& number, const QString& con
 void ReminderEntryWindow::composeReadyText()
 {
     m_message->setText(sms::reminderText(m_description->text(), m_contact->text(),
-                                         m_representative->text(), G().COMP_N));
+                                         m_representative->text(), session().COMP_N));
     if (m_mode == Mode::Schedule)
         m_save->setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,8 @@
 #include "ui/reminders/reminder_list_window.h"
 
 #include "engine/reminders/reminder_store.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
+#include "engine/shell/users.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_run.h"
 #include "ui/kit/grid.h"
@@ -100,8 +101,6 @@ ReminderListWindow* ReminderListWindow::open()
 void ReminderListWindow::fill()
 {
     const QDate today = QDate::currentDate();
-    auto& g = G();
-    g.FROM_DATE_TEXT = g.TO_DATE_TEXT = today.toString(QStringLiteral("dd-MMM-yyyy"));
     const std::optional<std::vector<reminders::Reminder>> due = reminders::remindersOn(today);
     const std::vector<reminders::Reminder> rows = due.value_or(std::vector<reminders::Reminder>{});
     // A day of more reminders than the numbered rows hold lists them all.
@@ -141,7 +140,7 @@ int ReminderListWindow::listedRows() const
 QString ReminderListWindow::readyText(int row) const
 {
     return sms::reminderText(m_grid->text(row, Description), m_grid->text(row, Contact),
-                             m_grid->text(row, Representative), G().COMP_N);
+                             m_grid->text(row, Representative), session().COMP_N);
 }
 
 void ReminderListWindow::offerReadyText()
@@ -214,7 +213,7 @@ void ReminderListWindow::changeEvent(QEvent* event)
 
 void ReminderListWindow::closeEvent(QCloseEvent* event)
 {
-    G().JUST_LOGGED_IN = false;
+    shell::remindersShown();
     QWidget::closeEvent(event);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/shell/about_box.h"
 
-#include "engine/shell/globals.h"
+#include "engine/config/settings.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
@@ -48,7 +48,7 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent)
 
     // Before the screen row is read the width is 0; the lines then keep their designed width
     // instead of vanishing.
-    const int screenWidth = G().s_WIDTH;
+    const int screenWidth = settings().s_WIDTH;
     for (const CreditLine& line : kLines) {
         auto* label = new QLabel(QString::fromLatin1(line.text), this);
         label->setObjectName(QString::fromLatin1(line.name));

@@ -1,7 +1,7 @@
 #include "ui/shell/administration_window.h"
 
 #include "engine/shell/administration.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/shell/users.h"
 #include "ui/kit/capitals.h"
 #include "ui/kit/focus_paint.h"
@@ -196,9 +196,7 @@ AdministrationWindow::AdministrationWindow(QWidget* parent)
     connect(deleteVouchers, &QPushButton::clicked, this, &AdministrationWindow::deleteVouchers);
 
     // Load: the month list.
-    G().DB_CONNECTED = true;
     m_month->addItems(shell::monthNames());
-    G().DB_CONNECTED = false;
 
     signedOutLayout();
     setGeometry(pxRect(1, 1, 9000, 6500));
@@ -225,7 +223,6 @@ bool AdministrationWindow::event(QEvent* e)
             break;
         }
         case QEvent::Close:
-            G().DB_CONNECTED = false;
             break;
         default:
             break;
@@ -235,7 +232,6 @@ bool AdministrationWindow::event(QEvent* e)
 
 void AdministrationWindow::signedOutLayout()
 {
-    G().DB_CONNECTED = false;
     showEditing(false);
     m_change->setChecked(true);
     optionCaptions();
@@ -321,17 +317,14 @@ bool AdministrationWindow::matchingCheck()
 void AdministrationWindow::signIn()
 {
     const QScopedValueRollback checking(m_checking, true);
-    G().DB_CONNECTED = true;
     const shell::AdminSignInResult result = shell::adminSignIn(m_name->text(), m_password->text());
     if (result.outcome == shell::AdminSignIn::SignedIn) {
         if (const std::optional<QString> footer = shell::reportFooter())
             m_footer->setText(*footer);
-        G().DB_CONNECTED = false;
         showEditing(true);
         m_newName->setFocus();
         return;
     }
-    G().DB_CONNECTED = false;
     // A failed sign-in ends an earlier one: the boxes it opened are not for this user.
     showEditing(false);
     tell(shell::adminSignInMessage(result));
@@ -340,7 +333,6 @@ void AdministrationWindow::signIn()
 void AdministrationWindow::save()
 {
     const QScopedValueRollback checking(m_checking, true);
-    G().DB_CONNECTED = true;
     // Without a sign-in the new-entry boxes are hidden and count as empty, whatever they hold.
     auto entry = [this](QLineEdit* b) { return m_signedIn ? b->text() : QString(); };
     struct Check {
@@ -363,7 +355,6 @@ void AdministrationWindow::save()
     };
     for (const Check& c : checks) {
         if (c.text.isEmpty()) {
-            G().DB_CONNECTED = false;
             tell(c.message, {}, c.icon);
             c.box->setFocus();
             return;
@@ -371,7 +362,6 @@ void AdministrationWindow::save()
     }
     // Two entries that differ would store a password the user may not know.
     if (!passwordsMatch()) {
-        G().DB_CONNECTED = false;
         tell(kNotMatching);
         m_newPassword->setFocus();
         return;
@@ -384,7 +374,6 @@ void AdministrationWindow::save()
         const shell::AdminSignInResult signer =
             shell::adminSignIn(m_name->text(), m_password->text());
         if (signer.outcome != shell::AdminSignIn::SignedIn) {
-            G().DB_CONNECTED = false;
             tell(shell::adminSignInMessage(signer));
             return;
         }
@@ -393,7 +382,6 @@ void AdministrationWindow::save()
         result = shell::changeUser(m_name->text(), m_password->text(), m_newName->text(),
                                    m_confirmed->text());
     }
-    G().DB_CONNECTED = false;
     if (!result.ok()) {
         tell(result.failure.isEmpty() ? result.error : QStringLiteral("ERROR") + result.failure);
         return;
@@ -408,7 +396,6 @@ void AdministrationWindow::save()
 
 void AdministrationWindow::runHidden(const QString& error, const QString& success)
 {
-    G().DB_CONNECTED = false;
     if (!error.isEmpty())
         tell(error);
     else if (!success.isEmpty())
@@ -419,8 +406,7 @@ void AdministrationWindow::cleanData()
 {
     if (!m_signedIn)
         return;
-    G().DB_CONNECTED = true;
-    const QString error = shell::cleanData(G().YEAR_CODE);
+    const QString error = shell::cleanData(session().YEAR_CODE);
     runHidden(error, QStringLiteral("DATABASE IS READY"));
 }
 
@@ -428,7 +414,6 @@ void AdministrationWindow::deletePay()
 {
     if (!m_signedIn || !shell::payMonthChosen(m_year->text(), m_month->currentText()))
         return;
-    G().DB_CONNECTED = true;
     runHidden(shell::deletePay(m_year->text(), m_month->currentText()));
 }
 
@@ -436,7 +421,6 @@ void AdministrationWindow::deleteSchemes()
 {
     if (!m_signedIn)
         return;
-    G().DB_CONNECTED = true;
     runHidden(shell::deleteSchemes());
 }
 
@@ -444,7 +428,6 @@ void AdministrationWindow::deleteGroups()
 {
     if (!m_signedIn)
         return;
-    G().DB_CONNECTED = true;
     runHidden(shell::deleteGroups());
 }
 
@@ -452,8 +435,7 @@ void AdministrationWindow::deleteVouchers()
 {
     if (!m_signedIn)
         return;
-    G().DB_CONNECTED = true;
-    runHidden(shell::deleteVouchers(G().YEAR_CODE));
+    runHidden(shell::deleteVouchers(session().YEAR_CODE));
 }
 
 }  // namespace lekha::ui

@@ -3,8 +3,8 @@
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/shell/backup.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "engine/shell/startup.h"
 #include "ui/kit/context_events.h"
 #include "ui/kit/focus_paint.h"
@@ -86,7 +86,7 @@ BackupWindow::BackupWindow(QWidget* parent)
         m_path->setText(stored);
     // Anybody may take a backup (the exit offers it); only an administrator may choose where
     // it goes by typing or keep that choice.
-    const bool admin = shell::isAdmin(G().USER_TYPE);
+    const bool admin = shell::isAdmin(session().USER_TYPE);
     m_path->setEnabled(admin);
     m_picker->drives()->setEnabled(admin);
     m_save->setEnabled(admin);

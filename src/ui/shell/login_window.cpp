@@ -1,7 +1,7 @@
 #include "ui/shell/login_window.h"
 
-#include "engine/shell/globals.h"
 #include "engine/shell/passwords.h"
+#include "engine/shell/session.h"
 #include "engine/shell/users.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
@@ -27,6 +27,9 @@ namespace lekha::ui {
 
 namespace {
 
+// The credit under the login box.
+constexpr const char* kMarketedBy = "Lekha Software";
+
 const QString kUserNotFound = QStringLiteral("User Not Found");
 const QString kIncorrectPassword = QStringLiteral("Incorrect Password");
 
@@ -46,7 +49,7 @@ LoginWindow::LoginWindow(QWidget* parent)
       m_pass(new QLineEdit(this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this)),
       m_cancel(new QPushButton(QStringLiteral("CANCEL"), this)),
-      m_marketedBy(label(G().MARKETED_BY_NAME, this, QStringLiteral("MK_MD")))
+      m_marketedBy(label(QString::fromLatin1(kMarketedBy), this, QStringLiteral("MK_MD")))
 {
     setObjectName(QStringLiteral("frmlogin"));
     setWindowTitle(QStringLiteral("Login"));
@@ -119,7 +122,7 @@ LoginWindow::LoginWindow(QWidget* parent)
     m_user->setFocus();
     onActivation(this, [this] {
         resize(pxSize(8000, 4600));
-        m_marketedBy->setText(G().MARKETED_BY_NAME);
+        m_marketedBy->setText(QString::fromLatin1(kMarketedBy));
     });
 }
 
@@ -197,27 +200,21 @@ bool LoginWindow::eventFilter(QObject* watched, QEvent* e)
 bool LoginWindow::userLookup()
 {
     const QScopedValueRollback checking(m_checking, true);
-    shell::Globals& g = G();
-    // The window's connection is the program's one; the flag is kept for the other windows.
-    g.DB_CONNECTED = true;
     const QString typed = m_user->text().trimmed();
     const std::optional<shell::UserRow> row = shell::findUser(typed);
-    g.DB_CONNECTED = false;
 
     if (!row) {
-        g.USER_PASSWORD.clear();
-        g.USER_NAME.clear();
-        g.USER_TYPE = QStringLiteral("'");  // matches no user type
+        m_storedHash.clear();
+        shell::logOut();
         tell(kUserNotFound);
         m_user->clear();
         m_user->setFocus();
         return false;
     }
-    g.USER_NAME = row->USER_NAME;
-    g.USER_PASSWORD = row->PASS;
-    g.USER_TYPE = row->P_TYPE;
+    m_storedHash = row->PASS;
+    shell::logIn(row->USER_NAME, row->P_TYPE, false);
     // The data file found the name ignoring case; the login wants it exactly.
-    if (m_user->text().isEmpty() || typed != g.USER_NAME) {
+    if (m_user->text().isEmpty() || typed != session().USER_NAME) {
         tell(kUserNotFound);
         m_user->setFocus();
         return false;
@@ -229,7 +226,7 @@ bool LoginWindow::userLookup()
 
 bool LoginWindow::passwordMatches() const
 {
-    return !m_pass->text().isEmpty() && shell::verifyPassword(m_pass->text(), G().USER_PASSWORD);
+    return !m_pass->text().isEmpty() && shell::verifyPassword(m_pass->text(), m_storedHash);
 }
 
 bool LoginWindow::passwordCheck()
@@ -260,7 +257,7 @@ void LoginWindow::ok()
         return;
     const QScopedValueRollback checking(m_checking, true);
     const QString typed = m_user->text().trimmed();
-    if (typed.isEmpty() || G().USER_NAME.isEmpty() || typed != G().USER_NAME) {
+    if (typed.isEmpty() || session().USER_NAME.isEmpty() || typed != session().USER_NAME) {
         tell(kUserNotFound);
         m_user->setFocus();
         return;
@@ -271,8 +268,7 @@ void LoginWindow::ok()
         return;
     }
     m_done = true;
-    G().DB_CONNECTED = false;
-    G().JUST_LOGGED_IN = true;
+    shell::logIn(session().USER_NAME, session().USER_TYPE, true);
     m_pass->clear();
     emit loggedIn();
     close();
@@ -281,7 +277,6 @@ void LoginWindow::ok()
 void LoginWindow::cancel()
 {
     m_done = true;
-    G().DB_CONNECTED = false;
     close();
 }
 

@@ -40,6 +40,7 @@ private:
     QPushButton* m_ok;
     QPushButton* m_cancel;
     QLabel* m_marketedBy;
+    QString m_storedHash;  // the found user's password hash, for the password step
 
     // A check runs (and may show a message, which takes the focus): focus changes meanwhile
     // start no other check.

@@ -1,7 +1,8 @@
 #include "ui/shell/main_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/shell/startup.h"
 #include "print/engine/stored_printer_choice.h"
 #include "ui/dialogs/desktop_window.h"
@@ -96,8 +97,8 @@ void MainWindow::applySettingsToMenus()
 
 void MainWindow::sizeFromScreenRow()
 {
-    if (G().s_WIDTH > 0 && G().s_height > 0)
-        resize(pxSize(G().s_WIDTH, G().s_height));
+    if (settings().s_WIDTH > 0 && settings().s_height > 0)
+        resize(pxSize(settings().s_WIDTH, settings().s_height));
     else
         resize(kDefaultSize);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/dialogs/report_caller.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace lekha::ui {
@@ -17,6 +19,7 @@ enum class OpenedBy { Window, Menu, Desktop };
 struct Opening {
     std::optional<dialogs::ReportCaller> report;  // for the report dialogs and the lists
     std::optional<SearchScope> search;            // for the modify search
+    QString name;  // for the account and product masters: the one to show (none: a new one)
     OpenedBy by = OpenedBy::Window;
 };
 

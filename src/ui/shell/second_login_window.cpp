@@ -1,6 +1,5 @@
 #include "ui/shell/second_login_window.h"
 
-#include "engine/shell/globals.h"
 #include "engine/shell/passwords.h"
 #include "engine/shell/users.h"
 #include "ui/kit/capitals.h"
@@ -19,22 +18,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace lekha::ui {
 
 namespace {
-
-using shell::Globals;
-
-// The flag globals, in column order md1 to md28.
-constexpr std::array<qint16 Globals::*, 28> kFlags = {
-    &Globals::md1,  &Globals::md2,  &Globals::md3,  &Globals::md4,  &Globals::md5,  &Globals::md6,
-    &Globals::md7,  &Globals::md8,  &Globals::md9,  &Globals::md10, &Globals::md11, &Globals::md12,
-    &Globals::md13, &Globals::md14, &Globals::md15, &Globals::md16, &Globals::md17, &Globals::md18,
-    &Globals::md19, &Globals::md20, &Globals::md21, &Globals::md22, &Globals::md23, &Globals::md24,
-    &Globals::md25, &Globals::md26, &Globals::md27, &Globals::md28,
-};
 
 QLabel* label(const QString& text, const char* name, QWidget* parent)
 {
@@ -144,27 +130,18 @@ bool SecondLoginWindow::eventFilter(QObject* watched, QEvent* e)
 
 void SecondLoginWindow::ok()
 {
-    Globals& g = G();
-    g.DB_CONNECTED = true;
     const std::optional<shell::FlaggedUserRow> row = shell::findUserAsTyped(m_name->text());
     if (!row) {
-        g.DB_CONNECTED = false;
         tell(QStringLiteral("USER NAME NOT FOUND"));
         return;
     }
     // The user and his rights change only once his password has passed: a name alone must not
     // lend anybody its type.
     if (!shell::verifyTypedPassword(m_password->text(), row->user.PASS)) {
-        g.DB_CONNECTED = false;
         tell(QStringLiteral("PASSWORD IS NOT CORRECT"));
         return;
     }
-    g.USER_PASSWORD = row->user.PASS;
-    g.USER_NAME = row->user.USER_NAME;
-    g.USER_TYPE = row->user.P_TYPE;
-    for (size_t i = 0; i < kFlags.size(); ++i)
-        g.*kFlags[i] = row->md[i];
-    g.DB_CONNECTED = false;
+    shell::logIn(row->user.USER_NAME, row->user.P_TYPE, false);
     m_password->clear();
     emit loggedIn();
     close();

@@ -4,7 +4,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_run.h"
 #include "ui/kit/desktop_files.h"
@@ -156,7 +156,7 @@ void openCreditorList()
                            {12600, 840, 2000, 495},
                            [](ReportWindow& w) {
                                exportGrid(*w.grid(),
-                                          listExport(QStringLiteral("QV21"), G().COMP_N,
+                                          listExport(QStringLiteral("QV21"), session().COMP_N,
                                                      QStringLiteral("LIST OF SUNDRY CREDITORS ")));
                            }}};
     ReportWindow::open(std::move(reportSpec));

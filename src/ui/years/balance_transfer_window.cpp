@@ -1,7 +1,7 @@
 #include "ui/years/balance_transfer_window.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/balance_transfer.h"
 #include "engine/years/working_year.h"
 #include "ui/kit/focus_paint.h"
@@ -66,7 +66,7 @@ BalanceTransferWindow::BalanceTransferWindow(QWidget* parent)
 
 qint16 BalanceTransferWindow::targetYear()
 {
-    return G().TARGET_YEAR_CODE;
+    return session().TARGET_YEAR_CODE;
 }
 
 void BalanceTransferWindow::place()
@@ -86,9 +86,9 @@ bool BalanceTransferWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_yearBox)
         return false;
     FocusPaint::paint(m_yearBox, Qt::white);
-    if (m_yearBox->text().isEmpty() && !G().PICK_LIST_OPEN) {
+    if (m_yearBox->text().isEmpty() && !m_listShown) {
         m_list->showFirst();
-        G().PICK_LIST_OPEN = true;
+        m_listShown = true;
     } else {
         m_transfer->setFocus();
     }
@@ -101,7 +101,7 @@ void BalanceTransferWindow::chooseHighlightedYear()
     const auto code = years::yearCodeOfLabel(db, m_list->highlighted());
     if (!code)
         return;
-    G().TARGET_YEAR_CODE = *code;
+    shell::setTransferTarget(*code);
     m_yearBox->setText(m_list->highlighted());
     m_list->hide();
     m_yearBox->setFocus();

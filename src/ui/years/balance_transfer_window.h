@@ -33,6 +33,7 @@ private:
     void chooseHighlightedYear();
     void transfer();
 
+    bool m_listShown = false;  // Enter in the empty box has shown the list once
     QLabel* m_caption;
     QLineEdit* m_yearBox;
     YearListBox* m_list;

@@ -1,7 +1,7 @@
 #include "ui/years/create_year_window.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/shell/startup.h"
 #include "engine/years/typed_date.h"
 #include "engine/years/year_creation.h"
@@ -81,7 +81,7 @@ CreateYearWindow::CreateYearWindow(QWidget* parent)
     // Dropping the unprefixed tables would take the starting chart of accounts and the tables
     // the older windows still use; the button stays without an action.
     m_command4->setEnabled(false);
-    new TypedDateOverlay(m_typedDate, G().TYPED_DATE, G().TYPED_DATE2, m_start);
+    new TypedDateOverlay(m_typedDate, m_typedText, m_typedLastDate, m_start);
 
     m_ok->setAutoDefault(true);
     setTabOrder(m_start, m_end);
@@ -95,7 +95,7 @@ CreateYearWindow::CreateYearWindow(QWidget* parent)
 
     // The newest year is the one the next year follows; the working year stays as it is.
     QSqlDatabase db = db::connection();
-    m_sourceCode = shell::highestYearCode(db).value_or(G().YEAR_CODE);
+    m_sourceCode = shell::highestYearCode(db).value_or(session().YEAR_CODE);
     place();
     onActivation(this, [this] { place(); });
     m_start->setFocus();
@@ -139,7 +139,7 @@ void CreateYearWindow::createYear()
     QSqlDatabase db = db::connection();
     const years::CreateYearResult result = years::createYear(
         db, m_sourceCode, {m_start->dateText(), m_end->dateText(), m_shortName->text()},
-        years::companyForNewYear(db, G()));
+        years::companyForNewYear(db, session()));
     tell(result.message);
 }
 
@@ -153,8 +153,6 @@ void CreateYearWindow::deleteNextYearTables()
 
 void CreateYearWindow::makeMasterCopy()
 {
-    G().FROM_DATE_TEXT = m_start->dateText();
-    G().TO_DATE_TEXT = m_end->dateText();
     QSqlDatabase db = db::connection();
     for (const QString& message : years::makeMasterCopy(db).messages)
         tell(message);

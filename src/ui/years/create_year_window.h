@@ -33,6 +33,8 @@ private:
     void makeMasterCopy();
 
     qint16 m_sourceCode = 0;
+    QString m_typedText;      // the hidden date overlay's typed characters
+    QString m_typedLastDate;  // and the date it took last
     QLabel* m_startLabel;
     DateBox* m_start;
     QLabel* m_endLabel;

@@ -1,7 +1,7 @@
 #include "ui/years/select_year_window.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/working_year.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/focus_paint.h"
@@ -47,9 +47,9 @@ void showYearOnDesktop(const QString& yearLabel, bool setYear)
     if (!desktop)
         return;
     if (auto* l = desktop->findChild<QLabel*>(QStringLiteral("Label1")))
-        l->setText(G().COMP_N);
+        l->setText(session().COMP_N);
     if (auto* l = desktop->findChild<QLabel*>(QStringLiteral("LABEL3")))
-        l->setText(G().CADD2);
+        l->setText(session().CADD2);
     if (!setYear)
         return;
     if (auto* l = desktop->findChild<QLabel*>(QStringLiteral("LBLFY")))
@@ -118,11 +118,11 @@ bool SelectYearWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (isEnterKey(key)) {
         FocusPaint::paint(m_yearBox, Qt::white);
-        if (!m_yearBox->text().isEmpty() || G().PICK_LIST_OPEN) {
+        if (!m_yearBox->text().isEmpty() || m_listShown) {
             finish();
         } else {
             m_list->showFirst();
-            G().PICK_LIST_OPEN = true;
+            m_listShown = true;
         }
         return true;
     }
@@ -140,7 +140,7 @@ void SelectYearWindow::loadHighlightedYear()
     QSqlDatabase db = db::connection();
     if (label.isEmpty() || !years::selectWorkingYear(db, label))
         return;
-    m_picked = G().REMARKS;
+    m_picked = session().REMARKS;
     m_list->hide();
     showYearOnDesktop(QString(), false);
     m_yearBox->setFocus();

@@ -26,7 +26,8 @@ private:
     void loadHighlightedYear();
     void finish();
 
-    QString m_picked;  // the label of the year loaded last in this window
+    QString m_picked;          // the label of the year loaded last in this window
+    bool m_listShown = false;  // Enter in the empty box has shown the list once
     QLabel* m_caption;
     QLineEdit* m_yearBox;
     YearListBox* m_list;

@@ -1,6 +1,5 @@
 #include "engine/masters/search_tags.h"
 
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +32,15 @@ TEST(SearchTags, APickFindsItsOwnRowLetterCaseCounting)
     TestDataFile file;
     file.exec("INSERT INTO \"4SAMPS\" VALUES (1, 'box'), (2, 'BOX'), (3, 'PCS'), (4, 'PCS')");
     const SearchTag& units = *searchTag("FRMUNM");
-    ASSERT_TRUE(pickRow(units, "BOX", G()));
-    EXPECT_EQ(G().PICKED_CODE, "2");
-    ASSERT_TRUE(pickRow(units, "box", G()));
-    EXPECT_EQ(G().PICKED_CODE, "1");
-    ASSERT_TRUE(pickRow(units, "PCS", G()));
-    EXPECT_EQ(G().PICKED_CODE, "3") << "two equal names give the first row";
-
-    G().PICKED_CODE = "kept";
-    EXPECT_FALSE(pickRow(units, "Bag", G())) << "a row deleted since the list was built";
-    EXPECT_FALSE(pickRow(units, "PCS ", G()));
-    EXPECT_EQ(G().PICKED_CODE, "kept");
+    auto code = [&](const char* chosen) {
+        const std::optional<PickedRow> picked = pickRow(units, chosen);
+        return picked ? picked->PICKED_CODE : QStringLiteral("(no row)");
+    };
+    EXPECT_EQ(code("BOX"), "2");
+    EXPECT_EQ(code("box"), "1");
+    EXPECT_EQ(code("PCS"), "3") << "two equal names give the first row";
+    EXPECT_FALSE(pickRow(units, "Bag")) << "a row deleted since the list was built";
+    EXPECT_FALSE(pickRow(units, "PCS "));
 }
 
 TEST(SearchTags, EachTagHandsBackItsOwnFields)
@@ -53,22 +50,25 @@ TEST(SearchTags, EachTagHandsBackItsOwnFields)
     file.exec("INSERT INTO \"4SUBM\" VALUES (3, 'Freight', 'Additive', 'Absolute', 2.5)");
     file.exec("INSERT INTO WTM VALUES (5, 'Mysore', 29, 'Karnataka')");
 
-    ASSERT_TRUE(pickRow(*searchTag("FRMFNA"), "Dairy", G()));
-    EXPECT_EQ(G().PICKED_CODE, "Dairy") << "a group comes back with its name as the code";
-    EXPECT_EQ(G().PICKED_NAME, "7");
-    EXPECT_EQ(G().PICKED_FIELD6, "N");
-    EXPECT_EQ(G().PICKED_FIELD7, "Grocery");
+    const std::optional<PickedRow> group = pickRow(*searchTag("FRMFNA"), "Dairy");
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->PICKED_CODE, "Dairy") << "a group comes back with its name as the code";
+    EXPECT_EQ(group->PICKED_NAME, "7");
+    EXPECT_EQ(group->PICKED_FIELD6, "N");
+    EXPECT_EQ(group->PICKED_FIELD7, "Grocery");
 
-    ASSERT_TRUE(pickRow(*searchTag("FRMSUBA"), "Freight", G()));
-    EXPECT_EQ(G().PICKED_CODE, "3");
-    EXPECT_EQ(G().PICKED_FIELD3, "Additive");
-    EXPECT_EQ(G().PICKED_FIELD4, "Absolute");
-    EXPECT_DOUBLE_EQ(G().PICKED_AMOUNT, 2.5);
+    const std::optional<PickedRow> sundry = pickRow(*searchTag("FRMSUBA"), "Freight");
+    ASSERT_TRUE(sundry);
+    EXPECT_EQ(sundry->PICKED_CODE, "3");
+    EXPECT_EQ(sundry->PICKED_FIELD3, "Additive");
+    EXPECT_EQ(sundry->PICKED_FIELD4, "Absolute");
+    EXPECT_DOUBLE_EQ(sundry->PICKED_AMOUNT, 2.5);
 
-    ASSERT_TRUE(pickRow(*searchTag("FRMWTM"), "Mysore", G()));
-    EXPECT_EQ(G().PICKED_CODE, "5");
-    EXPECT_EQ(G().PICKED_FIELD4, "Karnataka");
-    EXPECT_DOUBLE_EQ(G().PICKED_AMOUNT, 29);
+    const std::optional<PickedRow> district = pickRow(*searchTag("FRMWTM"), "Mysore");
+    ASSERT_TRUE(district);
+    EXPECT_EQ(district->PICKED_CODE, "5");
+    EXPECT_EQ(district->PICKED_FIELD4, "Karnataka");
+    EXPECT_DOUBLE_EQ(district->PICKED_AMOUNT, 29);
 }
 
 TEST(SearchTags, AProductComesBackWhole)
@@ -77,20 +77,19 @@ TEST(SearchTags, AProductComesBackWhole)
     file.exec(
         "INSERT INTO \"4SCHEEM\" VALUES ('12', 'Soap', 'Toiletry', NULL, NULL, 40, 2, 'PCS', "
         "'Sunrise', 5, 'BOX', 12, 'BOX/PCS', 2.5, 800, '3401', 9, 9, 'Y', 25)");
-    G().PICKED_AMOUNT = 99;
-    G().PICKED_TAX = 99;
-    ASSERT_TRUE(pickRow(*searchTag("FRMSC"), "Soap", G()));
-    EXPECT_EQ(G().PICKED_CODE, "12");
-    EXPECT_EQ(G().PICKED_FIELD3, "Toiletry");
-    EXPECT_DOUBLE_EQ(G().PICKED_AMOUNT, 0) << "a price that holds no value comes back as 0";
-    EXPECT_DOUBLE_EQ(G().PICKED_TAX, 0);
-    EXPECT_DOUBLE_EQ(G().PICKED_OP_BAL, 40);
-    EXPECT_DOUBLE_EQ(G().PICKED_REORDER, 5);
-    EXPECT_DOUBLE_EQ(G().PICKED_CNV_FACTOR, 12);
-    EXPECT_EQ(G().PICKED_ALT_OP_BAL, 2) << "halves go to the even whole number";
-    EXPECT_EQ(G().PICKED_FIELD6, "BOX");
-    EXPECT_EQ(G().PICKED_FIELD7, "BOX/PCS");
-    EXPECT_DOUBLE_EQ(G().PICKED_OP_AMOUNT, 800);
-    EXPECT_EQ(G().DHSN, "3401");
-    EXPECT_DOUBLE_EQ(G().PICKED_MRP, 25);
+    const std::optional<PickedRow> product = pickRow(*searchTag("FRMSC"), "Soap");
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->PICKED_CODE, "12");
+    EXPECT_EQ(product->PICKED_FIELD3, "Toiletry");
+    EXPECT_DOUBLE_EQ(product->PICKED_AMOUNT, 0) << "a price that holds no value comes back as 0";
+    EXPECT_DOUBLE_EQ(product->PICKED_TAX, 0);
+    EXPECT_DOUBLE_EQ(product->PICKED_OP_BAL, 40);
+    EXPECT_DOUBLE_EQ(product->PICKED_REORDER, 5);
+    EXPECT_DOUBLE_EQ(product->PICKED_CNV_FACTOR, 12);
+    EXPECT_EQ(product->PICKED_ALT_OP_BAL, 2) << "halves go to the even whole number";
+    EXPECT_EQ(product->PICKED_FIELD6, "BOX");
+    EXPECT_EQ(product->PICKED_FIELD7, "BOX/PCS");
+    EXPECT_DOUBLE_EQ(product->PICKED_OP_AMOUNT, 800);
+    EXPECT_EQ(product->DHSN, "3401");
+    EXPECT_DOUBLE_EQ(product->PICKED_MRP, 25);
 }

@@ -2,7 +2,9 @@
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/config/configuration_window.h"
+#include "ui/entry/sale_window.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QAbstractItemView>
 #include <QTest>
 
@@ -131,12 +134,10 @@ TEST(FixedSaleParty, EnterConfirmsAStoredNameAndAnApostropheIsFound)
 TEST(FixedSaleParty, EnterInTheEmptyBoxOpensTheListAndTheNextEnterPicks)
 {
     PosFrame pos;
-    G().PICK_LIST_OPEN = false;
     pos.into("TXTNAME_S");
     pos.press(Qt::Key_Return);
     EXPECT_TRUE(pos.list("WLIST_S")->isVisible());
     EXPECT_EQ(pos.highlighted("WLIST_S"), "CASH");
-    EXPECT_TRUE(G().PICK_LIST_OPEN);
     EXPECT_EQ(pos.focusName(), "TXTNAME_S");
     pos.press(Qt::Key_Return);
     EXPECT_EQ(pos.box("TXTNAME_S")->text(), "CASH");
@@ -185,7 +186,6 @@ TEST(FixedSaleParty, F3OpensTheAccountMasterAndWritesNothingBack)
 TEST(FixedSaleType, EnterInTheEmptyBoxShowsTheListBelowItAndTheNextEnterPicks)
 {
     PosFrame pos;
-    G().CLASS_LIST_OPEN = false;
     pos.into("TXTCLP_S");
     pos.press(Qt::Key_Return);
     QAbstractItemView* list = pos.list("LIST2");
@@ -201,11 +201,9 @@ TEST(FixedSaleType, EnterInTheEmptyBoxShowsTheListBelowItAndTheNextEnterPicks)
 TEST(FixedSaleType, TheSearchStartsAtTheSecondTypeAndAMissFallsBackToTheSharedPrefix)
 {
     PosFrame pos;
-    G().SALE_TYPE_PREFIX = "CR";
     pos.into("TXTCLP_S");
     pos.type("r");
     EXPECT_EQ(pos.highlighted("LIST2"), "RETAIL");
-    EXPECT_EQ(G().SALE_TYPE_PREFIX, "r");
     EXPECT_EQ(pos.list("LIST2")->y(), pos.box("TXTCLP_S")->y() + px(550));
     pos.box("TXTCLP_S")->setFocus();
     pos.press(Qt::Key_Backspace);
@@ -225,7 +223,6 @@ TEST(FixedSaleType, ConfirmingTheTypedTypeAddsItToTheListOnceMore)
     EXPECT_EQ(entryCount(pos.list("LIST2")), 5);
     EXPECT_EQ(entryAt(pos.list("LIST2"), 4), "RETAIL");
     EXPECT_FALSE(pos.list("LIST2")->isVisible()) << "left hidden as it was";
-    EXPECT_FALSE(G().CLASS_LIST_OPEN);
     EXPECT_EQ(pos.focusName(), "TXT_SALE_BILL_SUND");
 }
 
@@ -268,4 +265,21 @@ TEST(FixedDefaults, UpdateStoresTheFourPickBoxesAsTheyStand)
     EXPECT_EQ(pos.file.scalar("SELECT d_SALE_N_FIX FROM RPTSS").toString(), "ca");
     EXPECT_EQ(pos.file.scalar("SELECT d_PUR_TY_N_FIX FROM RPTSS").toString(), "NO SUCH TYPE");
     EXPECT_EQ(pos.file.scalar("SELECT d_PUR_N_FIX FROM RPTSS").toString(), " ");
+}
+
+TEST(FixedSaleParty, APartyTypedAndLeftWithoutUpdateStartsTheNextSaleBill)
+{
+    PosFrame pos;
+    test::settings().d_SALE_FIX = 1;
+    pos.into("TXTNAME_S");
+    pos.type("sa");
+    pos.press(Qt::Key_Return);
+    ASSERT_EQ(pos.box("TXTNAME_S")->text(), "SALES");
+    pos.w.reset();  // closed without UPDATE
+
+    QPointer<SaleWindow> sale = SaleWindow::open();
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->findChild<QLineEdit*>("TXTNAME")->text(), "SALES");
+    sale->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

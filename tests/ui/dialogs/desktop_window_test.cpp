@@ -169,9 +169,8 @@ TEST(DesktopButtons, ProductMasterAlwaysOpensEmptyForTheProductTag)
     G().PRODUCT_CALLER = "FRMNKOTO";
     click(&desktop, "Command2");
     EXPECT_EQ(product.opened, 1);
-    EXPECT_EQ(G().PICKED_NAME, QString());
-    EXPECT_EQ(G().CALLER_FORM, "PRODUCT");
-    EXPECT_EQ(G().PRODUCT_CALLER, "PRODUCT");
+    EXPECT_TRUE(product.last.name.isEmpty()) << "no product is handed over";
+    EXPECT_EQ(product.last.by, OpenedBy::Desktop);
 }
 
 TEST(DesktopButtons, AButtonWaitsDisabledUntilItsWindowIsBuilt)

@@ -39,12 +39,19 @@ struct Masters : TestDataFile {
     }
 };
 
+// What the menu's MODIFY commands hand the window.
+Opening searching(SearchScope scope)
+{
+    Opening o;
+    o.search = scope;
+    return o;
+}
+
 struct Search {
     QPointer<ModifySearchWindow> w;
-    explicit Search(const char* scope)
+    explicit Search(SearchScope scope)
     {
-        G().LIST_CALLER = scope;
-        WindowOpeners::open("FRMAC_SEARC");
+        WindowOpeners::open("FRMAC_SEARC", searching(scope));
         w = Windows::find<ModifySearchWindow>();
         EXPECT_FALSE(w.isNull());
         if (w)
@@ -75,9 +82,8 @@ TEST(ModifySearch, PartOfAnAccountNameOpensTheAccountMasterWithThatAccount)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    QString loaded;
-    FakeWindow master("FRMACN", [&] { loaded = G().EDIT_ACCOUNT_NAME; });
-    Search s("ACCOUNT");
+    FakeWindow master("FRMACN");
+    Search s(SearchScope::Account);
     EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT ACCOUNT TO MODIFY");
     EXPECT_TRUE(s.list()->isVisible());
     EXPECT_EQ(focused(), s.box());
@@ -90,7 +96,7 @@ TEST(ModifySearch, PartOfAnAccountNameOpensTheAccountMasterWithThatAccount)
     EXPECT_EQ(s.highlighted(), "Sharma Traders");
     press(Qt::Key_Return);
     EXPECT_EQ(master.opened, 1);
-    EXPECT_EQ(loaded, "Sharma Traders");
+    EXPECT_EQ(master.last.name, "Sharma Traders");
     EXPECT_EQ(s.box()->text(), "Sharma Traders");
     EXPECT_FALSE(s.list()->isVisible());
     EXPECT_TRUE(s.w->isVisible()) << "the search stays open behind the master";
@@ -100,9 +106,8 @@ TEST(ModifySearch, PartOfAProductCodeOpensTheProductMasterUnderTheProductsName)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    QString loaded;
-    FakeWindow master("FRMSC", [&] { loaded = G().PICKED_NAME; });
-    Search s("PRODUCT");
+    FakeWindow master("FRMSC");
+    Search s(SearchScope::Product);
     EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT PRODUCT TO MODIFY");
     EXPECT_EQ(s.w->pick()->items(),
               QStringList({"SP-100", "Soap 100g", "TP-150", "Toothpaste 150g"}));
@@ -111,7 +116,7 @@ TEST(ModifySearch, PartOfAProductCodeOpensTheProductMasterUnderTheProductsName)
     type("5");
     EXPECT_EQ(s.highlighted(), "TP-150");
     press(Qt::Key_Return);
-    EXPECT_EQ(loaded, "Toothpaste 150g");
+    EXPECT_EQ(master.last.name, "Toothpaste 150g");
     EXPECT_EQ(s.box()->text(), "Toothpaste 150g") << "the name, not the code";
 }
 
@@ -120,12 +125,12 @@ TEST(ModifySearch, EnterInTheListOnACodeEntryOpensThatProduct)
     Masters file;
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMSC");
-    Search s("PRODUCT");
+    Search s(SearchScope::Product);
     s.list()->setFocus();
     s.w->pick()->highlight(0);
     press(Qt::Key_Return);
     EXPECT_EQ(master.opened, 1);
-    EXPECT_EQ(G().PICKED_NAME, "Soap 100g");
+    EXPECT_EQ(master.last.name, "Soap 100g");
 }
 
 TEST(ModifySearch, DownPicksTheSecondEntryEvenWithTheListHidden)
@@ -133,14 +138,14 @@ TEST(ModifySearch, DownPicksTheSecondEntryEvenWithTheListHidden)
     Masters file;
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMACN");
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     type("sh");
     s.w->pick()->hideList();
     press(Qt::Key_Down);
     EXPECT_EQ(s.highlighted(), "Cash");
     EXPECT_EQ(focused(), s.box());
     press(Qt::Key_Return);
-    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "Cash");
+    EXPECT_EQ(master.last.name, "Cash");
 }
 
 TEST(ModifySearch, TheFirstEnterInAnEmptyBoxOpensTheListAndTheSecondPicks)
@@ -148,7 +153,7 @@ TEST(ModifySearch, TheFirstEnterInAnEmptyBoxOpensTheListAndTheSecondPicks)
     Masters file;
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMACN");
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     press(Qt::Key_Backspace);
     EXPECT_EQ(s.box()->text(), "") << "Backspace in an empty box leaves it empty";
     s.w->pick()->hideList();
@@ -158,7 +163,7 @@ TEST(ModifySearch, TheFirstEnterInAnEmptyBoxOpensTheListAndTheSecondPicks)
     EXPECT_EQ(master.opened, 0);
     press(Qt::Key_Return);
     EXPECT_EQ(master.opened, 1);
-    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "Bank of Baroda");
+    EXPECT_EQ(master.last.name, "Bank of Baroda");
 }
 
 TEST(ModifySearch, ATypedFullAccountNameIsFoundWhenTheHighlightedOneIsGone)
@@ -166,7 +171,7 @@ TEST(ModifySearch, ATypedFullAccountNameIsFoundWhenTheHighlightedOneIsGone)
     Masters file;
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMACN");
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     type("Cash");
     EXPECT_EQ(s.highlighted(), "Cash");
     // Another counter renamed the account since the list was filled.
@@ -181,7 +186,7 @@ TEST(ModifySearch, ATypedFullAccountNameIsFoundWhenTheHighlightedOneIsGone)
     s.w->pick()->highlight(s.w->pick()->items().indexOf("Sharma Traders"));
     press(Qt::Key_Return);
     EXPECT_EQ(master.opened, 1) << "the typed name is looked up second";
-    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "cash");
+    EXPECT_EQ(master.last.name, "cash");
 }
 
 TEST(ModifySearch, AnEmptyTableRefusesEveryCharacterAndPicksNothing)
@@ -189,7 +194,7 @@ TEST(ModifySearch, AnEmptyTableRefusesEveryCharacterAndPicksNothing)
     Masters file(/*withRows=*/false);
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMACN");
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     EXPECT_TRUE(s.list()->isVisible()) << "the empty list is shown";
     type("abc");
     EXPECT_EQ(s.box()->text(), "");
@@ -202,7 +207,7 @@ TEST(ModifySearch, ComingBackEmptiesTheBoxAndShowsNamesAsStoredNow)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     type("sharma");
     file.exec(QStringLiteral("UPDATE %1 SET NAME = 'Sharma & Sons' WHERE NAME = 'Sharma Traders'")
                   .arg(db::yt("ACCOUNT")));
@@ -211,14 +216,18 @@ TEST(ModifySearch, ComingBackEmptiesTheBoxAndShowsNamesAsStoredNow)
     EXPECT_TRUE(s.w->pick()->items().contains("Sharma & Sons"));
     EXPECT_FALSE(s.w->pick()->items().contains("Sharma Traders"));
 
-    G().LIST_CALLER = "PRODUCT";  // the other MODIFY command while the search is open
+    // the other MODIFY command while the search is open
+    WindowOpeners::open("FRMAC_SEARC", searching(SearchScope::Product));
     s.comeBack();
     EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT PRODUCT TO MODIFY");
     EXPECT_EQ(s.w->pick()->items().size(), 4);
 
-    G().LIST_CALLER = "GROUP";
+    G().LIST_CALLER = "GROUP";  // another window's caller tag
     s.comeBack();
-    EXPECT_TRUE(s.w->pick()->items().isEmpty()) << "no pick for any other scope";
+    EXPECT_EQ(s.w->pick()->items().size(), 4) << "the search keeps the scope it was opened on";
+    WindowOpeners::open("FRMAC_SEARC", Opening{});
+    s.comeBack();
+    EXPECT_TRUE(s.w->pick()->items().isEmpty()) << "no pick without a scope";
 }
 
 TEST(ModifySearch, EscAnsweredNoKeepsEverythingAndYesCloses)
@@ -226,7 +235,7 @@ TEST(ModifySearch, EscAnsweredNoKeepsEverythingAndYesCloses)
     Masters file;
     ASSERT_TRUE(file.ok());
     ScriptedMessagesScope messages;
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     type("ban");
     messages->answer(false);
     press(Qt::Key_Escape);
@@ -247,7 +256,7 @@ TEST(ModifySearch, F3DoesNothingAndF9SearchesFromTheStart)
     Masters file;
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMACN");
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     press(Qt::Key_F3);
     EXPECT_EQ(master.opened, 0);
     press(Qt::Key_F9);
@@ -261,7 +270,7 @@ TEST(ModifySearch, ThePickedAccountIsLoadedByTheRealAccountMaster)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    Search s("ACCOUNT");
+    Search s(SearchScope::Account);
     type("barod");
     press(Qt::Key_Return);
     QWidget* master = nullptr;
@@ -285,9 +294,9 @@ TEST(ModifySearch, ARefusedCharacterTakesTheBlanksTypedBeforeItWithIt)
     };
     for (const auto& [typed, shown] : cases) {
         SCOPED_TRACE(typed);
-        Search s("ACCOUNT");
+        Search s(SearchScope::Account);
         type(QString::fromLatin1(typed));
         EXPECT_EQ(s.box()->text(), shown);
-        EXPECT_EQ(G().PICK_TEXT, shown);
+        EXPECT_EQ(s.w->pick()->text(), shown) << "the text the box remembers";
     }
 }

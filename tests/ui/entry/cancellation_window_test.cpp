@@ -321,7 +321,7 @@ TEST_F(CancellationEntry, TheNeverShownButtonsAskAndRefuseAsTheShownOnes)
 
 TEST_F(CancellationEntry, TheBoxesTakeTheFocusColourAndEnterLeadsOnFromTheChequeAndTheDate)
 {
-    G().VAT_PERCENT = 12.5;
+    file.exec("UPDATE RPT SET VATP = 12.5");
     openWindow();
     const QColor start(255, 224, 192), focus(255, 100, 100), white(Qt::white);
     for (const char* name : {"TXTBANK", "TXTBKDT", "TXTCHQDD", "TXTDISP", "TXTDUES"})
@@ -382,7 +382,7 @@ TEST_F(CancellationEntry, TheBoxesTakeTheFocusColourAndEnterLeadsOnFromTheCheque
 // cancel empties them.
 TEST_F(CancellationEntry, TheHiddenDiscountFineAndNetFollowTheRecalledBillAndItsBoxes)
 {
-    G().VAT_PERCENT = 12.5;
+    file.exec("UPDATE RPT SET VATP = 12.5");
     openWindow();
     const auto labels = [this] {
         QStringList texts;

@@ -177,6 +177,20 @@ TEST_F(OrderWindowTest, AnOrderTypedAndSavedIsStoredPrintedAndListed)
     EXPECT_EQ(cell(3, 4, "MF3"), "TOTAL ITEM = 2");
 }
 
+// The tax box holds the shop's VAT per cent from its settings as the window opens, whichever
+// window (if any) was opened before it.
+TEST_F(OrderWindowTest, TheTaxBoxReadsTheSettingsAtItsOwnLoad)
+{
+    file.exec("UPDATE RPT SET VATP = 5");
+    for (const entry::OrderKind* kind : {&entry::kOrderKind, &entry::kClaimKind}) {
+        SCOPED_TRACE(kind->windowName);
+        open(OrderWindow::Mode::Entry, *kind);
+        EXPECT_EQ(box("TXTTXP")->text(), "5");
+        order->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(OrderWindowTest, NoLineIsNoOrderAndNothingIsAsked)
 {
     open();
@@ -438,7 +452,6 @@ TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
     for (const char* staff : {"ANIL", "ANITA", "BALU"})
         file.exec(QStringLiteral("INSERT INTO WTM (WT_NAME) VALUES (?)"),
                   {QString::fromLatin1(staff)});
-    G().PICK_LIST_OPEN = false;
     open(OrderWindow::Mode::Cancel);
     box("TXTNAME")->setFocus();
     key(Qt::Key_Up);
@@ -465,7 +478,6 @@ TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
     enter();
     EXPECT_EQ(focusName(), "wlist") << "the list is offered again";
     EXPECT_EQ(highlighted(list("wlist")), "ANIL");
-    EXPECT_TRUE(G().PICK_LIST_OPEN);
     EXPECT_EQ(box("TXTNAME")->text(), "b");
 }
 
@@ -654,7 +666,7 @@ protected:
     {
         G().FDATE1 = QDate(2024, 4, 1);
         G().FDATE2 = QDate(2099, 3, 31);
-        G().VAT_PERCENT = 5;
+        file.exec("UPDATE RPT SET VATP = 5");
         addProduct("Z9", "ZIRCONIA", 0);
     }
     void openClaims() { open(OrderWindow::Mode::Entry, entry::kClaimKind); }
@@ -840,18 +852,17 @@ TEST_F(ClaimWindowTest, TheHiddenCustomerNumberFollowsTheRecalledClaim)
     box("txtkot")->setFocus();
     retype("5");
     enter();
-    EXPECT_EQ(G().TABLE_NO, "7");
     EXPECT_EQ(table->text(), "7");
     table->setText(QStringLiteral("99"));
-    EXPECT_EQ(table->text(), "7") << "the box shows TABLE_NO whatever is written into it";
+    EXPECT_EQ(table->text(), "7")
+        << "the box shows the claim's customer number whatever is written into it";
     EXPECT_FALSE(table->isVisible()) << "never shown";
     grid()->setFocus();
     messages->answer(false);
     key(Qt::Key_F5);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT TBL_NO FROM %1").arg(db::yt("KOT_WR"))).toInt(), 7)
         << "saved again under its own customer number";
-    EXPECT_EQ(G().TABLE_NO, QString()) << "the save clears it for the next claim";
-    EXPECT_EQ(table->text(), QString());
+    EXPECT_EQ(table->text(), QString()) << "the save clears it for the next claim";
 }
 
 TEST_F(ClaimWindowTest, AClaimDatedOutsideTheYearStaysInTheWindowUnsaved)

@@ -23,8 +23,7 @@ protected:
     // Opens the master as the menu's ADD does, or on an account as the list does.
     void open(const QString& account = {})
     {
-        G().EDIT_ACCOUNT_NAME = account;
-        master = AccountMasterWindow::open();
+        master = AccountMasterWindow::open(account);
         activate(master);
     }
     void addAccount(const QString& name, const QString& mobile = " ")
@@ -133,7 +132,6 @@ TEST_F(AccountMaster, ARenameReachesEveryTableThatNamedTheAccount)
         EXPECT_EQ(rowsNaming(file, place, "New Name"), 1) << place.toStdString();
         EXPECT_EQ(rowsNaming(file, place, "Old Name"), 0) << place.toStdString();
     }
-    EXPECT_TRUE(G().EDIT_ACCOUNT_NAME.isEmpty());
     EXPECT_EQ(master->loadedName(), "") << "a second save is a new account";
 }
 
@@ -225,7 +223,6 @@ TEST_F(AccountMaster, SavingTheShownAccountChangesItAloneWhateverTheListPointedA
     activate(listWindow);
     type("B");
     enter();
-    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "Bharat") << "the list points the global at Bharat";
     activate(master);
     EXPECT_EQ(box("TXTCNAME")->text(), "Anand") << "an open master does not reload";
     box("TXTMOBILE")->setFocus();
@@ -245,12 +242,9 @@ TEST_F(AccountMaster, EscAsksBeforeQuittingAndQuitClosesAtOnce)
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
     EXPECT_TRUE(master->isVisible());
-    G().LIST_OPEN = true;
     messages->answer(true);
     key(Qt::Key_Escape);
     EXPECT_FALSE(master->isVisible());
-    EXPECT_FALSE(G().LIST_OPEN);
-    EXPECT_TRUE(G().EDIT_ACCOUNT_NAME.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     open();
@@ -299,7 +293,6 @@ TEST_F(AccountMaster, TheDrCrBoxTakesOnlyACapitalDOrC)
     EXPECT_EQ(box("TXTDC")->text(), "D");
     type("Cx");
     EXPECT_EQ(box("TXTDC")->text(), "C");
-    EXPECT_EQ(G().VCH_ROW_DRCR_KEY, "C");
     key(Qt::Key_Backspace);
     EXPECT_EQ(box("TXTDC")->text(), "C");
     key(Qt::Key_Up);
@@ -388,7 +381,6 @@ TEST_F(AccountMaster, ANewAccountGoesBackToTheWindowThatAskedForIt)
     click("Command1");
     EXPECT_EQ(sale.calls, 1);
     EXPECT_EQ(sale.taken.NAME, "HDFC Bank");
-    EXPECT_EQ(G().PAY_MODE_TEXT, "HDFC Bank");
     EXPECT_FALSE(master->isVisible());
 }
 
@@ -416,7 +408,6 @@ TEST_F(AccountMaster, ADistrictMadeWithF3StandsAtTheEndOfTheDistrictList)
     type("Udupi Stores");
     box("TXTAD3")->setFocus();
     key(Qt::Key_F3);
-    EXPECT_EQ(G().LIST_CALLER, "FRMACN");
     auto* district = CodeMasterWindow::find(masters::CodeMaster::District);
     ASSERT_NE(district, nullptr);
     activate(district);

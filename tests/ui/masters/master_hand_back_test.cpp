@@ -58,9 +58,8 @@ struct ProductMasterStandIn : QWidget, ui::MasterHandBack {
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
-            G().LIST_CALLER = "SC";
-            G().UNIT_CALLER = watched == unit ? "UN" : "ALT_UN";
-            CodeMasterWindow::open(CodeMaster::Unit, this);
+            CodeMasterWindow::open(CodeMaster::Unit, this, ui::CodeMasterCaller::ProductMaster,
+                                   watched == unit ? UnitBox::Main : UnitBox::Alternate);
             return true;
         }
         return false;
@@ -71,7 +70,7 @@ struct ProductMasterStandIn : QWidget, ui::MasterHandBack {
         if (which == UnitBox::Main) {
             units->addItem(name);
             units->hide();
-            unit->setText(G().UNIT_TEXT);
+            unit->setText(name);
         }
         altUnitText = name;
         altUnits->addItem(name);
@@ -136,7 +135,6 @@ TEST(UnitMasterHandBack, AFindInBetweenStillHandsBack)
     CodeMasterWindow* master = CodeMasterWindow::find(CodeMaster::Unit);
     ASSERT_TRUE(activate(master));
     findAndPick(master, "KG");
-    EXPECT_EQ(G().CALLER_FORM, "FRMUNM");
     master->codeBox()->setFocus();
     key(Qt::Key_A, Qt::ControlModifier);
     type("2");
@@ -147,7 +145,7 @@ TEST(UnitMasterHandBack, AFindInBetweenStillHandsBack)
     EXPECT_FALSE(master->isVisible());
 }
 
-TEST(UnitMasterHandBack, TheMenuOpensTheMasterWithoutAHandBackAlthoughTheTagStays)
+TEST(UnitMasterHandBack, TheMenuOpensTheMasterWithoutAHandBack)
 {
     TestDataFile file;
     ui::ScriptedMessagesScope messages;
@@ -160,7 +158,6 @@ TEST(UnitMasterHandBack, TheMenuOpensTheMasterWithoutAHandBackAlthoughTheTagStay
     // The same window, brought forward by the menu: it no longer serves the product master.
     ASSERT_EQ(ui::runCommand("ACAD"), ui::CommandResult::Opened);
     EXPECT_EQ(CodeMasterWindow::find(CodeMaster::Unit), master);
-    EXPECT_EQ(G().LIST_CALLER, "SC");
     ASSERT_TRUE(activate(master));
     master->nameBox()->setFocus();
     type("LTR");
@@ -216,7 +213,6 @@ TEST(BillSundryHandBack, ANewSundryGoesBackToTheEntryWindowThatAsked)
         EXPECT_EQ(rowsOf(CodeMaster::BillSundry).size(), 1);
         if (c.flag) {
             EXPECT_EQ(sale.sundries, QStringList({"Packing"}));
-            EXPECT_EQ(G().NEW_SUNDRY_NAME, "Packing");
             EXPECT_TRUE(G().*c.flag);
             EXPECT_FALSE(master->isVisible());
         } else {
@@ -234,8 +230,8 @@ TEST(DistrictHandBack, ADistrictSavedForTheAccountMasterGoesIntoItsList)
     file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
     ui::ScriptedMessagesScope messages;
     CallerStandIn account;
-    G().LIST_CALLER = "FRMACN";
-    CodeMasterWindow* master = CodeMasterWindow::open(CodeMaster::District, &account);
+    CodeMasterWindow* master =
+        CodeMasterWindow::open(CodeMaster::District, &account, ui::CodeMasterCaller::AccountMaster);
     ASSERT_TRUE(activate(master));
     master->nameBox()->setFocus();
     type("Udupi");

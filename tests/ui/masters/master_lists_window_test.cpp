@@ -5,6 +5,7 @@
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/product_list_window.h"
+#include "ui/masters/product_master_window.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QLabel>
@@ -70,8 +71,6 @@ TEST_F(MasterLists, TheDifferenceOfTheOpeningBalancesStandsOnTheSmallerSide)
     EXPECT_EQ(grid()->text(4, 4), "");
     EXPECT_EQ(label("LBLDBTOT"), "1,000.00");
     EXPECT_EQ(label("LBLCBTOT"), "1,000.00");
-    EXPECT_DOUBLE_EQ(G().DEBIT_TOTAL, 1000);
-    EXPECT_DOUBLE_EQ(G().CREDIT_TOTAL, 400);
     EXPECT_EQ(grid()->row(), 1);
     EXPECT_EQ(grid()->cellColour(1, 1), QColor(125, 125, 255));
 }
@@ -153,7 +152,6 @@ TEST_F(MasterLists, AFirstLetterJumpsAndEnterOpensTheRowInTheAccountMaster)
     EXPECT_EQ(grid()->row(), 1999);
     type("R");
     enter();
-    EXPECT_EQ(G().EDIT_ACCOUNT_NAME, "ravi");
     auto* master = Windows::find<AccountMasterWindow>();
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->loadedName(), "ravi");
@@ -167,8 +165,7 @@ TEST_F(MasterLists, EnterOnTheEndRowOpensAnEmptyAccountMaster)
     enter();
     auto* master = Windows::find<AccountMasterWindow>();
     ASSERT_NE(master, nullptr);
-    EXPECT_EQ(master->loadedName(), "");
-    EXPECT_TRUE(G().EDIT_ACCOUNT_NAME.isEmpty()) << "no account of that name";
+    EXPECT_EQ(master->loadedName(), "") << "no account of that name";
 }
 
 TEST_F(MasterLists, EscClosesTheAccountList)
@@ -218,8 +215,8 @@ TEST_F(MasterLists, EnterOnAProductHandsItsNameAndCodeOverAndEscCloses)
     ProductListWindow* products = ProductListWindow::open();
     activate(products);
     enter();
-    EXPECT_EQ(G().PICKED_NAME, "Sugar");
-    EXPECT_EQ(G().PICKED_CODE, "");
+    ASSERT_NE(ProductMasterWindow::find(), nullptr);
+    EXPECT_EQ(ProductMasterWindow::find()->loadedName(), "Sugar");
     EXPECT_EQ(grid()->col(), 2);
     key(Qt::Key_Escape);
     EXPECT_FALSE(products->isVisible());

@@ -4,6 +4,7 @@
 #include "engine/shell/globals.h"
 #include "master_window_fixture.h"
 #include "support/products.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/masters/product_taker.h"
 #include "ui/masters/search_dialog.h"
 #include "ui/shell/menu_tree.h"
@@ -143,8 +144,6 @@ TEST_F(ProductMaster, AProductWithTwoUnitsAConversionAndGstIsMadeByKeys)
     EXPECT_EQ(label("LBLCGSTP"), "9 %");
     EXPECT_EQ(label("LBLSGSTP"), "9 %");
     EXPECT_EQ(label("LBLIGSTP"), "18 %");
-    EXPECT_DOUBLE_EQ(G().DCGSTP, 9);
-    EXPECT_DOUBLE_EQ(G().DIGSTP, 18);
     enter();  // no discount
     EXPECT_EQ(focusName(), "TXTUN");
 
@@ -203,7 +202,6 @@ TEST_F(ProductMaster, AProductWithTwoUnitsAConversionAndGstIsMadeByKeys)
     EXPECT_EQ(text("TXTHSN"), "3401");
     EXPECT_EQ(text("TXT_MRP"), "120");
     EXPECT_EQ(focusName(), "TXTCODE");
-    EXPECT_EQ(G().NEW_PRODUCT_NAME2, "Soap Cake");
 }
 
 TEST_F(ProductMaster, AProductLoadedByItsCodeIsRepricedAndRenamedThroughTheBooks)
@@ -316,12 +314,11 @@ TEST_F(ProductMaster, DeleteRemovesTheProductShownAndProposesTheNextCode)
 TEST_F(ProductMaster, OpenedOnAPickedProductItShowsThatProductWithTheFrameHidden)
 {
     seedTwoProducts();
-    G().PICKED_NAME = "soap cake";
-    master = ProductMasterWindow::open();
+    master = ProductMasterWindow::open("soap cake");
     activate(master);
     EXPECT_EQ(text("TXTCODE"), "1");
     EXPECT_EQ(text("TXTNAME"), "Soap Cake");
-    EXPECT_EQ(G().PICKED_NAME, "Soap Cake") << "the stored name";
+    EXPECT_EQ(master->loadedName(), "Soap Cake") << "the stored name";
     EXPECT_EQ(text("TXTAL_YN"), "Y");
     EXPECT_FALSE(frame2Shown());
     EXPECT_EQ(focusName(), "TXTCODE");
@@ -330,8 +327,7 @@ TEST_F(ProductMaster, OpenedOnAPickedProductItShowsThatProductWithTheFrameHidden
     EXPECT_EQ(entryCount(list("GLIST")), 2);
 
     // Opened again while open: it comes forward as it is.
-    G().PICKED_NAME = "Tea";
-    EXPECT_EQ(ProductMasterWindow::open(), master);
+    EXPECT_EQ(ProductMasterWindow::open("Tea"), master);
     EXPECT_EQ(text("TXTNAME"), "Soap Cake");
 }
 
@@ -344,7 +340,6 @@ TEST_F(ProductMaster, FindBringsBackTheStoredFigures)
     ASSERT_EQ(masters::saveProduct(oil).outcome, masters::Outcome::Done);
     openFromMenu();
     press("Command5");
-    EXPECT_EQ(G().CALLER_FORM, "FRMSC");
     ASSERT_NO_FATAL_FAILURE(clickInSearch("Oil Tin"));
     EXPECT_EQ(text("TXTCODE"), "5");
     EXPECT_EQ(text("TXTNAME"), "Oil Tin");
@@ -406,10 +401,23 @@ TEST_F(ProductMaster, ANewProductGoesBackToTheEntryWindowThatAskedForIt)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
     EXPECT_EQ(sale.taken, "Rusk");
     EXPECT_TRUE(sale.hidFrame);
-    EXPECT_EQ(G().NEW_PRODUCT_NAME, "Rusk");
     EXPECT_TRUE(G().ACTIVE_SALE);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ProductMasterWindow::find(), nullptr) << "the master closes after the hand-back";
+}
+
+TEST_F(ProductMaster, BroughtForwardByTheMenuTheMasterNoLongerHandsBack)
+{
+    SaleItemBox sale;
+    master = ProductMasterWindow::openFor(&sale, &sale, masters::ProductCallerId::Sale);
+    ASSERT_EQ(runCommand("PDA"), CommandResult::Opened);
+    EXPECT_EQ(ProductMasterWindow::find(), master);
+    activate(master);
+    retypeIn("TXTNAME", "Rusk");
+    fillPicks();
+    press("Command1");
+    EXPECT_TRUE(sale.taken.isEmpty());
+    EXPECT_TRUE(master->isVisible()) << "it stays for the next product";
 }
 
 TEST_F(ProductMaster, WithTheAskingWindowClosedTheMasterStaysForTheNextProduct)
@@ -423,7 +431,6 @@ TEST_F(ProductMaster, WithTheAskingWindowClosedTheMasterStaysForTheNextProduct)
     fillPicks();
     press("Command1");
     EXPECT_TRUE(master->isVisible());
-    EXPECT_EQ(G().NEW_PRODUCT_NAME2, "Rusk");
     EXPECT_EQ(text("TXTCODE"), "2");
 }
 
@@ -516,8 +523,7 @@ TEST_F(ProductMaster, ANewUnitFromTheUnitMasterComesBackIntoBothUnitBoxes)
     openFromMenu();
     box("TXTUN")->setFocus();
     key(Qt::Key_F3);
-    EXPECT_EQ(G().LIST_CALLER, "SC");
-    EXPECT_EQ(G().UNIT_CALLER, "UN");
+    EXPECT_NE(CodeMasterWindow::find(masters::CodeMaster::Unit), nullptr);
     master->unitSaved("DOZ", UnitBox::Main);
     EXPECT_EQ(text("TXTUN"), "DOZ");
     EXPECT_EQ(text("TXTAUN"), "DOZ");
@@ -561,8 +567,7 @@ TEST_F(ProductMaster, TypingNarrowsTheUnitListAndEnterTakesTheNameAsStored)
 
 TEST_F(ProductMaster, APickedNameNoProductHasOpensEmptyWithoutACode)
 {
-    G().PICKED_NAME = "Nothing Such";
-    master = ProductMasterWindow::open();
+    master = ProductMasterWindow::open("Nothing Such");
     activate(master);
     EXPECT_EQ(text("TXTCODE"), "");
     EXPECT_EQ(text("TXTNAME"), "");

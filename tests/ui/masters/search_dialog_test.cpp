@@ -39,7 +39,6 @@ TEST(SearchDialog, FindListsTheMastersNamesBesideIt)
     SearchDialog* dialog = SearchDialog::find();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(activate(dialog));
-    EXPECT_EQ(G().CALLER_FORM, "FRMCAT");
     EXPECT_EQ(dialog->windowTitle(), "SEARCH");
     EXPECT_EQ(dialog->pos(), w->pos() + QPoint(ui::px(4000), ui::px(900)));
     EXPECT_EQ(entries(dialog->list()).first(), "IGST Sale");
@@ -83,7 +82,7 @@ TEST(SearchDialog, EscLeavesTheMastersBoxesAndTheNextFindListsAfresh)
     w->close();
 }
 
-TEST(SearchDialog, AnEmptyTableOrAnotherWindowsTagGivesAnEmptyList)
+TEST(SearchDialog, AnEmptyTableGivesAnEmptyListAndOnlyAFindReTargetsTheDialog)
 {
     TestDataFile file;
     file.exec("INSERT INTO \"4SAMPS\" VALUES (1, 'BOX')");
@@ -101,11 +100,11 @@ TEST(SearchDialog, AnEmptyTableOrAnotherWindowsTagGivesAnEmptyList)
     ASSERT_TRUE(activate(dialog));
     EXPECT_EQ(entries(dialog->list()), QStringList({"BOX"})) << "FIND re-targets the dialog";
 
-    // Another window stores its own tag; returning to the dialog lists nothing.
+    // Another window stores its own tag; returning to the dialog lists the units again.
     G().CALLER_FORM = "SUNDRY";
     ASSERT_TRUE(activate(units));
     ASSERT_TRUE(activate(dialog));
-    EXPECT_EQ(dialog->list()->count(), 0);
+    EXPECT_EQ(entries(dialog->list()), QStringList({"BOX"}));
     dialog->hide();
     states->close();
     units->close();

@@ -153,8 +153,7 @@ TEST_F(ReminderWindows, TheAccountMastersSheduleFillsTheContactForEveryUser)
     file.exec(
         QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, mobile) VALUES "
                        "('Ravi Stores', 'Sundry Debtors', '9800000009')"));
-    G().EDIT_ACCOUNT_NAME = QStringLiteral("Ravi Stores");
-    auto* master = ui::AccountMasterWindow::open();
+    auto* master = ui::AccountMasterWindow::open(QStringLiteral("Ravi Stores"));
     for (const char* type : {"ADM", "", "sadm", "SADM"}) {
         activate(master);
         const QString mobile = QStringLiteral("98000000%1").arg(qstrlen(type), 2, 10, QChar(u'0'));

@@ -502,5 +502,4 @@ TEST_F(Admin, CleanDataRunsOnlyAfterASignInAndSaysSoWhenDone)
     EXPECT_EQ(shown(), QStringList{"DATABASE IS READY"});
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("PAYMENT"))).toInt(),
               0);
-    EXPECT_FALSE(G().DB_CONNECTED);
 }

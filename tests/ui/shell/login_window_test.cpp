@@ -133,9 +133,7 @@ TEST_F(Login, AUserTypedWithItsPasswordOpensTheProgramWithHisNameAndType)
     EXPECT_EQ(G().USER_NAME, QStringLiteral("O'Brien"));
     EXPECT_EQ(G().USER_TYPE, shell::kTypeSadm);
     EXPECT_TRUE(G().JUST_LOGGED_IN);
-    EXPECT_FALSE(G().DB_CONNECTED);
-    EXPECT_NE(G().USER_PASSWORD, QStringLiteral("books")) << "only the stored hash is kept";
-    EXPECT_TRUE(G().USER_PASSWORD.startsWith("$argon2id$"));
+    EXPECT_TRUE(pass()->text().isEmpty()) << "the typed password is not kept";
 }
 
 TEST_F(Login, ANameTypedInAnotherCaseIsNotFoundAndTheTextStays)
@@ -164,7 +162,6 @@ TEST_F(Login, AnUnknownNameEmptiesTheBoxAndLeavesNoUserBehind)
     EXPECT_EQ(focus(), user());
     EXPECT_EQ(G().USER_TYPE, QStringLiteral("'")) << "not the earlier user's type";
     EXPECT_TRUE(G().USER_NAME.isEmpty());
-    EXPECT_TRUE(G().USER_PASSWORD.isEmpty());
 }
 
 TEST_F(Login, AnUnknownNameFollowedByAnyPasswordIsAnIncorrectPassword)
@@ -429,8 +426,7 @@ TEST_F(Login, TheWindowHasItsSizeCaptionAndCredit)
     EXPECT_EQ(login->size(), pxSize(8000, 4600));
     EXPECT_EQ(ok()->text(), QStringLiteral("OK"));
     EXPECT_EQ(cancel()->text(), QStringLiteral("CANCEL"));
-    EXPECT_EQ(login->findChild<QLabel*>("MK_MD")->text(), G().MARKETED_BY_NAME);
-    EXPECT_FALSE(G().MARKETED_BY_NAME.isEmpty());
+    EXPECT_EQ(login->findChild<QLabel*>("MK_MD")->text(), QStringLiteral("Lekha Software"));
     EXPECT_TRUE(login->findChild<QWidget*>("Frame2"));
     EXPECT_TRUE(login->findChild<QWidget*>("Label10"));
     EXPECT_FALSE(login->findChild<QWidget*>("firstUsers")) << "users exist: no setup offered";

@@ -240,9 +240,9 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
         {"rptled", "FRMOLED", nullptr},
         {"F_PL", "PL", nullptr},
         {"F_ABL", "BSHEET", nullptr},
-        {"SDMAD", "SUNDRY", nullptr},
-        {"ME", nullptr, "ACCOUNT"},
-        {"PMFI", nullptr, "PRODUCT"},
+        {"SDMAD", nullptr, nullptr},
+        {"ME", nullptr, nullptr},
+        {"PMFI", nullptr, nullptr},
         {"WRAD", nullptr, nullptr},
     };
     // Windows built since stand in here, so that the commands open nothing real.
@@ -269,12 +269,6 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
     EXPECT_EQ(G().SELECTED_ACCOUNT, QString());
     EXPECT_EQ(G().PICK_TEXT, QString());
 
-    G().PICKED_NAME = "Soap";
-    runCommand("PDA");
-    EXPECT_EQ(G().PICKED_NAME, QString());
-    EXPECT_EQ(G().CALLER_FORM, "PRODUCT");
-    EXPECT_EQ(G().PRODUCT_CALLER, "PRODUCT");
-
     G().ACTIVE_PURCHASE = true;
     G().OPEN_BILL_NO = 9;
     runCommand("PUADD");
@@ -291,8 +285,8 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
 
 TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
 {
-    // The product list hands the product master its name, the student list the student master
-    // its student: what a command sets for the same window is set only when the command opens it.
+    // What another window hands a window it opens by name (the student list its student) stays:
+    // what a command sets for the same window is set only when the command opens it.
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     G().USER_TYPE = "SADM";
@@ -301,11 +295,9 @@ TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
         const char* command;
         QString shell::Globals::*handOver;
     } cases[] = {
-        {"FRMSC", "PDA", &shell::Globals::PICKED_NAME},
         {"FRMAC", "USTUD", &shell::Globals::SELECTED_ACCOUNT},
         {"FRMPUR2", "PUADD", &shell::Globals::CALLER_FORM},
         {"FRMLIST", "SL3", &shell::Globals::CALLER_FORM},
-        {"FRMAC_SEARC", "ME", &shell::Globals::LIST_CALLER},
     };
     for (const auto& c : cases) {
         FakeWindow window(c.window);

@@ -84,7 +84,7 @@ TEST(SelectYearWindow, EnterInTheEmptyBoxFirstShowsTheListThenCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("txtfr"));
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_TRUE(G().PICK_LIST_OPEN);
+    EXPECT_TRUE(window->findChild<YearListBox*>(QStringLiteral("FLIST"))->isVisible());
     EXPECT_TRUE(window->isVisible());
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();

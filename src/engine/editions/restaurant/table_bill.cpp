@@ -2,7 +2,6 @@
 
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/order_store.h"
-#include "engine/entry/unreached_routines.h"
 #include "engine/shell/format.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/money.h"
@@ -91,16 +90,16 @@ TableBillTexts tableBillTexts(const entry::OrderTotals& t)
 TableMerge mergeTableTickets(qint64 table, QSqlDatabase db)
 {
     TableMerge merge;
-    const std::vector<entry::TableOrderLine> open = entry::openTableLines(table, db, kKotKind);
-    for (const entry::TableOrderLine& l : open) {
+    const std::vector<OpenTicketLine> open = openTicketLines(table, db, kKotKind);
+    for (const OpenTicketLine& l : open) {
         if (std::find(merge.tickets.begin(), merge.tickets.end(), l.KOT_NO) == merge.tickets.end())
             merge.tickets.push_back(l.KOT_NO);
         merge.rows.push_back(
             {l.KOT_NO, l.SL, table, l.ICODE, l.ITEM, l.QTY, l.RATE, l.AMOUNT, l.TAX});
     }
-    const entry::TableBill bill = entry::billcal(open, QString());
+    const TicketBill bill = mergeTicketLines(open, QString());
     merge.waiter = bill.waiter;
-    for (const entry::TableBillRow& r : bill.rows) {
+    for (const MergedTicketRow& r : bill.rows) {
         if (int(merge.lines.size()) >= entry::Document::kMaxLines)
             break;
         entry::Line line;
@@ -127,7 +126,7 @@ void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge)
 std::optional<QString> takeBillItem(const QString& name, entry::Line& line, QSqlDatabase db)
 {
     entry::Line taken = line;
-    if (entry::ITEM_NAME_FETCH(name, taken, db))
+    if (productLineByName(name, taken, db))
         return QString::fromLatin1(kBarcodeNotFound);
     taken.QTY = 1;
     taken.AMOUNT = money::rupees(taken.PR_A_F_S);
@@ -209,11 +208,11 @@ void FILLFIELDS(entry::OrderLine& line, QString& nameBox)
     nameBox = G().PICKED_NAME;
 }
 
-bool GRID_ADD_ROW(std::vector<entry::TableBillRow>& records, int current, int& column, bool printed)
+bool GRID_ADD_ROW(std::vector<MergedTicketRow>& records, int current, int& column, bool printed)
 {
     if (printed || current < 0 || current >= int(records.size()))
         return false;
-    const entry::TableBillRow& at = records[size_t(current)];
+    const MergedTicketRow& at = records[size_t(current)];
     // Only the newest record may be followed, so the positions stay 1, 2, 3 without a gap.
     const bool newest = current + 1 == int(records.size());
     if (at.SL == 0 || !(at.AMOUNT > 0) || !newest) {
@@ -221,7 +220,7 @@ bool GRID_ADD_ROW(std::vector<entry::TableBillRow>& records, int current, int& c
             column = 0;
         return false;
     }
-    entry::TableBillRow added;
+    MergedTicketRow added;
     added.SL = qint64(records.size()) + 1;
     records.push_back(std::move(added));
     column = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/db/database.h"
+#include "engine/editions/restaurant/ticket_merge.h"
 #include "engine/entry/document.h"
 #include "engine/entry/order.h"
 #include "engine/entry/product_line.h"
-#include "engine/entry/unreached_routines.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -90,8 +90,7 @@ void FILLFIELDS(entry::OrderLine& line, QString& nameBox);
 // newest, numbered and has an amount above 0, a record follows it with its position as SL and
 // nothing else, and the grid goes to `column` 0. Otherwise a grid on column 6 goes to column 0.
 // True when a record was added.
-bool GRID_ADD_ROW(std::vector<entry::TableBillRow>& records, int current, int& column,
-                  bool printed);
+bool GRID_ADD_ROW(std::vector<MergedTicketRow>& records, int current, int& column, bool printed);
 
 // The restaurant tables with open tickets (BNR 1), in number order (TBLREF).
 std::vector<qint64> tablesWithTickets(QSqlDatabase db = db::connection());

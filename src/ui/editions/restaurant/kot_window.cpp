@@ -1,5 +1,6 @@
 #include "ui/editions/restaurant/kot_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
@@ -7,7 +8,7 @@
 #include "engine/entry/order_store.h"
 #include "engine/entry/product_line.h"
 #include "engine/entry/unreached_routines.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "print/engine/paginator.h"
 #include "print/fills/kitchen_ticket.h"
 #include "print/fills/sale_bill_print.h"
@@ -163,7 +164,6 @@ void KotWindow::load()
     m_items->setCurrentIndex(-1);
     m_lines->loadProducts();
     nextNumber();
-    G().LIST_OPEN = false;
     m_number->setFocus(Qt::OtherFocusReason);
 }
 
@@ -245,7 +245,7 @@ void KotWindow::save()
         m_date->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const entry::OrderSaveResult r = entry::OrderStore(kKotKind).save(o, G().USER_NAME);
+    const entry::OrderSaveResult r = entry::OrderStore(kKotKind).save(o, session().USER_NAME);
     if (!r.saved) {
         tell(r.message);
         return;
@@ -275,7 +275,6 @@ void KotWindow::printTicket(const entry::Order& ticket)
     const print::OrderSlip slip =
         print::fillKitchenTicket(ticket, m_date->text(), m_table->currentText(),
                                  print::CompanyLines::fromSession(session(), settings()));
-    G().LIST_OPEN = true;
     m_linesHeld = true;
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();
     const QString error = out.print(print::paginate(slip.layout, slip.records));
@@ -352,7 +351,7 @@ void KotWindow::itemPicked(const QString& name)
     QSqlDatabase db = db::connection();
     const auto product = entry::productForLine(db, name);
     if (!product) {
-        tell(QString::fromLatin1(entry::kItemNotFound));
+        tell(QString::fromLatin1(restaurant::kItemNotFound));
         return;
     }
     const int row = m_lines->keys().row();

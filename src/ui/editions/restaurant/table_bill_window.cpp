@@ -93,8 +93,8 @@ void TableBillWindow::build()
     label(this, "Label2", "Date", 4200, 0, 612, m_date);
     m_party = make<QLineEdit>(this, "TXTNAME", 1680, 600, 4935, 405);
     label(this, "Label4", "Party", 240, 720, 1335, m_party);
-    m_parties = new PickBox(m_party, QStringLiteral("wlist"), -1, &G().PICK_TEXT,
-                            TextRestore::OnFocusAndChange);
+    m_parties =
+        new PickBox(m_party, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
     // The table whose open tickets the bill takes (billcal).
     m_table = make<QLineEdit>(this, "TXTTBL", 5400, 5640, 975, 375);
     label(this, "Label3", "TABLE NO", 4320, 5640, 1215, m_table);
@@ -140,7 +140,6 @@ void TableBillWindow::build()
     });
     connect(m_parties, &PickBox::enterInList, this, [this] {
         m_parties->take(m_parties->highlightedText());
-        G().LIST_PICKED = true;
         m_parties->hideList();
         m_grid->focusFirstCell();
     });
@@ -148,21 +147,13 @@ void TableBillWindow::build()
 
 void TableBillWindow::load()
 {
-    auto& g = G();
     m_date->setText(restaurant::boxDateText(QDate::currentDate()));
     m_parties->setNames(entry::customerEntries());
     m_grid->loadProducts();
-    g.PICK_TEXT.clear();
-    g.PICK_PREFIX.clear();
     m_parties->setText(QString());
-    g.VAT_PERCENT = registers::defaultVatPercent();
-    m_vat->setText(money::plainText(g.VAT_PERCENT));
-    g.LIST_OPEN = false;
-    g.LIST_PICKED = false;
-    if (const auto handed = entry::takeOpenNumber())
-        recall(*handed);
-    else
-        nextNumber();
+    m_vatPercent = registers::defaultVatPercent();
+    m_vat->setText(money::plainText(m_vatPercent));
+    nextNumber();
     m_number->setFocus(Qt::OtherFocusReason);
 }
 
@@ -333,8 +324,9 @@ void TableBillWindow::remove()
         return;
     // Any user deletes a table bill: it posts nothing and its window asks nobody's type.
     // The window goes on showing the bill: its tickets stay billed under its number.
-    tell(
-        entry::DocumentStore(kTableBillKind).remove(number, G().USER_TYPE, shell::anyUser).message);
+    tell(entry::DocumentStore(kTableBillKind)
+             .remove(number, session().USER_TYPE, shell::anyUser)
+             .message);
 }
 
 void TableBillWindow::recall(qint64 number)
@@ -405,17 +397,15 @@ void TableBillWindow::billcal()
 
 void TableBillWindow::clearForNext()
 {
-    auto& g = G();
     m_bill = entry::Document();
     m_lines = entry::Order();
     m_number->setText(QStringLiteral("0"));
-    g.TABLE_NO.clear();
     m_table->clear();
     m_parties->setText(QString());
     for (QLabel* l : {m_total, m_discountAmount, m_vatAmount, m_net})
         l->clear();
     m_discount->clear();
-    m_vat->setText(money::plainText(g.VAT_PERCENT));
+    m_vat->setText(money::plainText(m_vatPercent));
     m_grid->setReadOnly(false);
     m_grid->reset();
 }

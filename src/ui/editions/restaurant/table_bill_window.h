@@ -65,6 +65,7 @@ private:
     QLineEdit* m_table;
     QLineEdit* m_discount;
     QLineEdit* m_vat;
+    double m_vatPercent = 0;  // the settings' VAT per cent, read at the load
     QLabel* m_total;
     QLabel* m_discountAmount;
     QLabel* m_vatAmount;

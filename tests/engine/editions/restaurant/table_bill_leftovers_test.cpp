@@ -1,9 +1,9 @@
 // The table-billing routines the receipt, journal and older sales-return designs carry with
 // nothing that calls them are the restaurant's own, on its kitchen tickets: billcal is
-// openTableLines with billcal, TABLE_NO_CHECK and TBLREF read the code master, ITEM_NAME_FETCH
-// the products, KOT_VALIDATE_WT and KOT_VALIDATE_WT2 are ticketRefusal, ITEM_CODE_FETCH is
-// takeProduct, OLD_SALE_SAVE_D the table bill's save, and FILLFIELDS and GRID_ADD_ROW work on the
-// table bill's lines.
+// openTicketLines with mergeTicketLines, TABLE_NO_CHECK and TBLREF read the code master,
+// ITEM_NAME_FETCH is productLineByName on the products, KOT_VALIDATE_WT and KOT_VALIDATE_WT2 are
+// ticketRefusal, ITEM_CODE_FETCH is takeProduct, OLD_SALE_SAVE_D the table bill's save, and
+// FILLFIELDS and GRID_ADD_ROW work on the table bill's lines.
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
@@ -62,8 +62,8 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
     ASSERT_TRUE(tickets.cancel(3).done) << "a cancelled ticket is no open line";
 
     QSqlDatabase db = file.db();
-    const entry::TableBill bill =
-        entry::billcal(entry::openTableLines(5, db, restaurant::kKotKind), QString());
+    const restaurant::TicketBill bill = restaurant::mergeTicketLines(
+        restaurant::openTicketLines(5, db, restaurant::kKotKind), QString());
     ASSERT_EQ(bill.rows.size(), 2u) << "the line of quantity 0 and the cancelled ticket are out";
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -77,8 +77,9 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
     EXPECT_EQ(bill.rows[1].AMOUNT, 36);
     EXPECT_EQ(bill.waiter, "Ramu");
 
-    EXPECT_TRUE(
-        entry::billcal(entry::openTableLines(6, db, restaurant::kKotKind), QString()).rows.empty())
+    EXPECT_TRUE(restaurant::mergeTicketLines(
+                    restaurant::openTicketLines(6, db, restaurant::kKotKind), QString())
+                    .rows.empty())
         << "a table without tickets bills nothing";
     EXPECT_EQ(entry::TABLE_NO_CHECK(5, db), "T5");
     EXPECT_EQ(entry::TABLE_NO_CHECK(9, db), QString());
@@ -103,7 +104,7 @@ TEST(TableBillLeftovers, FillFieldsTakesThePickedCodeAndNameAndNothingElse)
 TEST(TableBillLeftovers, GridAddRowAddsANumberedRecordOnlyAfterTheNewestCompletedOne)
 {
     const auto record = [](qint64 sl, double amount) {
-        entry::TableBillRow r;
+        restaurant::MergedTicketRow r;
         r.SL = sl;
         r.ITEM = QStringLiteral("TEA");
         r.QTY = amount > 0 ? 2 : 0;
@@ -114,7 +115,7 @@ TEST(TableBillLeftovers, GridAddRowAddsANumberedRecordOnlyAfterTheNewestComplete
     };
     struct Case {
         const char* name;
-        std::vector<entry::TableBillRow> records;
+        std::vector<restaurant::MergedTicketRow> records;
         int current;
         bool printed;
         int column;  // before
@@ -134,14 +135,14 @@ TEST(TableBillLeftovers, GridAddRowAddsANumberedRecordOnlyAfterTheNewestComplete
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<entry::TableBillRow> records = c.records;
+        std::vector<restaurant::MergedTicketRow> records = c.records;
         int column = c.column;
         EXPECT_EQ(restaurant::GRID_ADD_ROW(records, c.current, column, c.printed), c.added);
         EXPECT_EQ(column, c.columnAfter);
         ASSERT_EQ(records.size(), c.records.size() + (c.added ? 1 : 0));
         if (!c.added)
             continue;
-        const entry::TableBillRow& added = records.back();
+        const restaurant::MergedTicketRow& added = records.back();
         EXPECT_EQ(added.SL, qint64(records.size())) << "numbered by its position";
         EXPECT_TRUE(added.ITEM.isEmpty());
         EXPECT_EQ(added.QTY + added.RATE + added.AMOUNT + added.TAX, 0);

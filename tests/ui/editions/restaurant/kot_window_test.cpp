@@ -4,10 +4,10 @@
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
+#include "engine/editions/restaurant/ticket_merge.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
-#include "engine/entry/unreached_routines.h"
 #include "engine/shell/globals.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
@@ -470,7 +470,7 @@ TEST_F(KotWindowTest, AProductNameTypedIntoTheItemPickerPicksNothing)
     items->showPopup();
     items->view()->setCurrentIndex(items->model()->index(items->findText("VADA"), 0));
     key(Qt::Key_Return);
-    EXPECT_EQ(shown(), QStringList{entry::kItemNotFound}) << "picked from the list";
+    EXPECT_EQ(shown(), QStringList{restaurant::kItemNotFound}) << "picked from the list";
     for (const bool destroyed : {false, true}) {
         SCOPED_TRACE(destroyed ? "destroyed" : "left by Tab");
         items->setCurrentIndex(-1);  // no name picked, as after the load

@@ -1,0 +1,201 @@
+#include "engine/editions/restaurant/ticket_merge.h"
+#include "engine/db/database.h"
+#include "engine/entry/order_store.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+using namespace lekha::restaurant;
+
+// A merged row charges what its tickets charged: an item at another rate is a row of its own,
+// and the stored amounts are added (two samosas at 2.50, each ticket 3 in whole rupees, are 6).
+TEST(TableMerge, LinesOfOneItemAtOneRateMergeAndChargeWhatTheirTicketsCharged)
+{
+    const std::vector<OpenTicketLine> lines = {
+        {4, "T1", "Tea", 50, 2, 100, 5, "Raju", 11},
+        {2, "C1", "Coffee", 30, 1, 30, 0, "Somu", 12},
+        {5, "T2", "tea", 55, 1, 55, 12, "Anil", 13},
+        {6, "T3", "TEA", 50, 3, 150, 12, "Anil", 14},
+        {7, "S1", "Samosa", 2.5, 1, 3, 0, "Anil", 14},
+        {8, "S1", "samosa", 2.5, 1, 3, 0, "Anil", 15},
+    };
+    const TicketBill bill = mergeTicketLines(lines, QString());
+    ASSERT_EQ(bill.rows.size(), 4u);
+    EXPECT_EQ(bill.rows[0].ITEM, "Coffee") << "listed in the stored serial order";
+    EXPECT_EQ(bill.rows[0].SL, 1);
+    EXPECT_EQ(bill.rows[0].IR, " ");
+    const MergedTicketRow& tea = bill.rows[1];
+    EXPECT_EQ(tea.SL, 2);
+    EXPECT_EQ(tea.QTY, 5);
+    EXPECT_EQ(tea.RATE, 50);
+    EXPECT_EQ(tea.AMOUNT, 250);
+    EXPECT_EQ(tea.ICODE, "T1");
+    EXPECT_EQ(tea.TAX, 5);
+    EXPECT_EQ(tea.WT_NAME, "Raju");
+    EXPECT_EQ(tea.KOT_NO, 11);
+    EXPECT_EQ(tea.IR, "*");
+    const MergedTicketRow& dearer = bill.rows[2];
+    EXPECT_EQ(dearer.ITEM, "tea") << "another rate, a row of its own";
+    EXPECT_EQ(dearer.QTY, 1);
+    EXPECT_EQ(dearer.RATE, 55);
+    EXPECT_EQ(dearer.AMOUNT, 55);
+    EXPECT_EQ(dearer.TAX, 12);
+    EXPECT_EQ(bill.rows[3].ITEM, "Samosa");
+    EXPECT_EQ(bill.rows[3].QTY, 2);
+    EXPECT_EQ(bill.rows[3].AMOUNT, 6);
+    double tickets = 0;
+    for (const OpenTicketLine& l : lines)
+        tickets += l.AMOUNT;
+    EXPECT_EQ(bill.TOT, tickets);
+    EXPECT_EQ(bill.TOT, 341);
+    EXPECT_EQ(bill.vaton, 305);
+    EXPECT_DOUBLE_EQ(bill.vatam, 19.1);  // 5% of 250 and 12% of 55
+    EXPECT_EQ(bill.net, 360);
+    EXPECT_EQ(bill.txtnet, "360.00");
+    EXPECT_EQ(bill.waiter, "Somu");
+}
+
+TEST(TableMerge, EachTaxedRowAtItsOwnRateAndTheDiscountTyped)
+{
+    const TicketBill two = mergeTicketLines(
+        {{1, "", "Soup", 100, 1, 100, 5, "", 1}, {2, "", "Roti", 200, 1, 200, 12.5, "", 1}},
+        QString());
+    EXPECT_EQ(two.vatam, 30);
+    EXPECT_EQ(two.vatp, 12.5);
+    EXPECT_EQ(two.TXTTXP, "12.5");
+
+    const struct {
+        const char* typed;
+        double DISPAM;
+    } discounts[] = {{"10", 25}, {"", 0}, {"0", 0}, {"-5", 0}, {"abc", 0}};
+    for (const auto& c : discounts)
+        EXPECT_EQ(mergeTicketLines({{1, "", "Thali", 250, 1, 250, 0, "", 1}},
+                                   QString::fromLatin1(c.typed))
+                      .DISPAM,
+                  c.DISPAM)
+            << c.typed;
+    const TicketBill none = mergeTicketLines({}, QString());
+    EXPECT_TRUE(none.rows.empty());
+    EXPECT_EQ(none.TXTTOT, ".00");
+}
+
+TEST(TableMerge, OnlyTheTablesOpenLinesWithAQuantityAreRead)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const struct {
+        int table, blr;
+        double qty;
+        const char* item;
+    } rows[] = {{7, 0, 2, "Tea"},    {7, 1, 1, "Billed"},      {7, 0, 0, "Nothing"},
+                {7, 0, -1, "Minus"}, {8, 0, 1, "Other table"}, {7, 0, 1, "D'Souza's Special"}};
+    for (const auto& r : rows)
+        file.exec(QStringLiteral("INSERT INTO %1 (TBL_NO, BLR, QTY, ITEM, RATE, SL) "
+                                 "VALUES (?, ?, ?, ?, 10, 1)")
+                      .arg(db::yt("KOT")),
+                  {r.table, r.blr, r.qty, QString::fromLatin1(r.item)});
+    const std::vector<OpenTicketLine> open = openTicketLines(7, db::connection(), kOrderKind);
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[0].ITEM, "Tea");
+    EXPECT_EQ(open[1].ITEM, "D'Souza's Special");
+}
+
+TEST(ItemNameFetch, AProductByItsNameGivesItsCodeRateAndTax)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
+                             "('P1', 'Pen', 12.5, 18), ('B1', 'Baba''s Tea', NULL, NULL)")
+                  .arg(db::yt("SCHEEM")));
+    Line line;
+    line.QTY = 3;
+    EXPECT_EQ(productLineByName(QStringLiteral("Pen"), line), std::nullopt);
+    EXPECT_EQ(line.ICODE, "P1");
+    EXPECT_EQ(line.PR_A_F_S, 12.5);
+    EXPECT_EQ(line.TAXP, 18);
+    EXPECT_EQ(line.QTY, 3) << "a quantity there stays";
+
+    Line empty;
+    EXPECT_EQ(productLineByName(QStringLiteral("Baba's Tea"), empty), std::nullopt);
+    EXPECT_EQ(empty.PR_A_F_S, 0);
+    EXPECT_EQ(empty.TAXP, 0);
+    EXPECT_EQ(empty.QTY, 0);
+
+    const Line before = line;
+    EXPECT_EQ(productLineByName(QStringLiteral("Ink"), line), QString::fromLatin1(kItemNotFound));
+    EXPECT_EQ(line, before);
+    EXPECT_STREQ(kItemNotFound, "ITEM  NOT FOUND");
+}
+
+// The customer-number merge of the order and claim windows (on the customer number of TXTTBL),
+// which no control calls: two open orders of one customer number give one bill of both
+// orders' lines.
+TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
+{
+    for (const OrderKind* kind : {&kOrderKind, &kClaimKind}) {
+        test::TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        OrderStore store(*kind);
+        const auto order = [&store](
+                               qint64 customer,
+                               std::vector<std::tuple<const char*, double, double, double>> lines) {
+            Order o;
+            o.number = store.nextNumber();
+            o.date = QDate(2024, 6, 15);
+            o.staff = QStringLiteral("Suresh");
+            o.table = customer;
+            o.party.name = QStringLiteral("Ravi");
+            for (const auto& [item, qty, rate, tax] : lines) {
+                OrderLine l;
+                l.ITEM = QString::fromLatin1(item);
+                l.QTY = qty;
+                l.RATE = rate;
+                l.AMOUNT = qty * rate;
+                l.TAX = tax;
+                o.lines.push_back(l);
+            }
+            return o;
+        };
+        ASSERT_TRUE(store
+                        .save(order(3, {{"Crown", 2, 10, 0}, {"Bridge", 1, 100, 5}}),
+                              QStringLiteral("admin"))
+                        .saved);
+        ASSERT_TRUE(store
+                        .save(order(3, {{"Crown", 1, 12, 0}, {"Filling", 1, 50, 0}}),
+                              QStringLiteral("admin"))
+                        .saved);
+        ASSERT_TRUE(
+            store.save(order(4, {{"Other customer", 1, 999, 0}}), QStringLiteral("admin")).saved);
+        const std::vector<OpenTicketLine> open = openTicketLines(3, db::connection(), *kind);
+        ASSERT_EQ(open.size(), 4u) << kind->table;
+        const TicketBill bill = mergeTicketLines(open, QStringLiteral("10"));
+        ASSERT_EQ(bill.rows.size(), 4u) << kind->table;
+        EXPECT_EQ(bill.rows[0].ITEM, "Crown");
+        EXPECT_EQ(bill.rows[0].QTY, 2);
+        EXPECT_EQ(bill.rows[0].RATE, 10);
+        EXPECT_EQ(bill.rows[0].AMOUNT, 20);
+        EXPECT_EQ(bill.rows[0].KOT_NO, 1);
+        EXPECT_EQ(bill.rows[1].ITEM, "Crown");
+        EXPECT_EQ(bill.rows[1].RATE, 12) << "the other order's rate, a row of its own";
+        EXPECT_EQ(bill.rows[1].AMOUNT, 12);
+        EXPECT_EQ(bill.rows[1].KOT_NO, 2);
+        EXPECT_EQ(bill.rows[2].ITEM, "Bridge");
+        EXPECT_EQ(bill.rows[3].ITEM, "Filling");
+        EXPECT_EQ(bill.rows[3].KOT_NO, 2) << "the second order's own line";
+        EXPECT_EQ(bill.TOT, 182);
+        EXPECT_EQ(bill.vatam, 5);
+        EXPECT_DOUBLE_EQ(bill.DISPAM, 18.2);
+        EXPECT_EQ(bill.net, 169);
+        EXPECT_EQ(bill.txtnet, "169.00");
+
+        // A billed order is no longer merged.
+        file.exec(QStringLiteral("UPDATE %1 SET BLR = 1 WHERE KOT_NO = 1").arg(orderTable(*kind)));
+        const TicketBill rest =
+            mergeTicketLines(openTicketLines(3, db::connection(), *kind), QString());
+        ASSERT_EQ(rest.rows.size(), 2u);
+        EXPECT_EQ(rest.rows[0].RATE, 12) << "the rate of the open order's line";
+        EXPECT_EQ(rest.TOT, 62);
+    }
+}

@@ -1,0 +1,146 @@
+// Masters open side by side: what one master's boxes remember is that master's own, so using
+// one leaves the boxes and lists of the other as they were.
+#include "engine/shell/globals.h"
+#include "master_window_fixture.h"
+#include "ui/masters/account_master_window.h"
+#include "ui/masters/account_taker.h"
+#include "ui/masters/code_master_window.h"
+#include "ui/masters/product_master_window.h"
+#include "ui/masters/product_taker.h"
+#include "ui/shell/menu_tree.h"
+
+#include <QListWidget>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+class MastersApart : public MasterWindowTest {
+protected:
+    MastersApart()
+    {
+        file.exec("INSERT INTO \"4SAMPS\" (UN_NO, UN_NAME) VALUES (1, 'PCS'), (2, 'BOX')");
+    }
+
+    // The empty box whose first Enter shows its list, with the focus in it.
+    struct EmptyBox {
+        const char* name;
+        const char* box;
+        const char* list;
+    };
+    void openAt(const EmptyBox& b)
+    {
+        if (QLatin1String(b.name) == QLatin1String("account group")) {
+            activate(AccountMasterWindow::open());
+            type("X");
+            enters(2);  // the name, then the code proposed
+        } else if (QLatin1String(b.name) == QLatin1String("product unit")) {
+            ASSERT_EQ(runCommand("PDA"), CommandResult::Opened);
+            activate(ProductMasterWindow::find());
+            box(b.box)->setFocus();
+        }
+        ASSERT_EQ(focusName(), QString::fromLatin1(b.box));
+        ASSERT_TRUE(box(b.box)->text().isEmpty());
+    }
+};
+
+// Entry windows that opened a master with F3 and wait for what it saves.
+struct WaitingWindow : QWidget, ProductTaker, AccountTaker {
+    QStringList products;
+    bool hidFrame = false;
+    QStringList accounts;
+    void takeProduct(const QString& name, bool hideProductFrame) override
+    {
+        products << name;
+        hidFrame = hideProductFrame;
+    }
+    void takeAccount(const masters::Account& a) override { accounts << a.NAME; }
+};
+
+}  // namespace
+
+// The first Enter in an empty type-ahead box shows its list. That first Enter is each box's
+// own: a list shown in another master's box does not make it take a name instead.
+TEST_F(MastersApart, AListShownInOneMasterLeavesTheOthersFirstEnterShowingItsOwnList)
+{
+    const EmptyBox account{"account group", "TXTGROUP", "List1"};
+    const EmptyBox product{"product unit", "TXTUN", "ULIST"};
+    const std::pair<EmptyBox, EmptyBox> pairs[] = {{account, product}, {product, account}};
+    for (const auto& [first, second] : pairs) {
+        SCOPED_TRACE(std::string(first.name) + " then " + second.name);
+        openAt(first);
+        enter();
+        ASSERT_TRUE(list(first.list)->isVisible());
+
+        openAt(second);
+        enter();
+        EXPECT_TRUE(list(second.list)->isVisible());
+        EXPECT_EQ(focusName(), QString::fromLatin1(second.box))
+            << "nothing is taken at the first Enter";
+        EXPECT_TRUE(box(second.box)->text().isEmpty());
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// F3 in the product master's unit box opens the unit master for that box. The account master
+// opening the district master with its own F3 meanwhile changes nothing of that: the new unit
+// still goes back into the product master's unit box.
+TEST_F(MastersApart, ACodeMasterHandsBackToTheMasterThatOpenedItWhateverAnotherOpenedSince)
+{
+    openAt({"product unit", "TXTUN", "ULIST"});
+    QWidget* product = window;
+    key(Qt::Key_F3);
+    CodeMasterWindow* units = CodeMasterWindow::find(masters::CodeMaster::Unit);
+    ASSERT_NE(units, nullptr);
+
+    activate(AccountMasterWindow::open());
+    type("Udupi Stores");
+    box("TXTAD3")->setFocus();
+    key(Qt::Key_F3);
+    ASSERT_NE(CodeMasterWindow::find(masters::CodeMaster::District), nullptr);
+
+    activate(units);
+    units->nameBox()->setFocus();
+    type("DOZ");
+    units->saveButton()->setFocus();
+    enter();
+    EXPECT_FALSE(units->isVisible()) << "the unit master closes after handing back";
+    window = product;
+    EXPECT_EQ(box("TXTUN")->text(), "DOZ");
+    EXPECT_EQ(box("TXTAUN")->text(), "DOZ");
+}
+
+// A master opened by an entry window's F3 hands back as that window asked, whatever caller
+// tags another window stores before the save.
+TEST_F(MastersApart, AnF3MasterHandsBackAsItsWindowAskedWhateverTagsAreStoredSince)
+{
+    file.exec("INSERT INTO \"4FCAT\" (FC_NO, FC_NAME) VALUES (1, 'Sunrise')");
+    WaitingWindow sale;
+    auto* product = ProductMasterWindow::openFor(&sale, &sale, masters::ProductCallerId::Sale);
+    product->CLEAR_FIELDS();
+    product->BILLGEON();
+    activate(product);
+    G().PRODUCT_CALLER = "PRODUCT";  // another window's tags, which no window takes back
+    G().CALLER_FORM = "PRODUCT";
+    type("Rusk");
+    box("TXTUN")->setFocus();
+    keys("p\nN\ns\nr\n");
+    click("Command1");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
+    EXPECT_EQ(sale.products, QStringList({"Rusk"}));
+    EXPECT_TRUE(sale.hidFrame) << "the sale window hides its product frame";
+
+    WaitingWindow receipt;
+    activate(AccountMasterWindow::openFor(&receipt, &receipt, masters::AccountCaller::Receipt));
+    G().CALLER_FORM = "FRMST_J_LIST";
+    type("HDFC Bank");
+    enters(2);
+    type("ban");
+    enter();
+    click("Command1");
+    EXPECT_EQ(receipt.accounts, QStringList({"HDFC Bank"}));
+    EXPECT_FALSE(window->isVisible());
+}
