@@ -21,11 +21,6 @@ namespace lekha::dialogs {
 using entry::DocKind;
 using entry::Line;
 
-bool shell::Globals::*activeFlag(const DocKind& kind)
-{
-    return kind.handOver.activeFlag ? kind.handOver.activeFlag : &shell::Globals::ACTIVE_SALE;
-}
-
 namespace {
 
 // "#.##" with a 0 put before a figure below 1.

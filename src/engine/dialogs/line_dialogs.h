@@ -18,9 +18,6 @@ struct Globals;
 
 namespace lekha::dialogs {
 
-// The shared flag that tells a kind's entry window it was opened to show a stored document.
-bool shell::Globals::*activeFlag(const entry::DocKind& kind);
-
 // The line dialogs of the entry windows (price and discount, alternate unit, batch and
 // expiry, batch opening stock, the batch pick): what they show of the line they were opened
 // for and what they write into it. Each dialog is given its document and row and writes only

@@ -87,7 +87,7 @@ BillEditWindow* BillEditWindow::open(const entry::EditMode& mode)
 
 bool& BillEditWindow::active() const
 {
-    return G().*dialogs::activeFlag(m_kind);
+    return m_flow->storedShown();
 }
 
 void BillEditWindow::setPrintOutput(print::PrintOutput* output)

@@ -50,11 +50,6 @@ T* DocumentFlow::named(const char* name) const
     return m_window->findChild<T*>(QString::fromLatin1(name));
 }
 
-bool& DocumentFlow::active() const
-{
-    return G().*dialogs::activeFlag(m_kind);
-}
-
 qint64 DocumentFlow::typedNumber() const
 {
     return entry::parseNumber(named<QLineEdit>("txtkot")->text());
@@ -113,7 +108,7 @@ void DocumentFlow::finishSave(qint64 number)
         // Under a print format without a layout for the kind, Yes prints nothing.
         printStored(number, print::PrintRoute::Save);
     }
-    active() = false;
+    m_storedShown = false;
     m_side.startNewBill();
 }
 
@@ -142,7 +137,7 @@ void DocumentFlow::sendThenFinish(const QString& mobile, const QString& text,
 void DocumentFlow::showStored(entry::Document stored)
 {
     m_doc = std::move(stored);
-    active() = true;
+    m_storedShown = true;
     m_side.showDocument(true);
     entriesShown();
 }
@@ -260,7 +255,7 @@ void DocumentFlow::remove()
     const entry::StoreResult removed = entry::DocumentStore(m_kind).remove(number, G().USER_TYPE);
     tell(removed.message);
     if (removed.done) {
-        active() = false;
+        m_storedShown = false;
         m_side.startNewBill();
     }
 }

@@ -69,6 +69,8 @@ public:
 
     // What the window shows now is what it was given: a fresh bill or a stored one.
     void entriesShown() { m_shown = m_doc; }
+    // This window shows a stored document (not a new bill); no other window reads or clears it.
+    bool& storedShown() { return m_storedShown; }
     bool hasUnsavedChanges() const { return !m_doc.sameEntries(m_shown); }
     // A bill edit window's flow: the mode's questions, its recall, its rewrite of the stored
     // bill and its print, straight to the printer.
@@ -87,7 +89,6 @@ private:
     // `notFound` told, and the window left with an empty document of the number, the number
     // box showing `boxText` where one is given.
     void emptyFor(qint64 number, const QString& notFound, const QString& boxText = {});
-    bool& active() const;  // the kind's ACTIVE_ flag: a stored document is on the screen
     void printStored(qint64 number, print::PrintRoute route);
     // The end of a save: the print question where the kind prints on saving, the next bill.
     void finishSave(qint64 number);
@@ -106,6 +107,7 @@ private:
     entry::Document m_shown;
     print::PrintOutput* m_output = nullptr;
     const entry::EditMode* m_edit = nullptr;
+    bool m_storedShown = false;
 };
 
 }  // namespace lekha::ui

@@ -112,7 +112,7 @@ void OneBoxWindow::takeHandedOver(qint64 number)
 
 bool& OneBoxWindow::active() const
 {
-    return G().*dialogs::activeFlag(m_kind);
+    return m_flow->storedShown();
 }
 
 void OneBoxWindow::setPrintOutput(print::PrintOutput* output)

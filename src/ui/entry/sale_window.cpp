@@ -155,7 +155,7 @@ void SaleWindow::load()
 
     startNewBill();
 
-    if (g.ACTIVE_SALE)
+    if (m_flow->storedShown())
         m_billNo->setEnabled(true);
     m_itemGrid->setListPicked(false);
     m_barcode->setChecked(true);
@@ -265,13 +265,13 @@ void SaleWindow::hideOpenList()
 bool SaleWindow::quit()
 {
     hideOpenList();
-    return askToQuit(this, G().ACTIVE_SALE);
+    return askToQuit(this, m_flow->storedShown());
 }
 
 void SaleWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
-    entryWindowClosing(G().ACTIVE_SALE);
+    entryWindowClosing(m_flow->storedShown());
     QWidget::closeEvent(event);
 }
 

@@ -117,7 +117,7 @@ TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
         EXPECT_EQ(h.LBL3, QStringLiteral("Qty. in BOX = ") + QString::number(r.qty));
         EXPECT_EQ(h.TXT_SCH1, u"") << "the journal writes no scheme box";
         EXPECT_EQ(G().CALLER_FORM, QString::fromLatin1(r.kind.texts.windowName));
-        EXPECT_TRUE(G().*dialogs::activeFlag(r.kind));
+        EXPECT_TRUE(G().*r.kind.handOver.activeFlag);
         EXPECT_FALSE(G().ACTIVE_SALE || G().ACTIVE_PURCHASE);
         EXPECT_EQ(G().CURRENT_ITEM, u"PENCIL");
     }

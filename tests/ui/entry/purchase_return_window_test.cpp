@@ -405,7 +405,7 @@ TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseReturnKind, 3, window));
     EXPECT_EQ(window->document().header.number, 3);
     EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
-    EXPECT_TRUE(G().ACTIVE_PURCHASE_RETURN);
+    EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
     EXPECT_FALSE(G().ACTIVE_PURCHASE);
     // Opened for a stored return, the window starts in the enabled number box; opened from the
     // menu, in the date box with the number box disabled.

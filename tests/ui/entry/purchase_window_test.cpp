@@ -309,11 +309,9 @@ TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
     EXPECT_EQ(items()->col(), 1);
     EXPECT_EQ(box("TXTNAME")->text(), "al") << "Esc is never typed";
     EXPECT_TRUE(purchase->isVisible());
-    G().ACTIVE_PURCHASE = true;
     messages->answer(true);
     key(Qt::Key_Escape);
     EXPECT_FALSE(purchase->isVisible());
-    EXPECT_FALSE(G().ACTIVE_PURCHASE);
 }
 
 // Esc in the type box is typed like a letter that matches nothing (the list shows, nothing is
@@ -794,7 +792,7 @@ TEST_F(PurchaseSundries, ADrillDownOpensTheStoredBill)
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseKind, 1, purchase));
     EXPECT_EQ(purchase->document().header.number, 1);
     EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
-    EXPECT_TRUE(G().ACTIVE_PURCHASE);
+    EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
 }
 
 }  // namespace

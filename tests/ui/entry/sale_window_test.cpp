@@ -1,6 +1,7 @@
 // The sale entry window driven by keys: opening, the header, the customer, the bill sundries,
 // the payment modes, clearing for the next bill and quitting.
 #include "ui/entry/sale_window.h"
+#include "ui/entry/open_document.h"
 
 #include "engine/shell/globals.h"
 #include "ui/dialogs/bill_information_dialog.h"
@@ -73,8 +74,12 @@ TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
 
 TEST_F(SaleEntry, ASavedBillOpensWithTheBillNumberBoxEnabledAndFocused)
 {
-    G().ACTIVE_SALE = true;
-    openSale();
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 20, 'Y')");
+    addAccount("RAVI STORES", "Sundry Debtors");
+    storeEarlier(entry::kSaleKind, 41, "RAVI STORES", {"Rice"});
+    sale = static_cast<SaleWindow*>(ui::openDocument(entry::kSaleKind, 41));
+    ASSERT_NE(sale, nullptr);
+    activate(sale);
     EXPECT_TRUE(box("txtkot")->isEnabled());
     EXPECT_EQ(focusName(), "txtkot");
 }
@@ -319,11 +324,9 @@ TEST_F(SaleEntry, EscHidesTheOpenListAndAsksEveryTime)
     EXPECT_EQ(box("TXTNAME")->text(), "al") << "Esc is never typed";
     EXPECT_EQ(focusName(), "TXTNAME");
     EXPECT_TRUE(sale->isVisible());
-    G().ACTIVE_SALE = true;
     messages->answer(true);
     key(Qt::Key_Escape);
     EXPECT_FALSE(sale->isVisible());
-    EXPECT_FALSE(G().ACTIVE_SALE);
 }
 
 TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)

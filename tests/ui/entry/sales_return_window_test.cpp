@@ -121,7 +121,7 @@ TEST_F(SalesReturnEntry, ADrillDownOpensTheStoredReturn)
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kSalesReturnKind, 3, window));
     EXPECT_EQ(window->document().header.number, 3);
     EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
-    EXPECT_TRUE(G().ACTIVE_SALE_RETURN);
+    EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
     EXPECT_FALSE(G().ACTIVE_PURCHASE);
 }
 

@@ -651,7 +651,7 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
         G().D_CH_RM = c.remind;
         G().RPT_NO = c.format;
         recall(1);
-        EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL);
+        EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
         EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
         EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
         EXPECT_EQ(box("TXTPAYMENT")->text(), "400.00");
@@ -900,11 +900,9 @@ TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
     EXPECT_EQ(focusName(), "TXTNAME");
     EXPECT_TRUE(journal->isVisible());
-    G().ACTIVE_STOCK_JOURNAL = true;
     messages->answer(true);
     key(Qt::Key_Escape);
     EXPECT_FALSE(journal->isVisible());
-    EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL);
 }
 
 // Esc on the item grid with the product list still open, the grid clicked meanwhile: the list
@@ -983,7 +981,7 @@ TEST_F(StockJournalEntry, ADrillDownOpensTheStoredJournal)
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockInKind, 3, journal));
     EXPECT_EQ(doc().header.number, 3);
     EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
-    EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL);
+    EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
     EXPECT_FALSE(G().ACTIVE_PURCHASE);
 
     // Coming back to the window, from another one, keeps what is typed on it.

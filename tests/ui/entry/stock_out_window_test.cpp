@@ -207,11 +207,9 @@ TEST_F(StockOutEntry, EscHidesTheOpenListAndAsksWithoutTypingTheKey)
     EXPECT_EQ(box("TXTNAME")->text(), "ra");
     EXPECT_EQ(focusName(), "TXTNAME");
     box("TXTCODE")->setFocus();
-    G().ACTIVE_STOCK_JOURNAL_OUT = true;
     messages->answer(true);
     key(Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL_OUT);
 }
 
 TEST_F(StockOutEntry, EscInAGridOrAnEditorAsksAndIsNeverTyped)
@@ -519,7 +517,7 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
         EXPECT_EQ(box("TXTNAME")->text(), "BREAKAGE");
         EXPECT_EQ(box("TXTCHQDD")->text(), "BROKEN IN TRANSIT");
         EXPECT_EQ(cell(1, 1), "Rice");
-        EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL_OUT);
+        EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
         saveFromPayment();
         EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
         EXPECT_EQ(count("ST_RET", "BILL_NO = 1"), 1);
@@ -587,7 +585,7 @@ TEST_F(StockOutEntry, ADrillDownOpensTheStoredEntry)
     EXPECT_EQ(window->document().header.number, 3);
     EXPECT_EQ(box("txtkot")->text(), "3");
     EXPECT_EQ(cell(1, 1), "Rice");
-    EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL_OUT);
+    EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
     EXPECT_FALSE(G().ACTIVE_SALE);
 }
 

@@ -1,10 +1,16 @@
 // Two windows open together: what one of them marks for itself, the other never sees,
 // whether the first is used, closed or only opened.
+#include "engine/entry/bill_edit.h"
+#include "support/saved_bills.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
+#include "ui/entry/open_document.h"
+#include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
+#include "ui/entry/sales_return_window.h"
 #include "ui/kit/windows.h"
 #include "ui/years/select_year_window.h"
 
@@ -92,6 +98,55 @@ TEST_F(WindowsApart, ThePriceDialogOfASaleLeavesAPurchasesPaidBoxTyping)
         EXPECT_EQ(box("TXTPAYMENT")->text(), c.paid);
         closeNow(purchase);
         closeNow(sale);
+    }
+}
+
+TEST_F(WindowsApart, ABillShownInTheEditWindowLeavesItsEntryWindowANewBill)
+{
+    struct Case {
+        const entry::EditMode& edit;
+        const entry::DocKind& kind;
+        QWidget* (*openEntryWindow)();
+    };
+    const Case cases[] = {
+        {entry::kPurchaseEdit, entry::kPurchaseKind,
+         []() -> QWidget* { return PurchaseWindow::open(); }},
+        {entry::kSalesReturnEdit, entry::kSalesReturnKind,
+         []() -> QWidget* { return ui::SalesReturnWindow::open(); }},
+        {entry::kPurchaseReturnEdit, entry::kPurchaseReturnKind,
+         []() -> QWidget* { return ui::PurchaseReturnWindow::open(); }},
+    };
+    masterOpeningsInBatchRows();
+    addAccount(QString::fromLatin1(kSupplier), QStringLiteral("Sundry Creditors"));
+    addAccount(QString::fromLatin1(kCustomer), QStringLiteral("Sundry Debtors"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit.windowName);
+        storeTyped(c.kind, {1, kSaleDate, partyOf(c.kind)}, {{"Pen", 2, 10}});
+        auto numberBox = [](QWidget* w) {
+            return w->findChild<QLineEdit*>(QStringLiteral("txtkot"));
+        };
+
+        // The edit window shows bill 1; the entry window then opened by its opener starts a new
+        // one.
+        QWidget* edit = ui::openEditDocument(c.edit, 1);
+        ASSERT_NE(edit, nullptr);
+        QWidget* window = c.openEntryWindow();
+        activate(window);
+        EXPECT_FALSE(numberBox(window)->isEnabled());
+        EXPECT_EQ(focusName(), "txtdt");
+        closeNow(window);
+        closeNow(edit);
+
+        // The entry window shows bill 1; the edit window then opened by its name starts a new one.
+        window = ui::openDocument(c.kind, 1);
+        ASSERT_NE(window, nullptr);
+        G().OPEN_BILL_NO = 0;
+        edit = ui::openEditWindow(c.edit);
+        activate(edit);
+        EXPECT_FALSE(numberBox(edit)->isEnabled());
+        EXPECT_EQ(focusName(), "txtdt");
+        closeNow(edit);
+        closeNow(window);
     }
 }
 

@@ -117,7 +117,7 @@ TEST(TransactionListKeys, ClosingRowsAndTheCellsLeftTakeTheTotalColourAndEnterGo
     QWidget* opened = shownWindow("FRMNKOTO");
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "1");
-    EXPECT_TRUE(G().ACTIVE_SALE);
+    EXPECT_TRUE(opened->findChild<QLineEdit*>(QStringLiteral("txtkot"))->isEnabled());
     opened->close();
     EXPECT_EQ(colour(1, 1), kTotal) << "the cell Enter left";
     EXPECT_EQ(colour(1, 2), kHighlight);

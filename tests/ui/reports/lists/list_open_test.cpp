@@ -32,20 +32,12 @@ struct ListedBooks {
     ReportWindow* list(const char* tag) { return transactionListUnder(tag); }
 };
 
-bool& flagOf(const char* window)
+// The window shows a stored document: its number box is open for another number.
+bool storedShownIn(const char* window)
 {
-    const QString w = QString::fromLatin1(window);
-    if (w == "FRMPUR2")
-        return G().ACTIVE_PURCHASE;
-    if (w == "FRMPRR2")
-        return G().ACTIVE_PURCHASE_RETURN;
-    if (w == "FRMSRR2")
-        return G().ACTIVE_SALE_RETURN;
-    if (w == "FRMST_J")
-        return G().ACTIVE_STOCK_JOURNAL;
-    if (w == "FRMST_J_OUT")
-        return G().ACTIVE_STOCK_JOURNAL_OUT;
-    return G().ACTIVE_SALE;
+    QWidget* w = shownWindow(window);
+    auto* box = w ? w->findChild<QLineEdit*>(QStringLiteral("txtkot")) : nullptr;
+    return box && box->isEnabled();
 }
 
 int firstRowReading(ReportWindow* w, int col, const char* text)
@@ -83,7 +75,7 @@ TEST(ListOpening, EachListTagOpensItsKindsEntryWindowWithTheRowsNumber)
         keyOnCell(w, 1, 4, Qt::Key_Return);
         EXPECT_EQ(w->grid()->row(), 1);
         EXPECT_EQ(w->grid()->col(), 2);
-        EXPECT_TRUE(flagOf(c.window));
+        EXPECT_TRUE(storedShownIn(c.window));
         EXPECT_EQ(shownNumberBox(c.window), "12");
         EXPECT_TRUE(w->isVisible()) << "the list stays behind the entry window";
     }
@@ -139,8 +131,7 @@ TEST(ListOpening, ARowOpensItsOwnKindWhateverListCommandWasGivenSince)
     G().CALLER_FORM = QStringLiteral("FRMPULIST");
     enterOnRow(w, 1);
     EXPECT_EQ(shownWindow("FRMPUR2"), nullptr);
-    EXPECT_FALSE(G().ACTIVE_PURCHASE);
-    EXPECT_TRUE(G().ACTIVE_SALE);
+    EXPECT_TRUE(storedShownIn("FRMNKOTO"));
     EXPECT_EQ(shownNumberBox("FRMNKOTO"), "12");
 }
 
