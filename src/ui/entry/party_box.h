@@ -37,10 +37,11 @@ struct FoundParty {
 };
 std::optional<FoundParty> findParty(const QString& listEntry, const QString& typed);
 
-// Esc answered: asks "DO WANT TO QUIT ", and on Yes clears the window's own stored-document flag and
-// closes it. True when it closed.
+// Esc answered: asks "DO WANT TO QUIT ", and on Yes clears the window's own stored-document flag
+// and closes it. True when it closed.
 bool askToQuit(QWidget* window, bool& active);
-// An entry window closes: its own stored-document flag is cleared; other windows' marks stay as they are.
+// An entry window closes: its own stored-document flag is cleared; other windows' marks stay as
+// they are.
 void entryWindowClosing(bool& active);
 
 }  // namespace lekha::ui
