@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/dialogs/report_period.h"
+#include "engine/dialogs/stock_report_options.h"
+
+#include <QDate>
+#include <QString>
+
+namespace lekha::ui {
+
+// What a report reads of the window that opened it, asked at each fill: the open window's
+// values, or a freshly opened one's when none is open.
+
+// The date-range or report option dialog's period.
+dialogs::ReportPeriod openReportPeriod(const QDate& today = QDate::currentDate());
+// The single-date dialog's date.
+QString openEndOfDayText(const QDate& today = QDate::currentDate());
+// The stock report options window's answers.
+dialogs::StockReportOptions openStockReportOptions();
+
+}  // namespace lekha::ui
