@@ -14,9 +14,4 @@ QString openEndOfDayText(const QDate& today)
     return dialogs::endOfDayText(G(), today);
 }
 
-dialogs::StockReportOptions openStockReportOptions()
-{
-    return dialogs::stockReportOptions(G());
-}
-
 }  // namespace lekha::ui

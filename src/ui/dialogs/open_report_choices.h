@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/dialogs/report_period.h"
-#include "engine/dialogs/stock_report_options.h"
 
 #include <QDate>
 #include <QString>
@@ -15,7 +14,4 @@ namespace lekha::ui {
 dialogs::ReportPeriod openReportPeriod(const QDate& today = QDate::currentDate());
 // The single-date dialog's date.
 QString openEndOfDayText(const QDate& today = QDate::currentDate());
-// The stock report options window's answers.
-dialogs::StockReportOptions openStockReportOptions();
-
 }  // namespace lekha::ui
