@@ -14,4 +14,5 @@ namespace lekha::ui {
 dialogs::ReportPeriod openReportPeriod(const QDate& today = QDate::currentDate());
 // The single-date dialog's date.
 QString openEndOfDayText(const QDate& today = QDate::currentDate());
+
 }  // namespace lekha::ui
