@@ -134,6 +134,23 @@ TEST(StockLedgerWindow, EachLedgerKeepsItsOwnProductWhenTheOtherOpens)
     EXPECT_EQ(column(ledger, 2), (QStringList{"SALE", "CHALLAN"}));
 }
 
+// Opened by name (the expiry report hands only the product), the ledger shows the named product
+// in its own unit, not the unit a report's row handed the ledger before.
+TEST(StockLedgerWindow, OpenedByNameItShowsTheNamedProductInItsOwnUnit)
+{
+    Shop shop;
+    openStockLedgerOf(QStringLiteral("Pen"), QStringLiteral("DOZEN"));
+    ReportWindow* ledger = report("FRMSTLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( DOZEN ) ");
+    Opening ruler;
+    ruler.name = QStringLiteral("Ruler");
+    ASSERT_TRUE(WindowOpeners::open("FRMSTLED", ruler));
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : Ruler "));
+    EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( PCS ) ");
+    EXPECT_TRUE(ledger->label("LBLHD3")->text().endsWith("OPENING BALANCE 4.00"));
+}
+
 TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowNothing)
 {
     Shop shop;
