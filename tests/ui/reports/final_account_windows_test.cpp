@@ -7,6 +7,7 @@
 #include "support/master_windows.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
+#include "support/test_settings.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
@@ -37,7 +38,7 @@ struct Books {
     Books()
     {
         file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
-        G().COMP_N = kCompany;
+        test::session().COMP_N = kCompany;
         G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/09/2024"};
         account("Local Purchase", "Purchase Account", "");
         account("Counter Sales", "Sales Account", "");
@@ -102,17 +103,18 @@ TEST(ProfitAndLossWindow, ShowsTheStatementAndDrillsDownByTheSideOfTheCell)
         << books.messages->texts().join('|').toStdString();
 
     enter(w, 5, 1);
-    EXPECT_EQ(G().LIST_CALLER, "PL");
     EXPECT_EQ(ReportWindow::find("FRMTRIALEN"), nullptr) << "a rule row opens nothing";
 
     enter(w, 2, 2);
-    EXPECT_EQ(G().VCH_NARRATION, "Sales Account");
     ReportWindow* group = report("FRMTRIALEN");
     ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->label("LBLHD2")->text().startsWith("GROUP : Sales Account"));
+    EXPECT_EQ(group->label("LBLHD1")->text(), "GROUP BALANCE");
     EXPECT_EQ(group->grid()->text(1, 1), "Counter Sales");
 
     enter(w, 9, 1);
-    EXPECT_EQ(G().VCH_NARRATION, "Expence(Indirect)");
+    EXPECT_TRUE(group->label("LBLHD2")->text().startsWith("GROUP : Expence(Indirect)"));
+    EXPECT_EQ(group->grid()->text(1, 1), "Rent");
 
     w->grid()->setFocus();
     QTest::keyClicks(w->grid(), "P");
@@ -190,14 +192,14 @@ TEST(BalanceSheetWindow, ShowsTheResultAndTheStockAndOpensTheProfitAndLossAccoun
     EXPECT_TRUE(lines.value(10 + 4 * 3 + 1).trimmed().startsWith("====="));
 
     enter(w, 2, 1);
-    EXPECT_EQ(G().LIST_CALLER, "BSHEET");
-    EXPECT_EQ(G().VCH_NARRATION, "Capital A/C");
     ReportWindow* group = report("FRMTRIALEN");
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->grid()->text(1, 1), "Owner");
+    EXPECT_TRUE(group->label("LBLHD2")->text().startsWith("GROUP : Capital A/C"));
+    EXPECT_EQ(group->grid()->text(1, 1), "Owner") << "listed by its primary group";
 
     enter(w, 3, 2);
-    EXPECT_EQ(G().VCH_NARRATION, "Capital A/C") << "the closing stock opens nothing";
+    EXPECT_TRUE(group->label("LBLHD2")->text().startsWith("GROUP : Capital A/C"))
+        << "the closing stock opens nothing";
     enter(w, 1, 1);
     EXPECT_NE(ReportWindow::find("FRMPL"), nullptr);
 }

@@ -1,0 +1,177 @@
+// Ledgers open together each keep the account and the period they were asked for: refreshing or
+// printing one leaves another as it was, and a list's drill-down shows the ledger over the
+// period of the date dialog the list was asked through, whatever the ledger options hold.
+
+#include "exchange/textprint/ledger_text.h"
+#include "support/ledger_fixture.h"
+#include "support/report_windows.h"
+#include "support/test_settings.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/reports/ledger_options_window.h"
+#include "ui/reports/ledger_windows.h"
+#include "ui/reports/trial_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+using namespace lekha;
+using namespace lekha::ui;
+using namespace lekha::test;
+
+namespace {
+
+using Mode = LedgerOptionsWindow::Mode;
+
+// A customer and a bank account over April 2024; the date dialog asks for the whole year.
+struct Books {
+    TestDataFile file;
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+
+    Books()
+    {
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
+        test::session().COMP_N = QStringLiteral("Ganesh Stores");
+        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        addAccount(file, "Ravi Traders", 100, 0);
+        addAccount(file, "State Bank", 1000, 0, "Bank Accounts");
+        post(file, {"Ravi Traders", QDate(2024, 4, 3), "CHALLAN", 4, 50, 0});
+        post(file, {"Ravi Traders", QDate(2024, 4, 5), "RECEIVE", 7, 0, 200, "State Bank"});
+        post(file, {"State Bank", QDate(2024, 4, 5), "RECEIVE", 7, 200, 0, "Ravi Traders"});
+    }
+};
+
+// The ledger options of `mode` asked for `report`, the account typed and taken, then OK.
+void okOnOptions(Mode mode, const char* typed,
+                 std::optional<dialogs::ReportCaller> report = std::nullopt)
+{
+    LedgerOptionsWindow* w = LedgerOptionsWindow::open(mode, report);
+    waitActive(w);
+    w->findChild<QLineEdit*>("TXTNAME")->setFocus();
+    type(QString::fromLatin1(typed));
+    press(Qt::Key_Return);
+    w->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::processEvents();
+}
+
+QString heading(ReportWindow* w, const char* label)
+{
+    return w->label(QString::fromLatin1(label))->text();
+}
+
+QString printedLedger()
+{
+    QFile file(exchange::ledgerTextPath());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+}
+
+int rowWith(ReportWindow* w, const QString& text)
+{
+    for (int r = 1; r < w->grid()->rows(); ++r)
+        if (w->grid()->text(r, 1) == text)
+            return r;
+    return 0;
+}
+
+}  // namespace
+
+TEST(LedgersApart, AnotherLedgerOpenedBesideTheAccountLedgerLeavesItsAccountAlone)
+{
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        const char* account;  // what the other window's heading names
+    };
+    const Case cases[] = {
+        {"FRMOLED_BL", [] { okOnOptions(Mode::Party, "State"); }, "State Bank"},
+        {"FRMLEDGER",
+         [] {
+             LedgerOptionsWindow::find(Mode::Report)->close();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             okOnOptions(Mode::Report, "State", dialogs::ReportCaller::LedgerWithItems);
+         },
+         "State Bank"},
+        {"FRMBK", [] { openBankBook(); }, "Bank Accounts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        Books books;
+        okOnOptions(Mode::Report, "Ravi", dialogs::ReportCaller::AccountLedger);
+        ReportWindow* ledger = report("FRMOLED");
+        ASSERT_NE(ledger, nullptr);
+        ASSERT_TRUE(heading(ledger, "LBLHD2").startsWith(" ACCOUNT : Ravi Traders"));
+
+        c.open();
+        ReportWindow* other = report(c.window);
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(heading(other, "LBLHD2").startsWith(QStringLiteral(" ACCOUNT : ") + c.account))
+            << heading(other, "LBLHD2").toStdString();
+
+        // Coming back to the account ledger fills it again: for its own account still.
+        waitActive(ledger);
+        EXPECT_TRUE(heading(ledger, "LBLHD2").startsWith(" ACCOUNT : Ravi Traders"))
+            << heading(ledger, "LBLHD2").toStdString();
+        EXPECT_TRUE(heading(ledger, "LBLHD4").endsWith("CLOSING BALANCE 50.00 Cr."))
+            << heading(ledger, "LBLHD4").toStdString();
+        ledger->button("Command1")->click();
+        EXPECT_TRUE(printedLedger().contains("ACCOUNT : Ravi Traders"));
+        EXPECT_TRUE(heading(other, "LBLHD2").startsWith(QStringLiteral(" ACCOUNT : ") + c.account));
+    }
+}
+
+TEST(LedgersApart, AListsDrillDownShowsTheLedgerOverTheDateDialogsPeriodNotTheOptions)
+{
+    struct Case {
+        const char* list;  // the group's accounts, reached from the list that opens them
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"FRMTRIALEN",
+         [] {
+             openTrialBalance();
+             ReportWindow* trial = report("FRMTRIAL");
+             enterOnRow(trial, rowWith(trial, "Sundry Debtors"));
+         }},
+        {"FRMDBEN",
+         [] {
+             openDayBook();
+             ReportWindow* dayBook = report("FRMDB");
+             enterOnRow(dayBook, rowWith(dayBook, "Sundry Debtors"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        Books books;
+        // The options' OK shows the ledger over their period, the whole year; they stay open.
+        okOnOptions(Mode::Report, "Ravi", dialogs::ReportCaller::AccountLedger);
+        ReportWindow* ledger = report("FRMOLED");
+        ASSERT_NE(ledger, nullptr);
+        EXPECT_TRUE(heading(ledger, "LBLHD2").endsWith("FROM 01-Apr-2024 TO 31-Mar-2025"));
+
+        // The date dialog now asks for the first four days only.
+        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "04/04/2024"};
+        c.open();
+        ReportWindow* accounts = report(c.list);
+        ASSERT_NE(accounts, nullptr);
+        const int ravi = rowWith(accounts, "Ravi Traders");
+        ASSERT_GT(ravi, 0);
+        enterOnRow(accounts, ravi);
+
+        ASSERT_EQ(ReportWindow::find("FRMOLED"), ledger);
+        EXPECT_TRUE(heading(ledger, "LBLHD2").startsWith(" ACCOUNT : Ravi Traders"));
+        EXPECT_TRUE(heading(ledger, "LBLHD2").endsWith("FROM 01-Apr-2024 TO 04-Apr-2024"))
+            << heading(ledger, "LBLHD2").toStdString();
+        EXPECT_TRUE(heading(ledger, "LBLHD4").endsWith("CLOSING BALANCE 150.00 Dr."))
+            << "the receipt of the 5th is after the period";
+        EXPECT_NE(LedgerOptionsWindow::find(Mode::Report), nullptr);
+    }
+}
