@@ -115,6 +115,7 @@ TEST(LedgersApart, AnotherLedgerOpenedBesideTheAccountLedgerLeavesItsAccountAlon
         ASSERT_NE(other, nullptr);
         ASSERT_TRUE(heading(other, "LBLHD2").startsWith(QStringLiteral(" ACCOUNT : ") + c.account))
             << heading(other, "LBLHD2").toStdString();
+        waitActive(other);
 
         // Coming back to the account ledger fills it again: for its own account still.
         waitActive(ledger);
