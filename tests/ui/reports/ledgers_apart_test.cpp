@@ -49,17 +49,34 @@ struct Books {
     }
 };
 
-// The ledger options of `mode` asked for `report`, the account typed and taken, then OK.
-void okOnOptions(Mode mode, const char* typed,
-                 std::optional<dialogs::ReportCaller> report = std::nullopt)
+// The ledger options of `mode` asked for `report`, the account typed and taken.
+LedgerOptionsWindow* chosen(Mode mode, const char* typed,
+                            std::optional<dialogs::ReportCaller> report = std::nullopt)
 {
     LedgerOptionsWindow* w = LedgerOptionsWindow::open(mode, report);
     waitActive(w);
     w->findChild<QLineEdit*>("TXTNAME")->setFocus();
     type(QString::fromLatin1(typed));
     press(Qt::Key_Return);
+    return w;
+}
+
+QLineEdit* accountBox(LedgerOptionsWindow* w)
+{
+    return w->findChild<QLineEdit*>("TXTNAME");
+}
+
+void ok(LedgerOptionsWindow* w)
+{
     w->findChild<QPushButton*>("Command1")->click();
     QCoreApplication::processEvents();
+}
+
+// The same, then OK.
+void okOnOptions(Mode mode, const char* typed,
+                 std::optional<dialogs::ReportCaller> report = std::nullopt)
+{
+    ok(chosen(mode, typed, report));
 }
 
 QString heading(ReportWindow* w, const char* label)
@@ -175,4 +192,27 @@ TEST(LedgersApart, AListsDrillDownShowsTheLedgerOverTheDateDialogsPeriodNotTheOp
             << "the receipt of the 5th is after the period";
         EXPECT_NE(LedgerOptionsWindow::find(Mode::Report), nullptr);
     }
+}
+
+TEST(LedgersApart, EachLedgerOptionsWindowKeepsTheAccountTakenInIt)
+{
+    Books books;
+    LedgerOptionsWindow* menu = chosen(Mode::Report, "Ravi", dialogs::ReportCaller::AccountLedger);
+    ASSERT_EQ(accountBox(menu)->text(), "Ravi Traders");
+    LedgerOptionsWindow* party = chosen(Mode::Party, "State");
+    ASSERT_EQ(accountBox(party)->text(), "State Bank");
+
+    // Back in the menu's options, the box shows its own account and OK opens its ledger.
+    waitActive(menu);
+    accountBox(menu)->setFocus();
+    EXPECT_EQ(accountBox(menu)->text(), "Ravi Traders");
+    ok(menu);
+    ReportWindow* ledger = report("FRMOLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_TRUE(heading(ledger, "LBLHD2").startsWith(" ACCOUNT : Ravi Traders"))
+        << heading(ledger, "LBLHD2").toStdString();
+
+    waitActive(party);
+    accountBox(party)->setFocus();
+    EXPECT_EQ(accountBox(party)->text(), "State Bank");
 }
