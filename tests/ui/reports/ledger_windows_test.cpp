@@ -4,6 +4,7 @@
 #include "exchange/textprint/ledger_text.h"
 #include "print/engine/preview_window.h"
 #include "support/exports.h"
+#include "support/ledger_books.h"
 #include "support/ledger_fixture.h"
 #include "support/page_texts.h"
 #include "support/pick_lists.h"
@@ -35,27 +36,7 @@ using namespace lekha::test;
 
 namespace {
 
-// A data file with one customer's April: an opening, a sale bill saved by its store (posted
-// against the Sales Account), a challan, a receipt, and a bank account with a payment.
-struct Books {
-    TestDataFile file;
-    ScriptedMessagesScope messages;
-    ReportWindowsReset reset;
-
-    Books()
-    {
-        test::session().FDATE1 = QDate(2024, 4, 1);
-        test::session().FDATE2 = QDate(2025, 3, 31);
-        test::session().COMP_N = QStringLiteral("Ganesh Stores");
-        test::session().USER_TYPE = QStringLiteral("SADM");
-        addAccount(file, "Ravi Traders", 100, 0);
-        addAccount(file, "State Bank", 1000, 0, "Bank Accounts");
-        post(file, {"Ravi Traders", QDate(2024, 4, 3), "CHALLAN", 4, 50, 0});
-        post(file, {"Ravi Traders", QDate(2024, 4, 5), "RECEIVE", 7, 0, 200, "State Bank"});
-        post(file, {"State Bank", QDate(2024, 4, 5), "RECEIVE", 7, 200, 0, "Ravi Traders"});
-        storeTyped(entry::kSaleKind, {21, QDate(2024, 4, 2), "Ravi Traders"}, {{"Pen", 10, 50, 0}});
-    }
-};
+using Books = LedgerBooks;
 
 LedgerOptionsWindow* options(LedgerOptionsWindow::Mode mode = LedgerOptionsWindow::Mode::Report)
 {

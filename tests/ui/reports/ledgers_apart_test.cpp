@@ -3,9 +3,7 @@
 // period of the date dialog the list was asked through, whatever the ledger options hold.
 
 #include "exchange/textprint/ledger_text.h"
-#include "support/ledger_fixture.h"
-#include "support/report_windows.h"
-#include "support/test_settings.h"
+#include "support/ledger_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
@@ -28,26 +26,12 @@ namespace {
 
 using Mode = LedgerOptionsWindow::Mode;
 
-// A customer and a bank account over April 2024; the date dialog asks for the whole year.
-struct Books {
-    TestDataFile file;
-    ScriptedMessagesScope messages;
-    ReportWindowsReset reset;
+using Books = LedgerBooks;
 
-    Books()
-    {
-        test::session().FDATE1 = QDate(2024, 4, 1);
-        test::session().FDATE2 = QDate(2025, 3, 31);
-        test::session().COMP_N = QStringLiteral("Ganesh Stores");
-        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
-        addAccount(file, "Ravi Traders", 100, 0);
-        addAccount(file, "State Bank", 1000, 0, "Bank Accounts");
-        post(file, {"Ravi Traders", QDate(2024, 4, 3), "CHALLAN", 4, 50, 0});
-        post(file, {"Ravi Traders", QDate(2024, 4, 5), "RECEIVE", 7, 0, 200, "State Bank"});
-        post(file, {"State Bank", QDate(2024, 4, 5), "RECEIVE", 7, 200, 0, "Ravi Traders"});
-    }
-};
+QString heading(ReportWindow* w, const char* label)
+{
+    return w->label(QString::fromLatin1(label))->text();
+}
 
 // The ledger options of `mode` asked for `report`, the account typed and taken.
 LedgerOptionsWindow* chosen(Mode mode, const char* typed,
@@ -79,9 +63,17 @@ void okOnOptions(Mode mode, const char* typed,
     ok(chosen(mode, typed, report));
 }
 
-QString heading(ReportWindow* w, const char* label)
+// Ravi's account ledger, shown by the menu's options over their period, the whole year (they
+// stay open); the date dialog asks for the year as well.
+ReportWindow* ravisLedgerFromOptions()
 {
-    return w->label(QString::fromLatin1(label))->text();
+    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
+    okOnOptions(Mode::Report, "Ravi", dialogs::ReportCaller::AccountLedger);
+    ReportWindow* ledger = report("FRMOLED");
+    if (ledger) {
+        EXPECT_TRUE(heading(ledger, "LBLHD2").startsWith(" ACCOUNT : Ravi Traders"));
+    }
+    return ledger;
 }
 
 QString printedLedger()
@@ -122,10 +114,8 @@ TEST(LedgersApart, AnotherLedgerOpenedBesideTheAccountLedgerLeavesItsAccountAlon
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         Books books;
-        okOnOptions(Mode::Report, "Ravi", dialogs::ReportCaller::AccountLedger);
-        ReportWindow* ledger = report("FRMOLED");
+        ReportWindow* ledger = ravisLedgerFromOptions();
         ASSERT_NE(ledger, nullptr);
-        ASSERT_TRUE(heading(ledger, "LBLHD2").startsWith(" ACCOUNT : Ravi Traders"));
 
         c.open();
         ReportWindow* other = report(c.window);
@@ -138,7 +128,7 @@ TEST(LedgersApart, AnotherLedgerOpenedBesideTheAccountLedgerLeavesItsAccountAlon
         waitActive(ledger);
         EXPECT_TRUE(heading(ledger, "LBLHD2").startsWith(" ACCOUNT : Ravi Traders"))
             << heading(ledger, "LBLHD2").toStdString();
-        EXPECT_TRUE(heading(ledger, "LBLHD4").endsWith("CLOSING BALANCE 50.00 Cr."))
+        EXPECT_TRUE(heading(ledger, "LBLHD4").endsWith("CLOSING BALANCE 450.00 Dr."))
             << heading(ledger, "LBLHD4").toStdString();
         ledger->button("Command1")->click();
         EXPECT_TRUE(printedLedger().contains("ACCOUNT : Ravi Traders"));
@@ -169,9 +159,7 @@ TEST(LedgersApart, AListsDrillDownShowsTheLedgerOverTheDateDialogsPeriodNotTheOp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         Books books;
-        // The options' OK shows the ledger over their period, the whole year; they stay open.
-        okOnOptions(Mode::Report, "Ravi", dialogs::ReportCaller::AccountLedger);
-        ReportWindow* ledger = report("FRMOLED");
+        ReportWindow* ledger = ravisLedgerFromOptions();
         ASSERT_NE(ledger, nullptr);
         EXPECT_TRUE(heading(ledger, "LBLHD2").endsWith("FROM 01-Apr-2024 TO 31-Mar-2025"));
 
@@ -188,7 +176,7 @@ TEST(LedgersApart, AListsDrillDownShowsTheLedgerOverTheDateDialogsPeriodNotTheOp
         EXPECT_TRUE(heading(ledger, "LBLHD2").startsWith(" ACCOUNT : Ravi Traders"));
         EXPECT_TRUE(heading(ledger, "LBLHD2").endsWith("FROM 01-Apr-2024 TO 04-Apr-2024"))
             << heading(ledger, "LBLHD2").toStdString();
-        EXPECT_TRUE(heading(ledger, "LBLHD4").endsWith("CLOSING BALANCE 150.00 Dr."))
+        EXPECT_TRUE(heading(ledger, "LBLHD4").endsWith("CLOSING BALANCE 650.00 Dr."))
             << "the receipt of the 5th is after the period";
         EXPECT_NE(LedgerOptionsWindow::find(Mode::Report), nullptr);
     }
