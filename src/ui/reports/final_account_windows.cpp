@@ -159,6 +159,7 @@ void openProfitAndLoss()
         profitAndLossExport);
     reportSpec.textColour = QColor(0, 0, 128);
     reportSpec.enter = [](ReportWindow& w) {
+        askGroupBalanceAs(GroupBalanceCaller::ProfitAndLoss);
         const int row = w.grid()->row();
         const bool debit = w.grid()->col() == 1;
         const char* group = row == 2   ? (debit ? "Purchase Account" : "Sales Account")
@@ -166,7 +167,7 @@ void openProfitAndLoss()
                             : row == 9 ? (debit ? "Expence(Indirect)" : "Income(Indirect)")
                                        : nullptr;
         if (group)
-            openGroupBalance(QString::fromLatin1(group), GroupBalanceCaller::ProfitAndLoss);
+            openGroupBalance(QString::fromLatin1(group));
     };
     reportSpec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
     ReportWindow::open(std::move(reportSpec));
@@ -206,6 +207,7 @@ void openBalanceSheet()
         },
         balanceSheetExport);
     reportSpec.enter = [](ReportWindow& w) {
+        askGroupBalanceAs(GroupBalanceCaller::BalanceSheet);
         const int row = w.grid()->row();
         const bool left = w.grid()->col() == 1;
         if (row == 1 && left) {
@@ -217,7 +219,7 @@ void openBalanceSheet()
                             : row == 3 && left ? "Current Liability"
                                                : nullptr;
         if (group)
-            openGroupBalance(QString::fromLatin1(group), GroupBalanceCaller::BalanceSheet);
+            openGroupBalance(QString::fromLatin1(group));
     };
     ReportWindow::open(std::move(reportSpec));
 }

@@ -307,6 +307,11 @@ void openGroupBalance(const std::optional<QString>& group, std::optional<GroupBa
     ReportWindow::open(std::move(reportSpec));
 }
 
+void askGroupBalanceAs(GroupBalanceCaller caller)
+{
+    groupRequest().caller = caller;
+}
+
 void openDayBook()
 {
     const ListFill f{books::PeriodUse::BothEnds,

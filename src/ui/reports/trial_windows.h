@@ -27,6 +27,9 @@ void openTrialBalanceByAccounts();
 // Filled at every activation; Enter opens the account's ledger over the date dialog's period.
 void openGroupBalance(const std::optional<QString>& group = std::nullopt,
                       std::optional<GroupBalanceCaller> caller = std::nullopt);
+// Who asks for the group balance from now on, without opening it: the final accounts' Enter
+// marks itself so on any of their rows.
+void askGroupBalanceAs(GroupBalanceCaller caller);
 
 // The day book by groups (FRMDB): each group's movement within the period, built when it
 // opens after the posting-group refresh. Enter: the day book of the row's group; F2: the day

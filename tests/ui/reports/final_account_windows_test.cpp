@@ -12,6 +12,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/report_window.h"
+#include "ui/reports/trial_windows.h"
 #include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <utility>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -249,4 +252,41 @@ TEST(FinalAccountWindows, ExportsCarryTheStatementUnderItsLastDay)
     EXPECT_EQ(sheet.cell(3, 1).text, "BALANCE SHEET");
     EXPECT_EQ(sheet.cell(4, 1).text, "At End of 30/09/2024");
     EXPECT_EQ(sheet.cell(6, 1).text, " L I A B I L I T I E S    (Rs.)");
+}
+
+TEST(FinalAccountWindows, AnEnterOnEitherStatementSetsHowTheByAccountsListOpensTheGroupBalance)
+{
+    // Till is of the group "Cash" and the primary group "Owner": the group balance asked by the
+    // profit and loss account lists it under "Cash", asked by the balance sheet under "Owner".
+    struct Case {
+        const char* window;
+        int row;
+        int col;
+        const char* underCash;
+        const char* underOwner;
+    };
+    const Case cases[] = {
+        {"FRMPL", 5, 1, "Till", ""},   // a rule row: it opens nothing, and marks the caller still
+        {"FRMABL", 1, 1, "", "Till"},  // the result: it opens the profit and loss account
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        Books books;
+        books.account("Till", "Cash", "Owner");
+        ASSERT_TRUE(WindowOpeners::open(c.window));
+        enter(report(c.window), c.row, c.col);
+        openTrialBalanceByAccounts();
+        ReportWindow* accounts = report("FRMTRIALDET");
+        ASSERT_NE(accounts, nullptr);
+        for (const auto& [name, listed] :
+             {std::pair{"Cash", c.underCash}, std::pair{"Owner", c.underOwner}}) {
+            const int row = int(column(accounts, 1).indexOf(QString::fromLatin1(name))) + 1;
+            ASSERT_GT(row, 0) << name;
+            enter(accounts, row, 1);
+            ReportWindow* group = report("FRMTRIALEN");
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->label("LBLHD1")->text(), "GROUP BALANCE");
+            EXPECT_EQ(cell(group, 1, 1), QString::fromLatin1(listed)) << name;
+        }
+    }
 }
