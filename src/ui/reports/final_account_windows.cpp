@@ -141,8 +141,7 @@ void openProfitAndLoss()
             {"LBLCBTOT", {12000, 8040, 1500, 375}, 9.75, true, Qt::AlignRight},
         },
         QStringLiteral("D E B I T         (Rs.)"), QStringLiteral("C R E D I T       (Rs.)"),
-        {240, 7680, 1455, 375}, title,
-        [title, lead](Shown& s) {
+        {240, 7680, 1455, 375}, title, [title, lead](Shown& s) {
             ReportContent c = fillStatement(
                 [](QSqlDatabase& db, const books::Period& p, QString* error) {
                     const auto pl = books::profitAndLoss(db, p, error);
@@ -187,8 +186,7 @@ void openBalanceSheet()
             {"LBLDBTOT", {12800, 7305, 1500, 375}, 9.75, true, Qt::AlignRight},
         },
         QStringLiteral("L I A B I L I T I E S    (Rs.)"), QStringLiteral("A S S E T S   (Rs.)"),
-        {360, 7560, 1455, 375}, title,
-        [title, lead](Shown& s) {
+        {360, 7560, 1455, 375}, title, [title, lead](Shown& s) {
             ReportContent c = fillStatement(
                 [](QSqlDatabase& db, const books::Period& p, QString* error) {
                     const auto bs = books::balanceSheet(db, p, error);

@@ -241,10 +241,9 @@ void openAccountLedger(const QString& account, LedgerPeriod from)
         return ledgerContent(look, asked->account, fromText, toText,
                              books::challanChoiceOf(options.calculation), *shown);
     };
-    reportSpec.buttons = {{"Command1",
-                           "PRINT",
-                           {480, 7680, 1455, 375},
-                           [shown](ReportWindow&) { printText(*shown, "ACCONT LEDGER", 15); }},
+    reportSpec.buttons = {{"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {
+                               printText(*shown, "ACCONT LEDGER", 15);
+                           }},
                           statementExport(shown)};
     ReportWindow::open(std::move(reportSpec));
 }

@@ -48,9 +48,9 @@ protected:
 
     void storeContra(qint64 number)
     {
-        vouchers::Voucher v = makeVoucher(
-            VoucherKindId::Contra, number, kDay,
-            {voucherLine("D", "Cash", 300, "", "cash drawn"), voucherLine("C", "State Bank", 300)});
+        vouchers::Voucher v = makeVoucher(VoucherKindId::Contra, number, kDay,
+                                          {voucherLine("D", "Cash", 300, "", "cash drawn"),
+                                           voucherLine("C", "State Bank", 300)});
         ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Contra).save(v).ok);
     }
     void storeReceipt(qint64 number)
