@@ -46,23 +46,33 @@ OpenerRows reportOpeners()
         {"FRMITMRP_S", [](const Opening&) { StockPickList::open(StockPickList::Scope::AllItems); }},
         {"FRMITMRP_M", [](const Opening&) { StockPickList::open(StockPickList::Scope::OneItem); }},
         {"FRMRPL",
-         [](const Opening&) { LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report); },
+         [](const Opening& o) {
+             LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report, o.report);
+         },
          handReport},
         {"FRMBL_RPL",
          [](const Opening&) { LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Party); }},
-        {"FRMOLED", [](const Opening&) { openAccountLedger(); }},
+        {"FRMOLED",
+         [](const Opening&) {
+             openAccountLedger(
+                 LedgerOptionsWindow::choice(LedgerOptionsWindow::Mode::Report).account,
+                 LedgerPeriod::Options);
+         }},
         {"FRMOLED_BL", [](const Opening&) { openPartyLedger(); }},
-        {"FRMLEDGER", [](const Opening&) { openLedgerWithItems(); }},
+        {"FRMLEDGER",
+         [](const Opening&) {
+             const auto c = LedgerOptionsWindow::choice(LedgerOptionsWindow::Mode::Report);
+             openLedgerWithItems(c.account, c.fromText, c.toText);
+         }},
         {"FRMBK", [](const Opening&) { openBankBook(); }},
         {"FRMTRIAL", [](const Opening&) { openTrialBalance(); }},
         {"FRMTRIALDET", [](const Opening&) { openTrialBalanceByAccounts(); }},
-        {"FRMTRIALEN",
-         [](const Opening&) { openGroupBalance(G().VCH_NARRATION, G().LIST_CALLER); }},
+        {"FRMTRIALEN", [](const Opening&) { openGroupBalance(); }},
         {"FRMPL", [](const Opening&) { openProfitAndLoss(); }},
         {"FRMABL", [](const Opening&) { openBalanceSheet(); }},
         {"FRMDB", [](const Opening&) { openDayBook(); }},
         {"FRMDBDET", [](const Opening&) { openDayBookByAccounts(); }},
-        {"FRMDBEN", [](const Opening&) { openDayBookGroup(G().VCH_NARRATION); }},
+        {"FRMDBEN", [](const Opening&) { openDayBookGroup(); }},
         {"FRMSTOCK", [](const Opening&) { openStockStatement(); }},
         {"FRMSTOCKV", [](const Opening&) { openStockWithPrice(); }},
         // The product named by the opening, in its own unit.

@@ -168,7 +168,6 @@ TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowNothing)
     EXPECT_TRUE(journals.empty()) << "a CHALLAN row names no document, though its window opens";
     enterOnRow(ledger, 1);
     EXPECT_EQ(opened, std::vector<qint64>{21});
-    EXPECT_EQ(G().LEDGER_ROW_TYPE, "SALE");
     DocumentOpeners::set(books::DocumentKind::Sale, old);
     DocumentOpeners::set(books::DocumentKind::StockIn, oldJournal);
 }

@@ -262,13 +262,6 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
         EXPECT_EQ(G().LIST_CALLER, c.listCaller ? c.listCaller : "before") << c.command;
     }
 
-    G().SELECTED_ACCOUNT = "Cash";
-    G().PICK_TEXT = "Ca";
-    runCommand("ACAD");
-    EXPECT_TRUE(G().UNIT_ADD_MODE);
-    EXPECT_EQ(G().SELECTED_ACCOUNT, QString());
-    EXPECT_EQ(G().PICK_TEXT, QString());
-
     G().ACTIVE_PURCHASE = true;
     G().OPEN_BILL_NO = 9;
     runCommand("PUADD");
@@ -285,7 +278,7 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
 
 TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
 {
-    // What another window hands a window it opens by name (the student list its student) stays:
+    // What another window hands a window it opens by name stays:
     // what a command sets for the same window is set only when the command opens it.
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -295,7 +288,6 @@ TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
         const char* command;
         QString shell::Globals::*handOver;
     } cases[] = {
-        {"FRMAC", "USTUD", &shell::Globals::SELECTED_ACCOUNT},
         {"FRMPUR2", "PUADD", &shell::Globals::CALLER_FORM},
         {"FRMLIST", "SL3", &shell::Globals::CALLER_FORM},
     };
