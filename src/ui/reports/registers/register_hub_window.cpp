@@ -7,6 +7,7 @@
 #include "engine/registers/register_kinds.h"
 #include "engine/registers/register_routines.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "engine/years/typed_date.h"
 #include "print/engine/paginator.h"
@@ -42,6 +43,9 @@ namespace lekha::ui {
 namespace {
 
 using registers::ReportType;
+
+// The one hub open with its load done: what the registers, summaries and lists read.
+const RegisterHubWindow* s_loaded = nullptr;
 
 const QColor kListColour(255, 192, 255);
 // The item list holds the products' names alone.
@@ -85,14 +89,22 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
       m_end(placed(new DateBox(this), "TXTDT2", 4440, 1920, 1575, 405)),
       m_days(placed(new QLineEdit(this), "TXT_DAYS", 7080, 1920, 1095, 405))
 {
+    build();
+    wirePicks();
+    wireKeys();
+    load();
+}
+
+void RegisterHubWindow::build()
+{
     setObjectName(QStringLiteral("frmreg"));
     setWindowTitle(QStringLiteral("SALE REGISTER"));
     label(this, "Label1", "From", m_start, {1200, 1980, 780, 285});
     label(this, "Label2", "To", m_end, {3840, 1980, 540, 285});
     label(this, "Label3", "DAYS", m_days, {6240, 1980, 780, 285});
 
-    auto* frame = placed(new QGroupBox(QStringLiteral("REPORT TYPE"), this), "Frame1", 1200, 2640,
-                         9735, 4215);
+    m_frame = placed(new QGroupBox(QStringLiteral("REPORT TYPE"), this), "Frame1", 1200, 2640, 9735,
+                     4215);
     struct Option {
         const char* name;
         const char* caption;
@@ -109,51 +121,19 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
     };
     int top = 360;
     for (const Option& o : options) {
-        auto* button = placed(new QRadioButton(QString::fromLatin1(o.caption), frame), o.name, 240,
-                              top, 3000, 375);
+        auto* button = placed(new QRadioButton(QString::fromLatin1(o.caption), m_frame), o.name,
+                              240, top, 3000, 375);
         top += 480;
         m_options.emplace(button, o.kind);
-        connect(button, &QRadioButton::toggled, this, [this, button, kind = o.kind](bool on) {
-            publish();
-            // The item-wise summary is the one window that knows the stock journals.
-            if (on && (kind == ReportType::StockIn || kind == ReportType::StockOut))
-                m_itemSummary->setFocus();
-        });
     }
-    frame->findChild<QRadioButton*>(QStringLiteral("Option2"))->hide();  // never offered
+    m_frame->findChild<QRadioButton*>(QStringLiteral("Option2"))->hide();  // never offered
 
-    m_party = placed(new QLineEdit(frame), "Rtxtname", 3840, 360, 5655, 405);
-    label(frame, "Label4", "PARTY", m_party, {3840, 60, 1500, 285});
+    m_party = placed(new QLineEdit(m_frame), "Rtxtname", 3840, 360, 5655, 405);
+    label(m_frame, "Label4", "PARTY", m_party, {3840, 60, 1500, 285});
     m_partyPick = new PickBox(m_party, QStringLiteral("RLIST"));
-    m_item = placed(new QLineEdit(frame), "ITNAME", 3840, 2400, 5655, 405);
-    label(frame, "Label5", "ITEM", m_item, {3840, 2100, 1500, 285});
+    m_item = placed(new QLineEdit(m_frame), "ITNAME", 3840, 2400, 5655, 405);
+    label(m_frame, "Label5", "ITEM", m_item, {3840, 2100, 1500, 285});
     m_itemPick = new PickBox(m_item, QStringLiteral("ITLIST"));
-    for (PickBox* pick : {m_partyPick, m_itemPick}) {
-        pick->setSearch(PickBox::Search::Contains);
-        pick->setMiss(PickBox::Miss::CutTrimmed);
-        pick->setBackspace(PickBox::Backspace::CutTrimmed);
-        pick->setListKeys(PickBox::ListKeys::ReportCharacters);
-        colourList(pick);
-        connect(pick, &PickBox::escapeInBox, this, &QWidget::close);
-        connect(pick, &PickBox::otherKeyInList, this, [pick] { pick->box()->setFocus(); });
-    }
-    m_partyPick->setDownOpensList(false);
-    m_item->installEventFilter(this);  // its Up and Down, before its pick box's
-    connect(m_partyPick, &PickBox::enterInBox, this, &RegisterHubWindow::enterInParty);
-    connect(m_itemPick, &PickBox::enterInBox, this, &RegisterHubWindow::enterInItem);
-    auto pickFromList = [](PickBox* pick, const dialogs::PickSource& source) {
-        const auto name = dialogs::resolvePick(source, pick->highlightedText(), pick->text());
-        if (!name)
-            return;
-        pick->take(*name);
-        pick->box()->setFocus();
-    };
-    connect(m_partyPick, &PickBox::enterInList, this,
-            [this, pickFromList] { pickFromList(m_partyPick, dialogs::kAccountPick); });
-    connect(m_itemPick, &PickBox::enterInList, this,
-            [this, pickFromList] { pickFromList(m_itemPick, kItemNames); });
-    FocusPaint::install({m_party, m_start, m_end, m_days});
-    FocusPaint::install(m_item, FocusPaint::OnChange);
 
     struct Button {
         const char* name;
@@ -190,14 +170,11 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
         button->setAutoDefault(true);
         left += 2115;
         connect(button, &QPushButton::clicked, this, b.click);
-        if (qstrcmp(b.name, "Command1") == 0 || qstrcmp(b.name, "Command2") == 0 ||
-            qstrcmp(b.name, "Command5") == 0)
-            button->installEventFilter(this);  // Esc on these closes the hub
     }
     m_itemSummary = row->findChild<QPushButton*>(QStringLiteral("Command1"));
     // The item-wise details print stands beside the button row.
-    QPushButton* details = placed(namedButton(this, "ITCAL", "ITEM WISE DETAILS"), "ITCAL", 16320,
-                                  6480, 3000, 495);
+    QPushButton* details =
+        placed(namedButton(this, "ITCAL", "ITEM WISE DETAILS"), "ITCAL", 16320, 6480, 3000, 495);
     connect(details, &QPushButton::clicked, this, [] { printItemDetails(); });
 
     m_admin = placed(new QGroupBox(this), "Frame3", 11400, 1800, 4335, 2535);
@@ -211,31 +188,78 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
     m_clear =
         placed(namedButton(this, "Command4", "CLEAR DATA"), "Command4", 12960, 4560, 1935, 495);
     connect(m_clear, &QPushButton::clicked, this, &RegisterHubWindow::clearData);
-    for (QLineEdit* box : {m_password, m_discount})
-        box->installEventFilter(this);
 
     // The hub's own overlay: a plain box whose Enter reads what it holds (typedDateEnter).
     m_typedDate = placed(new QLineEdit(this), "TXTRDTW", 10320, 7320, 1215, 375);
     m_typedDate->hide();
-    m_typedDate->installEventFilter(this);
     auto* table = new QLineEdit(this);
     table->setObjectName(QStringLiteral("TEXTA"));
     table->hide();
+}
 
-    PeriodDateCheck::install(m_start, m_end, G().FDATE1, G().FDATE2);
+void RegisterHubWindow::wirePicks()
+{
+    for (PickBox* pick : {m_partyPick, m_itemPick}) {
+        pick->setSearch(PickBox::Search::Contains);
+        pick->setMiss(PickBox::Miss::CutTrimmed);
+        pick->setBackspace(PickBox::Backspace::CutTrimmed);
+        pick->setListKeys(PickBox::ListKeys::ReportCharacters);
+        colourList(pick);
+        connect(pick, &PickBox::escapeInBox, this, &QWidget::close);
+        connect(pick, &PickBox::otherKeyInList, this, [pick] { pick->box()->setFocus(); });
+    }
+    m_partyPick->setDownOpensList(false);
+    m_item->installEventFilter(this);  // its Up and Down, before its pick box's
+    connect(m_partyPick, &PickBox::enterInBox, this, &RegisterHubWindow::enterInParty);
+    connect(m_itemPick, &PickBox::enterInBox, this, &RegisterHubWindow::enterInItem);
+    auto pickFromList = [](PickBox* pick, const dialogs::PickSource& source) {
+        const auto name = dialogs::resolvePick(source, pick->highlightedText(), pick->text());
+        if (!name)
+            return;
+        pick->take(*name);
+        pick->box()->setFocus();
+    };
+    connect(m_partyPick, &PickBox::enterInList, this,
+            [this, pickFromList] { pickFromList(m_partyPick, dialogs::kAccountPick); });
+    connect(m_itemPick, &PickBox::enterInList, this,
+            [this, pickFromList] { pickFromList(m_itemPick, kItemNames); });
+    FocusPaint::install({m_party, m_start, m_end, m_days});
+    FocusPaint::install(m_item, FocusPaint::OnChange);
+}
+
+void RegisterHubWindow::wireKeys()
+{
+    for (const auto& [button, kind] : m_options)
+        connect(button, &QRadioButton::toggled, this, [this, kind = kind](bool on) {
+            publish();
+            // The item-wise summary is the one window that knows the stock journals.
+            if (on && (kind == ReportType::StockIn || kind == ReportType::StockOut))
+                m_itemSummary->setFocus();
+        });
+    for (QLineEdit* box : {static_cast<QLineEdit*>(m_start), static_cast<QLineEdit*>(m_end), m_days,
+                           m_party, m_item})
+        connect(box, &QLineEdit::textChanged, this, &RegisterHubWindow::publish);
+    // Esc on these buttons closes the hub.
+    for (const char* name : {"Command5", "Command1", "Command2"})
+        findChild<QPushButton*>(QString::fromLatin1(name))->installEventFilter(this);
+    for (QLineEdit* box : {m_password, m_discount, m_typedDate})
+        box->installEventFilter(this);
+    PeriodDateCheck::install(m_start, m_end, session().FDATE1, session().FDATE2);
     m_start->installEventFilter(this);  // after the check: F10 and Esc come here first
     m_end->installEventFilter(this);
     setTabOrder(m_start, m_end);
     setTabOrder(m_end, m_days);
+}
 
-    // The load.
+void RegisterHubWindow::load()
+{
     m_start->clearDate();
     m_end->clearDate();
-    const registers::RegisterParams defaults = registers::defaultRegisterParams(G());
+    const registers::RegisterParams defaults = registers::defaultRegisterParams(session());
     m_start->setDateText(defaults.period.startText);
     m_end->setDateText(defaults.period.endText);
     m_discount->setText(QStringLiteral("70"));
-    frame->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+    m_frame->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
     QSqlDatabase db = db::connection();
     QString partiesError;
     m_partyPick->setItems(registers::hubParties(db, &partiesError));
@@ -254,10 +278,7 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{m_vat, m_vatLabel, m_update})
         w->hide();
 
-    for (QLineEdit* box : {static_cast<QLineEdit*>(m_start), static_cast<QLineEdit*>(m_end), m_days,
-                           m_party, m_item})
-        connect(box, &QLineEdit::textChanged, this, &RegisterHubWindow::publish);
-    G().REG_LOADED = true;
+    s_loaded = this;
     publish();
     m_start->setFocus();
     setGeometry(px(1), px(1), px(19500), px(10000));
@@ -266,8 +287,7 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
 
 RegisterHubWindow::~RegisterHubWindow()
 {
-    G().REGISTER_PARAMS.reset();
-    G().REG_LOADED = false;
+    unload();
 }
 
 RegisterHubWindow* RegisterHubWindow::open()
@@ -278,6 +298,11 @@ RegisterHubWindow* RegisterHubWindow::open()
 RegisterHubWindow* RegisterHubWindow::find()
 {
     return Windows::find<RegisterHubWindow>();
+}
+
+const RegisterHubWindow* RegisterHubWindow::openLoaded()
+{
+    return s_loaded;
 }
 
 registers::RegisterParams RegisterHubWindow::params() const
@@ -295,8 +320,16 @@ registers::RegisterParams RegisterHubWindow::params() const
 
 void RegisterHubWindow::publish()
 {
-    if (G().REG_LOADED)
+    if (s_loaded == this)
         G().REGISTER_PARAMS = params();
+}
+
+void RegisterHubWindow::unload()
+{
+    if (s_loaded != this)
+        return;
+    s_loaded = nullptr;
+    G().REGISTER_PARAMS.reset();
 }
 
 bool RegisterHubWindow::openOnFirstEnter(PickBox* pick)
@@ -401,10 +434,14 @@ void RegisterHubWindow::ITST()
     }
     std::vector<print::StockPrintRow> rows;
     for (const registers::ItemStockRow& r : stock.rows)
-        rows.push_back({r.ITEM, {}, {}, registers::plainAmount(r.PUR),
-                        registers::plainAmount(r.SALE), registers::plainAmount(r.STOCK)});
+        rows.push_back({r.ITEM,
+                        {},
+                        {},
+                        registers::plainAmount(r.PUR),
+                        registers::plainAmount(r.SALE),
+                        registers::plainAmount(r.STOCK)});
     const print::StockStatementPrint filled = print::fillStockStatement(
-        rows, G().COMP_N, registers::itemStockTitle(from, to), from, to);
+        rows, session().COMP_N, registers::itemStockTitle(from, to), from, to);
     print::PageDocument doc = print::paginate(filled.layout, filled.records);
     doc.title = QStringLiteral("DataReport2");
     print::PreviewWindow::open(std::move(doc));
@@ -412,10 +449,8 @@ void RegisterHubWindow::ITST()
 
 bool RegisterHubWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::Close) {
-        G().REGISTER_PARAMS.reset();
-        G().REG_LOADED = false;
-    }
+    if (event->type() == QEvent::Close)
+        unload();
     return QWidget::event(event);
 }
 
