@@ -172,7 +172,6 @@ void openPartyItemSale()
     s.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {1440, 8760, 1695, 375}, [filledFor] {
         return partyItemExport(filledFor->kind, filledFor->period);
     })};
-    s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/dialogs/name_pick.h"
-#include "engine/registers/lists/list_kinds.h"
+#include "engine/dialogs/report_caller.h"
 #include "engine/registers/register_admin.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/registers/register_routines.h"
@@ -70,6 +70,28 @@ W* placed(W* w, const char* name, int left, int top, int width, int height)
     w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(pxRect(left, top, width, height));
     return w;
+}
+
+// The list command of each report type: the voucher list the hub opens lists the hub's type.
+std::optional<dialogs::ReportCaller> listCommandOf(ReportType type)
+{
+    switch (type) {
+        case ReportType::Sale:
+            return dialogs::ReportCaller::SaleList;
+        case ReportType::Purchase:
+            return dialogs::ReportCaller::PurchaseList;
+        case ReportType::SaleReturn:
+            return dialogs::ReportCaller::SalesReturnList;
+        case ReportType::PurchaseReturn:
+            return dialogs::ReportCaller::PurchaseReturnList;
+        case ReportType::StockIn:
+            return dialogs::ReportCaller::StockJournalList;
+        case ReportType::StockOut:
+            return dialogs::ReportCaller::BreakageList;
+        case ReportType::PartyWiseSale:
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void colourList(PickBox* pick)
@@ -156,10 +178,12 @@ void RegisterHubWindow::build()
         // The product and party voucher list of the hub's type, over the hub's values.
         {"CMD_LIST", "VOUCHER LIST",
          [this] {
-             const entry::DocKind* kind = registers::docKindOf(params().kind);
-             G().CALLER_FORM =
-                 kind ? QString::fromLatin1(registers::listKindOf(kind->id).tag) : QString();
-             WindowOpeners::openOrSay(QStringLiteral("FRMSLLIST_PT_IT"));
+             const std::optional<dialogs::ReportCaller> list = listCommandOf(params().kind);
+             // Also in the older shared place, for a list that still reads its kind there.
+             G().CALLER_FORM = list ? dialogs::tagOf(*list) : QString();
+             Opening opening;
+             opening.report = list;
+             WindowOpeners::openOrSay(QStringLiteral("FRMSLLIST_PT_IT"), opening);
          }},
     };
     auto* row = placed(new QGroupBox(this), "Frame2", 120, 7200, 19200, 975);
