@@ -4,10 +4,8 @@
 #include "engine/db/database.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
-#include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
-#include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
 #include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/payment_windows.h"
@@ -21,15 +19,9 @@
 namespace lekha::test {
 namespace {
 
-struct TwoBoxes {
-    TestDataFile file;
-    ui::ScriptedMessagesScope messages;
-    ReportWindowsReset reset;
-
+struct TwoBoxes : ReportYear {
     TwoBoxes()
     {
-        session().FDATE1 = QDate(2024, 4, 1);
-        session().FDATE2 = QDate(2025, 3, 31);
         session().USER_TYPE = QStringLiteral("SADM");
         for (const char* name : {"Asha Stores", "Zeta Traders"})
             file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
