@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <utility>
+
 namespace lekha::test {
 
 // The hub's option of each report type.
@@ -36,18 +38,21 @@ inline const char* hubOption(registers::ReportType kind)
     return "Option1";
 }
 
-// The hub opened (or brought forward) on report type `kind`, with `party` typed into its party
-// box; the rest as it loads.
-inline ui::RegisterHubWindow* hubOn(registers::ReportType kind, const QString& party = {})
+// The hub opened (or brought forward) on report type `kind`, with `party` and `item` typed into
+// its party and item boxes; the rest as it loads.
+inline ui::RegisterHubWindow* hubOn(registers::ReportType kind, const QString& party = {},
+                                    const QString& item = {})
 {
     ui::RegisterHubWindow* hub = ui::RegisterHubWindow::open();
     hub->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(hub));
     hub->findChild<QRadioButton*>(QString::fromLatin1(hubOption(kind)))->click();
-    if (!party.isEmpty()) {
-        auto* box = hub->findChild<QLineEdit*>(QStringLiteral("Rtxtname"));
+    for (const auto& [name, text] : {std::pair{"Rtxtname", party}, std::pair{"ITNAME", item}}) {
+        if (text.isEmpty())
+            continue;
+        auto* box = hub->findChild<QLineEdit*>(QString::fromLatin1(name));
         box->setFocus();
-        QTest::keyClicks(box, party);
+        QTest::keyClicks(box, text);
     }
     return hub;
 }
