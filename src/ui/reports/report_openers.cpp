@@ -65,7 +65,11 @@ OpenerRows reportOpeners()
         {"FRMDBEN", [](const Opening&) { openDayBookGroup(G().VCH_NARRATION); }},
         {"FRMSTOCK", [](const Opening&) { openStockStatement(); }},
         {"FRMSTOCKV", [](const Opening&) { openStockWithPrice(); }},
-        {"FRMSTLED", [](const Opening&) { openStockLedger(); }},
+        // The product named by the opening, in its own unit.
+        {"FRMSTLED",
+         [](const Opening& o) {
+             o.name.isEmpty() ? openStockLedger() : openStockLedgerOf(o.name, {});
+         }},
         {"FRMSTLED_B", [](const Opening&) { openBatchLedger(); }},
         {"FRM_OD_L", [](const Opening&) { openReorderList(); }},
         {"FRM_PD_FI", [](const Opening&) { openSerialFinder(); }},

@@ -10,6 +10,7 @@
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/report_window.h"
+#include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
 #include "ui/shell/window_openers.h"
 
@@ -100,12 +101,7 @@ TEST(BookFigures, EachWindowsTotalLabelsStandInTheFormItNames)
          "0.00"},
         {"FRMBK", [] { openBankBook(); }, "125,000.50", "0.00"},
         {"FRMOLED", [] { ravisLedger(openAccountLedger); }, "1,25,000.00", "0.50"},
-        {"FRMSTLED",
-         [] {
-             G().STOCK_ITEM = QStringLiteral("Ink");
-             WindowOpeners::open("FRMSTLED");
-         },
-         "125,000.00", "1.00"},
+        {"FRMSTLED", [] { openStockLedgerOf(QStringLiteral("Ink"), {}); }, "125,000.00", "1.00"},
     };
     YearBooks books;
     for (const Case& c : cases) {

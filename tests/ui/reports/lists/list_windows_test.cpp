@@ -788,13 +788,13 @@ TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPric
     EXPECT_EQ(w->grid()->text(1, 10), "1,212.75");
     EXPECT_EQ(w->grid()->text(5, 10), "") << "TOTAL never gets a price";
 
-    FakeWindow ledger("FRMSTLED");
     enterOnRow(w, 5);
-    EXPECT_EQ(ledger.opened, 0);
+    EXPECT_EQ(ReportWindow::find("FRMSTLED"), nullptr) << "the TOTAL row opens nothing";
     enterOnRow(w, 2);
-    EXPECT_EQ(ledger.opened, 1);
-    EXPECT_EQ(G().STOCK_ITEM, "SOAP");
-    EXPECT_EQ(G().STOCK_UNIT, "PCS");
+    ReportWindow* ledger = ReportWindow::find("FRMSTLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : SOAP "));
+    EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( PCS ) ") << "in the row's unit";
 
     // PRINT puts the grid into a workbook under the stock statement's title.
     test::OpenedExports exports;

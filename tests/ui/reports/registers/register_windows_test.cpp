@@ -423,13 +423,13 @@ TEST(ItemSummaryWindow, TheHubsTypeAndPartyAndEnterOpensTheProductsLedger)
     EXPECT_EQ(w->grid()->text(2, 3), "12");
     EXPECT_EQ(w->grid()->text(4, 4), "240");
 
-    FakeWindow ledger("FRMSTLED");
     enterOnRow(w, 4);
-    EXPECT_EQ(ledger.opened, 0) << "the TOTAL row opens nothing";
+    EXPECT_EQ(ReportWindow::find("FRMSTLED"), nullptr) << "the TOTAL row opens nothing";
     enterOnRow(w, 2);
-    EXPECT_EQ(ledger.opened, 1);
-    EXPECT_EQ(G().STOCK_ITEM, "SOAP");
-    EXPECT_EQ(G().STOCK_UNIT, "PCS");
+    ReportWindow* ledger = ReportWindow::find("FRMSTLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : SOAP "));
+    EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( PCS ) ") << "in the row's unit";
 }
 
 TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
