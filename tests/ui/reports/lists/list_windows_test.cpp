@@ -9,6 +9,7 @@
 #include "engine/years/typed_date.h"
 #include "support/exports.h"
 #include "support/fake_window.h"
+#include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/stored_orders.h"
@@ -279,9 +280,10 @@ TEST(VoucherListWindow, BlocksOfDocumentsWithASeparatorAndTheHubsFilters)
                {{.item = "Pen", .qty = 2.5, .price = 10, .tax = 0, .unit = "KG"}});
     lists.document(entry::kPurchaseKind, 2, "Ravi Stores", {"Book"});
     lists.document(entry::kPurchaseKind, 3, "CITY TRADERS", {"Pen"});
-    registers::RegisterParams p = registers::defaultRegisterParams(G());
-    p.item = QStringLiteral(" Pen ");
-    G().REGISTER_PARAMS = p;
+    // The hub's item box offers the products of the master.
+    lists.file.exec(
+        QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES ('Pen')").arg(db::yt("SCHEEM")));
+    hubOn(registers::ReportType::Sale, {}, QStringLiteral("Pen"));
     G().CALLER_FORM = QStringLiteral("FRMPULIST");
     openVoucherList();
     ReportWindow* w = test::report("FRMSLLIST_PT_IT");
@@ -698,13 +700,11 @@ TEST(ListExports, TheListsOwnKindTitlesItAndOnlyTotalRowsAreBold)
     EXPECT_EQ(test::boldCells(exports.paths.last()), totalCells(sales));
 
     // Whatever the hub holds at the click, the list is titled by what it was filled for.
-    registers::RegisterParams p = registers::registerParams(G());
-    p.kind = registers::ReportType::StockIn;
-    G().REGISTER_PARAMS = p;
+    hubOn(registers::ReportType::StockIn);
     QTest::mouseClick(sales->button("Command1"), Qt::LeftButton);
     EXPECT_EQ(exports.last().cell(3, 3).text,
               "BILL WISE ITEM WISE SALE DETAILS FROM  01/04/2024 TO " + kToday);
-    G().REGISTER_PARAMS.reset();
+    closeHub();
     sales->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -115,7 +115,7 @@ TEST(SettlementListKeys, EnterInTheEmptyBoxOpensTheListAndASecondFiltersByTheFir
     EXPECT_EQ(box->text(), list->text(0));
 }
 
-TEST(SettlementListKeys, EnterRightAfterOpeningWithAnotherWindowsNameListsEveryParty)
+TEST(SettlementListKeys, AnotherWindowsNameStaysOutAndTheFirstEnterOnlyOpensTheList)
 {
     ReceiptBooks b;
     b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
@@ -123,13 +123,14 @@ TEST(SettlementListKeys, EnterRightAfterOpeningWithAnotherWindowsNameListsEveryP
     ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
     const QStringList whole = column(w, 2);
-    G().PICK_TEXT = QStringLiteral("STONE MART");
+    G().PICK_TEXT = QStringLiteral("STONE MART");  // kept by a box of the older shared place
     auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
     box->setFocus();
-    EXPECT_EQ(box->text(), "STONE MART");
+    EXPECT_EQ(box->text(), "") << "the box shows its own text alone";
     press(Qt::Key_Return);
-    EXPECT_EQ(box->text(), "") << "no entry is highlighted yet: the empty name";
-    EXPECT_EQ(column(w, 2), whole);
+    EXPECT_EQ(box->text(), "");
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("wlist"))->isVisible());
+    EXPECT_EQ(column(w, 2), whole) << "the list opened, nothing filled";
 }
 
 TEST(SettlementListKeys, EnterOnAReceiptHandsItsNumberOverAndOpensIt)
