@@ -1,59 +1,42 @@
 #include "engine/masters/account_hand_back.h"
-#include "engine/shell/globals.h"
 
 #include <gtest/gtest.h>
 
 using namespace lekha;
 using namespace lekha::masters;
 
-namespace {
-
-Account newParty()
+// Every F3 tag of the entry and voucher windows names what its window takes of a new account.
+TEST(AccountHandBack, EachWindowsTagNamesWhatItsBoxesTake)
 {
-    Account a;
-    a.NAME = "Ravi Traders";
-    a.add1 = "12 Market Road";
-    a.mobile = "9845012345";
-    a.lst = "29AAAAA0000A1Z5";
-    a.cst = "DL-77";
-    return a;
-}
-
-}  // namespace
-
-TEST(AccountHandBack, OnlyTheOrderWindowGetsTheValuesItsCustomerBoxReads)
-{
+    using C = AccountCaller;
     struct Case {
         const char* tag;
-        const char* pickText;
-        bool listOpen;
+        AccountCaller caller;
     };
     const Case cases[] = {
-        {"ORDER", "Ravi Traders", true},
-        {"SALES", "", false},
-        {"SALES PAY", "", false},
-        {"PUURCHASE PAY", "", false},
-        {"SALES RETURN PAY", "", false},
-        {"PUURCHASE RETURN PAY", "", false},
-        {"FRMST_J_O PAY", "", false},
-        {"PURCHASE", "", false},
-        {"SALES RETURN", "", false},
-        {"PURCHASE RETURN", "", false},
-        {"FRMST_J_O", "", false},
-        {"FRMST_J", "", false},
-        {"PAYMENT", "", false},
-        {"JOURNAL", "", false},
-        {"CONTRA", "", false},
-        {"RECEIVE", "", false},
+        {"ORDER", C::Order},
+        {"SALES", C::Sale},
+        {"SALES PAY", C::SalePayMode},
+        {"PUURCHASE PAY", C::PurchasePayMode},
+        {"SALES RETURN PAY", C::PurchasePayMode},
+        {"PUURCHASE RETURN PAY", C::PurchasePayMode},
+        {"FRMST_J_O PAY", C::PurchasePayMode},
+        {"PURCHASE", C::Party},
+        {"SALES RETURN", C::Party},
+        {"PURCHASE RETURN", C::Party},
+        {"FRMST_J_O", C::Party},
+        {"FRMST_J", C::Party},
+        {"PAYMENT", C::Voucher},
+        {"JOURNAL", C::Voucher},
+        {"CONTRA", C::Voucher},
+        {"RECEIVE", C::Receipt},
+        {"DEBIT NOTE", C::Receipt},
+        {"CREDIT NOTE", C::Receipt},
     };
     for (const Case& c : cases) {
-        G().reset();
-        ASSERT_TRUE(takesAccountBack(c.tag)) << c.tag;
-        setHandBackGlobals(*accountCaller(c.tag), newParty());
-        EXPECT_EQ(G().PICK_TEXT, c.pickText) << c.tag;
-        EXPECT_EQ(G().PICK_LIST_OPEN, c.listOpen) << c.tag;
+        EXPECT_TRUE(takesAccountBack(c.tag)) << c.tag;
+        EXPECT_EQ(accountCaller(c.tag), c.caller) << c.tag;
     }
-    G().reset();
 }
 
 TEST(AccountHandBack, TagsOutsideTheTableTakeNothingBack)

@@ -5,6 +5,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "support/master_waits.h"
 #include "support/store_rows.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -371,8 +372,7 @@ TEST_F(PurchaseItems, AProductMadeWithF3ComesBackWithItsPriceLessDiscountAndItsR
     EXPECT_EQ(cell(1, 8), "0") << "the box's fill follows D_BL_TX_SHOW";
     onItems(2, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "PURCHASE");
-    EXPECT_EQ(G().PRODUCT_CALLER, "PURCHASE");
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Purchase);
     addProduct("2", "Wheat", 100);
     auto* taker = purchase->findChild<ui::ItemGrid*>();
     static_cast<ui::ProductTaker*>(taker)->takeProduct(QStringLiteral("Wheat"), true);

@@ -7,6 +7,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/ledger_fixture.h"
+#include "support/master_waits.h"
 #include "support/saved_bills.h"
 #include "support/vouchers.h"
 #include "ui/kit/date_box.h"
@@ -415,7 +416,7 @@ TEST_P(NoteWindowTest, TheMastersThatF3OpensHandTheirNewEntryBackOnceToWhereItWa
     box("TXTNAME")->setFocus();
     key(Qt::Key_F3);
     EXPECT_NE(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
-    EXPECT_EQ(G().CALLER_FORM, k().etype);
+    EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Receipt);
     activate(w);
     masters::Account a;
     a.NAME = QStringLiteral("Gupta Agencies");
@@ -428,7 +429,9 @@ TEST_P(NoteWindowTest, TheMastersThatF3OpensHandTheirNewEntryBackOnceToWhereItWa
     grid()->setFocus();
     grid()->setCurrentCell(1, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().PRODUCT_CALLER, k().etype);
+    EXPECT_EQ(productMasterWaitsFor(), kind() == VoucherKindId::DebitNote
+                                           ? masters::ProductCallerId::DebitNote
+                                           : masters::ProductCallerId::CreditNote);
     activate(w);
     auto* lines = static_cast<ui::VoucherGrid*>(grid());
     lines->takeProduct(QStringLiteral("SOAP"), false);

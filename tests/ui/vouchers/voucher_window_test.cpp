@@ -10,6 +10,7 @@
 #include "exchange/textprint/text_file.h"
 #include "print/pdf_words.h"
 #include "support/ledger_fixture.h"
+#include "support/master_waits.h"
 #include "support/recording_output.h"
 #include "support/saved_bills.h"
 #include "support/tab_walk.h"
@@ -833,7 +834,7 @@ TEST_F(VoucherWindowTest, TheAccountMastersNewPartyComesWithItsBalance)
     box("TXTNAME")->setFocus();
     key(Qt::Key_F3);
     EXPECT_NE(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
-    EXPECT_EQ(G().CALLER_FORM, "RECEIVE");
+    EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Receipt);
     activate(w);
     box("TXTNAME")->setFocus();
     masters::Account a;

@@ -3,7 +3,6 @@
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/order_store.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 
 #include <QRegularExpression>
@@ -202,10 +201,22 @@ std::vector<qint64> tablesWithTickets(QSqlDatabase db)
     return tables;
 }
 
-void FILLFIELDS(entry::OrderLine& line, QString& nameBox)
+std::vector<qint64> allTableNumbers(QSqlDatabase db)
 {
-    line.ICODE = G().PICKED_CODE;
-    nameBox = G().PICKED_NAME;
+    std::vector<qint64> numbers;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 ORDER BY TBL_NO")
+                       .arg(db::quoted(QStringLiteral("TBL")))))
+        while (q.next())
+            numbers.push_back(q.value(0).toLongLong());
+    return numbers;
+}
+
+void FILLFIELDS(const masters::PickedRow& picked, entry::OrderLine& line, QString& nameBox)
+{
+    line.ICODE = picked.PICKED_CODE;
+    nameBox = picked.PICKED_NAME;
 }
 
 bool GRID_ADD_ROW(std::vector<MergedTicketRow>& records, int current, int& column, bool printed)

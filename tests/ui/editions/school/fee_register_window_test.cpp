@@ -52,7 +52,6 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
     EXPECT_EQ(grid->text(4, 1), "END");
     w->findChild<QPushButton*>("Command1")->click();
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
-    EXPECT_EQ(G().CALLER_FORM, "FRMSLR");
     QFile bill(exchange::feeRegisterPath());
     ASSERT_TRUE(bill.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(bill.readAll());
