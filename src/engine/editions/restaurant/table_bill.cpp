@@ -189,28 +189,32 @@ QString boxDateText(const QDate& date)
     return date.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-std::vector<qint64> tablesWithTickets(QSqlDatabase db)
+namespace {
+
+// The table numbers of TBL in number order, only those with open tickets when `openOnly`.
+std::vector<qint64> tableNumbers(QSqlDatabase db, bool openOnly)
 {
     std::vector<qint64> tables;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 WHERE BNR = 1 ORDER BY TBL_NO")
-                       .arg(db::quoted(QStringLiteral("TBL")))))
+    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 %2ORDER BY TBL_NO")
+                       .arg(db::quoted(QStringLiteral("TBL")),
+                            openOnly ? QStringLiteral("WHERE BNR = 1 ") : QString())))
         while (q.next())
             tables.push_back(q.value(0).toLongLong());
     return tables;
 }
 
+}  // namespace
+
+std::vector<qint64> tablesWithTickets(QSqlDatabase db)
+{
+    return tableNumbers(db, true);
+}
+
 std::vector<qint64> allTableNumbers(QSqlDatabase db)
 {
-    std::vector<qint64> numbers;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 ORDER BY TBL_NO")
-                       .arg(db::quoted(QStringLiteral("TBL")))))
-        while (q.next())
-            numbers.push_back(q.value(0).toLongLong());
-    return numbers;
+    return tableNumbers(db, false);
 }
 
 void FILLFIELDS(const masters::PickedRow& picked, entry::OrderLine& line, QString& nameBox)
