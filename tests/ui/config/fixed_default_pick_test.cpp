@@ -75,10 +75,10 @@ TEST(FixedSaleParty, TypingSearchesTheAccountsAndARejectedLetterIsNotShown)
     pos.type("x");
     EXPECT_EQ(pos.box("TXTNAME_S")->text(), "sa");
     EXPECT_EQ(pos.highlighted("WLIST_S"), "SALES");
-    EXPECT_EQ(G().d_SALE_N_FIX, "sa") << "the fixed party changes as it is typed";
+    EXPECT_EQ(test::settings().d_SALE_N_FIX, "sa") << "the fixed party changes as it is typed";
     pos.press(Qt::Key_Return);
     EXPECT_EQ(pos.box("TXTNAME_S")->text(), "SALES");
-    EXPECT_EQ(G().d_SALE_N_FIX, "SALES");
+    EXPECT_EQ(test::settings().d_SALE_N_FIX, "SALES");
     EXPECT_FALSE(pos.list("WLIST_S")->isVisible());
     EXPECT_EQ(pos.focusName(), "TXT_SALE_TY_FIX");
 }
@@ -98,13 +98,13 @@ TEST(FixedSaleParty, TheSearchIgnoresCaseAndThePickShowsTheNameAsStored)
 TEST(FixedSaleParty, TypingChangesTheNextBillsPartyAndReopeningBringsBackTheStoredOne)
 {
     PosFrame pos("d_SALE_N_FIX = 'CASH'");
-    EXPECT_EQ(G().d_SALE_N_FIX, "CASH");
+    EXPECT_EQ(test::settings().d_SALE_N_FIX, "CASH");
     pos.into("TXTNAME_S");
     pos.press(Qt::Key_Backspace);
-    EXPECT_EQ(G().d_SALE_N_FIX, "CAS");
+    EXPECT_EQ(test::settings().d_SALE_N_FIX, "CAS");
     pos.w.reset();
     pos.open();
-    EXPECT_EQ(G().d_SALE_N_FIX, "CASH");
+    EXPECT_EQ(test::settings().d_SALE_N_FIX, "CASH");
     EXPECT_EQ(pos.box("TXTNAME_S")->text(), "CASH");
 }
 
