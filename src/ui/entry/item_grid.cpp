@@ -48,23 +48,40 @@ W* named(QWidget* window, const char* name)
     return window->findChild<W*>(QString::fromLatin1(name));
 }
 
+template <class W>
+W& laidOut(QWidget* window, const char* name)
+{
+    return *named<W>(window, name);
+}
+
 }  // namespace
 
 ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
                    WindowSide side)
+    : ItemGrid(window,
+               {laidOut<Grid>(window, "MF2"), laidOut<QLineEdit>(window, "Text2"),
+                laidOut<QGroupBox>(window, "Frame4"), laidOut<QLineEdit>(window, "TXT_PRODUCT"),
+                laidOut<QRadioButton>(window, "Option1"), laidOut<QRadioButton>(window, "Option2"),
+                laidOut<QLabel>(window, "LBLSTOCK")},
+               doc, kind, std::move(side))
+{
+}
+
+ItemGrid::ItemGrid(QWidget* window, const Controls& controls, entry::Document& doc,
+                   const entry::DocKind& kind, WindowSide side)
     : QObject(window),
       m_window(window),
       m_doc(doc),
       m_kind(kind),
       m_side(std::move(side)),
       m_keys(*this, kind.grid),
-      m_grid(named<Grid>(window, "MF2")),
-      m_editor(named<QLineEdit>(window, "Text2")),
-      m_frame(named<QGroupBox>(window, "Frame4")),
-      m_box(named<QLineEdit>(window, "TXT_PRODUCT")),
+      m_grid(&controls.grid),
+      m_editor(&controls.editor),
+      m_frame(&controls.productFrame),
+      m_box(&controls.productBox),
       m_products(m_box->findChild<PickBox*>()),
-      m_barcode(named<QRadioButton>(window, "Option1")),
-      m_stockLabel(named<QLabel>(window, "LBLSTOCK"))
+      m_barcode(&controls.barcode),
+      m_stockLabel(&controls.stock)
 {
     // The product box: begins-with (F9 switches to contains), a refused character cut off
     // as the box's rule says; Down and the list's Enter are the key machine's.
@@ -86,8 +103,7 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
     });
     connect(m_editor, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_keys.setEditorText(text); });
-    for (const char* name : {"Option1", "Option2"}) {
-        auto* option = named<QRadioButton>(window, name);
+    for (QRadioButton* option : {&controls.barcode, &controls.manual}) {
         connect(option, &QRadioButton::clicked, this, [this, option] {
             m_keys.setCell(m_keys.row(), 1);
             m_grid->setCurrentCell(m_keys.row(), 1);
