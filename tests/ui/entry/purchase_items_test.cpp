@@ -47,7 +47,15 @@ struct PurchaseLines : QWidget {
         doc.header.date = G().FDATE1;
         doc.party.name = QStringLiteral("Gupta Traders");
         const entry::DocKind& kind = entry::kPurchaseKind;
-        lines = new ui::ItemGrid(this, doc, kind,
+        // Handed the controls as the window laid them out.
+        const ui::ItemGrid::Controls controls{laid<Grid>("MF2"),
+                                              laid<QLineEdit>("Text2"),
+                                              laid<QGroupBox>("Frame4"),
+                                              laid<QLineEdit>("TXT_PRODUCT"),
+                                              laid<QRadioButton>("Option1"),
+                                              laid<QRadioButton>("Option2"),
+                                              laid<QLabel>("LBLSTOCK")};
+        lines = new ui::ItemGrid(this, controls, doc, kind,
                                  {[this] { entry::recalculate(doc, entry::kPurchaseKind, 0); },
                                   {},
                                   [] { return false; },
@@ -59,6 +67,11 @@ struct PurchaseLines : QWidget {
                                        },
                                        [this](int row, int col) { lines->returnTo(row, col); }});
         lines->clear();
+    }
+    template <class W>
+    W& laid(const char* name)
+    {
+        return *findChild<W*>(QString::fromLatin1(name));
     }
 };
 
