@@ -40,9 +40,10 @@ OpenerRows masterOpeners()
         // next product stays here.
         {"FRMSC",
          [](const Opening& o) {
-             ProductMasterWindow::open(o.name);
-             if (o.by != OpenedBy::Window)
-                 ProductMasterWindow::openFor(nullptr, nullptr);
+             if (o.by == OpenedBy::Window)
+                 ProductMasterWindow::open(o.name);
+             else
+                 ProductMasterWindow::openUnasked(o.name);
          }},
         {"FRMAC_SEARC", [](const Opening& o) { ModifySearchWindow::open(o.search); }},
     };
