@@ -25,7 +25,8 @@ namespace lekha::ui {
 
 namespace {
 
-// The report dialogs and the lists still read the command's report as its tag.
+// The report dialogs and the lists take the command's report from its opening; windows of other
+// folders still read it as its tag.
 void handReport(const Opening& o)
 {
     if (o.report)
@@ -37,7 +38,11 @@ void handReport(const Opening& o)
 OpenerRows reportOpeners()
 {
     return {
-        {"FRMDT", [](const Opening&) { DateRangeDialog::open(); }, handReport},
+        {"FRMDT",
+         [](const Opening& o) {
+             o.report ? DateRangeDialog::open(*o.report) : DateRangeDialog::open();
+         },
+         handReport},
         {"FRMDTS", [](const Opening&) { SingleDateDialog::open(); }},
         {"FRME", [](const Opening&) { ExpiryReportWindow::open(); }, handReport},
         {"FRMRPD", [](const Opening&) { StockStatusChooser::open(); }},
@@ -85,13 +90,18 @@ OpenerRows reportOpeners()
         {"FRM_PD_FI", [](const Opening&) { openSerialFinder(); }},
         {"FRMSTOCK_SL", [](const Opening&) { openSerialStock(); }},
         {"frmreg", [](const Opening&) { RegisterHubWindow::open(); }},
-        {"FRMLIST", [](const Opening&) { ReportOptionDialog::open(); }, handReport},
-        {"FRMSLLIST", [](const Opening&) { openTransactionList(); }},
-        {"FRMSLLIST_PT_IT", [](const Opening&) { openVoucherList(); }},
-        {"FRMPAYLIST", [](const Opening&) { openAccountVoucherList(); }},
-        {"FRMRECLIST", [](const Opening&) { openSettlementList(QStringLiteral("FRMRECLIST")); }},
+        {"FRMLIST",
+         [](const Opening& o) {
+             o.report ? ReportOptionDialog::open(*o.report) : ReportOptionDialog::open();
+         },
+         handReport},
+        {"FRMSLLIST", [](const Opening& o) { openTransactionList(o.report); }},
+        {"FRMSLLIST_PT_IT", [](const Opening& o) { openVoucherList(o.report); }},
+        {"FRMPAYLIST", [](const Opening& o) { openAccountVoucherList(o.report); }},
+        {"FRMRECLIST",
+         [](const Opening& o) { openSettlementList(QStringLiteral("FRMRECLIST"), o.report); }},
         {"FRMRECLIST_DCNT",
-         [](const Opening&) { openSettlementList(QStringLiteral("FRMRECLIST_DCNT")); }},
+         [](const Opening& o) { openSettlementList(QStringLiteral("FRMRECLIST_DCNT"), o.report); }},
         {"FRMODLIST", [](const Opening&) { openOrderList(QStringLiteral("FRMODLIST")); }},
         {"FRMWRLIST", [](const Opening&) { openOrderList(QStringLiteral("FRMWRLIST")); }},
         {"FRMIT_SALE_SU", [](const Opening&) { openItemSummary(); }},

@@ -85,8 +85,7 @@ TEST(TransactionListKeys, ClosingRowsAndTheCellsLeftTakeTheTotalColourAndEnterGo
     StoredLists lists;
     lists.sale(saleBill(1, {saleLine("Pen", 2, 10, 12, 10), saleLine("Book", 1, 50, 12)}));
     lists.sale(saleBill(2, {saleLine("Ink", 1, 5, 0)}));
-    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
-    openTransactionList();
+    openTransactionList(dialogs::ReportCaller::SaleList);
     ReportWindow* w = test::report("FRMSLLIST");
     ASSERT_NE(w, nullptr);
     waitActive(w);

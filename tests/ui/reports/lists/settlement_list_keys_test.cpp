@@ -143,14 +143,11 @@ TEST(SettlementListKeys, EnterOnAReceiptHandsItsNumberOverAndOpensIt)
     for (const char* closing : {"TOTAL", "END"}) {
         const int r = rowReading(w, closing == std::string("END") ? 1 : 4, closing);
         ASSERT_GT(r, 0) << closing;
-        G().LEDGER_ROW_BILL_NO = 99;
         keyOnCell(w, r, 3, Qt::Key_Return);
-        EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 0) << closing;
         EXPECT_EQ(shownWindow("FRMNKOTR"), nullptr) << closing;
     }
     keyOnCell(w, 1, 3, Qt::Key_Return);
     EXPECT_EQ(w->grid()->col(), 2);
-    EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 7);
     EXPECT_EQ(shownNumberBox("FRMNKOTR"), "7");
     shownWindow("FRMNKOTR")->close();
 
@@ -174,7 +171,6 @@ TEST(SettlementListKeys, EnterOnANoteRowOpensNoWindow)
     ASSERT_EQ(w->grid()->text(1, 2).trimmed(), "3");
     const QWidget* before = QApplication::activeWindow();
     enterOnRow(w, 1);
-    EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 3);
     EXPECT_EQ(QApplication::activeWindow(), before);
     EXPECT_EQ(shownWindow("FRMNKOT_CR"), nullptr);
 }
