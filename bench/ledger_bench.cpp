@@ -4,8 +4,9 @@
 #include "engine/books/statements.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/period_choice.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/ledger_windows.h"
 
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QSqlDriver>
 #include <QTemporaryDir>
+#include <QWidget>
 
 using namespace lekha;
 
@@ -55,6 +57,19 @@ void fillLedger(int busyEvery)
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
 }
+
+// A date window standing open on the whole year, as the date dialog stands behind the ledger it
+// opened: the ledger reads its period there. Never shown.
+struct YearDates {
+    QWidget window;
+    ui::DateBox* start = new ui::DateBox(&window);
+    ui::DateBox* end = new ui::DateBox(&window);
+    YearDates()
+    {
+        ui::PeriodChoice::install(&window, start, end,
+                                  {QStringLiteral("01/04/2024"), QStringLiteral("31/03/2025")});
+    }
+};
 
 struct LedgerFile : bench::KeptYear {
     explicit LedgerFile(int busyEvery)
@@ -144,7 +159,7 @@ void ledgerWindow(benchmark::State& state, int busyEvery)
 {
     LedgerFile file(busyEvery);
     ui::ScriptedMessagesScope messages;
-    G().PERIOD_CHOICE.range = {QStringLiteral("01/04/2024"), QStringLiteral("31/03/2025")};
+    YearDates dates;
     for (auto _ : state) {
         openLedgerWindow();
         state.PauseTiming();
@@ -160,7 +175,7 @@ void ledgerWindowBesideRaw(benchmark::State& state, int busyEvery)
 {
     LedgerFile file(busyEvery);
     ui::ScriptedMessagesScope messages;
-    G().PERIOD_CHOICE.range = {QStringLiteral("01/04/2024"), QStringLiteral("31/03/2025")};
+    YearDates dates;
     sqlite3* h = rawHandle();
     double rawMs = 0;
     double openMs = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/shell/globals.h"
+#include "support/open_period.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/kit/grid.h"
@@ -82,18 +83,18 @@ struct ReportWindowsReset {
     }
 };
 
-// A data file for the report windows: its working year 2024-25, the report period the whole
+// A data file for the report windows: its working year 2024-25, a date window open on the whole
 // year, the messages scripted, every window closed afterwards.
 struct ReportYear {
     TestDataFile file;
     ui::ScriptedMessagesScope messages;
     ReportWindowsReset reset;
+    OpenPeriod period{QStringLiteral("01/04/2024"), QStringLiteral("31/03/2025")};
 
     ReportYear()
     {
         test::session().FDATE1 = QDate(2024, 4, 1);
         test::session().FDATE2 = QDate(2025, 3, 31);
-        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
     }
 };
 

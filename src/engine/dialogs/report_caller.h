@@ -38,11 +38,10 @@ enum class ReportCaller {
     FeeRegister,  // the last: callerOfTag walks up to it
 };
 
-// The caller's tag as the windows that still read CALLER_FORM compare it.
+// The caller's tag: the window name its report goes by, as messages and tests name it.
 QString tagOf(ReportCaller caller);
 
-// The caller whose tag is exactly `tag`; none for any other text. For the report dialogs opened
-// without a caller by a window that still hands one in CALLER_FORM.
+// The caller whose tag is exactly `tag`; none for any other text.
 std::optional<ReportCaller> callerOfTag(const QString& tag);
 
 }  // namespace lekha::dialogs

@@ -1,6 +1,7 @@
 #include "engine/dialogs/report_period.h"
 
-#include "engine/shell/globals.h"
+#include "engine/config/settings.h"
+#include "engine/shell/session.h"
 #include "engine/years/typed_date.h"
 
 namespace lekha::dialogs {
@@ -58,11 +59,6 @@ ReportPeriod defaultReportPeriod(const shell::Session& session, const config::Se
     const QDate start =
         settings.D_FNY_DT > 0 ? (session.FDATE1.isValid() ? session.FDATE1 : kZeroDate) : today;
     return {years::shortDateText(start), years::shortDateText(today)};
-}
-
-ReportPeriod reportPeriod(const shell::Globals& g, const QDate& today)
-{
-    return g.PERIOD_CHOICE.range ? *g.PERIOD_CHOICE.range : defaultReportPeriod(g, g, today);
 }
 
 QString dateRangeReport(std::optional<ReportCaller> caller)

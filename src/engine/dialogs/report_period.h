@@ -12,9 +12,8 @@ struct Settings;
 }
 
 namespace lekha::shell {
-struct Globals;
 struct Session;
-}  // namespace lekha::shell
+}
 
 namespace lekha::dialogs {
 
@@ -35,21 +34,10 @@ struct ReportPeriod {
     bool operator==(const ReportPeriod&) const = default;
 };
 
-// The date dialogs' choice as the globals keep it. The open dialogs answer for themselves
-// (ui::openReportPeriod); their answer is copied here for the reports not yet asking them.
-struct PeriodChoice {
-    std::optional<ReportPeriod> range;  // the date-range dialog
-    std::optional<QString> endOfDay;    // the single-date dialog's one date
-};
-
 // The dates a newly opened date-range dialog shows: the start is the working year's first day
 // when D_FNY_DT is above 0, else today; the end is today.
 ReportPeriod defaultReportPeriod(const shell::Session& session, const config::Settings& settings,
                                  const QDate& today);
-
-// The period of a report that does not ask the open dialog yet: the globals' choice, or a fresh
-// dialog's.
-ReportPeriod reportPeriod(const shell::Globals& g, const QDate& today = QDate::currentDate());
 
 // The report the date-range dialog's OK opens for its caller; empty for the sale purchase
 // register, which names no window; the transaction list FRMSLLIST for a caller of no other

@@ -1,7 +1,6 @@
 #include "engine/dialogs/stock_report_options.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 
 namespace lekha::dialogs {
 
@@ -23,11 +22,6 @@ QString stockScopeText(StockScope scope)
             break;
     }
     return QStringLiteral("ALL ITEM");
-}
-
-StockReportOptions stockReportOptions(const shell::Globals& g)
-{
-    return g.STOCK_REPORT_OPTIONS ? *g.STOCK_REPORT_OPTIONS : StockReportOptions{};
 }
 
 QString stockReportFor(const StockReportOptions& options)

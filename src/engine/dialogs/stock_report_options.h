@@ -2,10 +2,6 @@
 
 #include <QString>
 
-namespace lekha::shell {
-struct Globals;
-}
-
 namespace lekha::dialogs {
 
 // What a stock report is of: every product, or a group's, a brand's or one product's, by name.
@@ -14,7 +10,8 @@ enum class StockScope { AllItems, Group, Brand, Product };
 // The scope as the product reading takes it ("ALL ITEM", "GROUP", "BRAND", "PRODUCT").
 QString stockScopeText(StockScope scope);
 
-// The answers of the stock report options, as the stock reports read them when they load.
+// The answers of the stock report options, as the stock reports read them when they load (a
+// new window's while none is open).
 // A yes/no answer is free text; it counts as yes when the whole text is "Y" or "y".
 struct StockReportOptions {
     QString name;  // group, brand or product name, as picked or typed
@@ -29,10 +26,6 @@ struct StockReportOptions {
 };
 
 bool isYes(const QString& answer);
-
-// The answers the options window last handed to the shared state (a new window's when it is
-// closed), for the item windows that still read them there.
-StockReportOptions stockReportOptions(const shell::Globals& g);
 
 // The report the options' OK opens: the statement with values when asked for, else the plain
 // statement for a group or a brand, else the choice between statement and serial numbers.

@@ -1,7 +1,7 @@
 #include "engine/registers/register_params.h"
 
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/typed_date.h"
 
 namespace lekha::registers {
@@ -21,11 +21,6 @@ RegisterParams defaultRegisterParams(const shell::Session& s)
     RegisterParams p;
     p.period = {years::shortDateText(s.FDATE1), years::shortDateText(s.FDATE2)};
     return p;
-}
-
-RegisterParams registerParams(const shell::Globals& g)
-{
-    return g.REGISTER_PARAMS ? *g.REGISTER_PARAMS : defaultRegisterParams(g);
 }
 
 }  // namespace lekha::registers

@@ -5,9 +5,8 @@
 #include <QString>
 
 namespace lekha::shell {
-struct Globals;
 struct Session;
-}  // namespace lekha::shell
+}
 
 namespace lekha::registers {
 
@@ -42,9 +41,5 @@ struct RegisterParams {
 
 // A fresh hub's values: the working year's first and last day, "SALE", nothing else.
 RegisterParams defaultRegisterParams(const shell::Session& s);
-
-// The values the hub still hands to the lists in the older shared place, else the defaults; the
-// lists move to ui::openRegisterParams.
-RegisterParams registerParams(const shell::Globals& g);
 
 }  // namespace lekha::registers

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "engine/config/settings.h"
-#include "engine/dialogs/report_period.h"
-#include "engine/dialogs/stock_report_options.h"
-#include "engine/registers/register_params.h"
 #include "engine/shell/session.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
-
-#include <optional>
 
 // Names follow the stored column and window-field names, so some are not in the usual case.
 // NOLINTBEGIN(readability-identifier-naming)
@@ -130,10 +125,6 @@ struct Globals : config::Settings, Session {
     bool DISC_DIALOG_LOADED = false;
     bool MRP_GRID_FILLED = false;  // the batch grid loaded last holds its rows
     double MRP_BAR_ROW = 0;        // the row of its highlight bar
-    // the date dialogs' period, kept while they are open; a closed one's defaults otherwise
-    dialogs::PeriodChoice PERIOD_CHOICE;
-    // the stock report options' answers while that window is open
-    std::optional<dialogs::StockReportOptions> STOCK_REPORT_OPTIONS;
 
     // sale entry: header, customer, bill sundries and payment modes
     QString PARTY_DL_NO;
@@ -204,8 +195,6 @@ struct Globals : config::Settings, Session {
 
     // sale register
     bool REG_LOADED = false;
-    // the register hub's values while it is open; a closed hub's defaults otherwise
-    std::optional<registers::RegisterParams> REGISTER_PARAMS;
 
     // school: student master and course fees
     QString CASTE_CATEGORY;

@@ -3,7 +3,6 @@
 #include "engine/config/settings.h"
 #include "engine/dialogs/report_period.h"
 #include "engine/shell/session.h"
-#include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/on_activation.h"
@@ -97,14 +96,12 @@ DateRangeDialog* DateRangeDialog::open()
 
 void DateRangeDialog::openReport()
 {
-    // A dialog opened without a caller takes the one a window still hands in CALLER_FORM.
-    const std::optional<dialogs::ReportCaller> caller = m_caller ? m_caller : handedReport();
-    const QString report = dialogs::dateRangeReport(caller);
+    const QString report = dialogs::dateRangeReport(m_caller);
     if (report.isEmpty())
         return;
     m_period->choose();
     Opening opening;
-    opening.report = caller;
+    opening.report = m_caller;
     WindowOpeners::openOrSay(report, opening);
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "engine/dialogs/report_caller.h"
 #include "engine/dialogs/report_period.h"
 
 #include <QDate>
 #include <QString>
-
-#include <optional>
 
 namespace lekha::ui {
 
@@ -18,9 +15,5 @@ namespace lekha::ui {
 dialogs::ReportPeriod openReportPeriod(const QDate& today = QDate::currentDate());
 // The single-date dialog's date.
 QString openEndOfDayText(const QDate& today = QDate::currentDate());
-
-// The report a window still hands in CALLER_FORM, for a report dialog or list opened without
-// one of its own.
-std::optional<dialogs::ReportCaller> handedReport();
 
 }  // namespace lekha::ui

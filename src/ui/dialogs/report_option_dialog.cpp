@@ -4,7 +4,6 @@
 #include "engine/dialogs/report_period.h"
 #include "engine/shell/session.h"
 #include "engine/years/typed_date.h"
-#include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
@@ -90,12 +89,10 @@ void ReportOptionDialog::ok()
 {
     if (periodRefused(m_start, m_end, QStringLiteral("ENDING DATE  IS EMPTY")))
         return;
-    // A dialog opened without a caller takes the one a window still hands in CALLER_FORM.
-    const std::optional<dialogs::ReportCaller> caller = m_caller ? m_caller : handedReport();
     m_period->choose();
     Opening opening;
-    opening.report = caller;
-    WindowOpeners::openOrSay(dialogs::reportOptionTarget(caller), opening);
+    opening.report = m_caller;
+    WindowOpeners::openOrSay(dialogs::reportOptionTarget(m_caller), opening);
 }
 
 bool ReportOptionDialog::eventFilter(QObject* watched, QEvent* event)

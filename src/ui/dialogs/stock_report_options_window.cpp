@@ -2,7 +2,6 @@
 
 #include "engine/dialogs/name_pick.h"
 #include "engine/dialogs/stock_report_options.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -129,16 +128,8 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     }
     FocusPaint::install(m_name, FocusPaint::OnLeave);
     FocusPaint::install(m_unit, FocusPaint::OnLeave);
-    for (QLineEdit* box : {m_name, m_unit, m_zero, m_negative, m_value, m_stockOnly})
-        connect(box, &QLineEdit::textChanged, this, &StockReportOptionsWindow::handOver);
     startAfresh();
     resize(pxSize(9000, 6000));
-}
-
-StockReportOptionsWindow::~StockReportOptionsWindow()
-{
-    // The item windows still read the answers from the shared state.
-    G().STOCK_REPORT_OPTIONS.reset();
 }
 
 StockReportOptionsWindow* StockReportOptionsWindow::open()
@@ -175,12 +166,6 @@ QLineEdit* StockReportOptionsWindow::addBox(const char* name, const char* labelN
     return box;
 }
 
-void StockReportOptionsWindow::handOver()
-{
-    // For the item windows, which still read the answers from the shared state.
-    G().STOCK_REPORT_OPTIONS = answers();
-}
-
 void StockReportOptionsWindow::startAfresh()
 {
     resize(pxSize(9000, 6000));
@@ -201,7 +186,6 @@ void StockReportOptionsWindow::startAfresh()
         m_namePick->hideList();
         m_zero->setFocus();
     }
-    handOver();
 }
 
 void StockReportOptionsWindow::fillNames()

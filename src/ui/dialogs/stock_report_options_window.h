@@ -22,7 +22,6 @@ class StockReportOptionsWindow : public QWidget {
 public:
     explicit StockReportOptionsWindow(dialogs::StockScope scope = dialogs::StockScope::AllItems,
                                       QWidget* parent = nullptr);
-    ~StockReportOptionsWindow() override;
 
     // Brings the open window forward as it stands, or opens one for every product.
     static StockReportOptionsWindow* open();
@@ -52,7 +51,6 @@ private:
     void unitEnterInBox();
     void chooseUnit();
     void escape(bool inBox);
-    void handOver();
 
     dialogs::StockScope m_scope;
     QLabel* m_nameLabel;

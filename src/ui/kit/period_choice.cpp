@@ -1,6 +1,5 @@
 #include "ui/kit/period_choice.h"
 
-#include "engine/shell/globals.h"
 #include "ui/kit/date_box.h"
 
 #include <QEvent>
@@ -18,13 +17,6 @@ std::vector<PeriodChoice*>& openChoices()
 {
     static std::vector<PeriodChoice*> choices;
     return choices;
-}
-
-// A bridge for the reports that still read the period from the globals rather than asking the
-// open dialog: the globals hold what open() answers.
-void publish()
-{
-    G().PERIOD_CHOICE.range = PeriodChoice::open();
 }
 
 }  // namespace
@@ -68,14 +60,12 @@ void PeriodChoice::choose()
 {
     withdraw();
     openChoices().push_back(this);
-    publish();
 }
 
 void PeriodChoice::withdraw()
 {
     auto& choices = openChoices();
     choices.erase(std::remove(choices.begin(), choices.end(), this), choices.end());
-    publish();
 }
 
 bool PeriodChoice::eventFilter(QObject* watched, QEvent* event)

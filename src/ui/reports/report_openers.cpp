@@ -1,6 +1,5 @@
 #include "ui/shell/opener_rows.h"
 
-#include "engine/shell/globals.h"
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/expiry_report_window.h"
 #include "ui/dialogs/report_option_dialog.h"
@@ -23,28 +22,15 @@
 
 namespace lekha::ui {
 
-namespace {
-
-// The report dialogs and the lists take the command's report from its opening; windows of other
-// folders still read it as its tag.
-void handReport(const Opening& o)
-{
-    if (o.report)
-        G().CALLER_FORM = dialogs::tagOf(*o.report);
-}
-
-}  // namespace
-
 OpenerRows reportOpeners()
 {
     return {
         {"FRMDT",
          [](const Opening& o) {
              o.report ? DateRangeDialog::open(*o.report) : DateRangeDialog::open();
-         },
-         handReport},
+         }},
         {"FRMDTS", [](const Opening&) { SingleDateDialog::open(); }},
-        {"FRME", [](const Opening&) { ExpiryReportWindow::open(); }, handReport},
+        {"FRME", [](const Opening&) { ExpiryReportWindow::open(); }},
         {"FRMRPD", [](const Opening&) { StockStatusChooser::open(); }},
         {"FRMCNBT", [](const Opening&) { StockKindChooser::open(); }},
         {"FRMST_RP", [](const Opening&) { StockReportOptionsWindow::open(); }},
@@ -53,8 +39,7 @@ OpenerRows reportOpeners()
         {"FRMRPL",
          [](const Opening& o) {
              LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report, o.report);
-         },
-         handReport},
+         }},
         {"FRMBL_RPL",
          [](const Opening&) { LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Party); }},
         {"FRMOLED",
@@ -93,8 +78,7 @@ OpenerRows reportOpeners()
         {"FRMLIST",
          [](const Opening& o) {
              o.report ? ReportOptionDialog::open(*o.report) : ReportOptionDialog::open();
-         },
-         handReport},
+         }},
         {"FRMSLLIST", [](const Opening& o) { openTransactionList(o.report); }},
         {"FRMSLLIST_PT_IT", [](const Opening& o) { openVoucherList(o.report); }},
         {"FRMPAYLIST", [](const Opening& o) { openAccountVoucherList(o.report); }},

@@ -149,12 +149,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     m_skipActivation = true;
 }
 
-ReportWindow::~ReportWindow()
-{
-    // The lists' and registers' party boxes still remember their text in the shared one.
-    if (m_spec.clearsPickText)
-        G().PICK_TEXT.clear();
-}
+ReportWindow::~ReportWindow() = default;
 
 ReportWindow* ReportWindow::open(ReportSpec reportSpec)
 {

@@ -103,8 +103,6 @@ struct ReportSpec {
     // The window opens with the focus in its first box, what the report is asked for being
     // typed there (else on the grid).
     bool opensInBox = false;
-    // Closing the report empties the type-ahead text the party boxes share, as the lists' do.
-    bool clearsPickText = false;
     // Enter on the grid: the report's own drill-down, else the document of the current row.
     std::function<void(ReportWindow&)> enter;
     // F2 on the grid, where the report offers one.

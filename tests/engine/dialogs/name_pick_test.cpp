@@ -2,7 +2,6 @@
 #include "engine/dialogs/stock_report_options.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 
@@ -90,16 +89,6 @@ TEST(StockReportChoice, TheAnswersChooseTheReport)
         EXPECT_EQ(stockReportFor(options), c.report)
             << c.withValue << " " << stockScopeText(c.scope).toStdString();
     }
-}
-
-TEST(StockReportChoice, AClosedOptionsWindowGivesANewWindowsAnswers)
-{
-    G().reset();
-    EXPECT_EQ(stockReportOptions(G()), StockReportOptions{});
-    EXPECT_EQ(stockReportOptions(G()).unit, "MAIN UNIT");
-    G().STOCK_REPORT_OPTIONS = StockReportOptions{"CABLES", "ALT. UNIT", "Y", "N", "N", "Y"};
-    EXPECT_EQ(stockReportOptions(G()).name, "CABLES");
-    G().reset();
 }
 
 TEST(StockReportChoice, MarkingStockItemsMarksEveryProductOfTheYear)

@@ -67,16 +67,6 @@ TEST(ReportPeriod, ANewDialogStartsTodayOrOnTheYearsFirstDayBySetting)
               (ReportPeriod{"01/04/2024", "20/11/2024"}));
 }
 
-TEST(ReportPeriod, AReportNotAskingTheDialogsReadsTheGlobalsChoiceElseANewDialogs)
-{
-    WorkingYear year;
-    const QDate today(2024, 11, 20);
-    EXPECT_EQ(reportPeriod(G(), today), (ReportPeriod{"20/11/2024", "20/11/2024"}));
-    G().PERIOD_CHOICE.range = ReportPeriod{"05/04/2024", "  /  /    "};
-    EXPECT_EQ(reportPeriod(G(), today), (ReportPeriod{"05/04/2024", "  /  /    "}))
-        << "handed on unchecked, as the boxes hold them";
-}
-
 TEST(ReportPeriod, ReportsGetTheirMonthFirstTextsFromFixedPlaces)
 {
     const ReportPeriod p{"05/04/2024", "31/03/2025"};
@@ -88,20 +78,12 @@ TEST(ReportPeriod, ReportsGetTheirMonthFirstTextsFromFixedPlaces)
 
 TEST(ReportCaller, ATagNamesItsCallerExactly)
 {
-    for (int c = 0; c <= int(ReportCaller::FeeRegister); ++c)
-        EXPECT_EQ(callerOfTag(tagOf(ReportCaller(c))), ReportCaller(c)) << c;
-    const struct {
-        const char* tag;
-        std::optional<ReportCaller> caller;
-    } cases[] = {
-        {"FRMTRIAL", ReportCaller::TrialBalance},
-        {"PL", ReportCaller::ProfitAndLoss},
-        {"CREDIT NOTE LIST", ReportCaller::CreditNoteList},
-        {"bsheet", std::nullopt},
-        {"FRMTRIAL ", std::nullopt},
-        {"SALES", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(callerOfTag(c.tag), c.caller) << c.tag;
+    for (int c = 0; c <= int(ReportCaller::FeeRegister); ++c) {
+        const QString tag = tagOf(ReportCaller(c));
+        EXPECT_EQ(callerOfTag(tag), ReportCaller(c)) << c;
+        EXPECT_EQ(callerOfTag(tag.toLower()), std::nullopt) << c;
+        EXPECT_EQ(callerOfTag(tag + u' '), std::nullopt) << c;
+    }
+    for (const char* other : {"SALES", "FRMST_J", ""})
+        EXPECT_EQ(callerOfTag(other), std::nullopt) << other << ": an entry window's tag or none";
 }

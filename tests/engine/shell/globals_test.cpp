@@ -7,16 +7,12 @@ using namespace lekha;
 TEST(Globals, ResetRestoresTheStartValues)
 {
     G().reset();
-    const QString credit = G().MARKETED_BY_NAME;
-    EXPECT_FALSE(credit.isEmpty()) << "the login shows a credit text from the start";
-
     G().YEAR_CODE = 7;
     G().USER_TYPE = QStringLiteral("SADM");
     G().dbDl = 12.5;
     G().PRINT_ENABLED = true;
     G().FDATE1 = QDate(2025, 4, 1);
-    G().CALLER_FORM = QStringLiteral("FRMSLR4");
-    G().MARKETED_BY_NAME = QStringLiteral("other");
+    G().DB_CONNECTED = true;
     G().reset();
 
     EXPECT_EQ(G().YEAR_CODE, 0);
@@ -24,6 +20,5 @@ TEST(Globals, ResetRestoresTheStartValues)
     EXPECT_DOUBLE_EQ(G().dbDl, 0.0);
     EXPECT_FALSE(G().PRINT_ENABLED);
     EXPECT_FALSE(G().FDATE1.isValid());
-    EXPECT_EQ(G().CALLER_FORM, QString());
-    EXPECT_EQ(G().MARKETED_BY_NAME, credit);
+    EXPECT_FALSE(G().DB_CONNECTED);
 }

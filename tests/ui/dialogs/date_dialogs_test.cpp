@@ -9,6 +9,7 @@
 #include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
 #include "support/fake_window.h"
+#include "support/open_period.h"
 #include "support/qt_print.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -184,23 +185,46 @@ TEST(DateRangeDialog, OkOpensTheTransactionListForAnyOtherCallerAndNothingForThe
     EXPECT_TRUE(dialog->isVisible());
 }
 
-// A dialog that another window opened without a command serves the one that window still
-// hands in CALLER_FORM, compared exactly.
-TEST(DateRangeDialog, WithoutACallerOkFollowsTheTagAWindowHands)
+// The dialog opened for a report opens that report on OK, handed its caller; one that another
+// window opened by name, with no report, opens the transaction list of no kind.
+TEST(DateRangeDialog, EachCallersOkOpensItsOwnReport)
 {
     WorkingYear year;
-    FakeWindow list("FRMSLLIST"), sheet("FRMABL");
-    Shown<DateRangeDialog> dialog;
-    for (const char* tag : {"bsheet", "SALES", ""}) {
-        G().CALLER_FORM = tag;
+    const struct {
+        std::optional<ReportCaller> caller;
+        const char* report;
+    } cases[] = {
+        {ReportCaller::TrialBalance, "FRMTRIAL"},   {ReportCaller::ProfitAndLoss, "FRMPL"},
+        {ReportCaller::BalanceSheet, "FRMABL"},     {ReportCaller::BankBook, "FRMBK"},
+        {ReportCaller::DayBook, "FRMDB"},           {ReportCaller::GstRegister, "FRMSLR4"},
+        {ReportCaller::HsnRegister, "FRMSLR15"},    {ReportCaller::Stock, "FRMSTOCK"},
+        {ReportCaller::FeeRegister, "RMSLR4"},      {ReportCaller::ReceiptList, "FRMPAYLIST"},
+        {ReportCaller::ContraList, "FRMPAYLIST"},   {ReportCaller::PurchaseList, "FRMSLLIST"},
+        {ReportCaller::AccountLedger, "FRMSLLIST"}, {std::nullopt, "FRMSLLIST"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        FakeWindow report(c.report);
+        Shown<DateRangeDialog> dialog(c.caller);
         QTest::mouseClick(okOf(dialog.w), Qt::LeftButton);
+        EXPECT_EQ(report.opened, 1);
+        EXPECT_EQ(report.last.report, c.caller);
     }
-    EXPECT_EQ(list.opened, 3);
-    EXPECT_EQ(list.last.report, std::nullopt);
-    G().CALLER_FORM = "BSHEET";
-    QTest::mouseClick(okOf(dialog.w), Qt::LeftButton);
-    EXPECT_EQ(sheet.opened, 1);
-    EXPECT_EQ(sheet.last.report, ReportCaller::BalanceSheet);
+}
+
+// A report reads the open date window's boxes as they stand, unchecked; with none open, a new
+// dialog's dates.
+TEST(DateRangeDialog, AReportReadsTheOpenWindowsBoxesElseANewDialogsDates)
+{
+    WorkingYear year;
+    const QDate today(2024, 11, 20);
+    EXPECT_EQ(openReportPeriod(today), (ReportPeriod{"20/11/2024", "20/11/2024"}));
+    {
+        OpenPeriod dates("05/04/2024", "  /  /    ");
+        EXPECT_EQ(openReportPeriod(today), (ReportPeriod{"05/04/2024", "  /  /    "}))
+            << "handed on unchecked, as the boxes hold them";
+    }
+    EXPECT_EQ(openReportPeriod(today), (ReportPeriod{"20/11/2024", "20/11/2024"}));
 }
 
 // The date dialog and the report option dialog open together: each OK opens its own command's

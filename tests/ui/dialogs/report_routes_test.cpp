@@ -24,7 +24,7 @@ struct Routes : ReportYear {
     {
         test::session().USER_TYPE = QStringLiteral("SADM");
         test::settings().D_FNY_DT = 1;  // the dialogs open on the year's first day to today
-        G().PERIOD_CHOICE.range.reset();
+        period.close();                 // the dialogs' own dates
     }
 };
 
@@ -41,8 +41,7 @@ QStringList shownNames()
 }  // namespace
 
 // Each report command of the menu that asks for a period first opens, on the dialog's OK, the
-// window its command names, and a list of the command's kind; whatever another window has put
-// in the shared caller tag since the dialog opened.
+// window its command names, and a list of the command's kind.
 TEST(ReportRoutes, EachDatedCommandOpensItsOwnWindowOnOk)
 {
     Routes year;
@@ -84,9 +83,6 @@ TEST(ReportRoutes, EachDatedCommandOpensItsOwnWindowOnOk)
         QWidget* dialog = shownWindow(c.dialog);
         ASSERT_NE(dialog, nullptr);
         waitActive(dialog);
-        // Another window's hand-over, such as the fee register's print, names the sale
-        // purchase register, which opens nothing.
-        G().CALLER_FORM = QStringLiteral("FRMSLR");
         const QStringList before = shownNames();
         dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         EXPECT_TRUE(year.messages->texts().isEmpty())

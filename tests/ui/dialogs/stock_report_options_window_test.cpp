@@ -344,3 +344,21 @@ TEST(StockReportOptions, ARefusedCharacterTakesTheBlanksTypedBeforeItWithIt)
         EXPECT_EQ(o.box(c.box)->text(), c.shown);
     }
 }
+
+TEST(StockReportOptions, AClosedWindowGivesANewWindowsAnswers)
+{
+    Masters file;
+    ASSERT_TRUE(file.ok());
+    {
+        Options o(StockScope::Group);
+        o.box("TXT_ST_ZERO")->setText("Y");
+        o.box("TXTSTV")->setText("Y");
+        EXPECT_EQ(openStockReportOptions().zeroStock, "Y");
+        EXPECT_EQ(openStockReportOptions().withValue, "Y");
+        EXPECT_EQ(openStockReportOptions().scope, StockScope::Group);
+    }
+    const dialogs::StockReportOptions closed = openStockReportOptions();
+    EXPECT_EQ(closed, dialogs::StockReportOptions{}) << "nothing of the closed window is kept";
+    EXPECT_EQ(closed.unit, "MAIN UNIT");
+    EXPECT_EQ(closed.scope, StockScope::AllItems);
+}

@@ -371,8 +371,7 @@ TEST_F(AccountMaster, DeleteNeedsItsUserTypeAndAnAccountWithoutPostings)
 TEST_F(AccountMaster, ANewAccountGoesBackToTheWindowThatAskedForIt)
 {
     PaymentModeBox sale;
-    G().CALLER_FORM = "SALES PAY";
-    master = AccountMasterWindow::openFor(&sale, &sale);
+    master = AccountMasterWindow::openFor(&sale, &sale, masters::AccountCaller::SalePayMode);
     activate(master);
     type("HDFC Bank");
     enters(2);

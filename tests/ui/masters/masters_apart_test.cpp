@@ -152,8 +152,6 @@ TEST_F(MastersApart, AnF3MasterHandsBackAsItsWindowAskedWhateverTagsAreStoredSin
     product->CLEAR_FIELDS();
     product->BILLGEON();
     activate(product);
-    G().PRODUCT_CALLER = "PRODUCT";  // another window's tags, which no window takes back
-    G().CALLER_FORM = "PRODUCT";
     type("Rusk");
     box("TXTUN")->setFocus();
     keys("p\nN\ns\nr\n");

@@ -268,13 +268,11 @@ TEST_F(ProductMaster, ATakenNameOrCodeIsRefusedAndNothingChanges)
     EXPECT_EQ(productNamesInBooks(), books);
 }
 
-TEST_F(ProductMaster, UpdateChangesTheProductShownWhateverPickedNameSays)
+TEST_F(ProductMaster, UpdateChangesTheProductShownAndNoOther)
 {
     seedTwoProducts();
     openFromMenu();
     loadCode("1");
-    // Another window (a list, a search) points the shared name at tea meanwhile.
-    G().PICKED_NAME = "Tea";
     retypeIn("txtpr", "99");
     retypeIn("TXTNAME", "Soap Bar");
     press("Command2");
@@ -285,7 +283,6 @@ TEST_F(ProductMaster, UpdateChangesTheProductShownWhateverPickedNameSays)
 
     // A code no product has: the boxes hold a new product, and UPDATE has nothing to change.
     loadCode("7");
-    G().PICKED_NAME = "Tea";
     retypeIn("TXTNAME", "Green Tea");
     fillPicks();
     press("Command2");

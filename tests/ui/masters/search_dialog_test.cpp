@@ -100,8 +100,8 @@ TEST(SearchDialog, AnEmptyTableGivesAnEmptyListAndOnlyAFindReTargetsTheDialog)
     ASSERT_TRUE(activate(dialog));
     EXPECT_EQ(entries(dialog->list()), QStringList({"BOX"})) << "FIND re-targets the dialog";
 
-    // Another window stores its own tag; returning to the dialog lists the units again.
-    G().CALLER_FORM = "SUNDRY";
+    // Another window comes forward; returning to the dialog lists the units again.
+    ASSERT_TRUE(activate(states));
     ASSERT_TRUE(activate(units));
     ASSERT_TRUE(activate(dialog));
     EXPECT_EQ(entries(dialog->list()), QStringList({"BOX"}));
@@ -121,8 +121,9 @@ TEST(SearchDialog, APickForAClosedMasterIsDropped)
     ASSERT_TRUE(activate(dialog));
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    G().PICKED_NAME = "before";
+    CodeMasterWindow* again = CodeMasterWindow::open(CodeMaster::State);  // not the one that asked
     dialog->list()->setCurrentRow(0);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(G().PICKED_NAME, "before");
+    EXPECT_EQ(again->nameBox()->text(), "") << "the pick reaches no other master";
+    again->close();
 }

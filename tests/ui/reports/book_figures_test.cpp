@@ -33,12 +33,12 @@ namespace {
 struct YearBooks : SettledBooks {
     ScriptedMessagesScope messages;
     ReportWindowsReset reset;
+    OpenPeriod period{"01/04/2024", "31/03/2025"};  // the date dialog's
 
     YearBooks()
     {
         test::session().USER_TYPE = QStringLiteral("SADM");
         test::session().COMP_N = QStringLiteral("Ganesh General Store");
-        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
         addAccounts(file, {{"State Bank", "Bank Accounts"}});
         const auto& sale = entry::kSaleKind;
         EXPECT_TRUE(

@@ -37,12 +37,12 @@ struct Books {
     TestDataFile file;
     ScriptedMessagesScope messages;
     ReportWindowsReset reset;
+    OpenPeriod period{"01/04/2024", "30/09/2024"};  // the date dialog's half year
 
     Books()
     {
         file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
         test::session().COMP_N = kCompany;
-        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/09/2024"};
         account("Local Purchase", "Purchase Account", "");
         account("Counter Sales", "Sales Account", "");
         account("Rent", "Expence(Indirect)", "");
@@ -86,7 +86,6 @@ TEST(ProfitAndLossWindow, ShowsTheStatementAndDrillsDownByTheSideOfTheCell)
 {
     Books books;
     G().ACTIVE_SALE = true;
-    G().CALLER_FORM = QStringLiteral("PL");
     ASSERT_TRUE(WindowOpeners::open("FRMPL"));
     ReportWindow* w = report("FRMPL");
     ASSERT_NE(w, nullptr);
@@ -101,7 +100,6 @@ TEST(ProfitAndLossWindow, ShowsTheStatementAndDrillsDownByTheSideOfTheCell)
     EXPECT_EQ(w->label("LBLHD3")->text(), QString(80, u' ') + kCompany);
     EXPECT_EQ(w->label("LBLDBTOT")->text(), "");
     EXPECT_TRUE(G().ACTIVE_SALE) << "other windows' hand-over flags stay";
-    EXPECT_EQ(G().CALLER_FORM, "PL");
     EXPECT_TRUE(books.messages->texts().isEmpty())
         << books.messages->texts().join('|').toStdString();
 
@@ -210,14 +208,14 @@ TEST(BalanceSheetWindow, ShowsTheResultAndTheStockAndOpensTheProfitAndLossAccoun
 TEST(BalanceSheetWindow, ABadPeriodOrAFailedStatementIsToldOverAnEmptyGrid)
 {
     Books books;
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/10/2024", "30/09/2024"};
+    books.period.set("01/10/2024", "30/09/2024");
     openBalanceSheet();
     ReportWindow* w = report("FRMABL");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(filledRows(w), 1);
     EXPECT_EQ(books.messages->texts().value(0), "END DATE MUST BE >= STARTING DATE");
 
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/09/2024"};
+    books.period.set("01/04/2024", "30/09/2024");
     books.file.exec(QStringLiteral("DROP TABLE PL_DATA"));
     openProfitAndLoss();
     ReportWindow* pl = report("FRMPL");

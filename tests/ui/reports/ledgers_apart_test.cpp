@@ -64,10 +64,9 @@ void okOnOptions(Mode mode, const char* typed,
 }
 
 // Ravi's account ledger, shown by the menu's options over their period, the whole year (they
-// stay open); the date dialog asks for the year as well.
+// stay open).
 ReportWindow* ravisLedgerFromOptions()
 {
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
     okOnOptions(Mode::Report, "Ravi", dialogs::ReportCaller::AccountLedger);
     ReportWindow* ledger = report("FRMOLED");
     if (ledger) {
@@ -114,6 +113,7 @@ TEST(LedgersApart, AnotherLedgerOpenedBesideTheAccountLedgerLeavesItsAccountAlon
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         Books books;
+        OpenPeriod dates{"01/04/2024", "31/03/2025"};  // the date dialog asks for the year too
         ReportWindow* ledger = ravisLedgerFromOptions();
         ASSERT_NE(ledger, nullptr);
 
@@ -159,12 +159,13 @@ TEST(LedgersApart, AListsDrillDownShowsTheLedgerOverTheDateDialogsPeriodNotTheOp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         Books books;
+        OpenPeriod dates{"01/04/2024", "31/03/2025"};  // the date dialog asks for the year too
         ReportWindow* ledger = ravisLedgerFromOptions();
         ASSERT_NE(ledger, nullptr);
         EXPECT_TRUE(heading(ledger, "LBLHD2").endsWith("FROM 01-Apr-2024 TO 31-Mar-2025"));
 
         // The date dialog now asks for the first four days only.
-        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "04/04/2024"};
+        dates.set("01/04/2024", "04/04/2024");
         c.open();
         ReportWindow* accounts = report(c.list);
         ASSERT_NE(accounts, nullptr);

@@ -17,14 +17,15 @@
 
 using namespace lekha;
 using namespace lekha::test;
+using dialogs::ReportCaller;
 
 namespace {
 
 struct NameBoxCase {
     const char* window;
-    const char* callerForm;  // the tag the menu sets before the window opens
-    bool listStays;          // after the box's second Enter has listed the first name
-    bool downTakesSecond;    // Down takes the second entry, else the one after the match
+    std::optional<dialogs::ReportCaller> report;  // the report the menu hands the window
+    bool listStays;        // after the box's second Enter has listed the first name
+    bool downTakesSecond;  // Down takes the second entry, else the one after the match
 };
 
 }  // namespace
@@ -43,18 +44,19 @@ TEST(NameBoxes, EachListWindowsBoxKeepsOrHidesItsListAndStepsDownAsItsReportSays
                        {QString::fromLatin1(name)});
     }
     const NameBoxCase cases[] = {
-        {"FRMSLLIST", "FRMSLLIST", false, false},               // its rebuild hides the list
-        {"FRMRECLIST", "FRMRECLIST", false, false},             // so does the receipts'
-        {"FRMRECLIST_DCNT", "CREDIT NOTE LIST", false, false},  // and the notes'
-        {"FRMPAY_SALE", "", false, false},                      // its listing hides it too
-        {"FRMPTIT", "", false, true},                           // Down: always the second
-        {"FRMODLIST", "", true, false},  // Enter in the box neither shows nor hides it
-        {"FRMWRLIST", "", true, false},
+        {"FRMSLLIST", ReportCaller::SaleList, false, false},      // its rebuild hides the list
+        {"FRMRECLIST", ReportCaller::ReceiptList, false, false},  // so does the receipts'
+        {"FRMRECLIST_DCNT", ReportCaller::CreditNoteList, false, false},  // and the notes'
+        {"FRMPAY_SALE", std::nullopt, false, false},  // its listing hides it too
+        {"FRMPTIT", std::nullopt, false, true},       // Down: always the second
+        {"FRMODLIST", std::nullopt, true, false},     // Enter in the box neither shows nor hides it
+        {"FRMWRLIST", std::nullopt, true, false},
     };
     for (const NameBoxCase& c : cases) {
         SCOPED_TRACE(c.window);
-        G().CALLER_FORM = QString::fromLatin1(c.callerForm);
-        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(c.window)));
+        ui::Opening opening;
+        opening.report = c.report;
+        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(c.window), opening));
         ui::ReportWindow* w = report(c.window);
         ASSERT_NE(w, nullptr);
         w->activateWindow();

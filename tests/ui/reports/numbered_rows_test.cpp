@@ -10,13 +10,14 @@
 
 using namespace lekha;
 using namespace lekha::test;
+using dialogs::ReportCaller;
 
 namespace {
 
 struct Numbered {
     const char* window;
-    int lastRow;                  // the last numbered row; the grid has no row below it
-    const char* callerForm = "";  // the tag the menu sets before the window opens
+    int lastRow;  // the last numbered row; the grid has no row below it
+    std::optional<dialogs::ReportCaller> report = {};  // the report the menu hands the window
 };
 
 }  // namespace
@@ -44,12 +45,12 @@ TEST(NumberedRows, EachReportWindowNumbersTheRowsItsReportGivesIt)
         {"FRM_OD_L", 999},
         {"FRM_PD_FI", 999},
         {"FRMSTOCK_SL", 999},
-        {"FRMSLLIST", 4999, "FRMSLLIST"},
-        {"FRMSLLIST_PT_IT", 4999, "FRMSLLIST"},
-        {"FRMPAYLIST", 4999, "FRMPAYLIST"},
-        {"FRMRECLIST", 4999, "FRMRECLIST"},
-        {"FRMRECLIST_DCNT", 4999, "DEBIT NOTE LIST"},
-        {"FRMRECLIST_DCNT", 4999, "CREDIT NOTE LIST"},
+        {"FRMSLLIST", 4999, ReportCaller::SaleList},
+        {"FRMSLLIST_PT_IT", 4999, ReportCaller::SaleList},
+        {"FRMPAYLIST", 4999, ReportCaller::PaymentList},
+        {"FRMRECLIST", 4999, ReportCaller::ReceiptList},
+        {"FRMRECLIST_DCNT", 4999, ReportCaller::DebitNoteList},
+        {"FRMRECLIST_DCNT", 4999, ReportCaller::CreditNoteList},
         {"FRMODLIST", 4999},
         {"FRMWRLIST", 4999},
         {"FRMIT_SALE_SU", 999},
@@ -66,9 +67,11 @@ TEST(NumberedRows, EachReportWindowNumbersTheRowsItsReportGivesIt)
         {"RMSLR4", 4999},
     };
     for (const Numbered& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.callerForm);
-        G().CALLER_FORM = QString::fromLatin1(c.callerForm);
-        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(c.window)));
+        SCOPED_TRACE(std::string(c.window) + " " +
+                     (c.report ? dialogs::tagOf(*c.report).toStdString() : std::string()));
+        ui::Opening opening;
+        opening.report = c.report;
+        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(c.window), opening));
         ui::ReportWindow* w = report(c.window);
         ASSERT_NE(w, nullptr);
         const ui::ReportGrid* g = w->grid();

@@ -74,13 +74,7 @@ TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
         {"FRMSTLED", [] { ui::openStockLedger(); }, lists, {}},
         {"FRM_OD_L", [] { ui::openReorderList(); }, lists, {}},
         {"FRM_PD_FI", [] { ui::openSerialFinder(); }, QColor(255, 232, 221), lightGreen},
-        {"FRMSLLIST",
-         [] {
-             G().CALLER_FORM = QStringLiteral("FRMSLLIST");
-             ui::openTransactionList();
-         },
-         lists,
-         {}},
+        {"FRMSLLIST", [] { ui::openTransactionList(dialogs::ReportCaller::SaleList); }, lists, {}},
         {"FRMODLIST", [] { ui::openOrderList(QStringLiteral("FRMODLIST")); }, lists, lightGreen},
         {"FRMWRLIST", [] { ui::openOrderList(QStringLiteral("FRMWRLIST")); }, lists, lightGreen},
     };

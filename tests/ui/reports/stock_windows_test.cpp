@@ -33,6 +33,7 @@ using namespace lekha;
 using namespace lekha::ui;
 using lekha::test::column;
 using lekha::test::enterOnRow;
+using lekha::test::OpenPeriod;
 using lekha::test::report;
 using lekha::test::ReportWindowsReset;
 using lekha::test::StockBooks;
@@ -47,12 +48,12 @@ struct Shop {
     StockBooks books;
     ScriptedMessagesScope messages;
     ReportWindowsReset reset;
+    OpenPeriod period{"01/04/2024", "30/04/2024"};  // the date dialog's
     StockReportOptionsWindow* options = nullptr;
 
     explicit Shop(dialogs::StockScope scope = dialogs::StockScope::AllItems)
     {
         test::session().COMP_N = QStringLiteral("Ganesh Stores");
-        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/04/2024"};
         options = StockReportOptionsWindow::open(scope);
         test::waitActive(options);  // its return starts it afresh: the answers are typed after
         if (scope != dialogs::StockScope::AllItems)
@@ -295,7 +296,7 @@ TEST(StockStatementWindow, PrintTakesTheShownRowsAndPeriod)
     ReportWindow* w = report("FRMSTOCK");
     ASSERT_NE(w, nullptr);
     // The period changed after the statement was built is not the statement's.
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/05/2024", "31/05/2024"};
+    shop.period.set("01/05/2024", "31/05/2024");
     QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
     print::PreviewWindow* preview = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())

@@ -39,13 +39,13 @@ struct Books {
     TestDataFile file;
     ScriptedMessagesScope messages;
     ReportWindowsReset reset;
+    OpenPeriod period{"01/04/2024", "05/04/2025"};  // the date dialog's
 
     Books()
     {
         file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
         test::session().COMP_N = kCompany;
         test::session().USER_TYPE = QStringLiteral("SADM");
-        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "05/04/2025"};
         addAccount(file, "Ravi Traders", 100, 0, "Sundry Debtors", "D");
         addAccount(file, "Sita Stores", 0, 0, "Sundry Debtors", "D");
         addAccount(file, "Mohan Agencies", 0, 800, "Sundry Creditors", "C");
@@ -86,8 +86,6 @@ TEST(TrialBalanceWindow, ListsTheGroupsUpToTheEndDateAndLeavesOtherWindowsFlagsA
 {
     Books books;
     G().ACTIVE_SALE = true;
-    G().OPEN_FROM_LIST_JOURNAL = true;
-    G().CALLER_FORM = QStringLiteral("FRMTRIAL");
     ASSERT_TRUE(WindowOpeners::open("FRMTRIAL"));
     ReportWindow* w = report("FRMTRIAL");
     ASSERT_NE(w, nullptr);
@@ -106,8 +104,6 @@ TEST(TrialBalanceWindow, ListsTheGroupsUpToTheEndDateAndLeavesOtherWindowsFlagsA
               " ALL GROUP : " + QString(150, u' ') + "FROM :01/04/2024 TO 05/04/2025");
     EXPECT_EQ(w->grid()->row(), 1);
     EXPECT_TRUE(G().ACTIVE_SALE);
-    EXPECT_TRUE(G().OPEN_FROM_LIST_JOURNAL);
-    EXPECT_EQ(G().CALLER_FORM, "FRMTRIAL");
     EXPECT_EQ(books.file.scalar(QStringLiteral("SELECT M_GROUP FROM %1 WHERE NAME = 'Sita Stores'")
                                     .arg(db::yt("LEDGER"))),
               "Sundry Debtors");
@@ -172,14 +168,14 @@ TEST(TrialBalanceWindow, EnterOpensTheGroupsBalanceAndF2TheTrialBalanceByAccount
 TEST(TrialBalanceWindow, AReversedPeriodListsAsAnyOtherAndABadDateIsRefused)
 {
     Books books;
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/06/2025", "05/04/2025"};
+    books.period.set("01/06/2025", "05/04/2025");
     openTrialBalance();
     ReportWindow* w = report("FRMTRIAL");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(row(w, 3), QStringList({"Sundry Debtors", "1,184.50", ""}));
     EXPECT_TRUE(books.messages->texts().isEmpty());
 
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "  /  /    "};
+    books.period.set("01/04/2024", "  /  /    ");
     w->refill();
     EXPECT_EQ(books.messages->texts().value(0), "DATE IS NOT VALIED");
     EXPECT_EQ(filledRows(w), 1);
@@ -201,12 +197,11 @@ TEST(TrialBalanceWindow, AFailedStatementIsToldOverAnEmptyGrid)
 TEST(TrialBalanceWindow, PrintWritesTrailTxtFromTheListShownAndItsPeriod)
 {
     Books books;
-    G().CALLER_FORM = QStringLiteral("FRMTRIAL");
     openTrialBalance();
     ReportWindow* w = report("FRMTRIAL");
     ASSERT_NE(w, nullptr);
     // Dates typed into the dialog after the fill do not reach the printout.
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/01/2025", "31/01/2025"};
+    books.period.set("01/01/2025", "31/01/2025");
     w->button("Command1")->click();
     const QString text = trailText();
     EXPECT_TRUE(text.contains("TRAIL BALANCE\r\n")) << text.toStdString();
@@ -214,7 +209,6 @@ TEST(TrialBalanceWindow, PrintWritesTrailTxtFromTheListShownAndItsPeriod)
     EXPECT_TRUE(text.contains("          ALL GROUP\r\n"));
     EXPECT_TRUE(text.contains("|  DIFFERENCE IN OB | "));
     EXPECT_TRUE(text.contains("|  TOTAL            | 1,834.50        | 1,834.50         |"));
-    EXPECT_EQ(G().CALLER_FORM, "FRMTRIAL");
     TextViewer* viewer = Windows::findNamed<TextViewer>("TEXTVIEW " + exchange::gridReportPath());
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->text().count("CREDIT"), 1);
@@ -254,7 +248,7 @@ TEST(DayBookWindow, TheUtilityDayBookListsThePeriodsMovementsByGroup)
     // A reversed period is refused where the start counts.
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"06/04/2025", "05/04/2025"};
+    books.period.set("06/04/2025", "05/04/2025");
     openDayBook();
     EXPECT_TRUE(books.messages->texts().contains("END DATE MUST BE >= STARTING DATE"));
 }
@@ -348,7 +342,7 @@ TEST(TrialBalanceWindow, TheMenusTrailBalanceOpensFromTheDateDialogsOkAndASecond
 TEST(TrialBalanceWindow, ExportsNameTheGroupAndThePeriodTheListWasFilledFor)
 {
     Books books;
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/06/2024"};
+    books.period.set("01/04/2024", "30/06/2024");
     test::OpenedExports exports;
     openTrialBalance();
     ReportWindow* trial = report("FRMTRIAL");

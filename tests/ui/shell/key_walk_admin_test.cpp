@@ -46,7 +46,6 @@ TEST_F(KeyWalk, TheYearsCreationLeadsFromTheStartDateToOk)
 // back to the box, whose next Enter goes to "Transfer".
 TEST_F(KeyWalk, TheBalanceTransferOffersTheYearsAndLeadsToTransfer)
 {
-    G().PICK_LIST_OPEN = false;
     auto window = std::make_unique<ui::BalanceTransferWindow>();
     walk({"balance transfer",
           showing(window.get()),

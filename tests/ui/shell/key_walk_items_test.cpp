@@ -3,6 +3,7 @@
 // opens a product's stock ledger; and the item-wise summary from the hub, whose grid does the
 // same. The cell the cursor enters is painted, the one it leaves whitened.
 #include "engine/masters/product.h"
+#include "support/open_period.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/registers/register_hub_window.h"
@@ -17,11 +18,12 @@ constexpr const char* kLeft = "255,255,255";
 
 class ItemKeyWalk : public KeyWalk {
 protected:
+    OpenPeriod period{"01/01/2000", "31/12/2099"};  // the date dialog's
+
     ItemKeyWalk()
     {
         G().D_FNY_DT = 1;
         G().USER_TYPE = QStringLiteral("SADM");
-        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/01/2000", "31/12/2099"};
         for (const char* name : {"COMB", "RICE"})
             EXPECT_EQ(masters::saveProduct(
                           product(QString::fromLatin1(name).left(1), QString::fromLatin1(name)))

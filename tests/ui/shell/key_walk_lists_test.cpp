@@ -5,6 +5,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "support/ledger_fixture.h"
+#include "support/open_period.h"
 #include "support/sale_books.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/final_account_windows.h"
@@ -27,9 +28,10 @@ std::function<QWidget*()> report(void (*opener)(), const char* name)
 
 class ListKeyWalk : public KeyWalk {
 protected:
+    OpenPeriod period{"01/01/2000", "31/12/2099"};  // the date dialog's
+
     ListKeyWalk()
     {
-        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/01/2000", "31/12/2099"};
         post(file, {"RAVI STORES", QDate::currentDate(), "SALES", 1, 500, 0});
         post(file, {"CASH", QDate::currentDate(), "SALES", 1, 0, 500, "RAVI STORES"});
     }
@@ -111,9 +113,9 @@ TEST_F(ListKeyWalk, TheTransactionListOpensABillByEnter)
         entry::priceLine(l, entry::pricingRules(entry::kSaleKind, d.header.saleType, 0));
     const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(d, QTime(10, 0));
     ASSERT_TRUE(r.saved) << r.message.toStdString();
-    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
     G().D_FNY_DT = 1;
-    const auto list = report(ui::openTransactionList, "FRMSLLIST");
+    const auto list =
+        report([] { ui::openTransactionList(dialogs::ReportCaller::SaleList); }, "FRMSLLIST");
     walk({"sale list", list, "FRMSLLIST/MF2 1,1", {{"\n", "FRMNKOTO/txtkot"}}});
     walk({"sale list, Esc", list, "FRMSLLIST/MF2 1,1", {{"\x1b", "FRMSLLIST/MF2 1,1"}}});
 }

@@ -9,11 +9,10 @@ namespace {
 
 TEST_F(KeyWalk, TheLedgerOptionsLeadFromTheAccountThroughThePeriodToOk)
 {
-    G().CALLER_FORM = QStringLiteral("FRMOLED");
     walk({"ledger options",
           [] {
-              return static_cast<QWidget*>(
-                  ui::LedgerOptionsWindow::open(ui::LedgerOptionsWindow::Mode::Report));
+              return static_cast<QWidget*>(ui::LedgerOptionsWindow::open(
+                  ui::LedgerOptionsWindow::Mode::Report, dialogs::ReportCaller::AccountLedger));
           },
           "TXTNAME",
           {{"ravi\n", "txtdt1"}, {"\n", "TXTDT2"}, {"\n", "TXT_C_TY"}, {"\n", "Command1"}}});

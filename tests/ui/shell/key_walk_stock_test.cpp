@@ -3,6 +3,7 @@
 // from the batch list, the reorder list, the serial finder and the serial stock of a product.
 #include "engine/masters/product.h"
 #include "engine/shell/globals.h"
+#include "support/open_period.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/shell/key_walk.h"
@@ -24,9 +25,10 @@ std::function<QWidget*()> byName(const char* name)
 
 class StockKeyWalk : public KeyWalk {
 protected:
+    OpenPeriod period{"01/01/2000", "31/12/2099"};  // the date dialog's
+
     StockKeyWalk()
     {
-        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/01/2000", "31/12/2099"};
         entry::Line bought = typedLine(QStringLiteral("SOAP BAR"), 2, 40);
         bought.BATCH = QStringLiteral("B1");
         bought.serials = {QStringLiteral("SN-1"), QStringLiteral("SN-2")};

@@ -227,23 +227,13 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
         const char* callerForm;  // nullptr: left as it was
         const char* listCaller;
     } cases[] = {
-        {"SL3", "FRMSLLIST", nullptr},
-        {"PULIST", "FRMPULIST", nullptr},
-        {"PUADD", "FRMPUR2", nullptr},
-        {"SRADD", nullptr, nullptr},
-        {"PRADD", "FRMPRR2", nullptr},
-        {"STAD", "FRMST_J", nullptr},
-        {"WRLIST", "FRMWRLIST", nullptr},
-        {"DRNLIST", "DEBIT NOTE LIST", nullptr},
-        {"CRNLIST", "CREDIT NOTE LIST", nullptr},
-        {"rptst", "FRMSTOCK", nullptr},
-        {"rptled", "FRMOLED", nullptr},
-        {"F_PL", "PL", nullptr},
-        {"F_ABL", "BSHEET", nullptr},
-        {"SDMAD", nullptr, nullptr},
-        {"ME", nullptr, nullptr},
-        {"PMFI", nullptr, nullptr},
-        {"WRAD", nullptr, nullptr},
+        // The report commands hand their report in the opening alone.
+        {"SL3", nullptr, nullptr},    {"PULIST", nullptr, nullptr},  {"PUADD", "FRMPUR2", nullptr},
+        {"SRADD", nullptr, nullptr},  {"PRADD", "FRMPRR2", nullptr}, {"STAD", "FRMST_J", nullptr},
+        {"WRLIST", nullptr, nullptr}, {"DRNLIST", nullptr, nullptr}, {"CRNLIST", nullptr, nullptr},
+        {"rptst", nullptr, nullptr},  {"rptled", nullptr, nullptr},  {"F_PL", nullptr, nullptr},
+        {"F_ABL", nullptr, nullptr},  {"SDMAD", nullptr, nullptr},   {"ME", nullptr, nullptr},
+        {"PMFI", nullptr, nullptr},   {"WRAD", nullptr, nullptr},
     };
     // Windows built since stand in here, so that the commands open nothing real.
     FakeWindow dates("FRMDT"), search("FRMAC_SEARC");
@@ -289,7 +279,6 @@ TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
         QString shell::Globals::*handOver;
     } cases[] = {
         {"FRMPUR2", "PUADD", &shell::Globals::CALLER_FORM},
-        {"FRMLIST", "SL3", &shell::Globals::CALLER_FORM},
     };
     for (const auto& c : cases) {
         FakeWindow window(c.window);
@@ -346,7 +335,6 @@ TEST(MenuCommands, EachReportCommandHandsItsWindowTheReportItNames)
         EXPECT_EQ(runCommand(c.command), CommandResult::Opened) << c.command;
         ASSERT_TRUE(window.last.report.has_value()) << c.command;
         EXPECT_EQ(dialogs::tagOf(*window.last.report), c.report) << c.command;
-        EXPECT_EQ(G().CALLER_FORM, c.report) << c.command << ": the windows still read the tag";
 
         // Another window opening it by name names no report of the menu's.
         EXPECT_TRUE(WindowOpeners::open(c.window)) << c.window;

@@ -1,6 +1,7 @@
 // The main menu against its own list: every item's caption and whether it shows, and every gated
 // command's user type and refusal words, each refused type leaving the hand-over values alone.
 #include "engine/shell/globals.h"
+#include "support/fake_window.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/main_window.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+
+#include <memory>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -173,13 +176,16 @@ TEST(MenuAsTheShopSeesIt, EveryGatedCommandRefusesEveryOtherUserTypeWithItsOwnWo
             if (passes)
                 continue;
             G().USER_TYPE = QString::fromLatin1(type);
-            G().CALLER_FORM = "FRMSLLIST";
             G().OPEN_BILL_NO = 7;
             scripted->clear();
+            const char* window = menuEntry(QString::fromLatin1(g.name))->window;
+            const auto stand = window ? std::make_unique<test::FakeWindow>(window) : nullptr;
             EXPECT_EQ(runCommand(QString::fromLatin1(g.name)), CommandResult::Refused)
                 << g.name << " " << type;
             EXPECT_EQ(scripted->texts(), QStringList{QString::fromLatin1(g.text)}) << g.name;
-            EXPECT_EQ(G().CALLER_FORM, "FRMSLLIST");
+            if (stand) {
+                EXPECT_EQ(stand->opened, 0) << g.name << ": its window does not open";
+            }
             EXPECT_EQ(G().OPEN_BILL_NO, 7);
         }
     }

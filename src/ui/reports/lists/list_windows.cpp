@@ -126,11 +126,9 @@ std::vector<Label> listLabels()
     };
 }
 
-// The list a command names; a list opened without one takes what a window still hands.
+// The list a command names; none for a list opened without one.
 const registers::ListKind* listOf(std::optional<dialogs::ReportCaller> caller)
 {
-    if (!caller)
-        caller = handedReport();
     return caller ? registers::listKindOf(*caller) : nullptr;
 }
 
@@ -200,7 +198,6 @@ void openTransactionList(std::optional<dialogs::ReportCaller> caller)
         });
     };
     s.buttons = {itemListExport({1080, 8520, 1695, 375}, state)};
-    s.clearsPickText = true;
     s.escCloses = false;  // closed by its title bar only
     ReportWindow::open(std::move(s));
 }
@@ -314,8 +311,6 @@ QString periodHeading(const dialogs::ReportPeriod& p)
 
 void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
 {
-    if (!caller)
-        caller = handedReport();
     const registers::AccountListKind* named =
         caller ? registers::voucherListKindOf(*caller) : nullptr;
     auto state = std::make_shared<AccountListState>();
@@ -384,8 +379,6 @@ void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
 
 void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller> caller)
 {
-    if (!caller)
-        caller = handedReport();
     auto state = std::make_shared<AccountListState>();
     state->list = caller ? registers::settlementListKindOf(*caller) : nullptr;
     if (!state->list && name == QLatin1String("FRMRECLIST"))
@@ -445,7 +438,6 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
     s.setup = [state](ReportWindow& w) {
         addPartyBox(w, [state](const QString& party) { state->party = party; });
     };
-    s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
 
@@ -579,7 +571,6 @@ void openOrderList(const QString& name)
                       layout.totalFonts = true;  // the order totals and the grand total
                       exportGrid(*w.grid(), layout);
                   }}};
-    s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
 

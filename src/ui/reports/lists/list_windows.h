@@ -9,7 +9,7 @@
 namespace lekha::ui {
 
 // Each list takes its kind from the report command that opened it (`caller`); a list opened
-// without one takes the command a window still hands in CALLER_FORM.
+// without one is of no kind.
 
 // The transaction list (FRMSLLIST) of the command's kind, over the report option dialog's
 // period; its party box rebuilds it for one party. Enter on a document's first row opens that

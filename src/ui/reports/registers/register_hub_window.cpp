@@ -6,7 +6,6 @@
 #include "engine/registers/register_admin.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/registers/register_routines.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "engine/years/typed_date.h"
@@ -178,11 +177,8 @@ void RegisterHubWindow::build()
         // The product and party voucher list of the hub's type, over the hub's values.
         {"CMD_LIST", "VOUCHER LIST",
          [this] {
-             const std::optional<dialogs::ReportCaller> list = listCommandOf(params().kind);
-             // Also in the older shared place, for a list that still reads its kind there.
-             G().CALLER_FORM = list ? dialogs::tagOf(*list) : QString();
              Opening opening;
-             opening.report = list;
+             opening.report = listCommandOf(params().kind);
              WindowOpeners::openOrSay(QStringLiteral("FRMSLLIST_PT_IT"), opening);
          }},
     };
@@ -255,14 +251,10 @@ void RegisterHubWindow::wireKeys()
 {
     for (const auto& [button, kind] : m_options)
         connect(button, &QRadioButton::toggled, this, [this, kind = kind](bool on) {
-            publish();
             // The item-wise summary is the one window that knows the stock journals.
             if (on && (kind == ReportType::StockIn || kind == ReportType::StockOut))
                 m_itemSummary->setFocus();
         });
-    for (QLineEdit* box : {static_cast<QLineEdit*>(m_start), static_cast<QLineEdit*>(m_end), m_days,
-                           m_party, m_item})
-        connect(box, &QLineEdit::textChanged, this, &RegisterHubWindow::publish);
     // Esc on these buttons closes the hub.
     for (const char* name : {"Command5", "Command1", "Command2"})
         findChild<QPushButton*>(QString::fromLatin1(name))->installEventFilter(this);
@@ -303,7 +295,6 @@ void RegisterHubWindow::load()
         w->hide();
 
     s_loaded = this;
-    publish();
     m_start->setFocus();
     setGeometry(px(1), px(1), px(19500), px(10000));
     onActivation(this, [this] { setGeometry(px(1), px(1), px(19500), px(10000)); });
@@ -342,18 +333,11 @@ registers::RegisterParams RegisterHubWindow::params() const
     return p;
 }
 
-void RegisterHubWindow::publish()
-{
-    if (s_loaded == this)
-        G().REGISTER_PARAMS = params();
-}
-
 void RegisterHubWindow::unload()
 {
     if (s_loaded != this)
         return;
     s_loaded = nullptr;
-    G().REGISTER_PARAMS.reset();
 }
 
 bool RegisterHubWindow::openOnFirstEnter(PickBox* pick)

@@ -52,8 +52,6 @@ private:
     void wirePicks();
     void wireKeys();
     void load();
-    // The open values, also in the older shared place that the lists still read.
-    void publish();
     void unload();
     void enterInParty();
     void enterInItem();

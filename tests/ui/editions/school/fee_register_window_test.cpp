@@ -8,6 +8,7 @@
 #include "engine/entry/fee_bill_store.h"
 #include "engine/shell/globals.h"
 #include "exchange/textprint/fee_register_text.h"
+#include "support/open_period.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/kit/messages.h"
@@ -38,7 +39,7 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
     fees.lines = {{"BUS", {2024, 4, 1}, {2024, 4, 30}, "", 1, 300, 300}};
     const entry::FeeSaveResult saved = entry::FeeBillStore().save(fees);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-    G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/04/2024"};
+    test::OpenPeriod dates{"01/04/2024", "30/04/2024"};  // the date dialog's
     test::session().COMP_N = QStringLiteral("SUNRISE SCHOOL");
     ui::ReportWindow* w = ui::openFeeRegister();
     ASSERT_NE(w, nullptr);
@@ -61,7 +62,6 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
         << text.toStdString();
     for (QWidget* top : QApplication::topLevelWidgets())
         top->close();
-    G().PERIOD_CHOICE.range.reset();
     test::session().COMP_N.clear();
 }
 
@@ -101,7 +101,7 @@ TEST(FeeRegisterWindow, TheGridHasAColumnPerFeeHeadAndFiveThousandNumberedRows)
             const entry::FeeSaveResult saved = entry::FeeBillStore().save(fees);
             ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         }
-        G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/04/2024"};
+        test::OpenPeriod dates{"01/04/2024", "30/04/2024"};  // the date dialog's
         ui::ReportWindow* w = ui::openFeeRegister();
         ASSERT_NE(w, nullptr);
         auto* grid = w->findChild<ui::ReportGrid*>("MF2");
@@ -124,6 +124,5 @@ TEST(FeeRegisterWindow, TheGridHasAColumnPerFeeHeadAndFiveThousandNumberedRows)
         EXPECT_EQ(grid->text(bills + 4, 1), "");
         for (QWidget* top : QApplication::topLevelWidgets())
             top->close();
-        G().PERIOD_CHOICE.range.reset();
     }
 }

@@ -227,7 +227,6 @@ TEST(OrderListFigures, TheLinesInTheirMasksTheTotalsAndTheSummaryInPlainNumbers)
 {
     ListFigures books;
     saveOrders();
-    G().CALLER_FORM = QStringLiteral("FRMODLIST");
     openOrderList(QStringLiteral("FRMODLIST"));
     ReportWindow* w = test::report("FRMODLIST");
     ASSERT_NE(w, nullptr);

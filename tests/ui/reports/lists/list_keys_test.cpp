@@ -14,6 +14,7 @@
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 #include "ui/shell/menu_tree.h"
 
@@ -145,8 +146,10 @@ TEST(OrderListKeys, ThePartyBoxOpensItsListOnTheFirstEnterAndLeavesItAsItStands)
     ASSERT_NE(box, nullptr);
     ASSERT_NE(list, nullptr);
 
-    // A name another window's box keeps in the older shared place stays out of this box.
-    G().PICK_TEXT = QStringLiteral("Ravi");
+    // A name another window's party box holds stays out of this box.
+    QLineEdit otherBox;
+    PickBox other(&otherBox, QStringLiteral("RLIST"));
+    other.setText(QStringLiteral("Ravi"));
     box->setFocus();
     ASSERT_EQ(box->text(), "");
 

@@ -8,6 +8,7 @@
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
+#include "ui/shell/menu_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ TEST(ListOpening, ARowOpensItsOwnKindWhateverListCommandWasGivenSince)
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->grid()->text(1, 2).trimmed(), "12");
     // The purchase list's command given since: its window would show purchase 12, not this row.
-    G().CALLER_FORM = QStringLiteral("FRMPULIST");
+    ASSERT_EQ(runCommand(QStringLiteral("PULIST")), CommandResult::Opened);
     enterOnRow(w, 1);
     EXPECT_EQ(shownWindow("FRMPUR2"), nullptr);
     EXPECT_TRUE(storedShownIn("FRMNKOTO"));

@@ -163,7 +163,7 @@ TEST(ReportOptionDialog, EveryListEntryOfTheMenuReachesItsWindowOrSaysItIsMissin
         ReportOptionDialog* d = optionsFor(item);
         ASSERT_NE(d, nullptr) << item;
         lists.messages->clear();
-        const QString target = dialogs::reportOptionTarget(dialogs::callerOfTag(G().CALLER_FORM));
+        const QString target = dialogs::reportOptionTarget(menuEntry(item)->opening.report);
         const bool built = WindowOpeners::has(target);
         d->ok();
         if (built)
@@ -193,7 +193,7 @@ TEST(TransactionListWindow, TheSaleListShowsItsHeadingAndPeriodAndKeepsThem)
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF SALE  VOUCHER");
     EXPECT_EQ(w->label("LBLHD2")->text(), "FROM 01/04/2024 TO 31/03/2025");
     EXPECT_EQ(w->grid()->text(1, 2), "    12");
-    G().CALLER_FORM = QStringLiteral("FRMPULIST");
+    ASSERT_EQ(runCommand("PULIST"), CommandResult::Opened);  // the same dialog, for purchases
     d->endBox()->setDateText("30/04/2024");
     w->refill();
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF SALE  VOUCHER");
@@ -390,8 +390,8 @@ TEST(AccountVoucherListWindow, PaymentsWithTotalsThenJournalsAndEnterOpensTheVou
     EXPECT_EQ(voucher->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "12");
     voucher->close();
 
-    // Another list's tag leaves it as it is; the journal list turns it into journals.
-    G().CALLER_FORM = QStringLiteral("SALES");
+    // Another list's command leaves it as it is; the journal list turns it into journals.
+    ASSERT_EQ(runCommand("SL3"), CommandResult::Opened);
     w->refill();
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF PAYMENT VOUCHER");
     ASSERT_NE(listFromMenu("JRLIST", "FRMPAYLIST"), nullptr);
@@ -437,8 +437,6 @@ TEST(AccountVoucherListWindow, TheReceiptTagListsTheReceiptsUnderTheirOwnTitle)
     QWidget* receipt = shownWindow("FRMNKOTR");
     ASSERT_NE(receipt, nullptr) << "the receipt window";
     EXPECT_EQ(shownNumberBox("FRMNKOTR"), "8");
-    EXPECT_FALSE(G().OPEN_FROM_LIST_PAYMENT || G().OPEN_FROM_LIST_JOURNAL ||
-                 G().OPEN_FROM_LIST_CONTRA);
 }
 
 TEST(SettlementListWindow, ReceiptsWithTheirTotalRowPartyPickAndEnter)
@@ -494,7 +492,7 @@ TEST(SettlementListWindow, TheCreditNoteListKeepsItsKindAndOpensNothing)
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF CREDIT NOTE");
     EXPECT_EQ(w->grid()->text(0, 2), "CREDIT NOTE NO");
     EXPECT_EQ(column(w, 5), QStringList({"80.00", "", "80.00", ""}));
-    G().CALLER_FORM = QStringLiteral("DEBIT NOTE LIST");
+    ASSERT_EQ(runCommand("DRNLIST"), CommandResult::Opened);  // the debit notes' command
     w->refill();
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF CREDIT NOTE");
     enterOnRow(w, 1);
@@ -550,8 +548,10 @@ TEST(OrderListWindow, OrdersWithTotalsPartyRebuildAndEnterOpensTheOrder)
     EXPECT_EQ(order->order().number, 40000);
     order->close();
 
-    // Another list's tag changes nothing; the party box lists one party.
-    G().CALLER_FORM = QStringLiteral("FRMWRLIST");
+    // Another list's command changes nothing; the party box lists one party.
+    ASSERT_EQ(runCommand("WRLIST"), CommandResult::Opened);
+    w->activateWindow();
+    waitActive(w);
     QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
     ASSERT_NE(box, nullptr);
     box->setFocus();

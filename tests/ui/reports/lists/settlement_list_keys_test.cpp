@@ -12,6 +12,7 @@
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 #include "ui/shell/menu_tree.h"
 
@@ -123,7 +124,9 @@ TEST(SettlementListKeys, AnotherWindowsNameStaysOutAndTheFirstEnterOnlyOpensTheL
     ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
     const QStringList whole = column(w, 2);
-    G().PICK_TEXT = QStringLiteral("STONE MART");  // kept by a box of the older shared place
+    QLineEdit otherBox;  // another window's party box, holding a name
+    PickBox other(&otherBox, QStringLiteral("RLIST"));
+    other.setText(QStringLiteral("STONE MART"));
     auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
     box->setFocus();
     EXPECT_EQ(box->text(), "") << "the box shows its own text alone";
@@ -152,9 +155,9 @@ TEST(SettlementListKeys, EnterOnAReceiptHandsItsNumberOverAndOpensIt)
     shownWindow("FRMNKOTR")->close();
 
     // A list command given since opens the receipt still, never a document of its number.
-    for (const char* since : {"FRMPULIST", "SALES"}) {
+    for (const char* since : {"PULIST", "SL3"}) {
         SCOPED_TRACE(since);
-        G().CALLER_FORM = QString::fromLatin1(since);
+        ASSERT_EQ(runCommand(QString::fromLatin1(since)), CommandResult::Opened);
         enterOnRow(w, 1);
         EXPECT_EQ(shownNumberBox("FRMNKOTR"), "7");
         EXPECT_EQ(shownWindow("FRMPUR2"), nullptr);

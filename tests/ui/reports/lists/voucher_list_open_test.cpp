@@ -109,9 +109,9 @@ TEST(VoucherListOpening, ACommandGivenSinceStillOpensTheListsOwnVoucher)
            {voucherLine("D", "Rent", 10), voucherLine("C", "Cash", 10)});
     ReportWindow* w = listByMenu("PAY2", "FRMPAYLIST");
     ASSERT_NE(w, nullptr);
-    for (const char* since : {"SALES", "FRMJVMLIST"}) {
+    for (const char* since : {"SL3", "JRLIST"}) {
         SCOPED_TRACE(since);
-        G().CALLER_FORM = QString::fromLatin1(since);
+        ASSERT_EQ(runCommand(QString::fromLatin1(since)), CommandResult::Opened);
         enterOnRow(w, 1);
         EXPECT_EQ(shownNumberBox("FRMPAY"), "12");
         shownWindow("FRMPAY")->close();

@@ -75,7 +75,6 @@ protected:
 
 TEST_F(PaymentWindows, EnterOnABillRowOpensItInTheListingsOwnMode)
 {
-    G().CALLER_FORM = QStringLiteral("FRMSLLIST");  // no tag decides the target
     ui::ReportWindow* w = details(registers::ReportType::Purchase);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF PURCHASE AND PAYMENT DETAILS");

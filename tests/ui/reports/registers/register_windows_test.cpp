@@ -281,8 +281,7 @@ TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKi
     for (const auto& [number, date] :
          {std::pair{1, QDate(2024, 5, 2)}, std::pair{2, QDate(2024, 6, 2)}})
         storeTyped(entry::kSaleKind, {number, date, "Ravi Stores", "IGST"}, {{"Pen", 1, 100, 5}});
-    G().CALLER_FORM = QStringLiteral("FRMSLR4");
-    DateRangeDialog* dialog = DateRangeDialog::open();
+    DateRangeDialog* dialog = DateRangeDialog::open(dialogs::ReportCaller::GstRegister);
     dialog->startBox()->setDateText("01/05/2024");
     dialog->endBox()->setDateText("31/05/2024");
     dialog->openReport();
@@ -301,8 +300,7 @@ TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKi
         << "the register's own period, a closed hub's SALE";
     EXPECT_EQ(sheet.cell(6, 1).text, " DATE");
 
-    G().CALLER_FORM = QStringLiteral("FRMSLR15");
-    dialog->openReport();
+    DateRangeDialog::open(dialogs::ReportCaller::HsnRegister)->openReport();
     EXPECT_NE(test::report("FRMSLR15"), nullptr);
 }
 
