@@ -1,7 +1,6 @@
 #include "ui/reports/report_window.h"
 
 #include "engine/config/settings.h"
-#include "engine/shell/globals.h"
 #include "exchange/textprint/grid_report.h"
 #include "ui/kit/grid_list_keys.h"
 #include "ui/kit/keys.h"

@@ -1,4 +1,3 @@
-#include "engine/shell/globals.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/date_range_dialog.h"

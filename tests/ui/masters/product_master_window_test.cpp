@@ -1,7 +1,6 @@
 #include "ui/masters/product_master_window.h"
 
 #include "engine/masters/product.h"
-#include "engine/shell/globals.h"
 #include "master_window_fixture.h"
 #include "support/products.h"
 #include "ui/masters/code_master_window.h"

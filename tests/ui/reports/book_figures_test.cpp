@@ -1,7 +1,6 @@
 // The total labels of the books, trial balances, day books and stock ledger in the form each
 // window names: the amount text (Indian grouping) or the mask "##,#0.00" (grouped in threes,
 // a digit before the point), on a year saved by the stores.
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/report_windows.h"
 #include "support/signed_bills.h"

@@ -1,7 +1,6 @@
 // Each list and report window numbers the rows of its grid down to the last row its report
 // gives it, however few rows a fill writes: the empty rows below carry their numbers too.
 #include "engine/registers/register_params.h"
-#include "engine/shell/globals.h"
 #include "support/report_windows.h"
 #include "ui/reports/report_grid.h"
 #include "ui/shell/window_openers.h"

@@ -1,7 +1,6 @@
 // The books', the stock's and the lists' report windows wear the colours their reports name: the
 // background behind the labels, the fixed heading row and number column, the body text, the cell
 // lines.
-#include "engine/shell/globals.h"
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
 #include "ui/kit/messages.h"

@@ -2,7 +2,6 @@
 
 #include "engine/db/database.h"
 #include "engine/dialogs/stock_report_options.h"
-#include "engine/shell/globals.h"
 #include "print/engine/preview_window.h"
 #include "support/exports.h"
 #include "support/report_windows.h"

@@ -2,7 +2,6 @@
 // cell the cursor stands on painted, Enter on a row opening its document), the batch ledger
 // from the batch list, the reorder list, the serial finder and the serial stock of a product.
 #include "engine/masters/product.h"
-#include "engine/shell/globals.h"
 #include "support/open_period.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/stock/stock_windows.h"

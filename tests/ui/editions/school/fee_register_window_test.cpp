@@ -6,7 +6,6 @@
 #include "engine/db/database.h"
 #include "engine/dialogs/report_period.h"
 #include "engine/entry/fee_bill_store.h"
-#include "engine/shell/globals.h"
 #include "exchange/textprint/fee_register_text.h"
 #include "support/open_period.h"
 #include "support/test_data_file.h"

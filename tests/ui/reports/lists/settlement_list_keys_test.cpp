@@ -2,7 +2,6 @@
 // type-ahead and picks, and Enter on a listed receipt or note.
 #include "ui/reports/lists/list_windows.h"
 
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_windows.h"

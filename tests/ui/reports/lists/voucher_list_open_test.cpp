@@ -3,7 +3,6 @@
 // list is built again, as the vouchers now stand, whenever it becomes active.
 #include "ui/reports/lists/list_windows.h"
 
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_windows.h"
