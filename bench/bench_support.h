@@ -5,7 +5,6 @@
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
-#include "engine/shell/globals.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -25,13 +24,20 @@
 
 namespace lekha::bench {
 
+// Every setting and session value at its start, as a new data file is opened.
+inline void resetSettingsAndSession()
+{
+    config::settingsForTests() = config::Settings{};
+    shell::sessionForTests() = shell::Session{};
+}
+
 // A new data file in a temporary data folder, year 4 the working year, open while it lives.
 struct FreshYear {
     QTemporaryDir dir;
     FreshYear()
     {
         qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
-        G().reset();
+        bench::resetSettingsAndSession();
         shell::sessionForTests().YEAR_CODE = 4;
         db::open(db::dataFilePath());
     }
@@ -52,7 +58,7 @@ struct KeptYear {
             dir = std::make_unique<QTemporaryDir>();
         const auto open = [&dir] {
             qputenv("LEKHA_HOME", dir->path().toLocal8Bit());
-            G().reset();
+            bench::resetSettingsAndSession();
             shell::sessionForTests().YEAR_CODE = 4;
             db::open(db::dataFilePath());
         };

@@ -3,9 +3,9 @@
 // the stock of a product on the bill date over 100,000 stored lines of the six kinds, beside
 // the raw sqlite3 sums of the same lines.
 #include "engine/books/item_stock.h"
+#include "engine/config/settings_for_tests.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -67,9 +67,9 @@ struct BusyItems {
     // Each benchmark works on this file, whichever file another benchmark opened last.
     void reopen()
     {
-        G().reset();
-        G().YEAR_CODE = 4;
-        G().PD_CODE_V_YN = QStringLiteral("Y");
+        bench::resetSettingsAndSession();
+        shell::sessionForTests().YEAR_CODE = 4;
+        config::settingsForTests().PD_CODE_V_YN = QStringLiteral("Y");
         db::open(path);
     }
 };

@@ -3,9 +3,9 @@
 // the same five pick lists, apart and in turn with each open. Both returns and both stock
 // journals opened the same way beside the raw reads of their lists. The vouchers and the notes
 // read their lists only when first needed: each opens beside its own widgets made bare.
+#include "engine/config/settings_for_tests.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -88,10 +88,10 @@ struct SaleFile : bench::FreshYear {
             db::exec(QStringLiteral("INSERT INTO TBL (TBL_NAME) VALUES (?)"),
                      {QStringLiteral("PAYMENT TYPE %1").arg(i)});
         t.commit();
-        G().PD_CODE_V_YN = QStringLiteral("Y");
+        config::settingsForTests().PD_CODE_V_YN = QStringLiteral("Y");
         // The voucher windows offer every account.
-        G().SD_V_PAY_YN = QStringLiteral("A");
-        G().SC_V_REC_YN = QStringLiteral("A");
+        config::settingsForTests().SD_V_PAY_YN = QStringLiteral("A");
+        config::settingsForTests().SC_V_REC_YN = QStringLiteral("A");
     }
 };
 

@@ -3,9 +3,9 @@
 // raw SQLite writing the very rows the store writes; and a party's balance over 100,000 ledger
 // rows.
 #include "engine/books/balance.h"
+#include "engine/config/settings_for_tests.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 
 #include "bench_support.h"
@@ -31,8 +31,8 @@ const QDate kDay(2024, 6, 15);
 struct BenchFile : bench::FreshYear {
     BenchFile()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
+        shell::sessionForTests().FDATE1 = QDate(2024, 4, 1);
+        shell::sessionForTests().FDATE2 = QDate(2025, 3, 31);
         db::Transaction t;
         for (int i = 1; i <= 104; ++i)
             db::exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "

@@ -3,8 +3,8 @@
 // The lists as the user reaches them: a list command of the menu, the report options' period
 // of the working year, and the entry window a listed row opened.
 
-#include "engine/shell/globals.h"
 #include "support/report_windows.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
@@ -19,11 +19,11 @@ namespace lekha::test {
 // The working year of the lists' tests, their period from the year's first day.
 inline void listYear()
 {
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
-    G().USER_TYPE = QStringLiteral("SADM");
-    G().D_LIST_OD = 1;
-    G().D_FNY_DT = 1;
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
+    test::session().USER_TYPE = QStringLiteral("SADM");
+    test::settings().D_LIST_OD = 1;
+    test::settings().D_FNY_DT = 1;
 }
 
 // The list window `window` that the menu's `command` opens over 01/04/2024 to 31/03/2025.

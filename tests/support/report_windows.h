@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/shell/globals.h"
 #include "support/open_period.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -79,7 +78,7 @@ struct ReportWindowsReset {
     {
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        G().reset();
+        test::resetSettingsAndSession();
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/test_settings.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +13,7 @@ namespace lekha::test {
 TestDataFile::TestDataFile() : m_oldHome(qgetenv("LEKHA_HOME"))
 {
     qputenv("LEKHA_HOME", m_dir.path().toLocal8Bit());
-    G().reset();  // the windows' state the shared globals still keep
+    test::resetSettingsAndSession();  // the windows' state the shared globals still keep
     resetSettingsAndSession();
     m_error = db::open(db::dataFilePath());
 }
@@ -22,7 +21,7 @@ TestDataFile::TestDataFile() : m_oldHome(qgetenv("LEKHA_HOME"))
 TestDataFile::~TestDataFile()
 {
     db::close();
-    G().reset();
+    test::resetSettingsAndSession();
     if (m_oldHome.isEmpty())
         qunsetenv("LEKHA_HOME");
     else

@@ -1,8 +1,8 @@
 #include "support/window_keys.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/users.h"
+#include "support/test_settings.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/shell/login_window.h"
 
@@ -184,7 +184,7 @@ void WindowKeys::startSession(const QString& userType, bool byClerk,
         logIn("MANAGER", "books1");
     else
         logIn("CLERK", "bills1");
-    ASSERT_EQ(G().USER_TYPE, type);
+    ASSERT_EQ(test::session().USER_TYPE, type);
     m_main = new ui::MainWindow;
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     m_main->show();

@@ -258,7 +258,7 @@ bool shortExpiry(const QString& expiry, const QDate& today, int d_exp_mn)
 
 QString batchOpeningProblem(QSqlDatabase& db, const QString& item, double stock)
 {
-    const QString caption = G().D_OTH_FLD3;
+    const QString caption = settings().D_OTH_FLD3;
     const QString box = caption.trimmed().isEmpty() ? QStringLiteral("STOCK QTY") : caption;
     // The figure as the box held it; no box holds "nan" or "inf", but a caller may hand them.
     const QString typed = std::isfinite(stock) ? money::plainText(stock) : QString::number(stock);

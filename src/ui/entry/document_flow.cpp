@@ -1,5 +1,6 @@
 #include "ui/entry/document_flow.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/bill_edit.h"
@@ -7,8 +8,8 @@
 #include "engine/entry/bill_sms.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_to_bill.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "exchange/sms/sms_gateway.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/fills/invoice_style.h"
@@ -65,7 +66,7 @@ void DocumentFlow::save()
     // Asked before the one step that stores it all, and only of what can be stored.
     const bool post =
         m_edit || !m_asks.post ||
-        (G().D_CH_RM > 0 && m_doc.header.date.isValid() &&
+        (settings().D_CH_RM > 0 && m_doc.header.date.isValid() &&
          m_doc.state != entry::DocState::Cancelled && ask(QString::fromLatin1(m_asks.post)));
     // Refused or failed: nothing stored, the bill stays on the screen to be put right.
     const entry::SaveResult saved =
@@ -79,15 +80,14 @@ void DocumentFlow::save()
         tell(saved.message);
 
     // Only a window with a message box messages the party.
-    const auto& g = G();
     const qint64 number = saved.document.header.number;
     auto* messageBox = named<QLineEdit>("TXT_MSG");
-    if (const auto text =
-            entry::billSmsText(saved.document, g.COMP_N, g.D_AUTO_SMS, g.D_SMS_PROD, m_kind);
+    if (const auto text = entry::billSmsText(saved.document, session().COMP_N,
+                                             settings().D_AUTO_SMS, settings().D_SMS_PROD, m_kind);
         text && messageBox) {
         messageBox->setText(*text);
         const QString& mobile = saved.document.party.smsMobile;
-        if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(mobile)) {
+        if (settings().D_AUTO_SMS >= 1 && exchange::isValidMobile(mobile)) {
             if (m_asks.smsAnsweredBeforePrint) {
                 sendThenFinish(mobile, *text, saved.document);
                 return;
@@ -237,7 +237,7 @@ void DocumentFlow::reprint()
 
 void DocumentFlow::remove()
 {
-    if (!shell::mayDeleteDocuments(G().USER_TYPE)) {
+    if (!shell::mayDeleteDocuments(session().USER_TYPE)) {
         tell(QString::fromLatin1(entry::kDeleteRefused));
         return;
     }
@@ -252,7 +252,8 @@ void DocumentFlow::remove()
     const bool onScreen = m_doc.state != entry::DocState::New && m_doc.header.number == number;
     if ((!onScreen && !open(number)) || !ask(entry::questionNaming(m_asks.remove, stored.document)))
         return;
-    const entry::StoreResult removed = entry::DocumentStore(m_kind).remove(number, G().USER_TYPE);
+    const entry::StoreResult removed =
+        entry::DocumentStore(m_kind).remove(number, session().USER_TYPE);
     tell(removed.message);
     if (removed.done) {
         m_storedShown = false;
@@ -264,7 +265,7 @@ void DocumentFlow::takeOrder(const QString& typed)
 {
     QSqlDatabase db = db::connection();
     const entry::OrderLoad order =
-        entry::loadOrder(db, typed, m_kind, m_doc.header.saleType, G().D_TAX_AFD);
+        entry::loadOrder(db, typed, m_kind, m_doc.header.saleType, settings().D_TAX_AFD);
     switch (order.status) {
         case entry::OrderLoad::NoNumber:
             m_doc.header.fromOrder = false;

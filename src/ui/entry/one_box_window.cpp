@@ -209,7 +209,7 @@ void OneBoxWindow::build()
 
 void OneBoxWindow::load()
 {
-    auto& g = G();
+    const auto& g = settings();
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_dateFlow->takeDate();
@@ -382,7 +382,7 @@ void OneBoxWindow::leaveItems()
 
 void OneBoxWindow::recalculate()
 {
-    if (const auto refused = entry::recalculate(m_doc, m_kind, G().D_TAX_AFD))
+    if (const auto refused = entry::recalculate(m_doc, m_kind, settings().D_TAX_AFD))
         tell(*refused);
     m_sundries->showRows();
     showTaxSummary(this, m_doc, m_frame.summaryRatesAsNumberText);

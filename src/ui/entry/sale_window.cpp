@@ -133,7 +133,7 @@ void SaleWindow::openSerials(int row, QChar first)
 
 void SaleWindow::load()
 {
-    auto& g = G();
+    const auto& g = settings();
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_dateFlow->takeDate();
@@ -200,7 +200,7 @@ void SaleWindow::clearFields()
     clearEntry(Qt::white);
 
     // The fixed customer and sale type stand on every bill, as on the first.
-    const auto& g = G();
+    const auto& g = settings();
     if (g.d_SALE_FIX > 0) {
         m_doc.party.name = g.d_SALE_N_FIX;
         m_customers->setText(g.d_SALE_N_FIX);
@@ -284,7 +284,7 @@ void SaleWindow::goItems()
 void SaleWindow::leaveItems()
 {
     m_items->setCellColour(m_items->row(), m_items->col(), Qt::white);
-    if (G().D_BILL_SUNDRY_SALE > 0) {
+    if (settings().D_BILL_SUNDRY_SALE > 0) {
         m_sundryPanel->enter();
         return;
     }
@@ -295,7 +295,7 @@ void SaleWindow::leaveItems()
 
 void SaleWindow::recalculate()
 {
-    if (const auto refused = entry::recalculate(m_doc, entry::kSaleKind, G().D_TAX_AFD))
+    if (const auto refused = entry::recalculate(m_doc, entry::kSaleKind, settings().D_TAX_AFD))
         tell(*refused);
     m_sundryPanel->showRows();
     showPayments();

@@ -29,8 +29,8 @@ const OneBoxFrame kStockJournalInFrame{
     .messageBox = false,
     .selectionFrames = false,
     .dateToCode = false,
-    .fixedParty = {&shell::Globals::d_PUR_FIX, &shell::Globals::d_PUR_N_FIX},
-    .fixedType = {&shell::Globals::d_PUR_TY_FIX, &shell::Globals::d_PUR_TY_N_FIX},
+    .fixedParty = {&config::Settings::d_PUR_FIX, &config::Settings::d_PUR_N_FIX},
+    .fixedType = {&config::Settings::d_PUR_TY_FIX, &config::Settings::d_PUR_TY_N_FIX},
     .numberCaption = "SL No.",
     .ownTypes = kOwnTypes,
     .typeRestoredOnLeave = true,
@@ -62,7 +62,7 @@ void StockJournalInWindow::PRT()
     input.company = print::CompanyLines::fromSession(session(), settings());
     input.shown = print::ShownTexts{findChild<QLabel*>(QStringLiteral("LBLTOT"))->text(),
                                     findChild<QLineEdit*>(QStringLiteral("TXTPAYMENT"))->text()};
-    const QString said = print::previewReceiptStyle(input, G().PRINT_ENABLED, printOutput());
+    const QString said = print::previewReceiptStyle(input, settings().PRINT_ENABLED, printOutput());
     if (!said.isEmpty())
         tell(said);
     if (G().BILL_PRINT_STATE) {

@@ -1,7 +1,7 @@
 #include "ui/shell/menu_tree.h"
 
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/window_openers.h"
 
@@ -227,7 +227,7 @@ CommandResult runCommand(const QString& name)
     const MenuEntry* entry = menuEntry(name);
     if (!entry || entry->isMenu || !entry->window)
         return CommandResult::NoCommand;
-    const QString refusal = shell::menuRefusal(name, G().USER_TYPE);
+    const QString refusal = shell::menuRefusal(name, session().USER_TYPE);
     if (!refusal.isEmpty()) {
         tell(refusal);
         return CommandResult::Refused;

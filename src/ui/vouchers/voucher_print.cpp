@@ -1,6 +1,6 @@
 #include "ui/vouchers/voucher_print.h"
 
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/vouchers/voucher_store.h"
 #include "exchange/textprint/text_file.h"
 #include "exchange/textprint/voucher_text.h"
@@ -33,8 +33,8 @@ void printPartyVoucher(const vouchers::Voucher& voucher, print::PrintOutput& out
         return;
     }
     if (voucher.kind == vouchers::VoucherKindId::Receipt) {
-        const print::ReceiptPrint p =
-            print::fillReceipt(voucher, {G().COMP_N, G().CADD2, G().CADD3}, *words);
+        const print::ReceiptPrint p = print::fillReceipt(
+            voucher, {session().COMP_N, session().CADD2, session().CADD3}, *words);
         print::PreviewWindow::open(print::paginate(p.layout, p.records));
         return;
     }
@@ -60,7 +60,7 @@ void printVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output)
         return;
     }
     const std::optional<exchange::VoucherText> text =
-        exchange::voucherText(stored->voucher, G().COMP_N);
+        exchange::voucherText(stored->voucher, session().COMP_N);
     if (!text) {
         printPartyVoucher(stored->voucher, output);
         return;

@@ -2,9 +2,9 @@
 
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "engine/years/typed_date.h"
@@ -459,7 +459,7 @@ bool VoucherWindow::dateInYear()
 {
     FocusPaint::paint(m_date, Qt::white);
     takeDate();
-    const auto& g = G();
+    const auto& g = session();
     if (!g.FDATE1.isValid() || !g.FDATE2.isValid())
         return true;
     // A text that is no date is the save's to refuse, except where the box refuses it.
@@ -664,7 +664,7 @@ void VoucherWindow::save()
 bool VoucherWindow::mayChange(const char* requiredType, const QString& question)
 {
     // The right comes before the question.
-    if (*requiredType != '\0' && !shell::isType(G().USER_TYPE, requiredType)) {
+    if (*requiredType != '\0' && !shell::isType(session().USER_TYPE, requiredType)) {
         tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
         return false;
     }
@@ -679,7 +679,7 @@ void VoucherWindow::cancelVoucher()
     const char* right = m_olderForm ? shell::kSuperAdmin : m_kind.cancelType;
     if (!mayChange(right, m_kind.cancelQuestion))
         return;
-    const vouchers::StoreResult result = m_store.cancel(m_voucher.number, G().USER_TYPE);
+    const vouchers::StoreResult result = m_store.cancel(m_voucher.number, session().USER_TYPE);
     tell(result.message);
     if (!result.ok)
         return;
@@ -693,7 +693,7 @@ void VoucherWindow::deleteVoucher()
 {
     if (!mayChange(m_kind.deleteType, m_kind.deleteQuestion))
         return;
-    const vouchers::StoreResult result = m_store.remove(m_voucher.number, G().USER_TYPE);
+    const vouchers::StoreResult result = m_store.remove(m_voucher.number, session().USER_TYPE);
     tell(result.message);
     if (result.ok)
         clearVoucher(m_voucher.number);

@@ -153,14 +153,14 @@ TEST(Settings, TheSharedGlobalsHoldTheLiveSettingsAndSession)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().RPT_NO = 7;
-    G().FDATE1 = QDate(2024, 4, 1);
+    test::settings().RPT_NO = 7;
+    test::session().FDATE1 = QDate(2024, 4, 1);
     EXPECT_EQ(settings().RPT_NO, 7);
     EXPECT_EQ(session().FDATE1, QDate(2024, 4, 1));
     test::settings().D_TAX_AFD = 2;
     test::session().USER_TYPE = QStringLiteral("ADM");
-    EXPECT_EQ(G().D_TAX_AFD, 2);
-    EXPECT_EQ(G().USER_TYPE, "ADM");
+    EXPECT_EQ(test::settings().D_TAX_AFD, 2);
+    EXPECT_EQ(test::session().USER_TYPE, "ADM");
     EXPECT_EQ(session().YEAR_CODE, 4) << "a new data file works in year 4";
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/shell/globals.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(LineDialogs, TheQuantityInTheSecondUnitGoesTheWayTheFactorCounts)
 
 TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
 {
-    G().reset();
+    test::resetSettingsAndSession();
     G().ACTIVE_PURCHASE = true;
     Line l = twoUnitLine("PCS/BOX", 12, 3);
     l.BFD_RATE = 120;
@@ -72,7 +73,7 @@ TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
     EXPECT_EQ(h.TXTAQTY, u"36");
     EXPECT_EQ(h.TXTAPR, u"10");
     EXPECT_FALSE(h.priceCaption) << "the price dialog keeps its caption";
-    G().reset();
+    test::resetSettingsAndSession();
 }
 
 // The purchase's alternate-unit dialog quotes the quantity as its item grid shows it; the
@@ -92,7 +93,7 @@ TEST(LineDialogs, ThePurchaseQuotesTheQuantityAsItsGridShowsIt)
         const HandOver h = handOver(r.kind, twoUnitLine("PCS/BOX", 12, r.qty), 1);
         EXPECT_EQ(h.LBL3, QString::fromLatin1(r.quoted)) << r.kind.texts.windowName << " " << r.qty;
     }
-    G().reset();
+    test::resetSettingsAndSession();
 }
 
 TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
@@ -108,7 +109,7 @@ TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
                          Row{entry::kStockInKind, "BOX/PCS", 30, "2.5"},
                          Row{entry::kStockOutKind, "PCS/BOX", 2, "24"},
                          Row{entry::kStockOutKind, "BOX/PCS", 2, "0.17"}}) {
-        G().reset();
+        test::resetSettingsAndSession();
         G().ACTIVE_SALE = G().ACTIVE_PURCHASE = true;
         Line l = twoUnitLine(r.type, 12, r.qty);
         l.DEALS = 10;
@@ -121,12 +122,12 @@ TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
         EXPECT_FALSE(G().ACTIVE_SALE || G().ACTIVE_PURCHASE);
         EXPECT_EQ(G().CURRENT_ITEM, u"PENCIL");
     }
-    G().reset();
+    test::resetSettingsAndSession();
 }
 
 TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
 {
-    G().reset();
+    test::resetSettingsAndSession();
     G().ACTIVE_SALE = true;
     Line same;
     same.ITEM = QStringLiteral("SOAP");
@@ -150,12 +151,12 @@ TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
     Line padded = same;
     padded.UNIT_2ND = QStringLiteral("PCS ");
     EXPECT_TRUE(handOver(entry::kPurchaseKind, padded, 1).twoUnits) << "blanks count";
-    G().reset();
+    test::resetSettingsAndSession();
 }
 
 TEST(LineDialogs, ThePriceDialogPricesTheLineAfresh)
 {
-    G().reset();
+    test::resetSettingsAndSession();
     Line l;
     l.ITEM = QStringLiteral("SOAP");
     l.QTY = 12;
@@ -173,7 +174,7 @@ TEST(LineDialogs, ThePriceDialogPricesTheLineAfresh)
     const Line before = l;
     EXPECT_TRUE(finishPrice(l, QStringLiteral("10"), {}, {}, QStringLiteral("120"), {}));
     EXPECT_EQ(l, before) << "a refused discount leaves the line";
-    G().reset();
+    test::resetSettingsAndSession();
 }
 
 TEST(LineDialogs, WarningsOfThePickedBatch)

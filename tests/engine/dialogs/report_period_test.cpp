@@ -1,7 +1,7 @@
 #include "engine/dialogs/report_period.h"
 
-#include "engine/shell/globals.h"
 #include "support/qt_print.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@ namespace {
 struct WorkingYear {
     WorkingYear()
     {
-        G().reset();
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
+        test::resetSettingsAndSession();
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
     }
-    ~WorkingYear() { G().reset(); }
+    ~WorkingYear() { test::resetSettingsAndSession(); }
 };
 
 }  // namespace
@@ -57,12 +57,12 @@ TEST(ReportPeriod, ANewDialogStartsTodayOrOnTheYearsFirstDayBySetting)
     WorkingYear year;
     const QDate today(2024, 11, 20);
     for (int setting : {0, -1}) {
-        G().D_FNY_DT = qint16(setting);
+        test::settings().D_FNY_DT = qint16(setting);
         EXPECT_EQ(defaultReportPeriod(session(), settings(), today),
                   (ReportPeriod{"20/11/2024", "20/11/2024"}))
             << setting;
     }
-    G().D_FNY_DT = 1;
+    test::settings().D_FNY_DT = 1;
     EXPECT_EQ(defaultReportPeriod(session(), settings(), today),
               (ReportPeriod{"01/04/2024", "20/11/2024"}));
 }

@@ -5,10 +5,10 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
-#include "engine/shell/globals.h"
 #include "engine/years/stock_formula.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
 {
     test::SaleBooks b;
     // A batch a purchase made with a little may be sold beyond it: billing below 0 allowed.
-    G().d_n_stock_bill = 1;
+    test::settings().d_n_stock_bill = 1;
     b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000, D_OP_STOCK = 1000000, "
                                "STOCK = 1000000")
                     .arg(db::yt("SCHEEMS")));

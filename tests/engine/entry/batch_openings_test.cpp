@@ -8,12 +8,12 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"
-#include "engine/shell/globals.h"
 #include "engine/years/master_opening.h"
 #include "engine/years/stock_formula.h"
 #include "support/products.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ struct MarkerBooks {
     {
         test::addSaleMasters(file);
         test::addPurchaseAccounts(file);
-        G().D_OTH_FLD3 = QStringLiteral("STOCK QTY");
+        test::settings().D_OTH_FLD3 = QStringLiteral("STOCK QTY");
     }
 
     // MARKER in the product master with `opening`, a stock item or not.

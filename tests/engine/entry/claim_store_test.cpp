@@ -2,9 +2,9 @@
 #include "engine/db/database.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
-#include "engine/shell/globals.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +45,8 @@ struct Claims {
     OrderStore store{kClaimKind};
     Claims()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
     }
     entry::OrderSaveResult save(const Order& o)
     {

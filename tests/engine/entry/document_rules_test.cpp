@@ -11,11 +11,11 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/years/stock_formula.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -618,7 +618,7 @@ TEST(BatchStock, TheFullRecountAfterRandomSavesChangesNoBatch)
     Books b;
     ASSERT_TRUE(b.file.ok());
     // Billing below the stock allowed: every random save is taken, whatever the batch holds.
-    G().d_n_stock_bill = 1;
+    test::settings().d_n_stock_bill = 1;
     std::mt19937 random(64);
     const QString items[] = {"Pen", "Book", "Ink"};
     const QString batches[] = {"B1", "B2", "B3"};

@@ -2,9 +2,9 @@
 #include "engine/books/ledger.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -277,8 +277,8 @@ TEST(SaleBillSave, RefusesWhatCannotBeStored)
     Document noNumber = saleBill(0, {saleLine("Pen", 1, 10, 5)});
     Document overPaid = saleBill(1, {saleLine("Pen", 1, 10, 0)});
     overPaid.payments = {{"CASH", 11, "Cash in Hands"}};
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
     Document lastYear = saleBill(1, {saleLine("Pen", 1, 10, 5)});
     lastYear.header.date = QDate(2024, 3, 31);
     Document nextYear = lastYear;

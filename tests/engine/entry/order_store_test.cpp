@@ -4,10 +4,10 @@
 #include "engine/entry/doc_values.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_to_bill.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -209,8 +209,8 @@ TEST(OrderSave, ANumberIsAboveZeroAndMayPassTwoThousandMillionForOrdersAndClaims
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
     const qint64 big = 5'000'000'000LL;
     for (const entry::OrderKind* kind : {&kOrderKind, &entry::kClaimKind}) {
         SCOPED_TRACE(kind->table);

@@ -16,6 +16,7 @@
 #include "engine/shell/money.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -615,7 +616,7 @@ TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
         {{"SN1", "sn1"}, held + "1 : sn1"},
     };
     for (int warn : {0, 1}) {
-        G().D_serial_war = qint16(warn);
+        test::settings().D_serial_war = qint16(warn);
         for (const auto& [serials, message] : refused) {
             Line pen = saleLine("Pen", 2, 10, 5);
             pen.serials = serials;
@@ -624,7 +625,7 @@ TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
             EXPECT_EQ(r.message, message) << "D_serial_war " << warn;
         }
     }
-    G().D_serial_war = 0;
+    test::settings().D_serial_war = 0;
     EXPECT_FALSE(b.returns.exists(1));
 
     Line pen = saleLine("Pen", 2, 10, 5);
@@ -700,7 +701,7 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
     };
     QSqlDatabase db = b.file.db();
     for (int warn : {0, 1}) {
-        G().D_serial_war = qint16(warn);
+        test::settings().D_serial_war = qint16(warn);
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.serial << " D_serial_war " << warn);
             const QString serial = QString::fromLatin1(c.serial);
@@ -723,7 +724,7 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
             EXPECT_EQ(b.returns.load(c.number).document.lines[0].serials, QStringList{serial});
         }
     }
-    G().D_serial_war = 0;
+    test::settings().D_serial_war = 0;
     EXPECT_DOUBLE_EQ(test::batchColumn(b.file, "Pen", "B1", "STOCK").toDouble(),
                      100 + 3 - 1 - 1 + 4);
 }

@@ -6,9 +6,9 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -210,12 +210,12 @@ TEST(StoreGuards, TheBatchIsWhatALineTakesFromAndOneBelowZeroAlreadyMayOnlyRise)
     EXPECT_DOUBLE_EQ(b.stock(QStringLiteral("B2")), 0);
 
     // The setting lets a bill take the batch below 0; a save that takes no more keeps it there.
-    G().d_n_stock_bill = 1;
+    test::settings().d_n_stock_bill = 1;
     const Line pens = test::saleLine(QStringLiteral("Pen"), 120, 10, 5);
     const SaveResult allowed = b.save(kSaleKind, test::saleBill(2, {pens}));
     EXPECT_TRUE(allowed.saved) << allowed.message.toStdString();
     EXPECT_DOUBLE_EQ(b.stock(), -20);
-    G().d_n_stock_bill = 0;
+    test::settings().d_n_stock_bill = 0;
     Document again = DocumentStore(kSaleKind).load(2).document;
     const SaveResult unchanged = b.save(kSaleKind, again);
     EXPECT_TRUE(unchanged.saved) << unchanged.message.toStdString();

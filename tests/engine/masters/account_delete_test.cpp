@@ -2,8 +2,8 @@
 #include "engine/db/year_tables.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_maintenance.h"
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,7 @@ TEST(NewCompanyTables, MissingCopiesAreMadeFromTheTemplateAndTheRestPassedOver)
     file.exec("DROP TABLE \"4RESULTM\"");  // a template gone missing
     file.exec("INSERT INTO PAY DEFAULT VALUES");
     const int payRows = file.scalar("SELECT COUNT(*) FROM PAY").toInt();
-    G().YEAR_CODE = 7;  // the working year plays no part
+    test::session().YEAR_CODE = 7;  // the working year plays no part
     const NewCompanyTables made = createNewCompanyTables();
     EXPECT_EQ(made.created, QStringList({"ACCOUNT", "LEDGER"}));
     EXPECT_TRUE(made.skipped.contains("RESULTM"));

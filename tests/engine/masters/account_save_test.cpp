@@ -3,9 +3,9 @@
 #include "engine/db/year_tables.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
-#include "engine/shell/globals.h"
 #include "support/account_books.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -274,7 +274,7 @@ TEST(AccountRename, ARenameInAnotherYearLeavesTheTemplateYearAlone)
                   QString());
     ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
     seedAccountBooks(file, "Old Name", 4);
-    G().YEAR_CODE = 5;
+    test::session().YEAR_CODE = 5;
     ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
     seedAccountBooks(file, "Old Name", 5);
 

@@ -1,10 +1,10 @@
 #include "engine/shell/administration.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/users.h"
 #include "support/cheap_passwords.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST_F(Administration, OnlyTheSuperUserAndTheDeleterMaySignInWithTheirOwnPasswor
         EXPECT_EQ(r.outcome, c.outcome) << c.name << " / " << c.password;
         EXPECT_EQ(adminSignInMessage(r), QString::fromLatin1(c.message)) << c.name;
     }
-    EXPECT_TRUE(G().USER_NAME.isEmpty()) << "the sign-in changes no global";
+    EXPECT_TRUE(test::session().USER_NAME.isEmpty()) << "the sign-in changes no global";
 }
 
 TEST_F(Administration, AnUnreadableUsersTableIsSaidSo)

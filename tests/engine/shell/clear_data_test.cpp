@@ -1,8 +1,8 @@
 #include "engine/shell/clear_data.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +33,13 @@ TEST(ClearData, AllTransactionsEmptiesTheYearsDocumentsAndLeavesTheWorkingYear)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     seedDocuments(file);
-    G().YEAR_CODE = 4;
+    test::session().YEAR_CODE = 4;
     ASSERT_EQ(shell::clearYear(4, {.transactions = true}), QString());
     for (const char* base : {"SALES", "DSALE", "LEDGER", "CONTRA", "PUR"})
         EXPECT_EQ(rows(file, base), 0) << base;
     EXPECT_EQ(rows(file, "SCHEEM"), 1) << "products are a choice of their own";
     EXPECT_EQ(file.scalar("SELECT BILL_NO FROM BILLG").toInt(), 0);
-    EXPECT_EQ(G().YEAR_CODE, 4);
+    EXPECT_EQ(test::session().YEAR_CODE, 4);
 }
 
 TEST(ClearData, AFailureHalfWayLeavesEverything)

@@ -10,6 +10,7 @@
 #include "engine/vouchers/voucher_totals.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
         test::addAccounts(file, {{"Discount Allowed", "Expence(Indirect)"},
                                  {"MEHTA & CO", "Sundry Creditors"},
                                  {"RAVI TRADERS", "Sundry Debtors"}});

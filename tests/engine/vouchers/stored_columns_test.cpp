@@ -9,8 +9,8 @@
 // party under "Income(Revenue)"); the ledger's column 26 is the number its own table gives, 0.
 
 #include "support/stored_columns.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/test_settings.h"
 #include "support/typed_documents.h"
 #include "support/typed_rows.h"
 #include "support/vouchers.h"
@@ -28,8 +28,8 @@ namespace {
 struct VoucherBooks : TypedBooks {
     VoucherBooks()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
         addAccounts(file,
                     {{"Rent", "Expence(Indirect)"}, {"Discount Allowed", "Expence(Indirect)"}});
         for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kSaleKind}) {

@@ -2,9 +2,9 @@
 #include "engine/vouchers/voucher_grid_source.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST_F(VoucherGridSourceTest, EachKindListsTheAccountsOfItsSideByName)
         {VoucherKindId::Contra, "D", "", {"Cash", "SBI", "Canara", "Ram's Cash"}},
     };
     for (const Case& c : cases) {
-        G().SD_V_PAY_YN = QString::fromLatin1(c.setting);
+        test::settings().SD_V_PAY_YN = QString::fromLatin1(c.setting);
         EXPECT_EQ(source.accounts(c.kind, QString::fromLatin1(c.side)), c.want)
             << int(c.kind) << c.side << c.setting;
     }
@@ -79,7 +79,7 @@ TEST_F(VoucherGridSourceTest, TheListOfAWindowJustOpenedFollowsItsKindAndTheSett
         {VoucherKindId::Contra, "Y", every},
     };
     for (const Case& c : cases) {
-        G().SD_V_PAY_YN = QString::fromLatin1(c.setting);
+        test::settings().SD_V_PAY_YN = QString::fromLatin1(c.setting);
         EXPECT_EQ(source.openingAccounts(c.kind), c.want) << int(c.kind) << c.setting;
     }
 }

@@ -4,9 +4,9 @@
 #include "engine/books/balance.h"
 #include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +46,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
         test::addAccounts(file, {{"Rent", "Expence(Indirect)"},
                                  {"Expenses", "Expence(Indirect)"},
                                  {"SBI", "Bank Accounts"},

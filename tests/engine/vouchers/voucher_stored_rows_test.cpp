@@ -7,9 +7,9 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
-#include "engine/shell/globals.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +32,8 @@ const QStringList kCopies = {"SRR", "DSRR", "PRR", "DPRR", "LEDGER", "ACCOUNT", 
 struct VoucherBooks : test::SaleBooks {
     VoucherBooks()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
         for (const auto& [name, group] :
              {std::pair{"Rent", "Expence(Indirect)"}, std::pair{"SBI", "Bank Accounts"},
               std::pair{"Gupta Traders", "Sundry Creditors"}})

@@ -9,6 +9,7 @@
 #include "engine/years/year_rows.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ struct TwoYears {
         QSqlDatabase db = db::connection();
         const CreateYearResult created = createYear(
             db, 4, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
-            companyForNewYear(db, G()));
+            companyForNewYear(db, test::session()));
         EXPECT_TRUE(created.created) << created.message.toStdString();
     }
 

@@ -1,18 +1,18 @@
 // The invoice of the bill edit windows: the stored bill with the VAT/CST footer, its 15 rows,
 // the freight line by its sign, a layout that lacks a label, and REPRINT from the store.
+#include "print/fills/bill_edit_print.h"
 #include "bill_checks.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "print/fills/amount_words.h"
-#include "print/fills/bill_edit_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +158,7 @@ TEST_F(BillEditPrint, ReprintReadsTheStoredBillAndPrintsItStraightAway)
     EXPECT_TRUE(out.printed.empty());
 
     storeBasmati(12, 5);
-    G().D_RPT_PV = 1;  // the preview setting does not stop the edit windows' print
+    test::settings().D_RPT_PV = 1;  // the preview setting does not stop the edit windows' print
     EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 12, out), QString());
     ASSERT_EQ(out.printed.size(), 1u);
     EXPECT_TRUE(out.previewed.empty());
@@ -218,10 +218,10 @@ TEST_F(BillEditPrint, APointOfSaleCounterPrintsTheCompactBill)
     EXPECT_TRUE(billEditCompact(in, QStringLiteral("RPTSALES")).error.startsWith("ERROR "));
 
     storeBasmati(4, 0);
-    G().POS_MODE = QStringLiteral("POS");
+    test::settings().POS_MODE = QStringLiteral("POS");
     test::RecordingOutput out;
     EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 4, out), QString());
     ASSERT_EQ(out.printed.size(), 1u);
     EXPECT_TRUE(test::printsWord(test::printedWords(out.printed[0]), QStringLiteral("BILL")));
-    G().POS_MODE.clear();
+    test::settings().POS_MODE.clear();
 }

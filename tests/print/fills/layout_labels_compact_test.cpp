@@ -1,11 +1,11 @@
 // The label table's rows of the roll-paper bills (formats 5, 3 and 6) and of the notes' print.
 #include "layout_labels.h"
 
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/fills/note_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 
 #include <tuple>
@@ -180,8 +180,8 @@ protected:
 TEST_P(NoteLabels, EveryLabelOfTheNotesPrintHoldsWhatItsFillGivesIt)
 {
     ASSERT_TRUE(file.ok()) << file.error().toStdString();
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
     test::addAccounts(file, {{"Discount Allowed", "Expence(Indirect)"},
                              {"MEHTA & CO", "Sundry Creditors"},
                              {"RAVI TRADERS", "Sundry Debtors"}});

@@ -3,12 +3,12 @@
 // Every case is a document saved by its kind's store and printed as the save's print and
 // REPRINT print it, read back from the filled layout.
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
 #include "invoice_checks.h"
 #include "print/fills/page_by_page_bill.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/settled_books.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +55,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(books.file.ok());
-        G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
-        G().D_RPT_PV = 1;
-        G().DHECA = 0;
-        G().d_rpt_due_pt = 0;
+        test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+        test::settings().D_RPT_PV = 1;
+        test::settings().DHECA = 0;
+        test::settings().d_rpt_due_pt = 0;
     }
 
     // Document `number` of the kind and sale type, three lines of Pen made by ACME (long enough
@@ -85,9 +85,9 @@ protected:
                                             const Route& route,
                                             const std::function<void(BillPrintSettings&)>& adjust)
     {
-        G().RPT_NO = route.format;
-        G().D_ST_AD_SALE = route.D_ST_AD_SALE;
-        G().dbDl = route.pages ? 2 : 20;
+        test::settings().RPT_NO = route.format;
+        test::settings().D_ST_AD_SALE = route.D_ST_AD_SALE;
+        test::settings().dbDl = route.pages ? 2 : 20;
         const StoredBillInput stored = storedBillInput(kind, number);
         if (!stored.input) {
             ADD_FAILURE() << stored.message.toStdString();
@@ -352,7 +352,7 @@ TEST_F(LayoutRules, EachLayoutWritesThePaymentLineInItsOwnForm)
         {&entry::kSalesReturnKind, kDotMatrix, "SGST", kTyped},
         {&entry::kSalesReturnKind, kRetail1, "SGST", kTyped},
     };
-    G().d_rpt_due_pt = 1;
+    test::settings().d_rpt_due_pt = 1;
     qint64 number = 0;
     for (const auto& a : amounts) {
         for (const auto& c : cases) {

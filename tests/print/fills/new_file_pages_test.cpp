@@ -1,13 +1,13 @@
 // On a data file the program made at its own start, whose lines per page is 0, every layout
 // family of every entry kind breaks its pages where the paper ends: a short document on one
 // page, a long one over as many pages as its lines fill, and no page-break rows of the line set.
-#include "engine/shell/globals.h"
 #include "engine/shell/startup.h"
 #include "print/engine/paginator.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "support/saved_bills.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ int itemWords(const std::vector<test::PdfWord>& words)
 
 TEST_F(NewFilePages, EveryLayoutFamilyOfEveryKindBreaksItsPagesWhereThePaperEnds)
 {
-    ASSERT_EQ(G().dbDl, 0) << "the new file stores no lines per page";
+    ASSERT_EQ(test::settings().dbDl, 0) << "the new file stores no lines per page";
     const entry::DocKind* kinds[] = {&entry::kSaleKind,        &entry::kPurchaseKind,
                                      &entry::kSalesReturnKind, &entry::kPurchaseReturnKind,
                                      &entry::kStockInKind,     &entry::kStockOutKind};
@@ -84,8 +84,8 @@ TEST_F(NewFilePages, EveryLayoutFamilyOfEveryKindBreaksItsPagesWhereThePaperEnds
                              << kind->lineTable << ", format " << f.format << ", layout 1 "
                              << f.layout1 << (f.igst ? ", IGST" : "") << ", " << lines
                              << " lines");
-                G().RPT_NO = f.format;
-                G().D_ST_AD_SALE = f.layout1;
+                test::settings().RPT_NO = f.format;
+                test::settings().D_ST_AD_SALE = f.layout1;
                 store(*kind, number, lines, saleType);
                 const StoredBillInput stored = storedBillInput(*kind, number++);
                 ASSERT_TRUE(stored.input) << stored.message.toStdString();

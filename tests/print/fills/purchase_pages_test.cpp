@@ -1,12 +1,12 @@
 // A long purchase with its lines per page set: where its line set breaks the page, every
 // format prints the carried total and "Continued" in the column its lines' amounts print in,
 // and with a page length set the next page begins with the total brought forward.
-#include "engine/shell/globals.h"
 #include "print/engine/paginator.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "support/saved_bills.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,7 @@ TEST_F(PurchasePages, TheCarriedBreakPrintsItsTotalAndContinuedInTheAmountColumn
         for (const qint16 pageLength : {qint16(0), qint16(28)}) {
             SCOPED_TRACE(testing::Message() << "format " << f.format << ", bill " << f.bill
                                             << ", page length " << pageLength);
-            auto& g = G();
+            auto& g = test::settings();
             g.RPT_NO = f.format;
             g.dbDl = 20;
             g.DTCU = pageLength;

@@ -3,7 +3,6 @@
 // back from their PDFs.
 #include "bill_checks.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
 #include "print/engine/paginator.h"
 #include "print/fills/foot_lines.h"
 #include "print/fills/layout_d_bill.h"
@@ -14,6 +13,7 @@
 #include "purchase_return_books.h"
 #include "sale_bill_input.h"
 #include "support/recording_output.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -390,10 +390,10 @@ TEST(StoredPurchaseReturnDG, EachLayoutPrintsTheStoredReturnAndTheSameTwice)
     test::storePurchaseReturn(21, QStringLiteral("SGST"));
     test::storePurchaseReturn(22, QStringLiteral("IGST"));
     test::storePurchaseReturn(23, QStringLiteral("SGST"), 3);
-    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
-    G().D_RPT_PV = 1;
-    G().D_ST_AD_SALE = 0;
-    G().DHECA = 0;
+    test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    test::settings().D_RPT_PV = 1;
+    test::settings().D_ST_AD_SALE = 0;
+    test::settings().DHECA = 0;
     const struct {
         qint64 number;
         qint16 format;
@@ -410,8 +410,8 @@ TEST(StoredPurchaseReturnDG, EachLayoutPrintsTheStoredReturnAndTheSameTwice)
         {23, 4, 2, "RPTZORMW_DIS", {"PURCHASE", "RETURN", "Pen", "Star", "Agency"}},
     };
     for (const auto& c : cases) {
-        G().RPT_NO = c.format;
-        G().dbDl = c.dbDl;
+        test::settings().RPT_NO = c.format;
+        test::settings().dbDl = c.dbDl;
         test::RecordingOutput out;
         for (int print = 0; print < 2; ++print) {
             const SaleBillPrinted done =

@@ -5,7 +5,6 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 #include "print/engine/paginator.h"
 #include "print/fills/compact_bill.h"
 #include "print/fills/foot_lines.h"
@@ -20,6 +19,7 @@
 #include "sale_bill_input.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -456,9 +456,9 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
     ASSERT_TRUE(books.file.ok());
     test::addSupplierOwed(books, 1000);
     test::storePurchaseReturn(12, QStringLiteral("SGST"));
-    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
-    G().D_RPT_PV = 1;
-    G().D_prv_bal_show = 1;
+    test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    test::settings().D_RPT_PV = 1;
+    test::settings().D_prv_bal_show = 1;
 
     const StoredBillInput stored = storedBillInput(entry::kPurchaseReturnKind, 12);
     ASSERT_TRUE(stored.input) << stored.message.toStdString();
@@ -482,8 +482,8 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
     };
     test::RecordingOutput out;
     for (const auto& c : cases) {
-        G().RPT_NO = c.format;
-        G().D_ST_AD_SALE = c.D_ST_AD_SALE;
+        test::settings().RPT_NO = c.format;
+        test::settings().D_ST_AD_SALE = c.D_ST_AD_SALE;
         const SaleBillPrinted done = printStoredBill(entry::kPurchaseReturnKind, 12, out, c.route);
         EXPECT_TRUE(done.handled) << c.format;
         EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
@@ -499,7 +499,7 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
     EXPECT_EQ(out.previewed.size(), std::size(cases));
     // The save prints nothing under 3 and 6, and says nothing.
     for (const qint16 format : {3, 6}) {
-        G().RPT_NO = format;
+        test::settings().RPT_NO = format;
         const SaleBillPrinted done = printStoredBill(entry::kPurchaseReturnKind, 12, out);
         EXPECT_TRUE(done.handled) << format;
         EXPECT_EQ(done.error, QString()) << format;
@@ -507,7 +507,7 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
     EXPECT_EQ(out.previewed.size(), std::size(cases));
 
     // The same return printed twice reads the same.
-    G().RPT_NO = 5;
+    test::settings().RPT_NO = 5;
     ASSERT_EQ(printStoredBill(entry::kPurchaseReturnKind, 12, out).error, QString());
     ASSERT_EQ(printStoredBill(entry::kPurchaseReturnKind, 12, out).error, QString());
     const auto first = test::printedWords(out.previewed[out.previewed.size() - 2]);

@@ -2,7 +2,6 @@
 // head, totals and their places, the choice of layout and the pages of a long return.
 #include "bill_checks.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
 #include "invoice_checks.h"
 #include "print/engine/paginator.h"
 #include "print/fills/layout1_bill.h"
@@ -15,6 +14,7 @@
 #include "sale_bill_input.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -392,10 +392,10 @@ TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
     ASSERT_TRUE(test::storeAs(entry::kSaleKind, sale).saved);
     entry::Document doc = test::saleBill(14, {test::saleLine("Pen", 2, 50, 12)}, "SGST");
     ASSERT_TRUE(test::storeAs(entry::kSalesReturnKind, doc).saved);
-    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
-    G().D_RPT_PV = 1;
-    G().D_prv_bal_show = 1;
-    G().dbDl = 20;
+    test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    test::settings().D_RPT_PV = 1;
+    test::settings().D_prv_bal_show = 1;
+    test::settings().dbDl = 20;
     const StoredBillInput stored = storedBillInput(entry::kSalesReturnKind, 14);
     ASSERT_TRUE(stored.input);
     EXPECT_DOUBLE_EQ(stored.input->previousDues, 100);
@@ -405,8 +405,8 @@ TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
         bool previousDues;  // the small bill has no line for them
     } cases[] = {{8, 0, true}, {1, 0, true}, {4, 0, true}, {3, 0, false}};
     for (const auto& c : cases) {
-        G().RPT_NO = c.format;
-        G().D_ST_AD_SALE = c.D_ST_AD_SALE;
+        test::settings().RPT_NO = c.format;
+        test::settings().D_ST_AD_SALE = c.D_ST_AD_SALE;
         const auto first = test::storedPrintedTwice(entry::kSalesReturnKind, 14);
         for (const char* word : {"Pen", "Ravi", "SHREE"})
             EXPECT_FALSE(pagesOf(first, QString::fromLatin1(word)).empty()) << c.format << word;

@@ -2,7 +2,6 @@
 // save's print and REPRINT, and a stored return printed from the store.
 #include "bill_checks.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
 #include "invoice_checks.h"
 #include "print/engine/paginator.h"
 #include "print/fills/compact_bill.h"
@@ -16,6 +15,7 @@
 #include "sale_bill_input.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -158,9 +158,9 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
     ASSERT_TRUE(books.file.ok());
     entry::Document doc = test::saleBill(12, {test::saleLine("Pen", 2, 50, 12)});
     ASSERT_TRUE(test::storeAs(entry::kSalesReturnKind, doc).saved);
-    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
-    G().D_RPT_PV = 1;
-    G().D_ST_AD_SALE = 0;
+    test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    test::settings().D_RPT_PV = 1;
+    test::settings().D_ST_AD_SALE = 0;
 
     const StoredBillInput stored = storedBillInput(entry::kSalesReturnKind, 12);
     ASSERT_TRUE(stored.input) << stored.message.toStdString();
@@ -177,7 +177,7 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
     };
     test::RecordingOutput out;
     for (const auto& c : cases) {
-        G().RPT_NO = c.format;
+        test::settings().RPT_NO = c.format;
         const SaleBillPrinted done = printStoredSalesReturn(12, out);
         EXPECT_TRUE(done.handled) << c.format;
         EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
@@ -190,7 +190,7 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
     // REPRINT under the compact formats prints the return on layout G (D_ST_AD_SALE 0) with the
     // party's name, never the "GOODS RETURN" slip.
     for (const qint16 format : {5, 3, 6}) {
-        G().RPT_NO = format;
+        test::settings().RPT_NO = format;
         const SaleBillPrinted done =
             printStoredBill(entry::kSalesReturnKind, 12, out, PrintRoute::Reprint);
         EXPECT_EQ(done.error, QString()) << format;
@@ -201,7 +201,7 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
     EXPECT_EQ(out.previewed.size(), 6u);
 
     // The same return printed twice reads the same.
-    G().RPT_NO = 5;
+    test::settings().RPT_NO = 5;
     ASSERT_EQ(printStoredSalesReturn(12, out).error, QString());
     ASSERT_EQ(printStoredSalesReturn(12, out).error, QString());
     const auto first = test::printedWords(out.previewed[out.previewed.size() - 2]);

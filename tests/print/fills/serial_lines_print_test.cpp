@@ -3,7 +3,7 @@
 #include "print/fills/stored_bill_input.h"
 
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
+#include "support/test_settings.h"
 
 #include "support/sale_books.h"
 
@@ -29,7 +29,7 @@ TEST(SerialLinesPrint, TwoLinesOfOneProductInTwoBatchesEachPrintTheirOwnSerials)
     entry::Document bill = test::saleBill(1, {inA, inB});
     entry::calculate(bill, entry::kSaleKind);
     ASSERT_TRUE(books.save(bill).saved);
-    G().D_SL_HD = QStringLiteral("SL NO:");
+    test::settings().D_SL_HD = QStringLiteral("SL NO:");
 
     const StoredBillInput stored = storedBillInput(entry::kSaleKind, 1);
     ASSERT_TRUE(stored.input) << stored.message.toStdString();

@@ -5,7 +5,6 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/number_text.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "invoice_checks.h"
 #include "print/engine/paginator.h"
@@ -22,6 +21,7 @@
 #include "stock_in_input.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -418,9 +418,9 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     l.IST_UNIT = l.UNIT_2ND = QStringLiteral("BAG");
     doc.lines = {l};
     ASSERT_TRUE(test::storeAs(entry::kStockInKind, doc, QTime(9, 40, 0)).saved);
-    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
-    G().D_RPT_PV = 1;
-    G().dbDl = 20;
+    test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    test::settings().D_RPT_PV = 1;
+    test::settings().dbDl = 20;
 
     const struct {
         qint16 format, D_ST_AD_SALE;
@@ -433,8 +433,8 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     };
     test::RecordingOutput out;
     for (const auto& c : cases) {
-        G().RPT_NO = c.format;
-        G().D_ST_AD_SALE = c.D_ST_AD_SALE;
+        test::settings().RPT_NO = c.format;
+        test::settings().D_ST_AD_SALE = c.D_ST_AD_SALE;
         const SaleBillPrinted done = printStoredBill(entry::kStockInKind, 7, out);
         EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
         ASSERT_FALSE(out.previewed.empty()) << c.format;
@@ -443,7 +443,7 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     }
     const size_t before = out.previewed.size();
     for (qint16 format : {3, 5, 6}) {
-        G().RPT_NO = format;
+        test::settings().RPT_NO = format;
         EXPECT_EQ(printStoredBill(entry::kStockInKind, 7, out).error,
                   QString::fromLatin1(kNoLayoutForKind));
     }
@@ -456,7 +456,7 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     // A later journal of the same supplier: what the shop owed it before is its previous dues.
     doc.header.number = 9;
     ASSERT_TRUE(test::storeAs(entry::kStockInKind, doc, QTime(10, 0, 0)).saved);
-    G().D_prv_bal_show = 1;
+    test::settings().D_prv_bal_show = 1;
     const StoredBillInput later = storedBillInput(entry::kStockInKind, 9);
     ASSERT_TRUE(later.input);
     EXPECT_DOUBLE_EQ(later.input->previousDues, money::rupees(doc.totals.NETTOT));
@@ -464,5 +464,5 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     ASSERT_GE(foot.size(), 2u);
     EXPECT_EQ(foot[foot.size() - 2].caption, QStringLiteral("Previous Dues"));
     EXPECT_EQ(foot.back().value, format::amountText(2 * money::rupees(doc.totals.NETTOT)));
-    G().D_prv_bal_show = 0;
+    test::settings().D_prv_bal_show = 0;
 }

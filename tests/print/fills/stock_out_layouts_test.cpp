@@ -2,7 +2,6 @@
 // invoices: the choice, rows, headings, totals and their places, and long entries.
 #include "bill_checks.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
 #include "invoice_checks.h"
 #include "print/engine/layout_json.h"
 #include "print/engine/paginator.h"
@@ -16,6 +15,7 @@
 #include "sale_bill_input.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -464,14 +464,14 @@ TEST(StoredStockOut, LayoutsDAndGPrintTheStoredEntryTheSameEachTime)
     doc.header.orderNumber = QStringLiteral("77");
     doc.header.orderDate = QStringLiteral("10/07/2025");
     ASSERT_TRUE(test::storeAs(entry::kStockOutKind, doc).saved);
-    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
-    G().D_RPT_PV = 1;
-    G().D_ST_AD_SALE = 0;
-    G().D_OD_NO_P = 1;
-    G().dbDl = 20;
+    test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    test::settings().D_RPT_PV = 1;
+    test::settings().D_ST_AD_SALE = 0;
+    test::settings().D_OD_NO_P = 1;
+    test::settings().dbDl = 20;
 
     for (qint16 format : {8, 1, 4, 2}) {
-        G().RPT_NO = format;
+        test::settings().RPT_NO = format;
         const auto first = test::storedPrintedTwice(entry::kStockOutKind, 5);
         // The retail layouts of G keep their own heading for a type they do not know.
         const char* heading = format == 1 || format == 2 ? "TAX/RETAIL" : "BREAKAGE";

@@ -2,7 +2,6 @@
 // bills and the estimate, layout 1, and a stored entry printed from the store.
 #include "bill_checks.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
 #include "invoice_checks.h"
 #include "print/engine/layout_json.h"
 #include "print/engine/paginator.h"
@@ -21,6 +20,7 @@
 #include "sale_bill_input.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -443,11 +443,11 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
     ASSERT_TRUE(save(2, QStringLiteral("Ravi Stores"), 1));
     ASSERT_TRUE(save(3, QStringLiteral("BREAKAGE"), 2));
     ASSERT_TRUE(save(4, QStringLiteral("BREAKAGE"), 1));
-    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
-    G().D_RPT_PV = 1;
-    G().D_prv_bal_show = 1;
-    G().D_ST_AD_SALE = 1;
-    G().dbDl = 20;
+    test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    test::settings().D_RPT_PV = 1;
+    test::settings().D_prv_bal_show = 1;
+    test::settings().D_ST_AD_SALE = 1;
+    test::settings().dbDl = 20;
 
     EXPECT_EQ(storedBillInput(entry::kStockOutKind, 2).input->previousDues, 112);
     EXPECT_EQ(storedBillInput(entry::kStockOutKind, 4).input->previousDues, 0);
@@ -464,7 +464,7 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
         {4, {"TAX", "INVOICE", "Pen", "Ravi", "112.00"}},
     };
     for (const auto& c : cases) {
-        G().RPT_NO = c.format;
+        test::settings().RPT_NO = c.format;
         const auto first = test::storedPrintedTwice(entry::kStockOutKind, 2);
         EXPECT_EQ(test::missingWords(first, c.words), QStringList()) << c.format;
     }

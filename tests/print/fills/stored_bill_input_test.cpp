@@ -4,10 +4,10 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 #include "print/fills/foot_lines.h"
 #include "print/fills/print_lines.h"
 #include "print/fills/sale_bill_print.h"
+#include "support/test_settings.h"
 
 #include "support/qt_print.h"
 #include "support/recording_output.h"
@@ -75,10 +75,10 @@ TEST(StoredBillInput, AStoredBillComesWithItsSerialsTimeDuesAndTheShop)
     entry::Document bill = test::saleBill(2, {pen, test::saleLine("Ink", 1, 30, 18)});
     bill.notes.lines[0] = QStringLiteral("THANK YOU");
     ASSERT_TRUE(books.save(priced(bill)).saved);
-    G().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
-    G().RPT_NO = 6;
-    G().D_SL_HD = QStringLiteral("SL NO:");
-    G().DLIPID = 30;
+    test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    test::settings().RPT_NO = 6;
+    test::settings().D_SL_HD = QStringLiteral("SL NO:");
+    test::settings().DLIPID = 30;
 
     const StoredBillInput stored = storedBillInput(entry::kSaleKind, 2);
     ASSERT_TRUE(stored.input) << stored.message.toStdString();
@@ -117,8 +117,8 @@ TEST(StoredBillInput, ReprintPrintsTheStoredBillOrSaysItIsNotSaved)
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
     ASSERT_TRUE(books.save(priced(test::saleBill(1, {test::saleLine("Book", 2, 50, 12)}))).saved);
-    G().RPT_NO = 5;
-    G().D_RPT_PV = 1;
+    test::settings().RPT_NO = 5;
+    test::settings().D_RPT_PV = 1;
     test::RecordingOutput out;
     SaleBillPrinted done = printStoredBill(entry::kSaleKind, 1, out);
     EXPECT_TRUE(done.handled);
@@ -129,16 +129,16 @@ TEST(StoredBillInput, ReprintPrintsTheStoredBillOrSaysItIsNotSaved)
     EXPECT_EQ(done.error, QString::fromLatin1(kBillNotSaved));
     EXPECT_EQ(out.previewed.size(), 1u);
 
-    G().RPT_NO = 8;
+    test::settings().RPT_NO = 8;
     done = printStoredBill(entry::kSaleKind, 1, out);
     EXPECT_TRUE(done.handled);
     EXPECT_EQ(done.error, QString());
     EXPECT_EQ(out.previewed.size(), 2u);
 
     // Format 4 with no body rows on its page goes page by page.
-    G().RPT_NO = 4;
-    G().D_ST_AD_SALE = 0;
-    G().dbDl = 0;
+    test::settings().RPT_NO = 4;
+    test::settings().D_ST_AD_SALE = 0;
+    test::settings().dbDl = 0;
     done = printStoredBill(entry::kSaleKind, 1, out);
     EXPECT_TRUE(done.handled);
     EXPECT_EQ(done.error, QString());
@@ -151,10 +151,10 @@ TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePart
     ASSERT_TRUE(books.file.ok());
     ASSERT_TRUE(books.save(priced(test::saleBill(1, {test::saleLine("Book", 2, 50, 0)}))).saved);
     ASSERT_TRUE(books.save(priced(test::saleBill(2, {test::saleLine("Ink", 2, 50, 12)}))).saved);
-    G().RPT_NO = 1;
-    G().D_ST_AD_SALE = 1;
-    G().D_prv_bal_show = 1;
-    G().D_RPT_PV = 1;
+    test::settings().RPT_NO = 1;
+    test::settings().D_ST_AD_SALE = 1;
+    test::settings().D_prv_bal_show = 1;
+    test::settings().D_RPT_PV = 1;
 
     const StoredBillInput stored = storedBillInput(entry::kSaleKind, 2);
     ASSERT_TRUE(stored.input);
@@ -184,8 +184,8 @@ TEST(StoredBillInput, ASundryBelowAnEmptyRowPrintsAndCountsInTheNetInEveryKind)
 {
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
-    G().D_prv_bal_show = 0;
-    G().d_rpt_due_pt = 0;
+    test::settings().D_prv_bal_show = 0;
+    test::settings().d_rpt_due_pt = 0;
     for (const entry::DocKind* kind : kKinds) {
         entry::Document doc = test::saleBill(1, {test::saleLine("Book", 10, 100, 0)});
         doc.sundries = {absolute("PACKING", 100), {}, absolute("FREIGHT", 20)};
@@ -203,11 +203,11 @@ TEST(StoredBillInput, ADocumentOfSundriesAloneIsReprintedInEveryKind)
 {
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
-    G().RPT_NO = 1;
-    G().D_ST_AD_SALE = 1;
-    G().D_RPT_PV = 1;
-    G().D_prv_bal_show = 0;
-    G().d_rpt_due_pt = 0;
+    test::settings().RPT_NO = 1;
+    test::settings().D_ST_AD_SALE = 1;
+    test::settings().D_RPT_PV = 1;
+    test::settings().D_prv_bal_show = 0;
+    test::settings().d_rpt_due_pt = 0;
     test::RecordingOutput out;
     size_t previewed = 0;
     for (const entry::DocKind* kind : kKinds) {

@@ -1,9 +1,9 @@
 #include "ui/config/company_details_window.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/context_events.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -131,7 +131,7 @@ TEST(CompanyDetailsWindow, TheSavedNameReachesTheDesktopAtOnce)
     QStringList told;
     auto link = QObject::connect(ContextEvents::instance(), &ContextEvents::companyChanged,
                                  &desktopName, [&] {
-                                     desktopName.setText(G().COMP_N);
+                                     desktopName.setText(test::session().COMP_N);
                                      told = messages->texts();
                                  });
     Opened o;
@@ -140,8 +140,8 @@ TEST(CompanyDetailsWindow, TheSavedNameReachesTheDesktopAtOnce)
     o.save();
     EXPECT_EQ(desktopName.text(), "SRI LAKSHMI STORES");
     EXPECT_TRUE(told.isEmpty()) << "the desktop shows it before the message";
-    EXPECT_EQ(G().REMARKS, "2024-25");
-    EXPECT_EQ(G().CADD5, "9845012345");
+    EXPECT_EQ(test::session().REMARKS, "2024-25");
+    EXPECT_EQ(test::session().CADD5, "9845012345");
     QObject::disconnect(link);
 }
 
@@ -153,7 +153,7 @@ TEST(CompanyDetailsWindow, AFailedWriteKeepsTheRowAndTheContextAndSaysSo)
     file.exec(
         "CREATE TRIGGER no_write BEFORE UPDATE ON FFYR "
         "BEGIN SELECT RAISE(ABORT, 'the data file is read-only'); END");
-    G().COMP_N = "OLD NAME";
+    test::session().COMP_N = "OLD NAME";
     ScriptedMessagesScope messages;
     int changes = 0;
     auto link = QObject::connect(ContextEvents::instance(), &ContextEvents::companyChanged,
@@ -164,7 +164,7 @@ TEST(CompanyDetailsWindow, AFailedWriteKeepsTheRowAndTheContextAndSaysSo)
     ASSERT_EQ(messages->texts().size(), 1);
     EXPECT_TRUE(messages->texts().front().contains("not stored"));
     EXPECT_EQ(stored(file, "comp_N"), "OLD NAME");
-    EXPECT_EQ(G().COMP_N, "OLD NAME");
+    EXPECT_EQ(test::session().COMP_N, "OLD NAME");
     EXPECT_EQ(changes, 0);
     QObject::disconnect(link);
 }

@@ -2,6 +2,7 @@
 #include "engine/shell/globals.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -70,8 +71,9 @@ TEST(ConfigurationWindow, OpensOnPrintPreviewWithTheStoredSettingsAndThePosFrame
     EXPECT_EQ(o.box("TXT_H")->text(), "600");
     EXPECT_EQ(o.box("TXT_POS")->text(), "");
     EXPECT_FALSE(o.posFrame()->isVisible()) << "hidden even with a fixed party switched on";
-    EXPECT_EQ(G().s_WIDTH, 800) << "opening reloads the settings for the whole program";
-    EXPECT_EQ(G().DTCU, 4);
+    EXPECT_EQ(test::settings().s_WIDTH, 800)
+        << "opening reloads the settings for the whole program";
+    EXPECT_EQ(test::settings().DTCU, 4);
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
@@ -127,8 +129,8 @@ TEST(ConfigurationWindow, TypedValuesAreStoredByTheirRulesAndAnEmptyReportTypeIs
             file.scalar(QStringLiteral("SELECT %1 FROM RPTSS").arg(s.column)).toDouble(), s.value)
             << s.column;
     EXPECT_EQ(file.scalar("SELECT PD_CODE_V_YN FROM RPTSS").toString(), " ");
-    EXPECT_EQ(G().DTCU, 13);
-    EXPECT_EQ(G().D_LOGO_P, 0);
+    EXPECT_EQ(test::settings().DTCU, 13);
+    EXPECT_EQ(test::settings().D_LOGO_P, 0);
     EXPECT_EQ(o.box("TXT_PG_LN")->text(), "12.7") << "the boxes stay as typed";
 }
 
@@ -147,15 +149,15 @@ TEST(ConfigurationWindow, AFailedWriteKeepsTheRowAndTheSettingsAndSaysSo)
     o.retype("66");
     o.box("TXT_WTH")->setFocus();
     o.retype("12000");
-    const shell::Globals before = G();
+    const config::Settings before = test::settings();
     QTest::mouseClick(o.w.findChild<QPushButton*>("Command7"), Qt::LeftButton);
     ASSERT_EQ(messages->texts().size(), 1);
     EXPECT_FALSE(messages->texts().contains("DATA UPDATED SUCESSFULLY"));
     EXPECT_TRUE(messages->texts().front().contains("not stored"));
     EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 60);
     EXPECT_EQ(file.scalar("SELECT s_WIDTH FROM SC").toInt(), 15000);
-    EXPECT_EQ(G().DTCU, before.DTCU);
-    EXPECT_EQ(G().s_WIDTH, before.s_WIDTH);
+    EXPECT_EQ(test::settings().DTCU, before.DTCU);
+    EXPECT_EQ(test::settings().s_WIDTH, before.s_WIDTH);
 }
 
 // A word, or digits split by a blank, in a number box stores nothing: the box is named, the
@@ -187,7 +189,7 @@ TEST(ConfigurationWindow, AWordOrDigitsSplitByABlankInANumberBoxAreRefusedAndNot
         o.retype("20");
         o.box(c.box)->setFocus();
         o.retype(QString::fromLatin1(c.typed));
-        const shell::Globals before = G();
+        const config::Settings before = test::settings();
         QTest::mouseClick(o.w.findChild<QPushButton*>("Command7"), Qt::LeftButton);
         ASSERT_EQ(messages->texts().size(), 1);
         const QString told = messages->texts().front();
@@ -202,9 +204,9 @@ TEST(ConfigurationWindow, AWordOrDigitsSplitByABlankInANumberBoxAreRefusedAndNot
         EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 60);
         EXPECT_EQ(file.scalar("SELECT RPT_NO FROM RPTSS").toInt(), 2);
         EXPECT_EQ(file.scalar("SELECT s_WIDTH FROM SC").toInt(), 15000);
-        EXPECT_EQ(G().dbDl, before.dbDl);
-        EXPECT_EQ(G().d_exp_mn, 3);
-        EXPECT_EQ(G().DTCU, 60);
+        EXPECT_EQ(test::settings().dbDl, before.dbDl);
+        EXPECT_EQ(test::settings().d_exp_mn, 3);
+        EXPECT_EQ(test::settings().DTCU, 60);
     }
 }
 

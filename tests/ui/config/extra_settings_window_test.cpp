@@ -1,7 +1,7 @@
 #include "ui/config/extra_settings_window.h"
 #include "engine/config/extra_settings.h"
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ TEST(ExtraSettings, TextIsStoredAsTypedAndTheRunningSettingsWaitForTheNextStart)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     ScriptedMessagesScope messages;
-    G().DMSDR = QStringLiteral("OLDSND");
+    test::settings().DMSDR = QStringLiteral("OLDSND");
     {
         ExtraSettingsWindow w;
         box(w, "TXT_DMSDR")->setText("SHOPIN");
@@ -64,7 +64,7 @@ TEST(ExtraSettings, TextIsStoredAsTypedAndTheRunningSettingsWaitForTheNextStart)
         box(w, "TXT_REMI")->setText("1");
         w.update();
     }
-    EXPECT_EQ(G().DMSDR, "OLDSND");
+    EXPECT_EQ(test::settings().DMSDR, "OLDSND");
     ExtraSettingsWindow again;
     EXPECT_EQ(box(again, "TXT_DMSDR")->text(), "SHOPIN");
     EXPECT_EQ(box(again, "TXT_OTH_FLD2")->text(), "Maker's No");

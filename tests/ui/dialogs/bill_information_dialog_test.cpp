@@ -1,7 +1,7 @@
 #include "ui/dialogs/bill_information_dialog.h"
 
-#include "engine/shell/globals.h"
 #include "support/qt_print.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +36,10 @@ void closeNow(QWidget* w)
 
 TEST(BillInformationDialog, CaptionsComeFromTheSettings)
 {
-    G().reset();
-    G().D_bl_OTH_FLD1 = "Challan No";
-    G().D_bl_OTH_FLD6 = "Transport";
-    G().D_bl_OTH_FLD9 = "Place of Supply";
+    test::resetSettingsAndSession();
+    test::settings().D_bl_OTH_FLD1 = "Challan No";
+    test::settings().D_bl_OTH_FLD6 = "Transport";
+    test::settings().D_bl_OTH_FLD9 = "Place of Supply";
     EntryStandIn sale("FRMNKOTO");
     BillInformationDialog* dialog = openFor(sale);
     EXPECT_EQ(dialog->objectName(), "FRMBILL_INFO");
@@ -49,7 +49,7 @@ TEST(BillInformationDialog, CaptionsComeFromTheSettings)
     EXPECT_EQ(dialog->findChild<QLabel*>("LBL_BL_HD9")->text(), "Place of Supply");
     EXPECT_EQ(dialog->findChild<QLabel*>("LBL_BL_HD2")->text(), "");
     closeNow(dialog);
-    G().reset();
+    test::resetSettingsAndSession();
 }
 
 TEST(BillInformationDialog, ATransportIsKeptOnlyByEnter)

@@ -6,7 +6,6 @@
 #include "ui/shell/menu_tree.h"
 
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
 #include "support/fake_window.h"
 #include "support/open_period.h"
@@ -36,7 +35,7 @@ const QString kToday = years::shortDateText(QDate::currentDate());
 struct WorkingYear {
     WorkingYear()
     {
-        G().reset();
+        test::resetSettingsAndSession();
         test::session().FDATE1 = QDate(2024, 4, 1);
         test::session().FDATE2 = QDate(2025, 3, 31);
         test::session().USER_TYPE = QStringLiteral("SADM");
@@ -45,7 +44,7 @@ struct WorkingYear {
     {
         Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        G().reset();
+        test::resetSettingsAndSession();
     }
 };
 

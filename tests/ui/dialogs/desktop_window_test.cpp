@@ -4,6 +4,7 @@
 #include "support/fake_window.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/main_window.h"
@@ -84,7 +85,7 @@ TEST(DesktopButtons, GatedButtonsRefuseEveryoneButTheAdministrator)
                  {"Command7", "You are not Authorised"}, {"Command14", "You are not Authorised"},
                  {"Command16", "YOU ARE NOT AUTHORISED"}};
     for (const char* type : {"SUADM", "ADM", "sadm", ""}) {
-        G().USER_TYPE = type;
+        test::session().USER_TYPE = type;
         for (const auto& g : gated) {
             messages->clear();
             G().CALLER_FORM = "before";
@@ -97,7 +98,7 @@ TEST(DesktopButtons, GatedButtonsRefuseEveryoneButTheAdministrator)
     }
     EXPECT_EQ(windows.total(), 0) << "a refused user opens nothing";
 
-    G().USER_TYPE = "SADM";
+    test::session().USER_TYPE = "SADM";
     messages->clear();
     for (const auto& g : gated)
         click(&desktop, g.button);
@@ -111,7 +112,7 @@ TEST(DesktopButtons, EachButtonSetsItsValuesBeforeItsWindowOpens)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().USER_TYPE = "SADM";
+    test::session().USER_TYPE = "SADM";
     DesktopWindow desktop;
     const struct {
         const char* button;
@@ -174,7 +175,7 @@ TEST(DesktopButtons, AButtonWaitsDisabledUntilItsWindowIsBuilt)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().USER_TYPE = "SADM";  // the stock button is kept for the administrators
+    test::session().USER_TYPE = "SADM";  // the stock button is kept for the administrators
     // The report option window taken away for a while, as one not built yet.
     struct Without {
         WindowOpeners::Opener built = WindowOpeners::set(QStringLiteral("FRMLIST"), {});

@@ -6,8 +6,8 @@
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/dialogs/stock_pick_list.h"
 
-#include "engine/shell/globals.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -120,7 +120,7 @@ TEST_F(LineDialogWindows, ASalesReturnsBatchTakesTheRestFromTheCustomersLatestSa
 
 TEST_F(LineDialogWindows, TheOpeningStockFormCaptionsEachBoxByItsOwnFieldAndItsStockWhitensAsTyped)
 {
-    auto& g = G();
+    auto& g = test::settings();
     g.D_ST_AD_SALE = 1;
     g.D_OTH_FLD1 = QStringLiteral("MRP");
     g.D_OTH_FLD2 = QStringLiteral("SALE PRICE");

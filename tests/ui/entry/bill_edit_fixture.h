@@ -14,6 +14,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "print/pdf_words.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_window.h"
@@ -31,7 +32,7 @@ protected:
 
     BillEditEntry()
     {
-        G().USER_TYPE = QStringLiteral("ADM");
+        test::session().USER_TYPE = QStringLiteral("ADM");
         addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
         addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
         file.exec(

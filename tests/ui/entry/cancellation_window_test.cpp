@@ -4,11 +4,11 @@
 
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "print/engine/preview_window.h"
 #include "print/pdf_words.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
@@ -31,7 +31,7 @@ protected:
     CancellationEntry()
     {
         addSaleMasters(file);
-        G().USER_TYPE = QStringLiteral("SADM");
+        test::session().USER_TYPE = QStringLiteral("SADM");
         entry::Document bill =
             saleBill(5, {saleLine("Pen", 1, 100, 0), saleLine("Book", 1, 250.5, 0),
                          saleLine("Ink", 1, 49.5, 0)});
@@ -105,7 +105,7 @@ TEST_F(CancellationEntry, OnlyTheAdministratorTypesAreAskedAndNothingElseChanges
     openWindow();
     recall("5");
     for (const char* type : {"ADM", "sadm", ""}) {
-        G().USER_TYPE = QString::fromLatin1(type);
+        test::session().USER_TYPE = QString::fromLatin1(type);
         for (const char* b : {"Command1", "Command7"}) {
             messages->clear();
             click(b);
@@ -115,7 +115,7 @@ TEST_F(CancellationEntry, OnlyTheAdministratorTypesAreAskedAndNothingElseChanges
         }
     }
     EXPECT_EQ(count("SALES"), 3);
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     messages->clear();
     box("txtkot")->clear();
     click("Command1");
@@ -153,7 +153,7 @@ TEST_F(CancellationEntry, CancelledKeepsTheBillAtZeroAndClearsTheWindow)
 
 TEST_F(CancellationEntry, DeleteRemovesTheBillAndSaysSoOnlyWhenThereWasOne)
 {
-    G().USER_TYPE = QStringLiteral("SUADM");
+    test::session().USER_TYPE = QStringLiteral("SUADM");
     openWindow();
     recall("5");
     click("Command7");
@@ -300,14 +300,14 @@ TEST_F(CancellationEntry, TheNeverShownButtonsAskAndRefuseAsTheShownOnes)
     EXPECT_EQ(printer.previewed.size(), 1u) << "REPRINT prints the stored bill";
     EXPECT_EQ(box("TXTNAME")->text(), "") << "and then empties the window";
 
-    G().USER_TYPE = QStringLiteral("ADM");
+    test::session().USER_TYPE = QStringLiteral("ADM");
     recall("5");
     messages->clear();
     press("Command5");
     EXPECT_EQ(shown(), QStringList{"YOU ARE NOT AUTHORISED"});
     EXPECT_EQ(count("DSALE"), 1);
 
-    G().USER_TYPE = QStringLiteral("SUADM");
+    test::session().USER_TYPE = QStringLiteral("SUADM");
     messages->clear();
     press("Command5");
     EXPECT_EQ(shown(), (QStringList{"DELETE OTHER CHARGES\n" + kBill5,

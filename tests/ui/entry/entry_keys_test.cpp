@@ -5,11 +5,11 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/document_store.h"
 #include "engine/masters/product.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/startup.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/products.h"
+#include "support/test_settings.h"
 #include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(NewFileKeys, ADateThatCannotStandIsToldInTheDateBoxAndKeptThereToPutRight)
 {
-    const auto& g = G();
+    const auto& g = test::session();
     ASSERT_TRUE(g.FDATE1.isValid() && g.FDATE2.isValid()) << "the new file's working year";
     const QString outside = vouchers::dateOutsideYear(g.FDATE1, g.FDATE2);
     const QString form = QStringLiteral("ddMMyyyy");

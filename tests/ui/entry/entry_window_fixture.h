@@ -6,11 +6,11 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/masters/product.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/startup.h"
 #include "support/products.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/grid.h"
@@ -206,7 +206,7 @@ protected:
     {
         QSqlDatabase db = file.db();
         shell::runStartUp(db);
-        G().USER_TYPE = QStringLiteral("ADM");
+        test::session().USER_TYPE = QStringLiteral("ADM");
         masters::ProductEntry soap = product(QStringLiteral("2"), QStringLiteral("SOAP BAR"));
         soap.price = QStringLiteral("50");
         const masters::ProductResult saved = masters::saveProduct(soap);
@@ -226,11 +226,10 @@ protected:
     // price dialog (not the batch list) on UNIT.
     static void adminTypesLines()
     {
-        auto& g = G();
-        g.USER_TYPE = QStringLiteral("ADM");
-        g.D_flex = 4;
-        g.D_BL_TX_SHOW = 1;
-        g.D_batch_w_s = 0;
+        test::session().USER_TYPE = QStringLiteral("ADM");
+        test::settings().D_flex = 4;
+        test::settings().D_BL_TX_SHOW = 1;
+        test::settings().D_batch_w_s = 0;
     }
     // A stock product sold in BOX or PCS, `factor` pieces a box, BOX the first unit, at `price`
     // less `discount` %, `tax` % tax split into CGST and SGST, `stock` in hand.

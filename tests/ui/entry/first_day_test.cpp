@@ -4,12 +4,12 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/startup.h"
 #include "print/engine/paginator.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
 #include "support/products.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -41,7 +41,7 @@ protected:
         // What the main window's start-up reads from the new file, and nothing set by hand.
         QSqlDatabase db = file.db();
         shell::runStartUp(db);
-        G().USER_TYPE = QStringLiteral("ADM");
+        test::session().USER_TYPE = QStringLiteral("ADM");
         addProduct("1", "PARACETAMOL 500");
         addProduct("2", "SOAP BAR");
         addProduct("890123", "TOOTH PASTE");
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(FirstDay, TheNewFileStoresWhatItsFirstDayNeeds)
 {
-    const auto& g = G();
+    const auto& g = test::settings();
     EXPECT_EQ(g.SC_V_REC_YN, "A");
     EXPECT_EQ(g.D_TAX_AFD, 1) << "a GST invoice taxes the value after its discount";
     EXPECT_EQ(QStringList({g.D_OTH_FLD1, g.D_OTH_FLD2, g.D_OTH_FLD3, g.D_OTH_FLD4, g.D_OTH_FLD5,
@@ -68,8 +68,8 @@ TEST_F(FirstDay, TheNewFileStoresWhatItsFirstDayNeeds)
 
 TEST_F(FirstDay, ALocalGstSalePrintsTheCgstAndSgstOfEachRateWithTheHsn)
 {
-    EXPECT_EQ(G().RPT_NO, 4);
-    EXPECT_EQ(G().D_ST_AD_SALE, 0);
+    EXPECT_EQ(test::settings().RPT_NO, 4);
+    EXPECT_EQ(test::settings().D_ST_AD_SALE, 0);
     print::PrintInput in;
     in.settings = print::BillPrintSettings::fromSettings(settings());
     in.company = print::CompanyLines::fromSession(session(), settings());
@@ -88,8 +88,8 @@ TEST_F(FirstDay, ALocalGstSalePrintsTheCgstAndSgstOfEachRateWithTheHsn)
         l.CGST_RATE = l.SGST_RATE = rate / 2;
         l.IST_UNIT = QStringLiteral("NOS");
         l.d_pd_ty = QStringLiteral("Y");
-        entry::priceLine(
-            l, entry::pricingRules(entry::kSaleKind, in.doc.header.saleType, G().D_TAX_AFD));
+        entry::priceLine(l, entry::pricingRules(entry::kSaleKind, in.doc.header.saleType,
+                                                test::settings().D_TAX_AFD));
         in.doc.lines.push_back(l);
     }
     ASSERT_EQ(entry::calculate(in.doc, entry::kSaleKind), std::nullopt);
@@ -130,7 +130,7 @@ TEST_F(FirstDay, ABatchWithoutASalePriceIsPricedAtTheMastersPrice)
     ASSERT_EQ(
         file.scalar("SELECT SALE_PRICE FROM \"4SCHEEMS\" WHERE SG_NAME = 'SOAP BAR'").toDouble(),
         0);
-    G().D_batch_w_s = 1;
+    test::settings().D_batch_w_s = 1;
     for (const bool newBatch : {false, true}) {
         SCOPED_TRACE(newBatch ? "a new batch typed without a price" : "the stored batch picked");
         auto* sale = openEntry<ui::SaleWindow>();
@@ -218,11 +218,11 @@ TEST_F(FirstDay, TheBatchDialogShowsItsCaptions)
     masters::ProductEntry e = product(QStringLiteral("3"), QStringLiteral("NOTE BOOK"));
     e.opStock = QStringLiteral("0");
     ASSERT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done);
-    G().d_n_stock_bill = 1;
+    test::settings().d_n_stock_bill = 1;
     auto* sale = openEntry<ui::SaleWindow>();
     onItems(1, 1);
     scan(sale, QStringLiteral("3"));
-    G().D_batch_w_s = 1;
+    test::settings().D_batch_w_s = 1;
     onItems(1, 4);
     keys(QStringLiteral("1\n\n"));  // no batch yet: the batch dialog itself
     auto* batch = opened<ui::BatchDialog>();

@@ -28,8 +28,8 @@ protected:
     GridFigures()
     {
         adminTypesLines();
-        G().D_Sale_un = 0;
-        G().d_n_stock_bill = 1;
+        test::settings().D_Sale_un = 0;
+        test::settings().d_n_stock_bill = 1;
         addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
     }
 
@@ -144,7 +144,7 @@ TEST_F(GridFigures, AnOrderLoadedIntoASaleShowsItsFiguresInTheFormsOfTheLoad)
     // Pen 2 and 3 at 99.5 merge into 5; under a tax-inclusive type 2 Ink at 118 with 18 %
     // shows its rate and amount without the tax. The tax cells show the order's rate and its
     // halves whatever D_BL_TX_SHOW says.
-    G().D_BL_TX_SHOW = 0;
+    test::settings().D_BL_TX_SHOW = 0;
     saveProduct("1", "Pen", "99.5");
     saveProduct("2", "Ink", "118");
     masters::CodeEntry inclusive;
@@ -209,7 +209,7 @@ TEST_F(GridFigures, ARecalledDocumentShowsItsFiguresInTheAmountTextAndItsRatesAs
     // 2 BIG at 1250.5 with 18 % (9 + 9) and no free quantity, saved by each kind's store and
     // recalled with D_BL_TX_SHOW off: quantity, rate and amount in the amount text, the tax
     // rates and the free quantity as stored.
-    G().D_BL_TX_SHOW = 0;
+    test::settings().D_BL_TX_SHOW = 0;
     saveProduct("7", "BIG", "1250.5");
     addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
     struct Case {

@@ -8,6 +8,7 @@
 
 #include "engine/shell/globals.h"
 #include "print/fills/invoice_style.h"
+#include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"
 
@@ -33,7 +34,7 @@ protected:
         file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST PURCHASE')");
         file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 50, 'Y')");
         // The purchase's fixed supplier and type, which no return reads.
-        auto& g = G();
+        auto& g = test::settings();
         g.d_PUR_FIX = 1;
         g.d_PUR_N_FIX = QStringLiteral("GUPTA TRADERS");
         g.d_PUR_TY_FIX = 1;

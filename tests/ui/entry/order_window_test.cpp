@@ -8,7 +8,6 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product_figures.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/fake_gateway.h"
@@ -16,6 +15,7 @@
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
+#include "support/test_settings.h"
 #include "ui/entry/order_grid.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -40,7 +40,7 @@ protected:
 
     OrderWindowTest()
     {
-        G().USER_NAME = QStringLiteral("admin");
+        test::session().USER_NAME = QStringLiteral("admin");
         addProduct("7", "CROWN", 12.5);
         addProduct("B1", "BRIDGE", 150);
         for (const auto& [name, debit, credit] :
@@ -583,7 +583,7 @@ TEST_F(OrderWindowTest, DeleteShowsAndNamesTheStoredOrderAndRemovesItOnYesWhoeve
         "ARE YOU SURE TO DELETE ORDER\nORDER NO %1  DATE 15/06/2024  PARTY %2  TOTAL 300.00");
 
     // A number written over the recalled one: that order comes up first, unprinted.
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     box("txtkot")->setText("6");
     messages->clear();
     messages->answer(false);
@@ -601,7 +601,7 @@ TEST_F(OrderWindowTest, DeleteShowsAndNamesTheStoredOrderAndRemovesItOnYesWhoeve
     } deletes[] = {{"", "6", "BALRAM"}, {"ADM", "5", "RAMESH"}};
     for (const auto& d : deletes) {
         SCOPED_TRACE(d.userType);
-        G().USER_TYPE = QString::fromLatin1(d.userType);
+        test::session().USER_TYPE = QString::fromLatin1(d.userType);
         box("txtkot")->setText(QString::fromLatin1(d.number));
         messages->clear();
         messages->answer(true);
@@ -665,8 +665,8 @@ class ClaimWindowTest : public OrderWindowTest {
 protected:
     ClaimWindowTest()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2099, 3, 31);
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2099, 3, 31);
         file.exec("UPDATE RPT SET VATP = 5");
         addProduct("Z9", "ZIRCONIA", 0);
     }
@@ -836,7 +836,7 @@ TEST_F(ClaimWindowTest, ARecalledClaimOffersItsInvoiceOnlyWhenItsMarkIsANumber)
     EXPECT_EQ(cell(1, 1), "CROWN");
     box("txtkot")->setFocus();
     retype("6");
-    G().D_RPT_PV = 0;
+    test::settings().D_RPT_PV = 0;
     messages->answer(true);
     enter();
     EXPECT_EQ(shown(), QStringList{"PRINT WARRANTY INVOICE"});

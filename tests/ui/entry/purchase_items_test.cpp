@@ -4,9 +4,9 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 #include "support/master_waits.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_layout.h"
@@ -40,11 +40,12 @@ struct PurchaseLines : QWidget {
         resize(1300, 760);
         ui::layItemArea(this);
         findChild<ui::PickList*>(QStringLiteral("List1"))
-            ->addNames(entry::productEntries(entry::showsProductCodes(G().PD_CODE_V_YN)));
+            ->addNames(
+                entry::productEntries(entry::showsProductCodes(test::settings().PD_CODE_V_YN)));
         findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
 
         doc.header.number = 5;
-        doc.header.date = G().FDATE1;
+        doc.header.date = test::session().FDATE1;
         doc.party.name = QStringLiteral("Gupta Traders");
         const entry::DocKind& kind = entry::kPurchaseKind;
         // Handed the controls as the window laid them out.
@@ -81,7 +82,7 @@ protected:
 
     PurchaseItems()
     {
-        auto& g = G();
+        auto& g = test::settings();
         g.D_flex = 4;
         g.D_BL_TX_SHOW = 1;
         g.D_Sale_un = 0;
@@ -135,7 +136,7 @@ TEST_F(PurchaseItems, TheProductBoxFindsTheStartThenAfterF9AnyPartOfAName)
 
 TEST_F(PurchaseItems, WithCodesShownACodesDigitsFindItsEntryAndTheProduct)
 {
-    G().PD_CODE_V_YN = QStringLiteral("Y");
+    test::settings().PD_CODE_V_YN = QStringLiteral("Y");
     addProduct("8901", "Rice");
     addProduct("4711", "Sugar");
     openPurchase();
@@ -176,7 +177,7 @@ TEST_F(PurchaseItems, APickLeavesTheRateToBeTypedAndKeepsTheQuantity)
     EXPECT_EQ(purchase->doc.lines[0].QTY, 500);
     EXPECT_EQ(items()->col(), 5);
 
-    G().D_Sale_un = 2;
+    test::settings().D_Sale_un = 2;
     onItems(1, 1);
     items()->setText(1, 1, QString());
     purchase->doc.lines[0].ITEM.clear();
@@ -378,7 +379,7 @@ TEST_F(PurchaseItems, TheEarlierPurchasesEndOnTheLastCellWrittenAndWidenForTheSu
 
 TEST_F(PurchaseItems, AProductMadeWithF3ComesBackWithItsPriceLessDiscountAndItsRates)
 {
-    G().D_BL_TX_SHOW = 0;
+    test::settings().D_BL_TX_SHOW = 0;
     addProduct("1", "Rice");
     openPurchase();
     takeThroughBox("ri");
@@ -404,7 +405,7 @@ TEST_F(PurchaseItems, AProductMadeWithF3ComesBackWithItsPriceLessDiscountAndItsR
 // price into the line: the price and discount dialog opens on 0 and 0 for the bill's own price.
 TEST_F(PurchaseItems, AProductMadeWithF3LeavesTheLinesPriceToThePriceDialog)
 {
-    G().D_batch_w_s = 0;
+    test::settings().D_batch_w_s = 0;
     ui::PurchaseWindow* w = openPurchaseWindow();
     key(Qt::Key_F3);
     for (QWidget* top : QApplication::topLevelWidgets())

@@ -6,9 +6,9 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
-#include "engine/shell/globals.h"
 #include "support/master_waits.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/kit/grid.h"
@@ -31,7 +31,7 @@ protected:
     PurchaseReturnItems()
     {
         adminTypesLines();
-        G().d_n_stock_bill = 0;
+        test::settings().d_n_stock_bill = 0;
         file.exec(
             "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, OP_BAL, OP_BAL_CR) VALUES "
             "('BEST FOODS', 'Sundry Creditors', 'MAIN ROAD', 0, 0), "
@@ -73,7 +73,7 @@ TEST_F(PurchaseReturnItems, AProductFillsItsRowPricedLessDiscountWithTheTaxCells
     addProduct(QStringLiteral("Pen"));
     for (const qint16 show : {1, 0}) {
         SCOPED_TRACE(show);
-        G().D_BL_TX_SHOW = show;
+        test::settings().D_BL_TX_SHOW = show;
         openForSupplier();
         takeThroughBox(QStringLiteral("pen"));
         EXPECT_EQ(cell(1, 1), "Pen");
@@ -120,7 +120,7 @@ TEST_F(PurchaseReturnItems, TheProductMastersNewProductShowsItsRatesAndLeavesThe
         "('GLU', 'Glue', 250, 10, 12, 6, 6, 'PCS', 'BOX', 10, 100, 'Y', 300)");
     for (const qint16 show : {1, 0}) {
         SCOPED_TRACE(show);
-        G().D_BL_TX_SHOW = show;
+        test::settings().D_BL_TX_SHOW = show;
         openForSupplier();
         for (int row : {1, 2}) {
             onCell("MF2", row, 1);
@@ -260,7 +260,7 @@ TEST_F(PurchaseReturnItems, UnitEnterOpensThePriceOrTheBatchListAsSet)
          {Dialog{"pen", 0, "FRMDIS", "PUR. PRICE", ""}, Dialog{"pen", 1, "FRMITMRP", nullptr, ""},
           Dialog{"oil", 0, "FRMCNV", nullptr, "P1"}}) {
         SCOPED_TRACE(testing::Message() << d.item << " " << d.D_batch_w_s);
-        G().D_batch_w_s = d.D_batch_w_s;
+        test::settings().D_batch_w_s = d.D_batch_w_s;
         openForSupplier();
         takeThroughBox(QString::fromLatin1(d.item));
         keys("2");

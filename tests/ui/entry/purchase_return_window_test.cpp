@@ -7,6 +7,7 @@
 #include "engine/shell/globals.h"
 #include "engine/years/master_opening.h"
 #include "print/pdf_words.h"
+#include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/kit/date_box.h"
@@ -29,7 +30,7 @@ protected:
 
     PurchaseReturnEntry()
     {
-        G().USER_TYPE = QStringLiteral("ADM");
+        test::session().USER_TYPE = QStringLiteral("ADM");
         for (const char* name : {"ALPHA STORES", "BEST FOODS", "STAR AGENCY"})
             file.exec(
                 "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, lst, OP_BAL, OP_BAL_CR) "
@@ -367,7 +368,7 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsTakenByTheEditorAndRefusedOn
     EXPECT_EQ(shown(), QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"});
     EXPECT_NE(items()->col(), 5) << "not on to UNIT";
 
-    G().d_n_stock_bill = 1;  // no stock test
+    test::settings().d_n_stock_bill = 1;  // no stock test
     onItems(1, 4);
     keys("25");
     enter();
@@ -422,13 +423,13 @@ TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
 TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
 {
     storeReturn(1);
-    G().D_RPT_PV = 1;
-    G().D_ST_AD_SALE = 1;
+    test::settings().D_RPT_PV = 1;
+    test::settings().D_ST_AD_SALE = 1;
     // The save asks under every format; Yes prints the compact bill under 5 and nothing under
     // 3 and 6.
     for (qint16 format : {3, 6, 5}) {
         SCOPED_TRACE(format);
-        G().RPT_NO = format;
+        test::settings().RPT_NO = format;
         ui::Windows::closeAll();
         recall(1);
         printer.previewed.clear();
@@ -458,8 +459,8 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
                     {8, 0, "PURCHASE"}};
     for (const auto& r : reprints) {
         SCOPED_TRACE(testing::Message() << r.format << " " << r.D_ST_AD_SALE);
-        G().RPT_NO = r.format;
-        G().D_ST_AD_SALE = r.D_ST_AD_SALE;
+        test::settings().RPT_NO = r.format;
+        test::settings().D_ST_AD_SALE = r.D_ST_AD_SALE;
         box("txtkot")->setEnabled(true);
         box("txtkot")->setText("1");
         printer.previewed.clear();
@@ -472,7 +473,7 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
         EXPECT_TRUE(findWord(words, "BEST")) << "the supplier";
         EXPECT_TRUE(findWord(words, r.heading));
     }
-    G().D_ST_AD_SALE = 1;
+    test::settings().D_ST_AD_SALE = 1;
     // A change on the screen that was never saved does not print.
     ui::Windows::closeAll();
     recall(1);

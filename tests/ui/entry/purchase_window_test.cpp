@@ -7,6 +7,7 @@
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/pdf_words.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -33,7 +34,7 @@ class PurchaseEntry : public EntryWindowTest {
 protected:
     PurchaseWindow* purchase = nullptr;
 
-    PurchaseEntry() { G().USER_TYPE = QStringLiteral("ADM"); }
+    PurchaseEntry() { test::session().USER_TYPE = QStringLiteral("ADM"); }
 
     void openPurchase() { purchase = openEntry<PurchaseWindow>(); }
     // A stored bill of GUPTA TRADERS: 10 Rice at 100 without tax, a total of 1000.
@@ -142,7 +143,7 @@ TEST_F(PurchaseEntry, ProductCodesAreListedOnlyForY)
           std::pair{"Y", QStringList{"BOOK", "B1", "PEN", "P2"}},
           std::pair{"N", QStringList{"BOOK", "PEN"}}, std::pair{"", QStringList{"BOOK", "PEN"}},
           std::pair{"YES", QStringList{"BOOK", "PEN"}}}) {
-        G().PD_CODE_V_YN = setting;
+        test::settings().PD_CODE_V_YN = setting;
         openPurchase();
         EXPECT_EQ(entries("List1"), listed) << setting;
         EXPECT_EQ(entries("tlist"), QStringList({"  ", "SBI"}));
@@ -199,10 +200,10 @@ TEST_F(PurchaseEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
     for (const Case& c :
          {Case{1, 1, "MF2"}, Case{1, 0, "TXTNAME"}, Case{0, 1, "txtclp"}, Case{0, 0, "txtclp"}}) {
         SCOPED_TRACE(testing::Message() << c.typeFixed << c.partyFixed);
-        G().d_PUR_TY_FIX = c.typeFixed;
-        G().d_PUR_TY_N_FIX = "GST PURCHASE";
-        G().d_PUR_FIX = c.partyFixed;
-        G().d_PUR_N_FIX = "GUPTA TRADERS";
+        test::settings().d_PUR_TY_FIX = c.typeFixed;
+        test::settings().d_PUR_TY_N_FIX = "GST PURCHASE";
+        test::settings().d_PUR_FIX = c.partyFixed;
+        test::settings().d_PUR_N_FIX = "GUPTA TRADERS";
         openPurchase();
         EXPECT_EQ(box("txtclp")->text(), c.typeFixed ? "GST PURCHASE" : "");
         EXPECT_EQ(box("TXTNAME")->text(), c.partyFixed ? "GUPTA TRADERS" : "");
@@ -217,7 +218,7 @@ TEST_F(PurchaseEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
         }
         ui::Windows::closeAll();
     }
-    G().d_PUR_TY_FIX = G().d_PUR_FIX = 0;
+    test::settings().d_PUR_TY_FIX = test::settings().d_PUR_FIX = 0;
     openPurchase();
     key(Qt::Key_F2);
     EXPECT_TRUE(box("txtkot")->isEnabled());
@@ -661,7 +662,7 @@ TEST_F(PurchaseSundries, ARecalledBillShowsItsStoredRatesAndAMinusLineMarkedAfte
     returned.QTY_SIN = true;
     storeDocument(entry::kPurchaseKind,
                   todays(8, QStringLiteral("GUPTA TRADERS"), {bought, returned}));
-    G().D_BL_TX_SHOW = 0;
+    test::settings().D_BL_TX_SHOW = 0;
     recall(8);
     ASSERT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
     EXPECT_EQ(cell(1, 8), "5");
@@ -685,8 +686,8 @@ TEST_F(PurchaseSundries, ReprintPrintsTheStoredBillByItsFormatAndFormatFivePrint
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.format << " " << c.preview);
-        G().RPT_NO = c.format;
-        G().D_RPT_PV = c.preview;
+        test::settings().RPT_NO = c.format;
+        test::settings().D_RPT_PV = c.preview;
         printer.printed.clear();
         printer.previewed.clear();
         messages->clear();
@@ -696,8 +697,8 @@ TEST_F(PurchaseSundries, ReprintPrintsTheStoredBillByItsFormatAndFormatFivePrint
         EXPECT_EQ(shown(), QStringList());
         EXPECT_EQ(box("txtkot")->text(), "1") << "a print clears nothing";
     }
-    G().RPT_NO = 1;
-    G().D_RPT_PV = 1;
+    test::settings().RPT_NO = 1;
+    test::settings().D_RPT_PV = 1;
     click("CMDRP");
     ASSERT_EQ(printer.previewed.size(), 1u);
     EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "GUPTA"));
@@ -757,8 +758,8 @@ TEST_F(PurchaseSundries, AFreightBillOfASundryAloneIsSavedRecalledAndReprinted)
     EXPECT_EQ(box("TXTDUES")->text(), "150");
     EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "250.00");
 
-    G().RPT_NO = 1;
-    G().D_RPT_PV = 1;
+    test::settings().RPT_NO = 1;
+    test::settings().D_RPT_PV = 1;
     click("CMDRP");
     EXPECT_EQ(shown(), QStringList());
     ASSERT_EQ(printer.previewed.size(), 1u);

@@ -5,10 +5,10 @@
 
 #include "engine/entry/document_store.h"
 #include "engine/masters/product.h"
-#include "engine/shell/globals.h"
 #include "support/products.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -30,7 +30,7 @@ protected:
         soap.opStock = QStringLiteral("0");
         EXPECT_EQ(masters::saveProduct(soap).outcome, masters::Outcome::Done);
         addPurchaseAccounts(file);
-        auto& g = G();
+        auto& g = test::settings();
         g.d_n_stock_bill = 0;
         g.D_flex = 4;
         g.D_BL_TX_SHOW = 1;
@@ -57,7 +57,7 @@ protected:
     // it typed and ADD NEW BATCH pressed in the batch list its UNIT opens.
     void openNewBatch()
     {
-        auto& g = G();
+        auto& g = test::settings();
         g.D_batch_w_s = 1;
         g.D_ST_AD_SALE = 1;
         buy(1, 4, QStringLiteral("B1"));
@@ -122,7 +122,7 @@ TEST_F(SaleBatches, AProductInNamedBatchesOnlyHasItsBatchTakenOrPickedWithoutThe
     ASSERT_EQ(masters::saveProduct(comb).outcome, masters::Outcome::Done);
     buy(2, 4, QStringLiteral("C1"), QStringLiteral("COMB"));
     buy(3, 5, QStringLiteral("C2"), QStringLiteral("COMB"));
-    ASSERT_EQ(G().D_batch_w_s, 0) << "no batch window in the sale";
+    ASSERT_EQ(test::settings().D_batch_w_s, 0) << "no batch window in the sale";
     openSale();
     onItems(1, 1);
     // Enter on UNIT: the only batch taken at once, then the price.
@@ -164,7 +164,7 @@ TEST_F(SaleBatches, AProductInNamedBatchesOnlyHasItsBatchTakenOrPickedWithoutThe
 
 TEST_F(SaleBatches, TheBatchOpeningWindowTrimsItsBatchAndRefusesAnOpeningTheMasterWouldNotKeep)
 {
-    G().D_OTH_FLD3 = QStringLiteral("STOCK QTY");
+    test::settings().D_OTH_FLD3 = QStringLiteral("STOCK QTY");
     openNewBatch();
     auto* batch = opened<ui::BatchDialog>();
     ASSERT_NE(batch, nullptr);

@@ -1,9 +1,9 @@
 // The sale window's item lines driven by keys: the product box and list, the cell editor, the
 // stock check, the earlier sales, the row delete and the line dialogs.
 #include "engine/entry/document_store.h"
-#include "engine/shell/globals.h"
 #include "support/master_waits.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/alternate_unit_dialog.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
@@ -29,7 +29,7 @@ protected:
 
     SaleItems()
     {
-        auto& g = G();
+        auto& g = test::settings();
         g.D_flex = 4;
         g.D_BL_TX_SHOW = 1;
         g.D_OTH_FLD1 = QStringLiteral("MRP");
@@ -422,7 +422,7 @@ TEST_F(SaleItems, AQuantityThatTakesTheWholeStockKeepsTheCursorOnTheQuantity)
         EXPECT_EQ(items()->row(), c.row);
         EXPECT_EQ(items()->col(), c.to);
     }
-    G().d_n_stock_bill = 1;
+    test::settings().d_n_stock_bill = 1;
     onItems(1, 4);
     keys("10");
     enter();
@@ -431,8 +431,8 @@ TEST_F(SaleItems, AQuantityThatTakesTheWholeStockKeepsTheCursorOnTheQuantity)
 
 TEST_F(SaleItems, ThePickListAndTheMastersHandBackSellInTheMainUnit)
 {
-    G().D_Sale_un = 2;
-    G().D_BL_TX_SHOW = 0;
+    test::settings().D_Sale_un = 2;
+    test::settings().D_BL_TX_SHOW = 0;
     auto addPencil = [this](const char* name) {
         file.exec(
             "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
@@ -466,7 +466,7 @@ TEST_F(SaleItems, ThePickListAndTheMastersHandBackSellInTheMainUnit)
 
 TEST_F(SaleItems, TheBatchListTakesBatchRowsOnly)
 {
-    G().D_batch_w_s = 1;
+    test::settings().D_batch_w_s = 1;
     addProduct("1", "ALPHA", 100);
     for (const auto& [batch, stock] :
          std::vector<std::pair<const char*, double>>{{"B1", 20}, {"B2", 8}, {"B3", 0}, {"B4", 5}})
@@ -508,8 +508,8 @@ TEST_F(SaleItems, TheBatchListTakesBatchRowsOnly)
 
 TEST_F(SaleItems, ANewBatchNeedsANameAndAStock)
 {
-    G().D_batch_w_s = 1;
-    G().D_ST_AD_SALE = 1;
+    test::settings().D_batch_w_s = 1;
+    test::settings().D_ST_AD_SALE = 1;
     addProduct("1", "ALPHA", 100);
     file.exec("INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK) VALUES ('ALPHA', 'B1', 4)");
     openSale();
@@ -556,7 +556,7 @@ TEST_F(SaleItems, ANewBatchNeedsANameAndAStock)
 
 TEST_F(SaleItems, AHundredLineBillIsTypedByKeysAlone)
 {
-    G().d_n_stock_bill = 1;
+    test::settings().d_n_stock_bill = 1;
     addProduct("1", "ALPHA", 10);
     openSale();
     for (int row = 1; row <= 100; ++row) {
@@ -611,7 +611,7 @@ namespace {
 
 TEST_F(SaleItems, ATwoUnitLineGoesFromItsBatchThroughTheSecondUnitToThePrice)
 {
-    G().D_batch_w_s = 1;
+    test::settings().D_batch_w_s = 1;
     file.exec(
         "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
         "OP_BAL, D_PD_TY) VALUES ('1', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, "
@@ -661,7 +661,7 @@ namespace {
 
 TEST_F(SaleItems, RightFromTheUnitTakesTheOnlyBatchOrOpensTheBatchList)
 {
-    G().D_batch_w_s = 1;
+    test::settings().D_batch_w_s = 1;
     addProduct("1", "PARACETAMOL 500", 10, 0);
     addProduct("2", "ALPHA", 10, 0);
     for (const auto& [item, batch] :

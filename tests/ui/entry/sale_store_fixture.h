@@ -6,8 +6,8 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/entry/document_store.h"
-#include "engine/shell/globals.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 
@@ -26,8 +26,8 @@ protected:
     SaleStore()
     {
         addSaleMasters(file);
-        G().USER_TYPE = QStringLiteral("ADM");
-        G().COMP_N = QStringLiteral("LEKHA TRADERS");
+        test::session().USER_TYPE = QStringLiteral("ADM");
+        test::session().COMP_N = QStringLiteral("LEKHA TRADERS");
     }
 
     void store(const Document& bill)

@@ -9,7 +9,6 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "exchange/sms/sms_gateway.h"
 #include "print/fills/sale_bill_print.h"
@@ -18,6 +17,7 @@
 #include "support/fake_gateway.h"
 #include "support/products.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -72,9 +72,9 @@ TEST_F(SaleStore, AHundredLineBillOfAProductWithAnOpeningStockInTheMasterIsSaved
     Document purchase = saleBill(1, {bought});
     purchase.party.name = QStringLiteral("Gupta Traders");
     ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
-    G().d_n_stock_bill = 0;
-    G().D_flex = 4;
-    G().D_BL_TX_SHOW = 1;
+    test::settings().d_n_stock_bill = 0;
+    test::settings().D_flex = 4;
+    test::settings().D_BL_TX_SHOW = 1;
     openSale();
     onItems(1, 1);
     for (int row = 1; row <= 100; ++row) {
@@ -101,9 +101,9 @@ TEST_F(SaleStore, ASundryTypedBelowAnEmptySundryRowIsSavedCountedAndRecalledInIt
     file.exec("UPDATE \"4SCHEEM\" SET PRICE = 10");
     addSundry("PACKING", "Additive", "Absolute", 100);
     addSundry("FREIGHT", "Additive", "Absolute", 20);
-    G().D_flex = 4;
-    G().d_n_stock_bill = 1;
-    G().D_BILL_SUNDRY_SALE = 1;
+    test::settings().D_flex = 4;
+    test::settings().d_n_stock_bill = 1;
+    test::settings().D_BILL_SUNDRY_SALE = 1;
     openSale();
     onItems(1, 1);
     takeThroughBox("pe");
@@ -133,8 +133,8 @@ TEST_F(SaleStore, ASundryTypedBelowAnEmptySundryRowIsSavedCountedAndRecalledInIt
 TEST_F(SaleStore, RefusedBillsStayOnScreen)
 {
     store(twoLines(1));
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
     recall(1);
     find<ui::DateBox>("txtdt")->setDateText("01/04/2025");
     QTest::keyClick(find<ui::DateBox>("txtdt"), Qt::Key_Return);
@@ -155,7 +155,7 @@ TEST_F(SaleStore, RefusedBillsStayOnScreen)
 
 TEST_F(SaleStore, AfterTheSaveThePrintIsOfferedAndTheNextBillKeepsTheInformation)
 {
-    G().RPT_NO = 5;
+    test::settings().RPT_NO = 5;
     Document bill = twoLines(1);
     bill.information.values[0] = QStringLiteral("CH-7");
     store(bill);
@@ -196,9 +196,9 @@ TEST_F(SaleStore, ReprintSendsTheStoredBillByItsFormatAndPreviewSetting)
     recall(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.format << " " << c.layoutSetting << " " << c.preview);
-        G().RPT_NO = c.format;
-        G().D_ST_AD_SALE = c.layoutSetting;
-        G().D_RPT_PV = c.preview;
+        test::settings().RPT_NO = c.format;
+        test::settings().D_ST_AD_SALE = c.layoutSetting;
+        test::settings().D_RPT_PV = c.preview;
         printer.printed.clear();
         printer.previewed.clear();
         messages->clear();
@@ -213,7 +213,7 @@ TEST_F(SaleStore, ReprintSendsTheStoredBillByItsFormatAndPreviewSetting)
 TEST_F(SaleStore, ReprintPrintsTheBillAsStoredNotAsEdited)
 {
     store(twoLines(1));
-    G().RPT_NO = 6;
+    test::settings().RPT_NO = 6;
     recall(1);
     QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
     type("WALKIN");
@@ -245,12 +245,12 @@ TEST_F(SaleStore, OnlyAnAdministratorDeletesAndOnlyWhenSure)
                                      {{.date = kSaleDate, .account = "Breakage", .debit = 1}}));
     recall(5);
     for (const char* type : {"SUADM", "SADM", "adm", ""}) {
-        G().USER_TYPE = QString::fromLatin1(type);
+        test::session().USER_TYPE = QString::fromLatin1(type);
         messages->clear();
         click("Command5");
         EXPECT_EQ(shown(), QStringList({"You are not Autorised"})) << type << ": nothing asked";
     }
-    G().USER_TYPE = QStringLiteral("ADM");
+    test::session().USER_TYPE = QStringLiteral("ADM");
     messages->clear();
     messages->answer(false);
     click("Command5");
@@ -539,7 +539,7 @@ protected:
     {
         db::installSettings().setValue("sms/address", gateway.address());
         db::installSettings().setValue("sms/authkey", "KEY1");
-        G().DMSDR = QStringLiteral("LEKHAS");
+        test::settings().DMSDR = QStringLiteral("LEKHAS");
     }
     ~SaleMessages() override { db::installSettings().remove("sms"); }
     void saveBillOf(const char* name, const char* mobile)
@@ -559,7 +559,7 @@ protected:
 
 TEST_F(SaleMessages, TheSavedBillsMessageGoesToTheCustomerWithoutHoldingTheCounter)
 {
-    G().D_AUTO_SMS = 1;
+    test::settings().D_AUTO_SMS = 1;
     saveBillOf("cash", "9876543210");
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     EXPECT_EQ(box("txtkot")->text(), "2") << "the next bill meanwhile";
@@ -573,7 +573,7 @@ TEST_F(SaleMessages, TheSavedBillsMessageGoesToTheCustomerWithoutHoldingTheCount
 
 TEST_F(SaleMessages, TheMessageStillGoesWhenTheWindowIsClosedAtOnce)
 {
-    G().D_AUTO_SMS = 1;
+    test::settings().D_AUTO_SMS = 1;
     saveBillOf("Ravi Stores", "9876543210");
     ui::Windows::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -582,8 +582,8 @@ TEST_F(SaleMessages, TheMessageStillGoesWhenTheWindowIsClosedAtOnce)
 
 TEST_F(SaleMessages, NoValidMobileNoRequest)
 {
-    G().D_AUTO_SMS = 1;
-    G().D_SMS_PROD = 1;
+    test::settings().D_AUTO_SMS = 1;
+    test::settings().D_SMS_PROD = 1;
     saveBillOf("CASH", "98765");
     EXPECT_EQ(box("txtkot")->text(), "2");
     QTest::qWait(200);
@@ -616,7 +616,7 @@ TEST_F(SaleMessages, AGatewayThatNeverAnswersIsToldAsAnErrorAfterTenSeconds)
 {
     FakeGateway silent("", false);
     db::installSettings().setValue("sms/address", silent.address());
-    G().D_AUTO_SMS = 1;
+    test::settings().D_AUTO_SMS = 1;
     saveBillOf("Ravi Stores", "9876543210");
     EXPECT_EQ(box("txtkot")->text(), "2");
     QTest::qWait(8000);

@@ -5,6 +5,7 @@
 
 #include "engine/shell/globals.h"
 #include "support/master_waits.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
@@ -65,7 +66,7 @@ TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
     addAccount("SBI", "Bank Accounts");
     file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('NO GROUP')");
     file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), ('B1', 'BOOK')");
-    G().PD_CODE_V_YN = "y";
+    test::settings().PD_CODE_V_YN = "y";
     openSale();
     EXPECT_EQ(entries("List1"), QStringList({"BOOK", "B1", "PEN", "P2"})) << "y lists codes as Y";
     EXPECT_EQ(entries("tlist"), QStringList({"  ", "SBI"}));
@@ -96,10 +97,10 @@ TEST_F(SaleEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
     };
     for (const Case& c : {Case{1, 1, "MF2"}, Case{1, 0, "TXTNAME"}, Case{0, 1, "txtclp"}}) {
         SCOPED_TRACE(testing::Message() << c.typeFixed << c.customerFixed);
-        G().d_SALE_TY_FIX = c.typeFixed;
-        G().d_SALE_TY_N_FIX = "GST SALE";
-        G().d_SALE_FIX = c.customerFixed;
-        G().d_SALE_N_FIX = "ALPHA TRADERS";
+        test::settings().d_SALE_TY_FIX = c.typeFixed;
+        test::settings().d_SALE_TY_N_FIX = "GST SALE";
+        test::settings().d_SALE_FIX = c.customerFixed;
+        test::settings().d_SALE_N_FIX = "ALPHA TRADERS";
         openSale();
         EXPECT_EQ(box("txtclp")->text(), c.typeFixed ? "GST SALE" : "");
         EXPECT_EQ(box("TXTNAME")->text(), c.customerFixed ? "ALPHA TRADERS" : "");
@@ -249,7 +250,7 @@ TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
 
 TEST_F(SaleEntry, TheBillInformationFollowsTheCustomerWhenTheSettingShowsIt)
 {
-    G().D_BILL_INFO_SHOW = 1;
+    test::settings().D_BILL_INFO_SHOW = 1;
     openSale();
     box("TXTNAME")->setFocus();
     keys("cash");

@@ -14,6 +14,7 @@
 #include "support/page_texts.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
@@ -88,7 +89,7 @@ TEST_F(SalesReturnItems, TheListsLeaveOutIncomeAccountsAndShowCodesOnlyForY)
     addProduct("P1", "Pen");
     for (const char* setting : {"y", "N"}) {
         SCOPED_TRACE(setting);
-        G().PD_CODE_V_YN = QString::fromLatin1(setting);
+        test::settings().PD_CODE_V_YN = QString::fromLatin1(setting);
         openWindow();
         EXPECT_EQ(entries("List1"),
                   *setting == 'y' ? QStringList({"Pen", "P1"}) : QStringList({"Pen"}));
@@ -222,7 +223,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
     };
     for (const Dialog& d : {Dialog{0, "FRMDIS", "SALE PRICE"}, Dialog{1, "FRMITMRP", nullptr}}) {
         SCOPED_TRACE(d.D_batch_w_s);
-        G().D_batch_w_s = d.D_batch_w_s;
+        test::settings().D_batch_w_s = d.D_batch_w_s;
         openWindow();
         onCell("MF2", 1, 1);
         takeThroughBox(QStringLiteral("1"));
@@ -238,7 +239,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
         ui::Windows::closeAll();
     }
 
-    G().D_batch_w_s = 0;
+    test::settings().D_batch_w_s = 0;
     struct Case {
         const char* conversion;
         const char* shown;
@@ -290,7 +291,7 @@ TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesToThePartyOfTheProductPutOnALineL
 
 TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)
 {
-    G().D_BL_TX_SHOW = 0;
+    test::settings().D_BL_TX_SHOW = 0;
     addProduct("1", "Rice");
     openWindow();
     onCell("MF2", 1, 1);
@@ -450,9 +451,9 @@ TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
     recall(1);
     expect(typed);
 
-    G().RPT_NO = 1;  // layout 1's retail invoice: every foot line prints
-    G().D_ST_AD_SALE = 1;
-    G().D_RPT_PV = 1;
+    test::settings().RPT_NO = 1;  // layout 1's retail invoice: every foot line prints
+    test::settings().D_ST_AD_SALE = 1;
+    test::settings().D_RPT_PV = 1;
     click("CMDRP");
     ASSERT_EQ(printer.previewed.size(), 1u);
     const QStringList printed = pageTexts(printer.previewed.front());
@@ -653,11 +654,10 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturns
     FakeGateway gateway{"OK"};
     db::installSettings().setValue("sms/address", gateway.address());
     db::installSettings().setValue("sms/authkey", "KEY1");
-    auto& g = G();
-    g.DMSDR = QStringLiteral("LEKHAS");
-    g.COMP_N = QStringLiteral("ABC");
-    g.D_AUTO_SMS = 1;
-    g.D_SMS_PROD = 1;
+    test::settings().DMSDR = QStringLiteral("LEKHAS");
+    test::session().COMP_N = QStringLiteral("ABC");
+    test::settings().D_AUTO_SMS = 1;
+    test::settings().D_SMS_PROD = 1;
     storeReturn(1, 2);
     openWindow();
     recall(1);
@@ -700,8 +700,8 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturns
 TEST_F(SalesReturnItems, TheSavedReturnsMessageIsAnsweredBeforeThePrintQuestion)
 {
     db::installSettings().setValue("sms/authkey", "KEY1");
-    G().D_AUTO_SMS = 1;
-    G().COMP_N = QStringLiteral("ABC");
+    test::settings().D_AUTO_SMS = 1;
+    test::session().COMP_N = QStringLiteral("ABC");
     storeReturn(1, 2);
     const struct {
         const char* what;
@@ -763,7 +763,7 @@ TEST_F(SalesReturnItems, TheMessageBoxOpensWithItsOwnWords)
     FakeGateway gateway{"OK"};
     db::installSettings().setValue("sms/address", gateway.address());
     db::installSettings().setValue("sms/authkey", "KEY1");
-    G().D_AUTO_SMS = 0;
+    test::settings().D_AUTO_SMS = 0;
     openWindow();
     EXPECT_EQ(box("TXT_MSG")->text(), "TYPE YOUR MESSAGE");
     EXPECT_EQ(box("TXT_MOB")->text(), "");

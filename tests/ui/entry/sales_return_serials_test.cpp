@@ -4,9 +4,9 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
-#include "engine/shell/globals.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 #include "ui/entry/serial_frame.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -141,7 +141,7 @@ TEST(SalesReturnSerialFrame, TakesEveryUnitNotInStockAndWarnsOfAnUnseenOneAsTheS
     int count = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.typed << " D_serial_war " << c.warn);
-        G().D_serial_war = qint16(c.warn);
+        test::settings().D_serial_war = qint16(c.warn);
         messages->clear();
         w.box->setText(QString::fromLatin1(c.typed));
         QTest::keyClick(w.box, Qt::Key_Return);
@@ -153,7 +153,7 @@ TEST(SalesReturnSerialFrame, TakesEveryUnitNotInStockAndWarnsOfAnUnseenOneAsTheS
         EXPECT_EQ(w.list->text(count + 1, 1), "");
         EXPECT_EQ(doc.lines[0].QTY, count) << "the quantity is the count";
     }
-    G().D_serial_war = 0;
+    test::settings().D_serial_war = 0;
     messages->answer(true);
     QTest::mouseClick(w.frame->findChild<QPushButton*>(QStringLiteral("CMD_SL")), Qt::LeftButton);
     EXPECT_EQ(doc.lines[0].serials, (QStringList{"NEW1", "NEW2", "P2", "NEW3"}));

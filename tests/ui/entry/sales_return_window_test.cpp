@@ -5,6 +5,7 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/shell/globals.h"
+#include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
@@ -27,7 +28,7 @@ protected:
 
     SalesReturnEntry()
     {
-        G().USER_TYPE = QStringLiteral("ADM");
+        test::session().USER_TYPE = QStringLiteral("ADM");
         file.exec(
             "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, OP_BAL, "
             "OP_BAL_CR) VALUES ('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', 'STREET', "

@@ -4,10 +4,10 @@
 #include "ui/entry/stock_journal_in_window.h"
 
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/page_texts.h"
+#include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 
 namespace lekha::test {
@@ -19,13 +19,12 @@ class StockJournalPrints : public EntryWindowTest {
 protected:
     StockJournalPrints()
     {
-        auto& g = G();
-        g.USER_TYPE = QStringLiteral("ADM");
-        g.D_CH_RM = 0;
-        g.D_RPT_PV = 1;
-        g.D_ST_AD_SALE = 1;
-        g.RPT_NO = 1;
-        g.dbDl = 20;
+        test::session().USER_TYPE = QStringLiteral("ADM");
+        test::settings().D_CH_RM = 0;
+        test::settings().D_RPT_PV = 1;
+        test::settings().D_ST_AD_SALE = 1;
+        test::settings().RPT_NO = 1;
+        test::settings().dbDl = 20;
         addAccount(QStringLiteral("CITY MART"), QStringLiteral("Sundry Creditors"));
     }
     // `qty` Rice at 100 with `cgst` % CGST and as much SGST.
@@ -160,26 +159,25 @@ TEST_F(StockJournalPrints, TheRetailInvoiceTakesEachLabelFromItsSource)
     d.header.number = 2;
     d.party.PARTY_TIN.clear();
     storeDocument(entry::kStockInKind, d);
-    auto& g = G();
-    g.COMP_N = QStringLiteral("SHREE GANESH");
-    g.CADD2 = QStringLiteral("MAIN ROAD");
-    g.CADD3 = QStringLiteral("KOTTAYAM");
-    g.CADD4 = QStringLiteral("KERALA");
-    g.CADD5 = QStringLiteral("PH 0481 2300");
-    g.CMP_DIST_STATE = QStringLiteral("KOTTAYAM DIST");
-    g.CADD7 = QStringLiteral("ganesh@example.in");
-    g.TAX_NO_LABEL = QStringLiteral("GSTIN :");
-    g.BANK_LABEL = QStringLiteral("BANK :");
-    g.PAN_LABEL = QStringLiteral("PAN :");
-    g.DECLARATION_LABEL = QStringLiteral("DECLARATION");
-    g.D_TM1 = QStringLiteral("Goods once sold");
-    g.D_TM4 = QStringLiteral("E.&O.E.");
+    test::session().COMP_N = QStringLiteral("SHREE GANESH");
+    test::session().CADD2 = QStringLiteral("MAIN ROAD");
+    test::session().CADD3 = QStringLiteral("KOTTAYAM");
+    test::session().CADD4 = QStringLiteral("KERALA");
+    test::session().CADD5 = QStringLiteral("PH 0481 2300");
+    test::session().CMP_DIST_STATE = QStringLiteral("KOTTAYAM DIST");
+    test::session().CADD7 = QStringLiteral("ganesh@example.in");
+    test::session().TAX_NO_LABEL = QStringLiteral("GSTIN :");
+    test::settings().BANK_LABEL = QStringLiteral("BANK :");
+    test::settings().PAN_LABEL = QStringLiteral("PAN :");
+    test::settings().DECLARATION_LABEL = QStringLiteral("DECLARATION");
+    test::session().D_TM1 = QStringLiteral("Goods once sold");
+    test::session().D_TM4 = QStringLiteral("E.&O.E.");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filled);
-        g.CADD10 = c.filled ? QStringLiteral("32AAACG1234H1Z2") : QString();
-        g.CADD8 = c.filled ? QStringLiteral("SBI 1234") : QString();
-        g.CADD9 = c.filled ? QStringLiteral("AAACG1234H") : QString();
-        g.D_INV_SER = c.filled ? QStringLiteral("SJ/  ") : QString();
+        test::session().CADD10 = c.filled ? QStringLiteral("32AAACG1234H1Z2") : QString();
+        test::session().CADD8 = c.filled ? QStringLiteral("SBI 1234") : QString();
+        test::session().CADD9 = c.filled ? QStringLiteral("AAACG1234H") : QString();
+        test::session().D_INV_SER = c.filled ? QStringLiteral("SJ/  ") : QString();
         const qint64 number = c.filled ? 1 : 2;
         QString subTotal;
         const print::PageDocument doc = reprint(number, &subTotal);
@@ -237,7 +235,7 @@ TEST_F(StockJournalPrints, TheTaxBlockMovesTheFootLinesBelowIt)
 
 TEST_F(StockJournalPrints, TheDLayoutsFillTheBillInformationBlockByTheTwoSettings)
 {
-    auto& g = G();
+    auto& g = test::settings();
     g.RPT_NO = 8;
     const QString captions[] = {"Transport", "Vehicle", "Agent", "",    "Route",
                                 "Driver",    "Permit",  "Seal",  "Box", "Mode"};
@@ -292,7 +290,7 @@ TEST_F(StockJournalPrints, TheDLayoutsFillTheBillInformationBlockByTheTwoSetting
 // hundreds, each group's words from the number table, a group of 0 leaving no trace.
 TEST_F(StockJournalPrints, TheGPrintSpellsTheNetInLakhsThousandsAndHundreds)
 {
-    G().D_ST_AD_SALE = 0;
+    test::settings().D_ST_AD_SALE = 0;
     const struct {
         double rate;
         double less;  // an absolute deduction

@@ -14,6 +14,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
 #include "support/master_waits.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -41,13 +42,12 @@ protected:
 
     StockJournalEntry()
     {
-        auto& g = G();
-        g.USER_TYPE = QStringLiteral("ADM");
-        g.D_flex = 4;
-        g.D_BL_TX_SHOW = 0;
-        g.D_Sale_un = 0;
-        g.D_batch_w_s = 0;
-        g.D_CH_RM = 0;
+        test::session().USER_TYPE = QStringLiteral("ADM");
+        test::settings().D_flex = 4;
+        test::settings().D_BL_TX_SHOW = 0;
+        test::settings().D_Sale_un = 0;
+        test::settings().D_batch_w_s = 0;
+        test::settings().D_CH_RM = 0;
         // The data file comes with CASH and the accounts the postings use.
         for (const char* name : {"ALPHA TRADERS", "CITY MART", "GAMMA AND SONS"})
             addAccount(name, "Sundry Creditors");
@@ -269,7 +269,7 @@ TEST_F(StockJournalEntry, AProductTakesItsPriceLessDiscountAndTheRatesOfTheEntry
           Case{"i", "IGST INTER", 0, "18", "9", "1006"}, Case{"c", "CHALLAN", 1, "0", "0", " "},
           Case{"igst l", "igst low", 1, "0", "0", " "}}) {
         SCOPED_TRACE(c.type);
-        G().D_BL_TX_SHOW = c.taxShown;
+        test::settings().D_BL_TX_SHOW = c.taxShown;
         openJournal();
         takeType(QString::fromLatin1(c.keys));
         ASSERT_EQ(doc().header.saleType, c.type);
@@ -312,7 +312,7 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
     for (const Case& c :
          {Case{0, true, "FRMDIS"}, Case{1, false, "FRMBATCH"}, Case{1, true, "FRMITMRP"}}) {
         SCOPED_TRACE(c.shown);
-        G().D_batch_w_s = c.batchFirst;
+        test::settings().D_batch_w_s = c.batchFirst;
         file.exec("DELETE FROM \"4SCHEEMS\"");
         if (c.inStock)
             file.exec("INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK) VALUES ('Rice', 'B7', 4)");
@@ -648,8 +648,8 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
           Case{0, true, 3, {"SAVE INVOICE", "PRINT INVOICE"}},
           Case{0, true, 6, {"SAVE INVOICE", "PRINT INVOICE"}}}) {
         SCOPED_TRACE(testing::Message() << c.remind << c.post << c.format);
-        G().D_CH_RM = c.remind;
-        G().RPT_NO = c.format;
+        test::settings().D_CH_RM = c.remind;
+        test::settings().RPT_NO = c.format;
         recall(1);
         EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
         EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
@@ -687,13 +687,13 @@ TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
     EXPECT_TRUE(printer.printed.size() + printer.previewed.size() == 1 ||
                 shown() == QStringList{print::kFormatNotBuilt})
         << "the one print dispatch";
-    G().RPT_NO = 5;
+    test::settings().RPT_NO = 5;
     const size_t output = printer.printed.size() + printer.previewed.size();
     messages->clear();
     click("CMDRP");
     EXPECT_EQ(shown(), QStringList{print::kNoLayoutForKind});
     EXPECT_EQ(printer.printed.size() + printer.previewed.size(), output) << "nothing printed";
-    G().RPT_NO = 0;
+    test::settings().RPT_NO = 0;
     box("txtkot")->setText("abc");
     messages->clear();
     click("CMDRP");
@@ -729,9 +729,9 @@ TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
 TEST_F(StockJournalEntry, TheSaveAsksToPrintUnderEveryFormatAndReprintReadsTheStore)
 {
     storeJournal(1);
-    G().D_CH_RM = 0;
-    G().D_RPT_PV = 1;
-    G().D_ST_AD_SALE = 1;
+    test::settings().D_CH_RM = 0;
+    test::settings().D_RPT_PV = 1;
+    test::settings().D_ST_AD_SALE = 1;
     const struct {
         qint16 format;
         QStringList asked;    // by the save
@@ -745,7 +745,7 @@ TEST_F(StockJournalEntry, TheSaveAsksToPrintUnderEveryFormatAndReprintReadsTheSt
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        G().RPT_NO = c.format;
+        test::settings().RPT_NO = c.format;
         recall(1);
         printer.previewed.clear();
         saveFromPayment(true);
@@ -763,7 +763,7 @@ TEST_F(StockJournalEntry, TheSaveAsksToPrintUnderEveryFormatAndReprintReadsTheSt
     }
 
     // A name changed on the screen and never saved is not what REPRINT prints.
-    G().RPT_NO = 1;
+    test::settings().RPT_NO = 1;
     recall(1);
     box("TXTNAME")->setText("NEW BAZAAR");
     printer.previewed.clear();
@@ -916,7 +916,7 @@ TEST_F(StockJournalEntry, ThePriceDialogNamesTheUnitOnlyOnAOneUnitLine)
         "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
         "DAUN, DCNVF, OP_BAL, D_PD_TY) VALUES ('SAL', 'Salt', 20, 0, 5, 2.5, 2.5, 'KG', 'KG', 1, "
         "0, 'Y')");
-    G().D_batch_w_s = 0;
+    test::settings().D_batch_w_s = 0;
     const struct {
         const char* typed;
         const char* caption;

@@ -3,7 +3,7 @@
 // The breakage/expiry window on a small data file: a customer, cash and bank accounts, an
 // income account, and a stored entry of BREAKAGE.
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
+#include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/stock_out_window.h"
 
@@ -17,8 +17,8 @@ protected:
 
     StockOutEntry()
     {
-        G().USER_TYPE = QStringLiteral("ADM");
-        G().D_flex = 4;
+        test::session().USER_TYPE = QStringLiteral("ADM");
+        test::settings().D_flex = 4;
         file.exec(
             "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, lst, mobile, OP_BAL, "
             "OP_BAL_CR) VALUES "

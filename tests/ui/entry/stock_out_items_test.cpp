@@ -164,7 +164,7 @@ TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.taxShown));
-        G().D_BL_TX_SHOW = c.taxShown;
+        test::settings().D_BL_TX_SHOW = c.taxShown;
         openWindow();
         onType();
         keys(QString::fromLatin1(c.type).left(4));
@@ -176,7 +176,7 @@ TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThe
         EXPECT_EQ(cell(1, 8), c.igstCell);
         ui::Windows::closeAll();
     }
-    G().D_BL_TX_SHOW = 0;
+    test::settings().D_BL_TX_SHOW = 0;
 }
 
 TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
@@ -200,7 +200,7 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.quantity) + "/" + (c.free ? c.free : ""));
-        G().d_n_stock_bill = c.d_n_stock_bill;
+        test::settings().d_n_stock_bill = c.d_n_stock_bill;
         openWindow();
         onItems(1, 1);
         takeThroughBox("so");
@@ -219,7 +219,7 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
         EXPECT_FALSE(l.QTY_SIN);
         ui::Windows::closeAll();
     }
-    G().d_n_stock_bill = 0;
+    test::settings().d_n_stock_bill = 0;
 
     // A quantity that came in with an order is checked by Enter on its cell too.
     entry::Order order;
@@ -304,7 +304,7 @@ TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps
     }
     EXPECT_EQ(focusName(), "TXT_PRODUCT") << "the row above holds GAMMA: the search opens";
 
-    G().D_batch_w_s = 1;
+    test::settings().D_batch_w_s = 1;
     onItems(1, 5);
     enter();
     QWidget* dialog = ui::Windows::find<ui::PickBatchDialog>();
@@ -313,7 +313,7 @@ TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     activate(window);
-    G().D_batch_w_s = 0;
+    test::settings().D_batch_w_s = 0;
     onItems(1, 5);
     enter();
     dialog = ui::Windows::find<ui::PriceDiscountDialog>();
@@ -425,7 +425,7 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
 TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersTheTax)
 {
     file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
-    G().D_BL_TX_SHOW = 1;
+    test::settings().D_BL_TX_SHOW = 1;
     const auto taxed = [this](const char* name, double price, double tax) {
         file.exec(
             "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
@@ -522,7 +522,7 @@ TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersT
                   c.totals);
         ui::Windows::closeAll();
     }
-    G().D_BL_TX_SHOW = 0;
+    test::settings().D_BL_TX_SHOW = 0;
 }
 
 TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
@@ -840,7 +840,7 @@ TEST_F(StockOutItems, AProductsMrpGoesWithItsLineAndTheMastersHandBackLeavesTheM
 
 TEST_F(StockOutItems, AHundredLineEntryByKeysIsStoredOnceThroughSaveRecallSave)
 {
-    G().D_flex = 4;
+    test::settings().D_flex = 4;
     addProduct(QStringLiteral("ALPHA"), 10, 0, 1000);
     openWindow();
     breakageFor("ravi");

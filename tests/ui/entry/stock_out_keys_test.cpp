@@ -18,7 +18,7 @@ protected:
 
 TEST_F(StockOutKeys, ATypedQuantityIsKeptAsItsCellShowsItAndARateOrMrpAsTyped)
 {
-    G().d_n_stock_bill = 1;
+    test::settings().d_n_stock_bill = 1;
     addProduct(QStringLiteral("SOAP"), 10, 0, 100);
     openWindow();
     line(1, "so", "1");
@@ -60,7 +60,7 @@ TEST_F(StockOutKeys, ATypedQuantityIsKeptAsItsCellShowsItAndARateOrMrpAsTyped)
         EXPECT_EQ(cell(1, 2), mrp);
         EXPECT_EQ(window->document().lines[0].tooth_no, mrp);
     }
-    G().d_n_stock_bill = 0;
+    test::settings().d_n_stock_bill = 0;
 }
 
 // The editor's Enter moves on a cell while the line's quantity is below its stock, and goes

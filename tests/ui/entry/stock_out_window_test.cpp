@@ -114,7 +114,7 @@ TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
 
 TEST_F(StockOutEntry, TheSalesFixedPartyAndTypeStandOnEveryEntryAndTheDateLeadsPastThem)
 {
-    auto& g = G();
+    auto& g = test::settings();
     g.d_PUR_FIX = g.d_PUR_TY_FIX = 1;  // the purchase's settings play no part
     g.d_PUR_N_FIX = QStringLiteral("RAVI STORES");
     g.d_PUR_TY_N_FIX = QStringLiteral("OTHERS");
@@ -593,9 +593,9 @@ TEST_F(StockOutEntry, ReprintOfAnEntryChangedInTheWindowPrintsTheStoredOneAndLea
 {
     storeEntry(1);
     recall(1);
-    G().RPT_NO = 1;
-    G().D_ST_AD_SALE = 1;
-    G().D_RPT_PV = 1;
+    test::settings().RPT_NO = 1;
+    test::settings().D_ST_AD_SALE = 1;
+    test::settings().D_RPT_PV = 1;
     box("TXTCHQDD")->setFocus();
     retype("WINDOW ONLY");
     ASSERT_EQ(box("TXTCHQDD")->text(), "WINDOW ONLY");

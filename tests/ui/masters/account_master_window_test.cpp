@@ -4,6 +4,7 @@
 #include "engine/shell/globals.h"
 #include "master_window_fixture.h"
 #include "support/account_books.h"
+#include "support/test_settings.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_taker.h"
@@ -339,13 +340,13 @@ TEST_F(AccountMaster, DeleteNeedsItsUserTypeAndAnAccountWithoutPostings)
     addAccount("Bharat");
     file.exec("INSERT INTO \"4LEDGER\" (NAME, ac_name1) VALUES ('Bharat', 'CASH')");
     for (const char* type : {"SADM", "ADM", "SUADM", "hxjma", ""}) {
-        G().USER_TYPE = type;
+        test::session().USER_TYPE = type;
         open("Anand");
         messages->clear();
         click("Command7");
         EXPECT_EQ(shown(), QStringList({"YOU ARE NOT AUTHORISED"})) << type;
     }
-    G().USER_TYPE = "HXJMA";
+    test::session().USER_TYPE = "HXJMA";
     messages->clear();
     messages->answer(false);
     click("Command7");

@@ -1,6 +1,6 @@
-#include "engine/shell/globals.h"
 #include "master_window_fixture.h"
 #include "support/exports.h"
+#include "support/test_settings.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
@@ -107,7 +107,7 @@ TEST_F(MasterLists, TheAccountListExportsWholeAndByThePlaceAndGroupPicked)
     accounts(
         "('Zed', 1000, 0, 'Mysuru', 'Rice', '1'), ('Abe', 0, 400, 'Salem', 'Oil', '2'), "
         "('Cat', 5, 0, 'Mysuru', 'Oil', ' 3 ')");
-    G().COMP_N = QStringLiteral("Ganesh Stores");
+    test::session().COMP_N = QStringLiteral("Ganesh Stores");
     OpenedExports exports;
     AccountListWindow* listWindow = AccountListWindow::open();
     activate(listWindow);

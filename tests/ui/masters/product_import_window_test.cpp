@@ -4,9 +4,9 @@
 #include "ui/masters/product_list_window.h"
 
 #include "engine/masters/product_import.h"
-#include "engine/shell/globals.h"
 #include "exchange/xlsx/workbook_reader.h"
 #include "support/products.h"
+#include "support/test_settings.h"
 #include "support/workbooks.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/grid.h"
@@ -205,7 +205,7 @@ namespace lekha::test {
 
 TEST_F(ProductImportWindow, ExportWritesTheListAsItShowsIntoAWorkbookAndOpensIt)
 {
-    G().COMP_N = QStringLiteral("Ganesh Stores");
+    test::session().COMP_N = QStringLiteral("Ganesh Stores");
     file.exec(
         "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX) VALUES ('7', 'Sugar', 42, 5)");
     ProductListWindow* w = ProductListWindow::open();

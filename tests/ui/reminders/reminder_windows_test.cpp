@@ -5,9 +5,9 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/reminders/reminder_store.h"
-#include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
 #include "support/fake_gateway.h"
+#include "support/test_settings.h"
 #include "support/window_places.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
@@ -36,13 +36,13 @@ protected:
     ReminderWindows()
     {
         db::installSettings().setValue("sms/address", gateway.address());
-        G().USER_TYPE = QStringLiteral("SADM");
-        G().COMP_N = QStringLiteral("Ganesh Stores");
+        test::session().USER_TYPE = QStringLiteral("SADM");
+        test::session().COMP_N = QStringLiteral("Ganesh Stores");
     }
     ~ReminderWindows() override
     {
         db::installSettings().remove("sms");
-        G().reset();
+        test::resetSettingsAndSession();
     }
 
     ReminderEntryWindow* schedule()
@@ -158,7 +158,7 @@ TEST_F(ReminderWindows, TheAccountMastersSheduleFillsTheContactForEveryUser)
         activate(master);
         const QString mobile = QStringLiteral("98000000%1").arg(qstrlen(type), 2, 10, QChar(u'0'));
         box("TXTMOBILE")->setText(mobile);
-        G().USER_TYPE = QString::fromLatin1(type);
+        test::session().USER_TYPE = QString::fromLatin1(type);
         messages->clear();
         click("Command6");
         EXPECT_EQ(shown(), QStringList()) << type;
@@ -290,7 +290,7 @@ TEST_F(ReminderWindows, SendAllSendsEachListedReminderItsOwnTextAndAnEmptyListSa
 
 TEST_F(ReminderWindows, TheMenuGatesBothWindows)
 {
-    G().USER_TYPE = QStringLiteral("ADM");
+    test::session().USER_TYPE = QStringLiteral("ADM");
     EXPECT_EQ(ui::runCommand("REMI"), ui::CommandResult::Refused);
     EXPECT_EQ(ui::runCommand("REMIL"), ui::CommandResult::Refused);
     EXPECT_EQ(shown(), QStringList({"You are not Authorised", "YOU ARE NOT AUTHORISED"}));

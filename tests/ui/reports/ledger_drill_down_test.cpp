@@ -1,7 +1,6 @@
 // Enter on a bank book or ledger row opens the document the row names in its own window, under
 // every type name the postings have been written with.
 
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
@@ -43,7 +42,7 @@ protected:
     {
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        G().reset();
+        test::resetSettingsAndSession();
     }
 
     void storeContra(qint64 number)

@@ -3,9 +3,9 @@
 // the list onto.
 #include "engine/db/database.h"
 #include "engine/registers/register_params.h"
-#include "engine/shell/globals.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
+#include "support/test_settings.h"
 #include "ui/kit/pick_list.h"
 #include "ui/shell/window_openers.h"
 
@@ -34,7 +34,7 @@ TEST(NameBoxes, EachListWindowsBoxKeepsOrHidesItsListAndStepsDownAsItsReportSays
 {
     ReportYear year;
     year.messages->setDefaultAnswer(false);
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     for (const char* name : {"AMAR STORES", "BHARAT TRADERS", "CHETAN AGENCIES", "DEEPAK & CO"}) {
         year.file.exec(
             QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")

@@ -1,7 +1,6 @@
 #include "ui/shell/administration_window.h"
 #include "engine/db/database.h"
 #include "engine/registers/register_admin.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/passwords.h"
 #include "engine/shell/users.h"
 #include "engine/vouchers/voucher_store.h"
@@ -9,6 +8,7 @@
 #include "support/ledger_fixture.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
@@ -180,8 +180,8 @@ TEST_F(Admin, ANewUserIsStoredAsAHashOfTypeFourBlanksAndCanLogIn)
     enter();
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
     EXPECT_EQ(loggedIn.count(), 1);
-    EXPECT_EQ(G().USER_NAME, "KIRAN");
-    EXPECT_EQ(G().USER_TYPE, "    ");
+    EXPECT_EQ(test::session().USER_NAME, "KIRAN");
+    EXPECT_EQ(test::session().USER_TYPE, "    ");
 }
 
 TEST_F(Admin, ASecondUserWithATakenNameIsRefusedAndTheBoxesKeepTheirTexts)
@@ -202,13 +202,13 @@ TEST_F(Admin, ASecondUserWithATakenNameIsRefusedAndTheBoxesKeepTheirTexts)
 
 TEST_F(Admin, TheAdministrationCommandIsForTheSuperUserAlone)
 {
-    G().USER_TYPE = shell::kTypeSadm;
+    test::session().USER_TYPE = shell::kTypeSadm;
     EXPECT_EQ(runCommand("ADM"), CommandResult::Refused);
     EXPECT_EQ(shown(), QStringList{"YOU ARE NOT AUTHORISED"});
     EXPECT_EQ(Windows::find<AdministrationWindow>(), nullptr);
 
     messages->clear();
-    G().USER_TYPE = shell::kTypeSuadm;
+    test::session().USER_TYPE = shell::kTypeSuadm;
     EXPECT_EQ(runCommand("ADM"), CommandResult::Opened);
     EXPECT_TRUE(shown().isEmpty());
     AdministrationWindow* opened = Windows::find<AdministrationWindow>();
@@ -273,7 +273,8 @@ TEST_F(Admin, TheSignedInUserChangesHisOwnNameAndPasswordAndKeepsHisType)
     ASSERT_TRUE(row);
     EXPECT_TRUE(shell::verifyPassword("NEW9", row->PASS));
     EXPECT_FALSE(shell::verifyPassword("DEL9", row->PASS));
-    EXPECT_TRUE(G().USER_NAME.isEmpty()) << "the program's user stays as the login set it";
+    EXPECT_TRUE(test::session().USER_NAME.isEmpty())
+        << "the program's user stays as the login set it";
 }
 
 // SAVE of a change by a user of type "ADM" makes his new password the register hub's
@@ -493,11 +494,11 @@ TEST_F(Admin, CleanDataRunsOnlyAfterASignInAndSaysSoWhenDone)
         << "the voucher's two lines stay";
 
     signIn("OWNER", "BOSS1");
-    G().YEAR_CODE = 0;
+    test::session().YEAR_CODE = 0;
     child<QPushButton>("Command4")->click();
     EXPECT_EQ(shown(), QStringList{"please select finiancial year"});
     messages->clear();
-    G().YEAR_CODE = 4;
+    test::session().YEAR_CODE = 4;
     child<QPushButton>("Command4")->click();
     EXPECT_EQ(shown(), QStringList{"DATABASE IS READY"});
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("PAYMENT"))).toInt(),

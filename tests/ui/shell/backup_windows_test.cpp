@@ -1,8 +1,8 @@
 #include "engine/db/database.h"
 #include "engine/shell/backup.h"
-#include "engine/shell/globals.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/backup_window.h"
 #include "ui/shell/clear_data_window.h"
@@ -42,7 +42,7 @@ TEST(BackupWindow, OnlyAnAdministratorMayTypeOrKeepTheTarget)
     file.exec("UPDATE RPTSS SET D_BKP_FL = ?", {"/media/pen/D'Souza/Employee.db"});
     for (const auto& [type, enabled] :
          {std::pair{"SADM", true}, {"SUADM", false}, {"    ", false}}) {
-        G().USER_TYPE = QString::fromLatin1(type);
+        test::session().USER_TYPE = QString::fromLatin1(type);
         BackupWindow w;
         EXPECT_EQ(child<QLineEdit>(&w, "TXTPI")->text(), "/media/pen/D'Souza/Employee.db");
         EXPECT_EQ(child<QLineEdit>(&w, "TXTPI")->isEnabled(), enabled) << type;
@@ -55,7 +55,7 @@ TEST(BackupWindow, SavingTheLocationStoresItTrimmedAndABlankAsOneSpace)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     ScriptedMessagesScope messages;
     BackupWindow w;
     auto* path = child<QLineEdit>(&w, "TXTPI");
@@ -73,7 +73,7 @@ TEST(BackupWindow, StartBackupWritesTheCopyAndSaysSoOnlyWhenItWorked)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     ScriptedMessagesScope messages;
     QTemporaryDir target;
     {
@@ -96,7 +96,7 @@ TEST(RestoreWindow, PutsTheBackupInPlaceWithoutAQuestionAndSaysSoInItsOwnWords)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     file.exec("UPDATE FFYR SET comp_N = 'Backed Up Traders'");
     QTemporaryDir dir;
     const QString copy = QDir(dir.path()).filePath("Employee.db");
@@ -122,7 +122,7 @@ TEST(RestoreWindow, PutsTheBackupInPlaceWithoutAQuestionAndSaysSoInItsOwnWords)
         EXPECT_FALSE(e.question) << "asked: " << e.text.toStdString();
     EXPECT_EQ(messages->texts(), QStringList({"DATA RESTORED SUCCESSFULLY"}));
     EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR").toString(), "Backed Up Traders");
-    EXPECT_EQ(G().COMP_N, "Backed Up Traders");
+    EXPECT_EQ(test::session().COMP_N, "Backed Up Traders");
     const QStringList kept =
         QDir(file.folder()).entryList({"EMPLOYEE-before-restore-*.db"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1) << "the data in use before is kept beside the data file";
@@ -134,7 +134,7 @@ TEST(ClearDataWindow, IsForTheSuperAdministratorAndAsksBeforeItDeletes)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     ScriptedMessagesScope messages;
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     EXPECT_EQ(runCommand("UCLR"), CommandResult::Refused);
     EXPECT_EQ(messages->texts(), QStringList({"YOU ARE NOT AUTHORISED"}));
 

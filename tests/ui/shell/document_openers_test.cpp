@@ -26,7 +26,7 @@ protected:
     DocumentOpenersTest()
     {
         addSaleMasters(file);
-        G().USER_TYPE = QStringLiteral("ADM");
+        test::session().USER_TYPE = QStringLiteral("ADM");
     }
     // The window showing, by its name.
     static QWidget* shownWindow(const char* name)

@@ -1,10 +1,10 @@
 #include "ui/shell/first_users_dialog.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/passwords.h"
 #include "engine/shell/users.h"
 #include "support/cheap_passwords.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/login_window.h"
 
@@ -100,7 +100,7 @@ TEST_F(FirstStart, TheSetupMakesTheFirstUsersAndTheSadmUserLogsIn)
     enter();
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
     EXPECT_EQ(loggedIn.count(), 1);
-    EXPECT_EQ(G().USER_TYPE, shell::kTypeSadm);
+    EXPECT_EQ(test::session().USER_TYPE, shell::kTypeSadm);
 }
 
 TEST_F(FirstStart, AnAdmUserIsMadeWhenHisBoxesAreFilled)

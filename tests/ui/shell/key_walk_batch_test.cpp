@@ -41,7 +41,7 @@ class BatchKeyWalk : public KeyWalk {
 protected:
     BatchKeyWalk()
     {
-        G().D_batch_w_s = 1;
+        test::settings().D_batch_w_s = 1;
         file.exec("DELETE FROM \"4SCHEEMS\"");
     }
 
@@ -94,7 +94,7 @@ TEST_F(BatchKeyWalk, TheNewBatchFormLeadsThroughTheStockBoxWhereItIsShown)
                   then(then(form, {{"55\n", "TXT_PACK"}, {"\n", "TXTPRICE"}}), kPriceToGrid)));
     walk(purchase("purchase, new batch, Esc", then(form, {{"55\n", "TXT_PACK"},
                                                           {"\x1b", "MF2 1,5"}})));
-    G().D_ST_AD_SALE = 1;
+    test::settings().D_ST_AD_SALE = 1;
     walk(purchase("purchase, new batch with stock",
                   then(then(form, {{"55\n", "TXT_STOCK"},
                                    {"5\n", "TXT_PACK"},

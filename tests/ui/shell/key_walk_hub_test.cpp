@@ -17,7 +17,7 @@ std::function<QWidget*()> hub()
 
 TEST_F(KeyWalk, TheRegisterHubsPickersTakeEveryKeyOfTheirLists)
 {
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     masters::ProductEntry comb = product(QStringLiteral("3"), QStringLiteral("COMB"));
     ASSERT_EQ(masters::saveProduct(comb).outcome, masters::Outcome::Done);
     walk({"hub, party",
@@ -52,7 +52,7 @@ TEST_F(KeyWalk, TheRegisterHubsPickersTakeEveryKeyOfTheirLists)
 // bill, the cursor on the bill's number; Esc closes the details and gives the hub back.
 TEST_F(KeyWalk, TheHubsPaymentDetailsOpenABillByEnter)
 {
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     storeDocument(entry::kSaleKind, todays(1, QStringLiteral("RAVI STORES"),
                                            {typedLine(QStringLiteral("SOAP BAR"), 2, 50)},
                                            QStringLiteral("GST SALE")));
@@ -73,8 +73,8 @@ TEST_F(KeyWalk, TheHubsPaymentDetailsOpenABillByEnter)
 // the cursor passes; Enter on a bill's first line opens it; Esc closes the list.
 TEST_F(KeyWalk, TheHubsVoucherListKeepsItsSeparatorsAndOpensABillByEnter)
 {
-    G().USER_TYPE = QStringLiteral("SADM");
-    G().D_LIST_OD = 1;
+    test::session().USER_TYPE = QStringLiteral("SADM");
+    test::settings().D_LIST_OD = 1;
     for (qint64 number : {1, 2})
         storeDocument(entry::kSaleKind, todays(number, QStringLiteral("RAVI STORES"),
                                                {typedLine(QStringLiteral("SOAP BAR"), 1, 50)},

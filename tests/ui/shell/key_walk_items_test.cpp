@@ -22,8 +22,8 @@ protected:
 
     ItemKeyWalk()
     {
-        G().D_FNY_DT = 1;
-        G().USER_TYPE = QStringLiteral("SADM");
+        test::settings().D_FNY_DT = 1;
+        test::session().USER_TYPE = QStringLiteral("SADM");
         for (const char* name : {"COMB", "RICE"})
             EXPECT_EQ(masters::saveProduct(
                           product(QString::fromLatin1(name).left(1), QString::fromLatin1(name)))

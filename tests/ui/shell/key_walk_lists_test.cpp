@@ -113,7 +113,7 @@ TEST_F(ListKeyWalk, TheTransactionListOpensABillByEnter)
         entry::priceLine(l, entry::pricingRules(entry::kSaleKind, d.header.saleType, 0));
     const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(d, QTime(10, 0));
     ASSERT_TRUE(r.saved) << r.message.toStdString();
-    G().D_FNY_DT = 1;
+    test::settings().D_FNY_DT = 1;
     const auto list =
         report([] { ui::openTransactionList(dialogs::ReportCaller::SaleList); }, "FRMSLLIST");
     walk({"sale list", list, "FRMSLLIST/MF2 1,1", {{"\n", "FRMNKOTO/txtkot"}}});

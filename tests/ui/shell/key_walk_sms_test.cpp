@@ -29,7 +29,7 @@ std::function<QWidget*()> debtorList()
 
 TEST_F(KeyWalk, TheSmsWindowsLeadFromTheMessageToSendAndOfferTheLanguages)
 {
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     walk({"send SMS", [] { return static_cast<QWidget*>(ui::SmsWindow::open()); }, "TXT_MSG",
           kPanel});
     // The debtor list opens on its grid; the panel beside it is clicked into.

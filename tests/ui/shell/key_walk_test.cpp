@@ -475,14 +475,14 @@ TEST_F(KeyWalk, TheEntryWindowsHeadersLeadToTheItemsByEnter)
 TEST_F(KeyWalk, TheBillSundryRowsAreWalkedByEnterAndLeftByF2)
 {
     addSundry("Freight", "Additive", "Absolute", 30);
-    G().D_BILL_SUNDRY_SALE = 1;  // the sale keeps its sundries too
+    test::settings().D_BILL_SUNDRY_SALE = 1;  // the sale keeps its sundries too
     for (const Walk& w : sundryWalks())
         walk(w);
 }
 
 TEST_F(KeyWalk, ALineThroughTheBatchAndTheSecondUnitDialogs)
 {
-    G().D_batch_w_s = 1;
+    test::settings().D_batch_w_s = 1;
     file.exec(
         "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
         "OP_BAL, D_PD_TY) VALUES ('1', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, 'Y')");
@@ -495,9 +495,9 @@ TEST_F(KeyWalk, ALineThroughTheBatchAndTheSecondUnitDialogs)
 TEST_F(KeyWalk, TheBillInformationAndTheNotesLeadBackToTheItems)
 {
     const std::vector<Walk> walks = billDialogWalks();
-    G().D_BILL_INFO_SHOW = 1;
+    test::settings().D_BILL_INFO_SHOW = 1;
     walk(walks[0]);
-    G().D_BILL_INFO_SHOW = 0;
+    test::settings().D_BILL_INFO_SHOW = 0;
     walk(walks[1]);
 }
 
@@ -511,7 +511,7 @@ TEST_F(KeyWalk, TheVouchersLeadFromTheNumberToTheirLines)
 {
     addVoucherAccounts(file);
     addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
-    G().SD_V_PAY_YN = QStringLiteral("N");  // the payment lists all but the debtors
+    test::settings().SD_V_PAY_YN = QStringLiteral("N");  // the payment lists all but the debtors
     for (const Walk& w : voucherWalks())
         walk(w);
 }
@@ -526,7 +526,7 @@ TEST_F(KeyWalk, TheMastersFollowTheirTablesOfEnterUpAndDown)
 
 TEST_F(KeyWalk, TheSettingsAndReminderWindowsLeadToTheirSaveButtons)
 {
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     for (const Walk& w : settingsWalks())
         walk(w);
     for (const Walk& w : reminderWalks())

@@ -35,8 +35,8 @@ class VoucherListKeyWalk : public KeyWalk {
 protected:
     VoucherListKeyWalk()
     {
-        G().D_FNY_DT = 1;  // the lists' period: the year's first day to today
-        G().D_LIST_OD = 1;
+        test::settings().D_FNY_DT = 1;  // the lists' period: the year's first day to today
+        test::settings().D_LIST_OD = 1;
         addVoucherAccounts(file);
         addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
         for (qint64 number : {1, 2})

@@ -1,9 +1,9 @@
 #include "ui/shell/login_window.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/users.h"
 #include "support/cheap_passwords.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -130,9 +130,9 @@ TEST_F(Login, AUserTypedWithItsPasswordOpensTheProgramWithHisNameAndType)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
     EXPECT_EQ(loggedIn.count(), 1);
     EXPECT_FALSE(login->isVisible());
-    EXPECT_EQ(G().USER_NAME, QStringLiteral("O'Brien"));
-    EXPECT_EQ(G().USER_TYPE, shell::kTypeSadm);
-    EXPECT_TRUE(G().JUST_LOGGED_IN);
+    EXPECT_EQ(test::session().USER_NAME, QStringLiteral("O'Brien"));
+    EXPECT_EQ(test::session().USER_TYPE, shell::kTypeSadm);
+    EXPECT_TRUE(test::session().JUST_LOGGED_IN);
     EXPECT_TRUE(pass()->text().isEmpty()) << "the typed password is not kept";
 }
 
@@ -151,7 +151,7 @@ TEST_F(Login, AnUnknownNameEmptiesTheBoxAndLeavesNoUserBehind)
     open();
     keys("ADMIN");
     enter();
-    ASSERT_EQ(G().USER_TYPE, shell::kTypeSuadm);
+    ASSERT_EQ(test::session().USER_TYPE, shell::kTypeSuadm);
     key(Qt::Key_Backtab);  // back to the name: no check on the way
     EXPECT_EQ(focus(), user());
     user()->selectAll();
@@ -160,8 +160,8 @@ TEST_F(Login, AnUnknownNameEmptiesTheBoxAndLeavesNoUserBehind)
     EXPECT_EQ(shown(), QStringList{"User Not Found"});
     EXPECT_TRUE(user()->text().isEmpty());
     EXPECT_EQ(focus(), user());
-    EXPECT_EQ(G().USER_TYPE, QStringLiteral("'")) << "not the earlier user's type";
-    EXPECT_TRUE(G().USER_NAME.isEmpty());
+    EXPECT_EQ(test::session().USER_TYPE, QStringLiteral("'")) << "not the earlier user's type";
+    EXPECT_TRUE(test::session().USER_NAME.isEmpty());
 }
 
 TEST_F(Login, AnUnknownNameFollowedByAnyPasswordIsAnIncorrectPassword)
@@ -197,7 +197,7 @@ TEST_F(Login, BlanksAroundNameAndPasswordAreIgnored)
     enter();
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
     EXPECT_EQ(loggedIn.count(), 1);
-    EXPECT_EQ(G().USER_NAME, QStringLiteral("ADMIN"));
+    EXPECT_EQ(test::session().USER_NAME, QStringLiteral("ADMIN"));
 }
 
 TEST_F(Login, AWrongPasswordIsRefusedAndTypedAgain)
@@ -233,12 +233,12 @@ TEST_F(Login, ANameWithAnApostropheFindsOnlyThatUser)
         enter();
         if (c.found) {
             EXPECT_TRUE(shown().isEmpty()) << c.typed;
-            EXPECT_EQ(G().USER_NAME, QStringLiteral("O'Brien"));
-            EXPECT_EQ(G().USER_TYPE, shell::kTypeSadm);
+            EXPECT_EQ(test::session().USER_NAME, QStringLiteral("O'Brien"));
+            EXPECT_EQ(test::session().USER_TYPE, shell::kTypeSadm);
             EXPECT_EQ(focus(), pass());
         } else {
             EXPECT_EQ(shown(), QStringList{"User Not Found"}) << c.typed;
-            EXPECT_EQ(G().USER_TYPE, QStringLiteral("'")) << c.typed;
+            EXPECT_EQ(test::session().USER_TYPE, QStringLiteral("'")) << c.typed;
         }
         login->close();
     }
@@ -310,7 +310,7 @@ TEST_F(Login, LeavingTheNameBoxLooksTheNameUp)
     key(Qt::Key_Tab);
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(focus(), pass());
-    EXPECT_EQ(G().USER_TYPE, shell::kTypeSuadm);
+    EXPECT_EQ(test::session().USER_TYPE, shell::kTypeSuadm);
     QTest::mouseClick(user(), Qt::LeftButton);  // back to the name
     user()->selectAll();
     keys("admin");

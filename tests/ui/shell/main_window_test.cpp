@@ -3,6 +3,7 @@
 #include "engine/shell/rights.h"
 #include "support/fake_window.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -164,13 +165,13 @@ TEST(MenuCommands, ASuperUserChoosingConfigurationIsToldNotAuthorised)
     ScriptedMessagesScope messages;
     FakeWindow configuration("FRM_CONFO");
     MainWindow window;
-    G().USER_TYPE = "SUADM";
+    test::session().USER_TYPE = "SUADM";
     window.menuAction("CNFG")->trigger();
     EXPECT_EQ(messages->texts(), QStringList({"You are not Authorised"}));
     EXPECT_EQ(configuration.opened, 0);
 
     messages->clear();
-    G().USER_TYPE = "SADM";
+    test::session().USER_TYPE = "SADM";
     window.menuAction("CNFG")->trigger();
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(configuration.opened, 1);
@@ -183,7 +184,7 @@ TEST(MenuCommands, ARefusedCommandChangesNoHandOverValue)
     ScriptedMessagesScope messages;
     for (const char* type : {"sadm", "SADM ", "SUADM", ""}) {
         messages->clear();
-        G().USER_TYPE = type;
+        test::session().USER_TYPE = type;
         G().CALLER_FORM = "FRMPAYLIST";
         G().OPEN_BILL_NO = 12;
         EXPECT_EQ(runCommand("rptled"), CommandResult::Refused) << type;
@@ -221,7 +222,7 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().USER_TYPE = "SADM";
+    test::session().USER_TYPE = "SADM";
     const struct {
         const char* command;
         const char* callerForm;  // nullptr: left as it was
@@ -272,7 +273,7 @@ TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
     // what a command sets for the same window is set only when the command opens it.
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().USER_TYPE = "SADM";
+    test::session().USER_TYPE = "SADM";
     const struct {
         const char* window;
         const char* command;
@@ -295,7 +296,7 @@ TEST(MenuCommands, EachReportCommandHandsItsWindowTheReportItNames)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().USER_TYPE = "SADM";
+    test::session().USER_TYPE = "SADM";
     const struct {
         const char* command;
         const char* window;
@@ -457,8 +458,8 @@ TEST(MainWindowStartUp, ReorderAndReminderListsOpenAsTheSettingsSay)
         ASSERT_TRUE(file.ok());
         file.exec("UPDATE RPTSS SET D_reorder_disp = ?, D_REMI = ?, D_REMI_AUTO = ?",
                   {c.reorder, c.remi, c.automatic});
-        G().JUST_LOGGED_IN = c.loggedIn;
-        G().USER_TYPE = QString::fromLatin1(c.userType);
+        test::session().JUST_LOGGED_IN = c.loggedIn;
+        test::session().USER_TYPE = QString::fromLatin1(c.userType);
         FakeWindow reorder("FRM_OD_L");
         FakeWindow reminders("FRMREMINL");
         MainWindow window;

@@ -3,6 +3,7 @@
 #include "engine/shell/globals.h"
 #include "support/fake_window.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_tree.h"
@@ -152,8 +153,8 @@ TEST(MenuAsTheShopSeesIt, EveryItemHasItsCaptionAndOnlyTheDesignsHiddenItemsAreH
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().DSTOOL = 1;
-    G().D_wr_en = 1;
+    test::settings().DSTOOL = 1;
+    test::settings().D_wr_en = 1;
     MainWindow main;
     for (const Item& i : kTree) {
         QAction* a = main.menuAction(QString::fromLatin1(i.name));
@@ -175,7 +176,7 @@ TEST(MenuAsTheShopSeesIt, EveryGatedCommandRefusesEveryOtherUserTypeWithItsOwnWo
             const bool passes = QString::fromLatin1(type) == QString::fromLatin1(g.type);
             if (passes)
                 continue;
-            G().USER_TYPE = QString::fromLatin1(type);
+            test::session().USER_TYPE = QString::fromLatin1(type);
             G().OPEN_BILL_NO = 7;
             scripted->clear();
             const char* window = menuEntry(QString::fromLatin1(g.name))->window;

@@ -1,10 +1,10 @@
 #include "ui/shell/second_login_window.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/passwords.h"
 #include "engine/shell/users.h"
 #include "support/cheap_passwords.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/main_window.h"
@@ -41,8 +41,8 @@ struct SecondLogin : ::testing::Test {
             "VALUES (?, ?, ?, 3, 1, NULL, NULL)",
             {"meena", shell::hashPassword("Sale 1"), "    "});
         // The program runs, logged in as the bookkeeper.
-        G().USER_NAME = QStringLiteral("BOOKS");
-        G().USER_TYPE = shell::kTypeSadm;
+        test::session().USER_NAME = QStringLiteral("BOOKS");
+        test::session().USER_TYPE = shell::kTypeSadm;
         main = std::make_unique<MainWindow>();
         main->show();
     }
@@ -74,7 +74,7 @@ struct SecondLogin : ::testing::Test {
 
 TEST_F(SecondLogin, IsOfferedFromTheUtilityMenuToEveryUser)
 {
-    G().USER_TYPE = QStringLiteral("    ");
+    test::session().USER_TYPE = QStringLiteral("    ");
     ASSERT_NE(main->menuAction("USLOG"), nullptr);
     EXPECT_EQ(main->menuAction("USLOG")->text(), "SECOND LOGIN");
     EXPECT_TRUE(main->menuAction("USLOG")->isEnabled());
@@ -105,9 +105,9 @@ TEST_F(SecondLogin, ANameStoredInSmallLettersIsFoundAndItsUserTakesOver)
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
     EXPECT_EQ(loggedIn.count(), 1);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(G().USER_NAME, "meena");
-    EXPECT_EQ(G().USER_TYPE, "    ");
-    EXPECT_FALSE(G().JUST_LOGGED_IN);
+    EXPECT_EQ(test::session().USER_NAME, "meena");
+    EXPECT_EQ(test::session().USER_TYPE, "    ");
+    EXPECT_FALSE(test::session().JUST_LOGGED_IN);
     EXPECT_TRUE(main->isVisible());
     // The rights follow the new user.
     messages->clear();
@@ -123,8 +123,8 @@ TEST_F(SecondLogin, AWrongPasswordLendsNobodyTheTypeOfTheNameTyped)
     EXPECT_EQ(messages->texts(), QStringList{"PASSWORD IS NOT CORRECT"});
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(box("Text2")->text(), "guess") << "the window keeps its texts";
-    EXPECT_EQ(G().USER_NAME, "BOOKS");
-    EXPECT_EQ(G().USER_TYPE, shell::kTypeSadm);
+    EXPECT_EQ(test::session().USER_NAME, "BOOKS");
+    EXPECT_EQ(test::session().USER_TYPE, shell::kTypeSadm);
     EXPECT_EQ(runCommand("ADM"), CommandResult::Refused);
 }
 
@@ -149,8 +149,8 @@ TEST_F(SecondLogin, ThePasswordIsTestedAsTypedBlanksIncluded)
         EXPECT_EQ(messages->texts(),
                   c.logsIn ? QStringList() : QStringList{"PASSWORD IS NOT CORRECT"})
             << c.typed;
-        EXPECT_EQ(G().USER_NAME, c.logsIn ? "OWNER" : "BOOKS") << c.typed;
-        G().USER_NAME = QStringLiteral("BOOKS");
+        EXPECT_EQ(test::session().USER_NAME, c.logsIn ? "OWNER" : "BOOKS") << c.typed;
+        test::session().USER_NAME = QStringLiteral("BOOKS");
         w.reset();
     }
 }
@@ -164,7 +164,7 @@ TEST_F(SecondLogin, AnUnknownNameOrANameWithBlanksIsNotFound)
         box("Text2")->setText("BOSS1");
         w->ok();
         EXPECT_EQ(messages->texts(), QStringList{"USER NAME NOT FOUND"}) << name;
-        EXPECT_EQ(G().USER_NAME, "BOOKS") << name;
+        EXPECT_EQ(test::session().USER_NAME, "BOOKS") << name;
     }
     EXPECT_TRUE(w->isVisible());
 }

@@ -6,10 +6,10 @@
 #include "ui/sms/sms_window.h"
 
 #include "engine/db/data_folder.h"
-#include "engine/shell/globals.h"
 #include "support/fake_gateway.h"
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
+#include "support/test_settings.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/menu_tree.h"
@@ -31,14 +31,14 @@ protected:
     {
         db::installSettings().setValue("sms/address", gateway.address());
         db::installSettings().setValue("sms/authkey", "KEY1");
-        G().DMSDR = QStringLiteral("LEKHAS");
-        G().USER_TYPE = QStringLiteral("SADM");
+        test::settings().DMSDR = QStringLiteral("LEKHAS");
+        test::session().USER_TYPE = QStringLiteral("SADM");
         file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
     }
     ~SmsWindows() override
     {
         db::installSettings().remove("sms");
-        G().reset();
+        test::resetSettingsAndSession();
     }
 
     void party(const char* name, const char* mobile, double opening,
@@ -194,13 +194,13 @@ TEST_F(SmsWindows, TheListsTotalAndEndRowsStandWhereTheyShould)
 
 TEST_F(SmsWindows, TheMenuOpensThemForTheAdministratorOnly)
 {
-    G().USER_TYPE = QStringLiteral("ADM");
+    test::session().USER_TYPE = QStringLiteral("ADM");
     EXPECT_EQ(ui::runCommand("RSMS"), ui::CommandResult::Refused);
     EXPECT_EQ(ui::runCommand("DBTL"), ui::CommandResult::Refused);
     EXPECT_EQ(shown(), QStringList({"YOU ARE NOT AUTHORISED", "You are not Authorised"}));
     EXPECT_EQ(ui::runCommand("CRDT"), ui::CommandResult::Opened)
         << "the creditor list is everyone's";
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     EXPECT_EQ(ui::runCommand("RSMS"), ui::CommandResult::Opened);
     EXPECT_EQ(ui::runCommand("DBTL"), ui::CommandResult::Opened);
 }

@@ -4,9 +4,9 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -23,7 +23,7 @@ protected:
     VoucherHeaderBoxes()
     {
         addVoucherAccounts(file);
-        G().USER_TYPE = QStringLiteral("SUADM");
+        test::session().USER_TYPE = QStringLiteral("SUADM");
     }
     int rows(const char* table)
     {

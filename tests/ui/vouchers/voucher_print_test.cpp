@@ -2,7 +2,6 @@
 // preview, and what the user is told when a print cannot be made.
 #include "ui/vouchers/voucher_print.h"
 
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "exchange/textprint/text_file.h"
 #include "print/engine/preview_window.h"
@@ -10,6 +9,7 @@
 #include "support/ledger_fixture.h"
 #include "support/recording_output.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
@@ -37,9 +37,9 @@ protected:
     {
         EXPECT_TRUE(file.ok()) << file.error().toStdString();
         addVoucherAccounts(file);
-        G().COMP_N = QStringLiteral("CITY TRADERS");
-        G().CADD2 = QStringLiteral("12 MG ROAD");
-        G().CADD3 = QStringLiteral("MYSURU");
+        test::session().COMP_N = QStringLiteral("CITY TRADERS");
+        test::session().CADD2 = QStringLiteral("12 MG ROAD");
+        test::session().CADD3 = QStringLiteral("MYSURU");
     }
     ~VoucherPrintTest() override
     {
@@ -136,7 +136,7 @@ TEST_F(VoucherPrintTest, ANotePrintsAsStoredStraightToThePrinterWhateverThePrevi
     for (VoucherKindId kind : {VoucherKindId::DebitNote, VoucherKindId::CreditNote}) {
         for (qint16 setting : {0, 1}) {
             SCOPED_TRACE(std::to_string(int(kind)) + " preview " + std::to_string(setting));
-            G().D_RPT_PV = setting;
+            test::settings().D_RPT_PV = setting;
             vouchers::Voucher n =
                 makeVoucher(kind, 5 + setting, kDay,
                             {vouchers::receiptLine(QStringLiteral("SHORTAGE"), 45, 12)});

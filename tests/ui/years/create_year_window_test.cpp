@@ -1,8 +1,8 @@
 #include "ui/years/create_year_window.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
 
@@ -48,13 +48,13 @@ TEST(CreateYearWindow, OpensBlankOnTheNewestYearWithoutChangingTheWorkingYear)
     ASSERT_TRUE(file.ok());
     addYear(file, 5);
     addYear(file, 6);
-    G().YEAR_CODE = 5;
+    test::session().YEAR_CODE = 5;
     OpenWindow open;
 
     EXPECT_EQ(open.window.objectName(), "FRMFNCDT");
     EXPECT_EQ(open.window.windowTitle(), "CREATE FINANCIAL YEAR");
     EXPECT_EQ(open.window.sourceYear(), 6);
-    EXPECT_EQ(G().YEAR_CODE, 5) << "opening the window leaves the working year";
+    EXPECT_EQ(test::session().YEAR_CODE, 5) << "opening the window leaves the working year";
     EXPECT_EQ(open.child<DateBox>("txtdt1")->dateText(), "  /  /    ");
     EXPECT_EQ(open.child<DateBox>("TXTDT2")->dateText(), "  /  /    ");
     EXPECT_TRUE(open.child<QLineEdit>("TXT_CMP")->text().isEmpty());
@@ -100,8 +100,8 @@ TEST(CreateYearWindow, EnterLeadsThroughTheDatesAndOkCreatesTheYear)
     EXPECT_EQ(messages->texts(), QStringList{"FINIANCIAL YEAR CREATED SUCCESSFULLY"});
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT remarks FROM FFYR WHERE YCODE = 5")).toString(),
               "01/04/2025 - 31/03/2026( SHOP  )");
-    EXPECT_EQ(G().YEAR_CODE, 4);
-    EXPECT_EQ(G().TARGET_YEAR_CODE, 5);
+    EXPECT_EQ(test::session().YEAR_CODE, 4);
+    EXPECT_EQ(test::session().TARGET_YEAR_CODE, 5);
 
     messages->clear();
     open.child<QPushButton>("Command1")->click();

@@ -1,8 +1,8 @@
 #include "ui/years/select_year_window.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/windows.h"
 #include "ui/years/year_list_box.h"
@@ -60,9 +60,9 @@ TEST(SelectYearWindow, EnterOnAListedYearMakesItTheWorkingYearAndEnterAgainClose
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
 
-    EXPECT_EQ(G().YEAR_CODE, 5);
-    EXPECT_EQ(G().COMP_N, "New Name");
-    EXPECT_EQ(G().CADD5, "Ph. No. : 98450") << "reloaded as the start-up does";
+    EXPECT_EQ(test::session().YEAR_CODE, 5);
+    EXPECT_EQ(test::session().COMP_N, "New Name");
+    EXPECT_EQ(test::session().CADD5, "Ph. No. : 98450") << "reloaded as the start-up does";
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->text(), "Year five");
@@ -89,6 +89,6 @@ TEST(SelectYearWindow, EnterInTheEmptyBoxFirstShowsTheListThenCloses)
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isNull() || !window->isVisible());
-    EXPECT_EQ(G().YEAR_CODE, 4) << "no year was loaded";
+    EXPECT_EQ(test::session().YEAR_CODE, 4) << "no year was loaded";
     Windows::closeAll();
 }

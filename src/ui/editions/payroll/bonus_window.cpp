@@ -1,8 +1,8 @@
 #include "ui/editions/payroll/bonus_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/editions/payroll/pay_book.h"
 #include "engine/editions/payroll/pay_prints.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/typed_number.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
@@ -113,7 +113,7 @@ void BonusWindow::yearLeft()
 void BonusWindow::print()
 {
     const print::PayrollPrint filled = print::fillBonusStatement(
-        payroll::bonusRows(), m_aprilToMarch->isChecked(), G().PAYROLL_HEADING1,
+        payroll::bonusRows(), m_aprilToMarch->isChecked(), settings().PAYROLL_HEADING1,
         payroll::bonusTitle(int(shell::leadingNumber(m_year->text()))),
         payroll::bonusRateText(m_rate->text()));
     previewPayrollPrint(filled, m_output);

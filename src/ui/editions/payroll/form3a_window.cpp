@@ -1,8 +1,8 @@
 #include "ui/editions/payroll/form3a_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/editions/payroll/returns/form3a.h"
 #include "engine/editions/payroll/salary_month.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
@@ -156,8 +156,9 @@ void Form3aWindow::chooseMonth()
 void Form3aWindow::print()
 {
     const QString year = m_year->text(), month = m_month->currentText();
-    const print::PayrollPrint filled = print::fillForm3a(
-        form3aPrintRows(year, month), m_withEsi->isChecked(), G().PAYROLL_HEADING1, month, year);
+    const print::PayrollPrint filled =
+        print::fillForm3a(form3aPrintRows(year, month), m_withEsi->isChecked(),
+                          settings().PAYROLL_HEADING1, month, year);
     previewPayrollPrint(filled, m_output);
 }
 

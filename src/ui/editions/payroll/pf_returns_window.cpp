@@ -1,8 +1,8 @@
 #include "ui/editions/payroll/pf_returns_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/editions/payroll/returns/pf_statement.h"
 #include "engine/editions/payroll/salary_month.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
@@ -241,8 +241,8 @@ void PfReturnsWindow::printStatement()
         tell(QString::fromLatin1(kNoStatement));
         return;
     }
-    const print::PayrollPrint filled =
-        print::fillPfStatement(rows, m_withEsi->isChecked(), G().PAYROLL_HEADING1, month, year);
+    const print::PayrollPrint filled = print::fillPfStatement(
+        rows, m_withEsi->isChecked(), settings().PAYROLL_HEADING1, month, year);
     previewPayrollPrint(filled, m_output);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/editions/payroll/salary_month_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/editions/payroll/pay_prints.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
@@ -287,7 +287,7 @@ void SalaryMonthWindow::print()
     const print::PayrollPrint filled =
         m_slips->isChecked()
             ? print::fillPaySlips(rows)
-            : print::fillSalarySheet(rows, G().PAYROLL_HEADING1, G().PAYROLL_HEADING2,
+            : print::fillSalarySheet(rows, settings().PAYROLL_HEADING1, settings().PAYROLL_HEADING2,
                                      salaryTitle(month, year), QString());
     previewPayrollPrint(filled, m_output);
 }

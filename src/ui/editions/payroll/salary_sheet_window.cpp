@@ -1,9 +1,9 @@
 #include "ui/editions/payroll/salary_sheet_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/editions/payroll/month_store.h"
 #include "engine/editions/payroll/pay_book.h"
 #include "engine/editions/payroll/salary_month.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/typed_number.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
@@ -204,8 +204,9 @@ void SalarySheetWindow::preview(const print::PayrollPrint& print)
 void SalarySheetWindow::printSheet()
 {
     const PaySelection s = selection();
-    preview(print::fillSalarySheet(payRows(s), G().PAYROLL_HEADING1, G().PAYROLL_HEADING2,
-                                salaryTitle(s.month, s.year), sheetScopeLine(s.scheme, s.type)));
+    preview(print::fillSalarySheet(payRows(s), settings().PAYROLL_HEADING1,
+                                   settings().PAYROLL_HEADING2, salaryTitle(s.month, s.year),
+                                   sheetScopeLine(s.scheme, s.type)));
 }
 
 void SalarySheetWindow::printChosen()
@@ -231,7 +232,7 @@ void SalarySheetWindow::printChosen()
                                 : choice == ProvidentFund ? Statement::ProvidentFund
                                                           : Statement::IncomeTax;
     preview(print::fillStatement(
-        statement, payRows(s), G().PAYROLL_HEADING1,
+        statement, payRows(s), settings().PAYROLL_HEADING1,
         QString::fromLatin1(statementText(statement).title) + u' ' + s.month + u' ' + s.year,
         statementScopeLine(statement, s.scheme, s.type)));
 }

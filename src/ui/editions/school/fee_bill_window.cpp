@@ -7,9 +7,9 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/fee_bill.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "engine/years/typed_date.h"
 #include "print/fills/sale_bill_print.h"
@@ -534,7 +534,7 @@ void FeeBillWindow::save()
 
 void FeeBillWindow::deleteBill()
 {
-    if (!shell::mayDeleteDocuments(G().USER_TYPE)) {
+    if (!shell::mayDeleteDocuments(session().USER_TYPE)) {
         tell(QString::fromLatin1(entry::kDeleteRefused));
         return;
     }
@@ -550,7 +550,7 @@ void FeeBillWindow::deleteBill()
         showStored(*stored);
     if (!ask(entry::questionNaming(kDeleteQuestion, *stored)))
         return;
-    const entry::FeeSaveResult r = entry::FeeBillStore().remove(number, G().USER_TYPE);
+    const entry::FeeSaveResult r = entry::FeeBillStore().remove(number, session().USER_TYPE);
     tell(r.message);
     if (r.saved)
         clear();

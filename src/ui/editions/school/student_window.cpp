@@ -1,9 +1,10 @@
 #include "ui/editions/school/student_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/result.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
@@ -324,7 +325,7 @@ void StudentWindow::load(const StudentOpening& opening)
 {
     // The configured place and size, back at every activation; a size of none is passed over.
     auto place = [this] {
-        const auto& g = G();
+        const auto& g = settings();
         QRect at = geometry();
         at.moveTo(px(g.s_LEFT), px(g.s_TOP));
         if (g.s_WIDTH > 0)
@@ -537,7 +538,7 @@ void StudentWindow::save()
 
 void StudentWindow::deleteStudent()
 {
-    if (!shell::isSuperAdmin(G().USER_TYPE)) {
+    if (!shell::isSuperAdmin(session().USER_TYPE)) {
         tell(QString::fromLatin1(kNotAuthorised));
         return;
     }

@@ -8,12 +8,12 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/registers/register_admin.h"
-#include "engine/shell/globals.h"
 #include "print/pdf_words.h"
 #include "support/cheap_passwords.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 #include "ui/entry/order_window.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
@@ -38,7 +38,7 @@ protected:
         EXPECT_EQ(registers::updateRegisterSettings(QStringLiteral("0"), QStringLiteral("Admin1"),
                                                     QStringLiteral("5")),
                   QString());
-        G().USER_TYPE = QStringLiteral("ADM");
+        test::session().USER_TYPE = QStringLiteral("ADM");
         file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
                                  "('7', 'TEA', 10, 5), ('8', 'VADA', 20, 0)")
                       .arg(db::yt("SCHEEM")));
@@ -244,7 +244,8 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
     box("txtkot")->setFocus();
     retype("1");
     enter();
-    G().USER_TYPE = QString();  // a counter clerk: the table bill's DELETE asks nobody's type
+    test::session().USER_TYPE =
+        QString();              // a counter clerk: the table bill's DELETE asks nobody's type
     messages->answer(true);     // ARE YOU SURE TO DELETE INVOICE
     click("Command5");
     // 30 and 5% VAT on it, 2 in whole rupees.

@@ -9,9 +9,9 @@
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/document_store.h"
-#include "engine/shell/globals.h"
 #include "support/recording_output.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
@@ -141,13 +141,13 @@ TEST_F(FeeWindowTest, SavedWithACashPaymentItPostsPrintsAndClearsForTheNextBill)
     EXPECT_EQ(edit("TXTCODE")->text(), "A12");
     EXPECT_EQ(edit("TXTPAYMENT")->text(), "600");
     ASSERT_EQ(window->lines().size(), 1u);
-    G().USER_TYPE = QStringLiteral("ADM");
+    test::session().USER_TYPE = QStringLiteral("ADM");
     messages->clear();
     messages->answer(true);
     window->deleteBill();
     EXPECT_EQ(messages->texts(), (QStringList{deleteQuestion(1, "1,000.00"), entry::kFeeBillDeleted}));
     EXPECT_EQ(count("NFEE") + count("FEESALE") + count("LEDGER", "FEE_BILL = 1"), 0);
-    G().USER_TYPE.clear();
+    test::session().USER_TYPE.clear();
 }
 
 // The fee receipt opens in the preview from SAVE and from REPRINT alike, whatever the preview
@@ -161,7 +161,7 @@ TEST_F(FeeWindowTest, TheFeeReceiptOpensInThePreviewWhateverThePreviewSetting)
     const Case cases[] = {{"SAVE", 0}, {"SAVE", 1}, {"REPRINT", 0}, {"REPRINT", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.road) + " D_RPT_PV " + std::to_string(c.D_RPT_PV));
-        G().D_RPT_PV = c.D_RPT_PV;
+        test::settings().D_RPT_PV = c.D_RPT_PV;
         printer.printed.clear();
         printer.previewed.clear();
         if (qstrcmp(c.road, "SAVE") == 0) {
@@ -198,7 +198,7 @@ TEST_F(FeeWindowTest, DeleteNamesTheStoredBillItActsOn)
     EXPECT_EQ(messages->texts(), QStringList{entry::kDeleteRefused});
     EXPECT_EQ(edit("TXTCODE")->text(), "");
 
-    G().USER_TYPE = QStringLiteral("ADM");
+    test::session().USER_TYPE = QStringLiteral("ADM");
     messages->clear();
     messages->answer(false);
     window->deleteBill();
@@ -212,7 +212,7 @@ TEST_F(FeeWindowTest, DeleteNamesTheStoredBillItActsOn)
     window->deleteBill();
     EXPECT_EQ(messages->texts(), QStringList{entry::kFeeBillNotFound});
     EXPECT_EQ(count("FEESALE"), 1);
-    G().USER_TYPE.clear();
+    test::session().USER_TYPE.clear();
 }
 
 TEST_F(FeeWindowTest, APaymentIntoNoCashOrBankAccountIsRefusedAndNothingWritten)

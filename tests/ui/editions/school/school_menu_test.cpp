@@ -1,8 +1,8 @@
 // The school windows' ways in: Master's hidden FEE DETAILS ENTRY and UNIT MASTER > LIST open
 // their windows, and UTILITY offers them all, since the menu keeps those items hidden.
 
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/menu_tree.h"
 
@@ -19,7 +19,7 @@ TEST(SchoolMenu, EachSchoolCommandOpensItsWindow)
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     ScriptedMessagesScope messages;
-    G().USER_TYPE = QStringLiteral("SUADM");
+    test::session().USER_TYPE = QStringLiteral("SUADM");
     const struct {
         const char* command;
         const char* window;
@@ -37,5 +37,5 @@ TEST(SchoolMenu, EachSchoolCommandOpensItsWindow)
         QApplication::processEvents();
     }
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
-    G().USER_TYPE.clear();
+    test::session().USER_TYPE.clear();
 }

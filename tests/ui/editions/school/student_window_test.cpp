@@ -9,9 +9,9 @@
 
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
-#include "engine/shell/globals.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "support/window_places.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
@@ -40,7 +40,7 @@ struct StudentWindowTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok());
-        G().USER_TYPE.clear();
+        test::session().USER_TYPE.clear();
         file.exec("DELETE FROM TBL");
         for (const char* course : {"BCOM", "ARTS", "BCA"})
             file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(course)});
@@ -183,11 +183,11 @@ TEST_F(StudentWindowTest, AFailedAccountWriteChangesNothingAndKeepsTheWindowAsIt
 TEST_F(StudentWindowTest, OnlyTheSuperAdministratorDeletesAndOnlyAfterYes)
 {
     open({"A12"});
-    G().USER_TYPE = "SADM";
+    test::session().USER_TYPE = "SADM";
     window->deleteStudent();
     EXPECT_EQ(messages->texts(), QStringList{"YOU ARE NOT AUTHORISED"});
     messages->clear();
-    G().USER_TYPE = "SUADM";
+    test::session().USER_TYPE = "SUADM";
     messages->answer(false);
     window->deleteStudent();
     EXPECT_EQ(messages->texts(), QStringList{"DELETE FEE STUDENT DETAILS"});
@@ -409,7 +409,7 @@ TEST_F(StudentWindowTest, AnAdmissionDateWithoutDigitsCannotBeLeftByAnyWayAndSay
 
 TEST_F(StudentWindowTest, EveryActivationGivesTheWindowTheConfiguredPlaceAndSize)
 {
-    auto& g = G();
+    auto& g = test::settings();
     g.s_TOP = 300;
     g.s_LEFT = 450;
     g.s_WIDTH = 19000;

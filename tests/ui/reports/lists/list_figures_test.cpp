@@ -4,11 +4,11 @@
 
 #include "engine/entry/document.h"
 #include "engine/entry/order_store.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/listed_windows.h"
 #include "support/report_windows.h"
 #include "support/signed_bills.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/lists/list_windows.h"
@@ -30,11 +30,11 @@ struct ListFigures : SignedBills {
 
     ListFigures()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().USER_TYPE = QStringLiteral("SADM");
-        G().D_LIST_OD = 1;
-        G().D_FNY_DT = 1;  // the lists' period: the year's first day to today
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
+        test::session().USER_TYPE = QStringLiteral("SADM");
+        test::settings().D_LIST_OD = 1;
+        test::settings().D_FNY_DT = 1;  // the lists' period: the year's first day to today
     }
 
     // Three sales: Pen 1250 and 0.5 untaxed; Book 100 less 20 % at 12 % with a freight of 5;
@@ -140,7 +140,7 @@ void expectFigures(ReportWindow* w, const std::vector<Figure>& figures)
 TEST(TransactionListFigures, EveryTotalIsWrittenInTheFormOfItsCell)
 {
     ListFigures books;
-    G().D_SUND_EN = 1;
+    test::settings().D_SUND_EN = 1;
     books.saveSales();
     ReportWindow* w = openList("FRMSLLIST");
     ASSERT_NE(w, nullptr);

@@ -6,10 +6,10 @@
 #include "engine/db/database.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
-#include "engine/shell/globals.h"
 #include "support/listed_windows.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
@@ -38,12 +38,12 @@ struct StoredLists {
 
     StoredLists()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().USER_TYPE = QStringLiteral("SADM");
-        G().D_LIST_OD = 1;
-        G().D_FNY_DT = 1;
-        G().D_SUND_EN = 0;
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
+        test::session().USER_TYPE = QStringLiteral("SADM");
+        test::settings().D_LIST_OD = 1;
+        test::settings().D_FNY_DT = 1;
+        test::settings().D_SUND_EN = 0;
         addSaleMasters(file);
         messages->setDefaultAnswer(false);
     }

@@ -4,7 +4,6 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_params.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/years/typed_date.h"
 #include "support/exports.h"
@@ -15,6 +14,7 @@
 #include "support/saved_bills.h"
 #include "support/stored_orders.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
@@ -50,11 +50,11 @@ struct Lists {
 
     Lists()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().USER_TYPE = QStringLiteral("SADM");
-        G().D_LIST_OD = 1;
-        G().D_FNY_DT = 1;  // the lists' period: the year's first day to today
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
+        test::session().USER_TYPE = QStringLiteral("SADM");
+        test::settings().D_LIST_OD = 1;
+        test::settings().D_FNY_DT = 1;  // the lists' period: the year's first day to today
         for (const char* name : {"CITY TRADERS", "Ravi Stores"})
             account(name);
     }
@@ -114,7 +114,7 @@ ReportOptionDialog* optionsFor(const char* menuItem)
 TEST(ReportOptionDialog, OpensOnTheSettingsDatesAndRefusesAnEmptyOrReversedPeriod)
 {
     Lists lists;
-    G().D_FNY_DT = 0;
+    test::settings().D_FNY_DT = 0;
     ReportOptionDialog* d = optionsFor("SL3");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "REPORT OPTION");
@@ -122,7 +122,7 @@ TEST(ReportOptionDialog, OpensOnTheSettingsDatesAndRefusesAnEmptyOrReversedPerio
     EXPECT_EQ(d->endBox()->dateText(), kToday);
     d->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    G().D_FNY_DT = 1;
+    test::settings().D_FNY_DT = 1;
     d = optionsFor("SL3");
     EXPECT_EQ(d->startBox()->dateText(), "01/04/2024");
 
@@ -575,7 +575,7 @@ TEST(OrderListWindow, TheClaimListKeepsItsColumnsAndEnterOpensTheClaim)
 {
     Lists lists;
     lists.messages->setDefaultAnswer(false);
-    G().D_wr_en = 1;
+    test::settings().D_wr_en = 1;
     storeOrderOf(entry::kClaimKind, 12, "CITY TRADERS", {{"CROWN", 100}});
     storeOrderOf(entry::kClaimKind, 13, "Ravi Stores", {{"CROWN", 250.5}});
     ReportWindow* w = listFromMenu("WRLIST", "FRMWRLIST");
@@ -619,7 +619,7 @@ TEST(ListGrids, RowsOneTo4999AreNumberedAfterALoadAndAPartyRebuild)
 {
     Lists lists;
     lists.messages->setDefaultAnswer(false);
-    G().D_wr_en = 1;
+    test::settings().D_wr_en = 1;
     struct Case {
         const char* menuItem;
         const char* window;

@@ -5,6 +5,7 @@
 #include "engine/shell/globals.h"
 #include "support/report_windows.h"
 #include "support/settled_books.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/registers/register_hub_window.h"
@@ -45,9 +46,9 @@ TEST(GstRegisterOpening, EnterOpensTheRowsBillInTheWindowOfItsKind)
     SettledBooks b;
     ui::ScriptedMessagesScope messages;
     ReportWindowsReset reset;
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
+    test::session().USER_TYPE = QStringLiteral("SADM");
     const struct {
         const entry::DocKind* kind;
         const char* option;

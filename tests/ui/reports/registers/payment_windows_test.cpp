@@ -4,7 +4,6 @@
 #include "ui/reports/registers/payment_windows.h"
 
 #include "engine/registers/register_params.h"
-#include "engine/shell/globals.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/register_hub.h"
@@ -58,7 +57,7 @@ protected:
         ui::DocumentOpeners::set(DocumentKind::Purchase, oldPurchase);
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        G().reset();
+        test::resetSettingsAndSession();
     }
     ui::ReportWindow* details(registers::ReportType kind)
     {

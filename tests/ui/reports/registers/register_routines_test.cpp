@@ -3,11 +3,11 @@
 #include "ui/reports/registers/register_routines.h"
 
 #include "engine/db/data_folder.h"
-#include "engine/shell/globals.h"
 #include "print/engine/preview_window.h"
 #include "support/page_texts.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/editions/school/fee_register_window.h"
 #include "ui/kit/date_box.h"
@@ -37,10 +37,10 @@ struct Routines {
 
     Routines()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().COMP_N = QStringLiteral("Ganesh Stores");
-        G().USER_TYPE = QStringLiteral("SADM");
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
+        test::session().COMP_N = QStringLiteral("Ganesh Stores");
+        test::session().USER_TYPE = QStringLiteral("SADM");
     }
     ~Routines()
     {
@@ -155,8 +155,8 @@ TEST(RegisterRoutines, FillFieldsListsTheHubsBillsOnTheFixedRatesUnderTheCompany
 TEST(RegisterRoutines, FillFieldsHeadsEachKindWithItsPeriodMonthFirst)
 {
     Routines r;
-    G().FDATE1 = QDate(2017, 4, 1);
-    G().FDATE2 = QDate(2018, 3, 31);
+    test::session().FDATE1 = QDate(2017, 4, 1);
+    test::session().FDATE2 = QDate(2018, 3, 31);
     // No bill in the period: TOTAL on row 3, END under it or, for purchase returns, on row 6.
     const struct {
         const char *option, *from, *to, *title;
@@ -214,7 +214,7 @@ TEST(RegisterRoutines, TheReturnHeadingTheItemSheetAndTheWidthWorkOnTheWindowGiv
 TEST(RegisterRoutines, TheFeeRegisterCarriesTheItemSheetAndTheTextFilePrintSaysWhatIsMissing)
 {
     Routines r;
-    G().D_FNY_DT = 1;  // the date dialog's period from the year's first day to today
+    test::settings().D_FNY_DT = 1;  // the date dialog's period from the year's first day to today
     r.books.save(entry::kSaleKind, 1, kSaleDate, {{"Pen", 2, 10}});
     ReportWindow* w = openFeeRegister();
     ASSERT_NE(w, nullptr);

@@ -1,6 +1,5 @@
 #include "ui/reports/registers/register_windows.h"
 
-#include "engine/shell/globals.h"
 #include "support/exports.h"
 #include "support/fake_window.h"
 #include "support/page_texts.h"
@@ -385,8 +384,8 @@ TEST(GstRegisterWindow, EnterOnASaleRowOpensTheSaleWindowOnThatBill)
     SaleBooks books;
     ScriptedMessagesScope messages;
     ReportWindowsReset reset;
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
     ASSERT_TRUE(books.save(saleBill(40000, {saleLine("Pen", 2, 50, 18)}, "IGST")).saved);
     openGstRegister(RegisterSource::Hub);
     ReportWindow* w = test::report("FRMSLR4");
