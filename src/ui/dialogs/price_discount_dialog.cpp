@@ -1,7 +1,7 @@
 #include "ui/dialogs/price_discount_dialog.h"
 
+#include "engine/config/settings.h"
 #include "engine/dialogs/line_dialogs.h"
-#include "engine/shell/globals.h"
 #include "ui/dialogs/alternate_unit_dialog.h"
 #include "ui/dialogs/line_dialog_parts.h"
 #include "ui/kit/enter_chain.h"
@@ -81,7 +81,7 @@ bool PriceDiscountDialog::finish()
     }
     const entry::Document& doc = m_target.owner->lineDocument();
     const auto rules =
-        entry::pricingRules(m_target.owner->lineKind(), doc.header.saleType, G().D_TAX_AFD);
+        entry::pricingRules(m_target.owner->lineKind(), doc.header.saleType, settings().D_TAX_AFD);
     if (const auto refused = dialogs::finishPrice(*line, m_price->text(), m_sch1->text(),
                                                   m_sch2->text(), m_discount->text(), rules)) {
         tell(*refused);

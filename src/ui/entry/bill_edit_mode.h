@@ -10,6 +10,7 @@ class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace lekha::print {
@@ -105,6 +106,8 @@ private:
     QLineEdit* m_billNo = nullptr;      // txtkot
     DateBox* m_date = nullptr;          // txtdt
     QLineEdit* m_typedDate = nullptr;   // TXTRDTW, never shown
+    QString m_typedDateText;            // what the overlay collects
+    QString m_lastTypedDate;            // and the last date it took
     QLineEdit* m_code = nullptr;        // TXTCODE
     QRadioButton* m_barcode = nullptr;  // Option1: the code is an account's name
     QRadioButton* m_manual = nullptr;   // Option2: the code is a student's admission number
@@ -125,6 +128,7 @@ private:
     PickBox* m_payModes = nullptr;      // tlist
     QLineEdit* m_paid = nullptr;        // TXTPAYMENT
     QLineEdit* m_dues = nullptr;        // TXTDUES
+    QPushButton* m_reprint = nullptr;   // CMDRP
 };
 
 }  // namespace lekha::ui

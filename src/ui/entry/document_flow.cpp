@@ -1,5 +1,6 @@
 #include "ui/entry/document_flow.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/bill_edit.h"
@@ -7,8 +8,8 @@
 #include "engine/entry/bill_sms.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_to_bill.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "exchange/sms/sms_gateway.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/fills/invoice_style.h"
@@ -25,47 +26,43 @@
 
 namespace lekha::ui {
 
-DocumentFlow::DocumentFlow(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
-                           const EntryQuestions& questions, WindowSide side)
+DocumentFlow::DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,
+                           const entry::DocKind& kind, const EntryQuestions& questions,
+                           WindowSide side)
     : QObject(window),
       m_window(window),
+      m_controls(std::move(controls)),
       m_doc(doc),
       m_kind(kind),
       m_asks(questions),
       m_side(std::move(side))
 {
-    auto wire = [this](const char* name, void (DocumentFlow::*slot)()) {
-        if (auto* b = named<QPushButton>(name))
-            connect(b, &QPushButton::clicked, this, slot);
-    };
-    wire("CMDRP", &DocumentFlow::reprint);
-    wire("Command5", &DocumentFlow::remove);
-    wire("SEND", &DocumentFlow::sendMessage);
-    wire("cmd_clear", &DocumentFlow::clearMessage);
-}
-
-template <class T>
-T* DocumentFlow::named(const char* name) const
-{
-    return m_window->findChild<T*>(QString::fromLatin1(name));
+    if (m_controls.reprint)
+        connect(m_controls.reprint, &QPushButton::clicked, this, &DocumentFlow::reprint);
+    if (m_controls.remove)
+        connect(m_controls.remove, &QPushButton::clicked, this, &DocumentFlow::remove);
+    if (m_controls.message) {
+        connect(&m_controls.message->send, &QPushButton::clicked, this, &DocumentFlow::sendMessage);
+        connect(&m_controls.message->clear, &QPushButton::clicked, this,
+                &DocumentFlow::clearMessage);
+    }
 }
 
 qint64 DocumentFlow::typedNumber() const
 {
-    return entry::parseNumber(named<QLineEdit>("txtkot")->text());
+    return entry::parseNumber(m_controls.number.text());
 }
 
 void DocumentFlow::save()
 {
-    auto* date = named<DateBox>("txtdt");
     if (!ask(QString::fromLatin1(m_edit ? m_edit->saveQuestion : m_asks.save))) {
-        date->setFocus(Qt::OtherFocusReason);
+        m_controls.date.setFocus(Qt::OtherFocusReason);
         return;
     }
     // Asked before the one step that stores it all, and only of what can be stored.
     const bool post =
         m_edit || !m_asks.post ||
-        (G().D_CH_RM > 0 && m_doc.header.date.isValid() &&
+        (settings().D_CH_RM > 0 && m_doc.header.date.isValid() &&
          m_doc.state != entry::DocState::Cancelled && ask(QString::fromLatin1(m_asks.post)));
     // Refused or failed: nothing stored, the bill stays on the screen to be put right.
     const entry::SaveResult saved =
@@ -79,15 +76,14 @@ void DocumentFlow::save()
         tell(saved.message);
 
     // Only a window with a message box messages the party.
-    const auto& g = G();
+    const config::Settings& s = settings();
     const qint64 number = saved.document.header.number;
-    auto* messageBox = named<QLineEdit>("TXT_MSG");
-    if (const auto text =
-            entry::billSmsText(saved.document, g.COMP_N, g.D_AUTO_SMS, g.D_SMS_PROD, m_kind);
-        text && messageBox) {
-        messageBox->setText(*text);
+    if (const auto text = entry::billSmsText(saved.document, session().COMP_N, s.D_AUTO_SMS,
+                                             s.D_SMS_PROD, m_kind);
+        text && m_controls.message) {
+        m_controls.message->text.setText(*text);
         const QString& mobile = saved.document.party.smsMobile;
-        if (g.D_AUTO_SMS >= 1 && exchange::isValidMobile(mobile)) {
+        if (s.D_AUTO_SMS >= 1 && exchange::isValidMobile(mobile)) {
             if (m_asks.smsAnsweredBeforePrint) {
                 sendThenFinish(mobile, *text, saved.document);
                 return;
@@ -173,7 +169,7 @@ void DocumentFlow::recall(const QString& typed, bool leaving)
     }
     // Enter leaves the number box for the date box, whether or not a document came back.
     if (!leaving)
-        named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
+        m_controls.date.setFocus(Qt::OtherFocusReason);
 }
 
 bool DocumentFlow::mayDropShown(const QString& number)
@@ -188,7 +184,7 @@ void DocumentFlow::emptyFor(qint64 number, const QString& notFound, const QStrin
     m_doc.clearForNumber(number);
     m_side.showDocument(false);
     if (!boxText.isNull())
-        named<QLineEdit>("txtkot")->setText(boxText);
+        m_controls.number.setText(boxText);
     entriesShown();
 }
 
@@ -206,22 +202,22 @@ bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
         tell(loaded.message);  // cancelled: shown, and the save refuses it
     showStored(std::move(loaded.document));
     if (!keepFocus)
-        named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
+        m_controls.date.setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 void DocumentFlow::openHandedOver(qint64 number)
 {
-    auto* box = named<QLineEdit>("txtkot");
-    const QString shown = box->text();
-    const bool enabled = box->isEnabled();
-    box->setEnabled(true);
-    box->setText(QString::number(number));
+    QLineEdit& box = m_controls.number;
+    const QString shown = box.text();
+    const bool enabled = box.isEnabled();
+    box.setEnabled(true);
+    box.setText(QString::number(number));
     // Still on the screen after a No: the box goes on naming it, so a REPRINT or DELETE
     // never reaches the other bill.
     if (!open(number, m_edit ? nullptr : m_asks.handedOverNotFound) && hasUnsavedChanges()) {
-        box->setText(shown);
-        box->setEnabled(enabled);
+        box.setText(shown);
+        box.setEnabled(enabled);
     }
 }
 
@@ -237,7 +233,7 @@ void DocumentFlow::reprint()
 
 void DocumentFlow::remove()
 {
-    if (!shell::mayDeleteDocuments(G().USER_TYPE)) {
+    if (!shell::mayDeleteDocuments(session().USER_TYPE)) {
         tell(QString::fromLatin1(entry::kDeleteRefused));
         return;
     }
@@ -252,7 +248,8 @@ void DocumentFlow::remove()
     const bool onScreen = m_doc.state != entry::DocState::New && m_doc.header.number == number;
     if ((!onScreen && !open(number)) || !ask(entry::questionNaming(m_asks.remove, stored.document)))
         return;
-    const entry::StoreResult removed = entry::DocumentStore(m_kind).remove(number, G().USER_TYPE);
+    const entry::StoreResult removed =
+        entry::DocumentStore(m_kind).remove(number, session().USER_TYPE);
     tell(removed.message);
     if (removed.done) {
         m_storedShown = false;
@@ -264,11 +261,11 @@ void DocumentFlow::takeOrder(const QString& typed)
 {
     QSqlDatabase db = db::connection();
     const entry::OrderLoad order =
-        entry::loadOrder(db, typed, m_kind, m_doc.header.saleType, G().D_TAX_AFD);
+        entry::loadOrder(db, typed, m_kind, m_doc.header.saleType, settings().D_TAX_AFD);
     switch (order.status) {
         case entry::OrderLoad::NoNumber:
             m_doc.header.fromOrder = false;
-            named<QLineEdit>("TXTNAME")->setFocus(Qt::OtherFocusReason);
+            m_controls.party.setFocus(Qt::OtherFocusReason);
             return;
         case entry::OrderLoad::Billed:
             m_doc.header.fromOrder = false;
@@ -283,7 +280,7 @@ void DocumentFlow::takeOrder(const QString& typed)
             break;
     }
     m_side.showDocument(false);
-    named<QWidget>("MF2")->setFocus(Qt::OtherFocusReason);
+    m_controls.items.setFocus(Qt::OtherFocusReason);
     if (order.status == entry::OrderLoad::Loaded && m_side.orderTaken)
         m_side.orderTaken();
 }
@@ -299,19 +296,20 @@ void DocumentFlow::sendLater(const QString& mobile, const QString& text)
 
 void DocumentFlow::sendMessage()
 {
-    const QString mobile = named<QLineEdit>("TXT_MOB")->text();
+    // Wired only where the window has a message box.
+    const QString mobile = m_controls.message->mobile.text();
     if (!exchange::isValidMobile(mobile)) {
         tell(QString::fromLatin1(exchange::kNoValidMobile));
         return;
     }
-    sendLater(mobile, named<QLineEdit>("TXT_MSG")->text());
+    sendLater(mobile, m_controls.message->text.text());
 }
 
 void DocumentFlow::clearMessage()
 {
-    auto* box = named<QLineEdit>("TXT_MSG");
-    box->clear();
-    box->setFocus(Qt::OtherFocusReason);
+    QLineEdit& box = m_controls.message->text;
+    box.clear();
+    box.setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace lekha::ui

@@ -170,6 +170,10 @@ private:
     QLineEdit* m_dueSide = nullptr;     // TXTDRCR
     QLineEdit* m_message = nullptr;     // TXT_MSG
     QLineEdit* m_mobile = nullptr;      // TXT_MOB
+    QPushButton* m_send = nullptr;      // SEND
+    QPushButton* m_clearMessage = nullptr;  // cmd_clear
+    QPushButton* m_reprint = nullptr;       // CMDRP
+    QPushButton* m_delete = nullptr;        // Command5
     // items
     ItemGrid* m_itemGrid = nullptr;     // the item lines' keys and dialogs
     Grid* m_items = nullptr;            // MF2

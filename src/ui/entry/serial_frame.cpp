@@ -1,10 +1,10 @@
 #include "ui/entry/serial_frame.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -89,7 +89,7 @@ void SerialFrame::count()
     if (!l)
         return;
     l->QTY = double(m_listed.size());
-    entry::priceLine(*l, entry::pricingRules(m_kind, m_doc.header.saleType, G().D_TAX_AFD));
+    entry::priceLine(*l, entry::pricingRules(m_kind, m_doc.header.saleType, settings().D_TAX_AFD));
     m_side.lineChanged();
 }
 
@@ -110,7 +110,7 @@ void SerialFrame::enter()
     }
     // A warning only: the serial is taken all the same.
     if (const QString notice =
-            entry::serialNotice(db, m_kind, line()->ITEM, serial, G().D_serial_war);
+            entry::serialNotice(db, m_kind, line()->ITEM, serial, settings().D_serial_war);
         !notice.isEmpty())
         tell(notice);
     m_listed << serial;

@@ -1,7 +1,8 @@
 #include "ui/entry/stock_journal_in_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
@@ -22,15 +23,14 @@ const OneBoxFrame kStockJournalInFrame{
     .questions = {.remove = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
                   .post = "POST CHALLAN IN LEDGER"},
     .caller = "FRMST_J",
-    .payCaller = "PUURCHASE PAY",
     .typeCaption = "ENTRY TYPE",
     .colour = QColor(255, 232, 221),
     .partyBill = true,
     .messageBox = false,
     .selectionFrames = false,
     .dateToCode = false,
-    .fixedParty = {&shell::Globals::d_PUR_FIX, &shell::Globals::d_PUR_N_FIX},
-    .fixedType = {&shell::Globals::d_PUR_TY_FIX, &shell::Globals::d_PUR_TY_N_FIX},
+    .fixedParty = {&config::Settings::d_PUR_FIX, &config::Settings::d_PUR_N_FIX},
+    .fixedType = {&config::Settings::d_PUR_TY_FIX, &config::Settings::d_PUR_TY_N_FIX},
     .numberCaption = "SL No.",
     .ownTypes = kOwnTypes,
     .typeRestoredOnLeave = true,
@@ -52,7 +52,7 @@ StockJournalInWindow::StockJournalInWindow(QWidget* parent)
 {
 }
 
-void StockJournalInWindow::PRT()
+void StockJournalInWindow::PRT(bool thenNewJournal)
 {
     // The preview owns its copy of the journal, so clearing the window leaves it showing. The
     // total label and the paid amount print as the window shows them.
@@ -62,13 +62,11 @@ void StockJournalInWindow::PRT()
     input.company = print::CompanyLines::fromSession(session(), settings());
     input.shown = print::ShownTexts{findChild<QLabel*>(QStringLiteral("LBLTOT"))->text(),
                                     findChild<QLineEdit*>(QStringLiteral("TXTPAYMENT"))->text()};
-    const QString said = print::previewReceiptStyle(input, G().PRINT_ENABLED, printOutput());
+    const QString said = print::previewReceiptStyle(input, settings().PRINT_ENABLED, printOutput());
     if (!said.isEmpty())
         tell(said);
-    if (G().BILL_PRINT_STATE) {
+    if (thenNewJournal)
         startNewBill();
-        G().BILL_PRINT_STATE = false;
-    }
 }
 
 StockJournalInWindow* StockJournalInWindow::open()

@@ -1,7 +1,7 @@
 #include "engine/dialogs/line_dialogs.h"
 
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,7 @@ TEST(LineDialogs, TheQuantityInTheSecondUnitGoesTheWayTheFactorCounts)
 
 TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
 {
-    G().reset();
-    G().ACTIVE_PURCHASE = true;
+    test::resetSettingsAndSession();
     Line l = twoUnitLine("PCS/BOX", 12, 3);
     l.BFD_RATE = 120;
     l.SDISP = 5;
@@ -57,10 +56,6 @@ TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
     l.DQTY = 1;
     l.RATE_2ND_UN = 10;
     const HandOver h = handOver(entry::kSaleKind, l, 3);
-    EXPECT_TRUE(G().ACTIVE_SALE);
-    EXPECT_FALSE(G().ACTIVE_PURCHASE) << "a stale flag is cleared";
-    EXPECT_EQ(G().CALLER_FORM, u"FRMSNKOTO");
-    EXPECT_EQ(G().CURRENT_ITEM, u"PENCIL");
     EXPECT_EQ(h.TXTPRICE, u"120");
     EXPECT_EQ(h.TXTDIS, u"5");
     EXPECT_EQ(h.TXT_SCH1, u"10");
@@ -72,7 +67,7 @@ TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
     EXPECT_EQ(h.TXTAQTY, u"36");
     EXPECT_EQ(h.TXTAPR, u"10");
     EXPECT_FALSE(h.priceCaption) << "the price dialog keeps its caption";
-    G().reset();
+    test::resetSettingsAndSession();
 }
 
 // The purchase's alternate-unit dialog quotes the quantity as its item grid shows it; the
@@ -92,7 +87,7 @@ TEST(LineDialogs, ThePurchaseQuotesTheQuantityAsItsGridShowsIt)
         const HandOver h = handOver(r.kind, twoUnitLine("PCS/BOX", 12, r.qty), 1);
         EXPECT_EQ(h.LBL3, QString::fromLatin1(r.quoted)) << r.kind.texts.windowName << " " << r.qty;
     }
-    G().reset();
+    test::resetSettingsAndSession();
 }
 
 TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
@@ -108,26 +103,20 @@ TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
                          Row{entry::kStockInKind, "BOX/PCS", 30, "2.5"},
                          Row{entry::kStockOutKind, "PCS/BOX", 2, "24"},
                          Row{entry::kStockOutKind, "BOX/PCS", 2, "0.17"}}) {
-        G().reset();
-        G().ACTIVE_SALE = G().ACTIVE_PURCHASE = true;
+        test::resetSettingsAndSession();
         Line l = twoUnitLine(r.type, 12, r.qty);
         l.DEALS = 10;
         const HandOver h = handOver(r.kind, l, 7);
         EXPECT_EQ(h.TXTAQTY, QString::fromLatin1(r.shown)) << r.type << " " << r.qty;
         EXPECT_EQ(h.LBL3, QStringLiteral("Qty. in BOX = ") + QString::number(r.qty));
         EXPECT_EQ(h.TXT_SCH1, u"") << "the journal writes no scheme box";
-        EXPECT_EQ(G().CALLER_FORM, QString::fromLatin1(r.kind.texts.windowName));
-        EXPECT_TRUE(G().*r.kind.handOver.activeFlag);
-        EXPECT_FALSE(G().ACTIVE_SALE || G().ACTIVE_PURCHASE);
-        EXPECT_EQ(G().CURRENT_ITEM, u"PENCIL");
     }
-    G().reset();
+    test::resetSettingsAndSession();
 }
 
 TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
 {
-    G().reset();
-    G().ACTIVE_SALE = true;
+    test::resetSettingsAndSession();
     Line same;
     same.ITEM = QStringLiteral("SOAP");
     same.IST_UNIT = same.UNIT_2ND = QStringLiteral("PCS");
@@ -138,9 +127,6 @@ TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
         << "the alternate-unit dialog is left untouched";
     EXPECT_EQ(equal.TXTPRICE, u"40");
     EXPECT_EQ(equal.priceCaption, u"Price/ PCS");
-    EXPECT_TRUE(G().ACTIVE_PURCHASE);
-    EXPECT_FALSE(G().ACTIVE_SALE);
-    EXPECT_EQ(G().CALLER_FORM, u"FRMPUR2");
     Line noSecond = same;
     noSecond.UNIT_2ND = QString();
     EXPECT_TRUE(handOver(entry::kPurchaseKind, noSecond, 4).twoUnits);
@@ -150,12 +136,12 @@ TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
     Line padded = same;
     padded.UNIT_2ND = QStringLiteral("PCS ");
     EXPECT_TRUE(handOver(entry::kPurchaseKind, padded, 1).twoUnits) << "blanks count";
-    G().reset();
+    test::resetSettingsAndSession();
 }
 
 TEST(LineDialogs, ThePriceDialogPricesTheLineAfresh)
 {
-    G().reset();
+    test::resetSettingsAndSession();
     Line l;
     l.ITEM = QStringLiteral("SOAP");
     l.QTY = 12;
@@ -173,7 +159,7 @@ TEST(LineDialogs, ThePriceDialogPricesTheLineAfresh)
     const Line before = l;
     EXPECT_TRUE(finishPrice(l, QStringLiteral("10"), {}, {}, QStringLiteral("120"), {}));
     EXPECT_EQ(l, before) << "a refused discount leaves the line";
-    G().reset();
+    test::resetSettingsAndSession();
 }
 
 TEST(LineDialogs, WarningsOfThePickedBatch)

@@ -117,45 +117,28 @@ TEST(DesktopButtons, EachButtonSetsItsValuesBeforeItsWindowOpens)
         const char* button;
         const char* window;
         const char* callerForm;  // nullptr: left as it was
-        bool clearsNumber;
     } cases[] = {
-        {"Command1", "FRMACN", nullptr, false},      {"Command3", "FRM_OD_L", nullptr, false},
-        {"Command7", "FRMNKOT", nullptr, true},      {"Command8", "FRMNKOTO", "FMSALE", false},
-        {"Command9", "FRMPUR2", "FRMPUR2", true},    {"Command10", "FRMSRR2", nullptr, false},
-        {"Command11", "FRMPRR2", "FRMPRR2", true},   {"Command12", "FRMST_J_OUT", "FRMST_J", true},
-        {"Command14", "FRMLIST", "FRMSTOCK", false}, {"Command16", "FRMRPL", "FRMOLED", false},
+        // The entry windows name themselves to what they open.
+        {"Command1", "FRMACN", nullptr},      {"Command3", "FRM_OD_L", nullptr},
+        {"Command7", "FRMNKOT", nullptr},     {"Command8", "FRMNKOTO", nullptr},
+        {"Command9", "FRMPUR2", nullptr},     {"Command10", "FRMSRR2", nullptr},
+        {"Command11", "FRMPRR2", nullptr},    {"Command12", "FRMST_J_OUT", nullptr},
+        {"Command14", "FRMLIST", "FRMSTOCK"}, {"Command16", "FRMRPL", "FRMOLED"},
     };
     QMap<QString, QString> reports;  // button: the tag of the report it handed its window
     for (const auto& c : cases) {
         G().CALLER_FORM = "before";
-        G().OPEN_BILL_NO = 12;  // left by a list
         QString tagSeen;
-        double numberSeen = -1;
-        FakeWindow window(c.window, [&] {
-            tagSeen = G().CALLER_FORM;
-            numberSeen = G().OPEN_BILL_NO;
-        });
+        FakeWindow window(c.window, [&] { tagSeen = G().CALLER_FORM; });
         desktop.enableButtons();
         click(&desktop, c.button);
         EXPECT_EQ(window.opened, 1) << c.button;
         EXPECT_EQ(tagSeen, c.callerForm ? c.callerForm : "before") << c.button;
-        EXPECT_EQ(numberSeen, c.clearsNumber ? 0.0 : 12.0) << c.button;
         if (window.last.report)
             reports.insert(c.button, dialogs::tagOf(*window.last.report));
     }
     EXPECT_EQ(reports,
               (QMap<QString, QString>{{"Command14", "FRMSTOCK"}, {"Command16", "FRMOLED"}}));
-
-    G().ACTIVE_SALE = G().ACTIVE_PURCHASE = G().ACTIVE_PURCHASE_RETURN = true;
-    G().ACTIVE_STOCK_JOURNAL_OUT = true;
-    AllWindows windows;
-    desktop.enableButtons();
-    for (const char* b : {"Command8", "Command9", "Command11", "Command12"})
-        click(&desktop, b);
-    EXPECT_FALSE(G().ACTIVE_SALE);
-    EXPECT_FALSE(G().ACTIVE_PURCHASE);
-    EXPECT_FALSE(G().ACTIVE_PURCHASE_RETURN);
-    EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL_OUT);
 }
 
 TEST(DesktopButtons, ProductMasterAlwaysOpensEmptyForTheProductTag)

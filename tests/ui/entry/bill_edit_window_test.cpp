@@ -18,7 +18,6 @@ TEST_F(BillEditEntry, ARegisterHandsOverABillThatIsShownWithTheFocusInTheNumberB
     EXPECT_EQ(box("txtkot")->text(), "12");
     EXPECT_TRUE(box("txtkot")->isEnabled());
     EXPECT_EQ(focusName(), "txtkot");
-    EXPECT_EQ(G().OPEN_BILL_NO, 0) << "taken once";
     EXPECT_EQ(cell(1, 1), "BOLT");
     EXPECT_EQ(cell(1, 3), "40.00");
     EXPECT_EQ(cell(1, 4), "120.00");
@@ -283,7 +282,6 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(box("TXTTBL")->text(), "");
-    EXPECT_EQ(G().TABLE_NO, "");
     EXPECT_EQ(box("TXTTXP")->text(), "") << "the save empties VAT %";
 
     // REPRINT prints the stored bill again; with nothing stored it says so.
@@ -662,9 +660,12 @@ TEST_F(BillEditEntry, TheTypedDateBoxGivesTheDateBoxItsDate)
     for (const auto& [text, date] :
          {std::pair{"15/03/2024", "15/03/2024"}, std::pair{"15-03-24", "15/03/2024"},
           std::pair{"31/04/2024", ""}, std::pair{"010524", ""}}) {
-        G().TYPED_DATE.clear();
         typed->show();
         typed->setFocus();
+        // What the overlay collected for the row before is taken back first.
+        for (int i = 0; i < 12; ++i)
+            key(Qt::Key_Backspace);
+        EXPECT_EQ(typed->text(), "");
         messages->clear();
         keys(QString::fromLatin1(text));
         enter();
@@ -674,6 +675,20 @@ TEST_F(BillEditEntry, TheTypedDateBoxGivesTheDateBoxItsDate)
         } else {
             EXPECT_EQ(shown(), QStringList{"DATE IS NOT CORRECT"}) << text;
         }
+    }
+}
+
+// The VAT box holds the shop's VAT per cent from its settings as the window opens, with no
+// other window opened before it.
+TEST_F(BillEditEntry, TheVatBoxReadsTheSettingsAtItsOwnLoad)
+{
+    file.exec("UPDATE RPT SET VATP = 5");
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        SCOPED_TRACE(mode->windowName);
+        openEdit(*mode);
+        EXPECT_EQ(box("TXTTXP")->text(), "5");
+        ui::Windows::closeAll();
     }
 }
 

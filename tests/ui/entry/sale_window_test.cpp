@@ -36,7 +36,9 @@ TEST_F(SaleEntry, TransactionSaleOpensTheWindowForTheNextBill)
     file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 20, 'Y')");
     addAccount("RAVI STORES", "Sundry Debtors");
     storeEarlier(entry::kSaleKind, 41, "RAVI STORES", {"Rice"});
-    G().OPEN_BILL_NO = 17;  // left over by a voucher list
+    // The stored bill shown and closed first: the menu's ADD still draws the next number.
+    ASSERT_NE(ui::openDocument(entry::kSaleKind, 41), nullptr);
+    ui::Windows::closeAll();
     ASSERT_EQ(ui::runCommand("BLAD"), ui::CommandResult::Opened) << "Transaction > Sale > ADD";
     sale = ui::Windows::find<SaleWindow>();
     ASSERT_NE(sale, nullptr);
@@ -45,7 +47,6 @@ TEST_F(SaleEntry, TransactionSaleOpensTheWindowForTheNextBill)
     EXPECT_EQ(sale->objectName(), "FRMNKOTO");
     EXPECT_EQ(box("txtkot")->text(), "42");
     EXPECT_FALSE(box("txtkot")->isEnabled());
-    EXPECT_EQ(G().OPEN_BILL_NO, 0) << "a new bill resets it";
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(sale->document().header.date, QDate::currentDate());

@@ -138,8 +138,6 @@ TEST_F(SalesReturnItems, ANewPartyFromTheAccountMasterComesBackIntoTheNameBox)
     openWindow();
     box("TXTNAME")->setFocus();
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "SALES RETURN");
-    EXPECT_EQ(G().LIST_CALLER, "SALES RETURN");
     ASSERT_NO_FATAL_FAILURE(saveNewAccount(
         "Orbit Traders", "sun", {{"TXTAD1", "9 ORBIT ROAD"}, {"TXTMOBILE", "9845000010"}}));
     activate(window);

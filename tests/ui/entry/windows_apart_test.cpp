@@ -137,11 +137,10 @@ TEST_F(WindowsApart, ABillShownInTheEditWindowLeavesItsEntryWindowANewBill)
         closeNow(window);
         closeNow(edit);
 
-        // The entry window shows bill 1; the edit window then opened by its name starts a new one.
+        // The entry window shows bill 1; the edit window then opened for a new bill starts one.
         window = ui::openDocument(c.kind, 1);
         ASSERT_NE(window, nullptr);
-        G().OPEN_BILL_NO = 0;
-        edit = ui::openEditWindow(c.edit);
+        edit = ui::BillEditWindow::open(c.edit);
         activate(edit);
         EXPECT_FALSE(numberBox(edit)->isEnabled());
         EXPECT_EQ(focusName(), "txtdt");
