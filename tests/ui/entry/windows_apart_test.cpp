@@ -13,6 +13,7 @@
 #include "ui/entry/sales_return_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/windows.h"
+#include "ui/shell/menu_tree.h"
 #include "ui/years/select_year_window.h"
 
 #include <QPointer>
@@ -224,6 +225,36 @@ TEST_F(WindowsApart, EachEditWindowKeepsItsOwnCourse)
             closeNow(purchaseReturns);
         }
         closeNow(returns);
+    }
+}
+
+// F3 in one entry window's party box, another entry window opened from the menu before the
+// account is saved: the account still comes back to the window that asked for it.
+TEST_F(WindowsApart, AnEntryWindowOpenedMeanwhileLeavesTheNewAccountToTheOneThatAsked)
+{
+    struct Case {
+        QWidget* (*openAsking)();
+        const char* command;  // the other window's ADD
+    };
+    const Case cases[] = {
+        {[]() -> QWidget* { return ui::SalesReturnWindow::open(); }, "PUADD"},
+        {[]() -> QWidget* { return PurchaseWindow::open(); }, "PRADD"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        masterOpeningsInBatchRows();
+        QWidget* asking = c.openAsking();
+        activate(asking);
+        box("TXTNAME")->setFocus();
+        key(Qt::Key_F3);
+        ASSERT_EQ(ui::runCommand(c.command), ui::CommandResult::Opened);
+        const QString name = QStringLiteral("Orbit Traders %1").arg(++n);
+        ASSERT_NO_FATAL_FAILURE(saveNewAccount(name, "sun"));
+        activate(asking);
+        EXPECT_EQ(box("TXTNAME")->text(), name);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
