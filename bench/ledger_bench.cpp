@@ -130,7 +130,7 @@ void statementOnly(benchmark::State& state, int busyEvery)
 // rows and grid.
 void openLedgerWindow()
 {
-    ui::openAccountLedger();
+    ui::openAccountLedger(QStringLiteral("Busy Account"), ui::LedgerPeriod::DateDialog);
     QApplication::processEvents();
 }
 
@@ -144,7 +144,6 @@ void ledgerWindow(benchmark::State& state, int busyEvery)
 {
     LedgerFile file(busyEvery);
     ui::ScriptedMessagesScope messages;
-    G().SELECTED_ACCOUNT = QStringLiteral("Busy Account");
     G().PERIOD_CHOICE.range = {QStringLiteral("01/04/2024"), QStringLiteral("31/03/2025")};
     for (auto _ : state) {
         openLedgerWindow();
@@ -161,7 +160,6 @@ void ledgerWindowBesideRaw(benchmark::State& state, int busyEvery)
 {
     LedgerFile file(busyEvery);
     ui::ScriptedMessagesScope messages;
-    G().SELECTED_ACCOUNT = QStringLiteral("Busy Account");
     G().PERIOD_CHOICE.range = {QStringLiteral("01/04/2024"), QStringLiteral("31/03/2025")};
     sqlite3* h = rawHandle();
     double rawMs = 0;
@@ -173,7 +171,7 @@ void ledgerWindowBesideRaw(benchmark::State& state, int busyEvery)
         benchmark::DoNotOptimize(rawRead(h, &sum));
         benchmark::DoNotOptimize(sum);
         const double read = bench::threadCpuMs();
-        ui::openAccountLedger();
+        ui::openAccountLedger(QStringLiteral("Busy Account"), ui::LedgerPeriod::DateDialog);
         const double made = bench::threadCpuMs();
         QApplication::processEvents();
         const double opened = bench::threadCpuMs();

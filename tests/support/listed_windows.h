@@ -43,11 +43,10 @@ inline ui::ReportWindow* listByMenu(const char* command, const char* window)
     return w;
 }
 
-// The transaction list opened under the caller tag `tag`, as its menu command sets it.
+// The transaction list opened for the list command of the tag `tag`.
 inline ui::ReportWindow* transactionListUnder(const char* tag)
 {
-    G().CALLER_FORM = QString::fromLatin1(tag);
-    ui::openTransactionList();
+    ui::openTransactionList(dialogs::callerOfTag(QString::fromLatin1(tag)));
     ui::ReportWindow* w = report("FRMSLLIST");
     if (w)
         waitActive(w);

@@ -2,6 +2,7 @@
 
 #include "engine/shell/globals.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
@@ -90,8 +91,8 @@ struct ReportYear {
 
     ReportYear()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
         G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
     }
 };

@@ -64,4 +64,12 @@ QString tagOf(ReportCaller caller)
     return {};
 }
 
+std::optional<ReportCaller> callerOfTag(const QString& tag)
+{
+    for (int c = 0; c <= int(ReportCaller::FeeRegister); ++c)
+        if (tagOf(ReportCaller(c)) == tag)
+            return ReportCaller(c);
+    return std::nullopt;
+}
+
 }  // namespace lekha::dialogs

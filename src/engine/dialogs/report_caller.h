@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lekha::dialogs {
 
 // The report a command of the menu or the desktop asks for: the date dialog, the report option
@@ -33,10 +35,14 @@ enum class ReportCaller {
     ProfitAndLoss,
     BalanceSheet,
     BankBook,
-    FeeRegister,
+    FeeRegister,  // the last: callerOfTag walks up to it
 };
 
 // The caller's tag as the windows that still read CALLER_FORM compare it.
 QString tagOf(ReportCaller caller);
+
+// The caller whose tag is exactly `tag`; none for any other text. For the report dialogs opened
+// without a caller by a window that still hands one in CALLER_FORM.
+std::optional<ReportCaller> callerOfTag(const QString& tag);
 
 }  // namespace lekha::dialogs

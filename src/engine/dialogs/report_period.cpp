@@ -11,16 +11,16 @@ namespace {
 const QDate kZeroDate(1899, 12, 30);
 
 struct Route {
-    const char* tag;
+    ReportCaller caller;
     const char* window;
 };
 
-// The window of the first route whose tag is exactly the caller's; `otherwise` for none.
+// The window of the caller's route; `otherwise` for a caller of none, or none.
 template <size_t N>
-QString routeOf(const Route (&routes)[N], const QString& callerForm, const char* otherwise)
+QString routeOf(const Route (&routes)[N], std::optional<ReportCaller> caller, const char* otherwise)
 {
     for (const Route& r : routes)
-        if (callerForm.compare(QLatin1String(r.tag), Qt::CaseSensitive) == 0)
+        if (caller == r.caller)
             return QString::fromLatin1(r.window);
     return QString::fromLatin1(otherwise);
 }
@@ -65,48 +65,35 @@ ReportPeriod reportPeriod(const shell::Globals& g, const QDate& today)
     return g.PERIOD_CHOICE.range ? *g.PERIOD_CHOICE.range : defaultReportPeriod(g, g, today);
 }
 
-QString endOfDayText(const shell::Globals& g, const QDate& today)
-{
-    return g.PERIOD_CHOICE.endOfDay ? *g.PERIOD_CHOICE.endOfDay : years::shortDateText(today);
-}
-
-QString dateRangeReport(const QString& callerForm)
-{
-    // Tried in this order; the first exact match decides.
-    static const Route kRoutes[] = {
-        {"FRMSLR", ""},
-        {"FRMSLR4", "FRMSLR4"},
-        {"FRMSLR15", "FRMSLR15"},
-        {"FRMTRIAL", "FRMTRIAL"},
-        {"FRMBK", "FRMBK"},
-        {"FRMDB", "FRMDB"},
-        {"FRMRECLIST", "FRMPAYLIST"},
-        {"FRMPAYLIST", "FRMPAYLIST"},
-        {"FRMJVMLIST", "FRMPAYLIST"},
-        {"FRMCNLIST", "FRMPAYLIST"},
-        {"FRMSTOCK", "FRMSTOCK"},
-        {"PL", "FRMPL"},
-        {"BSHEET", "FRMABL"},
-        {"RMSLR4", "RMSLR4"},
-    };
-    return routeOf(kRoutes, callerForm, "FRMSLLIST");
-}
-
-QString reportOptionTarget(const QString& callerForm)
+QString dateRangeReport(std::optional<ReportCaller> caller)
 {
     static const Route kRoutes[] = {
-        {"FRMODLIST", "FRMODLIST"},
-        {"FRMWRLIST", "FRMWRLIST"},
-        {"CREDIT NOTE LIST", "FRMRECLIST_DCNT"},
-        {"DEBIT NOTE LIST", "FRMRECLIST_DCNT"},
-        {"FRMJVMLIST", "FRMPAYLIST"},
-        {"FRMPAYLIST", "FRMPAYLIST"},
-        {"FRMCNLIST", "FRMPAYLIST"},
-        {"FRMRECLIST", "FRMRECLIST"},
-        {"FRMSTOCK", "FRMRPD"},
-        {"FRMIT_PROF", "FRMIT_PROF"},
+        {ReportCaller::SalePurchaseRegister, ""},  {ReportCaller::GstRegister, "FRMSLR4"},
+        {ReportCaller::HsnRegister, "FRMSLR15"},   {ReportCaller::TrialBalance, "FRMTRIAL"},
+        {ReportCaller::BankBook, "FRMBK"},         {ReportCaller::DayBook, "FRMDB"},
+        {ReportCaller::ReceiptList, "FRMPAYLIST"}, {ReportCaller::PaymentList, "FRMPAYLIST"},
+        {ReportCaller::JournalList, "FRMPAYLIST"}, {ReportCaller::ContraList, "FRMPAYLIST"},
+        {ReportCaller::Stock, "FRMSTOCK"},         {ReportCaller::ProfitAndLoss, "FRMPL"},
+        {ReportCaller::BalanceSheet, "FRMABL"},    {ReportCaller::FeeRegister, "RMSLR4"},
     };
-    return routeOf(kRoutes, callerForm, "FRMSLLIST");
+    return routeOf(kRoutes, caller, "FRMSLLIST");
+}
+
+QString reportOptionTarget(std::optional<ReportCaller> caller)
+{
+    static const Route kRoutes[] = {
+        {ReportCaller::OrderList, "FRMODLIST"},
+        {ReportCaller::WarrantyList, "FRMWRLIST"},
+        {ReportCaller::CreditNoteList, "FRMRECLIST_DCNT"},
+        {ReportCaller::DebitNoteList, "FRMRECLIST_DCNT"},
+        {ReportCaller::JournalList, "FRMPAYLIST"},
+        {ReportCaller::PaymentList, "FRMPAYLIST"},
+        {ReportCaller::ContraList, "FRMPAYLIST"},
+        {ReportCaller::ReceiptList, "FRMRECLIST"},
+        {ReportCaller::Stock, "FRMRPD"},
+        {ReportCaller::ItemProfit, "FRMIT_PROF"},
+    };
+    return routeOf(kRoutes, caller, "FRMSLLIST");
 }
 
 QString periodDateCheck(const QString& boxText, const QDate& yearStart, const QDate& yearEnd)

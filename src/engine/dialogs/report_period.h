@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/dialogs/report_caller.h"
+
 #include <QDate>
 #include <QString>
 
@@ -12,7 +14,7 @@ struct Settings;
 namespace lekha::shell {
 struct Globals;
 struct Session;
-}
+}  // namespace lekha::shell
 
 namespace lekha::dialogs {
 
@@ -33,8 +35,8 @@ struct ReportPeriod {
     bool operator==(const ReportPeriod&) const = default;
 };
 
-// What the date dialogs hand their callers. While a dialog is open it keeps its boxes' texts
-// here; while it is closed nothing is kept, and a reader gets the dates of a fresh dialog.
+// The date dialogs' choice as the globals keep it. The open dialogs answer for themselves
+// (ui::openReportPeriod); their answer is copied here for the reports not yet asking them.
 struct PeriodChoice {
     std::optional<ReportPeriod> range;  // the date-range dialog
     std::optional<QString> endOfDay;    // the single-date dialog's one date
@@ -45,19 +47,18 @@ struct PeriodChoice {
 ReportPeriod defaultReportPeriod(const shell::Session& session, const config::Settings& settings,
                                  const QDate& today);
 
-// The period a report works on: the open dialog's, or a fresh dialog's.
+// The period of a report that does not ask the open dialog yet: the globals' choice, or a fresh
+// dialog's.
 ReportPeriod reportPeriod(const shell::Globals& g, const QDate& today = QDate::currentDate());
 
-// The single-date dialog's date: the open dialog's, or today's.
-QString endOfDayText(const shell::Globals& g, const QDate& today = QDate::currentDate());
+// The report the date-range dialog's OK opens for its caller; empty for the sale purchase
+// register, which names no window; the transaction list FRMSLLIST for a caller of no other
+// report, or none.
+QString dateRangeReport(std::optional<ReportCaller> caller);
 
-// The report the date-range dialog's OK opens for a caller tag, compared exactly; empty for
-// "FRMSLR", which names no window.
-QString dateRangeReport(const QString& callerForm);
-
-// The window the report option dialog's OK opens for a caller tag, compared exactly; the
-// transaction list FRMSLLIST for any tag of no other window.
-QString reportOptionTarget(const QString& callerForm);
+// The window the report option dialog's OK opens for its caller; the transaction list
+// FRMSLLIST for a caller of no other window, or none.
+QString reportOptionTarget(std::optional<ReportCaller> caller);
 
 // The working-year check of a date box on Enter: empty when the box holds a calendar date from
 // the year's first to its last day, both included; else the message to show. Without a working

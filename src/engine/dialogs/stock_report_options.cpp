@@ -10,16 +10,31 @@ bool isYes(const QString& answer)
     return answer == QLatin1String("Y") || answer == QLatin1String("y");
 }
 
+QString stockScopeText(StockScope scope)
+{
+    switch (scope) {
+        case StockScope::Group:
+            return QStringLiteral("GROUP");
+        case StockScope::Brand:
+            return QStringLiteral("BRAND");
+        case StockScope::Product:
+            return QStringLiteral("PRODUCT");
+        case StockScope::AllItems:
+            break;
+    }
+    return QStringLiteral("ALL ITEM");
+}
+
 StockReportOptions stockReportOptions(const shell::Globals& g)
 {
     return g.STOCK_REPORT_OPTIONS ? *g.STOCK_REPORT_OPTIONS : StockReportOptions{};
 }
 
-QString stockReportFor(const StockReportOptions& options, const QString& scope)
+QString stockReportFor(const StockReportOptions& options)
 {
     if (isYes(options.withValue))
         return QStringLiteral("FRMSTOCKV");
-    if (scope != QLatin1String("PRODUCT") && scope != QLatin1String("ALL ITEM"))
+    if (options.scope == StockScope::Group || options.scope == StockScope::Brand)
         return QStringLiteral("FRMSTOCK");
     return QStringLiteral("FRMCNBT");
 }

@@ -8,6 +8,12 @@ struct Globals;
 
 namespace lekha::dialogs {
 
+// What a stock report is of: every product, or a group's, a brand's or one product's, by name.
+enum class StockScope { AllItems, Group, Brand, Product };
+
+// The scope as the product reading takes it ("ALL ITEM", "GROUP", "BRAND", "PRODUCT").
+QString stockScopeText(StockScope scope);
+
 // The answers of the stock report options, as the stock reports read them when they load.
 // A yes/no answer is free text; it counts as yes when the whole text is "Y" or "y".
 struct StockReportOptions {
@@ -17,18 +23,20 @@ struct StockReportOptions {
     QString negativeStock = QStringLiteral("N");
     QString withValue = QStringLiteral("N");
     QString stockItemsOnly = QStringLiteral("Y");
+    StockScope scope = StockScope::AllItems;  // the one the window was opened for
 
     bool operator==(const StockReportOptions&) const = default;
 };
 
 bool isYes(const QString& answer);
 
-// The options window's answers while it is open, a new window's otherwise.
+// The answers the options window last handed to the shared state (a new window's when it is
+// closed), for the item windows that still read them there.
 StockReportOptions stockReportOptions(const shell::Globals& g);
 
 // The report the options' OK opens: the statement with values when asked for, else the plain
 // statement for a group or a brand, else the choice between statement and serial numbers.
-QString stockReportFor(const StockReportOptions& options, const QString& scope);
+QString stockReportFor(const StockReportOptions& options);
 
 // Marks every product of the working year as one whose stock is counted, in one transaction.
 // Returns an error text, empty on success.

@@ -10,18 +10,6 @@
 
 namespace lekha::entry {
 
-std::vector<qint64> TBLREF(QSqlDatabase db)
-{
-    std::vector<qint64> numbers;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 ORDER BY TBL_NO")
-                       .arg(db::quoted(QStringLiteral("TBL")))))
-        while (q.next())
-            numbers.push_back(q.value(0).toLongLong());
-    return numbers;
-}
-
 QString TABLE_NO_CHECK(qint64 number, QSqlDatabase db)
 {
     QSqlQuery q(db);

@@ -16,12 +16,9 @@ namespace lekha::entry {
 
 // Routines the bill edit and order windows carry from the table-billing design with no control
 // that calls them: kept as functions of the data file, ready for a window that needs them.
-// The ticket merge the table bill calls is the restaurant's own (ticket_merge.h).
+// The ticket merge the table bill calls and the kitchen ticket's table list are the
+// restaurant's own (ticket_merge.h, table_bill.h).
 
-// The entries of the code master TBL (the payment types, which the table-billing design takes
-// for its tables and customer numbers) by number, in number order: the hidden table list of the
-// order windows (TBLREF).
-std::vector<qint64> TBLREF(QSqlDatabase db = db::connection());
 // The name of the TBL entry of that number (TABLE_NO_CHECK); empty when there is none.
 QString TABLE_NO_CHECK(qint64 number, QSqlDatabase db = db::connection());
 

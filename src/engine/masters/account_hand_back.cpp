@@ -1,7 +1,5 @@
 #include "engine/masters/account_hand_back.h"
 
-#include "engine/shell/globals.h"
-
 #include <utility>
 
 namespace lekha::masters {
@@ -38,17 +36,6 @@ std::optional<AccountCaller> accountCaller(const QString& tag)
 bool takesAccountBack(const QString& callerTag)
 {
     return accountCaller(callerTag).has_value();
-}
-
-void setHandBackGlobals(AccountCaller caller, const Account& a)
-{
-    // Only the order window's customer box still reads them; the others take the account.
-    if (caller != AccountCaller::Order)
-        return;
-    auto& g = G();
-    // The box then moves on at Enter instead of opening its list.
-    g.PICK_TEXT = a.NAME;
-    g.PICK_LIST_OPEN = true;
 }
 
 }  // namespace lekha::masters

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/masters/account.h"
-
 #include <QString>
 
 #include <optional>
@@ -19,9 +17,5 @@ std::optional<AccountCaller> accountCaller(const QString& callerTag);
 // account back (a party box, a payment-mode box, a voucher grid's account cell). Compared
 // exactly; any other tag leaves the account master open for the next account.
 bool takesAccountBack(const QString& callerTag);
-
-// The globals the order window's customer box reads: the picked name and the mark that its
-// list was shown. Every other caller takes the account through its hand-back alone.
-void setHandBackGlobals(AccountCaller caller, const Account& account);
 
 }  // namespace lekha::masters

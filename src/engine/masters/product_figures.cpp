@@ -9,20 +9,18 @@ namespace lekha::masters {
 
 namespace {
 
-using shell::Globals;
-
 const ProductCaller kCallers[] = {
-    {"ORDER", "ORDER", "FRMNKOT", false, nullptr},
-    {"WARRANTY", "WARRANTY", "FRMNKOT_WR", false, nullptr},
-    {"SALES", "SALES", "FRMNKOTO", true, &Globals::ACTIVE_SALE},
-    {"PURCHASE", "PURCHASE", "FRMPUR2", true, &Globals::ACTIVE_PURCHASE},
-    {"STOCK JOURNAL", "FRMST_J", "FRMST_J", true, &Globals::ACTIVE_STOCK_JOURNAL},
-    {"SALES RETURN", "SALES RETURN", "FRMSRR2", true, &Globals::ACTIVE_SALE_RETURN},
-    {"PURCHASE RETURN", "PURCHASE RETURN", "FRMPRR2", true, &Globals::ACTIVE_PURCHASE_RETURN},
-    {"STOCK JOURNAL OUT", "FRMST_J_OUT", "FRMST_J_OUT", true, &Globals::ACTIVE_STOCK_JOURNAL_OUT},
-    {"RECEIVE", "RECEIVE", "FRMNKOTR", false, nullptr},  // the receipt's grid
-    {"DEBIT NOTE", "DEBIT NOTE", "FRMNKOT_DR", false, nullptr},
-    {"CREDIT NOTE", "CREDIT NOTE", "FRMNKOT_CR", false, nullptr},
+    {"ORDER", "ORDER", "FRMNKOT", false},
+    {"WARRANTY", "WARRANTY", "FRMNKOT_WR", false},
+    {"SALES", "SALES", "FRMNKOTO", true},
+    {"PURCHASE", "PURCHASE", "FRMPUR2", true},
+    {"STOCK JOURNAL", "FRMST_J", "FRMST_J", true},
+    {"SALES RETURN", "SALES RETURN", "FRMSRR2", true},
+    {"PURCHASE RETURN", "PURCHASE RETURN", "FRMPRR2", true},
+    {"STOCK JOURNAL OUT", "FRMST_J_OUT", "FRMST_J_OUT", true},
+    {"RECEIVE", "RECEIVE", "FRMNKOTR", false},  // the receipt's grid
+    {"DEBIT NOTE", "DEBIT NOTE", "FRMNKOT_DR", false},
+    {"CREDIT NOTE", "CREDIT NOTE", "FRMNKOT_CR", false},
 };
 static_assert(std::size(kCallers) == size_t(ProductCallerId::CreditNote) + 1);
 
@@ -78,28 +76,35 @@ std::optional<QString> alternateOpeningStock(const QString& mainUnit, const QStr
     return plainNumber(stock / factor);
 }
 
-std::optional<ProductCaller> productCaller(const QString& productCallerTag,
-                                           const QString& callerFormTag)
-{
-    for (const ProductCaller& c : kCallers) {
-        if (productCallerTag == QLatin1String(c.productCaller) ||
-            callerFormTag == QLatin1String(c.callerForm))
-            return c;
-    }
-    return std::nullopt;
-}
-
 const ProductCaller& productCaller(ProductCallerId caller)
 {
     return kCallers[size_t(caller)];
 }
 
-std::optional<ProductCaller> productCallerOfWindow(const QString& window)
+namespace {
+
+template <typename Names>
+std::optional<ProductCallerId> firstCaller(Names names)
 {
-    for (const ProductCaller& c : kCallers)
-        if (window == QLatin1String(c.window))
-            return c;
+    for (size_t i = 0; i < std::size(kCallers); ++i)
+        if (names(kCallers[i]))
+            return ProductCallerId(i);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ProductCallerId> productCallerOfTag(const QString& tag)
+{
+    return firstCaller([&tag](const ProductCaller& c) {
+        return tag == QLatin1String(c.productCaller) || tag == QLatin1String(c.callerForm);
+    });
+}
+
+std::optional<ProductCallerId> productCallerOfWindow(const QString& window)
+{
+    return firstCaller(
+        [&window](const ProductCaller& c) { return window == QLatin1String(c.window); });
 }
 
 }  // namespace lekha::masters

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/shell/globals.h"
-
 #include <QString>
 
 #include <optional>
@@ -39,19 +37,7 @@ std::optional<QString> alternateOpeningStock(const QString& mainUnit, const QStr
 QString perMainUnit(const QString& mainUnit, const QString& altUnit);
 QString perAlternateUnit(const QString& mainUnit, const QString& altUnit);
 
-// The entry window a saved product goes back to, by the caller tags the window was opened
-// with; the first row that either tag names wins. None: no window waits for it.
-struct ProductCaller {
-    const char* productCaller;
-    const char* callerForm;
-    const char* window;
-    bool hidesProductFrame;            // the entry window hides its frame Frame4
-    bool shell::Globals::*activeFlag;  // set before the hand-back; null for orders
-};
-std::optional<ProductCaller> productCaller(const QString& productCallerTag,
-                                           const QString& callerFormTag);
-// The entry windows whose F3 opens the product master for a product they wait for, one per row
-// above, in its order.
+// The entry windows whose F3 opens the product master for a product they wait for.
 enum class ProductCallerId {
     Order,
     Warranty,
@@ -65,8 +51,20 @@ enum class ProductCallerId {
     DebitNote,
     CreditNote,
 };
+// How a saved product goes back to the entry window that asked: the window, by its name, and
+// whether it hides its frame Frame4 then. The two tags are the texts the window's F3 names
+// itself by.
+struct ProductCaller {
+    const char* productCaller;
+    const char* callerForm;
+    const char* window;
+    bool hidesProductFrame;
+};
 const ProductCaller& productCaller(ProductCallerId caller);
-// The row of the entry window `window` ("FRMST_J"): the tags it opens the master with.
-std::optional<ProductCaller> productCallerOfWindow(const QString& window);
+// The caller that a window's F3 tag names (either of a row's two tags, compared exactly); none:
+// no window waits for the product.
+std::optional<ProductCallerId> productCallerOfTag(const QString& tag);
+// The caller of the entry window `window` ("FRMST_J").
+std::optional<ProductCallerId> productCallerOfWindow(const QString& window);
 
 }  // namespace lekha::masters

@@ -7,7 +7,7 @@
 namespace lekha::shell {
 struct Globals;
 struct Session;
-}
+}  // namespace lekha::shell
 
 namespace lekha::registers {
 
@@ -24,8 +24,8 @@ enum class ReportType {
 
 // What the sale register hub holds for the registers, summaries and lists it offers: the period
 // as its two date boxes spell it, the report type, a party, an item and a number of days, each
-// as typed. The hub publishes them in G().REGISTER_PARAMS while it is open; a reader takes them
-// at each fill, and a closed hub gives the defaults.
+// as typed. A reader asks the open hub at each fill (ui::openRegisterParams); a closed hub gives
+// the defaults.
 struct RegisterParams {
     dialogs::ReportPeriod period;
     ReportType kind = ReportType::Sale;
@@ -43,7 +43,8 @@ struct RegisterParams {
 // A fresh hub's values: the working year's first and last day, "SALE", nothing else.
 RegisterParams defaultRegisterParams(const shell::Session& s);
 
-// The open hub's values, else the defaults.
+// The values the hub still hands to the lists in the older shared place, else the defaults; the
+// lists move to ui::openRegisterParams.
 RegisterParams registerParams(const shell::Globals& g);
 
 }  // namespace lekha::registers

@@ -7,7 +7,7 @@ namespace lekha::vouchers {
 
 namespace {
 
-VoucherGridLayout sideGrid(const char* reference, const char* seventh, const char* tag)
+VoucherGridLayout sideGrid(const char* reference, const char* seventh)
 {
     VoucherGridLayout l;
     l.headings = {QStringLiteral("SL"),           QStringLiteral("D/C"),
@@ -15,20 +15,19 @@ VoucherGridLayout sideGrid(const char* reference, const char* seventh, const cha
                   QStringLiteral("CREDIT (Rs.)"), QString::fromLatin1(reference),
                   QStringLiteral("NARRATION"),    QString::fromLatin1(seventh)};
     l.widths = {500, 500, 4000, 1500, 1500, 2300, 5000, 1900};
-    l.callerTag = tag;
     return l;
 }
 
 VoucherGridLayout paymentGrid()
 {
-    VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "CLEARING DT.", "PAYMENT");
+    VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "CLEARING DT.");
     l.listGroupColumn = true;
     return l;
 }
 
 VoucherGridLayout journalGrid()
 {
-    VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "A/C GROUP", "JOURNAL");
+    VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "A/C GROUP");
     l.groupColumn = true;
     l.gstinNarration = true;
     return l;
@@ -36,25 +35,26 @@ VoucherGridLayout journalGrid()
 
 VoucherGridLayout contraGrid()
 {
-    VoucherGridLayout l = sideGrid("VOUCHER NO", "CLEARING DT.", "CONTRA");
+    VoucherGridLayout l = sideGrid("VOUCHER NO", "CLEARING DT.");
     l.widths = {500, 500, 4000, 1300, 1300, 0, 6000, 1900};
     return l;
 }
 
-VoucherGridLayout receiptGrid(const char* tag = "RECEIVE")
+VoucherGridLayout receiptGrid(masters::ProductCallerId product = masters::ProductCallerId::Receipt)
 {
     VoucherGridLayout l;
     l.headings = {QStringLiteral("SL"), QStringLiteral("DESCRIPTION"), QStringLiteral("AMOUNT"),
                   QStringLiteral("BILL NO")};
     l.widths = {500, 6000, 1500, 0};
     l.sideColumn = false;
-    l.callerTag = tag;
+    l.accountCaller = masters::AccountCaller::Receipt;
+    l.productCaller = product;
     return l;
 }
 
-VoucherGridLayout noteGrid(const char* tag)
+VoucherGridLayout noteGrid(masters::ProductCallerId product)
 {
-    VoucherGridLayout l = receiptGrid(tag);
+    VoucherGridLayout l = receiptGrid(product);
     l.headings[0] = QString();  // the row numbers stand without a heading
     l.containsSearch = true;
     l.notFoundMovesOn = true;
@@ -64,7 +64,7 @@ VoucherGridLayout noteGrid(const char* tag)
 
 VoucherGridLayout creditNoteGrid()
 {
-    VoucherGridLayout l = noteGrid("CREDIT NOTE");
+    VoucherGridLayout l = noteGrid(masters::ProductCallerId::CreditNote);
     l.deleteWritesNumbers = true;
     return l;
 }
@@ -79,8 +79,12 @@ QString amountCell(const VoucherLine& line, double amount)
 const VoucherGridLayout& voucherGridLayout(VoucherKindId kind)
 {
     static const VoucherGridLayout layouts[] = {
-        paymentGrid(), receiptGrid(),          journalGrid(),
-        contraGrid(),  noteGrid("DEBIT NOTE"), creditNoteGrid(),
+        paymentGrid(),
+        receiptGrid(),
+        journalGrid(),
+        contraGrid(),
+        noteGrid(masters::ProductCallerId::DebitNote),
+        creditNoteGrid(),
     };
     return layouts[int(kind)];
 }

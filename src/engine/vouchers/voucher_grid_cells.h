@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/masters/account_hand_back.h"
+#include "engine/masters/product_figures.h"
 #include "engine/vouchers/voucher.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace lekha::vouchers {
@@ -34,7 +37,10 @@ struct VoucherGridLayout {
     // 0) and the BILL NO as the number it begins with (0 for none); else they move as they
     // stand. The D/C grid writes its amounts from their values whatever this says.
     bool deleteWritesNumbers = false;
-    const char* callerTag = "";  // LIST_CALLER and CALLER_FORM for the masters opened by F3
+    // How the masters that F3 opens hand their new account or product back to this grid; no
+    // product caller: the product master hands nothing back (the D/C grids).
+    masters::AccountCaller accountCaller = masters::AccountCaller::Voucher;
+    std::optional<masters::ProductCallerId> productCaller;
 
     int cols() const { return int(headings.size()); }
     int lastCol() const { return cols() - 1; }

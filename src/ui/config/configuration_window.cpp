@@ -1,18 +1,17 @@
 #include "ui/config/configuration_window.h"
 
 #include "engine/config/configuration.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/typed_number.h"
 #include "ui/config/fixed_default_pick.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
-#include "ui/kit/pick_list.h"
 #include "ui/kit/on_activation.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
+#include "ui/masters/account_master_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -31,9 +30,6 @@ const QColor kListColour(255, 192, 255);
 constexpr int kBoxWidth = 630;
 constexpr int kBoxHeight = 375;
 constexpr int kFirstRow = 360;
-// The caller tag the account master is opened with from here.
-const char* const kAccountMasterTag = "ST_RET";
-const char* const kAccountMaster = "FRMACN";
 
 struct Row {
     const char* box;
@@ -338,10 +334,7 @@ void ConfigurationWindow::wireKeys()
         .add(m_update);
 
     // The purchase party list gets the sale party list's keys too, so both lists behave alike.
-    auto showMaster = [] {
-        G().LIST_CALLER = G().CALLER_FORM = QString::fromLatin1(kAccountMasterTag);
-        WindowOpeners::openOrSay(QString::fromLatin1(kAccountMaster));
-    };
+    auto showMaster = [this] { openAccountMaster(); };
     ArrowNav::installPartyList(m_partyS->list(), box("TXTNAME_S"), showMaster);
     ArrowNav::installPartyList(m_partyP->list(), box("TXTNAME_P"), showMaster);
 
@@ -350,9 +343,8 @@ void ConfigurationWindow::wireKeys()
 
 void ConfigurationWindow::openAccountMaster()
 {
-    G().LIST_CALLER = QString::fromLatin1(kAccountMasterTag);
-    G().CALLER_FORM = QString::fromLatin1(kAccountMasterTag);
-    WindowOpeners::openOrSay(QString::fromLatin1(kAccountMaster));
+    // The account made there is not written into the party boxes.
+    AccountMasterWindow::openUnasked();
 }
 
 void ConfigurationWindow::load()

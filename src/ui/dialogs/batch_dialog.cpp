@@ -1,8 +1,8 @@
 #include "ui/dialogs/batch_dialog.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "ui/dialogs/line_dialog_parts.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -25,7 +25,7 @@ BatchDialog::BatchDialog(Form form, const LineTarget& target, const dialogs::Han
     const bool stockForm = form == Form::OpeningStock;
     setObjectName(stockForm ? QStringLiteral("FRMBATCH_S") : QStringLiteral("FRMBATCH"));
     setWindowTitle(QStringLiteral("BATCH EXPIRY DETAILS"));
-    const auto& g = G();
+    const config::Settings& g = settings();
     int top = 300;
     auto row = [&](const char* box, const char* label, const QString& caption) {
         QLineEdit* b = lineDialogBox(this, box, 2800, top, 3500);
@@ -173,7 +173,7 @@ bool BatchDialog::saveBatch()
         for (QLineEdit* box : {m_salePrice, m_mrp})
             if (box->text().isEmpty())
                 box->setText(QStringLiteral("0"));
-        const bool keepsStock = G().D_ST_AD_SALE > 0;
+        const bool keepsStock = settings().D_ST_AD_SALE > 0;
         if (keepsStock && !(dialogs::boxNumber(m_stock->text()) > 0)) {
             tell(QString::fromLatin1(dialogs::kStockNotAboveZero));
             m_stock->setFocus();

@@ -1,6 +1,6 @@
 #include "ui/dialogs/bill_information_dialog.h"
 
-#include "engine/shell/globals.h"
+#include "engine/config/settings.h"
 #include "ui/dialogs/line_dialog_parts.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
@@ -17,26 +17,26 @@ namespace lekha::ui {
 
 namespace {
 
-using shell::Globals;
+using config::Settings;
 
 struct Field {
     const char* box;
-    QString Globals::*caption;
+    QString Settings::*caption;
     bool keptOnLeave;  // an edit counts when the box is left (else only on Enter)
     bool keptOnEnter;
 };
 
 // In the order Enter goes through them.
 const Field kFields[entry::BillInformation::kValues] = {
-    {"TXTCHALLAN", &Globals::D_bl_OTH_FLD1, true, false},
-    {"TXTCH_DT", &Globals::D_bl_OTH_FLD2, true, false},
-    {"TXTSALES_PER", &Globals::D_bl_OTH_FLD3, true, false},
-    {"TXTPAY_MODE", &Globals::D_bl_OTH_FLD4, true, false},
-    {"TXTCHQ", &Globals::D_bl_OTH_FLD5, true, true},
-    {"TXT_TRPT", &Globals::D_bl_OTH_FLD6, false, true},
-    {"TXTDOCKET", &Globals::D_bl_OTH_FLD7, false, true},
-    {"TXT_GR_DT", &Globals::D_bl_OTH_FLD8, false, true},
-    {"TXT_PLACE", &Globals::D_bl_OTH_FLD9, false, true},
+    {"TXTCHALLAN", &Settings::D_bl_OTH_FLD1, true, false},
+    {"TXTCH_DT", &Settings::D_bl_OTH_FLD2, true, false},
+    {"TXTSALES_PER", &Settings::D_bl_OTH_FLD3, true, false},
+    {"TXTPAY_MODE", &Settings::D_bl_OTH_FLD4, true, false},
+    {"TXTCHQ", &Settings::D_bl_OTH_FLD5, true, true},
+    {"TXT_TRPT", &Settings::D_bl_OTH_FLD6, false, true},
+    {"TXTDOCKET", &Settings::D_bl_OTH_FLD7, false, true},
+    {"TXT_GR_DT", &Settings::D_bl_OTH_FLD8, false, true},
+    {"TXT_PLACE", &Settings::D_bl_OTH_FLD9, false, true},
 };
 
 constexpr int kFirstTop = 240;
@@ -120,7 +120,7 @@ void BillInformationDialog::clearBoxes()
 void BillInformationDialog::showCaptions()
 {
     for (int i = 0; i < entry::BillInformation::kValues; ++i)
-        m_captions[size_t(i)]->setText(G().*kFields[i].caption);
+        m_captions[size_t(i)]->setText(settings().*kFields[i].caption);
 }
 
 void BillInformationDialog::finish()

@@ -1,7 +1,9 @@
 #include "ui/dialogs/date_range_dialog.h"
 
+#include "engine/config/settings.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
+#include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/on_activation.h"
@@ -61,24 +63,31 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
     overlay->setObjectName(QStringLiteral("TXTRDTW"));
     overlay->setGeometry(pxRect(240, 2640, 1215, 375));
     overlay->hide();
-    new TypedDateOverlay(overlay, G().TYPED_DATE, G().TYPED_DATE2, m_start);
+    new TypedDateOverlay(overlay, m_start);
 
     setTabOrder(m_start, m_end);
     setTabOrder(m_end, m_ok);
     FocusPaint::install({m_start, m_end});
-    PeriodDateCheck::install(m_start, m_end, G().FDATE1, G().FDATE2);
-    PeriodDateCheck::install(m_end, m_ok, G().FDATE1, G().FDATE2);
+    PeriodDateCheck::install(m_start, m_end, session().FDATE1, session().FDATE2);
+    PeriodDateCheck::install(m_end, m_ok, session().FDATE1, session().FDATE2);
     for (QWidget* w : {static_cast<QWidget*>(m_start), static_cast<QWidget*>(m_end),
                        static_cast<QWidget*>(m_ok)})
         w->installEventFilter(this);
 
-    PeriodChoice::install(this, m_start, m_end,
-                          dialogs::defaultReportPeriod(session(), settings(), QDate::currentDate()),
-                          G().PERIOD_CHOICE.range);
+    m_period = PeriodChoice::install(
+        this, m_start, m_end,
+        dialogs::defaultReportPeriod(session(), settings(), QDate::currentDate()));
     connect(m_ok, &QPushButton::clicked, this, &DateRangeDialog::openReport);
     m_start->setFocus();
     resize(pxSize(4560, 3030));
     onActivation(this, [this] { move(px(600), px(600)); });
+}
+
+DateRangeDialog* DateRangeDialog::open(dialogs::ReportCaller caller)
+{
+    DateRangeDialog* d = open();
+    d->m_caller = caller;
+    return d;
 }
 
 DateRangeDialog* DateRangeDialog::open()
@@ -88,17 +97,21 @@ DateRangeDialog* DateRangeDialog::open()
 
 void DateRangeDialog::openReport()
 {
-    const QString report = dialogs::dateRangeReport(G().CALLER_FORM);
-    if (!report.isEmpty())
-        WindowOpeners::openOrSay(report);
+    // A dialog opened without a caller takes the one a window still hands in CALLER_FORM.
+    const std::optional<dialogs::ReportCaller> caller = m_caller ? m_caller : handedReport();
+    const QString report = dialogs::dateRangeReport(caller);
+    if (report.isEmpty())
+        return;
+    m_period->choose();
+    Opening opening;
+    opening.report = caller;
+    WindowOpeners::openOrSay(report, opening);
 }
 
 bool DateRangeDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        // The dialog holds no connection of its own; the flag is cleared all the same.
-        G().DB_CONNECTED = false;
         close();
         return true;
     }

@@ -1,7 +1,8 @@
 #include "ui/dialogs/expiry_report_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/dialogs/expiry_report.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/typed_date.h"
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
@@ -94,8 +95,8 @@ ExpiryReportWindow* ExpiryReportWindow::open()
 void ExpiryReportWindow::load()
 {
     // The list is read once: a window left open shows the batches as they stood then.
-    G().DB_CONNECTED = true;
-    const dialogs::ExpiryList list = dialogs::loadExpiryList(QDate::currentDate(), G().d_exp_mn);
+    const dialogs::ExpiryList list =
+        dialogs::loadExpiryList(QDate::currentDate(), settings().d_exp_mn);
     // Every listed batch gets a row, beyond the usual 999 where there are more.
     const int rows = std::max(kGridRows, int(list.rows.size()));
     m_grid->setColumnCount(kColumnCount);
@@ -120,7 +121,6 @@ void ExpiryReportWindow::load()
             m_grid->setItem(r, c, new QTableWidgetItem(cells.value(c - 1)));
     }
     m_total->setText(dialogs::expiryTotalText(list.stockTotal));
-    G().DB_CONNECTED = false;
 }
 
 void ExpiryReportWindow::moveCell(int row, int column, int previousRow, int previousColumn)
@@ -136,9 +136,11 @@ void ExpiryReportWindow::openLedger()
     const int row = m_grid->currentRow();
     if (row < 0)
         return;
-    G().STOCK_ITEM = m_grid->item(row, 1) ? m_grid->item(row, 1)->text() : QString();
+    Opening ledger;
+    ledger.name = m_grid->item(row, 1) ? m_grid->item(row, 1)->text() : QString();
     m_grid->setCurrentCell(row, 2);
-    WindowOpeners::openOrSay(QStringLiteral("FRMSTLED"));
+    // Only the product is handed: the ledger shows its own unit.
+    WindowOpeners::openOrSay(QStringLiteral("FRMSTLED"), ledger);
 }
 
 void ExpiryReportWindow::print()
@@ -151,7 +153,7 @@ void ExpiryReportWindow::print()
         rows.push_back(cells);
     }
     const print::ExpiryPrint filled = print::fillExpiryReport(
-        dialogs::expiryPrintRows(rows), G().COMP_N, QDate::currentDate(), m_total->text());
+        dialogs::expiryPrintRows(rows), session().COMP_N, QDate::currentDate(), m_total->text());
     print::PageDocument doc = print::paginate(filled.layout, filled.records);
     doc.title = QStringLiteral("EXPIRY REPORT");
     print::PreviewWindow::open(std::move(doc));
@@ -166,7 +168,6 @@ bool ExpiryReportWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
-            G().DB_CONNECTED = false;
             close();
             return true;
         }

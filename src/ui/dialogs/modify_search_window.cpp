@@ -1,7 +1,6 @@
 #include "ui/dialogs/modify_search_window.h"
 
 #include "engine/dialogs/name_pick.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -146,7 +145,6 @@ void ModifySearchWindow::quit()
     }
     if (!ask(QStringLiteral("DO WANT TO QUIT ")))
         return;
-    G().DB_CONNECTED = false;
     close();
 }
 

@@ -1,8 +1,8 @@
 #include "ui/dialogs/pick_batch_dialog.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/product_line.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -88,7 +88,7 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
 {
     setObjectName(QStringLiteral("FRMITMRP"));
     setWindowTitle(QStringLiteral("PICK ITEM MRP"));
-    const auto& g = G();
+    const config::Settings& g = settings();
     const entry::Line* line = m_target.line();
     auto* heading = new QLabel(QStringLiteral(" ITEM : ") + (line ? line->ITEM : QString()), this);
     heading->setObjectName(QStringLiteral("LBLHD2"));
@@ -189,7 +189,7 @@ void PickBatchDialog::pick(int row)
     const auto product = entry::productForLine(db, line->ITEM);
     if (dialogs::nearReorder(batch.stock, product ? product->DRDL : 0))
         tell(QString::fromLatin1(dialogs::kNearReorder));
-    if (dialogs::shortExpiry(batch.EXPIRY, QDate::currentDate(), G().d_exp_mn))
+    if (dialogs::shortExpiry(batch.EXPIRY, QDate::currentDate(), settings().d_exp_mn))
         tell(QString::fromLatin1(dialogs::kShortExpiry));
     const LineTarget target = m_target;
     close();

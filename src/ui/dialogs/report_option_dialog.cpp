@@ -1,8 +1,10 @@
 #include "ui/dialogs/report_option_dialog.h"
 
+#include "engine/config/settings.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/typed_date.h"
+#include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
@@ -64,12 +66,19 @@ ReportOptionDialog::ReportOptionDialog(QWidget* parent)
                        static_cast<QWidget*>(m_ok)})
         w->installEventFilter(this);
 
-    PeriodChoice::install(this, m_start, m_end,
-                          dialogs::defaultReportPeriod(session(), settings(), QDate::currentDate()),
-                          G().PERIOD_CHOICE.range);
+    m_period = PeriodChoice::install(
+        this, m_start, m_end,
+        dialogs::defaultReportPeriod(session(), settings(), QDate::currentDate()));
     m_start->setFocus();
     resize(pxSize(4000, 4000));
     onActivation(this, [this] { setGeometry(px(100), px(600), px(4000), px(4000)); });
+}
+
+ReportOptionDialog* ReportOptionDialog::open(dialogs::ReportCaller caller)
+{
+    ReportOptionDialog* d = open();
+    d->m_caller = caller;
+    return d;
 }
 
 ReportOptionDialog* ReportOptionDialog::open()
@@ -81,7 +90,12 @@ void ReportOptionDialog::ok()
 {
     if (periodRefused(m_start, m_end, QStringLiteral("ENDING DATE  IS EMPTY")))
         return;
-    WindowOpeners::openOrSay(dialogs::reportOptionTarget(G().CALLER_FORM));
+    // A dialog opened without a caller takes the one a window still hands in CALLER_FORM.
+    const std::optional<dialogs::ReportCaller> caller = m_caller ? m_caller : handedReport();
+    m_period->choose();
+    Opening opening;
+    opening.report = caller;
+    WindowOpeners::openOrSay(dialogs::reportOptionTarget(caller), opening);
 }
 
 bool ReportOptionDialog::eventFilter(QObject* watched, QEvent* event)
@@ -90,7 +104,6 @@ bool ReportOptionDialog::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape) {
-        G().DB_CONNECTED = false;
         close();
         return true;
     }

@@ -1,6 +1,6 @@
 #include "ui/dialogs/single_date_dialog.h"
 
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
@@ -16,6 +16,13 @@
 #include <QPushButton>
 
 namespace lekha::ui {
+
+namespace {
+
+// The one dialog open; none once it has closed.
+SingleDateDialog* openDialog = nullptr;
+
+}  // namespace
 
 SingleDateDialog::SingleDateDialog(QWidget* parent)
     : QWidget(parent), m_date(new DateBox(this)), m_ok(new QPushButton(QStringLiteral("OK"), this))
@@ -43,16 +50,15 @@ SingleDateDialog::SingleDateDialog(QWidget* parent)
     overlay->setObjectName(QStringLiteral("TXTRDTW"));
     overlay->setGeometry(pxRect(240, 2280, 1215, 375));
     overlay->hide();
-    new TypedDateOverlay(overlay, G().TYPED_DATE, G().TYPED_DATE2, m_date);
+    new TypedDateOverlay(overlay, m_date);
 
     setTabOrder(m_ok, m_date);
     FocusPaint::install(m_date);
-    PeriodDateCheck::install(m_date, m_ok, G().FDATE1, G().FDATE2);
+    PeriodDateCheck::install(m_date, m_ok, session().FDATE1, session().FDATE2);
 
     m_date->clearDate();
     m_date->setDateText(years::shortDateText(QDate::currentDate()));
-    handOver();
-    connect(m_date, &QLineEdit::textChanged, this, &SingleDateDialog::handOver);
+    openDialog = this;
     connect(m_ok, &QPushButton::clicked, this, &SingleDateDialog::openDayBook);
     m_ok->setFocus();  // the dialog opens on OK
     resize(pxSize(4560, 3030));
@@ -61,7 +67,8 @@ SingleDateDialog::SingleDateDialog(QWidget* parent)
 
 SingleDateDialog::~SingleDateDialog()
 {
-    G().PERIOD_CHOICE.endOfDay.reset();
+    if (openDialog == this)
+        openDialog = nullptr;
 }
 
 SingleDateDialog* SingleDateDialog::open()
@@ -69,22 +76,23 @@ SingleDateDialog* SingleDateDialog::open()
     return Windows::show<SingleDateDialog>();
 }
 
-void SingleDateDialog::handOver()
+std::optional<QString> SingleDateDialog::openEndOfDay()
 {
-    G().PERIOD_CHOICE.endOfDay = m_date->dateText();
+    if (!openDialog)
+        return std::nullopt;
+    return openDialog->m_date->dateText();
 }
 
 void SingleDateDialog::openDayBook()
 {
     // The date goes as it stands: a date never confirmed with Enter is not checked here.
-    G().TO_DATE_TEXT = m_date->dateText();
     WindowOpeners::openOrSay(QStringLiteral("FRMDB"));
 }
 
 bool SingleDateDialog::event(QEvent* event)
 {
-    if (event->type() == QEvent::Close)
-        G().PERIOD_CHOICE.endOfDay.reset();
+    if (event->type() == QEvent::Close && openDialog == this)
+        openDialog = nullptr;  // a closed dialog's date is today's again
     return QWidget::event(event);
 }
 

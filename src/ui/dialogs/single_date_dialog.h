@@ -2,14 +2,16 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QPushButton;
 
 namespace lekha::ui {
 
 class DateBox;
 
-// One date, "AT THE END OF", checked against the working year on Enter. OK hands the date to
-// the day book as the period's end and opens it; the dialog stays open.
+// One date, "AT THE END OF", checked against the working year on Enter. OK opens the day book,
+// which reads the date as the period's end while the dialog is open; the dialog stays open.
 class SingleDateDialog : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +19,8 @@ public:
     ~SingleDateDialog() override;
 
     static SingleDateDialog* open();
+    // The open dialog's date as its box holds it; none while no dialog is open.
+    static std::optional<QString> openEndOfDay();
 
     DateBox* dateBox() const { return m_date; }
     void openDayBook();
@@ -25,8 +29,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void handOver();
-
     DateBox* m_date;
     QPushButton* m_ok;
 };

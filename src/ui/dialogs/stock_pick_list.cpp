@@ -1,7 +1,6 @@
 #include "ui/dialogs/stock_pick_list.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/focus_paint.h"
@@ -9,7 +8,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
+#include "ui/reports/stock/stock_windows.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +21,8 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
     const bool all = scope == Scope::AllItems;
     setObjectName(all ? QStringLiteral("FRMITMRP_S") : QStringLiteral("FRMITMRP_M"));
     setWindowTitle(QStringLiteral("Form2"));
-    const QString item = all ? QString() : namedItem();
+    m_item = all ? QString() : namedItem();
+    const QString& item = m_item;
     const char* names[] = {"LBLHD1", "LBLHD2", "LBLHD3"};
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel(this);
@@ -86,14 +86,14 @@ bool StockPickList::eventFilter(QObject* watched, QEvent* event)
         return false;
     const int row = m_bar->row();
     const bool listed = row >= 1 && row <= int(m_rows.size());
-    auto& g = G();
-    g.STOCK_ITEM = m_scope == Scope::AllItems
-                       ? (listed ? m_rows[size_t(row - 1)].SG_NAME : QString())
-                       : namedItem();
-    g.BATCH_PICKED = listed ? m_rows[size_t(row - 1)].BATCH : QString();
+    // The one item's list keeps to the item it was made for, whatever the options name now.
+    const QString item = m_scope == Scope::AllItems
+                             ? (listed ? m_rows[size_t(row - 1)].SG_NAME : QString())
+                             : m_item;
+    const QString batch = listed ? m_rows[size_t(row - 1)].BATCH : QString();
     // The batch is read from its cell, where the cursor stays.
     m_grid->setCurrentCell(m_grid->row(), m_scope == Scope::AllItems ? 6 : 5);
-    WindowOpeners::open(QStringLiteral("FRMSTLED_B"));
+    openBatchLedger(item, batch);
     return true;
 }
 

@@ -12,8 +12,9 @@ class Grid;
 class HighlightBar;
 
 // The two read-only lists of batches in stock: every product's (FRMITMRP_S) and the batches
-// of the product named in the stock report options (FRMITMRP_M). Enter on a listed row hands
-// its product and batch to the batch stock ledger. Each list grows with its rows.
+// of the product named in the stock report options when it opens (FRMITMRP_M). Enter on a
+// listed row opens the batch stock ledger of its product and batch. Each list grows with its
+// rows.
 class StockPickList : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ private:
     QString namedItem() const;  // the options window's product box
 
     Scope m_scope;
+    QString m_item;  // the one item's list: the product it lists
     std::vector<dialogs::BatchRow> m_rows;
     Grid* m_grid = nullptr;
     HighlightBar* m_bar = nullptr;

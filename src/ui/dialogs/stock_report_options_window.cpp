@@ -25,22 +25,22 @@ const QColor kWindowColour(200, 200, 225);
 constexpr int kBoxLeft = 3240;
 
 struct NameScope {
-    const char* tag;
+    dialogs::StockScope scope;
     const char* caption;
     const dialogs::PickSource* source;
 };
 
 const NameScope kNameScopes[] = {
-    {"GROUP", "Specify the Group Name ", &dialogs::kGroupPick},
-    {"BRAND", "Specify the Brand Name ", &dialogs::kBrandPick},
-    {"PRODUCT", "Specify the Item Name ", &dialogs::kProductPick},
+    {dialogs::StockScope::Group, "Specify the Group Name ", &dialogs::kGroupPick},
+    {dialogs::StockScope::Brand, "Specify the Brand Name ", &dialogs::kBrandPick},
+    {dialogs::StockScope::Product, "Specify the Item Name ", &dialogs::kProductPick},
 };
 
-// The named scope LIST_CALLER holds now; none for "ALL ITEM" and any other text.
-const NameScope* nameScope()
+// The name box's caption and list for a named scope; none for every product.
+const NameScope* nameScope(dialogs::StockScope scope)
 {
     for (const NameScope& s : kNameScopes)
-        if (G().LIST_CALLER == QLatin1String(s.tag))
+        if (s.scope == scope)
             return &s;
     return nullptr;
 }
@@ -52,8 +52,9 @@ bool isKey(const QEvent* event, int key)
 
 }  // namespace
 
-StockReportOptionsWindow::StockReportOptionsWindow(QWidget* parent)
+StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QWidget* parent)
     : QWidget(parent),
+      m_scope(scope),
       m_nameLabel(nullptr),
       m_name(nullptr),
       m_zero(nullptr),
@@ -88,8 +89,8 @@ StockReportOptionsWindow::StockReportOptionsWindow(QWidget* parent)
     m_ok->installEventFilter(this);
 
     // The name box: any part of a name, the list 450 twips below the box's top.
-    m_namePick = new PickBox(m_name, QStringLiteral("wlist"), 450, &G().PICK_TEXT,
-                             TextRestore::OnFocusAndChange);
+    m_namePick =
+        new PickBox(m_name, QStringLiteral("wlist"), 450, nullptr, TextRestore::OnFocusAndChange);
     m_namePick->setSearch(PickBox::Search::Contains);
     // A refused character goes with any blanks typed before the name.
     m_namePick->setMiss(PickBox::Miss::CutTrimmed);
@@ -108,7 +109,7 @@ StockReportOptionsWindow::StockReportOptionsWindow(QWidget* parent)
     });
 
     // The unit box: the beginning of one of three fixed choices.
-    m_unitPick = new PickBox(m_unit, QStringLiteral("ULIST"), 350, &G().UNIT_TEXT);
+    m_unitPick = new PickBox(m_unit, QStringLiteral("ULIST"), 350);
     m_unitPick->setDownHighlightsSecond(true);
     m_unitPick->setMiss(PickBox::Miss::CutTrimmed);
     m_unitPick->setItems(
@@ -136,12 +137,29 @@ StockReportOptionsWindow::StockReportOptionsWindow(QWidget* parent)
 
 StockReportOptionsWindow::~StockReportOptionsWindow()
 {
+    // The item windows still read the answers from the shared state.
     G().STOCK_REPORT_OPTIONS.reset();
 }
 
 StockReportOptionsWindow* StockReportOptionsWindow::open()
 {
     return Windows::show<StockReportOptionsWindow>();
+}
+
+StockReportOptionsWindow* StockReportOptionsWindow::open(dialogs::StockScope scope)
+{
+    StockReportOptionsWindow* open = Windows::find<StockReportOptionsWindow>();
+    if (open && open->m_scope != scope) {
+        open->m_scope = scope;
+        open->startAfresh();
+    }
+    return Windows::show<StockReportOptionsWindow>(scope);
+}
+
+dialogs::StockReportOptions StockReportOptionsWindow::answers() const
+{
+    return {m_name->text(),  m_unit->text(),      m_zero->text(), m_negative->text(),
+            m_value->text(), m_stockOnly->text(), m_scope};
 }
 
 QLineEdit* StockReportOptionsWindow::addBox(const char* name, const char* labelName,
@@ -159,9 +177,8 @@ QLineEdit* StockReportOptionsWindow::addBox(const char* name, const char* labelN
 
 void StockReportOptionsWindow::handOver()
 {
-    G().STOCK_REPORT_OPTIONS =
-        dialogs::StockReportOptions{m_name->text(),     m_unit->text(),  m_zero->text(),
-                                    m_negative->text(), m_value->text(), m_stockOnly->text()};
+    // For the item windows, which still read the answers from the shared state.
+    G().STOCK_REPORT_OPTIONS = answers();
 }
 
 void StockReportOptionsWindow::startAfresh()
@@ -174,7 +191,7 @@ void StockReportOptionsWindow::startAfresh()
     m_unitPick->hideList();
     m_value->setText(QStringLiteral("N"));
     m_stockOnly->setText(QStringLiteral("Y"));
-    const NameScope* scope = nameScope();
+    const NameScope* scope = nameScope(m_scope);
     m_nameLabel->setVisible(scope != nullptr);
     m_name->setVisible(scope != nullptr);
     if (scope) {
@@ -191,7 +208,7 @@ void StockReportOptionsWindow::fillNames()
 {
     m_namePick->setItems({});
     m_namePick->setText({});
-    const NameScope* scope = nameScope();
+    const NameScope* scope = nameScope(m_scope);
     if (!scope)
         return;
     m_namePick->setItems(dialogs::pickEntries(*scope->source));
@@ -201,7 +218,7 @@ void StockReportOptionsWindow::fillNames()
 
 void StockReportOptionsWindow::pickName()
 {
-    const NameScope* scope = nameScope();
+    const NameScope* scope = nameScope(m_scope);
     if (!scope)
         return;
     const std::optional<QString> name =
@@ -248,15 +265,13 @@ void StockReportOptionsWindow::quit()
     }
     if (!ask(QStringLiteral("DO WANT TO QUIT ")))
         return;
-    G().DB_CONNECTED = false;
     close();
 }
 
 void StockReportOptionsWindow::openReport()
 {
     // No name need be picked: a report for an empty name is an empty report.
-    WindowOpeners::openOrSay(
-        dialogs::stockReportFor(dialogs::stockReportOptions(G()), G().LIST_CALLER));
+    WindowOpeners::openOrSay(dialogs::stockReportFor(answers()));
 }
 
 void StockReportOptionsWindow::markStockItems()

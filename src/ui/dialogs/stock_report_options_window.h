@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/dialogs/stock_report_options.h"
 #include "ui/kit/activation_watch.h"
 
 #include <QWidget>
@@ -12,17 +13,24 @@ namespace lekha::ui {
 
 class PickBox;
 
-// The options of a stock report for the scope in LIST_CALLER: the group, brand or product
+// The options of a stock report for the scope it was opened for: the group, brand or product
 // (picked in a type-ahead box), the unit of the quantities and the yes/no answers. OK opens
-// the report that fits them; the reports read the answers while they load. Every return to the
-// window starts the options afresh.
+// the report that fits them; the reports ask the open window for its answers while they load
+// (ui::openStockReportOptions). Every return to the window starts the options afresh.
 class StockReportOptionsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit StockReportOptionsWindow(QWidget* parent = nullptr);
+    explicit StockReportOptionsWindow(dialogs::StockScope scope = dialogs::StockScope::AllItems,
+                                      QWidget* parent = nullptr);
     ~StockReportOptionsWindow() override;
 
+    // Brings the open window forward as it stands, or opens one for every product.
     static StockReportOptionsWindow* open();
+    // Opens the window for `scope`; an open one takes the scope and starts afresh with it.
+    static StockReportOptionsWindow* open(dialogs::StockScope scope);
+
+    // What the boxes hold now, with the window's scope.
+    dialogs::StockReportOptions answers() const;
 
     PickBox* namePick() const { return m_namePick; }
     PickBox* unitPick() const { return m_unitPick; }
@@ -46,6 +54,7 @@ private:
     void escape(bool inBox);
     void handOver();
 
+    dialogs::StockScope m_scope;
     QLabel* m_nameLabel;
     QLineEdit* m_name;
     QLineEdit* m_zero;

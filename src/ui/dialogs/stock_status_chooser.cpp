@@ -1,12 +1,11 @@
 #include "ui/dialogs/stock_status_chooser.h"
 
-#include "engine/shell/globals.h"
 #include "ui/dialogs/chooser_buttons.h"
+#include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -18,23 +17,24 @@ StockStatusChooser::StockStatusChooser(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRMRPD"));
     setWindowTitle(QStringLiteral("STOCK STATUS"));
     paintChooser(this);
+    using dialogs::StockScope;
     const struct {
         const char* name;
         const char* caption;
-        const char* scope;
+        StockScope scope;
         int left, top;
     } scopes[] = {
         // In tab order.
-        {"Command1", "ALL ITEM", "ALL ITEM", 480, 1080},
-        {"Command2", "GROUP OF ITEM", "GROUP", 2520, 1080},
-        {"Command3", "BRAND WISE", "BRAND", 2520, 2160},
-        {"Command4", "ONE ITEM", "PRODUCT", 480, 2160},
+        {"Command1", "ALL ITEM", StockScope::AllItems, 480, 1080},
+        {"Command2", "GROUP OF ITEM", StockScope::Group, 2520, 1080},
+        {"Command3", "BRAND WISE", StockScope::Brand, 2520, 2160},
+        {"Command4", "ONE ITEM", StockScope::Product, 480, 2160},
     };
     QWidget* previous = nullptr;
     for (const auto& s : scopes) {
         QPushButton* b =
             addChooserButton(this, s.name, s.caption, pxRect(s.left, s.top, 1935, 495));
-        const QString scope = QString::fromLatin1(s.scope);
+        const StockScope scope = s.scope;
         connect(b, &QPushButton::clicked, this, [this, scope] { choose(scope); });
         if (previous)
             setTabOrder(previous, b);
@@ -50,10 +50,9 @@ StockStatusChooser* StockStatusChooser::open()
     return Windows::show<StockStatusChooser>();
 }
 
-void StockStatusChooser::choose(const QString& scope)
+void StockStatusChooser::choose(dialogs::StockScope scope)
 {
-    G().LIST_CALLER = scope;
-    WindowOpeners::openOrSay(QStringLiteral("FRMST_RP"));
+    StockReportOptionsWindow::open(scope);
 }
 
 bool StockStatusChooser::eventFilter(QObject* watched, QEvent* event)

@@ -5,7 +5,7 @@
 #include "engine/entry/edit_grid.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/item_line.h"
-#include "engine/shell/globals.h"
+#include "engine/masters/product_figures.h"
 #include "engine/shell/money.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/kit/grid.h"
@@ -156,11 +156,10 @@ void BillEditGrid::leaveLines()
 
 void BillEditGrid::openProductMaster(int row)
 {
-    auto& g = G();
-    g.GRID_KEY_DOWN = true;
-    g.CALLER_FORM = g.PRODUCT_CALLER = QString::fromLatin1(m_mode.F3caller);
     m_masterRow = row;
-    ProductMasterWindow* master = ProductMasterWindow::openFor(this, m_window);
+    const auto caller = masters::productCallerOfTag(QString::fromLatin1(m_mode.F3caller));
+    ProductMasterWindow* master = caller ? ProductMasterWindow::openFor(this, m_window, *caller)
+                                         : ProductMasterWindow::openUnasked();
     master->CLEAR_FIELDS();
     master->BILLGEON();
 }
@@ -172,7 +171,6 @@ void BillEditGrid::takeProduct(const QString& name, bool)
     // Once, to the row that asked: a later focus on the grid fills nothing.
     const int row = m_masterRow;
     m_masterRow = 0;
-    G().GRID_KEY_DOWN = false;
     if (row < 1 || !entry::takeEditProductBack(m_doc, row, name, &m_mode.kind))
         return;
     showRow(row);

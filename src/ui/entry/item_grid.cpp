@@ -1,6 +1,7 @@
 #include "ui/entry/item_grid.h"
 
 #include "engine/books/item_stock.h"
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/doc_stock.h"
@@ -10,7 +11,6 @@
 #include "engine/entry/pricing.h"
 #include "engine/masters/product_figures.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
@@ -48,23 +48,40 @@ W* named(QWidget* window, const char* name)
     return window->findChild<W*>(QString::fromLatin1(name));
 }
 
+template <class W>
+W& laidOut(QWidget* window, const char* name)
+{
+    return *named<W>(window, name);
+}
+
 }  // namespace
 
 ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
                    WindowSide side)
+    : ItemGrid(window,
+               {laidOut<Grid>(window, "MF2"), laidOut<QLineEdit>(window, "Text2"),
+                laidOut<QGroupBox>(window, "Frame4"), laidOut<QLineEdit>(window, "TXT_PRODUCT"),
+                laidOut<QRadioButton>(window, "Option1"), laidOut<QRadioButton>(window, "Option2"),
+                laidOut<QLabel>(window, "LBLSTOCK")},
+               doc, kind, std::move(side))
+{
+}
+
+ItemGrid::ItemGrid(QWidget* window, const Controls& controls, entry::Document& doc,
+                   const entry::DocKind& kind, WindowSide side)
     : QObject(window),
       m_window(window),
       m_doc(doc),
       m_kind(kind),
       m_side(std::move(side)),
       m_keys(*this, kind.grid),
-      m_grid(named<Grid>(window, "MF2")),
-      m_editor(named<QLineEdit>(window, "Text2")),
-      m_frame(named<QGroupBox>(window, "Frame4")),
-      m_box(named<QLineEdit>(window, "TXT_PRODUCT")),
+      m_grid(&controls.grid),
+      m_editor(&controls.editor),
+      m_frame(&controls.productFrame),
+      m_box(&controls.productBox),
       m_products(m_box->findChild<PickBox*>()),
-      m_barcode(named<QRadioButton>(window, "Option1")),
-      m_stockLabel(named<QLabel>(window, "LBLSTOCK"))
+      m_barcode(&controls.barcode),
+      m_stockLabel(&controls.stock)
 {
     // The product box: begins-with (F9 switches to contains), a refused character cut off
     // as the box's rule says; Down and the list's Enter are the key machine's.
@@ -86,8 +103,7 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
     });
     connect(m_editor, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_keys.setEditorText(text); });
-    for (const char* name : {"Option1", "Option2"}) {
-        auto* option = named<QRadioButton>(window, name);
+    for (QRadioButton* option : {&controls.barcode, &controls.manual}) {
         connect(option, &QRadioButton::clicked, this, [this, option] {
             m_keys.setCell(m_keys.row(), 1);
             m_grid->setCurrentCell(m_keys.row(), 1);
@@ -99,8 +115,8 @@ ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& 
 
 entry::ItemSettings ItemGrid::settings() const
 {
-    const auto& g = G();
-    return {g.D_flex, g.D_batch_w_s, m_barcode->isChecked()};
+    const config::Settings& s = lekha::settings();
+    return {s.D_flex, s.D_batch_w_s, m_barcode->isChecked()};
 }
 
 void ItemGrid::clear(bool stored)
@@ -131,8 +147,9 @@ entry::Line* ItemGrid::lineAt(int row)
 void ItemGrid::showRow(int row)
 {
     const entry::Line* line = lineAt(row);
-    const entry::ItemRowTexts texts = entry::itemRowTexts(
-        line ? *line : entry::Line(), G().D_BL_TX_SHOW > 0, m_kind.grid.minusMarkAfter);
+    const entry::ItemRowTexts texts =
+        entry::itemRowTexts(line ? *line : entry::Line(), lekha::settings().D_BL_TX_SHOW > 0,
+                            m_kind.grid.minusMarkAfter);
     for (int c = 1; c < int(texts.size()) && c < m_grid->cols(); ++c)
         if (m_grid->text(row, c) != texts[size_t(c)])
             m_grid->setText(row, c, texts[size_t(c)]);
@@ -324,12 +341,10 @@ bool ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLookup how, co
 
 bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::ProductFill from)
 {
-    auto& g = G();
-    const entry::LineFillRules rules =
-        entry::lineFillRules(m_kind, from, g.D_Sale_un, g.D_BL_TX_SHOW);
+    const entry::LineFillRules rules = entry::lineFillRules(
+        m_kind, from, lekha::settings().D_Sale_un, lekha::settings().D_BL_TX_SHOW);
     if (entry::fillLine(m_doc, row, product, rules) < 0)
         return false;
-    g.CURRENT_ITEM = product.SG_NAME;
     recalculate();
     entry::showFilledFigures(*lineAt(row), product, rules.rateShownLessDiscount);
     showRow(row);
@@ -348,10 +363,6 @@ void ItemGrid::showStock(const entry::Line& line)
     if (!stock)
         return;
     m_stock = stock;
-    // the period the ledger and stock-ledger windows read: the year up to the bill date
-    auto& g = G();
-    g.FROM_DATE_TEXT = g.FDATE1.toString(QStringLiteral("dd/MM/yyyy"));
-    g.TO_DATE_TEXT = m_doc.header.date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 void ItemGrid::leaveUnit(int row)
@@ -360,7 +371,7 @@ void ItemGrid::leaveUnit(int row)
     if (!line || line->isEmpty() || Windows::find<PickBatchDialog>())
         return;
     QSqlDatabase db = db::connection();
-    if (G().D_batch_w_s < 1 && !entry::batchToName(db, m_kind, *line))
+    if (lekha::settings().D_batch_w_s < 1 && !entry::batchToName(db, m_kind, *line))
         return;
     if (dialogs::takeOnlyBatch(db, *line))
         recalculate();
@@ -496,7 +507,7 @@ std::optional<QString> ItemGrid::stockRefusal(const entry::Line& line, int row)
 {
     QSqlDatabase db = db::connection();
     return entry::stockRefusal(line, entry::availableStock(db, m_doc, m_kind, line, row - 1),
-                               G().d_n_stock_bill);
+                               lekha::settings().d_n_stock_bill);
 }
 
 bool ItemGrid::takesWholeStock(int row)
@@ -507,7 +518,7 @@ bool ItemGrid::takesWholeStock(int row)
     const entry::Line shown = asShown(*l, row);
     QSqlDatabase db = db::connection();
     return entry::takesWholeStock(shown, entry::availableStock(db, m_doc, m_kind, shown, row - 1),
-                                  G().d_n_stock_bill);
+                                  lekha::settings().d_n_stock_bill);
 }
 
 bool ItemGrid::recalledWithPrice(int row) const
@@ -588,17 +599,12 @@ void ItemGrid::lineLeft()
 void ItemGrid::openProductMaster(int row, bool clearFirst)
 {
     m_away = true;
-    auto& g = G();
-    g.GRID_KEY_DOWN = true;
-    // The tags the product master hands its new product back by.
+    m_masterRow = row;
+    // The product master hands its new product back as this kind's window asked for it.
     const auto caller =
         masters::productCallerOfWindow(QString::fromLatin1(m_kind.texts.windowName));
-    g.CALLER_FORM = QString::fromLatin1(caller ? caller->callerForm : m_kind.postings.ETYPE);
-    g.PRODUCT_CALLER = QString::fromLatin1(caller ? caller->productCaller : m_kind.postings.ETYPE);
-    m_masterRow = row;
-    if (clearFirst)
-        g.PICKED_NAME.clear();
-    ProductMasterWindow* master = ProductMasterWindow::openFor(this, m_window);
+    ProductMasterWindow* master = caller ? ProductMasterWindow::openFor(this, m_window, *caller)
+                                         : ProductMasterWindow::openUnasked();
     if (clearFirst) {
         master->CLEAR_FIELDS();
         master->BILLGEON();

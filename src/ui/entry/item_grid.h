@@ -28,7 +28,7 @@ class PickBox;
 // The item lines of an entry window: its item grid MF2 with the cell editor Text2, the
 // product box TXT_PRODUCT with the product list List1 in the frame Frame4, the stock label
 // LBLSTOCK, the earlier lines MF3 and the serial frame FRAME15. The window lays these out
-// (found by their names); this works them on the window's document through the key state
+// and hands them over; this works them on the window's document through the key state
 // machine, and serves the line dialogs and the product master's hand-back.
 class ItemGrid : public QObject, public entry::ItemGridHost, public ProductTaker, public LineOwner {
     Q_OBJECT
@@ -40,6 +40,21 @@ public:
         std::function<void(int row, QChar c)> openSerials;  // a key in a line's serial cell
     };
 
+    // The window's controls the grid works with, as the window laid them out.
+    struct Controls {
+        Grid& grid;               // MF2
+        QLineEdit& editor;        // Text2, over the current cell
+        QGroupBox& productFrame;  // Frame4
+        QLineEdit& productBox;    // TXT_PRODUCT, with its PickBox and list List1
+        QRadioButton& barcode;    // Option1: the item selection "Barcode"
+        QRadioButton& manual;     // Option2: "Manual"
+        QLabel& stock;            // LBLSTOCK
+    };
+
+    ItemGrid(QWidget* window, const Controls& controls, entry::Document& doc,
+             const entry::DocKind& kind, WindowSide side);
+    // The same, finding the controls in `window` by their names, for a window that does not hand
+    // them yet.
     ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& kind, WindowSide side);
 
     // A new bill or a recalled one: every row drawn from the document once, nothing typed.

@@ -4,8 +4,8 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/product_line.h"
 #include "engine/entry/row_gap.h"
+#include "engine/masters/product_figures.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/item_key_event.h"
 #include "ui/kit/focus_paint.h"
@@ -131,10 +131,11 @@ void OrderGrid::recalculate()
 
 void OrderGrid::openProductMaster(int row)
 {
-    auto& g = G();
-    g.CALLER_FORM = g.PRODUCT_CALLER = QString::fromLatin1(m_kind.productCaller);
     m_masterRow = row;
-    ProductMasterWindow* master = ProductMasterWindow::openFor(this, m_window);
+    // The kitchen ticket's and the table bill's tags name no window: nothing comes back.
+    const auto caller = masters::productCallerOfTag(QString::fromLatin1(m_kind.productCaller));
+    ProductMasterWindow* master = caller ? ProductMasterWindow::openFor(this, m_window, *caller)
+                                         : ProductMasterWindow::openUnasked();
     master->CLEAR_FIELDS();
     master->BILLGEON();
 }

@@ -287,8 +287,7 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_F3) {
-            G().CALLER_FORM = QStringLiteral("ORDER");
-            AccountMasterWindow::openFor(this, this);
+            AccountMasterWindow::openFor(this, this, masters::AccountCaller::Order);
             return true;
         }
         return false;

@@ -3,6 +3,7 @@
 #include "ui/entry/sale_window.h"
 
 #include "engine/config/configuration.h"
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
@@ -12,7 +13,6 @@
 #include "engine/entry/type_ahead.h"
 #include "engine/masters/account.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/document_flow.h"
@@ -181,7 +181,7 @@ void SaleWindow::previousBalance()
 
 void SaleWindow::afterCustomer()
 {
-    switch (entry::afterPartyAccount(m_name->text(), G().D_BILL_INFO_SHOW > 0)) {
+    switch (entry::afterPartyAccount(m_name->text(), settings().D_BILL_INFO_SHOW > 0)) {
         case entry::HeaderField::BillInfo:
             BillInformationDialog::open(m_doc.information, this, [this] { goItems(); });
             break;
@@ -226,7 +226,8 @@ bool SaleWindow::addressKey(QLineEdit* box, QKeyEvent* key)
     if (i < 2) {
         FocusPaint::paint(box, Qt::white);
         m_address[i + 1]->setFocus(Qt::OtherFocusReason);
-    } else if (entry::afterLastAddress(G().D_BILL_INFO_SHOW > 0) == entry::HeaderField::BillInfo) {
+    } else if (entry::afterLastAddress(settings().D_BILL_INFO_SHOW > 0) ==
+               entry::HeaderField::BillInfo) {
         BillInformationDialog::open(m_doc.information, this, [this] { goItems(); });
     } else {
         goItems();
@@ -271,11 +272,10 @@ bool SaleWindow::headerKey(QWidget* w, QKeyEvent* key)
 void SaleWindow::openAccountMaster(AccountFor forWhat)
 {
     m_accountFor = forWhat;
-    auto& g = G();
-    g.LIST_CALLER = QStringLiteral("SALES");
-    g.CALLER_FORM =
-        forWhat == AccountFor::Customer ? QStringLiteral("SALES") : QStringLiteral("SALES PAY");
-    AccountMasterWindow::openFor(this, this);
+    AccountMasterWindow::openFor(this, this,
+                                 forWhat == AccountFor::Customer
+                                     ? masters::AccountCaller::Sale
+                                     : masters::AccountCaller::SalePayMode);
 }
 
 void SaleWindow::takeAccount(const masters::Account& account)

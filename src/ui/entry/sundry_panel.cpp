@@ -4,7 +4,6 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
 #include "engine/masters/code_master.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "ui/kit/focus_paint.h"
@@ -148,9 +147,9 @@ void SundryPanel::command(const entry::EditCommand& command)
             m_keys.setCell(m_doc.sundryCount() + 1, 1);
             break;
         case C::OpenMaster:
-            G().CALLER_FORM = QString::fromLatin1(m_side.caller);
             CodeMasterWindow::open(masters::CodeMaster::BillSundry,
-                                   dynamic_cast<MasterHandBack*>(m_window));
+                                   dynamic_cast<MasterHandBack*>(m_window),
+                                   CodeMasterCaller::BillSundryGrid);
             break;
         case C::Next:
             m_grid->setCellColour(m_grid->row(), m_grid->col(), Qt::white);

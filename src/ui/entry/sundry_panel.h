@@ -29,7 +29,7 @@ public:
         std::function<void()> next;         // F2: on to the window's next stage
         std::function<bool()> quit;         // Esc: true when the window closed
         std::function<bool()> barcode;      // the item selection "Barcode" is chosen
-        const char* caller;                 // CALLER_FORM of the sundry master: "SALES"
+        const char* caller;                 // the window's tag ("SALES"); the master needs none
         // A key in the name column of a row whose row above holds no sundry is refused with
         // "INVALID SL.NO" and that row's number.
         bool rowSequence = false;

@@ -3,6 +3,7 @@
 #include "engine/dialogs/report_period.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <optional>
 
@@ -12,28 +13,32 @@ namespace lekha::ui {
 
 class DateBox;
 
-// The period of a date window kept in `choice` for the reports it opens: the two boxes start
-// on `initial`, every change of them is handed over at once, and the choice is gone when the
-// window closes, so that a reader then gets a new dialog's dates.
+// The period of an open date window, for the reports it opens: the two boxes start on
+// `initial`, and while the window is open its boxes' texts are its choice. Of several open date
+// windows the one whose dates changed or whose OK was pressed last answers; a closed window
+// answers no more, so a reader then gets a new dialog's dates.
 class PeriodChoice : public QObject {
 public:
-    static void install(QWidget* window, DateBox* start, DateBox* end,
-                        const dialogs::ReportPeriod& initial,
-                        std::optional<dialogs::ReportPeriod>& choice);
+    static PeriodChoice* install(QWidget* window, DateBox* start, DateBox* end,
+                                 const dialogs::ReportPeriod& initial);
+
+    // The choice of the open date window that spoke last; none while none is open.
+    static std::optional<dialogs::ReportPeriod> open();
+
+    // The window's dates are the ones to read from now (its OK was pressed).
+    void choose();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PeriodChoice(QWidget* window, DateBox* start, DateBox* end,
-                 const dialogs::ReportPeriod& initial,
-                 std::optional<dialogs::ReportPeriod>& choice);
+                 const dialogs::ReportPeriod& initial);
     ~PeriodChoice() override;
-    void handOver();
+    void withdraw();
 
-    DateBox* m_start;
-    DateBox* m_end;
-    std::optional<dialogs::ReportPeriod>& m_choice;
+    QPointer<DateBox> m_start;
+    QPointer<DateBox> m_end;
 };
 
 }  // namespace lekha::ui

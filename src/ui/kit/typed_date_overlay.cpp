@@ -18,6 +18,11 @@ QLineEdit* overlaidBox(const QLineEdit* overlay, std::initializer_list<QLineEdit
     return nullptr;
 }
 
+TypedDateOverlay::TypedDateOverlay(QLineEdit* overlay, QLineEdit* startBox, QLineEdit* endBox)
+    : TypedDateOverlay(overlay, m_ownTyped, m_ownLastDate, startBox, endBox)
+{
+}
+
 TypedDateOverlay::TypedDateOverlay(QLineEdit* overlay, QString& typed, QString& lastDate,
                                    QLineEdit* startBox, QLineEdit* endBox)
     : QObject(overlay),

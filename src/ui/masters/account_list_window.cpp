@@ -2,7 +2,7 @@
 
 #include "engine/masters/account_list.h"
 #include "engine/masters/account_lookups.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/grid_list_keys.h"
@@ -120,8 +120,8 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
                    areaExport(m_district->text(), m_state->text(), m_productGroup->text()));
     });
     connect(m_export, &QPushButton::clicked, this, [this] {
-        exportGrid(*m_grid,
-                   listExport(QStringLiteral("QVAC"), G().COMP_N, QStringLiteral("ACCOUNT LIST")));
+        exportGrid(*m_grid, listExport(QStringLiteral("QVAC"), session().COMP_N,
+                                       QStringLiteral("ACCOUNT LIST")));
     });
 
     auto* buttons = new QHBoxLayout;
@@ -141,7 +141,6 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
         backColour(w);
 
     // The load: the two pick lists, then the empty grid laid out.
-    G().DB_CONNECTED = false;
     m_districts->setItems(masters::districtNames());
     m_productGroups->setItems(masters::productGroupNames());
     layOutGrid();

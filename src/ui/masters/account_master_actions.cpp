@@ -5,6 +5,7 @@
 #include "engine/masters/account_maintenance.h"
 #include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -77,7 +78,6 @@ void AccountMasterWindow::handBack(const masters::Account& saved)
     auto* taker = dynamic_cast<AccountTaker*>(m_taker.data());
     const auto caller = m_caller ? m_caller : masters::accountCaller(G().CALLER_FORM);
     if (taker && caller) {
-        masters::setHandBackGlobals(*caller, saved);
         taker->takeAccount(saved);
         close();
         return;
@@ -89,7 +89,7 @@ void AccountMasterWindow::handBack(const masters::Account& saved)
 
 void AccountMasterWindow::deleteAccount()
 {
-    if (!shell::isType(G().USER_TYPE, shell::kAccountDeleter)) {
+    if (!shell::isType(session().USER_TYPE, shell::kAccountDeleter)) {
         tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
         return;
     }

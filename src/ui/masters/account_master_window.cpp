@@ -2,7 +2,6 @@
 
 #include "engine/masters/account.h"
 #include "engine/masters/account_lookups.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -88,6 +87,19 @@ AccountMasterWindow* AccountMasterWindow::openFor(AccountTaker* taker, QWidget* 
     AccountMasterWindow* w = openFor(taker, takerWindow);
     w->m_caller = caller;
     return w;
+}
+
+AccountMasterWindow* AccountMasterWindow::openUnasked(const QString& accountName)
+{
+    AccountMasterWindow* w = open(accountName);
+    w->m_taker = nullptr;
+    w->m_caller.reset();
+    return w;
+}
+
+std::optional<masters::AccountCaller> AccountMasterWindow::waitingCaller() const
+{
+    return dynamic_cast<AccountTaker*>(m_taker.data()) ? m_caller : std::nullopt;
 }
 
 void AccountMasterWindow::districtSaved(const QString& name)

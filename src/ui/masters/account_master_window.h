@@ -41,6 +41,12 @@ public:
                                         masters::AccountCaller caller);
     // The same for a window that names itself by CALLER_FORM, read at the save.
     static AccountMasterWindow* openFor(AccountTaker* taker, QWidget* takerWindow);
+    // Shows the window as open() does and ends what an earlier F3 waits for: the account saved
+    // next stays here (the configuration's party boxes take none back).
+    static AccountMasterWindow* openUnasked(const QString& accountName = {});
+    // What the window that waits for the account saved next takes of it, as its F3 named it;
+    // none when no window waits by its F3's caller or the one that asked has closed.
+    std::optional<masters::AccountCaller> waitingCaller() const;
     // The district master that F3 opened hands a new district back to the list's end.
     QWidget* handBackWindow() override { return this; }
     void districtSaved(const QString& name) override;

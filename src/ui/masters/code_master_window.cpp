@@ -1,7 +1,6 @@
 #include "ui/masters/code_master_window.h"
 
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -305,21 +304,11 @@ bool CodeMasterWindow::handBack(const QString& name)
                 return false;
             target->productGroupSaved(name);
             return true;
-        case CodeMaster::BillSundry: {
-            const QString& tag = G().CALLER_FORM;
-            bool* flag = tag == QLatin1String("SALES")             ? &G().ACTIVE_SALE
-                         : tag == QLatin1String("PURCHASE")        ? &G().ACTIVE_PURCHASE
-                         : tag == QLatin1String("PURCHASE RETURN") ? &G().ACTIVE_PURCHASE_RETURN
-                         : tag == QLatin1String("SALES RETURN")    ? &G().ACTIVE_SALE_RETURN
-                         : tag == QLatin1String("FRMST_J")         ? &G().ACTIVE_STOCK_JOURNAL
-                         : tag == QLatin1String("FRMST_J_OUT")     ? &G().ACTIVE_STOCK_JOURNAL_OUT
-                                                                   : nullptr;
-            if (!flag)
+        case CodeMaster::BillSundry:
+            if (m_caller != CodeMasterCaller::BillSundryGrid)
                 return false;
-            *flag = true;
             target->billSundrySaved(name);
             return true;
-        }
         case CodeMaster::District:
             if (m_caller != CodeMasterCaller::AccountMaster)
                 return false;

@@ -9,16 +9,16 @@ namespace lekha::ui {
 // Which of the product master's unit boxes opened the unit master.
 enum class UnitBox { Main, Alternate };
 
-// The master whose F3 opened a code master: the product master takes a new unit, brand name
-// or product group back, the account master a new district. None for every other opener (an
-// entry window's bill-sundry grid names itself by its tag).
-enum class CodeMasterCaller { None, ProductMaster, AccountMaster };
+// The window whose F3 opened a code master: the product master takes a new unit, brand name
+// or product group back, the account master a new district, an entry window's bill-sundry
+// grid a new bill sundry. None for every other opener.
+enum class CodeMasterCaller { None, ProductMaster, AccountMaster, BillSundryGrid };
 
 // Implemented by a window that opens a code master to add an entry it needs (the product
 // master's unit, brand and group boxes, the entry windows' bill-sundry grids, the account
 // master's district box) and passed to CodeMasterWindow::open. When the master's SAVE has
 // stored a new entry for the window that opened it, it calls the one method of its kind and
-// closes. A bill sundry sets the entry window's ACTIVE_ flag before the call.
+// closes.
 class MasterHandBack {
 public:
     virtual ~MasterHandBack() = default;

@@ -1,6 +1,5 @@
 #include "ui/shell/opener_rows.h"
 
-#include "engine/shell/globals.h"
 #include "ui/dialogs/modify_search_window.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
@@ -29,12 +28,7 @@ OpenerRows masterOpeners()
         codeMaster("FRMCLA", CodeMaster::PaymentType),
         codeMaster("FRMGM", CodeMaster::Brand),
         codeMaster("FRMFC", CodeMaster::BrandName),
-        codeMaster("frmuna", CodeMaster::Unit,
-                   [](const Opening&) {
-                       G().SELECTED_ACCOUNT.clear();
-                       G().PICK_TEXT.clear();
-                       G().UNIT_ADD_MODE = true;
-                   }),
+        codeMaster("frmuna", CodeMaster::Unit),
         codeMaster("FRMFNA", CodeMaster::ProductGroup),
         codeMaster("FRMSUBA", CodeMaster::BillSundry),
         codeMaster("FRMWTM", CodeMaster::District),
@@ -46,9 +40,10 @@ OpenerRows masterOpeners()
         // next product stays here.
         {"FRMSC",
          [](const Opening& o) {
-             ProductMasterWindow::open(o.name);
-             if (o.by != OpenedBy::Window)
-                 ProductMasterWindow::openFor(nullptr, nullptr);
+             if (o.by == OpenedBy::Window)
+                 ProductMasterWindow::open(o.name);
+             else
+                 ProductMasterWindow::openUnasked(o.name);
          }},
         {"FRMAC_SEARC", [](const Opening& o) { ModifySearchWindow::open(o.search); }},
     };

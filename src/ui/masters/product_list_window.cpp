@@ -3,8 +3,8 @@
 #include "engine/db/data_folder.h"
 #include "engine/masters/product_import.h"
 #include "engine/masters/product_list.h"
+#include "engine/shell/session.h"
 #include "exchange/xlsx/workbook_reader.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_export.h"
@@ -79,8 +79,8 @@ ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
     rows->addWidget(view);
     m_excelRows->hide();
     connect(exportButton, &QPushButton::clicked, this, [this] {
-        exportGrid(*m_grid,
-                   listExport(QStringLiteral("QVPD"), G().COMP_N, QStringLiteral("PRODUCT LIST")));
+        exportGrid(*m_grid, listExport(QStringLiteral("QVPD"), session().COMP_N,
+                                       QStringLiteral("PRODUCT LIST")));
     });
     connect(importButton, &QPushButton::clicked, this, [this] {
         m_excelRows->show();
@@ -133,7 +133,6 @@ void ProductListWindow::write(const std::vector<QStringList>& rows, int firstRow
 
 void ProductListWindow::fillItems()
 {
-    G().DB_CONNECTED = false;
     m_grid->clearCells();
     m_heading->setText(QStringLiteral("List of Items"));
     layOut(masters::productListHeadings(), masters::productListWidths());
@@ -175,8 +174,7 @@ QString ProductListWindow::chooseImportBook()
 
 void ProductListWindow::importProducts()
 {
-    const masters::ImportRange range =
-        masters::importRange(m_startRow->text(), m_endRow->text());
+    const masters::ImportRange range = masters::importRange(m_startRow->text(), m_endRow->text());
     if (!range.ok()) {
         tell(range.message);
         return;

@@ -2,7 +2,7 @@
 
 #include "engine/masters/product_figures.h"
 #include "engine/masters/search_tags.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -66,22 +66,29 @@ ProductMasterWindow* ProductMasterWindow::open(const QString& productName)
     return Windows::show<ProductMasterWindow>(productName);
 }
 
-ProductMasterWindow* ProductMasterWindow::openFor(ProductTaker* taker, QWidget* takerWindow)
+ProductMasterWindow* ProductMasterWindow::openFor(ProductTaker* taker, QWidget* takerWindow,
+                                                  masters::ProductCallerId caller)
 {
     ProductMasterWindow* w = open();
     // The last window that asked takes the product; one that closed meanwhile takes nothing.
     w->m_taker = taker;
     w->m_takerWindow = taker ? takerWindow : nullptr;
+    w->m_caller = caller;
+    return w;
+}
+
+ProductMasterWindow* ProductMasterWindow::openUnasked(const QString& productName)
+{
+    ProductMasterWindow* w = open(productName);
+    w->m_taker = nullptr;
+    w->m_takerWindow = nullptr;
     w->m_caller.reset();
     return w;
 }
 
-ProductMasterWindow* ProductMasterWindow::openFor(ProductTaker* taker, QWidget* takerWindow,
-                                                  masters::ProductCallerId caller)
+std::optional<masters::ProductCallerId> ProductMasterWindow::waitingCaller() const
 {
-    ProductMasterWindow* w = openFor(taker, takerWindow);
-    w->m_caller = masters::productCaller(caller);
-    return w;
+    return m_takerWindow && m_taker ? m_caller : std::nullopt;
 }
 
 ProductMasterWindow* ProductMasterWindow::find()
@@ -212,7 +219,7 @@ void ProductMasterWindow::build()
 void ProductMasterWindow::load(const QString& productName)
 {
     CLEAR_FIELDS();
-    m_textA->setText(QString::number(G().YEAR_CODE) + QStringLiteral("SCHEEM"));
+    m_textA->setText(QString::number(session().YEAR_CODE) + QStringLiteral("SCHEEM"));
     if (!productName.isEmpty()) {
         // A name no product has leaves the boxes empty, without a code.
         if (const auto stored = masters::productByName(productName)) {
@@ -448,14 +455,8 @@ void ProductMasterWindow::save()
 
 void ProductMasterWindow::handBack(const QString& name)
 {
-    auto& g = G();
-    const auto caller =
-        m_caller ? m_caller : masters::productCaller(g.PRODUCT_CALLER, g.CALLER_FORM);
-    ProductTaker* taker = m_takerWindow ? m_taker : nullptr;
-    if (caller && taker) {
-        if (caller->activeFlag)
-            g.*(caller->activeFlag) = true;
-        taker->takeProduct(name, caller->hidesProductFrame);
+    if (const auto caller = waitingCaller()) {
+        m_taker->takeProduct(name, masters::productCaller(*caller).hidesProductFrame);
         close();
         return;
     }

@@ -41,9 +41,9 @@ public:
     // next goes back to `taker`, while `takerWindow` is open, as `caller`'s row says.
     static ProductMasterWindow* openFor(ProductTaker* taker, QWidget* takerWindow,
                                         masters::ProductCallerId caller);
-    // The same for a window that names itself by CALLER_FORM and PRODUCT_CALLER, read at the
-    // save.
-    static ProductMasterWindow* openFor(ProductTaker* taker, QWidget* takerWindow);
+    // Shows the window as open() does and ends what an earlier F3 waits for: the product saved
+    // next stays here (a command, or an F3 of a window that takes no product back).
+    static ProductMasterWindow* openUnasked(const QString& productName = {});
     static ProductMasterWindow* find();
 
     // The window's public routines.
@@ -61,6 +61,9 @@ public:
 
     // The product the boxes show, as stored; empty when they show none.
     const QString& loadedName() const { return m_loadedName; }
+    // The entry window that waits for the product saved next, as its F3 named it; none when
+    // no window waits or the one that asked has closed.
+    std::optional<masters::ProductCallerId> waitingCaller() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -166,7 +169,7 @@ private:
     QString m_loadedName;
     bool m_unitListShown = false;  // the main unit's list has been shown by a first Enter
     ProductTaker* m_taker = nullptr;
-    std::optional<masters::ProductCaller> m_caller;  // none: the tags say at the save
+    std::optional<masters::ProductCallerId> m_caller;
     QPointer<QWidget> m_takerWindow;
     bool m_closing = false;
 };

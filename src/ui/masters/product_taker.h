@@ -6,8 +6,8 @@ namespace lekha::ui {
 
 // Implemented by an entry window (order, sale, purchase, stock journals, returns) that opens
 // the product master with F3 from its item box, list or grid to add a product it needs. After
-// the save, with CALLER_FORM or PRODUCT_CALLER naming the window, the master sets
-// NEW_PRODUCT_NAME and the window's ACTIVE_ flag, hands the product over and closes.
+// the save the master hands the product over to the window that asked last, as its F3 named
+// the window, and closes.
 class ProductTaker {
 public:
     virtual ~ProductTaker() = default;

@@ -3,8 +3,9 @@
 #include "engine/books/final_accounts.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "exchange/textprint/grid_report.h"
+#include "ui/dialogs/open_report_choices.h"
 #include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/trial_windows.h"
@@ -42,13 +43,13 @@ struct Shown {
     bool rightTotalFirst = false;
 };
 
-// One fill: the period checked, the statement read and laid out, the shared period texts set.
+// One fill: the period checked, the statement read and laid out.
 using Build = std::function<std::optional<books::FinalAccountView>(
     QSqlDatabase&, const books::Period&, QString* error)>;
 
 ReportContent fillStatement(const Build& build, const QString& periodLead, Shown& shown)
 {
-    const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
+    const dialogs::ReportPeriod period = openReportPeriod();
     const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText);
     if (!check.ok())
         return {check.error, {}, {}};
@@ -57,10 +58,6 @@ ReportContent fillStatement(const Build& build, const QString& periodLead, Shown
     const auto view = build(db, check.period, &error);
     if (!view)
         return {QStringLiteral("ERROR ") + error, {}, {}};
-    G().DEBIT_TOTAL = 0;
-    G().CREDIT_TOTAL = 0;
-    G().FROM_DATE_TEXT = period.startText;
-    G().TO_DATE_TEXT = period.endText;
     shown.view = *view;
     shown.toText = period.endText;
     shown.periodLine = periodLead + period.endText;
@@ -72,10 +69,14 @@ void print(const Shown& shown)
     const QString& left = shown.view.leftTotalText;
     const QString& right = shown.view.rightTotalText;
     exchange::GridReport report{
-        G().COMP_N, shown.title,
-        {},         {},
-        {},         shown.headings,
-        {},         shown.rightTotalFirst ? QStringList{right, left} : QStringList{left, right}};
+        session().COMP_N,
+        shown.title,
+        {},
+        {},
+        {},
+        shown.headings,
+        {},
+        shown.rightTotalFirst ? QStringList{right, left} : QStringList{left, right}};
     report.periodLine = shown.periodLine;
     report.everyRow = true;
     for (const books::StatementRow& row : shown.view.rows)
@@ -85,7 +86,8 @@ void print(const Shown& shown)
 
 QString companyLine()
 {
-    return blanks(100 - int(G().COMP_N.size())) + G().COMP_N;
+    const QString& company = session().COMP_N;
+    return blanks(100 - int(company.size())) + company;
 }
 
 // A two-sided statement's settings: its grid, labels, fill and PRINT.
@@ -123,12 +125,6 @@ ReportSpec statementSpec(const char* name, const char* caption, const QRect& pla
     return reportSpec;
 }
 
-void toGroupBalance(const QString& group, const QString& listCaller)
-{
-    G().VCH_NARRATION = group;
-    openGroupBalance(group, listCaller);
-}
-
 }  // namespace
 
 void openProfitAndLoss()
@@ -162,7 +158,7 @@ void openProfitAndLoss()
         profitAndLossExport);
     reportSpec.textColour = QColor(0, 0, 128);
     reportSpec.enter = [](ReportWindow& w) {
-        G().LIST_CALLER = QStringLiteral("PL");
+        askGroupBalanceAs(GroupBalanceCaller::ProfitAndLoss);
         const int row = w.grid()->row();
         const bool debit = w.grid()->col() == 1;
         const char* group = row == 2   ? (debit ? "Purchase Account" : "Sales Account")
@@ -170,7 +166,7 @@ void openProfitAndLoss()
                             : row == 9 ? (debit ? "Expence(Indirect)" : "Income(Indirect)")
                                        : nullptr;
         if (group)
-            toGroupBalance(QString::fromLatin1(group), G().LIST_CALLER);
+            openGroupBalance(QString::fromLatin1(group));
     };
     reportSpec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
     ReportWindow::open(std::move(reportSpec));
@@ -209,7 +205,7 @@ void openBalanceSheet()
         },
         balanceSheetExport);
     reportSpec.enter = [](ReportWindow& w) {
-        G().LIST_CALLER = QStringLiteral("BSHEET");
+        askGroupBalanceAs(GroupBalanceCaller::BalanceSheet);
         const int row = w.grid()->row();
         const bool left = w.grid()->col() == 1;
         if (row == 1 && left) {
@@ -221,7 +217,7 @@ void openBalanceSheet()
                             : row == 3 && left ? "Current Liability"
                                                : nullptr;
         if (group)
-            toGroupBalance(QString::fromLatin1(group), G().LIST_CALLER);
+            openGroupBalance(QString::fromLatin1(group));
     };
     ReportWindow::open(std::move(reportSpec));
 }

@@ -2,7 +2,7 @@
 
 #include "engine/books/period.h"
 #include "engine/dialogs/name_pick.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
@@ -62,9 +62,11 @@ QString saleParty()
 
 }  // namespace
 
-LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, QWidget* parent)
+LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, std::optional<dialogs::ReportCaller> asked,
+                                         QWidget* parent)
     : QWidget(parent),
       m_mode(mode),
+      m_report(asked),
       m_account(new QLineEdit(this)),
       m_start(new DateBox(this)),
       m_end(new DateBox(this)),
@@ -91,7 +93,7 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, QWidget* parent)
     accountLabel->setBuddy(m_account);
     m_account->setObjectName(QStringLiteral("TXTNAME"));
     m_account->setGeometry(pxRect(left, accountTop, 4800, 405));
-    m_pick = new PickBox(m_account, QStringLiteral("wlist"), 500, &G().PICK_TEXT,
+    m_pick = new PickBox(m_account, QStringLiteral("wlist"), 500, nullptr,
                          TextRestore::OnFocusAndChange);
     m_pick->setSearch(report ? PickBox::Search::Contains : PickBox::Search::BeginsWith);
     m_pick->setMiss(PickBox::Miss::CutTrimmed);
@@ -145,14 +147,14 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, QWidget* parent)
     overlay->setObjectName(QStringLiteral("TXTRDTW"));
     overlay->setGeometry(report ? pxRect(360, 4080, 1215, 375) : pxRect(0, 3000, 1215, 375));
     overlay->hide();
-    new TypedDateOverlay(overlay, G().TYPED_DATE, G().TYPED_DATE2, m_start, m_end);
+    new TypedDateOverlay(overlay, m_typedDate, m_typedLastDate, m_start, m_end);
     auto* table = new QLineEdit(QStringLiteral("Text1"), this);
     table->setObjectName(QStringLiteral("TEXTA"));
     table->hide();
 
     FocusPaint::install({m_start, m_end});
-    PeriodDateCheck::install(m_start, m_end, G().FDATE1, G().FDATE2);
-    PeriodDateCheck::install(m_end, afterEnd, G().FDATE1, G().FDATE2);
+    PeriodDateCheck::install(m_start, m_end, session().FDATE1, session().FDATE2);
+    PeriodDateCheck::install(m_end, afterEnd, session().FDATE1, session().FDATE2);
     // Tab takes its own way, not Enter's: the menu's options go from the account (and its list
     // while it shows) through the dates to OK and then to the postings box; the sale's options
     // go from the account to OK and only then to the dates.
@@ -163,14 +165,13 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, QWidget* parent)
     for (qsizetype i = 1; i < tabs.size(); ++i)
         setTabOrder(tabs[i - 1], tabs[i]);
 
-    G().PICK_TEXT.clear();
     m_start->clearDate();
     m_end->clearDate();
-    m_start->setDateText(years::shortDateText(G().FDATE1));
-    m_end->setDateText(years::shortDateText(G().FDATE2));
+    m_start->setDateText(years::shortDateText(session().FDATE1));
+    m_end->setDateText(years::shortDateText(session().FDATE2));
     m_pick->setItems(dialogs::pickEntries(dialogs::kAccountPick));
     m_pick->hideList();
-    if (report && G().CALLER_FORM == QLatin1String("FRMSLR")) {
+    if (report && m_report == dialogs::ReportCaller::SalePurchaseRegister) {
         for (QWidget* w : std::initializer_list<QWidget*>{accountLabel, m_account})
             w->hide();
         m_start->setFocus();
@@ -183,19 +184,19 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, QWidget* parent)
     onActivation(this, [this] { setGeometry(px(100), px(600), px(8500), px(6000)); });
 }
 
-LedgerOptionsWindow::~LedgerOptionsWindow()
-{
-    G().PICK_TEXT.clear();
-}
-
 QString LedgerOptionsWindow::windowName(Mode mode)
 {
     return mode == Mode::Report ? QStringLiteral("FRMRPL") : QStringLiteral("FRMBL_RPL");
 }
 
-LedgerOptionsWindow* LedgerOptionsWindow::open(Mode mode)
+LedgerOptionsWindow* LedgerOptionsWindow::open(Mode mode,
+                                               std::optional<dialogs::ReportCaller> report)
 {
-    return Windows::showNamed<LedgerOptionsWindow>(windowName(mode), mode);
+    LedgerOptionsWindow* w =
+        Windows::showNamed<LedgerOptionsWindow>(windowName(mode), mode, report);
+    if (report)
+        w->m_report = report;
+    return w;
 }
 
 LedgerOptionsWindow* LedgerOptionsWindow::find(Mode mode)
@@ -207,8 +208,8 @@ LedgerOptionsWindow::Choice LedgerOptionsWindow::choice(Mode mode)
 {
     if (const LedgerOptionsWindow* open = find(mode))
         return open->current();
-    return {QString(), years::shortDateText(G().FDATE1), years::shortDateText(G().FDATE2),
-            kCalculations.first()};
+    return {QString(), years::shortDateText(session().FDATE1),
+            years::shortDateText(session().FDATE2), kCalculations.first()};
 }
 
 LedgerOptionsWindow::Choice LedgerOptionsWindow::current() const
@@ -246,10 +247,6 @@ void LedgerOptionsWindow::ok()
     if (periodRefused(m_start, m_end, QStringLiteral("ENDING DATE IS EMPTY")))
         return;
     const QString typed = m_account->text();
-    G().FROM_DATE_TEXT = m_start->dateText();
-    G().TO_DATE_TEXT = m_end->dateText();
-    G().SELECTED_ACCOUNT = typed;
-    G().BALANCE = 0;
     // The box shows the account as stored; the ledgers take the text as it was typed.
     if (const auto stored = dialogs::resolvePick(dialogs::kAccountPick, QString(), typed))
         m_pick->setText(*stored);
@@ -258,12 +255,10 @@ void LedgerOptionsWindow::ok()
         openPartyLedger();
         return;
     }
-    if (G().CALLER_FORM == QLatin1String("FRMOLED")) {
-        G().LEDGER_FROM_OPTIONS = true;
-        openAccountLedger();
-    } else if (G().CALLER_FORM == QLatin1String("FRMLEDGER")) {
-        openLedgerWithItems();
-    }
+    if (m_report == dialogs::ReportCaller::AccountLedger)
+        openAccountLedger(typed, LedgerPeriod::Options);
+    else if (m_report == dialogs::ReportCaller::LedgerWithItems)
+        openLedgerWithItems(typed, m_start->dateText(), m_end->dateText());
 }
 
 bool LedgerOptionsWindow::eventFilter(QObject* watched, QEvent* event)

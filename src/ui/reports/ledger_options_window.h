@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/dialogs/report_caller.h"
+
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -14,19 +18,22 @@ class DateBox;
 class PickBox;
 
 // The ledger options: an account, a period and (for the menu's ledger) which postings count.
-// One window, two ways: the menu's "Report Option" (FRMRPL, names matched anywhere, a caller
-// tag decides what OK opens) and the sale entry's party-ledger options (FRMBL_RPL, the bill's
-// customer proposed, names matched from their start, OK opens the party ledger). OK checks the
-// period before anything opens.
+// One window, two ways: the menu's "Report Option" (FRMRPL, names matched anywhere, the report
+// its command asks for decides what OK opens) and the sale entry's party-ledger options
+// (FRMBL_RPL, the bill's customer proposed, names matched from their start, OK opens the party
+// ledger). OK checks the period before anything opens.
 class LedgerOptionsWindow : public QWidget {
     Q_OBJECT
 public:
     enum class Mode { Report, Party };
 
-    explicit LedgerOptionsWindow(Mode mode, QWidget* parent = nullptr);
-    ~LedgerOptionsWindow() override;
+    explicit LedgerOptionsWindow(Mode mode, std::optional<dialogs::ReportCaller> asked = {},
+                                 QWidget* parent = nullptr);
 
-    static LedgerOptionsWindow* open(Mode mode);
+    // `report`: the ledger OK opens (the account ledger or the ledger with items); an open
+    // window asked for another report opens that one from then on.
+    static LedgerOptionsWindow* open(Mode mode,
+                                     std::optional<dialogs::ReportCaller> report = std::nullopt);
     static LedgerOptionsWindow* find(Mode mode);
     static QString windowName(Mode mode);
 
@@ -51,6 +58,10 @@ private:
     void pickCalculation();
 
     Mode m_mode;
+    std::optional<dialogs::ReportCaller> m_report;
+    // The typed-date overlay's texts: the digits typed, the last date taken.
+    QString m_typedDate;
+    QString m_typedLastDate;
     QLineEdit* m_account;
     PickBox* m_pick;
     DateBox* m_start;

@@ -3,11 +3,12 @@
 #include "engine/books/statements.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "exchange/textprint/ledger_text.h"
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
 #include "print/fills/ledger_items_print.h"
+#include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/reports/ledger_options_window.h"
@@ -55,16 +56,6 @@ struct Shown {
     QString toText;
 };
 
-// The results a ledger leaves for other windows.
-void leaveResults(const books::Sides& closing, const StatementView& v)
-{
-    G().DEBIT_TOTAL = closing.debit;
-    G().CREDIT_TOTAL = closing.credit;
-    G().BALANCE = v.closing.amount;
-    G().OPENING_BALANCE_TEXT = v.openingText;
-    G().CLOSING_BALANCE_TEXT = v.closingText;
-}
-
 ReportContent refused(const QString& text)
 {
     return {text, {}, {}};
@@ -77,7 +68,7 @@ ReportContent failed(const QString& databaseText)
 
 void printText(const Shown& shown, const QString& title, int typeWidth)
 {
-    exchange::LedgerText text{G().COMP_N,
+    exchange::LedgerText text{session().COMP_N,
                               title,
                               shown.account,
                               shown.fromText,
@@ -143,11 +134,9 @@ ReportContent ledgerContent(const LedgerLook& look, const QString& account, cons
     books::Statement s = books::accountLedger(db, account, period.period, choice);
     if (!s.error.isEmpty())
         return failed(s.error);
-    const books::Sides closing = s.closing();
     shown = {books::accountLedgerView(std::move(s), look.totalRow), account, fromText, toText};
-    leaveResults(closing, shown.view);
 
-    const QString company = G().COMP_N;
+    const QString company = session().COMP_N;
     const int l = int(company.size());
     ReportContent c{{}, shown.view.rows, {}};
     c.captions[QStringLiteral("LBLHD7")] = blanks(look.companyBlanks - l) + company;
@@ -197,7 +186,6 @@ ReportSpec ledgerFrame(const LedgerLook& look, bool party)
     reportSpec.fixedColour = QColor(0, 255, 0);
     reportSpec.enterColumn = kNumberColumn;
     reportSpec.fillOnActivation = true;
-    reportSpec.clearsPickText = true;
     return reportSpec;
 }
 
@@ -224,29 +212,34 @@ void backToTheBill()
 
 }  // namespace
 
-void openAccountLedger()
+void openAccountLedger(const QString& account, LedgerPeriod from)
 {
+    // What the account ledger on show was asked for; asking again retargets that window.
+    struct Asked {
+        QString account;
+        LedgerPeriod from;
+    };
+    static std::weak_ptr<Asked> openOne;
+    std::shared_ptr<Asked> asked = openOne.lock();
+    if (!asked || !ReportWindow::find(QStringLiteral("FRMOLED"))) {
+        asked = std::make_shared<Asked>();
+        openOne = asked;
+    }
+    *asked = {account, from};
     auto shown = std::make_shared<Shown>();
     static const LedgerLook look{"FRMOLED", {100, 600, 19000, 10000}, 110, 125, 120, 190, true};
     ReportSpec reportSpec = ledgerFrame(look, false);
-    reportSpec.fill = [shown] {
-        QString from;
-        QString to;
-        QString calculation = QStringLiteral("BOTH");
-        if (G().LEDGER_FROM_OPTIONS) {
-            const auto choice = LedgerOptionsWindow::choice(LedgerOptionsWindow::Mode::Report);
-            from = choice.fromText;
-            to = choice.toText;
-            calculation = choice.calculation;
-        } else {
-            const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
-            from = period.startText;
-            to = period.endText;
-            calculation =
-                LedgerOptionsWindow::choice(LedgerOptionsWindow::Mode::Report).calculation;
+    reportSpec.fill = [shown, asked] {
+        const auto options = LedgerOptionsWindow::choice(LedgerOptionsWindow::Mode::Report);
+        QString fromText = options.fromText;
+        QString toText = options.toText;
+        if (asked->from == LedgerPeriod::DateDialog) {
+            const dialogs::ReportPeriod period = openReportPeriod();
+            fromText = period.startText;
+            toText = period.endText;
         }
-        return ledgerContent(look, G().SELECTED_ACCOUNT, from, to,
-                             books::challanChoiceOf(calculation), *shown);
+        return ledgerContent(look, asked->account, fromText, toText,
+                             books::challanChoiceOf(options.calculation), *shown);
     };
     reportSpec.buttons = {{"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {
                                printText(*shown, "ACCONT LEDGER", 15);
@@ -268,7 +261,6 @@ void openPartyLedger()
             *kept = options->current();
             options->close();
         }
-        G().SELECTED_ACCOUNT = kept->account;
         return ledgerContent(look, kept->account, kept->fromText, kept->toText,
                              books::ChallanChoice::Both, *shown);
     };
@@ -314,9 +306,8 @@ void openBankBook()
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = QColor(255, 255, 200);
     reportSpec.enterColumn = kNumberColumn;
-    reportSpec.clearsPickText = true;
     reportSpec.fill = [shown]() -> ReportContent {
-        const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
+        const dialogs::ReportPeriod period = openReportPeriod();
         const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText);
         if (!check.ok())
             return refused(check.error);
@@ -325,14 +316,9 @@ void openBankBook()
         books::Statement s = books::groupBook(db, group, check.period);
         if (!s.error.isEmpty())
             return failed(s.error);
-        const books::Sides closing = s.closing();
         *shown = {books::bankBookView(std::move(s)), group, period.startText, period.endText};
-        leaveResults(closing, shown->view);
-        G().SELECTED_ACCOUNT = group;
-        G().FROM_DATE_TEXT = period.startText;
-        G().TO_DATE_TEXT = period.endText;
 
-        const QString company = G().COMP_N;
+        const QString company = session().COMP_N;
         const int l = int(company.size());
         ReportContent c{{}, shown->view.rows, {}};
         c.captions[QStringLiteral("LBLHD7")] = blanks(125 - l) + company;
@@ -350,7 +336,7 @@ void openBankBook()
     ReportWindow::open(std::move(reportSpec));
 }
 
-void openLedgerWithItems()
+void openLedgerWithItems(const QString& account, const QString& fromText, const QString& toText)
 {
     if (ReportWindow* open = ReportWindow::find(QStringLiteral("FRMLEDGER")))
         open->close();  // built for one account and period: another choice builds it afresh
@@ -372,18 +358,15 @@ void openLedgerWithItems()
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;
     reportSpec.enterColumn = kNumberColumn;
-    reportSpec.clearsPickText = true;
-    reportSpec.fill = [shown]() -> ReportContent {
-        const QString account = G().SELECTED_ACCOUNT;
-        const books::PeriodCheck check = books::checkPeriod(G().FROM_DATE_TEXT, G().TO_DATE_TEXT);
+    reportSpec.fill = [shown, account, fromText, toText]() -> ReportContent {
+        const books::PeriodCheck check = books::checkPeriod(fromText, toText);
         if (!check.ok())
             return refused(check.error);
         QSqlDatabase db = db::connection();
         const books::ItemStatement s = books::ledgerWithItems(db, account, check.period);
         if (!s.statement.error.isEmpty())
             return failed(s.statement.error);
-        *shown = {books::ledgerWithItemsView(s), account, G().FROM_DATE_TEXT, G().TO_DATE_TEXT};
-        leaveResults(s.statement.closing(), shown->view);
+        *shown = {books::ledgerWithItemsView(s), account, fromText, toText};
 
         ReportContent c{{}, shown->view.rows, {}};
         c.captions[QStringLiteral("LBLHD1")] = QStringLiteral("ACCOUNT LEDGER");
@@ -396,7 +379,7 @@ void openLedgerWithItems()
     reportSpec.buttons = {
         {"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {
              print::LedgerItemsPrint p = print::fillLedgerWithItems(
-                 shown->view, G().COMP_N, shown->account, shown->fromText, shown->toText);
+                 shown->view, session().COMP_N, shown->account, shown->fromText, shown->toText);
              if (print::PreviewWindow* preview =
                      print::PreviewWindow::open(print::paginate(p.layout, p.records)))
                  preview->setWindowTitle(QStringLiteral("LEDGER"));

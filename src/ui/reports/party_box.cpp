@@ -1,7 +1,6 @@
 #include "ui/reports/party_box.h"
 
 #include "engine/dialogs/name_pick.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
@@ -11,6 +10,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <memory>
 
 namespace lekha::ui {
 
@@ -56,21 +57,23 @@ void addNameBox(ReportWindow& w, const QStringList& names,
     auto* box = new QLineEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
     box->setGeometry(pxRect(13000, 480, 6855, 372));
-    auto* pick = new PickBox(box, QStringLiteral("wlist"), 480, &G().PICK_TEXT,
-                             TextRestore::OnFocusAndChange);
+    // The box keeps its own typed text, and its own mark of a list opened by Enter: the same
+    // box over another window leaves both alone.
+    auto* pick =
+        new PickBox(box, QStringLiteral("wlist"), 480, nullptr, TextRestore::OnFocusAndChange);
+    auto listOpen = std::make_shared<bool>(false);
     pick->setSearch(PickBox::Search::Contains);
     pick->setMiss(PickBox::Miss::BackToPrefix);
     pick->setDownStepsIn(true);  // shown, and the focus in it
     pick->setDownHighlightsSecond(down == DownTakes::Second);
     pick->setItems(names);
     pick->hideList();
-    G().PICK_LIST_OPEN = false;
     box->show();
-    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick] {
-        G().PICK_LIST_OPEN = false;
+    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick, listOpen] {
+        *listOpen = false;
         pick->showList();
     });
-    QObject::connect(pick, &PickBox::characterTyped, &w, [] { G().PICK_LIST_OPEN = false; });
+    QObject::connect(pick, &PickBox::characterTyped, &w, [listOpen] { *listOpen = false; });
     // Working in the grid, by click or key, puts the list away.
     QObject::connect(qApp, &QApplication::focusChanged, pick, [&w, pick](QWidget*, QWidget* now) {
         if (now == w.grid())
@@ -88,9 +91,9 @@ void addNameBox(ReportWindow& w, const QStringList& names,
         chosen(name);
         w.refill();
     };
-    QObject::connect(pick, &PickBox::enterInBox, &w, [pick, fill] {
+    QObject::connect(pick, &PickBox::enterInBox, &w, [pick, fill, listOpen] {
         FocusPaint::paint(pick->box(), Qt::white);
-        bool& open = G().PICK_LIST_OPEN;
+        bool& open = *listOpen;
         const bool empty = pick->box()->text().isEmpty();
         if (!empty && open)
             return;
@@ -103,7 +106,6 @@ void addNameBox(ReportWindow& w, const QStringList& names,
         fill(pick->highlighted() >= 0 ? pick->highlightedText() : QString());
     });
     QObject::connect(pick, &PickBox::enterInList, &w, [pick, names, fill] {
-        G().LIST_PICKED = true;
         const QString entry = pick->highlighted() >= 0 ? pick->highlightedText() : QString();
         // The highlighted name, else the typed text as a whole name; neither: the entry as it
         // stands, the list left open.

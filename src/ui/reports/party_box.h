@@ -18,9 +18,9 @@ enum class RefillList { Hides, Stays };
 enum class DownTakes { AfterMatch, Second };
 
 // The party box over a report (TXTNAME with its pick list wlist): names of every account,
-// matched anywhere; the box shows the shared typed text whenever it gets the focus. Esc shows
+// matched anywhere; the box shows its typed text again whenever it gets the focus. Esc shows
 // the list. The first Enter in the empty box opens the list on its first name; once it is
-// open (PICK_LIST_OPEN, which a typed character clears) Enter in the empty box, or Enter with
+// open (the box's own mark, cleared by a typed character) Enter in the empty box, or Enter with
 // text typed, takes the highlighted name, never the typed text; Enter in the list takes the
 // highlighted name, else the typed one. The name goes to `chosen` and the report fills again
 // (an empty box: every party).

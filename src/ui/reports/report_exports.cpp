@@ -1,7 +1,7 @@
 #include "ui/reports/report_exports.h"
 
 #include "engine/db/data_folder.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "ui/kit/grid_export.h"
 #include "ui/reports/report_grid.h"
 
@@ -47,9 +47,9 @@ ExportSpec keroseneLetter(const QString& stem, int column,
                           std::initializer_list<const char*> officers)
 {
     ExportSpec layout{stem,
-                      {{1, column, G().COMP_N},
-                       {2, column, G().CADD2},
-                       {3, column, G().CADD3},
+                      {{1, column, session().COMP_N},
+                       {2, column, session().CADD2},
+                       {3, column, session().CADD3},
                        {5, 1, QStringLiteral("To,")}},
                       12};
     int row = 6;
@@ -84,7 +84,7 @@ const KindTitles kHsnTitles{
 ExportSpec titledExport(const QString& stem, const QString& prefix,
                         const dialogs::ReportPeriod& period, bool totalFonts)
 {
-    ExportSpec layout{stem, {{2, 3, G().COMP_N}, {3, 3, periodTitle(prefix, period)}}, 6};
+    ExportSpec layout{stem, {{2, 3, session().COMP_N}, {3, 3, periodTitle(prefix, period)}}, 6};
     layout.totalFonts = totalFonts;
     return layout;
 }
@@ -105,11 +105,11 @@ ExportSpec trialExport(TrialExport which, const dialogs::ReportPeriod& period, c
     const QString stem = QStringLiteral("QVTRAIL");
     if (which == TrialExport::Accounts)
         return {stem,
-                {{2, 3, G().COMP_N},
+                {{2, 3, session().COMP_N},
                  {3, 3, periodTitle(QStringLiteral("TRAIL BALANCE FROM "), period)}},
                 6};
     return {stem,
-            {{2, 2, G().COMP_N},
+            {{2, 2, session().COMP_N},
              {3, 1, QStringLiteral("TRAIL BALANCE ")},
              {3, 2, QStringLiteral("FROM ") + period.startText},
              {3, 3, QStringLiteral(" TO ") + period.endText},
@@ -123,7 +123,7 @@ ExportSpec profitAndLossExport(const QString& toText)
 {
     // Its captions keep the blanks that place them on their side.
     return {QStringLiteral("QVPB"),
-            {{2, 2, G().COMP_N},
+            {{2, 2, session().COMP_N},
              {3, 1, QStringLiteral("PROFIT & LOSS A/C")},
              {4, 1, QStringLiteral("For the Period Ending ") + toText}},
             6,
@@ -133,7 +133,7 @@ ExportSpec profitAndLossExport(const QString& toText)
 ExportSpec balanceSheetExport(const QString& toText)
 {
     return {QStringLiteral("QVPB"),
-            {{2, 2, G().COMP_N},
+            {{2, 2, session().COMP_N},
              {3, 1, QStringLiteral("BALANCE SHEET")},
              {4, 1, QStringLiteral("At End of ") + toText}},
             6};
@@ -141,7 +141,7 @@ ExportSpec balanceSheetExport(const QString& toText)
 
 ExportSpec accountStatementExport(const QString& account, const dialogs::ReportPeriod& period)
 {
-    const QString company = G().COMP_N;
+    const QString company = session().COMP_N;
     // Half of what the name leaves of 48, a half going to the even count.
     const int left = 48 - int(account.size());
     int lead = left / 2;
@@ -159,7 +159,7 @@ ExportSpec stockStatementExport(const QString& stem, const QString& title,
                                 const std::optional<QString>& client)
 {
     ExportSpec layout{
-        stem, {{2, 3, G().COMP_N}, {3, 1, blanks(50) + periodTitle(title, period)}}, 6};
+        stem, {{2, 3, session().COMP_N}, {3, 1, blanks(50) + periodTitle(title, period)}}, 6};
     if (client && !client->trimmed().isEmpty())
         layout.headings.push_back({4, 1, QStringLiteral("CLIENT : ") + *client});
     return layout;
@@ -200,10 +200,10 @@ ExportSpec partyItemExport(registers::ReportType kind, const dialogs::ReportPeri
 
 ExportSpec stockValueExport(const dialogs::ReportPeriod& period)
 {
-    return {
-        QStringLiteral("QVSTV"),
-        {{2, 6, G().COMP_N}, {3, 3, periodTitle(QStringLiteral("STOCK STATEMENT FROM "), period)}},
-        6};
+    return {QStringLiteral("QVSTV"),
+            {{2, 6, session().COMP_N},
+             {3, 3, periodTitle(QStringLiteral("STOCK STATEMENT FROM "), period)}},
+            6};
 }
 
 ExportSpec areaExport(const QString& district, const QString& state, const QString& productGroup)

@@ -25,7 +25,8 @@ namespace lekha::ui {
 
 namespace {
 
-// The report dialogs and the lists still read the command's report as its tag.
+// The report dialogs and the lists take the command's report from its opening; windows of other
+// folders still read it as its tag.
 void handReport(const Opening& o)
 {
     if (o.report)
@@ -37,7 +38,11 @@ void handReport(const Opening& o)
 OpenerRows reportOpeners()
 {
     return {
-        {"FRMDT", [](const Opening&) { DateRangeDialog::open(); }, handReport},
+        {"FRMDT",
+         [](const Opening& o) {
+             o.report ? DateRangeDialog::open(*o.report) : DateRangeDialog::open();
+         },
+         handReport},
         {"FRMDTS", [](const Opening&) { SingleDateDialog::open(); }},
         {"FRME", [](const Opening&) { ExpiryReportWindow::open(); }, handReport},
         {"FRMRPD", [](const Opening&) { StockStatusChooser::open(); }},
@@ -46,38 +51,57 @@ OpenerRows reportOpeners()
         {"FRMITMRP_S", [](const Opening&) { StockPickList::open(StockPickList::Scope::AllItems); }},
         {"FRMITMRP_M", [](const Opening&) { StockPickList::open(StockPickList::Scope::OneItem); }},
         {"FRMRPL",
-         [](const Opening&) { LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report); },
+         [](const Opening& o) {
+             LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report, o.report);
+         },
          handReport},
         {"FRMBL_RPL",
          [](const Opening&) { LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Party); }},
-        {"FRMOLED", [](const Opening&) { openAccountLedger(); }},
+        {"FRMOLED",
+         [](const Opening&) {
+             openAccountLedger(
+                 LedgerOptionsWindow::choice(LedgerOptionsWindow::Mode::Report).account,
+                 LedgerPeriod::Options);
+         }},
         {"FRMOLED_BL", [](const Opening&) { openPartyLedger(); }},
-        {"FRMLEDGER", [](const Opening&) { openLedgerWithItems(); }},
+        {"FRMLEDGER",
+         [](const Opening&) {
+             const auto c = LedgerOptionsWindow::choice(LedgerOptionsWindow::Mode::Report);
+             openLedgerWithItems(c.account, c.fromText, c.toText);
+         }},
         {"FRMBK", [](const Opening&) { openBankBook(); }},
         {"FRMTRIAL", [](const Opening&) { openTrialBalance(); }},
         {"FRMTRIALDET", [](const Opening&) { openTrialBalanceByAccounts(); }},
-        {"FRMTRIALEN",
-         [](const Opening&) { openGroupBalance(G().VCH_NARRATION, G().LIST_CALLER); }},
+        {"FRMTRIALEN", [](const Opening&) { openGroupBalance(); }},
         {"FRMPL", [](const Opening&) { openProfitAndLoss(); }},
         {"FRMABL", [](const Opening&) { openBalanceSheet(); }},
         {"FRMDB", [](const Opening&) { openDayBook(); }},
         {"FRMDBDET", [](const Opening&) { openDayBookByAccounts(); }},
-        {"FRMDBEN", [](const Opening&) { openDayBookGroup(G().VCH_NARRATION); }},
+        {"FRMDBEN", [](const Opening&) { openDayBookGroup(); }},
         {"FRMSTOCK", [](const Opening&) { openStockStatement(); }},
         {"FRMSTOCKV", [](const Opening&) { openStockWithPrice(); }},
-        {"FRMSTLED", [](const Opening&) { openStockLedger(); }},
+        // The product named by the opening, in its own unit.
+        {"FRMSTLED",
+         [](const Opening& o) {
+             o.name.isEmpty() ? openStockLedger() : openStockLedgerOf(o.name, {});
+         }},
         {"FRMSTLED_B", [](const Opening&) { openBatchLedger(); }},
         {"FRM_OD_L", [](const Opening&) { openReorderList(); }},
         {"FRM_PD_FI", [](const Opening&) { openSerialFinder(); }},
         {"FRMSTOCK_SL", [](const Opening&) { openSerialStock(); }},
         {"frmreg", [](const Opening&) { RegisterHubWindow::open(); }},
-        {"FRMLIST", [](const Opening&) { ReportOptionDialog::open(); }, handReport},
-        {"FRMSLLIST", [](const Opening&) { openTransactionList(); }},
-        {"FRMSLLIST_PT_IT", [](const Opening&) { openVoucherList(); }},
-        {"FRMPAYLIST", [](const Opening&) { openAccountVoucherList(); }},
-        {"FRMRECLIST", [](const Opening&) { openSettlementList(QStringLiteral("FRMRECLIST")); }},
+        {"FRMLIST",
+         [](const Opening& o) {
+             o.report ? ReportOptionDialog::open(*o.report) : ReportOptionDialog::open();
+         },
+         handReport},
+        {"FRMSLLIST", [](const Opening& o) { openTransactionList(o.report); }},
+        {"FRMSLLIST_PT_IT", [](const Opening& o) { openVoucherList(o.report); }},
+        {"FRMPAYLIST", [](const Opening& o) { openAccountVoucherList(o.report); }},
+        {"FRMRECLIST",
+         [](const Opening& o) { openSettlementList(QStringLiteral("FRMRECLIST"), o.report); }},
         {"FRMRECLIST_DCNT",
-         [](const Opening&) { openSettlementList(QStringLiteral("FRMRECLIST_DCNT")); }},
+         [](const Opening& o) { openSettlementList(QStringLiteral("FRMRECLIST_DCNT"), o.report); }},
         {"FRMODLIST", [](const Opening&) { openOrderList(QStringLiteral("FRMODLIST")); }},
         {"FRMWRLIST", [](const Opening&) { openOrderList(QStringLiteral("FRMWRLIST")); }},
         {"FRMIT_SALE_SU", [](const Opening&) { openItemSummary(); }},

@@ -1,5 +1,6 @@
 #include "ui/reports/report_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/shell/globals.h"
 #include "exchange/textprint/grid_report.h"
 #include "ui/kit/grid_list_keys.h"
@@ -46,7 +47,7 @@ QFont gridFont(QFont font)
 
 QRect screenPlace(int width)
 {
-    const auto& g = G();
+    const config::Settings& g = settings();
     const int w = width > 0 ? width : g.s_WIDTH;
     if (w <= 0 || g.s_height <= 0)
         return {100, 600, width > 0 ? width : 19000, 10000};
@@ -103,7 +104,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
             if (m_spec.enter)
                 m_spec.enter(*this);
             else
-                openCurrentDocument();
+                openRowDocument();
         },
         [this] {
             if (m_spec.escCloses)
@@ -150,6 +151,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
 
 ReportWindow::~ReportWindow()
 {
+    // The lists' and registers' party boxes still remember their text in the shared one.
     if (m_spec.clearsPickText)
         G().PICK_TEXT.clear();
 }
@@ -255,16 +257,6 @@ void ReportWindow::display(const ReportContent& content)
         it.value()->setText(content.captions.value(it.key()));
     if (!content.rows.empty())
         m_grid->setCurrentCell(1, 1);
-}
-
-void ReportWindow::openCurrentDocument()
-{
-    const int r = m_grid->row();
-    if (r < 1 || r > int(m_content.rows.size()))
-        return;
-    G().LEDGER_ROW_TYPE = m_content.rows.cell(size_t(r - 1), 1);
-    G().LEDGER_ROW_BILL_NO = m_content.rows.cell(size_t(r - 1), 2).toLongLong();
-    openRowDocument();
 }
 
 bool ReportWindow::openRowDocument()

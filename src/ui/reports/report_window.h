@@ -103,7 +103,7 @@ struct ReportSpec {
     // The window opens with the focus in its first box, what the report is asked for being
     // typed there (else on the grid).
     bool opensInBox = false;
-    // Closing the report empties the shared type-ahead text, as the ledgers' do.
+    // Closing the report empties the type-ahead text the party boxes share, as the lists' do.
     bool clearsPickText = false;
     // Enter on the grid: the report's own drill-down, else the document of the current row.
     std::function<void(ReportWindow&)> enter;
@@ -147,9 +147,7 @@ public:
     void refill();
     // Shows content made outside a fill (a box's lookup): its error is told over an empty grid.
     void present(const ReportContent& content);
-    // Enter on the grid: the document of the current row, when it has one.
-    void openCurrentDocument();
-    // The same without handing the row's type and number to the globals; false when the row
+    // Enter on the grid: the document of the current row in its own window; false when the row
     // names no document.
     bool openRowDocument();
 

@@ -3,8 +3,9 @@
 #include "engine/books/trial_balance_rows.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "exchange/textprint/grid_report.h"
+#include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/report_exports.h"
@@ -61,7 +62,7 @@ struct ListFill {
 
 ReportContent fillList(const ListFill& f, const QString& scope, Shown& shown)
 {
-    const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
+    const dialogs::ReportPeriod period = openReportPeriod();
     const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText, f.use);
     if (!check.ok())
         return {check.error, {}, {}};
@@ -70,11 +71,6 @@ ReportContent fillList(const ListFill& f, const QString& scope, Shown& shown)
     if (!list.error.isEmpty())
         return {QStringLiteral("ERROR ") + list.error, {}, {}};
     shown = {f.layout(list), period.startText, period.endText, scope};
-    G().DEBIT_TOTAL = shown.view.totals.debit;
-    G().CREDIT_TOTAL = shown.view.totals.credit;
-    G().BALANCE = shown.view.lastAmount;
-    G().FROM_DATE_TEXT = period.startText;
-    G().TO_DATE_TEXT = period.endText;
 
     ReportContent c{{}, shown.view.rows, {}};
     c.captions[QStringLiteral("LBLDBTOT")] = shown.view.debitTotalText;
@@ -85,7 +81,7 @@ ReportContent fillList(const ListFill& f, const QString& scope, Shown& shown)
 
 void print(const Shown& shown, const QString& title)
 {
-    exchange::GridReport report{G().COMP_N,
+    exchange::GridReport report{session().COMP_N,
                                 title,
                                 shown.fromText,
                                 shown.toText,
@@ -115,7 +111,7 @@ QString groupLine(const QString& lead, const Shown& s)
 // wide lists place them.
 void companyAndTitle(QMap<QString, QString>& c, const QString& title)
 {
-    const QString company = G().COMP_N;
+    const QString company = session().COMP_N;
     const int l = int(company.size());
     c[QStringLiteral("LBLHD3")] = blanks(125 - l) + company;
     c[QStringLiteral("LBLHD1")] = blanks(125 + l / 2 - int(title.size())) + title;
@@ -179,16 +175,15 @@ QString currentName(ReportWindow& w)
     return w.grid()->text(w.grid()->row(), 1);
 }
 
+// The by-accounts lists hand the name only: the group balance keeps its last caller.
 void toGroupBalance(ReportWindow& w)
 {
-    G().VCH_NARRATION = currentName(w);
-    openGroupBalance(G().VCH_NARRATION, G().LIST_CALLER);
+    openGroupBalance(currentName(w));
 }
 
 void toLedger(ReportWindow& w)
 {
-    G().SELECTED_ACCOUNT = currentName(w);
-    openAccountLedger();
+    openAccountLedger(currentName(w), LedgerPeriod::DateDialog);
 }
 
 const QRect kWideGrid{0, 1080, 13932, 6132};
@@ -204,10 +199,10 @@ void dayBookHeading(QMap<QString, QString>& c, const Shown& s)
     c[QStringLiteral("LBLHD2")] = allGroupLine(s);
 }
 
-// The group the group balance lists, and how, until an opener names another.
+// The group the group balance lists, and who asked, until an opener names another.
 struct GroupRequest {
     QString group;
-    QString listCaller;
+    GroupBalanceCaller caller = GroupBalanceCaller::None;
 };
 GroupRequest& groupRequest()
 {
@@ -231,7 +226,7 @@ void openTrialBalance()
                      },
                      [](const BalanceList& l) { return books::trialBalanceView(l); },
                      [](QMap<QString, QString>& c, const Shown& s) {
-                         const QString company = G().COMP_N;
+                         const QString company = session().COMP_N;
                          c[QStringLiteral("LBLHD3")] = blanks(100 - int(company.size())) + company;
                          c[QStringLiteral("LBLHD1")] = kTrailBalance;
                          c[QStringLiteral("LBLHD2")] = allGroupLine(s);
@@ -245,9 +240,7 @@ void openTrialBalance()
     reportSpec.labels[1].align = Qt::AlignHCenter;
     reportSpec.fillOnActivation = true;
     reportSpec.enter = [](ReportWindow& w) {
-        G().VCH_NARRATION = currentName(w);
-        G().LIST_CALLER = QStringLiteral("TRAIL");
-        openGroupBalance(G().VCH_NARRATION, G().LIST_CALLER);
+        openGroupBalance(currentName(w), GroupBalanceCaller::TrialBalance);
     };
     reportSpec.f2 = [](ReportWindow&) { openTrialBalanceByAccounts(); };
     ReportWindow::open(std::move(reportSpec));
@@ -273,9 +266,12 @@ void openTrialBalanceByAccounts()
     ReportWindow::open(std::move(reportSpec));
 }
 
-void openGroupBalance(const QString& group, const QString& listCaller)
+void openGroupBalance(const std::optional<QString>& group, std::optional<GroupBalanceCaller> caller)
 {
-    groupRequest() = {group, listCaller};
+    if (group)
+        groupRequest().group = *group;
+    if (caller)
+        groupRequest().caller = *caller;
     std::vector<Label> labels = groupLabels(7305);
     labels.push_back({"LBLHD4", {0, 8400, 15135, 375}, 8.25});
     ReportSpec reportSpec = listSpec(
@@ -287,14 +283,14 @@ void openGroupBalance(const QString& group, const QString& listCaller)
                 books::PeriodUse::EndOnly,
                 [r](QSqlDatabase& db, const books::Period& p) {
                     return books::groupAccountBalances(db, r.group,
-                                                       r.listCaller == QLatin1String("BSHEET")
+                                                       r.caller == GroupBalanceCaller::BalanceSheet
                                                            ? books::GroupColumn::PrimaryGroup
                                                            : books::GroupColumn::Group,
                                                        p.to);
                 },
                 books::groupBalanceView,
                 [r](QMap<QString, QString>& c, const Shown& s) {
-                    c[QStringLiteral("LBLHD1")] = r.listCaller == QLatin1String("TRAIL")
+                    c[QStringLiteral("LBLHD1")] = r.caller == GroupBalanceCaller::TrialBalance
                                                       ? kTrailBalance
                                                       : QStringLiteral("GROUP BALANCE");
                     c[QStringLiteral("LBLHD2")] = groupLine(QStringLiteral("GROUP : "), s);
@@ -311,6 +307,11 @@ void openGroupBalance(const QString& group, const QString& listCaller)
     ReportWindow::open(std::move(reportSpec));
 }
 
+void askGroupBalanceAs(GroupBalanceCaller caller)
+{
+    groupRequest().caller = caller;
+}
+
 void openDayBook()
 {
     const ListFill f{books::PeriodUse::BothEnds,
@@ -323,10 +324,7 @@ void openDayBook()
                                      [f](Shown& s) { return fillList(f, kAllGroup, s); });
     reportSpec.fixedColour = kLightGreen;
     reportSpec.labels[2].bold = false;  // the day book's period line is a plain label
-    reportSpec.enter = [](ReportWindow& w) {
-        G().VCH_NARRATION = currentName(w);
-        openDayBookGroup(G().VCH_NARRATION);
-    };
+    reportSpec.enter = [](ReportWindow& w) { openDayBookGroup(currentName(w)); };
     reportSpec.f2 = [](ReportWindow&) { openDayBookByAccounts(); };
     ReportWindow::open(std::move(reportSpec));
 }
@@ -346,8 +344,9 @@ void openDayBookByAccounts()
     ReportWindow::open(std::move(reportSpec));
 }
 
-void openDayBookGroup(const QString& group)
+void openDayBookGroup(const std::optional<QString>& asked)
 {
+    const QString group = asked.value_or(dayBookGroupBuilt());
     ReportWindow* open = ReportWindow::find(QStringLiteral("FRMDBEN"));
     if (open && dayBookGroupBuilt() != group)
         open->close();  // built for one group: another group builds it afresh

@@ -1,6 +1,5 @@
 #include "ui/vouchers/voucher_grid.h"
 
-#include "engine/shell/globals.h"
 #include "ui/kit/grid_editor.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
@@ -211,15 +210,16 @@ void VoucherGrid::react(const vouchers::GridReaction& reaction)
 
 void VoucherGrid::openMaster(bool product)
 {
-    auto& g = G();
+    const vouchers::VoucherGridLayout& layout = m_keys.layout();
     if (product) {
         // Only the product asked for by this F3 comes back, and only into this grid.
-        g.PRODUCT_CALLER = g.CALLER_FORM = QString::fromLatin1(m_keys.layout().callerTag);
-        ProductMasterWindow::openFor(this, this);
+        if (layout.productCaller)
+            ProductMasterWindow::openFor(this, this, *layout.productCaller);
+        else
+            ProductMasterWindow::openUnasked();
         return;
     }
-    g.LIST_CALLER = g.CALLER_FORM = QString::fromLatin1(m_keys.layout().callerTag);
-    AccountMasterWindow::openFor(this, this);
+    AccountMasterWindow::openFor(this, this, layout.accountCaller);
 }
 
 void VoucherGrid::takeAccount(const masters::Account& account)

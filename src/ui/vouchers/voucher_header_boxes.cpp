@@ -5,7 +5,6 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/registers/register_admin.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/twips.h"
@@ -31,8 +30,6 @@ void VoucherWindow::buildHeaderBoxes()
         m_headerLabels.push_back(label);
     }
     m_vatPercent = registers::defaultVatPercent();
-    // The order, cancellation and bill edit windows still show the per cent this leaves.
-    G().VAT_PERCENT = m_vatPercent;
 }
 
 void VoucherWindow::clearHeaderBoxes()

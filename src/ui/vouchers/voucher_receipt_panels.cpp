@@ -4,12 +4,12 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/books/bills.h"
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/number_text.h"
 #include "engine/masters/account.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "engine/vouchers/party_dues.h"
@@ -124,8 +124,9 @@ void VoucherWindow::wireReceipt()
     m_parties->setListKeys(PickBox::ListKeys::ReportCharacters);
     m_parties->setPickNeedsEnter(true);
     // Both lists are read when first needed: the window opens with them hidden.
-    m_parties->setNamesWhenNeeded(
-        [setting = G().SC_V_REC_YN] { return shell::NameList(vouchers::receiptParties(setting)); });
+    m_parties->setNamesWhenNeeded([setting = settings().SC_V_REC_YN] {
+        return shell::NameList(vouchers::receiptParties(setting));
+    });
     if (m_grid->keys().layout().containsSearch)
         m_parties->setSearch(PickBox::Search::Contains);
     m_parties->list()->installEventFilter(this);
@@ -326,11 +327,9 @@ void VoucherWindow::showParty(const QString& name)
 
 void VoucherWindow::openPartyMaster()
 {
-    auto& g = G();
-    g.LIST_CALLER = g.CALLER_FORM = QString::fromLatin1(m_grid->keys().layout().callerTag);
     // The party the master makes comes after the names as they stand before it.
     m_parties->list()->names();
-    AccountMasterWindow::openFor(this, this);
+    AccountMasterWindow::openFor(this, this, m_grid->keys().layout().accountCaller);
 }
 
 void VoucherWindow::takeAccount(const masters::Account& account)
@@ -408,8 +407,7 @@ void VoucherWindow::payModeEnter()
 
 void VoucherWindow::confirmPayment()
 {
-    if (const QString problem =
-            shell::paymentProblem(QStringLiteral("PAYMENT"), m_payment->text());
+    if (const QString problem = shell::paymentProblem(QStringLiteral("PAYMENT"), m_payment->text());
         !problem.isEmpty()) {
         tell(problem);
         m_payment->selectAll();

@@ -72,19 +72,23 @@ TEST(NamePick, ATableThatCannotBeReadPicksNothing)
 
 TEST(StockReportChoice, TheAnswersChooseTheReport)
 {
+    using S = StockScope;
     const struct {
         const char* withValue;
-        const char* scope;
+        StockScope scope;
         const char* report;
     } cases[] = {
-        {"N", "ALL ITEM", "FRMCNBT"}, {"Y", "ALL ITEM", "FRMSTOCKV"}, {"N", "GROUP", "FRMSTOCK"},
-        {"N", "BRAND", "FRMSTOCK"},   {"y", "BRAND", "FRMSTOCKV"},    {"N", "PRODUCT", "FRMCNBT"},
-        {"YES", "GROUP", "FRMSTOCK"}, {"", "product", "FRMSTOCK"},
+        {"N", S::AllItems, "FRMCNBT"}, {"Y", S::AllItems, "FRMSTOCKV"},
+        {"N", S::Group, "FRMSTOCK"},   {"N", S::Brand, "FRMSTOCK"},
+        {"y", S::Brand, "FRMSTOCKV"},  {"N", S::Product, "FRMCNBT"},
+        {"YES", S::Group, "FRMSTOCK"}, {"", S::Product, "FRMCNBT"},
     };
     for (const auto& c : cases) {
         StockReportOptions options;
         options.withValue = c.withValue;
-        EXPECT_EQ(stockReportFor(options, c.scope), c.report) << c.withValue << " " << c.scope;
+        options.scope = c.scope;
+        EXPECT_EQ(stockReportFor(options), c.report)
+            << c.withValue << " " << stockScopeText(c.scope).toStdString();
     }
 }
 

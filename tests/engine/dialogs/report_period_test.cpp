@@ -67,7 +67,7 @@ TEST(ReportPeriod, ANewDialogStartsTodayOrOnTheYearsFirstDayBySetting)
               (ReportPeriod{"01/04/2024", "20/11/2024"}));
 }
 
-TEST(ReportPeriod, AReportReadsTheOpenDialogsDatesElseANewDialogs)
+TEST(ReportPeriod, AReportNotAskingTheDialogsReadsTheGlobalsChoiceElseANewDialogs)
 {
     WorkingYear year;
     const QDate today(2024, 11, 20);
@@ -75,9 +75,6 @@ TEST(ReportPeriod, AReportReadsTheOpenDialogsDatesElseANewDialogs)
     G().PERIOD_CHOICE.range = ReportPeriod{"05/04/2024", "  /  /    "};
     EXPECT_EQ(reportPeriod(G(), today), (ReportPeriod{"05/04/2024", "  /  /    "}))
         << "handed on unchecked, as the boxes hold them";
-    EXPECT_EQ(endOfDayText(G(), today), "20/11/2024");
-    G().PERIOD_CHOICE.endOfDay = "31/12/2024";
-    EXPECT_EQ(endOfDayText(G(), today), "31/12/2024");
 }
 
 TEST(ReportPeriod, ReportsGetTheirMonthFirstTextsFromFixedPlaces)
@@ -89,30 +86,22 @@ TEST(ReportPeriod, ReportsGetTheirMonthFirstTextsFromFixedPlaces)
     EXPECT_EQ(ReportPeriod{}.start(), std::nullopt);
 }
 
-TEST(DateRangeReport, TheCallerTagChoosesTheReportExactly)
+TEST(ReportCaller, ATagNamesItsCallerExactly)
 {
+    for (int c = 0; c <= int(ReportCaller::FeeRegister); ++c)
+        EXPECT_EQ(callerOfTag(tagOf(ReportCaller(c))), ReportCaller(c)) << c;
     const struct {
         const char* tag;
-        const char* report;
+        std::optional<ReportCaller> caller;
     } cases[] = {
-        {"FRMSLR", ""},
-        {"FRMSLR4", "FRMSLR4"},
-        {"FRMSLR15", "FRMSLR15"},
-        {"FRMTRIAL", "FRMTRIAL"},
-        {"FRMBK", "FRMBK"},
-        {"FRMDB", "FRMDB"},
-        {"FRMRECLIST", "FRMPAYLIST"},
-        {"FRMPAYLIST", "FRMPAYLIST"},
-        {"FRMJVMLIST", "FRMPAYLIST"},
-        {"FRMCNLIST", "FRMPAYLIST"},
-        {"FRMSTOCK", "FRMSTOCK"},
-        {"PL", "FRMPL"},
-        {"BSHEET", "FRMABL"},
-        {"bsheet", "FRMSLLIST"},
-        {"SALES", "FRMSLLIST"},
-        {"", "FRMSLLIST"},
-        {"FRMTRIAL ", "FRMSLLIST"},
+        {"FRMTRIAL", ReportCaller::TrialBalance},
+        {"PL", ReportCaller::ProfitAndLoss},
+        {"CREDIT NOTE LIST", ReportCaller::CreditNoteList},
+        {"bsheet", std::nullopt},
+        {"FRMTRIAL ", std::nullopt},
+        {"SALES", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dateRangeReport(c.tag), c.report) << c.tag;
+        EXPECT_EQ(callerOfTag(c.tag), c.caller) << c.tag;
 }

@@ -7,19 +7,17 @@
 using namespace lekha;
 using namespace lekha::entry;
 
-TEST(TableList, TheCodeMastersNumbersInOrderAndANumbersName)
+TEST(TableList, ANumbersNameInTheCodeMaster)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("DELETE FROM TBL"));
-    file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES "
-                             "(12, 'CARD', 0), (3, 'O''Brien', 1), (5, 'CASH', 0)"));
-    EXPECT_EQ(TBLREF(), (std::vector<qint64>{3, 5, 12})) << "open tickets or not";
+    file.exec(
+        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES "
+                       "(12, 'CARD', 0), (3, 'O''Brien', 1), (5, 'CASH', 0)"));
     EXPECT_EQ(TABLE_NO_CHECK(3), "O'Brien");
     EXPECT_EQ(TABLE_NO_CHECK(12), "CARD");
     EXPECT_EQ(TABLE_NO_CHECK(9), QString()) << "a number TBL does not hold empties the name";
-    file.exec(QStringLiteral("DELETE FROM TBL"));
-    EXPECT_TRUE(TBLREF().empty());
 }
 
 // The purchase bill edit window's item list search (ITSEL): on the item-name column only, the

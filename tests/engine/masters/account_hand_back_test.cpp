@@ -1,59 +1,30 @@
 #include "engine/masters/account_hand_back.h"
-#include "engine/shell/globals.h"
 
 #include <gtest/gtest.h>
 
 using namespace lekha;
 using namespace lekha::masters;
 
-namespace {
-
-Account newParty()
+// Every F3 tag of the entry and voucher windows takes a new account back; the payment-mode
+// boxes of the returns and stock journals take it as the purchase's does.
+TEST(AccountHandBack, EveryWindowsF3TagTakesTheAccountBackAsItsBoxesRead)
 {
-    Account a;
-    a.NAME = "Ravi Traders";
-    a.add1 = "12 Market Road";
-    a.mobile = "9845012345";
-    a.lst = "29AAAAA0000A1Z5";
-    a.cst = "DL-77";
-    return a;
-}
-
-}  // namespace
-
-TEST(AccountHandBack, OnlyTheOrderWindowGetsTheValuesItsCustomerBoxReads)
-{
-    struct Case {
-        const char* tag;
-        const char* pickText;
-        bool listOpen;
+    for (const char* tag : {"ORDER", "SALES", "SALES PAY", "PUURCHASE PAY", "SALES RETURN PAY",
+                            "PUURCHASE RETURN PAY", "FRMST_J_O PAY", "PURCHASE", "SALES RETURN",
+                            "PURCHASE RETURN", "FRMST_J_O", "FRMST_J", "PAYMENT", "JOURNAL",
+                            "CONTRA", "RECEIVE", "DEBIT NOTE", "CREDIT NOTE"})
+        EXPECT_TRUE(takesAccountBack(tag)) << tag;
+    using C = AccountCaller;
+    const std::pair<const char*, AccountCaller> some[] = {
+        {"SALES PAY", C::SalePayMode},
+        {"SALES RETURN PAY", C::PurchasePayMode},
+        {"FRMST_J_O PAY", C::PurchasePayMode},
+        {"FRMST_J_O", C::Party},
+        {"CONTRA", C::Voucher},
+        {"CREDIT NOTE", C::Receipt},
     };
-    const Case cases[] = {
-        {"ORDER", "Ravi Traders", true},
-        {"SALES", "", false},
-        {"SALES PAY", "", false},
-        {"PUURCHASE PAY", "", false},
-        {"SALES RETURN PAY", "", false},
-        {"PUURCHASE RETURN PAY", "", false},
-        {"FRMST_J_O PAY", "", false},
-        {"PURCHASE", "", false},
-        {"SALES RETURN", "", false},
-        {"PURCHASE RETURN", "", false},
-        {"FRMST_J_O", "", false},
-        {"FRMST_J", "", false},
-        {"PAYMENT", "", false},
-        {"JOURNAL", "", false},
-        {"CONTRA", "", false},
-        {"RECEIVE", "", false},
-    };
-    for (const Case& c : cases) {
-        G().reset();
-        ASSERT_TRUE(takesAccountBack(c.tag)) << c.tag;
-        setHandBackGlobals(*accountCaller(c.tag), newParty());
-        EXPECT_EQ(G().PICK_TEXT, c.pickText) << c.tag;
-        EXPECT_EQ(G().PICK_LIST_OPEN, c.listOpen) << c.tag;
-    }
-    G().reset();
+    for (const auto& [tag, caller] : some)
+        EXPECT_EQ(accountCaller(tag), caller) << tag;
 }
 
 TEST(AccountHandBack, TagsOutsideTheTableTakeNothingBack)

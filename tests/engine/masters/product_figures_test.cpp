@@ -97,35 +97,44 @@ TEST(ProductFigures, OpeningStockInTheAlternateUnitFollowsTheConversionType)
     EXPECT_EQ(perAlternateUnit("BOX", "PCS"), "BOX/PCS");
 }
 
-TEST(ProductFigures, ASavedProductGoesBackToTheEntryWindowItsTagsName)
+TEST(ProductFigures, ASavedProductGoesBackToTheEntryWindowItsTagNames)
 {
     struct Case {
-        const char* productCaller;
-        const char* callerForm;
+        const char* tag;
         const char* window;  // nullptr: no window waits
         bool hidesFrame;
     };
     const Case cases[] = {
-        {"ORDER", "", "FRMNKOT", false},           {"", "SALES", "FRMNKOTO", true},
-        {"PURCHASE", "PRODUCT", "FRMPUR2", true},  {"", "FRMST_J", "FRMST_J", true},
-        {"STOCK JOURNAL", "", "FRMST_J", true},    {"SALES RETURN", "", "FRMSRR2", true},
-        {"", "PURCHASE RETURN", "FRMPRR2", true},  {"", "FRMST_J_OUT", "FRMST_J_OUT", true},
-        {"RECEIVE", "RECEIVE", "FRMNKOTR", false}, {"PRODUCT", "PRODUCT", nullptr, false},
-        {"sales", "Sales", nullptr, false},    // compared exactly
-        {"SALES", "ORDER", "FRMNKOT", false},  // the first row either tag names wins
+        {"ORDER", "FRMNKOT", false},
+        {"WARRANTY", "FRMNKOT_WR", false},
+        {"SALES", "FRMNKOTO", true},
+        {"PURCHASE", "FRMPUR2", true},
+        {"FRMST_J", "FRMST_J", true},
+        {"STOCK JOURNAL", "FRMST_J", true},
+        {"SALES RETURN", "FRMSRR2", true},
+        {"PURCHASE RETURN", "FRMPRR2", true},
+        {"FRMST_J_OUT", "FRMST_J_OUT", true},
+        {"STOCK JOURNAL OUT", "FRMST_J_OUT", true},
+        {"RECEIVE", "FRMNKOTR", false},
+        {"DEBIT NOTE", "FRMNKOT_DR", false},
+        {"CREDIT NOTE", "FRMNKOT_CR", false},
+        {"PRODUCT", nullptr, false},
+        {"KOT", nullptr, false},
+        {"TABLE BILL", nullptr, false},
+        {"Sales", nullptr, false},  // compared exactly
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.productCaller) + " / " + c.callerForm);
-        const auto got =
-            productCaller(QString::fromLatin1(c.productCaller), QString::fromLatin1(c.callerForm));
+        SCOPED_TRACE(c.tag);
+        const auto caller = productCallerOfTag(QString::fromLatin1(c.tag));
         if (!c.window) {
-            EXPECT_FALSE(got.has_value());
+            EXPECT_FALSE(caller.has_value());
             continue;
         }
-        ASSERT_TRUE(got.has_value());
-        EXPECT_STREQ(got->window, c.window);
-        EXPECT_EQ(got->hidesProductFrame, c.hidesFrame);
+        ASSERT_TRUE(caller.has_value());
+        EXPECT_STREQ(productCaller(*caller).window, c.window);
+        EXPECT_EQ(productCaller(*caller).hidesProductFrame, c.hidesFrame);
+        EXPECT_EQ(productCallerOfWindow(QString::fromLatin1(c.window)), caller)
+            << "the window's F3 names the same caller";
     }
-    EXPECT_EQ(productCaller("SALES", "")->activeFlag, &shell::Globals::ACTIVE_SALE);
-    EXPECT_EQ(productCaller("ORDER", "")->activeFlag, nullptr);
+    EXPECT_FALSE(productCallerOfWindow("FRMPURN").has_value()) << "an edit window has none";
 }

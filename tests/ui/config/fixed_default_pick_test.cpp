@@ -8,14 +8,17 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/windows.h"
+#include "ui/masters/account_master_window.h"
+#include "ui/masters/account_taker.h"
 #include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QAbstractItemView>
 #include <QTest>
 
 using namespace lekha;
@@ -72,10 +75,10 @@ TEST(FixedSaleParty, TypingSearchesTheAccountsAndARejectedLetterIsNotShown)
     pos.type("x");
     EXPECT_EQ(pos.box("TXTNAME_S")->text(), "sa");
     EXPECT_EQ(pos.highlighted("WLIST_S"), "SALES");
-    EXPECT_EQ(G().d_SALE_N_FIX, "sa") << "the fixed party changes as it is typed";
+    EXPECT_EQ(test::settings().d_SALE_N_FIX, "sa") << "the fixed party changes as it is typed";
     pos.press(Qt::Key_Return);
     EXPECT_EQ(pos.box("TXTNAME_S")->text(), "SALES");
-    EXPECT_EQ(G().d_SALE_N_FIX, "SALES");
+    EXPECT_EQ(test::settings().d_SALE_N_FIX, "SALES");
     EXPECT_FALSE(pos.list("WLIST_S")->isVisible());
     EXPECT_EQ(pos.focusName(), "TXT_SALE_TY_FIX");
 }
@@ -95,13 +98,13 @@ TEST(FixedSaleParty, TheSearchIgnoresCaseAndThePickShowsTheNameAsStored)
 TEST(FixedSaleParty, TypingChangesTheNextBillsPartyAndReopeningBringsBackTheStoredOne)
 {
     PosFrame pos("d_SALE_N_FIX = 'CASH'");
-    EXPECT_EQ(G().d_SALE_N_FIX, "CASH");
+    EXPECT_EQ(test::settings().d_SALE_N_FIX, "CASH");
     pos.into("TXTNAME_S");
     pos.press(Qt::Key_Backspace);
-    EXPECT_EQ(G().d_SALE_N_FIX, "CAS");
+    EXPECT_EQ(test::settings().d_SALE_N_FIX, "CAS");
     pos.w.reset();
     pos.open();
-    EXPECT_EQ(G().d_SALE_N_FIX, "CASH");
+    EXPECT_EQ(test::settings().d_SALE_N_FIX, "CASH");
     EXPECT_EQ(pos.box("TXTNAME_S")->text(), "CASH");
 }
 
@@ -167,20 +170,28 @@ TEST(FixedSaleParty, DownMovesIntoTheListPastTheLastMatchAndUpOnTheFirstComesBac
 TEST(FixedSaleParty, F3OpensTheAccountMasterAndWritesNothingBack)
 {
     PosFrame pos("d_PUR_N_FIX = 'CASH'");
-    int opened = 0;
-    const auto old = WindowOpeners::set("FRMACN", [&](const Opening&) { ++opened; });
-    G().CALLER_FORM.clear();
+    // An earlier F3 waits for its account: the party box's F3 ends that wait too.
+    struct Waiting : QWidget, AccountTaker {
+        void takeAccount(const masters::Account&) override {}
+    } sale;
+    AccountMasterWindow::openFor(&sale, &sale, masters::AccountCaller::Sale);
     pos.into("TXTNAME_P");
     pos.press(Qt::Key_F3);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(G().CALLER_FORM, "ST_RET");
-    EXPECT_EQ(G().LIST_CALLER, "ST_RET");
+    auto* master = Windows::find<AccountMasterWindow>();
+    ASSERT_NE(master, nullptr);
+    EXPECT_TRUE(master->isVisible());
+    EXPECT_EQ(master->waitingCaller(), std::nullopt) << "no window takes the account back";
     EXPECT_EQ(pos.box("TXTNAME_P")->text(), "CASH");
+    master->close();
     pos.into("TXTNAME_S");
     pos.press(Qt::Key_Down);
     pos.press(Qt::Key_F3);
-    EXPECT_EQ(opened, 2);
-    WindowOpeners::set("FRMACN", old);
+    master = Windows::find<AccountMasterWindow>();
+    ASSERT_NE(master, nullptr);
+    EXPECT_TRUE(master->isVisible()) << "the sale party list's F3 opens it too";
+    EXPECT_EQ(master->waitingCaller(), std::nullopt);
+    master->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(FixedSaleType, EnterInTheEmptyBoxShowsTheListBelowItAndTheNextEnterPicks)

@@ -1,11 +1,16 @@
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/single_date_dialog.h"
 
+#include "ui/dialogs/open_report_choices.h"
+#include "ui/dialogs/report_option_dialog.h"
+#include "ui/shell/menu_tree.h"
+
 #include "engine/dialogs/report_period.h"
 #include "engine/shell/globals.h"
 #include "engine/years/typed_date.h"
 #include "support/fake_window.h"
 #include "support/qt_print.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
@@ -20,6 +25,8 @@
 using namespace lekha;
 using namespace lekha::ui;
 using namespace lekha::test;
+using dialogs::ReportCaller;
+using dialogs::ReportPeriod;
 
 namespace {
 
@@ -29,10 +36,16 @@ struct WorkingYear {
     WorkingYear()
     {
         G().reset();
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
+        test::session().USER_TYPE = QStringLiteral("SADM");
     }
-    ~WorkingYear() { G().reset(); }
+    ~WorkingYear()
+    {
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        G().reset();
+    }
 };
 
 // Types a date into an emptied box, digits only: the mask keeps the slashes.
@@ -43,12 +56,15 @@ void typeDate(DateBox* box, const char* digits)
     QTest::keyClicks(box, QString::fromLatin1(digits));
 }
 
+// The dialog as another window opens it by name, for the report of `caller` if given.
 template <class W>
 struct Shown {
     QPointer<W> w;
-    Shown()
+    explicit Shown(std::optional<ReportCaller> caller = std::nullopt)
     {
-        ui::WindowOpeners::open(std::is_same_v<W, DateRangeDialog> ? "FRMDT" : "FRMDTS");
+        Opening opening;
+        opening.report = caller;
+        ui::WindowOpeners::open(std::is_same_v<W, DateRangeDialog> ? "FRMDT" : "FRMDTS", opening);
         w = Windows::find<W>();
         EXPECT_FALSE(w.isNull());
         if (w)
@@ -82,13 +98,13 @@ TEST(DateRangeDialog, OpensOnTodayAndAnEmptiedBoxReadsTheBlankMask)
     EXPECT_EQ(focused(), dialog->startBox());
     dialog->startBox()->clearDate();
     EXPECT_EQ(dialog->startBox()->dateText(), "  /  /    ");
-    EXPECT_EQ(dialogs::reportPeriod(G()).startText, "  /  /    ");
+    EXPECT_EQ(openReportPeriod().startText, "  /  /    ");
 }
 
 TEST(DateRangeDialog, WithTheSettingOnTheStartIsTheYearsFirstDay)
 {
     WorkingYear year;
-    G().D_FNY_DT = 1;
+    test::settings().D_FNY_DT = 1;
     Shown<DateRangeDialog> dialog;
     EXPECT_EQ(dialog->startBox()->dateText(), "01/04/2024");
     EXPECT_EQ(dialog->endBox()->dateText(), kToday);
@@ -118,8 +134,7 @@ TEST(DateRangeDialog, GoodDatesMoveOnToOkWithoutPressingIt)
     WorkingYear year;
     ScriptedMessagesScope messages;
     FakeWindow trial("FRMTRIAL");
-    G().CALLER_FORM = "FRMTRIAL";
-    Shown<DateRangeDialog> dialog;
+    Shown<DateRangeDialog> dialog(ReportCaller::TrialBalance);
     typeDate(dialog->startBox(), "01042024");
     press(Qt::Key_Return);
     EXPECT_EQ(focused(), dialog->endBox());
@@ -135,24 +150,43 @@ TEST(DateRangeDialog, GoodDatesMoveOnToOkWithoutPressingIt)
 TEST(DateRangeDialog, HandsItsPeriodToTheReportItOpens)
 {
     WorkingYear year;
-    dialogs::ReportPeriod seen;
-    FakeWindow trial("FRMTRIAL", [&] { seen = dialogs::reportPeriod(G()); });
-    Shown<DateRangeDialog> dialog;
+    ReportPeriod seen;
+    FakeWindow trial("FRMTRIAL", [&] { seen = openReportPeriod(); });
+    Shown<DateRangeDialog> dialog(ReportCaller::TrialBalance);
     typeDate(dialog->startBox(), "01062024");
     typeDate(dialog->endBox(), "30062024");
-    G().CALLER_FORM = "FRMTRIAL";  // read when OK is clicked, not when the dialog opened
     QTest::mouseClick(okOf(dialog.w), Qt::LeftButton);
     EXPECT_EQ(trial.opened, 1);
-    EXPECT_EQ(seen, (dialogs::ReportPeriod{"01/06/2024", "30/06/2024"}));
+    EXPECT_EQ(trial.last.report, ReportCaller::TrialBalance) << "the report is handed its command";
+    EXPECT_EQ(seen, (ReportPeriod{"01/06/2024", "30/06/2024"}));
     EXPECT_EQ(seen.fromDateText(), "06/01/2024");
     EXPECT_TRUE(dialog->isVisible()) << "OK leaves the dialog open";
 
     // A report that prints after the dialog has gone gets a new dialog's dates.
     dialog->close();
-    EXPECT_EQ(dialogs::reportPeriod(G()), (dialogs::ReportPeriod{kToday, kToday}));
+    EXPECT_EQ(openReportPeriod(), (ReportPeriod{kToday, kToday}));
 }
 
-TEST(DateRangeDialog, OkOpensTheTransactionListForAnyOtherTagAndNothingForTheRegister)
+TEST(DateRangeDialog, OkOpensTheTransactionListForAnyOtherCallerAndNothingForTheRegister)
+{
+    WorkingYear year;
+    FakeWindow list("FRMSLLIST"), sheet("FRMABL");
+    Shown<DateRangeDialog> dialog(ReportCaller::SaleList);
+    QTest::mouseClick(okOf(dialog.w), Qt::LeftButton);
+    EXPECT_EQ(list.opened, 1);
+    EXPECT_EQ(list.last.report, ReportCaller::SaleList) << "the list is handed its kind";
+    DateRangeDialog::open(ReportCaller::BalanceSheet);
+    QTest::mouseClick(okOf(dialog.w), Qt::LeftButton);
+    EXPECT_EQ(sheet.opened, 1) << "opened again, the dialog serves the new command";
+    DateRangeDialog::open(ReportCaller::SalePurchaseRegister);
+    QTest::mouseClick(okOf(dialog.w), Qt::LeftButton);
+    EXPECT_EQ(list.opened + sheet.opened, 2) << "the register names no window";
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+// A dialog that another window opened without a command serves the one that window still
+// hands in CALLER_FORM, compared exactly.
+TEST(DateRangeDialog, WithoutACallerOkFollowsTheTagAWindowHands)
 {
     WorkingYear year;
     FakeWindow list("FRMSLLIST"), sheet("FRMABL");
@@ -162,29 +196,62 @@ TEST(DateRangeDialog, OkOpensTheTransactionListForAnyOtherTagAndNothingForTheReg
         QTest::mouseClick(okOf(dialog.w), Qt::LeftButton);
     }
     EXPECT_EQ(list.opened, 3);
+    EXPECT_EQ(list.last.report, std::nullopt);
     G().CALLER_FORM = "BSHEET";
     QTest::mouseClick(okOf(dialog.w), Qt::LeftButton);
     EXPECT_EQ(sheet.opened, 1);
-    G().CALLER_FORM = "FRMSLR";
-    QTest::mouseClick(okOf(dialog.w), Qt::LeftButton);
-    EXPECT_EQ(list.opened + sheet.opened, 4) << "the register names no window";
-    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(sheet.last.report, ReportCaller::BalanceSheet);
+}
+
+// The date dialog and the report option dialog open together: each OK opens its own command's
+// report over its own dates, and closing one leaves the other's dates to the reports.
+TEST(DateRangeDialog, BesideTheReportOptionDialogEachKeepsItsCommandAndItsDates)
+{
+    WorkingYear year;
+    std::vector<ReportPeriod> trialSeen, listSeen;
+    FakeWindow trial("FRMTRIAL", [&] { trialSeen.push_back(openReportPeriod()); });
+    FakeWindow list("FRMSLLIST", [&] { listSeen.push_back(openReportPeriod()); });
+    ASSERT_EQ(runCommand("trb"), CommandResult::Opened);
+    QPointer<DateRangeDialog> dates = Windows::find<DateRangeDialog>();
+    ASSERT_FALSE(dates.isNull());
+    typeDate(dates->startBox(), "01062024");
+    typeDate(dates->endBox(), "30062024");
+    ASSERT_EQ(runCommand("SL3"), CommandResult::Opened);
+    QPointer<ReportOptionDialog> options = Windows::find<ReportOptionDialog>();
+    ASSERT_FALSE(options.isNull());
+    typeDate(options->startBox(), "01072024");
+    typeDate(options->endBox(), "31072024");
+
+    QTest::mouseClick(okOf(dates), Qt::LeftButton);
+    EXPECT_EQ(trial.opened, 1) << "the sale list's command changed nothing of the date dialog's";
+    EXPECT_EQ(list.opened, 0);
+    QTest::mouseClick(okOf(options), Qt::LeftButton);
+    EXPECT_EQ(list.opened, 1);
+    ASSERT_EQ(trialSeen.size(), 1u);
+    ASSERT_EQ(listSeen.size(), 1u);
+    EXPECT_EQ(trialSeen[0], (ReportPeriod{"01/06/2024", "30/06/2024"}));
+    EXPECT_EQ(listSeen[0], (ReportPeriod{"01/07/2024", "31/07/2024"}));
+
+    options->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openReportPeriod(), (ReportPeriod{"01/06/2024", "30/06/2024"}))
+        << "the dialog still open answers; the closed one's dates are not kept";
+    dates->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openReportPeriod(), (ReportPeriod{kToday, kToday}));
 }
 
 TEST(DateRangeDialog, EscInTheEndBoxClosesAndOpensNothing)
 {
     WorkingYear year;
     FakeWindow trial("FRMTRIAL");
-    G().CALLER_FORM = "FRMTRIAL";
-    G().DB_CONNECTED = true;
-    Shown<DateRangeDialog> dialog;
+    Shown<DateRangeDialog> dialog(ReportCaller::TrialBalance);
     dialog->endBox()->setFocus();
     press(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.w.isNull());
     EXPECT_EQ(trial.opened, 0);
-    EXPECT_FALSE(G().DB_CONNECTED);
-    EXPECT_FALSE(G().PERIOD_CHOICE.range.has_value());
+    EXPECT_EQ(openReportPeriod(), (ReportPeriod{kToday, kToday})) << "its dates are gone";
 }
 
 TEST(SingleDateDialog, OpensOnOkWithTodayAndChecksTheYearOnEnter)
@@ -195,7 +262,7 @@ TEST(SingleDateDialog, OpensOnOkWithTodayAndChecksTheYearOnEnter)
     EXPECT_EQ(dialog->objectName(), "FRMDTS");
     EXPECT_EQ(focused(), okOf(dialog.w));
     EXPECT_EQ(dialog->dateBox()->dateText(), kToday);
-    EXPECT_EQ(dialogs::endOfDayText(G()), kToday);
+    EXPECT_EQ(openEndOfDayText(), kToday);
 
     const struct {
         const char* digits;
@@ -223,7 +290,7 @@ TEST(SingleDateDialog, OkHandsTheDateOnUncheckedAndOpensTheDayBook)
     WorkingYear year;
     ScriptedMessagesScope messages;
     QString periodEnd;
-    FakeWindow dayBook("FRMDB", [&] { periodEnd = G().TO_DATE_TEXT; });
+    FakeWindow dayBook("FRMDB", [&] { periodEnd = openEndOfDayText(); });
     Shown<SingleDateDialog> dialog;
     typeDate(dialog->dateBox(), "15082030");  // outside the year, never confirmed with Enter
     QTest::keyClick(dialog->dateBox(), Qt::Key_Backspace);
@@ -233,6 +300,10 @@ TEST(SingleDateDialog, OkHandsTheDateOnUncheckedAndOpensTheDayBook)
     QTest::mouseClick(okOf(dialog.w), Qt::LeftButton);
     EXPECT_EQ(dayBook.opened, 1);
     EXPECT_EQ(periodEnd, "15/08/2030");
-    EXPECT_EQ(dialogs::endOfDayText(G()), "15/08/2030");
+    EXPECT_EQ(openEndOfDayText(), "15/08/2030");
     EXPECT_TRUE(dialog->isVisible());
+
+    // Closed, the dialog's date is gone: a reader gets today's.
+    dialog->close();
+    EXPECT_EQ(openEndOfDayText(), kToday);
 }

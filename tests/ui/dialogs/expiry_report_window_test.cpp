@@ -2,11 +2,11 @@
 
 #include "engine/db/database.h"
 #include "engine/dialogs/expiry_report.h"
-#include "engine/shell/globals.h"
 #include "print/engine/preview_window.h"
 #include "support/fake_window.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -36,8 +36,8 @@ QString expiryIn(int months)
 struct Shop : TestDataFile {
     Shop()
     {
-        G().d_exp_mn = 2;
-        G().COMP_N = "Ganesh Medicals";
+        test::settings().d_exp_mn = 2;
+        test::session().COMP_N = "Ganesh Medicals";
         add("Paracetamol 500", "P1", expiryIn(1), 10);
         add("Amoxicillin", "A9", expiryIn(6), 4);
         add("Amoxicillin", "A7", expiryIn(-3), 12.5);
@@ -143,15 +143,14 @@ TEST(ExpiryReportWindow, EnterOpensTheStockLedgerOfTheRowsProduct)
 {
     Shop shop;
     ASSERT_TRUE(shop.ok());
-    QString item;
-    FakeWindow ledger("FRMSTLED", [&] { item = G().STOCK_ITEM; });
+    FakeWindow ledger("FRMSTLED");
     Report report;
     QTableWidget* grid = report.w->grid();
     grid->setFocus();
     grid->setCurrentCell(1, 4);
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(ledger.opened, 1);
-    EXPECT_EQ(item, "Paracetamol 500");
+    EXPECT_EQ(ledger.last.name, "Paracetamol 500");
     EXPECT_EQ(grid->currentRow(), 1);
     EXPECT_EQ(grid->currentColumn(), 2);
     EXPECT_EQ(grid->item(1, 4)->background().color(), QColor(255, 255, 200)) << "the cell left";
@@ -159,7 +158,8 @@ TEST(ExpiryReportWindow, EnterOpensTheStockLedgerOfTheRowsProduct)
 
     grid->setCurrentCell(40, 1);
     QTest::keyClick(grid, Qt::Key_Return);
-    EXPECT_EQ(item, "") << "an empty row opens the ledger for an empty name";
+    EXPECT_EQ(ledger.opened, 2);
+    EXPECT_EQ(ledger.last.name, "") << "an empty row opens the ledger for an empty name";
 }
 
 TEST(ExpiryReportWindow, EscClosesTheReport)
@@ -167,12 +167,10 @@ TEST(ExpiryReportWindow, EscClosesTheReport)
     Shop shop;
     ASSERT_TRUE(shop.ok());
     Report report;
-    G().DB_CONNECTED = true;
     report.w->grid()->setFocus();
     QTest::keyClick(report.w->grid(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(report.w.isNull());
-    EXPECT_FALSE(G().DB_CONNECTED);
 }
 
 TEST(ExpiryReportWindow, EnterSaysSoWhenTheStockLedgerIsNotThere)

@@ -13,6 +13,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
+#include "ui/reports/report_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -196,8 +197,14 @@ TEST_F(LineDialogWindows, EachBatchListTakesTheRowOfItsOwnBar)
         auto* stockGrid = stock->findChild<ui::Grid*>(QStringLiteral("MF2"));
         QTest::keyClick(c.movePick ? pickGrid : stockGrid, Qt::Key_Down);
         QTest::keyClick(stockGrid, Qt::Key_Return);
-        EXPECT_EQ(G().STOCK_ITEM, QString::fromLatin1(c.stockItem));
-        EXPECT_EQ(G().BATCH_PICKED, QString::fromLatin1(c.stockBatch));
+        ui::ReportWindow* ledger = ui::ReportWindow::find(QStringLiteral("FRMSTLED_B"));
+        ASSERT_NE(ledger, nullptr) << "the stock list opens the batch ledger";
+        EXPECT_TRUE(
+            ledger->label(QStringLiteral("LBLHD2"))
+                ->text()
+                .startsWith(QStringLiteral(" ITEM : %1   BATCH NO.  %2 ")
+                                .arg(QLatin1String(c.stockItem), QLatin1String(c.stockBatch))))
+            << ledger->label(QStringLiteral("LBLHD2"))->text().toStdString();
         QTest::keyClick(pickGrid, Qt::Key_Return);
         EXPECT_EQ(holder.doc.lines[0].BATCH, QString::fromLatin1(c.lineBatch));
         ui::Windows::closeAll();

@@ -1,15 +1,18 @@
 #include "ui/dialogs/stock_kind_chooser.h"
 #include "ui/dialogs/stock_status_chooser.h"
 
-#include "engine/shell/globals.h"
 #include "support/fake_window.h"
 #include "support/qt_print.h"
+#include "support/test_data_file.h"
 #include "ui/dialogs/entry_stand_in.h"
+#include "ui/dialogs/open_stock_report_options.h"
+#include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -41,14 +44,31 @@ void closeNow(QWidget* w)
 
 TEST(StockStatusChooser, EachButtonSetsTheScopeAndShowsTheOptions)
 {
-    QStringList scopes;
-    FakeWindow options("FRMST_RP", [&] { scopes << G().LIST_CALLER; });
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
     QPointer<StockStatusChooser> chooser = show<StockStatusChooser>("FRMRPD");
     ASSERT_FALSE(chooser.isNull());
     EXPECT_EQ(chooser->windowTitle(), "STOCK STATUS");
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
-        QTest::mouseClick(chooser->findChild<QPushButton*>(name), Qt::LeftButton);
-    EXPECT_EQ(scopes, QStringList({"ALL ITEM", "GROUP", "BRAND", "PRODUCT"}));
+    using dialogs::StockScope;
+    const struct {
+        const char* button;
+        StockScope scope;
+        bool nameBox;
+    } cases[] = {
+        {"Command1", StockScope::AllItems, false},
+        {"Command2", StockScope::Group, true},
+        {"Command3", StockScope::Brand, true},
+        {"Command4", StockScope::Product, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QTest::mouseClick(chooser->findChild<QPushButton*>(c.button), Qt::LeftButton);
+        auto* options = Windows::find<StockReportOptionsWindow>();
+        ASSERT_NE(options, nullptr) << "the options show";
+        EXPECT_EQ(openStockReportOptions().scope, c.scope);
+        EXPECT_EQ(options->findChild<QLineEdit*>("TXTNAME")->isVisibleTo(options), c.nameBox);
+    }
+    closeNow(Windows::find<StockReportOptionsWindow>());
     EXPECT_EQ(chooser->findChild<QPushButton*>("Command4")->text(), "ONE ITEM");
     EXPECT_TRUE(chooser->isVisible()) << "the chooser stays behind the options";
     chooser->findChild<QPushButton*>("Command2")->setFocus();

@@ -1,10 +1,17 @@
 #include "ui/dialogs/stock_pick_list.h"
 
-#include "engine/shell/globals.h"
+#include "ui/dialogs/stock_report_options_window.h"
+#include "ui/dialogs/stock_status_chooser.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/pick_box.h"
 #include "ui/masters/master_window_fixture.h"
+#include "ui/reports/report_window.h"
 #include "ui/shell/menu_tree.h"
+#include "ui/shell/window_openers.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace lekha::test {
 namespace {
@@ -19,6 +26,14 @@ protected:
             "('BABY''S SOAP', 'S1', 0.5, 30, 28, '02/26', '01/28'), "
             "('BABY''S SOAP', 'S2', 0, 30, 28, '02/26', '01/28'), "
             "('OIL', 'O2', -1, 90, 85, '01/26', '12/27')");
+    }
+
+    // The heading of the open batch stock ledger: the item and batch it shows.
+    static QString batchLedgerHeading()
+    {
+        ui::ReportWindow* ledger = ui::ReportWindow::find(QStringLiteral("FRMSTLED_B"));
+        EXPECT_NE(ledger, nullptr) << "the batch ledger opened";
+        return ledger ? ledger->label(QStringLiteral("LBLHD2"))->text() : QString();
     }
 };
 
@@ -37,8 +52,8 @@ TEST_F(StockPickLists, TheAllItemsListShowsEveryBatchInStockAndHandsOneToTheLedg
     EXPECT_EQ(grid->text(3, 2), "") << "no batch at or below 0";
     grid->setCurrentCell(2, 1);
     QTest::keyClick(grid, Qt::Key_Return);
-    EXPECT_EQ(G().STOCK_ITEM, "OIL");
-    EXPECT_EQ(G().BATCH_PICKED, "O1");
+    EXPECT_TRUE(batchLedgerHeading().startsWith(" ITEM : OIL   BATCH NO.  O1 "))
+        << batchLedgerHeading().toStdString();
 }
 
 TEST_F(StockPickLists, TheBarMovesOneRowAtATime)
@@ -56,8 +71,39 @@ TEST_F(StockPickLists, TheBarMovesOneRowAtATime)
     EXPECT_EQ(grid->cellColour(3, 1), ui::kFocusColour);
     EXPECT_NE(grid->cellColour(10, 1), ui::kFocusColour);
     QTest::keyClick(grid, Qt::Key_Return);
-    EXPECT_EQ(G().STOCK_ITEM, "") << "a row below the listed ones hands over nothing";
-    EXPECT_EQ(G().BATCH_PICKED, "");
+    EXPECT_TRUE(batchLedgerHeading().startsWith(" ITEM :    BATCH NO.   "))
+        << "a row below the listed ones hands over nothing: " << batchLedgerHeading().toStdString();
+}
+
+// The one item's list is made for the product the options name when it opens; naming another
+// product in the options afterwards does not change the ledger its rows open.
+TEST_F(StockPickLists, TheOneItemListOpensTheLedgerOfItsOwnItem)
+{
+    // The products the options' name box offers.
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('OL', 'OIL'), "
+        "('BS', 'BABY''S SOAP')");
+    ui::WindowOpeners::open(QStringLiteral("FRMRPD"));
+    auto* chooser = ui::Windows::find<ui::StockStatusChooser>();
+    ASSERT_NE(chooser, nullptr);
+    QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("Command4")),
+                      Qt::LeftButton);  // ONE ITEM
+    auto* options = ui::Windows::find<ui::StockReportOptionsWindow>();
+    ASSERT_NE(options, nullptr);
+    activate(options);  // its return starts it afresh: the name is typed after
+    ui::PickBox* name = options->namePick();
+    name->setText(QStringLiteral("OIL"));
+
+    ui::StockPickList* list = ui::StockPickList::open(ui::StockPickList::Scope::OneItem);
+    EXPECT_EQ(list->findChild<QLabel*>(QStringLiteral("LBLHD2"))->text(), " ITEM : OIL");
+    auto* grid = list->findChild<ui::Grid*>(QStringLiteral("MF2"));
+    EXPECT_EQ(grid->text(1, 5), "O1");
+
+    name->setText(QStringLiteral("BABY'S SOAP"));  // the options now name another product
+    grid->setCurrentCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(batchLedgerHeading().startsWith(" ITEM : OIL   BATCH NO.  O1 "))
+        << batchLedgerHeading().toStdString();
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "engine/db/database.h"
 #include "engine/dialogs/stock_report_options.h"
-#include "engine/shell/globals.h"
 #include "support/fake_window.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "ui/dialogs/entry_stand_in.h"
+#include "ui/dialogs/open_stock_report_options.h"
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -23,6 +23,7 @@
 using namespace lekha;
 using namespace lekha::ui;
 using namespace lekha::test;
+using dialogs::StockScope;
 
 namespace {
 
@@ -45,10 +46,9 @@ struct Masters : TestDataFile {
 
 struct Options {
     QPointer<StockReportOptionsWindow> w;
-    explicit Options(const char* scope)
+    explicit Options(dialogs::StockScope scope)
     {
-        G().LIST_CALLER = scope;
-        WindowOpeners::open("FRMST_RP");
+        StockReportOptionsWindow::open(scope);
         w = Windows::find<StockReportOptionsWindow>();
         EXPECT_FALSE(w.isNull());
         if (w)
@@ -83,7 +83,7 @@ TEST(StockReportOptions, TheGroupExampleFollowsTheTypingAndPicksWireRopes)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    Options o("GROUP");
+    Options o(StockScope::Group);
     EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Group Name ");
     EXPECT_TRUE(o.box("TXTNAME")->isVisible());
     EXPECT_EQ(focused(), o.box("TXTNAME"));
@@ -96,17 +96,17 @@ TEST(StockReportOptions, TheGroupExampleFollowsTheTypingAndPicksWireRopes)
     EXPECT_EQ(o.highlighted(), "WIRE ROPES");
     press(Qt::Key_Return);
     EXPECT_EQ(o.box("TXTNAME")->text(), "WIRE ROPES");
-    EXPECT_EQ(G().PICK_TEXT, "WIRE ROPES");
     EXPECT_EQ(focused(), o.box("TXT_ST_ZERO"));
     EXPECT_FALSE(o.w->findChild<ui::PickList*>("wlist")->isVisible());
-    EXPECT_EQ(dialogs::stockReportOptions(G()).name, "WIRE ROPES");
+    EXPECT_EQ(openStockReportOptions().name, "WIRE ROPES");
+    EXPECT_EQ(openStockReportOptions().scope, StockScope::Group);
 }
 
 TEST(StockReportOptions, F9SwitchesTheNameBoxToSearchFromTheStart)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    Options o("GROUP");
+    Options o(StockScope::Group);
     press(Qt::Key_F9);
     type("r");
     EXPECT_EQ(o.box("TXTNAME")->text(), "") << "no group begins with r";
@@ -121,7 +121,7 @@ TEST(StockReportOptions, APartOfAProductCodePutsTheProductsNameInTheBox)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    Options o("PRODUCT");
+    Options o(StockScope::Product);
     EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Item Name ");
     type("w-6");
     EXPECT_EQ(o.highlighted(), "SW-6");
@@ -134,7 +134,7 @@ TEST(StockReportOptions, AllItemsHasNoNameBoxAndOkChoosesByTheValueAnswer)
     Masters file;
     ASSERT_TRUE(file.ok());
     Reports reports;
-    Options o("ALL ITEM");
+    Options o(StockScope::AllItems);
     EXPECT_FALSE(o.box("TXTNAME")->isVisible());
     EXPECT_FALSE(o.w->findChild<QLabel*>("LBLHD1")->isVisible());
     EXPECT_EQ(focused(), o.box("TXT_ST_ZERO"));
@@ -151,8 +151,8 @@ TEST(StockReportOptions, AGroupOrBrandGoesStraightToTheStatementWithAnEmptyNameT
     ASSERT_TRUE(file.ok());
     Reports reports;
     dialogs::StockReportOptions seen;
-    reports.stock.onOpen = [&] { seen = dialogs::stockReportOptions(G()); };
-    Options o("BRAND");
+    reports.stock.onOpen = [&] { seen = openStockReportOptions(); };
+    Options o(StockScope::Brand);
     EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Brand Name ");
     o.clickOk();
     EXPECT_EQ(reports.stock.opened, 1);
@@ -171,7 +171,7 @@ TEST(StockReportOptions, EnterWalksTheAnswersAndEnterOnOkAlwaysShowsTheStatement
     Masters file;
     ASSERT_TRUE(file.ok());
     Reports reports;
-    Options o("PRODUCT");
+    Options o(StockScope::Product);
     o.box("TXT_ST_ZERO")->setFocus();
     press(Qt::Key_Down);
     EXPECT_EQ(focused(), o.box("TXTUN"));
@@ -195,7 +195,7 @@ TEST(StockReportOptions, TheUnitBoxTakesTheBeginningOfAChoice)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    Options o("ALL ITEM");
+    Options o(StockScope::AllItems);
     auto* units = o.w->findChild<ui::PickList*>("ULIST");
     QLineEdit* unit = o.box("TXTUN");
     unit->setFocus();
@@ -209,7 +209,6 @@ TEST(StockReportOptions, TheUnitBoxTakesTheBeginningOfAChoice)
     EXPECT_EQ(focused(), units);
     press(Qt::Key_Return);
     EXPECT_EQ(unit->text(), "ALT. UNIT");
-    EXPECT_EQ(G().UNIT_TEXT, "ALT. UNIT");
     EXPECT_EQ(focused(), o.box("TXTSTV"));
 
     unit->setFocus();
@@ -220,14 +219,14 @@ TEST(StockReportOptions, TheUnitBoxTakesTheBeginningOfAChoice)
     EXPECT_EQ(o.w->unitPick()->highlightedText(), "BOTH UNIT");
     press(Qt::Key_Return);
     EXPECT_EQ(unit->text(), "BOTH UNIT");
-    EXPECT_EQ(dialogs::stockReportOptions(G()).unit, "BOTH UNIT");
+    EXPECT_EQ(openStockReportOptions().unit, "BOTH UNIT");
 }
 
 TEST(StockReportOptions, ComingBackStartsTheOptionsAfresh)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    Options o("GROUP");
+    Options o(StockScope::Group);
     type("cab");
     press(Qt::Key_Return);
     o.box("TXT_ST_ZERO")->setText("Y");
@@ -241,21 +240,23 @@ TEST(StockReportOptions, ComingBackStartsTheOptionsAfresh)
     EXPECT_EQ(o.box("TXTUN")->text(), "MAIN UNIT");
     EXPECT_EQ(o.box("TXTSTV")->text(), "N");
     EXPECT_EQ(o.box("txt_pd_ty")->text(), "Y");
-    EXPECT_EQ(dialogs::stockReportOptions(G()), dialogs::StockReportOptions{});
+    dialogs::StockReportOptions fresh;
+    fresh.scope = StockScope::Group;
+    EXPECT_EQ(openStockReportOptions(), fresh);
 }
 
 TEST(StockReportOptions, ChoosingGroupAfterAllItemsBringsTheNameBoxBack)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    Options o("ALL ITEM");
+    Options o(StockScope::AllItems);
     WindowOpeners::open("FRMRPD");
     QPointer<StockStatusChooser> chooser = Windows::find<StockStatusChooser>();
     ASSERT_FALSE(chooser.isNull());
     waitActive(chooser);
     QTest::mouseClick(chooser->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     waitActive(o.w);
-    EXPECT_EQ(G().LIST_CALLER, "GROUP");
+    EXPECT_EQ(openStockReportOptions().scope, StockScope::Group);
     EXPECT_TRUE(o.box("TXTNAME")->isVisible());
     EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Group Name ");
     EXPECT_EQ(o.w->namePick()->items(), QStringList({"CABLES", "HARDWARE", "WIRE ROPES"}));
@@ -267,7 +268,7 @@ TEST(StockReportOptions, UpdateMarksEveryProductAsAStockItem)
     Masters file;
     ASSERT_TRUE(file.ok());
     ScriptedMessagesScope messages;
-    Options o("ALL ITEM");
+    Options o(StockScope::AllItems);
     QTest::mouseClick(o.w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     EXPECT_EQ(messages->texts(), QStringList({" DATA UPDATED SUCCESSFULY"}));
     EXPECT_EQ(
@@ -283,7 +284,7 @@ TEST(StockReportOptions, EscAsksToQuitFromEveryBox)
     ASSERT_TRUE(file.ok());
     ScriptedMessagesScope messages;
     messages->setDefaultAnswer(false);
-    Options o("GROUP");
+    Options o(StockScope::Group);
     type("wi");
     press(Qt::Key_Escape);
     EXPECT_EQ(o.box("TXTNAME")->text(), "wi");
@@ -299,7 +300,7 @@ TEST(StockReportOptions, EscAsksToQuitFromEveryBox)
     press(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(o.w.isNull());
-    EXPECT_FALSE(G().STOCK_REPORT_OPTIONS.has_value());
+    EXPECT_EQ(openStockReportOptions(), dialogs::StockReportOptions{}) << "a new window's answers";
 }
 
 TEST(StockReportOptions, OkSaysSoWhenTheReportWindowIsNotThere)
@@ -310,7 +311,7 @@ TEST(StockReportOptions, OkSaysSoWhenTheReportWindowIsNotThere)
     const WindowOpeners::Opener statement = WindowOpeners::set("FRMSTOCK", {});
     ASSERT_FALSE(WindowOpeners::has("FRMSTOCK"));
     ScriptedMessagesScope messages;
-    Options o("GROUP");
+    Options o(StockScope::Group);
     o.clickOk();
     EXPECT_EQ(messages->texts(), QStringList{kNotBuilt});
     WindowOpeners::set("FRMSTOCK", statement);
@@ -335,7 +336,7 @@ TEST(StockReportOptions, ARefusedCharacterTakesTheBlanksTypedBeforeItWithIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        Options o("GROUP");
+        Options o(StockScope::Group);
         o.box(c.box)->setFocus();
         for (int i = 0; i < c.backspaces; ++i)
             press(Qt::Key_Backspace);

@@ -2,6 +2,7 @@
 // register, the six-column grid, the footer and payment, the save, REPRINT and Esc.
 #include "ui/entry/bill_edit_fixture.h"
 
+#include "support/master_waits.h"
 #include "support/sale_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/kit/grid.h"
@@ -698,7 +699,7 @@ TEST_F(BillEditEntry, F3HandsTheNewProductBackOnceToTheRowItWasPressedOn)
     typeLine(1, "b1", "2", "40");
     onItems(2, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "PURCHASE");
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Purchase);
     if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
         master->close();
     file.exec(

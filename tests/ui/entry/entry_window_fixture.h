@@ -155,8 +155,7 @@ protected:
     }
     // F3 on the sundry grid's current row: the sundry master it opened is shut, an Additive
     // Absolute sundry `name` of `amount` stored meanwhile, the cursor moved to row `row`,
-    // column `col`, and the sundry handed back to `w` as saved. CALLER_FORM then names who
-    // asked.
+    // column `col`, and the sundry handed back to `w` as saved.
     template <class W>
     void sundryFromMaster(W* w, const char* name, double amount, int row, int col)
     {

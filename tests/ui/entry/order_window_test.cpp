@@ -12,6 +12,7 @@
 #include "engine/shell/rights.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/fake_gateway.h"
+#include "support/master_waits.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
@@ -905,11 +906,9 @@ TEST_F(ClaimWindowTest, F3HandsTheNewProductBackToTheClaimRowThatAsked)
     grid()->setFocus();
     grid()->setCurrentCell(1, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().PRODUCT_CALLER, "WARRANTY");
-    EXPECT_EQ(G().CALLER_FORM, "WARRANTY");
-    const auto caller = masters::productCaller("WARRANTY", "WARRANTY");
-    ASSERT_TRUE(caller.has_value());
-    EXPECT_EQ(QString::fromLatin1(caller->window), "FRMNKOT_WR");
+    const auto caller = productMasterWaitsFor();
+    ASSERT_EQ(caller, masters::ProductCallerId::Warranty);
+    EXPECT_EQ(QString::fromLatin1(masters::productCaller(*caller).window), "FRMNKOT_WR");
     auto* taker = order->findChild<ui::OrderGrid*>();
     ASSERT_NE(taker, nullptr);
     addProduct("N1", "NEWCAP", 40);
@@ -932,14 +931,14 @@ TEST_F(ClaimWindowTest, ThePickListsF3OpensNothingAndTheCellBoxsF3HandsTheProduc
     keys("CR");
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List1");
-    G().PRODUCT_CALLER.clear();
     key(Qt::Key_F3);
-    EXPECT_EQ(G().PRODUCT_CALLER, QString()) << "F3 in the pick list opens no window";
+    EXPECT_EQ(ui::Windows::find<ui::ProductMasterWindow>(), nullptr)
+        << "F3 in the pick list opens no window";
     EXPECT_EQ(focusName(), "List1");
     key(Qt::Key_Escape);
     keys("CR");
     key(Qt::Key_F3);
-    EXPECT_EQ(G().PRODUCT_CALLER, "WARRANTY");
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Warranty);
     activate(order);
     grid()->setCurrentCell(1, 3);  // the cursor moved on meanwhile
     addProduct("N1", "NEWCAP", 40);

@@ -5,6 +5,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/globals.h"
+#include "support/master_waits.h"
 #include "support/store_rows.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -46,7 +47,15 @@ struct PurchaseLines : QWidget {
         doc.header.date = G().FDATE1;
         doc.party.name = QStringLiteral("Gupta Traders");
         const entry::DocKind& kind = entry::kPurchaseKind;
-        lines = new ui::ItemGrid(this, doc, kind,
+        // Handed the controls as the window laid them out.
+        const ui::ItemGrid::Controls controls{laid<Grid>("MF2"),
+                                              laid<QLineEdit>("Text2"),
+                                              laid<QGroupBox>("Frame4"),
+                                              laid<QLineEdit>("TXT_PRODUCT"),
+                                              laid<QRadioButton>("Option1"),
+                                              laid<QRadioButton>("Option2"),
+                                              laid<QLabel>("LBLSTOCK")};
+        lines = new ui::ItemGrid(this, controls, doc, kind,
                                  {[this] { entry::recalculate(doc, entry::kPurchaseKind, 0); },
                                   {},
                                   [] { return false; },
@@ -58,6 +67,11 @@ struct PurchaseLines : QWidget {
                                        },
                                        [this](int row, int col) { lines->returnTo(row, col); }});
         lines->clear();
+    }
+    template <class W>
+    W& laid(const char* name)
+    {
+        return *findChild<W*>(QString::fromLatin1(name));
     }
 };
 
@@ -371,8 +385,7 @@ TEST_F(PurchaseItems, AProductMadeWithF3ComesBackWithItsPriceLessDiscountAndItsR
     EXPECT_EQ(cell(1, 8), "0") << "the box's fill follows D_BL_TX_SHOW";
     onItems(2, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "PURCHASE");
-    EXPECT_EQ(G().PRODUCT_CALLER, "PURCHASE");
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Purchase);
     addProduct("2", "Wheat", 100);
     auto* taker = purchase->findChild<ui::ItemGrid*>();
     static_cast<ui::ProductTaker*>(taker)->takeProduct(QStringLiteral("Wheat"), true);

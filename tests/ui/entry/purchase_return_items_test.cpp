@@ -7,6 +7,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/shell/globals.h"
+#include "support/master_waits.h"
 #include "support/sale_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
@@ -96,7 +97,7 @@ TEST_F(PurchaseReturnItems, AProductFillsItsRowPricedLessDiscountWithTheTaxCells
     takeThroughBox(QStringLiteral("pen"));
     onCell("MF2", 3, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().PRODUCT_CALLER, "PURCHASE RETURN");
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::PurchaseReturn);
     addProduct(QStringLiteral("Ink"));
     static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("Ink"), true);
@@ -381,7 +382,6 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
     // A sundry made with F3 on row 3 comes back into row 3.
     onCell("MF6", 3, 1);
     ASSERT_NO_FATAL_FAILURE(sundryFromMaster(window, "LOADING", 25, 1, 2));
-    EXPECT_EQ(G().CALLER_FORM, "PURCHASE RETURN");
     EXPECT_EQ(cell("MF6", 2, 1), "FREIGHT");
     EXPECT_EQ(cell("MF6", 3, 1), "LOADING");
     EXPECT_EQ(cell("MF6", 3, 4), "25");

@@ -2,6 +2,7 @@
 // stock check, the earlier sales, the row delete and the line dialogs.
 #include "engine/entry/document_store.h"
 #include "engine/shell/globals.h"
+#include "support/master_waits.h"
 #include "support/sale_books.h"
 #include "ui/dialogs/alternate_unit_dialog.h"
 #include "ui/dialogs/batch_dialog.h"
@@ -94,7 +95,6 @@ TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
     EXPECT_EQ(cell(1, 6), "45") << "as the cell editor writes the fill's rate";
     EXPECT_EQ(cell(1, 8), "18");
     EXPECT_EQ(find<QLabel>("LBLSTOCK")->text(), "STOCK   10");
-    EXPECT_EQ(G().FROM_DATE_TEXT, G().FDATE1.toString("dd/MM/yyyy"));
     EXPECT_EQ(items()->col(), 4) << "D_flex 4: on at QTY.";
     EXPECT_FALSE(find<QGroupBox>("Frame4")->isVisible());
 
@@ -589,8 +589,7 @@ TEST_F(SaleItems, AProductMadeWithF3ComesBackToTheRowF3WasPressedOn)
     enter();
     onItems(2, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "SALES");
-    EXPECT_TRUE(G().GRID_KEY_DOWN);
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Sale);
     // The user goes back to the first row before the master saves.
     onItems(1, 4);
     addProduct("2", "BETA");

@@ -4,10 +4,12 @@
 #include "ui/entry/open_document.h"
 
 #include "engine/shell/globals.h"
+#include "support/master_waits.h"
 #include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QDate>
@@ -272,8 +274,7 @@ TEST_F(SaleEntry, ANewCustomerFromTheAccountMasterComesBackIntoTheNameBox)
     openSale();
     box("TXTNAME")->setFocus();
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "SALES");
-    EXPECT_EQ(G().LIST_CALLER, "SALES");
+    EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Sale);
     ASSERT_NO_FATAL_FAILURE(saveNewAccount(
         "GAMMA AGENCIES", "sun", {{"TXTAD1", "4 MILL ROAD"}, {"TXTMOBILE", "9845000009"}}));
     activate(sale);
@@ -627,7 +628,7 @@ TEST_F(SaleSundries, ANewSundryFromTheMasterArrivesInTheRowOfF3)
 {
     onCell("MF6", 2, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "SALES");
+    EXPECT_NE(ui::CodeMasterWindow::find(masters::CodeMaster::BillSundry), nullptr);
     onCell("MF6", 5, 1);  // the grid's cursor moves on meanwhile
     sale->billSundrySaved("INSURANCE");
     EXPECT_TRUE(entries("SUNDLIST").contains("INSURANCE"));
@@ -719,7 +720,7 @@ TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "tlist");
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "SALES PAY");
+    EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::SalePayMode);
     ASSERT_NO_FATAL_FAILURE(saveNewAccount("HDFC Bank", "ban"));
     activate(sale);
     EXPECT_EQ(lastEntry(list("tlist")), "HDFC Bank");

@@ -10,6 +10,7 @@
 #include "engine/shell/globals.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/fake_gateway.h"
+#include "support/master_waits.h"
 #include "support/page_texts.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
@@ -296,7 +297,7 @@ TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)
     takeThroughBox(QStringLiteral("1"));
     onCell("MF2", 3, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().PRODUCT_CALLER, "SALES RETURN");
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::SaleReturn);
     addProduct("2", "Ink");
     file.exec("UPDATE \"4SCHEEM\" SET D_MRP = 300 WHERE SG_NAME = 'Ink'");
     static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())

@@ -13,6 +13,7 @@
 #include "print/fills/invoice_style.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
+#include "support/master_waits.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -288,7 +289,6 @@ TEST_F(StockJournalEntry, AProductTakesItsPriceLessDiscountAndTheRatesOfTheEntry
         EXPECT_EQ(l.HSN_CODE, c.hsn);
         EXPECT_EQ(l.PACKING, "1X0.5 KG");
         EXPECT_EQ(grid("MF2")->col(), 4) << "D_flex 4: on to QTY.";
-        EXPECT_EQ(G().CURRENT_ITEM, "Rice");
         ui::Windows::closeAll();
     }
 }
@@ -1061,11 +1061,10 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
     takeProduct(1, "ri");
     onCell("MF2", 2, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
-    EXPECT_EQ(G().PRODUCT_CALLER, "STOCK JOURNAL");
-    const auto caller = masters::productCaller(G().PRODUCT_CALLER, G().CALLER_FORM);
-    ASSERT_TRUE(caller);
-    EXPECT_STREQ(caller->window, "FRMST_J") << "the master hands the product back here";
+    const auto caller = productMasterWaitsFor();
+    ASSERT_EQ(caller, masters::ProductCallerId::StockJournal);
+    EXPECT_STREQ(masters::productCaller(*caller).window, "FRMST_J")
+        << "the master hands the product back here";
     if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
         master->close();
     addProduct("Wheat", 100);
@@ -1081,7 +1080,6 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
     addSundry("CARTAGE", "Additive", "Absolute", 30);
     onCell("MF6", 1, 1);
     ASSERT_NO_FATAL_FAILURE(sundryFromMaster(journal, "LOADING", 25, 3, 2));
-    EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
     EXPECT_EQ(cell("MF6", 1, 1), "LOADING");
     EXPECT_EQ(cell("MF6", 1, 4), "") << "handed back as the list takes it: the amount is typed";
 }

@@ -3,6 +3,7 @@
 // frame, and a hundred-line entry stored twice.
 #include "engine/entry/item_line.h"
 #include "engine/entry/order_store.h"
+#include "support/master_waits.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/item_grid.h"
@@ -11,6 +12,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
+#include "ui/masters/code_master_window.h"
 #include "ui/masters/product_master_window.h"
 
 #include <QGroupBox>
@@ -114,8 +116,7 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
 
     onItems(2, 1);
     key(Qt::Key_F3);  // the product master, told who asks
-    EXPECT_EQ(G().CALLER_FORM, "FRMST_J_OUT");
-    EXPECT_EQ(G().PRODUCT_CALLER, "STOCK JOURNAL OUT");
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::StockJournalOut);
     if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
         master->close();
     onItems(1, 6);  // the cursor moves on meanwhile
@@ -728,7 +729,7 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     sundries->setFocus();
     sundries->setCurrentCell(2, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "FRMST_J_OUT");
+    EXPECT_NE(ui::CodeMasterWindow::find(masters::CodeMaster::BillSundry), nullptr);
     sundries->setCurrentCell(5, 1);  // the cursor moves on meanwhile
     window->billSundrySaved("Packing");
     EXPECT_EQ(sundries->text(2, 1), "Packing");

@@ -6,28 +6,60 @@
 
 #include <QWidget>
 
+#include <memory>
+
 using namespace lekha;
 using namespace lekha::ui;
 
-// The choice lives where the caller keeps it, not in the program's settings: the boxes start
-// on the dates given, every change is handed over, and a closed window leaves nothing.
-TEST(PeriodChoice, TheBoxesStartOnTheGivenDatesAndHandTheirPeriodToTheCallersPlace)
+namespace {
+
+struct DateWindow {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    DateBox* start = new DateBox(window.get());
+    DateBox* end = new DateBox(window.get());
+    PeriodChoice* choice;
+    explicit DateWindow(const dialogs::ReportPeriod& initial)
+        : choice(PeriodChoice::install(window.get(), start, end, initial))
+    {
+    }
+};
+
+}  // namespace
+
+// The choice is the open window's own: the boxes start on the dates given, every change is
+// read at once, and a closed window answers no more.
+TEST(PeriodChoice, TheBoxesStartOnTheGivenDatesAndAnswerWhileTheWindowIsOpen)
 {
-    std::optional<dialogs::ReportPeriod> choice;
-    auto* window = new QWidget;
-    auto* start = new DateBox(window);
-    auto* end = new DateBox(window);
-    PeriodChoice::install(window, start, end, {"01/04/2026", "28/12/2026"}, choice);
-    EXPECT_EQ(start->dateText(), "01/04/2026");
-    EXPECT_EQ(end->dateText(), "28/12/2026");
-    ASSERT_TRUE(choice.has_value());
-    EXPECT_EQ(*choice, (dialogs::ReportPeriod{"01/04/2026", "28/12/2026"}));
+    EXPECT_EQ(PeriodChoice::open(), std::nullopt) << "no date window open";
+    {
+        DateWindow w({"01/04/2026", "28/12/2026"});
+        EXPECT_EQ(w.start->dateText(), "01/04/2026");
+        EXPECT_EQ(w.end->dateText(), "28/12/2026");
+        EXPECT_EQ(PeriodChoice::open(), (dialogs::ReportPeriod{"01/04/2026", "28/12/2026"}));
 
-    end->setDateText(QStringLiteral("15/05/2026"));
-    EXPECT_EQ(choice->endText, "15/05/2026");
+        w.end->setDateText(QStringLiteral("15/05/2026"));
+        EXPECT_EQ(PeriodChoice::open()->endText, "15/05/2026");
 
-    window->close();
-    EXPECT_FALSE(choice.has_value()) << "a closed window's period is gone";
-    delete window;
-    EXPECT_FALSE(choice.has_value());
+        w.window->close();
+        EXPECT_EQ(PeriodChoice::open(), std::nullopt) << "a closed window's period is gone";
+    }
+    EXPECT_EQ(PeriodChoice::open(), std::nullopt);
+}
+
+TEST(PeriodChoice, OfTwoOpenWindowsTheOneThatSpokeLastAnswersAndClosingOneLeavesTheOther)
+{
+    DateWindow first({"01/04/2026", "30/04/2026"});
+    DateWindow second({"01/05/2026", "31/05/2026"});
+    EXPECT_EQ(PeriodChoice::open()->startText, "01/05/2026") << "the window opened last";
+
+    first.start->setDateText(QStringLiteral("02/04/2026"));
+    EXPECT_EQ(PeriodChoice::open()->startText, "02/04/2026") << "the window typed in last";
+    second.choice->choose();
+    EXPECT_EQ(PeriodChoice::open()->startText, "01/05/2026") << "the window whose OK was pressed";
+
+    second.window->close();
+    EXPECT_EQ(PeriodChoice::open(), (dialogs::ReportPeriod{"02/04/2026", "30/04/2026"}))
+        << "the window still open answers";
+    first.window.reset();
+    EXPECT_EQ(PeriodChoice::open(), std::nullopt);
 }

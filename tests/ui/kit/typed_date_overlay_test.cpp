@@ -99,3 +99,27 @@ TEST(TypedDateOverlay, OverTheEndDateBoxTheMonthMustBeTypedAsANumber)
     EXPECT_EQ(form.start->dateText(), "  /  /    ");
     EXPECT_TRUE(end->hasFocus());
 }
+
+// An overlay given no texts of the window keeps its own: two date windows' overlays typed in
+// turn each collect only their own keys.
+TEST(TypedDateOverlay, OverlaysOfTwoWindowsCollectTheirOwnKeys)
+{
+    struct OwnTexts : QWidget {
+        DateBox* start = new DateBox(this);
+        QLineEdit* overlay = new QLineEdit(this);
+        OwnTexts()
+        {
+            start->setGeometry(20, 20, 100, 24);
+            overlay->setGeometry(start->geometry());
+            new TypedDateOverlay(overlay, start);
+        }
+    } first, second;
+    QTest::keyClicks(first.overlay, QStringLiteral("15"));
+    QTest::keyClicks(second.overlay, QStringLiteral("2"));
+    QTest::keyClicks(first.overlay, QStringLiteral("05"));
+    EXPECT_EQ(first.overlay->text(), "1505");
+    EXPECT_EQ(second.overlay->text(), "2");
+    QTest::keyClick(first.overlay, Qt::Key_Return);
+    EXPECT_EQ(first.start->dateText(), QStringLiteral("15/05/%1").arg(QDate::currentDate().year()));
+    EXPECT_EQ(second.start->dateText(), "  /  /    ");
+}

@@ -185,38 +185,32 @@ struct CallerStandIn : QWidget, ui::MasterHandBack {
 TEST(BillSundryHandBack, ANewSundryGoesBackToTheEntryWindowThatAsked)
 {
     struct Case {
-        const char* tag;
-        bool shell::Globals::*flag;
+        const char* what;
+        ui::CodeMasterCaller caller;
+        bool handedBack;
     };
     const Case cases[] = {
-        {"SALES", &shell::Globals::ACTIVE_SALE},
-        {"PURCHASE", &shell::Globals::ACTIVE_PURCHASE},
-        {"SALES RETURN", &shell::Globals::ACTIVE_SALE_RETURN},
-        {"PURCHASE RETURN", &shell::Globals::ACTIVE_PURCHASE_RETURN},
-        {"FRMST_J", &shell::Globals::ACTIVE_STOCK_JOURNAL},
-        {"FRMST_J_OUT", &shell::Globals::ACTIVE_STOCK_JOURNAL_OUT},
-        {"SUNDRY", nullptr},
-        {"FRMSUBA", nullptr},
+        {"an entry window's sundry grid", ui::CodeMasterCaller::BillSundryGrid, true},
+        {"the menu", ui::CodeMasterCaller::None, false},
+        {"the account master", ui::CodeMasterCaller::AccountMaster, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.tag);
+        SCOPED_TRACE(c.what);
         TestDataFile file;
         ui::ScriptedMessagesScope messages;
         CallerStandIn sale;
-        G().CALLER_FORM = c.tag;
-        CodeMasterWindow* master = CodeMasterWindow::open(CodeMaster::BillSundry, &sale);
+        CodeMasterWindow* master = CodeMasterWindow::open(CodeMaster::BillSundry, &sale, c.caller);
         ASSERT_TRUE(activate(master));
         master->nameBox()->setFocus();
         type("Packing");
         child(master, "txtsnd_ty")->setText("Additive");
         press(master, 1);
         EXPECT_EQ(rowsOf(CodeMaster::BillSundry).size(), 1);
-        if (c.flag) {
+        if (c.handedBack) {
             EXPECT_EQ(sale.sundries, QStringList({"Packing"}));
-            EXPECT_TRUE(G().*c.flag);
             EXPECT_FALSE(master->isVisible());
         } else {
-            EXPECT_TRUE(sale.sundries.isEmpty()) << "any other tag keeps the window open";
+            EXPECT_TRUE(sale.sundries.isEmpty()) << "any other opener keeps the window open";
             EXPECT_TRUE(master->isVisible());
             EXPECT_EQ(master->codeBox()->text(), "2");
             master->close();

@@ -2,12 +2,16 @@
 // one leaves the boxes and lists of the other as they were.
 #include "engine/shell/globals.h"
 #include "master_window_fixture.h"
+#include "support/master_waits.h"
+#include "ui/entry/sale_window.h"
+#include "ui/kit/grid.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/account_taker.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_master_window.h"
 #include "ui/masters/product_taker.h"
 #include "ui/shell/menu_tree.h"
+#include "ui/vouchers/voucher_window.h"
 
 #include <QListWidget>
 
@@ -43,6 +47,31 @@ protected:
         }
         ASSERT_EQ(focusName(), QString::fromLatin1(b.box));
         ASSERT_TRUE(box(b.box)->text().isEmpty());
+    }
+
+    // The product master's new product `name`, saved with the boxes a product needs.
+    void saveProduct(const QString& name)
+    {
+        auto* master = ProductMasterWindow::find();
+        ASSERT_NE(master, nullptr);
+        activate(master);
+        box("TXTNAME")->setFocus();
+        box("TXTNAME")->clear();
+        type(name);
+        box("TXTUN")->setFocus();
+        keys("p\nN\ns\nr\n");
+        click("Command1");
+    }
+
+    // F3 on row `row` of the item or description grid MF2 of `w`.
+    void f3OnGrid(QWidget* w, int row)
+    {
+        activate(w);
+        auto* grid = w->findChild<Grid*>(QStringLiteral("MF2"));
+        ASSERT_NE(grid, nullptr);
+        grid->setFocus();
+        grid->setCurrentCell(row, 1);
+        key(Qt::Key_F3);
     }
 };
 
@@ -143,4 +172,34 @@ TEST_F(MastersApart, AnF3MasterHandsBackAsItsWindowAskedWhateverTagsAreStoredSin
     click("Command1");
     EXPECT_EQ(receipt.accounts, QStringList({"HDFC Bank"}));
     EXPECT_FALSE(window->isVisible());
+}
+
+// A sale line's F3 and a receipt line's F3 both ask the one product master: each window takes
+// back only the product saved after its own F3, into the row it asked from.
+TEST_F(MastersApart, TwoWindowsAskingTheProductMasterEachTakeOnlyTheProductSavedForThem)
+{
+    file.exec("INSERT INTO \"4FCAT\" (FC_NO, FC_NAME) VALUES (1, 'Sunrise')");
+    SaleWindow* sale = SaleWindow::open();
+    ASSERT_NO_FATAL_FAILURE(f3OnGrid(sale, 1));
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Sale);
+    VoucherWindow* receipt = VoucherWindow::open(vouchers::VoucherKindId::Receipt);
+    ASSERT_NO_FATAL_FAILURE(f3OnGrid(receipt, 1));
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Receipt)
+        << "the last window that asked waits";
+
+    ASSERT_NO_FATAL_FAILURE(saveProduct(QStringLiteral("Rusk")));
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
+    auto* saleLines = sale->findChild<Grid*>(QStringLiteral("MF2"));
+    auto* receiptLines = receipt->findChild<Grid*>(QStringLiteral("MF2"));
+    EXPECT_EQ(receiptLines->text(1, 1), "Rusk");
+    EXPECT_EQ(saleLines->text(1, 1), "") << "the sale asked before the receipt did";
+    EXPECT_EQ(sale->document().lines.size(), 0u);
+
+    ASSERT_NO_FATAL_FAILURE(f3OnGrid(sale, 1));
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Sale);
+    ASSERT_NO_FATAL_FAILURE(saveProduct(QStringLiteral("Bun")));
+    EXPECT_EQ(saleLines->text(1, 1), "Bun");
+    EXPECT_EQ(receiptLines->text(1, 1), "Rusk");
+    EXPECT_EQ(receiptLines->text(2, 1), "") << "the receipt takes nothing it did not ask for";
+    EXPECT_EQ(productMasterWaitsFor(), std::nullopt);
 }

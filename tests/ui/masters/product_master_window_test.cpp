@@ -387,10 +387,7 @@ TEST_F(ProductMaster, FiguresOfEightDigitsAreStoredAndBroughtBackAsTyped)
 TEST_F(ProductMaster, ANewProductGoesBackToTheEntryWindowThatAskedForIt)
 {
     SaleItemBox sale;
-    G().CALLER_FORM = "SALES";
-    G().PRODUCT_CALLER = "SALES";
-    G().PICKED_NAME.clear();
-    master = ProductMasterWindow::openFor(&sale, &sale);
+    master = ProductMasterWindow::openFor(&sale, &sale, masters::ProductCallerId::Sale);
     master->CLEAR_FIELDS();
     master->BILLGEON();
     activate(master);
@@ -401,7 +398,6 @@ TEST_F(ProductMaster, ANewProductGoesBackToTheEntryWindowThatAskedForIt)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
     EXPECT_EQ(sale.taken, "Rusk");
     EXPECT_TRUE(sale.hidFrame);
-    EXPECT_TRUE(G().ACTIVE_SALE);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ProductMasterWindow::find(), nullptr) << "the master closes after the hand-back";
 }
@@ -423,8 +419,7 @@ TEST_F(ProductMaster, BroughtForwardByTheMenuTheMasterNoLongerHandsBack)
 TEST_F(ProductMaster, WithTheAskingWindowClosedTheMasterStaysForTheNextProduct)
 {
     auto* sale = new SaleItemBox;
-    G().PRODUCT_CALLER = "SALES";
-    master = ProductMasterWindow::openFor(sale, sale);
+    master = ProductMasterWindow::openFor(sale, sale, masters::ProductCallerId::Sale);
     delete sale;
     activate(master);
     retypeIn("TXTNAME", "Rusk");

@@ -5,11 +5,13 @@
 #include "engine/vouchers/voucher_store.h"
 #include "support/report_windows.h"
 #include "support/signed_bills.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/report_window.h"
+#include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
 #include "ui/shell/window_openers.h"
 
@@ -34,8 +36,8 @@ struct YearBooks : SettledBooks {
 
     YearBooks()
     {
-        G().USER_TYPE = QStringLiteral("SADM");
-        G().COMP_N = QStringLiteral("Ganesh General Store");
+        test::session().USER_TYPE = QStringLiteral("SADM");
+        test::session().COMP_N = QStringLiteral("Ganesh General Store");
         G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "31/03/2025"};
         addAccounts(file, {{"State Bank", "Bank Accounts"}});
         const auto& sale = entry::kSaleKind;
@@ -61,11 +63,15 @@ ReportWindow* opened(const std::function<void()>& open, const char* window)
     return report(window);
 }
 
-// A ledger of the year's customer.
-void ravisLedger(void (*open)())
+// The ledgers of the year's customer over the year.
+void ravisLedger()
 {
-    G().SELECTED_ACCOUNT = QStringLiteral("Ravi Stores");
-    open();
+    openAccountLedger(QStringLiteral("Ravi Stores"), LedgerPeriod::DateDialog);
+}
+
+void ravisLedgerWithItems()
+{
+    openLedgerWithItems(QStringLiteral("Ravi Stores"), "01/04/2024", "31/03/2025");
 }
 
 void closed(ReportWindow* w)
@@ -99,13 +105,8 @@ TEST(BookFigures, EachWindowsTotalLabelsStandInTheFormItNames)
         {"FRMDBEN", [] { openDayBookGroup(QStringLiteral("Sundry Debtors")); }, "124,999.50",
          "0.00"},
         {"FRMBK", [] { openBankBook(); }, "125,000.50", "0.00"},
-        {"FRMOLED", [] { ravisLedger(openAccountLedger); }, "1,25,000.00", "0.50"},
-        {"FRMSTLED",
-         [] {
-             G().STOCK_ITEM = QStringLiteral("Ink");
-             WindowOpeners::open("FRMSTLED");
-         },
-         "125,000.00", "1.00"},
+        {"FRMOLED", ravisLedger, "1,25,000.00", "0.50"},
+        {"FRMSTLED", [] { openStockLedgerOf(QStringLiteral("Ink"), {}); }, "125,000.00", "1.00"},
     };
     YearBooks books;
     for (const Case& c : cases) {
@@ -129,16 +130,19 @@ TEST(BookFigures, EachWindowNumbersTheRowsOfItsGridHoweverFewItFills)
     const Case cases[] = {
         {"FRMTRIAL", [] { openTrialBalance(); }, 2000, true},
         {"FRMTRIALDET", [] { openTrialBalanceByAccounts(); }, 2000, true},
-        {"FRMTRIALEN", [] { openGroupBalance(QStringLiteral("Sundry Debtors"), "TRAIL"); }, 2000,
-         true},
+        {"FRMTRIALEN",
+         [] {
+             openGroupBalance(QStringLiteral("Sundry Debtors"), GroupBalanceCaller::TrialBalance);
+         },
+         2000, true},
         {"FRMDB", [] { openDayBook(); }, 2000, true},
         {"FRMDBDET", [] { openDayBookByAccounts(); }, 2000, true},
         {"FRMDBEN", [] { openDayBookGroup(QStringLiteral("Sundry Debtors")); }, 2000, true},
         {"FRMPL", [] { openProfitAndLoss(); }, 2000, true},
         {"FRMABL", [] { openBalanceSheet(); }, 2000, true},
         {"FRMBK", [] { openBankBook(); }, 5000, false},
-        {"FRMOLED", [] { ravisLedger(openAccountLedger); }, 5000, false},
-        {"FRMLEDGER", [] { ravisLedger(openLedgerWithItems); }, 105, false},
+        {"FRMOLED", ravisLedger, 5000, false},
+        {"FRMLEDGER", ravisLedgerWithItems, 105, false},
     };
     YearBooks books;
     for (const Case& c : cases) {

@@ -7,10 +7,12 @@
 #include "support/master_windows.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
+#include "support/test_settings.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/report_window.h"
+#include "ui/reports/trial_windows.h"
 #include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <utility>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -37,7 +41,7 @@ struct Books {
     Books()
     {
         file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
-        G().COMP_N = kCompany;
+        test::session().COMP_N = kCompany;
         G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/09/2024"};
         account("Local Purchase", "Purchase Account", "");
         account("Counter Sales", "Sales Account", "");
@@ -102,17 +106,18 @@ TEST(ProfitAndLossWindow, ShowsTheStatementAndDrillsDownByTheSideOfTheCell)
         << books.messages->texts().join('|').toStdString();
 
     enter(w, 5, 1);
-    EXPECT_EQ(G().LIST_CALLER, "PL");
     EXPECT_EQ(ReportWindow::find("FRMTRIALEN"), nullptr) << "a rule row opens nothing";
 
     enter(w, 2, 2);
-    EXPECT_EQ(G().VCH_NARRATION, "Sales Account");
     ReportWindow* group = report("FRMTRIALEN");
     ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->label("LBLHD2")->text().startsWith("GROUP : Sales Account"));
+    EXPECT_EQ(group->label("LBLHD1")->text(), "GROUP BALANCE");
     EXPECT_EQ(group->grid()->text(1, 1), "Counter Sales");
 
     enter(w, 9, 1);
-    EXPECT_EQ(G().VCH_NARRATION, "Expence(Indirect)");
+    EXPECT_TRUE(group->label("LBLHD2")->text().startsWith("GROUP : Expence(Indirect)"));
+    EXPECT_EQ(group->grid()->text(1, 1), "Rent");
 
     w->grid()->setFocus();
     QTest::keyClicks(w->grid(), "P");
@@ -190,14 +195,14 @@ TEST(BalanceSheetWindow, ShowsTheResultAndTheStockAndOpensTheProfitAndLossAccoun
     EXPECT_TRUE(lines.value(10 + 4 * 3 + 1).trimmed().startsWith("====="));
 
     enter(w, 2, 1);
-    EXPECT_EQ(G().LIST_CALLER, "BSHEET");
-    EXPECT_EQ(G().VCH_NARRATION, "Capital A/C");
     ReportWindow* group = report("FRMTRIALEN");
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->grid()->text(1, 1), "Owner");
+    EXPECT_TRUE(group->label("LBLHD2")->text().startsWith("GROUP : Capital A/C"));
+    EXPECT_EQ(group->grid()->text(1, 1), "Owner") << "listed by its primary group";
 
     enter(w, 3, 2);
-    EXPECT_EQ(G().VCH_NARRATION, "Capital A/C") << "the closing stock opens nothing";
+    EXPECT_TRUE(group->label("LBLHD2")->text().startsWith("GROUP : Capital A/C"))
+        << "the closing stock opens nothing";
     enter(w, 1, 1);
     EXPECT_NE(ReportWindow::find("FRMPL"), nullptr);
 }
@@ -247,4 +252,41 @@ TEST(FinalAccountWindows, ExportsCarryTheStatementUnderItsLastDay)
     EXPECT_EQ(sheet.cell(3, 1).text, "BALANCE SHEET");
     EXPECT_EQ(sheet.cell(4, 1).text, "At End of 30/09/2024");
     EXPECT_EQ(sheet.cell(6, 1).text, " L I A B I L I T I E S    (Rs.)");
+}
+
+TEST(FinalAccountWindows, AnEnterOnEitherStatementSetsHowTheByAccountsListOpensTheGroupBalance)
+{
+    // Till is of the group "Cash" and the primary group "Owner": the group balance asked by the
+    // profit and loss account lists it under "Cash", asked by the balance sheet under "Owner".
+    struct Case {
+        const char* window;
+        int row;
+        int col;
+        const char* underCash;
+        const char* underOwner;
+    };
+    const Case cases[] = {
+        {"FRMPL", 5, 1, "Till", ""},   // a rule row: it opens nothing, and marks the caller still
+        {"FRMABL", 1, 1, "", "Till"},  // the result: it opens the profit and loss account
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        Books books;
+        books.account("Till", "Cash", "Owner");
+        ASSERT_TRUE(WindowOpeners::open(c.window));
+        enter(report(c.window), c.row, c.col);
+        openTrialBalanceByAccounts();
+        ReportWindow* accounts = report("FRMTRIALDET");
+        ASSERT_NE(accounts, nullptr);
+        for (const auto& [name, listed] :
+             {std::pair{"Cash", c.underCash}, std::pair{"Owner", c.underOwner}}) {
+            const int row = int(column(accounts, 1).indexOf(QString::fromLatin1(name))) + 1;
+            ASSERT_GT(row, 0) << name;
+            enter(accounts, row, 1);
+            ReportWindow* group = report("FRMTRIALEN");
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->label("LBLHD1")->text(), "GROUP BALANCE");
+            EXPECT_EQ(cell(group, 1, 1), QString::fromLatin1(listed)) << name;
+        }
+    }
 }

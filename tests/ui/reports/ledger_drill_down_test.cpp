@@ -5,6 +5,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
@@ -32,11 +33,11 @@ protected:
     {
         addVoucherAccounts(file);
         addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().USER_TYPE = QStringLiteral("SUADM");
-        G().SC_V_REC_YN = QStringLiteral("A");
-        G().D_FNY_DT = 1;
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
+        test::session().USER_TYPE = QStringLiteral("SUADM");
+        test::settings().SC_V_REC_YN = QStringLiteral("A");
+        test::settings().D_FNY_DT = 1;
     }
     ~LedgerDrillDown() override
     {
@@ -130,16 +131,14 @@ TEST_F(LedgerDrillDown, EnterReadsTheRowsTypeAndNumberAndLeavesTheCursorOnTheNum
     std::vector<qint64> opened;
     const ui::DocumentOpeners::Opener old = ui::DocumentOpeners::set(
         books::DocumentKind::Contra, [&opened](qint64 number) { opened.push_back(number); });
-    G().SELECTED_ACCOUNT = QStringLiteral("Cash");
-    G().FROM_DATE_TEXT = QStringLiteral("01/04/2024");
-    G().TO_DATE_TEXT = QStringLiteral("31/03/2025");
     struct Case {
         const char* name;
         std::function<void()> open;
         QColor entered;
     };
     const std::vector<Case> cases = {
-        {"FRMOLED", [] { ui::openAccountLedger(); }, QColor(125, 125, 255)},
+        {"FRMOLED", [] { ui::openAccountLedger("Cash", ui::LedgerPeriod::Options); },
+         QColor(125, 125, 255)},
         {"FRMOLED_BL",
          [this] {
              auto* options = ui::LedgerOptionsWindow::open(ui::LedgerOptionsWindow::Mode::Party);
@@ -149,11 +148,7 @@ TEST_F(LedgerDrillDown, EnterReadsTheRowsTypeAndNumberAndLeavesTheCursorOnTheNum
          },
          QColor(125, 125, 255)},
         {"FRMBK", [this] { bankBook(); }, QColor(255, 100, 100)},
-        {"FRMLEDGER",
-         [] {
-             G().SELECTED_ACCOUNT = QStringLiteral("Cash");  // the bank book named its group
-             ui::openLedgerWithItems();
-         },
+        {"FRMLEDGER", [] { ui::openLedgerWithItems("Cash", "01/04/2024", "31/03/2025"); },
          QColor(255, 100, 100)},
     };
     for (const Case& c : cases) {
@@ -166,9 +161,7 @@ TEST_F(LedgerDrillDown, EnterReadsTheRowsTypeAndNumberAndLeavesTheCursorOnTheNum
         ASSERT_GT(row, 0);
         opened.clear();
         keyOnCell(ledger, row, 5, Qt::Key_Return);
-        EXPECT_EQ(opened, std::vector<qint64>{7});
-        EXPECT_EQ(G().LEDGER_ROW_TYPE, "CONTRA");
-        EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 7);
+        EXPECT_EQ(opened, std::vector<qint64>{7}) << "the contra the row names";
         EXPECT_EQ(ledger->grid()->row(), row);
         EXPECT_EQ(ledger->grid()->col(), 3) << "VCH/BILL";
         EXPECT_EQ(ledger->grid()->cellColour(row, 3), c.entered);

@@ -1,16 +1,17 @@
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/report_window.h"
 
-#include "engine/shell/globals.h"
 #include "exchange/textprint/ledger_text.h"
 #include "print/engine/preview_window.h"
 #include "support/exports.h"
+#include "support/ledger_books.h"
 #include "support/ledger_fixture.h"
 #include "support/page_texts.h"
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
@@ -35,27 +36,7 @@ using namespace lekha::test;
 
 namespace {
 
-// A data file with one customer's April: an opening, a sale bill saved by its store (posted
-// against the Sales Account), a challan, a receipt, and a bank account with a payment.
-struct Books {
-    TestDataFile file;
-    ScriptedMessagesScope messages;
-    ReportWindowsReset reset;
-
-    Books()
-    {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().COMP_N = QStringLiteral("Ganesh Stores");
-        G().USER_TYPE = QStringLiteral("SADM");
-        addAccount(file, "Ravi Traders", 100, 0);
-        addAccount(file, "State Bank", 1000, 0, "Bank Accounts");
-        post(file, {"Ravi Traders", QDate(2024, 4, 3), "CHALLAN", 4, 50, 0});
-        post(file, {"Ravi Traders", QDate(2024, 4, 5), "RECEIVE", 7, 0, 200, "State Bank"});
-        post(file, {"State Bank", QDate(2024, 4, 5), "RECEIVE", 7, 200, 0, "Ravi Traders"});
-        storeTyped(entry::kSaleKind, {21, QDate(2024, 4, 2), "Ravi Traders"}, {{"Pen", 10, 50, 0}});
-    }
-};
+using Books = LedgerBooks;
 
 LedgerOptionsWindow* options(LedgerOptionsWindow::Mode mode = LedgerOptionsWindow::Mode::Report)
 {
@@ -66,11 +47,11 @@ LedgerOptionsWindow* options(LedgerOptionsWindow::Mode mode = LedgerOptionsWindo
     return w;
 }
 
-// The utility menu's ledger options, opened as the account ledger's caller opens them.
+// The report menu's ledger options, handed the account ledger as its report.
 LedgerOptionsWindow* accountLedgerOptions()
 {
-    G().CALLER_FORM = QStringLiteral("FRMOLED");
-    WindowOpeners::open("FRMRPL");
+    LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report,
+                              dialogs::ReportCaller::AccountLedger);
     return options();
 }
 
@@ -128,7 +109,6 @@ TEST(AccountLedgerWindow, TheMenusLedgerShowsTheChosenAccountsStatement)
     EXPECT_TRUE(ledger->label("LBLHD4")->text().endsWith("CLOSING BALANCE 450.00 Dr."));
     EXPECT_TRUE(ledger->label("LBLHD2")->text().endsWith("FROM 01-Apr-2024 TO 31-Mar-2025"));
     EXPECT_EQ(ledger->label("LBLDBTOT")->text(), "550.00");
-    EXPECT_EQ(G().CLOSING_BALANCE_TEXT, "450.00 Dr.");
     EXPECT_TRUE(books.messages->texts().isEmpty())
         << books.messages->texts().join('|').toStdString();
 }
@@ -245,7 +225,6 @@ TEST(LedgerOptionsWindow, TabTakesItsOwnWayAndDownLeavesAHiddenListHidden)
          {Case{LedgerOptionsWindow::Mode::Report,
                {"txtdt1", "TXTDT2", "Command1", "TXT_C_TY", "TXTNAME"}},
           Case{LedgerOptionsWindow::Mode::Party, {"Command1", "txtdt1", "TXTDT2", "TXTNAME"}}}) {
-        G().CALLER_FORM = QStringLiteral("FRMOLED");
         LedgerOptionsWindow* w = LedgerOptionsWindow::open(c.mode);
         waitActive(w);
         auto* list = child<QAbstractItemView>(w, "wlist");
@@ -359,7 +338,7 @@ TEST(PartyLedgerWindow, OpensOnTheBillsCustomerAndEnterGoesBackToTheBill)
     EXPECT_EQ(column(ledger, 2), QStringList({"SALES", "CHALLAN", "RECEIVE", "", ""}));
     EXPECT_EQ(ledger->grid()->text(5, 1), "END") << "row n+2, no total row";
     EXPECT_FALSE(column(ledger, 4).contains("TOTAL"));
-    EXPECT_EQ(G().SELECTED_ACCOUNT, "Ravi Traders");
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ACCOUNT : Ravi Traders"));
 
     waitActive(ledger);
     EXPECT_EQ(focused(), ledger->button("CMD_BILL"));
@@ -373,7 +352,7 @@ TEST(PartyLedgerWindow, OpensOnTheBillsCustomerAndEnterGoesBackToTheBill)
 TEST(BankBookWindow, ListsTheBankAccountsPostingsOverTheDateDialogsPeriod)
 {
     Books books;
-    G().D_FNY_DT = 1;
+    test::settings().D_FNY_DT = 1;
     ASSERT_EQ(runCommand("UBR"), CommandResult::Opened);
     QWidget* dialog = Windows::findNamed<QWidget>("FRMDT");
     if (!dialog)
@@ -386,17 +365,17 @@ TEST(BankBookWindow, ListsTheBankAccountsPostingsOverTheDateDialogsPeriod)
     EXPECT_EQ(bank->grid()->text(1, 7), "1,200.00 Dr.");
     EXPECT_TRUE(bank->label("LBLHD3")->text().endsWith("OPENING BALANCE 1,000.00 Dr."));
     EXPECT_TRUE(bank->label("LBLHD1")->text().endsWith("BANK RECONCILLATION"));
-    EXPECT_EQ(G().SELECTED_ACCOUNT, "Bank Accounts");
+    EXPECT_TRUE(bank->label("LBLHD2")->text().startsWith(" ACCOUNT : Bank Accounts"));
 }
 
 TEST(LedgerWithItemsWindow, IsOfferedUnderUtilityAsTheLedgerIs)
 {
     Books books;
-    G().USER_TYPE = QStringLiteral("ADM");
+    test::session().USER_TYPE = QStringLiteral("ADM");
     EXPECT_EQ(runCommand("ULEDI"), CommandResult::Refused);
     EXPECT_EQ(books.messages->texts(), QStringList({"YOU ARE NOT AUTHORISED"}));
 
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     ASSERT_EQ(runCommand("ULEDI"), CommandResult::Opened);
     LedgerOptionsWindow* w = options();
     chooseAccount(w, "Ravi");

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/globals.h"
+#include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "ui/kit/pick_list.h"
 #include "ui/shell/window_openers.h"
@@ -53,8 +54,6 @@ TEST(NameBoxes, EachListWindowsBoxKeepsOrHidesItsListAndStepsDownAsItsReportSays
     for (const NameBoxCase& c : cases) {
         SCOPED_TRACE(c.window);
         G().CALLER_FORM = QString::fromLatin1(c.callerForm);
-        G().REGISTER_PARAMS = registers::defaultRegisterParams(G());
-        G().PICK_TEXT.clear();
         ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(c.window)));
         ui::ReportWindow* w = report(c.window);
         ASSERT_NE(w, nullptr);
@@ -73,8 +72,7 @@ TEST(NameBoxes, EachListWindowsBoxKeepsOrHidesItsListAndStepsDownAsItsReportSays
 
         // Typed letters that match an entry past the first two, then Down.
         w->grid()->setFocus();
-        G().PICK_TEXT.clear();
-        box->setFocus();
+        emptyNameBox(box);
         QTest::keyClicks(box, QStringLiteral("chetan"));
         const int matched = list->currentRow();
         ASSERT_GE(matched, 2);

@@ -68,7 +68,6 @@ TEST(NumberedRows, EachReportWindowNumbersTheRowsItsReportGivesIt)
     for (const Numbered& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.callerForm);
         G().CALLER_FORM = QString::fromLatin1(c.callerForm);
-        G().REGISTER_PARAMS = registers::defaultRegisterParams(G());
         ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(c.window)));
         ui::ReportWindow* w = report(c.window);
         ASSERT_NE(w, nullptr);

@@ -1,10 +1,10 @@
 // Ledger rows of returns written under the older type names ("PURC RET", "SALES RET") open the
 // return in its own window, as the rows written today do.
 
-#include "engine/shell/globals.h"
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
 #include "support/sale_books.h"
+#include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/shell/window_openers.h"
 
@@ -20,11 +20,11 @@ protected:
     OlderReturnRows()
     {
         addSaleMasters(file);
-        G().USER_TYPE = QStringLiteral("SADM");
-        G().D_FNY_DT = 1;
+        test::session().USER_TYPE = QStringLiteral("SADM");
+        test::settings().D_FNY_DT = 1;
         const QDate today = QDate::currentDate();
-        G().FDATE1 = QDate(today.month() >= 4 ? today.year() : today.year() - 1, 4, 1);
-        G().FDATE2 = G().FDATE1.addYears(1).addDays(-1);
+        test::session().FDATE1 = QDate(today.month() >= 4 ? today.year() : today.year() - 1, 4, 1);
+        test::session().FDATE2 = test::session().FDATE1.addYears(1).addDays(-1);
     }
     ~OlderReturnRows() override
     {
@@ -47,8 +47,9 @@ protected:
     // Ravi Stores' account ledger over the year, as the ledger options open it.
     ui::ReportWindow* ledger()
     {
-        G().CALLER_FORM = QStringLiteral("FRMOLED");
-        EXPECT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMRPL")));
+        ui::Opening accountLedger;
+        accountLedger.report = dialogs::ReportCaller::AccountLedger;
+        EXPECT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMRPL"), accountLedger));
         QWidget* options = shownWindow("FRMRPL");
         EXPECT_NE(options, nullptr);
         if (!options)

@@ -1,7 +1,7 @@
 #include "ui/reports/report_exports.h"
 
 #include "engine/db/data_folder.h"
-#include "engine/shell/globals.h"
+#include "support/test_settings.h"
 #include "support/exports.h"
 #include "support/test_data_file.h"
 
@@ -175,7 +175,7 @@ std::vector<Kind> kinds()
          {{"D8", 12}}},
         {"account statement, names placed in 48",
          by([] {
-             G().COMP_N = kCompany;
+             test::session().COMP_N = kCompany;
              return accountStatementExport("Ravi Traders", kYear);
          }),
          kList,
@@ -185,7 +185,7 @@ std::vector<Kind> kinds()
          7},
         {"account statement, names too long to place",
          by([] {
-             G().COMP_N = QString(49, u'G');
+             test::session().COMP_N = QString(49, u'G');
              return accountStatementExport(QString(50, u'R'), kYear);
          }),
          kList,
@@ -277,15 +277,15 @@ std::vector<Kind> kinds()
 TEST(ReportExports, EachKindWritesItsHeadingAndTheGridDownToTheEnd)
 {
     test::TestDataFile file;
-    G().COMP_N = kCompany;
-    G().CADD2 = QStringLiteral("Main Road");
-    G().CADD3 = QStringLiteral("Ranchi");
+    test::session().COMP_N = kCompany;
+    test::session().CADD2 = QStringLiteral("Main Road");
+    test::session().CADD3 = QStringLiteral("Ranchi");
     db::installSettings().setValue(QStringLiteral("exports/addresseeTown"),
                                    QStringLiteral("Ranchi"));
     QTemporaryDir dir;
     for (const Kind& kind : kinds()) {
         SCOPED_TRACE(kind.name);
-        G().COMP_N = kCompany;
+        test::session().COMP_N = kCompany;
         const exchange::ExportResult r =
             exchange::writeBook("QVTEST", kind.cells(kind.grid), dir.path());
         ASSERT_TRUE(r.ok) << r.message.toStdString();

@@ -50,18 +50,24 @@ TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
     const QColor lists(230, 230, 249);
     const QColor lightGreen(192, 255, 192);
     const std::vector<Look> looks = {
-        {"FRMOLED", [] { ui::openAccountLedger(); }, {}, QColor(0, 255, 0)},
+        {"FRMOLED",
+         [] { ui::openAccountLedger("Cash", ui::LedgerPeriod::DateDialog); },
+         {},
+         QColor(0, 255, 0)},
         {"FRMTRIAL", [] { ui::openTrialBalance(); }, lists, {}},
         {"FRMTRIALDET", [] { ui::openTrialBalanceByAccounts(); }, lists, lightGreen},
         {"FRMTRIALEN",
-         [] { ui::openGroupBalance("Sundry Debtors", "TRAIL"); },
+         [] {
+             ui::openGroupBalance(QStringLiteral("Sundry Debtors"),
+                                  ui::GroupBalanceCaller::TrialBalance);
+         },
          lists,
          lightGreen,
          {},
          true},
         {"FRMDB", [] { ui::openDayBook(); }, lists, lightGreen},
         {"FRMDBDET", [] { ui::openDayBookByAccounts(); }, lists, {}},
-        {"FRMDBEN", [] { ui::openDayBookGroup("Sundry Debtors"); }, lists, {}},
+        {"FRMDBEN", [] { ui::openDayBookGroup(QStringLiteral("Sundry Debtors")); }, lists, {}},
         {"FRMPL", [] { ui::openProfitAndLoss(); }, lists, lightGreen, QColor(0, 0, 128), true},
         {"FRMABL", [] { ui::openBalanceSheet(); }, lists, lightGreen, {}, true},
         {"FRMSTOCK", [] { ui::openStockStatement(); }, lists, {}, {}, false, 19000},

@@ -1,16 +1,21 @@
 #include "ui/reports/report_window.h"
 
+#include "engine/db/database.h"
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/shell/globals.h"
 #include "print/engine/preview_window.h"
 #include "support/exports.h"
 #include "support/report_windows.h"
 #include "support/stock_books.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/stock_kind_chooser.h"
+#include "ui/dialogs/stock_pick_list.h"
+#include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/shell/document_openers.h"
@@ -36,25 +41,36 @@ namespace {
 
 const QDate kFrom(2024, 4, 1);
 
-// April's stock: three products, a sale bill and a stock journal of the pen, serial numbers.
+// April's stock: three products, a sale bill and a stock journal of the pen, serial numbers;
+// the stock report options open for the scope, the pen named where the scope takes a name.
 struct Shop {
     StockBooks books;
     ScriptedMessagesScope messages;
     ReportWindowsReset reset;
+    StockReportOptionsWindow* options = nullptr;
 
-    Shop(const QString& scope = QStringLiteral("ALL ITEM"))
+    explicit Shop(dialogs::StockScope scope = dialogs::StockScope::AllItems)
     {
-        G().COMP_N = QStringLiteral("Ganesh Stores");
+        test::session().COMP_N = QStringLiteral("Ganesh Stores");
         G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/04/2024"};
-        G().LIST_CALLER = scope;
-        dialogs::StockReportOptions options;
-        options.name = QStringLiteral("Pen");
-        G().STOCK_REPORT_OPTIONS = options;
+        options = StockReportOptionsWindow::open(scope);
+        test::waitActive(options);  // its return starts it afresh: the answers are typed after
+        if (scope != dialogs::StockScope::AllItems)
+            answer("TXTNAME", QStringLiteral("Pen"));
         books.product("Ink", 0);
         books.product("Pen", 10);
         books.product("Ruler", 4);
         books.line({"SALES", "Pen", kFrom.addDays(1), 3, 0, 21});
         books.line({"ST_PUR", "Pen", kFrom.addDays(2), 5, 0, 6});
+    }
+
+    // Puts an answer into a box of the options window, as the reports will find it.
+    void answer(const char* box, const QString& text)
+    {
+        if (QLatin1String(box) == QLatin1String("TXTNAME"))
+            options->namePick()->setText(text);
+        else
+            options->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(text);
     }
 };
 
@@ -75,7 +91,7 @@ TEST(StockStatementWindow, TheChoosersStockButtonShowsTheStatementAndEnterItsLed
     enterOnRow(w, 1);
     ReportWindow* ledger = report("FRMSTLED");
     ASSERT_NE(ledger, nullptr);
-    EXPECT_EQ(G().STOCK_ITEM, "Pen");
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : Pen "));
     EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( PCS ) ");
     EXPECT_EQ(column(ledger, 2), (QStringList{"SALE", "CHALLAN"}));
     EXPECT_EQ(column(ledger, 7), (QStringList{"7.00", "12.00"}));
@@ -88,6 +104,53 @@ TEST(StockStatementWindow, TheChoosersStockButtonShowsTheStatementAndEnterItsLed
     EXPECT_EQ(ReportWindow::find("FRMSTLED"), nullptr);
 }
 
+// The product ledger and a batch ledger open together: each shows its own product whenever it
+// fills again, whichever was opened last.
+TEST(StockLedgerWindow, EachLedgerKeepsItsOwnProductWhenTheOtherOpens)
+{
+    Shop shop;
+    shop.books.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, STOCK) VALUES (?, ?, ?)")
+                             .arg(db::yt("SCHEEMS")),
+                         {"Ink", "I1", 5});
+    openStockStatement();
+    ReportWindow* statement = report("FRMSTOCK");
+    ASSERT_NE(statement, nullptr);
+    enterOnRow(statement, 1);
+    ReportWindow* ledger = report("FRMSTLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : Pen "));
+
+    StockPickList* batches = StockPickList::open(StockPickList::Scope::AllItems);
+    auto* grid = batches->findChild<Grid*>(QStringLiteral("MF2"));
+    ASSERT_EQ(grid->text(1, 2), "Ink");
+    QTest::keyClick(grid, Qt::Key_Return);
+    ReportWindow* batchLedger = report("FRMSTLED_B");
+    ASSERT_NE(batchLedger, nullptr);
+    EXPECT_TRUE(batchLedger->label("LBLHD2")->text().startsWith(" ITEM : Ink   BATCH NO.  I1 "));
+
+    test::waitActive(ledger);  // back to the product's ledger: it fills again
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : Pen "))
+        << ledger->label("LBLHD2")->text().toStdString();
+    EXPECT_EQ(column(ledger, 2), (QStringList{"SALE", "CHALLAN"}));
+}
+
+// Opened by name (the expiry report hands only the product), the ledger shows the named product
+// in its own unit, not the unit a report's row handed the ledger before.
+TEST(StockLedgerWindow, OpenedByNameItShowsTheNamedProductInItsOwnUnit)
+{
+    Shop shop;
+    openStockLedgerOf(QStringLiteral("Pen"), QStringLiteral("DOZEN"));
+    ReportWindow* ledger = report("FRMSTLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( DOZEN ) ");
+    Opening ruler;
+    ruler.name = QStringLiteral("Ruler");
+    ASSERT_TRUE(WindowOpeners::open("FRMSTLED", ruler));
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : Ruler "));
+    EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( PCS ) ");
+    EXPECT_TRUE(ledger->label("LBLHD3")->text().endsWith("OPENING BALANCE 4.00"));
+}
+
 TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowNothing)
 {
     Shop shop;
@@ -96,8 +159,7 @@ TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowNothing)
                                           [&](qint64 number) { opened.push_back(number); });
     const auto oldJournal = DocumentOpeners::set(
         books::DocumentKind::StockIn, [&](qint64 number) { journals.push_back(number); });
-    G().STOCK_ITEM = QStringLiteral("Pen");
-    ASSERT_TRUE(WindowOpeners::open("FRMSTLED"));
+    openStockLedgerOf(QStringLiteral("Pen"), {});
     ReportWindow* ledger = report("FRMSTLED");
     ASSERT_NE(ledger, nullptr);
     EXPECT_EQ(ledger->grid()->text(0, 6), "QTY OUT ( PCS ) ") << "no unit handed: the product's";
@@ -106,7 +168,6 @@ TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowNothing)
     EXPECT_TRUE(journals.empty()) << "a CHALLAN row names no document, though its window opens";
     enterOnRow(ledger, 1);
     EXPECT_EQ(opened, std::vector<qint64>{21});
-    EXPECT_EQ(G().LEDGER_ROW_TYPE, "SALE");
     DocumentOpeners::set(books::DocumentKind::Sale, old);
     DocumentOpeners::set(books::DocumentKind::StockIn, oldJournal);
 }
@@ -159,7 +220,7 @@ TEST(SerialWindows, TheFinderLooksUpTheTypedSerial)
 
 TEST(SerialWindows, TheStockOfAProductWithEverySerialSoldSaysSo)
 {
-    Shop shop("PRODUCT");
+    Shop shop(dialogs::StockScope::Product);
     shop.books.serial({"SN-1", "Pen", 12, 40});
     ASSERT_TRUE(WindowOpeners::open("FRMSTOCK_SL"));
     ReportWindow* w = report("FRMSTOCK_SL");
@@ -169,7 +230,9 @@ TEST(SerialWindows, TheStockOfAProductWithEverySerialSoldSaysSo)
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    G().STOCK_REPORT_OPTIONS->zeroStock = QStringLiteral("y");
+    // Named again: a return to the options starts them afresh.
+    shop.answer("TXTNAME", QStringLiteral("Pen"));
+    shop.answer("TXT_ST_ZERO", QStringLiteral("y"));
     WindowOpeners::open("FRMSTOCK_SL");
     w = report("FRMSTOCK_SL");
     ASSERT_NE(w, nullptr);
@@ -177,15 +240,14 @@ TEST(SerialWindows, TheStockOfAProductWithEverySerialSoldSaysSo)
     EXPECT_EQ(w->grid()->text(2, 6), "40");
 }
 
-// The statements, the batch ledger, the reorder list and the serial finder show the rows their grids are made
-// with, each numbered under its number column's heading whether a row stands in it or not; a
-// serial lookup, found or not, keeps them.
+// The statements, the batch ledger, the reorder list and the serial finder show the rows their
+// grids are made with, each numbered under its number column's heading whether a row stands in it
+// or not; a serial lookup, found or not, keeps them.
 TEST(StockGrids, EachShowsItsNumberedRowsWhateverItLists)
 {
     Shop shop;
     shop.books.serial({"SN-1", "Pen", 12, 40});
-    G().STOCK_ITEM = QStringLiteral("Pen");
-    G().BATCH_PICKED = QStringLiteral("B9");  // a batch without lines
+    openBatchLedger(QStringLiteral("Pen"), QStringLiteral("B9"));  // a batch without lines
     struct Case {
         const char* window;
         const char* typed;  // into the serial box, when not null
@@ -258,7 +320,7 @@ TEST(StockStatementWindow, PrintTakesTheShownRowsAndPeriod)
 TEST(StockStatementWindow, ExportsGoUnderTheKeroseneLetterAndTheStatementTitle)
 {
     Shop shop;
-    G().CADD2 = QStringLiteral("Main Road");
+    test::session().CADD2 = QStringLiteral("Main Road");
     test::OpenedExports exports;
     openStockStatement();
     ReportWindow* w = report("FRMSTOCK");
@@ -295,7 +357,8 @@ TEST(StockWithPriceWindow, ItsPrintPutsTheGridIntoAWorkbookUnderItsPeriod)
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
     const exchange::Sheet sheet = exports.last();
-    EXPECT_TRUE(exports.paths.value(0).contains("/exports/QVSTV ")) << exports.paths.value(0).toStdString();
+    EXPECT_TRUE(exports.paths.value(0).contains("/exports/QVSTV "))
+        << exports.paths.value(0).toStdString();
     EXPECT_EQ(sheet.cell(2, 6).text, "Ganesh Stores");
     EXPECT_EQ(sheet.cell(3, 3).text, "STOCK STATEMENT FROM  01/04/2024 TO 30/04/2024");
     EXPECT_EQ(sheet.cell(6, 1).text, " ITEM DETAILS");
@@ -321,7 +384,8 @@ TEST(SerialWindows, SendToExcelWritesTheBuyerOfASoldSerial)
         QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
     }
     ASSERT_EQ(exports.paths.size(), 2);
-    const exchange::Sheet sold = exchange::readFirstSheet(exports.paths[0]).value_or(exchange::Sheet{});
+    const exchange::Sheet sold =
+        exchange::readFirstSheet(exports.paths[0]).value_or(exchange::Sheet{});
     EXPECT_EQ(sold.cell(1, 1).text, "Anil Kumar");
     EXPECT_EQ(sold.cell(1, 2).text, "MG Road");
     EXPECT_EQ(sold.cell(1, 4).text, "Kerala");

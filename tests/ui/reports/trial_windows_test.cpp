@@ -7,11 +7,13 @@
 #include "support/master_windows.h"
 #include "support/qt_print.h"
 #include "support/report_windows.h"
+#include "support/test_settings.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/windows.h"
+#include "ui/reports/final_account_windows.h"
 #include "ui/reports/report_window.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/shell/window_openers.h"
@@ -41,8 +43,8 @@ struct Books {
     Books()
     {
         file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
-        G().COMP_N = kCompany;
-        G().USER_TYPE = QStringLiteral("SADM");
+        test::session().COMP_N = kCompany;
+        test::session().USER_TYPE = QStringLiteral("SADM");
         G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "05/04/2025"};
         addAccount(file, "Ravi Traders", 100, 0, "Sundry Debtors", "D");
         addAccount(file, "Sita Stores", 0, 0, "Sundry Debtors", "D");
@@ -127,8 +129,6 @@ TEST(TrialBalanceWindow, EnterOpensTheGroupsBalanceAndF2TheTrialBalanceByAccount
     ReportWindow* trial = report("FRMTRIAL");
     ASSERT_NE(trial, nullptr);
     key(trial, 3, Qt::Key_Return);
-    EXPECT_EQ(G().VCH_NARRATION, "Sundry Debtors");
-    EXPECT_EQ(G().LIST_CALLER, "TRAIL");
     ReportWindow* group = report("FRMTRIALEN");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(row(group, 1), QStringList({"Ravi Traders", "", "50.00"}));
@@ -150,20 +150,23 @@ TEST(TrialBalanceWindow, EnterOpensTheGroupsBalanceAndF2TheTrialBalanceByAccount
     EXPECT_EQ(row(accounts, 5), QStringList({"DIFFERENCE IN OB", "", "1,034.50"}));
     EXPECT_EQ(labelText(accounts, "LBLHD1"), QString(125 + 10 - 13, u' ') + "TRAIL BALANCE");
 
-    // Its Enter hands the account's name on in the list caller's mode, here the balance
-    // sheet's: the accounts whose primary group bears the name, under "GROUP BALANCE".
+    // Its Enter hands the account's name on in the mode the group balance was last asked in,
+    // here the balance sheet's: the accounts whose primary group bears the name, under
+    // "GROUP BALANCE".
     books.file.exec(QStringLiteral("UPDATE %1 SET UN_GROUP = NAME WHERE NAME = 'State Bank'")
                         .arg(db::yt("ACCOUNT")));
-    G().LIST_CALLER = QStringLiteral("BSHEET");
+    openBalanceSheet();
+    key(report("FRMABL"), 2, Qt::Key_Return);
+    EXPECT_TRUE(labelText(group, "LBLHD2").startsWith("GROUP : Capital A/C"));
     key(accounts, 4, Qt::Key_Return);
-    EXPECT_EQ(G().VCH_NARRATION, "State Bank");
     EXPECT_EQ(row(group, 1), QStringList({"State Bank", "650.00", ""}));
     EXPECT_EQ(labelText(group, "LBLHD1"), "GROUP BALANCE");
 
     // Enter on an account opens its ledger.
     key(group, 1, Qt::Key_Return);
-    EXPECT_EQ(G().SELECTED_ACCOUNT, "State Bank");
-    EXPECT_NE(ReportWindow::find("FRMOLED"), nullptr);
+    ReportWindow* ledger = report("FRMOLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_TRUE(labelText(ledger, "LBLHD2").startsWith(" ACCOUNT : State Bank"));
 }
 
 TEST(TrialBalanceWindow, AReversedPeriodListsAsAnyOtherAndABadDateIsRefused)
@@ -259,12 +262,15 @@ TEST(DayBookWindow, TheUtilityDayBookListsThePeriodsMovementsByGroup)
 TEST(DayBookWindow, DrillsDownToAGroupsAccountsAndToEveryAccount)
 {
     Books books;
-    G().LIST_CALLER = QStringLiteral("PL");
+    // The group balance last asked by the profit and loss account.
+    openProfitAndLoss();
+    key(report("FRMPL"), 2, Qt::Key_Return);
+    ASSERT_NE(ReportWindow::find("FRMTRIALEN"), nullptr);
+    books.messages->clear();
     openDayBook();
     ReportWindow* w = report("FRMDB");
     ASSERT_NE(w, nullptr);
     key(w, 2, Qt::Key_Return);
-    EXPECT_EQ(G().VCH_NARRATION, "Sundry Debtors");
     ReportWindow* group = report("FRMDBEN");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(row(group, 1), QStringList({"Ravi Traders", "", "50"}));
@@ -295,10 +301,8 @@ TEST(DayBookWindow, DrillsDownToAGroupsAccountsAndToEveryAccount)
     EXPECT_TRUE(trailText().contains("DAY BOOK\r\n"));
     EXPECT_TRUE(trailText().contains("          ALL GROUP\r\n"));
 
-    // Enter: the group balance for the account's name, the list caller left as it was.
+    // Enter: the group balance for the account's name, asked as it was last asked.
     key(accounts, 2, Qt::Key_Return);
-    EXPECT_EQ(G().VCH_NARRATION, "Ravi Traders");
-    EXPECT_EQ(G().LIST_CALLER, "PL");
     ReportWindow* balance = report("FRMTRIALEN");
     ASSERT_NE(balance, nullptr);
     EXPECT_EQ(labelText(balance, "LBLHD1"), "GROUP BALANCE");
@@ -324,8 +328,8 @@ TEST(DayBookWindow, TypingALetterMovesToTheFirstNameBeginningWithIt)
 TEST(TrialBalanceWindow, TheMenusTrailBalanceOpensFromTheDateDialogsOkAndASecondOkRefills)
 {
     Books books;
-    G().D_FNY_DT = 1;
-    G().FDATE1 = QDate(2024, 4, 1);
+    test::settings().D_FNY_DT = 1;
+    test::session().FDATE1 = QDate(2024, 4, 1);
     ASSERT_EQ(runCommand("trb"), CommandResult::Opened);
     QWidget* dialog = shownWindow("FRMDT");
     ASSERT_NE(dialog, nullptr);

@@ -123,7 +123,6 @@ TEST_F(StockKeyWalk, TheSerialWindowsLookUpASerialByEnterAndCloseByEsc)
         {"TXT_SL\x04", "TXT_SL"},
         {"\x1b", kClosed},
     };
-    G().STOCK_ITEM = QStringLiteral("SOAP BAR");
     walk({"serial finder", byName("FRM_PD_FI"), "TXT_SL", lookUp});
     walk({"serial stock", byName("FRMSTOCK_SL"), "TXT_SL", lookUp});
 }

@@ -254,18 +254,11 @@ TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
         EXPECT_EQ(G().CALLER_FORM, c.callerForm ? c.callerForm : "before") << c.command;
         EXPECT_EQ(G().LIST_CALLER, c.listCaller ? c.listCaller : "before") << c.command;
     }
-
-    G().SELECTED_ACCOUNT = "Cash";
-    G().PICK_TEXT = "Ca";
-    runCommand("ACAD");
-    EXPECT_TRUE(G().UNIT_ADD_MODE);
-    EXPECT_EQ(G().SELECTED_ACCOUNT, QString());
-    EXPECT_EQ(G().PICK_TEXT, QString());
 }
 
 TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
 {
-    // What another window hands a window it opens by name (the student list its student) stays:
+    // What another window hands a window it opens by name stays:
     // what a command sets for the same window is set only when the command opens it.
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -275,7 +268,6 @@ TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
         const char* command;
         QString shell::Globals::*handOver;
     } cases[] = {
-        {"FRMAC", "USTUD", &shell::Globals::SELECTED_ACCOUNT},
         {"FRMLIST", "SL3", &shell::Globals::CALLER_FORM},
     };
     for (const auto& c : cases) {

@@ -7,7 +7,9 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/ledger_fixture.h"
+#include "support/master_waits.h"
 #include "support/saved_bills.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
@@ -37,10 +39,10 @@ protected:
         file.exec(
             QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH'), "
                            "(2, 'DISCOUNT'), (3, 'SHORTAGE')"));
-        G().SC_V_REC_YN = QStringLiteral("A");
+        test::settings().SC_V_REC_YN = QStringLiteral("A");
         // The window opens on today's date, which the year must hold.
-        G().FDATE1 = QDate::currentDate().addMonths(-6);
-        G().FDATE2 = QDate::currentDate().addMonths(6);
+        test::session().FDATE1 = QDate::currentDate().addMonths(-6);
+        test::session().FDATE2 = QDate::currentDate().addMonths(6);
     }
 
     VoucherKindId kind() const { return GetParam(); }
@@ -157,9 +159,10 @@ TEST_P(NoteWindowTest, OpensFromItsMenuOnTheNextNumberWhateverAnotherWindowHande
     enter();
     EXPECT_EQ(focusName(), "TXTNAME");
     box("txtdt")->setFocus();
-    retype(G().FDATE2.addDays(1).toString("ddMMyyyy"));
+    retype(test::session().FDATE2.addDays(1).toString("ddMMyyyy"));
     enter();
-    EXPECT_EQ(shown(), QStringList{vouchers::dateOutsideYear(G().FDATE1, G().FDATE2)});
+    EXPECT_EQ(shown(), QStringList{vouchers::dateOutsideYear(test::session().FDATE1,
+                                                             test::session().FDATE2)});
     EXPECT_EQ(focusName(), "txtdt");
 }
 
@@ -415,7 +418,7 @@ TEST_P(NoteWindowTest, TheMastersThatF3OpensHandTheirNewEntryBackOnceToWhereItWa
     box("TXTNAME")->setFocus();
     key(Qt::Key_F3);
     EXPECT_NE(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
-    EXPECT_EQ(G().CALLER_FORM, k().etype);
+    EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Receipt);
     activate(w);
     masters::Account a;
     a.NAME = QStringLiteral("Gupta Agencies");
@@ -428,7 +431,9 @@ TEST_P(NoteWindowTest, TheMastersThatF3OpensHandTheirNewEntryBackOnceToWhereItWa
     grid()->setFocus();
     grid()->setCurrentCell(1, 1);
     key(Qt::Key_F3);
-    EXPECT_EQ(G().PRODUCT_CALLER, k().etype);
+    EXPECT_EQ(productMasterWaitsFor(), kind() == VoucherKindId::DebitNote
+                                           ? masters::ProductCallerId::DebitNote
+                                           : masters::ProductCallerId::CreditNote);
     activate(w);
     auto* lines = static_cast<ui::VoucherGrid*>(grid());
     lines->takeProduct(QStringLiteral("SOAP"), false);

@@ -5,6 +5,7 @@
 #include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/ledger_fixture.h"
+#include "support/master_waits.h"
 #include "support/vouchers.h"
 #include "ui/kit/messages.h"
 #include "ui/masters/account_master_window.h"
@@ -185,8 +186,7 @@ TEST_F(VoucherGridWindow, ANewAccountFromTheMasterComesBackIntoTheRowThatAsked)
     auto w = open(VoucherKindId::Contra);
     keys(QStringLiteral("c\n"));
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "CONTRA");
-    EXPECT_EQ(G().LIST_CALLER, "CONTRA");
+    EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Voucher);
     auto* master = ui::Windows::find<ui::AccountMasterWindow>();
     ASSERT_NE(master, nullptr);
     activate(master);
@@ -219,7 +219,7 @@ TEST_F(VoucherGridWindow, TheReceiptsF3AsksTheProductMasterForTheRowItStandsOn)
     auto w = open(VoucherKindId::Receipt);
     keys(QStringLiteral("\n\n10\n\n"));  // line 1 done, the cursor on row 2
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "RECEIVE");
+    EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Receipt);
     ASSERT_NE(ui::Windows::find<ui::ProductMasterWindow>(), nullptr);
     w->grid->takeProduct(QStringLiteral("SOAP"), false);
     EXPECT_EQ(w->grid->text(2, 1), "SOAP");

@@ -10,9 +10,11 @@
 #include "exchange/textprint/text_file.h"
 #include "print/pdf_words.h"
 #include "support/ledger_fixture.h"
+#include "support/master_waits.h"
 #include "support/recording_output.h"
 #include "support/saved_bills.h"
 #include "support/tab_walk.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
@@ -55,9 +57,9 @@ protected:
         file.exec(QStringLiteral("UPDATE %1 SET MOBILE = '9876543210', ADD1 = 'MG ROAD', "
                                  "ADD2 = 'MYSURU' WHERE NAME = 'Ravi Stores'")
                       .arg(db::yt("ACCOUNT")));
-        G().USER_TYPE = QStringLiteral("SUADM");
-        G().SC_V_REC_YN = QStringLiteral("A");
-        G().SD_V_PAY_YN = QStringLiteral("A");
+        test::session().USER_TYPE = QStringLiteral("SUADM");
+        test::settings().SC_V_REC_YN = QStringLiteral("A");
+        test::settings().SD_V_PAY_YN = QStringLiteral("A");
     }
 
     VoucherWindow* open(VoucherKindId kind)
@@ -353,7 +355,7 @@ TEST_F(VoucherWindowTest, TheOlderContraFromALedgerKeepsDeleteAndCancelToTheSupe
     ASSERT_EQ(number(), "4");
     for (const char* user : {"SADM", "ADM", "suadm", ""}) {
         SCOPED_TRACE(user);
-        G().USER_TYPE = QString::fromLatin1(user);
+        test::session().USER_TYPE = QString::fromLatin1(user);
         for (const char* button : {"Command7", "Command8"}) {
             messages->clear();
             messages->answer(true);
@@ -367,7 +369,7 @@ TEST_F(VoucherWindowTest, TheOlderContraFromALedgerKeepsDeleteAndCancelToTheSupe
                   .toInt(),
               0);
     EXPECT_EQ(storedLines(VoucherKindId::Contra, 4), 2);
-    G().USER_TYPE = QStringLiteral("SUADM");
+    test::session().USER_TYPE = QStringLiteral("SUADM");
     messages->clear();
     messages->answer(false);
     click("Command8");
@@ -489,7 +491,7 @@ TEST_F(VoucherWindowTest, DeleteAsksForTheRightFirstThenTheQuestion)
         typeNumber(QStringLiteral("5"));
         messages->clear();
         messages->answer(c.yes);
-        G().USER_TYPE = QString::fromLatin1(c.user);
+        test::session().USER_TYPE = QString::fromLatin1(c.user);
         click("Command7");
         EXPECT_EQ(shown(), c.texts);
         EXPECT_EQ(storedLines(VoucherKindId::Journal, 5), c.linesLeft);
@@ -650,8 +652,8 @@ TEST_F(VoucherWindowTest, AStoreFailureIsShownAndTheVoucherStays)
 
 TEST_F(VoucherWindowTest, EveryKindChecksTheYearWhenTheDateIsLeft)
 {
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
     for (VoucherKindId kind : kAllKinds) {
         SCOPED_TRACE(int(kind));
         auto* w = open(kind);
@@ -681,8 +683,8 @@ TEST_F(VoucherWindowTest, EveryKindChecksTheYearWhenTheDateIsLeft)
 
 TEST_F(VoucherWindowTest, LeavingTheDateBoxByTheMouseChecksTheYearToo)
 {
-    G().FDATE1 = QDate(2024, 4, 1);
-    G().FDATE2 = QDate(2025, 3, 31);
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
     open(VoucherKindId::Payment);
     box("txtdt")->setFocus();
     retype(QStringLiteral("01042025"));
@@ -716,7 +718,7 @@ TEST_F(VoucherWindowTest, TheReceiptsPartyListFollowsItsSetting)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
-        G().SC_V_REC_YN = QString::fromLatin1(c.setting);
+        test::settings().SC_V_REC_YN = QString::fromLatin1(c.setting);
         auto* w = open(VoucherKindId::Receipt);
         QStringList items;
         for (int i = 0; i < entryCount(list("wlist")); ++i)
@@ -833,7 +835,7 @@ TEST_F(VoucherWindowTest, TheAccountMastersNewPartyComesWithItsBalance)
     box("TXTNAME")->setFocus();
     key(Qt::Key_F3);
     EXPECT_NE(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
-    EXPECT_EQ(G().CALLER_FORM, "RECEIVE");
+    EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Receipt);
     activate(w);
     box("TXTNAME")->setFocus();
     masters::Account a;
@@ -1087,7 +1089,7 @@ TEST_F(VoucherWindowTest, TheJournalsDeleteAndCancelDoNothingWithoutANumber)
         EXPECT_TRUE(shown().isEmpty()) << b << shown().join(u'|').toStdString();
     }
     EXPECT_EQ(storedLines(VoucherKindId::Journal, 1), 2);
-    G().USER_TYPE = QStringLiteral("ADM");
+    test::session().USER_TYPE = QStringLiteral("ADM");
     QTest::mouseClick(button("Command7"), Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"YOU ARE NOT AUTHORISED"}) << "the right comes first";
 }
@@ -1140,7 +1142,7 @@ TEST_F(VoucherWindowTest, ThePaymentsListOffersWhatItsSettingNamesUntilALinesSid
     };
     for (const Case& c : {Case{"A", every}, Case{"Y", {}}}) {
         SCOPED_TRACE(c.setting);
-        G().SD_V_PAY_YN = QString::fromLatin1(c.setting);
+        test::settings().SD_V_PAY_YN = QString::fromLatin1(c.setting);
         auto* w = open(VoucherKindId::Payment);
         EXPECT_EQ(entries(list("List1")), c.opening);
         grid()->setFocus();

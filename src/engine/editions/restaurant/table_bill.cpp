@@ -3,7 +3,6 @@
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/order_store.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 
 #include <QRegularExpression>
@@ -190,22 +189,38 @@ QString boxDateText(const QDate& date)
     return date.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-std::vector<qint64> tablesWithTickets(QSqlDatabase db)
+namespace {
+
+// The table numbers of TBL in number order, only those with open tickets when `openOnly`.
+std::vector<qint64> tableNumbers(QSqlDatabase db, bool openOnly)
 {
     std::vector<qint64> tables;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 WHERE BNR = 1 ORDER BY TBL_NO")
-                       .arg(db::quoted(QStringLiteral("TBL")))))
+    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 %2ORDER BY TBL_NO")
+                       .arg(db::quoted(QStringLiteral("TBL")),
+                            openOnly ? QStringLiteral("WHERE BNR = 1 ") : QString())))
         while (q.next())
             tables.push_back(q.value(0).toLongLong());
     return tables;
 }
 
-void FILLFIELDS(entry::OrderLine& line, QString& nameBox)
+}  // namespace
+
+std::vector<qint64> tablesWithTickets(QSqlDatabase db)
 {
-    line.ICODE = G().PICKED_CODE;
-    nameBox = G().PICKED_NAME;
+    return tableNumbers(db, true);
+}
+
+std::vector<qint64> allTableNumbers(QSqlDatabase db)
+{
+    return tableNumbers(db, false);
+}
+
+void FILLFIELDS(const masters::PickedRow& picked, entry::OrderLine& line, QString& nameBox)
+{
+    line.ICODE = picked.PICKED_CODE;
+    nameBox = picked.PICKED_NAME;
 }
 
 bool GRID_ADD_ROW(std::vector<MergedTicketRow>& records, int current, int& column, bool printed)

@@ -5,6 +5,7 @@
 #include "engine/entry/document.h"
 #include "engine/entry/order.h"
 #include "engine/entry/product_line.h"
+#include "engine/masters/search_tags.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -81,9 +82,9 @@ QString boxDateText(const QDate& date);
 std::vector<entry::Line> billLines(const std::vector<entry::OrderLine>& grid);
 std::vector<entry::OrderLine> gridLines(const std::vector<entry::Line>& lines);
 
-// FILLFIELDS of the table-billing design: the code and name a master or the search handed back
-// (G().PICKED_CODE, G().PICKED_NAME) into the line's code and the name box; nothing else.
-void FILLFIELDS(entry::OrderLine& line, QString& nameBox);
+// FILLFIELDS of the table-billing design: the code and name the search picked into the line's
+// code and the name box; nothing else.
+void FILLFIELDS(const masters::PickedRow& picked, entry::OrderLine& line, QString& nameBox);
 
 // GRID_ADD_ROW on the bill's line set (each record's SL its position from 1): never on a
 // printed bill nor past the last record; when the current record (`current`, from 0) is the
@@ -92,7 +93,10 @@ void FILLFIELDS(entry::OrderLine& line, QString& nameBox);
 // True when a record was added.
 bool GRID_ADD_ROW(std::vector<MergedTicketRow>& records, int current, int& column, bool printed);
 
-// The restaurant tables with open tickets (BNR 1), in number order (TBLREF).
+// The restaurant tables with open tickets (BNR 1), in number order.
 std::vector<qint64> tablesWithTickets(QSqlDatabase db = db::connection());
+// Every table of the code master TBL by number, in number order, with open tickets or not: the
+// kitchen ticket's table list.
+std::vector<qint64> allTableNumbers(QSqlDatabase db = db::connection());
 
 }  // namespace lekha::restaurant

@@ -11,26 +11,28 @@ namespace lekha::registers {
 
 namespace {
 
+using dialogs::ReportCaller;
 using vouchers::VoucherKindId;
 
 const AccountListKind kVoucherLists[] = {
-    {VoucherKindId::Payment, "FRMPAYLIST", "LIST OF PAYMENT VOUCHER", ""},
-    {VoucherKindId::Journal, "FRMJVMLIST", "LIST OF JOURNAL VOUCHER", ""},
-    {VoucherKindId::Contra, "FRMCNLIST", "LIST OF CONTRA VOUCHER", ""},
-    {VoucherKindId::Receipt, "FRMRECLIST", "LIST OF RECEIVE VOUCHER", ""},
+    {VoucherKindId::Payment, ReportCaller::PaymentList, "LIST OF PAYMENT VOUCHER", ""},
+    {VoucherKindId::Journal, ReportCaller::JournalList, "LIST OF JOURNAL VOUCHER", ""},
+    {VoucherKindId::Contra, ReportCaller::ContraList, "LIST OF CONTRA VOUCHER", ""},
+    {VoucherKindId::Receipt, ReportCaller::ReceiptList, "LIST OF RECEIVE VOUCHER", ""},
 };
 
 const AccountListKind kSettlementLists[] = {
-    {VoucherKindId::Receipt, "FRMRECLIST", "LIST OF RECEIVING", "RECV. VCH NO"},
-    {VoucherKindId::DebitNote, "DEBIT NOTE LIST", "LIST OF DEBIT NOTE", "DEBIT NOTE NO"},
-    {VoucherKindId::CreditNote, "CREDIT NOTE LIST", "LIST OF CREDIT NOTE", "CREDIT NOTE NO"},
+    {VoucherKindId::Receipt, ReportCaller::ReceiptList, "LIST OF RECEIVING", "RECV. VCH NO"},
+    {VoucherKindId::DebitNote, ReportCaller::DebitNoteList, "LIST OF DEBIT NOTE", "DEBIT NOTE NO"},
+    {VoucherKindId::CreditNote, ReportCaller::CreditNoteList, "LIST OF CREDIT NOTE",
+     "CREDIT NOTE NO"},
 };
 
 template <size_t N>
-const AccountListKind* kindOf(const AccountListKind (&kinds)[N], const QString& callerForm)
+const AccountListKind* kindOf(const AccountListKind (&kinds)[N], ReportCaller caller)
 {
     for (const AccountListKind& k : kinds)
-        if (callerForm == QLatin1String(k.tag))
+        if (k.caller == caller)
             return &k;
     return nullptr;
 }
@@ -65,14 +67,14 @@ QString narration(QSqlQuery& q)
 
 }  // namespace
 
-const AccountListKind* voucherListKindOf(const QString& callerForm)
+const AccountListKind* voucherListKindOf(ReportCaller caller)
 {
-    return kindOf(kVoucherLists, callerForm);
+    return kindOf(kVoucherLists, caller);
 }
 
-const AccountListKind* settlementListKindOf(const QString& callerForm)
+const AccountListKind* settlementListKindOf(ReportCaller caller)
 {
-    return kindOf(kSettlementLists, callerForm);
+    return kindOf(kSettlementLists, caller);
 }
 
 GroupedSheet accountVoucherList(QSqlDatabase& db, const vouchers::VoucherKind& kind,

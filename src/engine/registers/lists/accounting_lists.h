@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/books/period.h"
+#include "engine/dialogs/report_caller.h"
 #include "engine/registers/lists/grouped_rows.h"
 #include "engine/vouchers/voucher_kind.h"
 
@@ -9,22 +10,22 @@
 
 namespace lekha::registers {
 
-// One kind of accounting list: the voucher kind it lists, the caller tag that names it, its
+// One kind of accounting list: the voucher kind it lists, the report command that names it, its
 // heading and the heading of its number column (empty for the voucher list).
 struct AccountListKind {
     vouchers::VoucherKindId kind;
-    const char* tag;           // "FRMJVMLIST"
-    const char* caption;       // "LIST OF JOURNAL VOUCHER"
-    const char* numberHeading; // "CREDIT NOTE NO"
+    dialogs::ReportCaller caller;
+    const char* caption;        // "LIST OF JOURNAL VOUCHER"
+    const char* numberHeading;  // "CREDIT NOTE NO"
 };
 
-// The voucher list a caller tag names (payment, journal, contra), compared exactly; nullptr
-// for any other tag. Receipts have a list of their own.
-const AccountListKind* voucherListKindOf(const QString& callerForm);
+// The voucher list a report command names (payment, journal, contra, and the receipts as
+// vouchers); nullptr for any other. Receipts have a list of their own as well.
+const AccountListKind* voucherListKindOf(dialogs::ReportCaller caller);
 
-// The receipt or note list a caller tag names: "FRMRECLIST", "DEBIT NOTE LIST", "CREDIT NOTE
-// LIST"; nullptr for any other tag.
-const AccountListKind* settlementListKindOf(const QString& callerForm);
+// The receipt or note list a report command names: the receipt, debit note or credit note
+// list; nullptr for any other.
+const AccountListKind* settlementListKindOf(dialogs::ReportCaller caller);
 
 // The accounting voucher list: every line of the kind's vouchers of the period by number,
 // the debit lines first and the credits rising; date and number on a voucher's first line,

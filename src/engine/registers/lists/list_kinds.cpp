@@ -4,22 +4,27 @@ namespace lekha::registers {
 
 namespace {
 
+using dialogs::ReportCaller;
+
 const ListKind kLists[] = {
-    {&entry::kSaleKind, "FRMSLLIST", "LIST OF SALE  VOUCHER"},
-    {&entry::kPurchaseKind, "FRMPULIST", "LIST OF PURCHASE VOUCHER"},
-    {&entry::kPurchaseReturnKind, "FRMPRLIST", "LIST OF PURCHASE RETURN  VOUCHER"},
-    {&entry::kSalesReturnKind, "FRMSRLIST", "LIST OF SALES RETURN VOUCHER"},
-    {&entry::kStockInKind, "FRMST_J_LIST", "LIST OF STOCK JOURNAL ENTRY"},
-    {&entry::kStockOutKind, "FRMST_J_O_LIST", "LIST OF BREAKAGE EXPIRY LIST"},
+    {&entry::kSaleKind, ReportCaller::SaleList, "FRMSLLIST", "LIST OF SALE  VOUCHER"},
+    {&entry::kPurchaseKind, ReportCaller::PurchaseList, "FRMPULIST", "LIST OF PURCHASE VOUCHER"},
+    {&entry::kPurchaseReturnKind, ReportCaller::PurchaseReturnList, "FRMPRLIST",
+     "LIST OF PURCHASE RETURN  VOUCHER"},
+    {&entry::kSalesReturnKind, ReportCaller::SalesReturnList, "FRMSRLIST",
+     "LIST OF SALES RETURN VOUCHER"},
+    {&entry::kStockInKind, ReportCaller::StockJournalList, "FRMST_J_LIST",
+     "LIST OF STOCK JOURNAL ENTRY"},
+    {&entry::kStockOutKind, ReportCaller::BreakageList, "FRMST_J_O_LIST",
+     "LIST OF BREAKAGE EXPIRY LIST"},
 };
 
 }  // namespace
 
-const ListKind* listKindOf(const QString& callerForm)
+const ListKind* listKindOf(ReportCaller caller)
 {
     for (const ListKind& l : kLists)
-        if (callerForm == QLatin1String(l.tag) ||
-            callerForm == QLatin1String(l.kind->texts.windowName))
+        if (l.caller == caller)
             return &l;
     return nullptr;
 }

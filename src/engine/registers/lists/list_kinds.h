@@ -1,22 +1,23 @@
 #pragma once
 
+#include "engine/dialogs/report_caller.h"
 #include "engine/entry/doc_kind.h"
 
 #include <QString>
 
 namespace lekha::registers {
 
-// One of the six kinds of transaction list: its document kind, the tag the Transaction menu's
-// LIST item keeps in CALLER_FORM, and its heading.
+// One of the six kinds of transaction list: its document kind, the Transaction menu's LIST
+// command that names it, that command's tag and the list's heading.
 struct ListKind {
     const entry::DocKind* kind;
+    dialogs::ReportCaller caller;
     const char* tag;      // "FRMSLLIST"
     const char* caption;  // "LIST OF SALE  VOUCHER"
 };
 
-// The list a caller tag names, by the list tag or by the kind's entry window ("FRMPUR2" is
-// "FRMPULIST"), compared exactly; nullptr for any other tag.
-const ListKind* listKindOf(const QString& callerForm);
+// The list a report command names; nullptr for a command of no transaction list.
+const ListKind* listKindOf(dialogs::ReportCaller caller);
 
 // The list of a document kind.
 const ListKind& listKindOf(entry::DocKindId id);

@@ -7,7 +7,6 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/product_line.h"
-#include "engine/entry/unreached_routines.h"
 #include "engine/shell/session.h"
 #include "print/engine/paginator.h"
 #include "print/fills/kitchen_ticket.h"
@@ -51,7 +50,7 @@ const QString kUpdateHint =
 QStringList tableNumbers()
 {
     QStringList tables;
-    for (const qint64 t : entry::TBLREF())
+    for (const qint64 t : restaurant::allTableNumbers())
         tables << QString::number(t);
     return tables;
 }

@@ -1,5 +1,6 @@
 #include "ui/editions/restaurant/table_bill_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/bill_footer.h"
@@ -7,9 +8,9 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/registers/register_admin.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/fills/stored_bill_input.h"

@@ -1,10 +1,10 @@
 #include "ui/editions/school/fee_register_window.h"
 
-#include "engine/dialogs/report_period.h"
 #include "engine/editions/school/fee_register.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "exchange/textprint/fee_register_text.h"
 #include "exchange/textprint/text_file.h"
+#include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/reports/report_window.h"
@@ -23,8 +23,7 @@ struct Filled {
 
 void printRegister(const Filled& filled)
 {
-    G().CALLER_FORM = QStringLiteral("FRMSLR");
-    exchange::FeeRegisterText text{G().COMP_N, filled.fromText, filled.toText, filled.grid};
+    exchange::FeeRegisterText text{session().COMP_N, filled.fromText, filled.toText, filled.grid};
     const QString path = exchange::feeRegisterPath();
     QString error = exchange::writeTextLines(exchange::feeRegisterLines(text), path);
     if (error.isEmpty() && TextViewer::open(path, &error))
@@ -42,13 +41,14 @@ ReportWindow* openFeeRegister()
     s.place = screenPlace();
     s.gridPlace = {120, 1560, 18735, 5295};
     s.gridRows = 5000;  // 4999 numbered rows
-    s.labels = {{"LBLHD1", {0, 0, 15135, 375}},      {"LBLHD2", {0, 480, 15135, 375}},
-                {"LBLHD3", {0, 960, 15135, 375}},    {"LBLDBTOT", {9400, 7300, 1500, 375}},
+    s.labels = {{"LBLHD1", {0, 0, 15135, 375}},
+                {"LBLHD2", {0, 480, 15135, 375}},
+                {"LBLHD3", {0, 960, 15135, 375}},
+                {"LBLDBTOT", {9400, 7300, 1500, 375}},
                 {"LBLCBTOT", {10700, 7300, 1500, 375}}};
     // A column per fee head between BILL NO and TOTAL; the widths go by column number.
-    s.columns = {{"SL", 500},  {"DATE", 1500}, {"NAME", 4000}, {"BILL NO", 1000},
-                 {"", 1500},   {"", 1000},     {"", 1000},     {"", 1000},
-                 {"", 1500}};
+    s.columns = {{"SL", 500}, {"DATE", 1500}, {"NAME", 4000}, {"BILL NO", 1000}, {"", 1500},
+                 {"", 1000},  {"", 1000},     {"", 1000},     {"", 1500}};
     s.columnsFromHeadings = true;
     s.gridRows = 5000;  // 4999 numbered rows
     s.enterColour = QColor(125, 125, 255);
@@ -56,7 +56,7 @@ ReportWindow* openFeeRegister()
     s.fillOnActivation = true;
     auto filled = std::make_shared<Filled>();
     s.fill = [filled] {
-        const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
+        const dialogs::ReportPeriod period = openReportPeriod();
         const QDate from = period.start().value_or(QDate());
         const QDate to = period.end().value_or(QDate());
         filled->grid = school::feeRegisterGrid(from, to);
@@ -68,7 +68,9 @@ ReportWindow* openFeeRegister()
             c.rows.push_back({filled->grid[r].mid(1), std::nullopt});  // the grid numbers rows
         return c;
     };
-    s.buttons = {{QStringLiteral("Command1"), QStringLiteral("PRINT"), {120, 7300, 1455, 375},
+    s.buttons = {{QStringLiteral("Command1"),
+                  QStringLiteral("PRINT"),
+                  {120, 7300, 1455, 375},
                   [filled](ReportWindow&) { printRegister(*filled); }}};
     s.enter = [](ReportWindow&) {};  // a bill's row opens nothing
     return ReportWindow::open(std::move(s));

@@ -1,6 +1,5 @@
 #include "ui/shell/opener_rows.h"
 
-#include "engine/shell/globals.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/editions/school/fee_register_window.h"
@@ -17,11 +16,7 @@ OpenerRows schoolOpeners()
         {"FRMFEEBILL", [](const Opening&) { FeeBillWindow::open(); }},
         {"FRMNM", [](const Opening&) { CourseFeeWindow::open(); }},
         // A command opens the student master to add; the student list hands it a student.
-        {"FRMAC", [](const Opening&) { StudentWindow::open(); },
-         [](const Opening&) {
-             G().SELECTED_ACCOUNT.clear();
-             G().UNIT_ADD_MODE = true;
-         }},
+        {"FRMAC", [](const Opening&) { StudentWindow::open(); }},
         {"RMSLR4", [](const Opening&) { openFeeRegister(); }},
         {"FRMACLIST", [](const Opening&) { openStudentList(); }},
         {"FRMRESULT", [](const Opening&) { ResultWindow::open(); }},

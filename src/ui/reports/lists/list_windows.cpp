@@ -1,6 +1,7 @@
 #include "ui/reports/lists/list_windows.h"
 
 #include "engine/books/period.h"
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/name_pick.h"
 #include "engine/dialogs/report_period.h"
@@ -9,15 +10,16 @@
 #include "engine/registers/lists/order_lists.h"
 #include "engine/registers/lists/voucher_list.h"
 #include "engine/registers/register_kinds.h"
-#include "engine/registers/register_params.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
+#include "ui/dialogs/open_report_choices.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/order_window.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/party_box.h"
+#include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
 #include "ui/reports/report_grid.h"
 #include "ui/reports/report_window.h"
@@ -88,7 +90,7 @@ ReportContent failed(const QString& databaseText)
 
 registers::ListSettings listSettings()
 {
-    return {G().D_LIST_OD > 0, G().D_RPT_BFD > 0, G().D_SUND_EN > 0};
+    return {settings().D_LIST_OD > 0, settings().D_RPT_BFD > 0, settings().D_SUND_EN > 0};
 }
 
 // Enter on a row: the document whose first line it is, in its own kind's entry window. A list
@@ -98,7 +100,6 @@ void openRow(ReportWindow& w, const ListState& state)
 {
     const int r = w.grid()->row();
     const qint64 number = r >= 1 && r <= int(state.opens.size()) ? state.opens[size_t(r - 1)] : 0;
-    G().LEDGER_ROW_BILL_NO = number;
     if (!state.list || number <= 0)
         return;
     openDocument(*state.list->kind, number);
@@ -125,13 +126,21 @@ std::vector<Label> listLabels()
     };
 }
 
+// The list a command names; a list opened without one takes what a window still hands.
+const registers::ListKind* listOf(std::optional<dialogs::ReportCaller> caller)
+{
+    if (!caller)
+        caller = handedReport();
+    return caller ? registers::listKindOf(*caller) : nullptr;
+}
+
 }  // namespace
 
-void openTransactionList()
+void openTransactionList(std::optional<dialogs::ReportCaller> caller)
 {
     auto state = std::make_shared<ListState>();
-    state->list = registers::listKindOf(G().CALLER_FORM);
-    state->period = dialogs::reportPeriod(G());
+    state->list = listOf(caller);
+    state->period = openReportPeriod();
     // A list of a kind without a title of its own (the stock journals) exports without one.
     state->kind = state->list ? registers::reportTypeOf(*state->list->kind)
                                     .value_or(registers::ReportType::PartyWiseSale)
@@ -196,10 +205,15 @@ void openTransactionList()
     ReportWindow::open(std::move(s));
 }
 
-void openVoucherList()
+void openTransactionList()
+{
+    openTransactionList(std::nullopt);
+}
+
+void openVoucherList(std::optional<dialogs::ReportCaller> caller)
 {
     auto state = std::make_shared<ListState>();
-    state->list = registers::listKindOf(G().CALLER_FORM);
+    state->list = listOf(caller);
     auto separators = std::make_shared<std::vector<int>>();
     ReportSpec s;
     s.name = QStringLiteral("FRMSLLIST_PT_IT");
@@ -216,7 +230,7 @@ void openVoucherList()
     s.keptColour = kSeparator;  // the blank row between two documents
     s.fillOnActivation = true;
     s.fill = [state, separators] {
-        const registers::RegisterParams p = registers::registerParams(G());
+        const registers::RegisterParams p = openRegisterParams();
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
@@ -230,8 +244,8 @@ void openVoucherList()
         if (!state->list)
             return c;
         QSqlDatabase db = db::connection();
-        registers::VoucherList list = registers::voucherList(db, *state->list->kind, period.period,
-                                                             p.party, p.item, G().D_LIST_OD > 0);
+        registers::VoucherList list = registers::voucherList(
+            db, *state->list->kind, period.period, p.party, p.item, settings().D_LIST_OD > 0);
         if (!list.list.sheet.error.isEmpty())
             return failed(list.list.sheet.error);
         state->opens = std::move(list.list.opens);
@@ -259,32 +273,36 @@ struct AccountListState {
     registers::GroupedSheet sheet;
 };
 
-// Enter on a voucher's first line hands its number over in OPEN_BILL_NO (0 from any other
-// row) and opens it in its own kind's window, whatever list command was given since.
+// Enter on a voucher's first line opens it in its own kind's window, whatever list command was
+// given since.
 void openAccountRow(ReportWindow& w, const AccountListState& state)
 {
     const int r = w.grid()->row();
     w.grid()->setCurrentCell(r, 2);  // the number's column, which Enter reads
     const auto& opens = state.sheet.list.opens;
     const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
-    G().OPEN_BILL_NO = number > 0 ? double(number) : 0;
     if (!state.list || number <= 0)
         return;
     openVoucher(state.list->kind, number);
 }
 
-// Enter on a receipt's or note's first line hands its number over in LEDGER_ROW_BILL_NO; a
-// receipt opens in its window, a note has none to open from here.
+// Enter on a receipt's first line opens it in its window; a note has none to open from here.
 void openSettlementRow(ReportWindow& w, const AccountListState& state)
 {
     const int r = w.grid()->row();
     w.grid()->setCurrentCell(r, 2);  // the number's column, which Enter reads
     const auto& opens = state.sheet.list.opens;
     const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
-    G().LEDGER_ROW_BILL_NO = number > 0 ? number : 0;
     if (!state.list || number <= 0 || state.list->kind != vouchers::VoucherKindId::Receipt)
         return;
     openVoucher(vouchers::VoucherKindId::Receipt, number);
+}
+
+// The state of the open accounting voucher list, whose kind a later list command changes.
+std::weak_ptr<AccountListState>& openAccountList()
+{
+    static std::weak_ptr<AccountListState> open;
+    return open;
 }
 
 QString periodHeading(const dialogs::ReportPeriod& p)
@@ -294,9 +312,23 @@ QString periodHeading(const dialogs::ReportPeriod& p)
 
 }  // namespace
 
-void openAccountVoucherList()
+void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
 {
+    if (!caller)
+        caller = handedReport();
+    const registers::AccountListKind* named =
+        caller ? registers::voucherListKindOf(*caller) : nullptr;
     auto state = std::make_shared<AccountListState>();
+    // The open list takes the command's kind and is filled again below; the command of another
+    // list leaves it as it was.
+    const std::shared_ptr<AccountListState> open = openAccountList().lock();
+    if (open && ReportWindow::find(QStringLiteral("FRMPAYLIST"))) {
+        if (named)
+            open->list = named;
+    } else {
+        state->list = named;
+        openAccountList() = state;
+    }
     ReportSpec s;
     s.name = QStringLiteral("FRMPAYLIST");
     s.caption = QStringLiteral("REPORT");
@@ -317,10 +349,7 @@ void openAccountVoucherList()
     s.keptColour = kSeparator;  // the blank row between two documents
     s.fillOnActivation = true;
     s.fill = [state] {
-        // Another list's tag leaves the list as it was.
-        if (const auto* named = registers::voucherListKindOf(G().CALLER_FORM))
-            state->list = named;
-        const dialogs::ReportPeriod shown = dialogs::reportPeriod(G());
+        const dialogs::ReportPeriod shown = openReportPeriod();
         const books::PeriodCheck period = books::checkPeriod(shown.startText, shown.endText);
         state->sheet = {};
         if (!period.ok())
@@ -353,12 +382,14 @@ void openAccountVoucherList()
     ReportWindow::open(std::move(s));
 }
 
-void openSettlementList(const QString& name)
+void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller> caller)
 {
+    if (!caller)
+        caller = handedReport();
     auto state = std::make_shared<AccountListState>();
-    state->list = registers::settlementListKindOf(G().CALLER_FORM);
+    state->list = caller ? registers::settlementListKindOf(*caller) : nullptr;
     if (!state->list && name == QLatin1String("FRMRECLIST"))
-        state->list = registers::settlementListKindOf(QStringLiteral("FRMRECLIST"));
+        state->list = registers::settlementListKindOf(dialogs::ReportCaller::ReceiptList);
     ReportSpec s;
     s.name = name;
     s.caption = QStringLiteral("Form2");
@@ -382,7 +413,7 @@ void openSettlementList(const QString& name)
     s.enterColour = QColor(125, 125, 255);
     s.leaveColour = Qt::white;
     s.fill = [state] {
-        const dialogs::ReportPeriod shown = dialogs::reportPeriod(G());
+        const dialogs::ReportPeriod shown = openReportPeriod();
         const books::PeriodCheck period = books::checkPeriod(shown.startText, shown.endText);
         state->sheet = {};
         if (!period.ok())
@@ -391,7 +422,7 @@ void openSettlementList(const QString& name)
             return ReportContent{};
         QSqlDatabase db = db::connection();
         state->period = shown;
-        state->kind = registers::registerParams(G()).kind;
+        state->kind = openRegisterParams().kind;
         state->sheet = registers::settlementList(db, vouchers::voucherKind(state->list->kind),
                                                  period.period, state->party);
         if (!state->sheet.list.sheet.error.isEmpty()) {
@@ -478,14 +509,14 @@ void openOrderList(const QString& name)
     s.leaveColour = Qt::white;
     s.keptColour = kTotalColour;  // the total rows'
     s.fill = [state] {
-        const dialogs::ReportPeriod shown = dialogs::reportPeriod(G());
+        const dialogs::ReportPeriod shown = openReportPeriod();
         const books::PeriodCheck period = books::checkPeriod(shown.startText, shown.endText);
         state->sheet = {};
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
         QSqlDatabase db = db::connection();
         state->sheet = registers::orderList(
-            db, *state->list, period.period, state->party, G().D_LIST_OD > 0,
+            db, *state->list, period.period, state->party, settings().D_LIST_OD > 0,
             state->rebuilt ? registers::ListBuild::PartyRebuild : registers::ListBuild::Load);
         if (!state->sheet.grouped.list.sheet.error.isEmpty()) {
             const QString error = state->sheet.grouped.list.sheet.error;
@@ -524,7 +555,6 @@ void openOrderList(const QString& name)
         const auto& opens = state->sheet.grouped.list.opens;
         if (r < 1 || r > int(opens.size()) || opens[size_t(r - 1)] <= 0)
             return;
-        G().LEDGER_ROW_BILL_NO = opens[size_t(r - 1)];
         OrderWindow::open(*state->list->kind, opens[size_t(r - 1)]);
     };
     s.setup = [state](ReportWindow& w) {
@@ -545,7 +575,7 @@ void openOrderList(const QString& name)
                                                                   : "ORDER DETAILS ") +
                           state->heading;
                       exchange::ExportSpec layout =
-                          listExport(QStringLiteral("QVSLR4"), G().COMP_N, title);
+                          listExport(QStringLiteral("QVSLR4"), session().COMP_N, title);
                       layout.totalFonts = true;  // the order totals and the grand total
                       exportGrid(*w.grid(), layout);
                   }}};

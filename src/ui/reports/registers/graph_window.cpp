@@ -3,12 +3,13 @@
 #include "engine/db/database.h"
 #include "engine/registers/month_graph.h"
 #include "engine/registers/register_params.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
+#include "ui/reports/registers/open_register_params.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -95,11 +96,11 @@ GraphWindow* GraphWindow::open()
 
 void GraphWindow::draw()
 {
-    const registers::RegisterParams p = registers::registerParams(G());
+    const registers::RegisterParams p = openRegisterParams();
     QSqlDatabase db = db::connection();
     const bool purchase = m_purchase->isChecked();
     const registers::MonthGraph g =
-        registers::monthGraph(db, purchase, G().FDATE1, p.party, p.item);
+        registers::monthGraph(db, purchase, session().FDATE1, p.party, p.item);
     if (!g.error.isEmpty())
         tell(QStringLiteral("ERROR ") + g.error);
 

@@ -8,13 +8,16 @@
 #include "engine/registers/item_reports.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "print/engine/paginator.h"
 #include "print/fills/item_report_print.h"
+#include "ui/dialogs/open_report_choices.h"
+#include "ui/dialogs/open_stock_report_options.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/party_box.h"
+#include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/stock/stock_windows.h"
@@ -67,7 +70,7 @@ void openItemSummary()
         std::vector<registers::ItemRows::Product> products;
     };
     auto state = std::make_shared<State>();
-    state->params = registers::registerParams(G());
+    state->params = openRegisterParams();
     ReportSpec s;
     s.name = QStringLiteral("FRMIT_SALE_SU");
     s.caption = QStringLiteral("STOCK STATEMENTS");
@@ -139,7 +142,7 @@ void openPartyItemSale()
     // The hub's period and type as they stand at each build; the export keeps the last build's.
     auto filledFor = std::make_shared<registers::RegisterParams>();
     s.fill = [product, filledFor] {
-        const registers::RegisterParams p = registers::registerParams(G());
+        const registers::RegisterParams p = openRegisterParams();
         *filledFor = p;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
@@ -169,7 +172,6 @@ void openPartyItemSale()
     s.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {1440, 8760, 1695, 375}, [filledFor] {
         return partyItemExport(filledFor->kind, filledFor->period);
     })};
-    s.clearsPickText = true;
     ReportWindow::open(std::move(s));
 }
 
@@ -249,13 +251,13 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
     s.enterColour = kCursor;
     s.leaveColour = Qt::white;
     s.fill = [state, scope, name] {
-        state->period = dialogs::reportPeriod(G());
+        state->period = openReportPeriod();
         state->products.clear();
         const books::PeriodCheck period =
             books::checkPeriod(state->period.startText, state->period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        const dialogs::StockReportOptions options = dialogs::stockReportOptions(G());
+        const dialogs::StockReportOptions options = openStockReportOptions();
         registers::ProfitChoice choice{scope, name, options.unit, options.zeroStock};
         QSqlDatabase db = db::connection();
         registers::ItemRows rows = registers::itemProfit(db, choice, period.period);
@@ -303,7 +305,8 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
             w.grid()->setCellColour(index + 1, 1, kFound);
         });
         QObject::connect(pick, &PickBox::enterInBox, &w, [&w, box] {
-            if (box->text().isEmpty() && !G().PICK_LIST_OPEN) {
+            // No Enter here opens the search's list: an empty box always goes back to the top.
+            if (box->text().isEmpty()) {
                 w.grid()->setCurrentCell(1, 1);
                 return;
             }
@@ -320,7 +323,7 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
 
 void printItemDetails(print::PrintOutput& output)
 {
-    const registers::RegisterParams p = registers::registerParams(G());
+    const registers::RegisterParams p = openRegisterParams();
     const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
     if (!period.ok()) {
         tell(period.error);
@@ -336,7 +339,7 @@ void printItemDetails(print::PrintOutput& output)
     if (!lines.lines || lines.lines->empty())
         return;
     const print::ItemReportPrint filled = print::fillItemReport(
-        *lines.lines, G().COMP_N,
+        *lines.lines, session().COMP_N,
         registers::itemLinesHeading(p.kind, p.period.startText, p.period.endText));
     const QString error = output.preview(print::paginate(filled.layout, filled.records),
                                          QStringLiteral("ITEM WISE DETAILS"));

@@ -1,12 +1,15 @@
 #include "ui/reports/registers/open_register_params.h"
 
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
+#include "ui/reports/registers/register_hub_window.h"
 
 namespace lekha::ui {
 
 registers::RegisterParams openRegisterParams()
 {
-    return registers::registerParams(G());
+    if (const RegisterHubWindow* hub = RegisterHubWindow::openLoaded())
+        return hub->params();
+    return registers::defaultRegisterParams(session());
 }
 
 }  // namespace lekha::ui

@@ -4,9 +4,10 @@
 #include "engine/books/payment_details.h"
 #include "engine/db/database.h"
 #include "engine/registers/register_params.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "ui/reports/party_box.h"
+#include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 
@@ -68,7 +69,7 @@ struct DetailsAsked {
 // or PURCHASE lists nothing: the headings and the period line only, the title as it stood.
 ReportContent paymentDetails(DetailsAsked& asked)
 {
-    const registers::RegisterParams p = registers::registerParams(G());
+    const registers::RegisterParams p = openRegisterParams();
     asked.filledFor = p;
     const DetailsMode mode = detailsMode(p);
     ReportContent c;
@@ -104,7 +105,7 @@ ReportContent paymentDetails(DetailsAsked& asked)
 
 void openPaymentDetails()
 {
-    const DetailsMode mode = detailsMode(registers::registerParams(G()));
+    const DetailsMode mode = detailsMode(openRegisterParams());
     ReportSpec reportSpec;
     reportSpec.name = QStringLiteral("FRMPAY_SALE");
     reportSpec.caption = QStringLiteral("BILL WISE PAYMENT DETAILS");
@@ -153,7 +154,7 @@ void openBillOutstanding()
                               filledFor->period);
         })};
     reportSpec.fill = [filledFor] {
-        const registers::RegisterParams p = registers::registerParams(G());
+        const registers::RegisterParams p = openRegisterParams();
         *filledFor = p;
         ReportContent c;
         const std::optional<books::Period> period = hubPeriod(p, c);

@@ -2,11 +2,12 @@
 
 #include "engine/db/database.h"
 #include "engine/dialogs/name_pick.h"
-#include "engine/registers/lists/list_kinds.h"
+#include "engine/dialogs/report_caller.h"
 #include "engine/registers/register_admin.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/registers/register_routines.h"
 #include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "engine/years/typed_date.h"
 #include "print/engine/paginator.h"
@@ -43,6 +44,9 @@ namespace {
 
 using registers::ReportType;
 
+// The one hub open with its load done: what the registers, summaries and lists read.
+const RegisterHubWindow* s_loaded = nullptr;
+
 const QColor kListColour(255, 192, 255);
 // The item list holds the products' names alone.
 constexpr dialogs::PickSource kItemNames{"SCHEEM", "SG_NAME", nullptr};
@@ -68,6 +72,28 @@ W* placed(W* w, const char* name, int left, int top, int width, int height)
     return w;
 }
 
+// The list command of each report type: the voucher list the hub opens lists the hub's type.
+std::optional<dialogs::ReportCaller> listCommandOf(ReportType type)
+{
+    switch (type) {
+        case ReportType::Sale:
+            return dialogs::ReportCaller::SaleList;
+        case ReportType::Purchase:
+            return dialogs::ReportCaller::PurchaseList;
+        case ReportType::SaleReturn:
+            return dialogs::ReportCaller::SalesReturnList;
+        case ReportType::PurchaseReturn:
+            return dialogs::ReportCaller::PurchaseReturnList;
+        case ReportType::StockIn:
+            return dialogs::ReportCaller::StockJournalList;
+        case ReportType::StockOut:
+            return dialogs::ReportCaller::BreakageList;
+        case ReportType::PartyWiseSale:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void colourList(PickBox* pick)
 {
     PickList* list = pick->list();
@@ -85,14 +111,22 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
       m_end(placed(new DateBox(this), "TXTDT2", 4440, 1920, 1575, 405)),
       m_days(placed(new QLineEdit(this), "TXT_DAYS", 7080, 1920, 1095, 405))
 {
+    build();
+    wirePicks();
+    wireKeys();
+    load();
+}
+
+void RegisterHubWindow::build()
+{
     setObjectName(QStringLiteral("frmreg"));
     setWindowTitle(QStringLiteral("SALE REGISTER"));
     label(this, "Label1", "From", m_start, {1200, 1980, 780, 285});
     label(this, "Label2", "To", m_end, {3840, 1980, 540, 285});
     label(this, "Label3", "DAYS", m_days, {6240, 1980, 780, 285});
 
-    auto* frame = placed(new QGroupBox(QStringLiteral("REPORT TYPE"), this), "Frame1", 1200, 2640,
-                         9735, 4215);
+    m_frame = placed(new QGroupBox(QStringLiteral("REPORT TYPE"), this), "Frame1", 1200, 2640, 9735,
+                     4215);
     struct Option {
         const char* name;
         const char* caption;
@@ -109,25 +143,86 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
     };
     int top = 360;
     for (const Option& o : options) {
-        auto* button = placed(new QRadioButton(QString::fromLatin1(o.caption), frame), o.name, 240,
-                              top, 3000, 375);
+        auto* button = placed(new QRadioButton(QString::fromLatin1(o.caption), m_frame), o.name,
+                              240, top, 3000, 375);
         top += 480;
         m_options.emplace(button, o.kind);
-        connect(button, &QRadioButton::toggled, this, [this, button, kind = o.kind](bool on) {
-            publish();
-            // The item-wise summary is the one window that knows the stock journals.
-            if (on && (kind == ReportType::StockIn || kind == ReportType::StockOut))
-                m_itemSummary->setFocus();
-        });
     }
-    frame->findChild<QRadioButton*>(QStringLiteral("Option2"))->hide();  // never offered
+    m_frame->findChild<QRadioButton*>(QStringLiteral("Option2"))->hide();  // never offered
 
-    m_party = placed(new QLineEdit(frame), "Rtxtname", 3840, 360, 5655, 405);
-    label(frame, "Label4", "PARTY", m_party, {3840, 60, 1500, 285});
+    m_party = placed(new QLineEdit(m_frame), "Rtxtname", 3840, 360, 5655, 405);
+    label(m_frame, "Label4", "PARTY", m_party, {3840, 60, 1500, 285});
     m_partyPick = new PickBox(m_party, QStringLiteral("RLIST"));
-    m_item = placed(new QLineEdit(frame), "ITNAME", 3840, 2400, 5655, 405);
-    label(frame, "Label5", "ITEM", m_item, {3840, 2100, 1500, 285});
+    m_item = placed(new QLineEdit(m_frame), "ITNAME", 3840, 2400, 5655, 405);
+    label(m_frame, "Label5", "ITEM", m_item, {3840, 2100, 1500, 285});
     m_itemPick = new PickBox(m_item, QStringLiteral("ITLIST"));
+
+    struct Button {
+        const char* name;
+        const char* caption;
+        std::function<void()> click;
+    };
+    const Button buttons[] = {
+        {"Command5", "BILL WISE DETAILS WITH TAX", [] { openGstRegister(RegisterSource::Hub); }},
+        {"CMD_HSN", "HSN CODE WISE", [] { openHsnRegister(RegisterSource::Hub); }},
+        {"Command1", "ITEM WISE SUMMERY",
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMIT_SALE_SU")); }},
+        {"Command6", "BILL WISE OUTSTANDING",
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMBL_OS")); }},
+        {"Command8", "PAYMENT DETAILS",
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMPAY_SALE")); }},
+        {"Command9", "PARTY WISE ITEM WISE",
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMPTIT")); }},
+        {"Command2", "EXIT", [this] { close(); }},
+        {"Command7", "GRAPH", [] { WindowOpeners::openOrSay(QStringLiteral("FRM_GRAPH")); }},
+        // The product and party voucher list of the hub's type, over the hub's values.
+        {"CMD_LIST", "VOUCHER LIST",
+         [this] {
+             const std::optional<dialogs::ReportCaller> list = listCommandOf(params().kind);
+             // Also in the older shared place, for a list that still reads its kind there.
+             G().CALLER_FORM = list ? dialogs::tagOf(*list) : QString();
+             Opening opening;
+             opening.report = list;
+             WindowOpeners::openOrSay(QStringLiteral("FRMSLLIST_PT_IT"), opening);
+         }},
+    };
+    auto* row = placed(new QGroupBox(this), "Frame2", 120, 7200, 19200, 975);
+    int left = 120;
+    for (const Button& b : buttons) {
+        QPushButton* button = namedButton(row, b.name, b.caption);
+        button->setGeometry(pxRect(left, 240, 2040, 555));
+        button->setAutoDefault(true);
+        left += 2115;
+        connect(button, &QPushButton::clicked, this, b.click);
+    }
+    m_itemSummary = row->findChild<QPushButton*>(QStringLiteral("Command1"));
+    // The item-wise details print stands beside the button row.
+    QPushButton* details =
+        placed(namedButton(this, "ITCAL", "ITEM WISE DETAILS"), "ITCAL", 16320, 6480, 3000, 495);
+    connect(details, &QPushButton::clicked, this, [] { printItemDetails(); });
+
+    m_admin = placed(new QGroupBox(this), "Frame3", 11400, 1800, 4335, 2535);
+    m_password = placed(new QLineEdit(m_admin), "TXTPASS", 240, 240, 3015, 405);
+    setStarEcho(m_password);
+    m_vat = placed(new QLineEdit(m_admin), "TXTVAT", 1440, 960, 1335, 405);
+    m_vatLabel = label(m_admin, "lblvat", "VAT %", m_vat, {240, 1020, 1095, 285});
+    m_update = placed(namedButton(m_admin, "Command3", "UPDATE"), "Command3", 240, 1680, 1575, 495);
+    connect(m_update, &QPushButton::clicked, this, &RegisterHubWindow::update);
+    m_discount = placed(new QLineEdit(this), "TXTDIS", 11400, 4560, 1335, 405);
+    m_clear =
+        placed(namedButton(this, "Command4", "CLEAR DATA"), "Command4", 12960, 4560, 1935, 495);
+    connect(m_clear, &QPushButton::clicked, this, &RegisterHubWindow::clearData);
+
+    // The hub's own overlay: a plain box whose Enter reads what it holds (typedDateEnter).
+    m_typedDate = placed(new QLineEdit(this), "TXTRDTW", 10320, 7320, 1215, 375);
+    m_typedDate->hide();
+    auto* table = new QLineEdit(this);
+    table->setObjectName(QStringLiteral("TEXTA"));
+    table->hide();
+}
+
+void RegisterHubWindow::wirePicks()
+{
     for (PickBox* pick : {m_partyPick, m_itemPick}) {
         pick->setSearch(PickBox::Search::Contains);
         pick->setMiss(PickBox::Miss::CutTrimmed);
@@ -154,88 +249,41 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
             [this, pickFromList] { pickFromList(m_itemPick, kItemNames); });
     FocusPaint::install({m_party, m_start, m_end, m_days});
     FocusPaint::install(m_item, FocusPaint::OnChange);
+}
 
-    struct Button {
-        const char* name;
-        const char* caption;
-        std::function<void()> click;
-    };
-    const Button buttons[] = {
-        {"Command5", "BILL WISE DETAILS WITH TAX", [] { openGstRegister(RegisterSource::Hub); }},
-        {"CMD_HSN", "HSN CODE WISE", [] { openHsnRegister(RegisterSource::Hub); }},
-        {"Command1", "ITEM WISE SUMMERY",
-         [] { WindowOpeners::openOrSay(QStringLiteral("FRMIT_SALE_SU")); }},
-        {"Command6", "BILL WISE OUTSTANDING",
-         [] { WindowOpeners::openOrSay(QStringLiteral("FRMBL_OS")); }},
-        {"Command8", "PAYMENT DETAILS",
-         [] { WindowOpeners::openOrSay(QStringLiteral("FRMPAY_SALE")); }},
-        {"Command9", "PARTY WISE ITEM WISE",
-         [] { WindowOpeners::openOrSay(QStringLiteral("FRMPTIT")); }},
-        {"Command2", "EXIT", [this] { close(); }},
-        {"Command7", "GRAPH", [] { WindowOpeners::openOrSay(QStringLiteral("FRM_GRAPH")); }},
-        // The product and party voucher list of the hub's type, over the hub's values.
-        {"CMD_LIST", "VOUCHER LIST",
-         [this] {
-             const entry::DocKind* kind = registers::docKindOf(params().kind);
-             G().CALLER_FORM =
-                 kind ? QString::fromLatin1(registers::listKindOf(kind->id).tag) : QString();
-             WindowOpeners::openOrSay(QStringLiteral("FRMSLLIST_PT_IT"));
-         }},
-    };
-    auto* row = placed(new QGroupBox(this), "Frame2", 120, 7200, 19200, 975);
-    int left = 120;
-    for (const Button& b : buttons) {
-        QPushButton* button = namedButton(row, b.name, b.caption);
-        button->setGeometry(pxRect(left, 240, 2040, 555));
-        button->setAutoDefault(true);
-        left += 2115;
-        connect(button, &QPushButton::clicked, this, b.click);
-        if (qstrcmp(b.name, "Command1") == 0 || qstrcmp(b.name, "Command2") == 0 ||
-            qstrcmp(b.name, "Command5") == 0)
-            button->installEventFilter(this);  // Esc on these closes the hub
-    }
-    m_itemSummary = row->findChild<QPushButton*>(QStringLiteral("Command1"));
-    // The item-wise details print stands beside the button row.
-    QPushButton* details = placed(namedButton(this, "ITCAL", "ITEM WISE DETAILS"), "ITCAL", 16320,
-                                  6480, 3000, 495);
-    connect(details, &QPushButton::clicked, this, [] { printItemDetails(); });
-
-    m_admin = placed(new QGroupBox(this), "Frame3", 11400, 1800, 4335, 2535);
-    m_password = placed(new QLineEdit(m_admin), "TXTPASS", 240, 240, 3015, 405);
-    setStarEcho(m_password);
-    m_vat = placed(new QLineEdit(m_admin), "TXTVAT", 1440, 960, 1335, 405);
-    m_vatLabel = label(m_admin, "lblvat", "VAT %", m_vat, {240, 1020, 1095, 285});
-    m_update = placed(namedButton(m_admin, "Command3", "UPDATE"), "Command3", 240, 1680, 1575, 495);
-    connect(m_update, &QPushButton::clicked, this, &RegisterHubWindow::update);
-    m_discount = placed(new QLineEdit(this), "TXTDIS", 11400, 4560, 1335, 405);
-    m_clear =
-        placed(namedButton(this, "Command4", "CLEAR DATA"), "Command4", 12960, 4560, 1935, 495);
-    connect(m_clear, &QPushButton::clicked, this, &RegisterHubWindow::clearData);
-    for (QLineEdit* box : {m_password, m_discount})
+void RegisterHubWindow::wireKeys()
+{
+    for (const auto& [button, kind] : m_options)
+        connect(button, &QRadioButton::toggled, this, [this, kind = kind](bool on) {
+            publish();
+            // The item-wise summary is the one window that knows the stock journals.
+            if (on && (kind == ReportType::StockIn || kind == ReportType::StockOut))
+                m_itemSummary->setFocus();
+        });
+    for (QLineEdit* box : {static_cast<QLineEdit*>(m_start), static_cast<QLineEdit*>(m_end), m_days,
+                           m_party, m_item})
+        connect(box, &QLineEdit::textChanged, this, &RegisterHubWindow::publish);
+    // Esc on these buttons closes the hub.
+    for (const char* name : {"Command5", "Command1", "Command2"})
+        findChild<QPushButton*>(QString::fromLatin1(name))->installEventFilter(this);
+    for (QLineEdit* box : {m_password, m_discount, m_typedDate})
         box->installEventFilter(this);
-
-    // The hub's own overlay: a plain box whose Enter reads what it holds (typedDateEnter).
-    m_typedDate = placed(new QLineEdit(this), "TXTRDTW", 10320, 7320, 1215, 375);
-    m_typedDate->hide();
-    m_typedDate->installEventFilter(this);
-    auto* table = new QLineEdit(this);
-    table->setObjectName(QStringLiteral("TEXTA"));
-    table->hide();
-
-    PeriodDateCheck::install(m_start, m_end, G().FDATE1, G().FDATE2);
+    PeriodDateCheck::install(m_start, m_end, session().FDATE1, session().FDATE2);
     m_start->installEventFilter(this);  // after the check: F10 and Esc come here first
     m_end->installEventFilter(this);
     setTabOrder(m_start, m_end);
     setTabOrder(m_end, m_days);
+}
 
-    // The load.
+void RegisterHubWindow::load()
+{
     m_start->clearDate();
     m_end->clearDate();
-    const registers::RegisterParams defaults = registers::defaultRegisterParams(G());
+    const registers::RegisterParams defaults = registers::defaultRegisterParams(session());
     m_start->setDateText(defaults.period.startText);
     m_end->setDateText(defaults.period.endText);
     m_discount->setText(QStringLiteral("70"));
-    frame->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+    m_frame->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
     QSqlDatabase db = db::connection();
     QString partiesError;
     m_partyPick->setItems(registers::hubParties(db, &partiesError));
@@ -254,10 +302,7 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{m_vat, m_vatLabel, m_update})
         w->hide();
 
-    for (QLineEdit* box : {static_cast<QLineEdit*>(m_start), static_cast<QLineEdit*>(m_end), m_days,
-                           m_party, m_item})
-        connect(box, &QLineEdit::textChanged, this, &RegisterHubWindow::publish);
-    G().REG_LOADED = true;
+    s_loaded = this;
     publish();
     m_start->setFocus();
     setGeometry(px(1), px(1), px(19500), px(10000));
@@ -266,8 +311,7 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
 
 RegisterHubWindow::~RegisterHubWindow()
 {
-    G().REGISTER_PARAMS.reset();
-    G().REG_LOADED = false;
+    unload();
 }
 
 RegisterHubWindow* RegisterHubWindow::open()
@@ -278,6 +322,11 @@ RegisterHubWindow* RegisterHubWindow::open()
 RegisterHubWindow* RegisterHubWindow::find()
 {
     return Windows::find<RegisterHubWindow>();
+}
+
+const RegisterHubWindow* RegisterHubWindow::openLoaded()
+{
+    return s_loaded;
 }
 
 registers::RegisterParams RegisterHubWindow::params() const
@@ -295,8 +344,16 @@ registers::RegisterParams RegisterHubWindow::params() const
 
 void RegisterHubWindow::publish()
 {
-    if (G().REG_LOADED)
+    if (s_loaded == this)
         G().REGISTER_PARAMS = params();
+}
+
+void RegisterHubWindow::unload()
+{
+    if (s_loaded != this)
+        return;
+    s_loaded = nullptr;
+    G().REGISTER_PARAMS.reset();
 }
 
 bool RegisterHubWindow::openOnFirstEnter(PickBox* pick)
@@ -401,10 +458,14 @@ void RegisterHubWindow::ITST()
     }
     std::vector<print::StockPrintRow> rows;
     for (const registers::ItemStockRow& r : stock.rows)
-        rows.push_back({r.ITEM, {}, {}, registers::plainAmount(r.PUR),
-                        registers::plainAmount(r.SALE), registers::plainAmount(r.STOCK)});
+        rows.push_back({r.ITEM,
+                        {},
+                        {},
+                        registers::plainAmount(r.PUR),
+                        registers::plainAmount(r.SALE),
+                        registers::plainAmount(r.STOCK)});
     const print::StockStatementPrint filled = print::fillStockStatement(
-        rows, G().COMP_N, registers::itemStockTitle(from, to), from, to);
+        rows, session().COMP_N, registers::itemStockTitle(from, to), from, to);
     print::PageDocument doc = print::paginate(filled.layout, filled.records);
     doc.title = QStringLiteral("DataReport2");
     print::PreviewWindow::open(std::move(doc));
@@ -412,10 +473,8 @@ void RegisterHubWindow::ITST()
 
 bool RegisterHubWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::Close) {
-        G().REGISTER_PARAMS.reset();
-        G().REG_LOADED = false;
-    }
+    if (event->type() == QEvent::Close)
+        unload();
     return QWidget::event(event);
 }
 

@@ -18,8 +18,8 @@ class DateBox;
 class PickBox;
 
 // The SALE REGISTER hub (frmreg): the period, the report type, a party, an item and a number
-// of days that its registers, summaries and lists read, published in G().REGISTER_PARAMS while
-// it is open; its buttons open those windows. Behind F10 in the first date box and the
+// of days that its registers, summaries and lists read while it is open (openLoaded()); its
+// buttons open those windows. Behind F10 in the first date box and the
 // administrator's password it edits the RPT row and clears the restaurant's bills.
 class RegisterHubWindow : public QWidget {
     Q_OBJECT
@@ -29,6 +29,8 @@ public:
 
     static RegisterHubWindow* open();
     static RegisterHubWindow* find();
+    // The hub whose load has run and which has not closed yet; none otherwise.
+    static const RegisterHubWindow* openLoaded();
 
     registers::RegisterParams params() const;
 
@@ -46,7 +48,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build();
+    void wirePicks();
+    void wireKeys();
+    void load();
+    // The open values, also in the older shared place that the lists still read.
     void publish();
+    void unload();
     void enterInParty();
     void enterInItem();
     // The first Enter on the hub's empty `pick` shows its list on the first entry: true.
@@ -55,6 +63,7 @@ private:
     // Enter in the typed-date overlay TXTRDTW: its text as typed into the date box it lies over.
     void typedDateEnter();
 
+    QGroupBox* m_frame = nullptr;  // REPORT TYPE
     DateBox* m_start;
     DateBox* m_end;
     QLineEdit* m_typedDate;  // TXTRDTW

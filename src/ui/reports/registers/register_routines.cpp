@@ -6,9 +6,11 @@
 #include "engine/dialogs/report_period.h"
 #include "engine/registers/register_params.h"
 #include "engine/registers/register_routines.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "print/fills/text_file_print.h"
+#include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/messages.h"
+#include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_grid.h"
 #include "ui/reports/report_window.h"
 
@@ -22,8 +24,8 @@ namespace {
 dialogs::ReportPeriod periodOf(const ReportWindow& w)
 {
     if (w.objectName() == QLatin1String("RMSLR4"))
-        return dialogs::reportPeriod(G());
-    return registers::registerParams(G()).period;
+        return openReportPeriod();
+    return openRegisterParams().period;
 }
 
 ReportContent contentOf(registers::RegisterSheet sheet)
@@ -48,7 +50,7 @@ struct HubChoice {
 };
 std::optional<HubChoice> hubChoice()
 {
-    const registers::RegisterParams p = registers::registerParams(G());
+    const registers::RegisterParams p = openRegisterParams();
     const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
     if (!period.ok()) {
         tell(period.error);
@@ -77,7 +79,7 @@ void fill_fields(ReportWindow& w)
     const QString title =
         registers::fixedRateRegisterTitle(p.kind, p.period.startText, p.period.endText);
     if (c.error.isEmpty() && !title.isEmpty()) {
-        c.captions[QStringLiteral("LBLHD2")] = G().COMP_N;
+        c.captions[QStringLiteral("LBLHD2")] = session().COMP_N;
         c.captions[QStringLiteral("LBLHD3")] = title;
     }
     w.present(c);
@@ -98,7 +100,7 @@ bool BILL_T_Z(ReportWindow& w, const QString& classText, double rate)
     }
     if (!found.title.isEmpty()) {
         if (QLabel* company = w.label(QStringLiteral("LBLHD2")))
-            company->setText(G().COMP_N);
+            company->setText(session().COMP_N);
         if (QLabel* heading = w.label(QStringLiteral("LBLHD3")))
             heading->setText(found.title);
     }

@@ -6,10 +6,12 @@
 #include "engine/registers/gst_register.h"
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
+#include "ui/dialogs/open_report_choices.h"
+#include "ui/entry/open_document.h"
+#include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
-#include "ui/shell/window_openers.h"
 
 #include <QPushButton>
 #include <QShortcut>
@@ -26,9 +28,9 @@ const QColor kDarkGreen(0, 64, 0);
 
 registers::RegisterParams paramsFor(RegisterSource source)
 {
-    registers::RegisterParams p = registers::registerParams(G());
+    registers::RegisterParams p = openRegisterParams();
     if (source == RegisterSource::DateDialog)
-        p.period = dialogs::reportPeriod(G());
+        p.period = openReportPeriod();
     return p;
 }
 
@@ -125,7 +127,7 @@ void openGstRegister(RegisterSource source)
         const QString title =
             registers::gstRegisterTitle(p.kind, p.period.startText, p.period.endText);
         if (c.error.isEmpty() && !title.isEmpty()) {
-            c.captions[QStringLiteral("LBLHD2")] = G().COMP_N;
+            c.captions[QStringLiteral("LBLHD2")] = session().COMP_N;
             c.captions[QStringLiteral("LBLHD3")] = title;
         }
         return c;
@@ -135,14 +137,11 @@ void openGstRegister(RegisterSource source)
     s.enter = [](ReportWindow& w) {
         const int r = w.grid()->row();
         if (r >= 1 && r <= int(w.content().rows.size()))
-            if (const auto& document = w.content().rows[size_t(r - 1)].document) {
-                G().LEDGER_ROW_BILL_NO = document->number;
+            if (const auto& document = w.content().rows[size_t(r - 1)].document)
                 if (const entry::EditMode* mode = editModeOf(document->kind)) {
-                    G().OPEN_BILL_NO = double(document->number);
-                    WindowOpeners::open(QString::fromLatin1(mode->windowName));
+                    openEditDocument(*mode, document->number);
                     return;
                 }
-            }
         w.openRowDocument();
     };
     ReportWindow::open(std::move(s));

@@ -5,15 +5,16 @@
 #include "engine/dialogs/report_period.h"
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
 #include "print/fills/stock_statement_print.h"
+#include "ui/dialogs/open_report_choices.h"
+#include "ui/dialogs/open_stock_report_options.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
-#include "ui/shell/window_openers.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -105,7 +106,7 @@ void printStatement(const Shown& shown, const QString& title, int in, int out, i
             {c.value(0), c.value(1), c.value(2), c.value(in), c.value(out), c.value(closing)});
     }
     const print::StockStatementPrint filled =
-        print::fillStockStatement(rows, G().COMP_N, title, shown.fromText, shown.toText);
+        print::fillStockStatement(rows, session().COMP_N, title, shown.fromText, shown.toText);
     print::PageDocument doc = print::paginate(filled.layout, filled.records);
     doc.title = QStringLiteral("DataReport2");
     print::PreviewWindow::open(std::move(doc));
@@ -132,7 +133,7 @@ struct Choice {
 
 Choice currentChoice()
 {
-    Choice c{dialogs::stockReportOptions(G()), dialogs::reportPeriod(G()), {}};
+    Choice c{openStockReportOptions(), openReportPeriod(), {}};
     c.check = books::checkPeriod(c.period.startText, c.period.endText);
     return c;
 }
@@ -149,7 +150,8 @@ ReportContent stockStatus(Shown& shown, RowsOfProducts rowsOf)
         return {c.check.error, {}, {}, {}};
     QSqlDatabase db = db::connection();
     QString error;
-    const auto products = books::stockProducts(db, G().LIST_CALLER, c.options.name, &error);
+    const auto products =
+        books::stockProducts(db, dialogs::stockScopeText(c.options.scope), c.options.name, &error);
     const StatusRows rows = products ? rowsOf(db, *products, c, &error) : std::nullopt;
     if (!rows)
         return failed(error);
@@ -229,15 +231,54 @@ void openStockWithPrice()
 
 namespace {
 
-// The two ledgers differ in their name, their heading and the batch they keep to.
-void openLedger(bool ofBatch)
+const QString kBatchLedger = QStringLiteral("FRMSTLED_B");
+
+// What a stock ledger shows: the product, the batch it keeps to (the batch ledger's), and the
+// unit its opener handed (none: the product's own).
+struct LedgerSubject {
+    QString item;
+    std::optional<QString> batch;
+    QString unit;
+};
+
+// Keeps a ledger window's subject, so that a second opening of the open window can hand it
+// another product.
+class SubjectKeeper : public QObject {
+public:
+    SubjectKeeper(std::shared_ptr<LedgerSubject> subject, QObject* window)
+        : QObject(window), subject(std::move(subject))
+    {
+        setObjectName(QStringLiteral("ledgerSubject"));
+    }
+    std::shared_ptr<LedgerSubject> subject;
+};
+
+std::shared_ptr<LedgerSubject> subjectOf(const QString& window)
 {
+    ReportWindow* w = ReportWindow::find(window);
+    auto* keeper =
+        w ? dynamic_cast<SubjectKeeper*>(w->findChild<QObject*>(QStringLiteral("ledgerSubject")))
+          : nullptr;
+    return keeper ? keeper->subject : nullptr;
+}
+
+// The two ledgers differ in their name, their heading and the batch they keep to. An open
+// ledger handed a subject shows it at once; one opened without keeps what it shows.
+void openLedger(bool ofBatch, const std::optional<LedgerSubject>& handed)
+{
+    // Brought forward below, an open ledger fills again with what it was handed.
+    if (std::shared_ptr<LedgerSubject> open = subjectOf(ofBatch ? kBatchLedger : kLedger);
+        open && handed)
+        *open = *handed;
+    const LedgerSubject none{{}, ofBatch ? std::optional<QString>(QString()) : std::nullopt, {}};
+    auto subject = std::make_shared<LedgerSubject>(handed.value_or(none));
     ReportSpec reportSpec =
         statementFrame(ofBatch ? "FRMSTLED_B" : "FRMSTLED", ofBatch ? "Form2" : "FR,LEDGER", 19000);
     if (ofBatch)
         reportSpec.gridPlace.setHeight(6975);
     reportSpec.gridRows = 105;  // 104 numbered movement rows
     reportSpec.fillOnActivation = true;
+    reportSpec.setup = [subject](ReportWindow& w) { new SubjectKeeper(subject, &w); };
     auto filledFor = std::make_shared<dialogs::ReportPeriod>();
     if (!ofBatch)
         reportSpec.buttons = {
@@ -248,35 +289,31 @@ void openLedger(bool ofBatch)
     reportSpec.columns = {{"SL", 500},           {"DATE", 1500},         {"TYPE", 1500},
                           {"VCH/BILL NO", 1900}, {"PARTICULAR", 4300},   {"QTY. IN", 1900},
                           {"QTY OUT", 1900},     {"DAILY BALANCE", 2800}};
-    reportSpec.fill = [ofBatch, filledFor]() -> ReportContent {
+    reportSpec.fill = [subject, filledFor]() -> ReportContent {
         const Choice c = currentChoice();
         if (!c.check.ok())
             return {c.check.error, {}, {}, {}};
         *filledFor = c.period;
-        const QString item = G().STOCK_ITEM;
-        const std::optional<QString> batch =
-            ofBatch ? std::optional<QString>(G().BATCH_PICKED) : std::nullopt;
+        const LedgerSubject shown = *subject;
         QSqlDatabase db = db::connection();
         QString error;
         const auto ledger =
-            books::stockLedger(db, item, batch, c.check.period, c.options.unit, &error);
+            books::stockLedger(db, shown.item, shown.batch, c.check.period, c.options.unit, &error);
         if (!ledger)
             return failed(error);
         const QString openingText = books::stockText(ledger->opening);
-        G().STOCK_BALANCE = ledger->closing;
-        // An opener that hands no unit (the expiry report) gets the product's own.
-        const QString handed = format::trimTrailingBlanks(G().STOCK_UNIT);
+        const QString handedUnit = format::trimTrailingBlanks(shown.unit);
         const QString unit =
             QStringLiteral(" ( ") +
-            (handed.isEmpty() ? format::trimTrailingBlanks(ledger->unit) : handed) +
+            (handedUnit.isEmpty() ? format::trimTrailingBlanks(ledger->unit) : handedUnit) +
             QStringLiteral(" ) ");
         ReportContent content{{}, ledger->rows, {}, {}};
         content.headings =
             QStringList{"SL",         "DATE",           "TYPE",           "VCH/BILL NO",
                         "PARTICULAR", "QTY. IN" + unit, "QTY OUT" + unit, "DAILY BALANCE" + unit};
-        QString heading = QStringLiteral(" ITEM : ") + item;
-        if (ofBatch)
-            heading += QStringLiteral("   BATCH NO.  ") + G().BATCH_PICKED + blanks(120);
+        QString heading = QStringLiteral(" ITEM : ") + shown.item;
+        if (shown.batch)
+            heading += QStringLiteral("   BATCH NO.  ") + *shown.batch + blanks(120);
         else
             heading += blanks(150);
         content.captions[QStringLiteral("LBLHD1")] = QStringLiteral("STOCK LEDGER");
@@ -297,19 +334,22 @@ void openLedger(bool ofBatch)
 
 void openStockLedger()
 {
-    openLedger(false);
+    openLedger(false, std::nullopt);
 }
 
 void openBatchLedger()
 {
-    openLedger(true);
+    openLedger(true, std::nullopt);
 }
 
 void openStockLedgerOf(const QString& product, const QString& unit)
 {
-    G().STOCK_ITEM = product;
-    G().STOCK_UNIT = unit;
-    WindowOpeners::openOrSay(kLedger);
+    openLedger(false, LedgerSubject{product, std::nullopt, unit});
+}
+
+void openBatchLedger(const QString& item, const QString& batch)
+{
+    openLedger(true, LedgerSubject{item, batch, {}});
 }
 
 void openReorderList()
@@ -322,15 +362,13 @@ void openReorderList()
                           {"CL. QTY", 1500}};
     reportSpec.fill = [shown]() -> ReportContent {
         // The list is of today; its print names the date dialog's period as it stands.
-        G().PERIOD_TEXT1.clear();
-        G().PERIOD_TEXT2.clear();
-        const QString unit = dialogs::stockReportOptions(G()).unit;
+        const QString unit = openStockReportOptions().unit;
         QSqlDatabase db = db::connection();
         QString error;
         const auto rows = books::reorderRows(db, QDate::currentDate(), unit, &error);
         if (!rows)
             return failed(error);
-        const dialogs::ReportPeriod period = dialogs::reportPeriod(G());
+        const dialogs::ReportPeriod period = openReportPeriod();
         *shown = {*rows, 0, period.startText, period.endText};
         shown->productRows = countProductRows(shown->rows);
         ReportContent content{{}, shown->rows, {}, {}};
@@ -419,10 +457,10 @@ void openSerialStock()
 {
     ReportSpec reportSpec = serialFrame("FRMSTOCK_SL", "SERAIL NO WISE STOCK ");
     reportSpec.fill = []() -> ReportContent {
-        const dialogs::StockReportOptions options = dialogs::stockReportOptions(G());
+        const dialogs::StockReportOptions options = openStockReportOptions();
         // On the road of all products every product's serials are listed.
         const QString product =
-            G().LIST_CALLER == QLatin1String("ALL ITEM") ? QString() : options.name;
+            options.scope == dialogs::StockScope::AllItems ? QString() : options.name;
         QSqlDatabase db = db::connection();
         QString error;
         const auto rows =

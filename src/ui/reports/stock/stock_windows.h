@@ -4,8 +4,8 @@
 
 namespace lekha::ui {
 
-// The stock reports, each a ReportWindow configured for its report. The statements read the
-// stock report options and the date dialog's period as they stand when they open.
+// The stock reports, each a ReportWindow configured for its report. The statements ask the open
+// stock report options window and the open date dialog as they stand when they open.
 
 // The stock statement (FRMSTOCK), built when it opens; Enter opens the row's stock ledger.
 void openStockStatement();
@@ -13,13 +13,15 @@ void openStockStatement();
 // The stock status with price (FRMSTOCKV), built when it opens.
 void openStockWithPrice();
 
-// The stock ledger of STOCK_ITEM (FRMSTLED) and of its batch BATCH_PICKED (FRMSTLED_B), filled
-// at every activation with their own opening at the period's first day.
+// The stock ledger of a product (FRMSTLED) and of one of its batches (FRMSTLED_B), filled at
+// every activation with their own opening at the period's first day. Each keeps what it was
+// handed; opened again, it shows what it is handed now. An empty unit is the product's own.
+void openStockLedgerOf(const QString& product, const QString& unit);
+void openBatchLedger(const QString& item, const QString& batch);
+
+// The same windows opened by name: an open one as it stands, else one of no product.
 void openStockLedger();
 void openBatchLedger();
-
-// The stock ledger of another report's row: only the product and its unit are handed over.
-void openStockLedgerOf(const QString& product, const QString& unit);
 
 // The reorder list (FRM_OD_L), built when it opens, "REORDER LIST PREPARED" after each build.
 void openReorderList();

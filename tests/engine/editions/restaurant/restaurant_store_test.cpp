@@ -263,8 +263,8 @@ TEST(TableBill, TheMergeSumsAnItemsOpenLinesAtOneRateAndChargesWhatTheTicketsCha
     ASSERT_TRUE(r.save(ticket(3, 5, {ticketLine("COFFEE", 1, 15)})).saved);
     ASSERT_TRUE(r.tickets.cancel(3).done);
     ASSERT_TRUE(r.save(ticket(4, 2, {ticketLine("TEA", 9, 10)})).saved);
-    ASSERT_TRUE(r.save(ticket(5, 5, {ticketLine("SAMOSA", 1, 2.5), ticketLine("TEA", 1, 10, 5)}))
-                    .saved);
+    ASSERT_TRUE(
+        r.save(ticket(5, 5, {ticketLine("SAMOSA", 1, 2.5), ticketLine("TEA", 1, 10, 5)})).saved);
     const auto m = restaurant::mergeTableTickets(5);
     ASSERT_EQ(m.lines.size(), 4u) << "the cancelled and the other table's lines are left out";
     const struct {
@@ -410,6 +410,20 @@ TEST(TableBill, TheTableListHoldsTheTablesWithOpenTicketsInNumberOrder)
     ASSERT_TRUE(r.save(ticket(3, 2, {ticketLine("TEA", 1, 10)})).saved);
     ASSERT_TRUE(r.tickets.cancel(3).done);
     EXPECT_EQ(restaurant::tablesWithTickets(), (std::vector<qint64>{1, 5}));
+}
+
+TEST(TableBill, TheKitchenTicketsTableListHoldsEveryTableInNumberOrder)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("DELETE FROM TBL"));
+    file.exec(
+        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES "
+                       "(12, 'CARD', 0), (3, 'O''Brien', 1), (5, 'CASH', 0)"));
+    EXPECT_EQ(restaurant::allTableNumbers(), (std::vector<qint64>{3, 5, 12}))
+        << "open tickets or not";
+    file.exec(QStringLiteral("DELETE FROM TBL"));
+    EXPECT_TRUE(restaurant::allTableNumbers().empty());
 }
 
 // Whatever happened between the merge and the save, a bill charges exactly the ticket rows it

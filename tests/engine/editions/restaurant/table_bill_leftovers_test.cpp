@@ -1,6 +1,7 @@
 // The table-billing routines the receipt, journal and older sales-return designs carry with
 // nothing that calls them are the restaurant's own, on its kitchen tickets: billcal is
-// openTicketLines with mergeTicketLines, TABLE_NO_CHECK and TBLREF read the code master,
+// openTicketLines with mergeTicketLines, TABLE_NO_CHECK reads the code master, TBLREF is
+// allTableNumbers,
 // ITEM_NAME_FETCH is productLineByName on the products, KOT_VALIDATE_WT and KOT_VALIDATE_WT2 are
 // ticketRefusal, ITEM_CODE_FETCH is takeProduct, OLD_SALE_SAVE_D the table bill's save, and
 // FILLFIELDS and GRID_ADD_ROW work on the table bill's lines.
@@ -9,7 +10,6 @@
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/unreached_routines.h"
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -87,12 +87,13 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
 
 TEST(TableBillLeftovers, FillFieldsTakesThePickedCodeAndNameAndNothingElse)
 {
-    G().reset();
-    G().PICKED_CODE = QStringLiteral("12");
-    G().PICKED_NAME = QStringLiteral("Ramu");
+    masters::PickedRow picked;
+    picked.PICKED_CODE = QStringLiteral("12");
+    picked.PICKED_NAME = QStringLiteral("Ramu");
+    picked.PICKED_AMOUNT = 99;
     entry::OrderLine line = ticketLine("TEA", 2, 10, 5);
     QString nameBox = QStringLiteral("Somu");
-    restaurant::FILLFIELDS(line, nameBox);
+    restaurant::FILLFIELDS(picked, line, nameBox);
     EXPECT_EQ(line.ICODE, "12");
     EXPECT_EQ(nameBox, "Ramu");
     EXPECT_EQ(line.ITEM, "TEA");
@@ -128,8 +129,7 @@ TEST(TableBillLeftovers, GridAddRowAddsANumberedRecordOnlyAfterTheNewestComplete
         {"the bill is printed", {record(1, 20)}, 0, true, 6, false, 6},
         {"past the last record", {record(1, 20)}, 1, false, 6, false, 6},
         {"an older record is current", {record(1, 20), record(2, 20)}, 0, false, 6, false, 0},
-        {"an older record, another column", {record(1, 20), record(2, 20)}, 0, false, 3, false,
-         3},
+        {"an older record, another column", {record(1, 20), record(2, 20)}, 0, false, 3, false, 3},
         {"the newest has no amount", {record(1, 20), record(2, 0)}, 1, false, 6, false, 0},
         {"the newest has no number", {record(0, 20)}, 0, false, 2, false, 2},
     };

@@ -71,23 +71,27 @@ registers::GroupedSheet settledOf(TestDataFile& file, VoucherKindId id, const QS
 
 }  // namespace
 
-TEST(AccountVoucherList, TagsNameTheirKindExactly)
+TEST(AccountVoucherList, EachListCommandNamesItsKind)
 {
-    const auto* journal = registers::voucherListKindOf("FRMJVMLIST");
+    using dialogs::ReportCaller;
+    const auto* journal = registers::voucherListKindOf(ReportCaller::JournalList);
     ASSERT_NE(journal, nullptr);
     EXPECT_EQ(journal->kind, VoucherKindId::Journal);
     EXPECT_STREQ(journal->caption, "LIST OF JOURNAL VOUCHER");
-    const auto* receipts = registers::voucherListKindOf("FRMRECLIST");
+    const auto* receipts = registers::voucherListKindOf(ReportCaller::ReceiptList);
     ASSERT_NE(receipts, nullptr);
     EXPECT_EQ(receipts->kind, VoucherKindId::Receipt);
     EXPECT_STREQ(receipts->caption, "LIST OF RECEIVE VOUCHER");
-    EXPECT_EQ(registers::voucherListKindOf("frmpaylist"), nullptr);
-    const auto* credit = registers::settlementListKindOf("CREDIT NOTE LIST");
+    EXPECT_EQ(registers::voucherListKindOf(ReportCaller::SaleList), nullptr);
+    EXPECT_EQ(registers::voucherListKindOf(ReportCaller::CreditNoteList), nullptr);
+    const auto* credit = registers::settlementListKindOf(ReportCaller::CreditNoteList);
     ASSERT_NE(credit, nullptr);
     EXPECT_EQ(voucherKind(credit->kind).lineTable, std::string("CR_NOTE"));
     EXPECT_STREQ(credit->caption, "LIST OF CREDIT NOTE");
     EXPECT_STREQ(credit->numberHeading, "CREDIT NOTE NO");
-    EXPECT_EQ(registers::settlementListKindOf("FRMRECLIST")->kind, VoucherKindId::Receipt);
+    EXPECT_EQ(registers::settlementListKindOf(ReportCaller::ReceiptList)->kind,
+              VoucherKindId::Receipt);
+    EXPECT_EQ(registers::settlementListKindOf(ReportCaller::PaymentList), nullptr);
 }
 
 TEST(AccountVoucherList, NoVouchersGiveEmptyListAndZeroTotals)

@@ -9,6 +9,7 @@
 #include "engine/shell/globals.h"
 #include "exchange/textprint/fee_register_text.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/report_grid.h"
@@ -38,7 +39,7 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
     const entry::FeeSaveResult saved = entry::FeeBillStore().save(fees);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     G().PERIOD_CHOICE.range = dialogs::ReportPeriod{"01/04/2024", "30/04/2024"};
-    G().COMP_N = QStringLiteral("SUNRISE SCHOOL");
+    test::session().COMP_N = QStringLiteral("SUNRISE SCHOOL");
     ui::ReportWindow* w = ui::openFeeRegister();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "RMSLR4");
@@ -52,7 +53,6 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
     EXPECT_EQ(grid->text(4, 1), "END");
     w->findChild<QPushButton*>("Command1")->click();
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
-    EXPECT_EQ(G().CALLER_FORM, "FRMSLR");
     QFile bill(exchange::feeRegisterPath());
     ASSERT_TRUE(bill.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(bill.readAll());
@@ -62,7 +62,7 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
     for (QWidget* top : QApplication::topLevelWidgets())
         top->close();
     G().PERIOD_CHOICE.range.reset();
-    G().COMP_N.clear();
+    test::session().COMP_N.clear();
 }
 
 // The grid has a column for each of the year's k fee heads between BILL NO and TOTAL, k + 5 in

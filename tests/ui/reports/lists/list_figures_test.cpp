@@ -276,8 +276,7 @@ TEST(AccountVoucherListFigures, TheAmountsInTheirMasksAndTheTotalsGroupedInThree
         const vouchers::StoreResult saved = store.save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
-    G().CALLER_FORM = QStringLiteral("FRMPAYLIST");
-    openAccountVoucherList();
+    openAccountVoucherList(dialogs::ReportCaller::PaymentList);
     ReportWindow* w = test::report("FRMPAYLIST");
     ASSERT_NE(w, nullptr);
     waitActive(w);
@@ -289,8 +288,7 @@ TEST(AccountVoucherListFigures, TheAmountsInTheirMasksAndTheTotalsGroupedInThree
     EXPECT_EQ(w->label("LBLDBTOT")->text(), "125,000.50");
     EXPECT_EQ(w->label("LBLCBTOT")->text(), "125,000.50");
 
-    G().CALLER_FORM = QStringLiteral("FRMJVMLIST");
-    w->refill();
+    openAccountVoucherList(dialogs::ReportCaller::JournalList);  // the journal list's command
     EXPECT_EQ(w->label("LBLDBTOT")->text(), "0.00") << "a period without vouchers";
     EXPECT_EQ(w->label("LBLCBTOT")->text(), "0.00");
 }

@@ -85,8 +85,7 @@ TEST(TransactionListKeys, ClosingRowsAndTheCellsLeftTakeTheTotalColourAndEnterGo
     StoredLists lists;
     lists.sale(saleBill(1, {saleLine("Pen", 2, 10, 12, 10), saleLine("Book", 1, 50, 12)}));
     lists.sale(saleBill(2, {saleLine("Ink", 1, 5, 0)}));
-    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
-    openTransactionList();
+    openTransactionList(dialogs::ReportCaller::SaleList);
     ReportWindow* w = test::report("FRMSLLIST");
     ASSERT_NE(w, nullptr);
     waitActive(w);
@@ -146,19 +145,14 @@ TEST(OrderListKeys, ThePartyBoxOpensItsListOnTheFirstEnterAndLeavesItAsItStands)
     ASSERT_NE(box, nullptr);
     ASSERT_NE(list, nullptr);
 
-    // Another window's box left a name behind: the box shows it when it gets the focus.
+    // A name another window's box keeps in the older shared place stays out of this box.
     G().PICK_TEXT = QStringLiteral("Ravi");
-    box->setFocus();
-    EXPECT_EQ(box->text(), "Ravi");
-    G().PICK_TEXT.clear();
-    w->findChild<QWidget*>(QStringLiteral("MF2"))->setFocus();
     box->setFocus();
     ASSERT_EQ(box->text(), "");
 
     press(Qt::Key_Return);
     EXPECT_TRUE(list->isVisible()) << "the first Enter in the empty box opens the list";
     EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_TRUE(G().PICK_LIST_OPEN);
     EXPECT_EQ(column(w, 2), whole) << "and fills nothing";
     EXPECT_EQ(QApplication::focusWidget(), box);
 
@@ -169,7 +163,6 @@ TEST(OrderListKeys, ThePartyBoxOpensItsListOnTheFirstEnterAndLeavesItAsItStands)
     EXPECT_EQ(QApplication::focusWidget(), box);
 
     type(QStringLiteral("v"));
-    EXPECT_FALSE(G().PICK_LIST_OPEN) << "a typed character clears the flag";
     press(Qt::Key_Return);
     EXPECT_EQ(box->text(), list->currentText()) << "the highlighted entry, never the text";
     EXPECT_TRUE(list->isVisible());

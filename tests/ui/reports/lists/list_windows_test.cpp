@@ -9,6 +9,8 @@
 #include "engine/years/typed_date.h"
 #include "support/exports.h"
 #include "support/fake_window.h"
+#include "support/listed_windows.h"
+#include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/stored_orders.h"
@@ -161,7 +163,7 @@ TEST(ReportOptionDialog, EveryListEntryOfTheMenuReachesItsWindowOrSaysItIsMissin
         ReportOptionDialog* d = optionsFor(item);
         ASSERT_NE(d, nullptr) << item;
         lists.messages->clear();
-        const QString target = dialogs::reportOptionTarget(G().CALLER_FORM);
+        const QString target = dialogs::reportOptionTarget(dialogs::callerOfTag(G().CALLER_FORM));
         const bool built = WindowOpeners::has(target);
         d->ok();
         if (built)
@@ -170,9 +172,11 @@ TEST(ReportOptionDialog, EveryListEntryOfTheMenuReachesItsWindowOrSaysItIsMissin
             EXPECT_EQ(lists.messages->texts(), QStringList({QString::fromLatin1(kNotBuilt)}))
                 << item;
     }
-    EXPECT_EQ(dialogs::reportOptionTarget("FRMSTOCK"), "FRMRPD");
-    EXPECT_EQ(dialogs::reportOptionTarget("SOMETHING"), "FRMSLLIST");
-    EXPECT_EQ(dialogs::reportOptionTarget("CREDIT NOTE LIST"), "FRMRECLIST_DCNT");
+    using dialogs::ReportCaller;
+    EXPECT_EQ(dialogs::reportOptionTarget(ReportCaller::Stock), "FRMRPD");
+    EXPECT_EQ(dialogs::reportOptionTarget(ReportCaller::TrialBalance), "FRMSLLIST");
+    EXPECT_EQ(dialogs::reportOptionTarget(std::nullopt), "FRMSLLIST");
+    EXPECT_EQ(dialogs::reportOptionTarget(ReportCaller::CreditNoteList), "FRMRECLIST_DCNT");
 }
 
 TEST(TransactionListWindow, TheSaleListShowsItsHeadingAndPeriodAndKeepsThem)
@@ -201,8 +205,7 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     Lists lists;
     lists.document(entry::kSaleKind, 1, "CITY TRADERS", {"Pen"});
     lists.document(entry::kSaleKind, 2, "Ravi Stores", {"Pen", "Book"});
-    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
-    openTransactionList();
+    openTransactionList(dialogs::ReportCaller::SaleList);
     ReportWindow* w = test::report("FRMSLLIST");
     ASSERT_NE(w, nullptr);
     waitActive(w);
@@ -231,11 +234,11 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     box->setFocus();
     press(Qt::Key_F3);
     EXPECT_NE(Windows::find<AccountMasterWindow>(), nullptr) << "F3 opens the account master";
-    EXPECT_EQ(G().CALLER_FORM, "FRMSLLIST") << "the list keeps its kind";
+    EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF SALE  VOUCHER") << "the list keeps its kind";
 
     // Down shows the list on the entry after the one last matched and steps into it.
     ui::Windows::closeAll();
-    openTransactionList();
+    openTransactionList(dialogs::ReportCaller::SaleList);
     w = test::report("FRMSLLIST");
     ASSERT_NE(w, nullptr);
     waitActive(w);
@@ -257,8 +260,7 @@ TEST(TransactionListWindow, EnterOpensTheDocumentOfAFirstRowOnly)
 {
     Lists lists;
     lists.document(entry::kStockOutKind, 40000, "Ravi Stores", {"Pen", "Book"});
-    G().CALLER_FORM = QStringLiteral("FRMST_J_O_LIST");
-    openTransactionList();
+    openTransactionList(dialogs::ReportCaller::BreakageList);
     ReportWindow* w = test::report("FRMSLLIST");
     ASSERT_NE(w, nullptr);
     waitActive(w);
@@ -279,11 +281,11 @@ TEST(VoucherListWindow, BlocksOfDocumentsWithASeparatorAndTheHubsFilters)
                {{.item = "Pen", .qty = 2.5, .price = 10, .tax = 0, .unit = "KG"}});
     lists.document(entry::kPurchaseKind, 2, "Ravi Stores", {"Book"});
     lists.document(entry::kPurchaseKind, 3, "CITY TRADERS", {"Pen"});
-    registers::RegisterParams p = registers::defaultRegisterParams(G());
-    p.item = QStringLiteral(" Pen ");
-    G().REGISTER_PARAMS = p;
-    G().CALLER_FORM = QStringLiteral("FRMPULIST");
-    openVoucherList();
+    // The hub's item box offers the products of the master.
+    lists.file.exec(
+        QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES ('Pen')").arg(db::yt("SCHEEM")));
+    hubOn(registers::ReportType::Sale, {}, QStringLiteral("Pen"));
+    openVoucherList(dialogs::ReportCaller::PurchaseList);
     ReportWindow* w = test::report("FRMSLLIST_PT_IT");
     ASSERT_NE(w, nullptr);
     waitActive(w);
@@ -312,8 +314,7 @@ TEST(VoucherListWindow, OneDocumentOfThreeLinesHasNoSeparator)
 {
     Lists lists;
     lists.document(entry::kSaleKind, 5, "Ravi Stores", {"Pen", "Book", "Ink"});
-    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
-    openVoucherList();
+    openVoucherList(dialogs::ReportCaller::SaleList);
     ReportWindow* w = test::report("FRMSLLIST_PT_IT");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(column(w, 4), QStringList({"Pen", "Book", "Ink"}));
@@ -417,8 +418,9 @@ TEST(AccountVoucherListWindow, TheReceiptTagListsTheReceiptsUnderTheirOwnTitle)
         const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
-    G().CALLER_FORM = QStringLiteral("FRMRECLIST");
-    ASSERT_TRUE(WindowOpeners::open(QStringLiteral("FRMPAYLIST")));
+    ui::Opening receipts;
+    receipts.report = dialogs::ReportCaller::ReceiptList;
+    ASSERT_TRUE(WindowOpeners::open(QStringLiteral("FRMPAYLIST"), receipts));
     ReportWindow* w = test::report("FRMPAYLIST");
     ASSERT_NE(w, nullptr);
     waitActive(w);
@@ -434,7 +436,7 @@ TEST(AccountVoucherListWindow, TheReceiptTagListsTheReceiptsUnderTheirOwnTitle)
     enterOnRow(w, 5);
     QWidget* receipt = shownWindow("FRMNKOTR");
     ASSERT_NE(receipt, nullptr) << "the receipt window";
-    EXPECT_EQ(G().OPEN_BILL_NO, 8);
+    EXPECT_EQ(shownNumberBox("FRMNKOTR"), "8");
     EXPECT_FALSE(G().OPEN_FROM_LIST_PAYMENT || G().OPEN_FROM_LIST_JOURNAL ||
                  G().OPEN_FROM_LIST_CONTRA);
 }
@@ -546,7 +548,6 @@ TEST(OrderListWindow, OrdersWithTotalsPartyRebuildAndEnterOpensTheOrder)
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "40000");
     EXPECT_EQ(order->order().number, 40000);
-    EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 40000);
     order->close();
 
     // Another list's tag changes nothing; the party box lists one party.
@@ -685,8 +686,7 @@ TEST(ListExports, TheListsOwnKindTitlesItAndOnlyTotalRowsAreBold)
     test::OpenedExports exports;
     lists.document(entry::kSaleKind, 1, "CITY TRADERS", {"Pen"});
     lists.document(entry::kSaleKind, 2, "Ravi Stores", {"Book"});
-    G().CALLER_FORM = QStringLiteral("FRMSLLIST");
-    openTransactionList();
+    openTransactionList(dialogs::ReportCaller::SaleList);
     ReportWindow* sales = test::report("FRMSLLIST");
     ASSERT_NE(sales, nullptr);
     QTest::mouseClick(sales->button("Command1"), Qt::LeftButton);
@@ -698,20 +698,17 @@ TEST(ListExports, TheListsOwnKindTitlesItAndOnlyTotalRowsAreBold)
     EXPECT_EQ(test::boldCells(exports.paths.last()), totalCells(sales));
 
     // Whatever the hub holds at the click, the list is titled by what it was filled for.
-    registers::RegisterParams p = registers::registerParams(G());
-    p.kind = registers::ReportType::StockIn;
-    G().REGISTER_PARAMS = p;
+    hubOn(registers::ReportType::StockIn);
     QTest::mouseClick(sales->button("Command1"), Qt::LeftButton);
     EXPECT_EQ(exports.last().cell(3, 3).text,
               "BILL WISE ITEM WISE SALE DETAILS FROM  01/04/2024 TO " + kToday);
-    G().REGISTER_PARAMS.reset();
+    closeHub();
     sales->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Purchase > LIST with the hub closed, which reads as SALE.
     lists.document(entry::kPurchaseKind, 3, "CITY TRADERS", {"Pen"});
-    G().CALLER_FORM = QStringLiteral("FRMPULIST");
-    openTransactionList();
+    openTransactionList(dialogs::ReportCaller::PurchaseList);
     ReportWindow* purchases = test::report("FRMSLLIST");
     ASSERT_NE(purchases, nullptr);
     ASSERT_EQ(purchases->label("LBLHD1")->text(), "LIST OF PURCHASE VOUCHER");
@@ -722,8 +719,7 @@ TEST(ListExports, TheListsOwnKindTitlesItAndOnlyTotalRowsAreBold)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A stock journal's list has no title of its own: no heading.
-    G().CALLER_FORM = QString::fromLatin1(registers::listKindOf(entry::DocKindId::StockIn).tag);
-    openTransactionList();
+    openTransactionList(registers::listKindOf(entry::DocKindId::StockIn).caller);
     ReportWindow* stockIn = test::report("FRMSLLIST");
     ASSERT_NE(stockIn, nullptr);
     QTest::mouseClick(stockIn->button("Command1"), Qt::LeftButton);
@@ -788,13 +784,13 @@ TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPric
     EXPECT_EQ(w->grid()->text(1, 10), "1,212.75");
     EXPECT_EQ(w->grid()->text(5, 10), "") << "TOTAL never gets a price";
 
-    FakeWindow ledger("FRMSTLED");
     enterOnRow(w, 5);
-    EXPECT_EQ(ledger.opened, 0);
+    EXPECT_EQ(ReportWindow::find("FRMSTLED"), nullptr) << "the TOTAL row opens nothing";
     enterOnRow(w, 2);
-    EXPECT_EQ(ledger.opened, 1);
-    EXPECT_EQ(G().STOCK_ITEM, "SOAP");
-    EXPECT_EQ(G().STOCK_UNIT, "PCS");
+    ReportWindow* ledger = ReportWindow::find("FRMSTLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : SOAP "));
+    EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( PCS ) ") << "in the row's unit";
 
     // PRINT puts the grid into a workbook under the stock statement's title.
     test::OpenedExports exports;

@@ -115,7 +115,7 @@ TEST(SettlementListKeys, EnterInTheEmptyBoxOpensTheListAndASecondFiltersByTheFir
     EXPECT_EQ(box->text(), list->text(0));
 }
 
-TEST(SettlementListKeys, EnterRightAfterOpeningWithAnotherWindowsNameListsEveryParty)
+TEST(SettlementListKeys, AnotherWindowsNameStaysOutAndTheFirstEnterOnlyOpensTheList)
 {
     ReceiptBooks b;
     b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
@@ -123,13 +123,14 @@ TEST(SettlementListKeys, EnterRightAfterOpeningWithAnotherWindowsNameListsEveryP
     ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
     const QStringList whole = column(w, 2);
-    G().PICK_TEXT = QStringLiteral("STONE MART");
+    G().PICK_TEXT = QStringLiteral("STONE MART");  // kept by a box of the older shared place
     auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
     box->setFocus();
-    EXPECT_EQ(box->text(), "STONE MART");
+    EXPECT_EQ(box->text(), "") << "the box shows its own text alone";
     press(Qt::Key_Return);
-    EXPECT_EQ(box->text(), "") << "no entry is highlighted yet: the empty name";
-    EXPECT_EQ(column(w, 2), whole);
+    EXPECT_EQ(box->text(), "");
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("wlist"))->isVisible());
+    EXPECT_EQ(column(w, 2), whole) << "the list opened, nothing filled";
 }
 
 TEST(SettlementListKeys, EnterOnAReceiptHandsItsNumberOverAndOpensIt)
@@ -142,14 +143,11 @@ TEST(SettlementListKeys, EnterOnAReceiptHandsItsNumberOverAndOpensIt)
     for (const char* closing : {"TOTAL", "END"}) {
         const int r = rowReading(w, closing == std::string("END") ? 1 : 4, closing);
         ASSERT_GT(r, 0) << closing;
-        G().LEDGER_ROW_BILL_NO = 99;
         keyOnCell(w, r, 3, Qt::Key_Return);
-        EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 0) << closing;
         EXPECT_EQ(shownWindow("FRMNKOTR"), nullptr) << closing;
     }
     keyOnCell(w, 1, 3, Qt::Key_Return);
     EXPECT_EQ(w->grid()->col(), 2);
-    EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 7);
     EXPECT_EQ(shownNumberBox("FRMNKOTR"), "7");
     shownWindow("FRMNKOTR")->close();
 
@@ -173,7 +171,6 @@ TEST(SettlementListKeys, EnterOnANoteRowOpensNoWindow)
     ASSERT_EQ(w->grid()->text(1, 2).trimmed(), "3");
     const QWidget* before = QApplication::activeWindow();
     enterOnRow(w, 1);
-    EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 3);
     EXPECT_EQ(QApplication::activeWindow(), before);
     EXPECT_EQ(shownWindow("FRMNKOT_CR"), nullptr);
 }

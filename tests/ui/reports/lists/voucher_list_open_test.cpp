@@ -84,19 +84,16 @@ TEST(VoucherListOpening, EnterOnAFirstLineHandsTheNumberToTheKindsWindow)
         ASSERT_EQ(column(w, 2), QStringList({"12", "", "", "14", ""}));
         EXPECT_EQ(w->grid()->cellColour(3, 4), QColor(112, 146, 150));
 
-        // A further line, the separator and an empty row below the list hand over 0.
+        // A further line, the separator and an empty row below the list open nothing.
         for (int row : {2, 3, 7}) {
-            G().OPEN_BILL_NO = 99;
             keyOnCell(w, row, 4, Qt::Key_Return);
             EXPECT_EQ(w->grid()->col(), 2) << row;
-            EXPECT_EQ(G().OPEN_BILL_NO, 0) << row;
             EXPECT_EQ(shownWindow(c.window), nullptr) << row;
         }
         EXPECT_EQ(w->grid()->cellColour(3, 2), QColor(112, 146, 150)) << "a separator keeps it";
 
         keyOnCell(w, 1, 5, Qt::Key_Return);
         EXPECT_EQ(w->grid()->col(), 2);
-        EXPECT_EQ(G().OPEN_BILL_NO, 12);
         EXPECT_EQ(shownNumberBox(c.window), "12");
         const auto* lines = shownWindow(c.window)->findChild<ui::Grid*>(QStringLiteral("MF2"));
         ASSERT_NE(lines, nullptr);

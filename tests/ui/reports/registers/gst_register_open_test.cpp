@@ -98,7 +98,6 @@ TEST(GstRegisterOpening, EnterOpensTheRowsBillInTheWindowOfItsKind)
             EXPECT_EQ(child(opened, "txtkot")->text(), QString::fromLatin1(number));
             EXPECT_EQ(child(opened, "TXTNAME")->text(), partyOf(*c.kind)) << "recalled";
             EXPECT_EQ(settledFocus(child(opened, "txtkot")), child(opened, "txtkot"));
-            EXPECT_EQ(G().LEDGER_ROW_BILL_NO, QString::fromLatin1(number).toLongLong());
             EXPECT_TRUE(child(opened, "txtkot")->isEnabled()) << "a stored bill on the screen";
             EXPECT_TRUE(w->isVisible()) << "the register stays open behind it";
         }

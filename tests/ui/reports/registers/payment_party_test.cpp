@@ -2,11 +2,13 @@
 // the hub's period, and under their totals the dues net of the party's credit or debit notes.
 
 #include "engine/registers/register_params.h"
-#include "engine/shell/globals.h"
+#include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/settled_books.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_list.h"
 #include "ui/reports/registers/register_hub_window.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +47,9 @@ struct PartyBooks : SettledBooks {
 
     PartyBooks()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().USER_TYPE = QStringLiteral("SADM");
+        session().FDATE1 = QDate(2024, 4, 1);
+        session().FDATE2 = QDate(2025, 3, 31);
+        session().USER_TYPE = QStringLiteral("SADM");
         addAccounts(file, {{"Discount Allowed", "Expence(Indirect)"},
                            {"D'Souza", "Sundry Debtors"},
                            {"Asha", "Sundry Debtors"},
@@ -149,8 +151,7 @@ struct PartyBooks : SettledBooks {
 void ask(ui::ReportWindow* w, const char* typed)
 {
     waitActive(w);
-    G().PICK_TEXT.clear();
-    child(w, "TXTNAME")->setFocus();
+    emptyNameBox(child(w, "TXTNAME"));
     type(QString::fromLatin1(typed));
     press(Qt::Key_Return);
 }
@@ -228,8 +229,8 @@ TEST(PaymentParty, TheDuesOfAPartyAreLessItsNotesOfTheWholeYear)
     EXPECT_TRUE(b.messages->texts().isEmpty()) << b.messages->texts().join('|').toStdString();
 }
 
-// Enter in the box before anything was typed there, the box showing what another window's
-// type-ahead left: every party's bills, and the notes of a blank party, none.
+// Enter in the list that Esc showed before any entry was highlighted: the blank party, so every
+// party's bills, and the notes of a blank party, none.
 TEST(PaymentParty, TheBlankPartyListsEveryBillAndAdjustsNothing)
 {
     PartyBooks b;
@@ -237,8 +238,12 @@ TEST(PaymentParty, TheBlankPartyListsEveryBillAndAdjustsNothing)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(belowTheTotal(w).value(4), "TOTAL DUES|1,050.00|")
         << "the period's listing has no ADJ. AMOUNT";
-    G().PICK_TEXT = QStringLiteral("RA");
     child(w, "TXTNAME")->setFocus();
+    press(Qt::Key_Escape);
+    auto* list = child<ui::PickList>(w, "wlist");
+    ASSERT_TRUE(list->isVisible());
+    list->setFocus();
+    list->setCurrentRow(-1);  // nothing highlighted yet
     press(Qt::Key_Return);
     EXPECT_EQ(child(w, "TXTNAME")->text(), "");
     EXPECT_EQ(w->grid()->text(1, 5), "Ravi Stores");

@@ -7,8 +7,10 @@
 #include "engine/shell/globals.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
+#include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
+#include "support/test_settings.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/shell/document_openers.h"
@@ -31,8 +33,8 @@ protected:
 
     PaymentWindows()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
+        session().FDATE1 = QDate(2024, 4, 1);
+        session().FDATE2 = QDate(2025, 3, 31);
         oldSale = ui::DocumentOpeners::set(DocumentKind::Sale, [this](qint64 n) {
             opened.push_back({DocumentKind::Sale, n});
         });
@@ -60,9 +62,7 @@ protected:
     }
     ui::ReportWindow* details(registers::ReportType kind)
     {
-        registers::RegisterParams p = registers::defaultRegisterParams(G());
-        p.kind = kind;
-        G().REGISTER_PARAMS = p;
+        hubOn(kind);
         EXPECT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMPAY_SALE")));
         ui::ReportWindow* w = report("FRMPAY_SALE");
         if (w)
@@ -110,8 +110,7 @@ TEST_F(PaymentWindows, ThePartyBoxListsOnePartyAndRefusesWhatNoNameHolds)
         << "the first name holding the letters, anywhere";
     type("z");
     EXPECT_EQ(box("TXTNAME")->text(), "ram") << "a character no name holds is refused";
-    box("TXTNAME")->clear();
-    G().PICK_TEXT.clear();
+    emptyNameBox(box("TXTNAME"));
     type("ramesh");
     enter();
     EXPECT_EQ(w->grid()->text(1, 1), "40001");
@@ -125,14 +124,14 @@ TEST_F(PaymentWindows, ThePartyBoxListsOnePartyAndRefusesWhatNoNameHolds)
 
 TEST_F(PaymentWindows, TheOutstandingListShowsEachDebtorsUnpaidBills)
 {
-    G().REGISTER_PARAMS = registers::defaultRegisterParams(G());
+    // No hub open: a fresh hub's values, the working year's sales.
     EXPECT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMBL_OS")));
     ui::ReportWindow* w = report("FRMBL_OS");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->grid()->text(1, 1), "40000");
     EXPECT_EQ(w->grid()->text(1, 3), "Asha");
     EXPECT_EQ(w->grid()->text(1, 4), "50");
-    EXPECT_EQ(w->grid()->text(1, 5), QString::number(QDate(2024, 6, 1).daysTo(G().FDATE2)));
+    EXPECT_EQ(w->grid()->text(1, 5), QString::number(QDate(2024, 6, 1).daysTo(session().FDATE2)));
     EXPECT_EQ(w->grid()->text(2, 3), "TOTAL");
     QTest::keyClick(w->grid(), Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -156,16 +155,14 @@ TEST_F(PaymentWindows, TheOutstandingListsTheHubsPartyAndBlanksNameNone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.party);
-        registers::RegisterParams p = registers::defaultRegisterParams(G());
-        p.party = QString::fromLatin1(c.party);
-        G().REGISTER_PARAMS = p;
+        hubOn(registers::ReportType::Sale, QString::fromLatin1(c.party));
         ASSERT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMBL_OS")));
         ui::ReportWindow* w = report("FRMBL_OS");
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(column(w, 3), c.names);
         EXPECT_EQ(w->grid()->text(1, 0), "1");
         w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeHub();
     }
 }
 
@@ -192,9 +189,7 @@ TEST_F(PaymentWindows, ExportsAreTitledByTheTypeTheyWereFilledForAndBoldNothing)
         }
 
     // The hub's type changed after the fill does not retitle the sales listed.
-    registers::RegisterParams p = *G().REGISTER_PARAMS;
-    p.kind = registers::ReportType::Purchase;
-    G().REGISTER_PARAMS = p;
+    hubOn(registers::ReportType::Purchase);
     QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
     EXPECT_EQ(exports.last().cell(3, 3).text,
               "BILL WISE PAYMENT DETAILS FROM  01/04/2024 TO 31/03/2025");
@@ -202,11 +197,11 @@ TEST_F(PaymentWindows, ExportsAreTitledByTheTypeTheyWereFilledForAndBoldNothing)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w = details(registers::ReportType::Purchase);
     ASSERT_NE(w, nullptr);
-    G().REGISTER_PARAMS.reset();  // the hub closed: it would read SALE
+    closeHub();  // it would read SALE now
     QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
     EXPECT_EQ(exports.last().cell(3, 3).text,
               "BILL WISE ITEM WISE PURCHASE DETAILS FROM  01/04/2024 TO 31/03/2025");
-    G().REGISTER_PARAMS = p;
+    hubOn(registers::ReportType::Purchase);
 
     ASSERT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMBL_OS")));
     ui::ReportWindow* owing = report("FRMBL_OS");

@@ -9,11 +9,13 @@
 #include "support/report_windows.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
+#include "ui/reports/registers/open_register_params.h"
 #include "ui/shell/administration_window.h"
 #include "ui/shell/menu_tree.h"
 
@@ -42,9 +44,9 @@ struct Hub {
 
     Hub()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().USER_TYPE = QStringLiteral("SADM");
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
+        test::session().USER_TYPE = QStringLiteral("SADM");
         for (const auto& [name, group] :
              {std::pair{"Zeta Traders", "Sundry Creditors"}, std::pair{"CASH", "Cash in Hands"},
               std::pair{"Asha Stores", "Sundry Debtors"}})
@@ -79,11 +81,11 @@ QStringList listTexts(QWidget* w, const char* name)
 TEST(RegisterHub, GstReportOpensTheHubForSadmAlone)
 {
     Hub hub;
-    G().USER_TYPE = QStringLiteral("ADM");
+    test::session().USER_TYPE = QStringLiteral("ADM");
     EXPECT_EQ(runCommand(QString::fromLatin1(kGstReportItem)), CommandResult::Refused);
     EXPECT_EQ(hub.messages->texts(), QStringList({"YOU ARE NOT AUTHORISED"}));
     EXPECT_EQ(RegisterHubWindow::find(), nullptr);
-    G().USER_TYPE = QStringLiteral("SADM");
+    test::session().USER_TYPE = QStringLiteral("SADM");
     EXPECT_EQ(runCommand(QString::fromLatin1(kGstReportItem)), CommandResult::Opened);
     ASSERT_NE(RegisterHubWindow::find(), nullptr);
     EXPECT_EQ(RegisterHubWindow::find()->windowTitle(), "SALE REGISTER");
@@ -92,7 +94,11 @@ TEST(RegisterHub, GstReportOpensTheHubForSadmAlone)
 TEST(RegisterHub, LoadsTheWorkingYearAndPublishesWhatItHoldsUntilItCloses)
 {
     Hub hub;
-    EXPECT_FALSE(G().REGISTER_PARAMS.has_value());
+    const registers::RegisterParams closed = openRegisterParams();
+    EXPECT_EQ(closed.period.startText, "01/04/2024") << "no hub: a fresh hub's values";
+    EXPECT_EQ(closed.period.endText, "31/03/2025");
+    EXPECT_EQ(closed.kind, registers::ReportType::Sale);
+    EXPECT_EQ(RegisterHubWindow::openLoaded(), nullptr);
     RegisterHubWindow* w = hub.open();
     EXPECT_EQ(startBox(w)->dateText(), "01/04/2024");
     EXPECT_EQ(child<DateBox>(w, "TXTDT2")->dateText(), "31/03/2025");
@@ -100,9 +106,8 @@ TEST(RegisterHub, LoadsTheWorkingYearAndPublishesWhatItHoldsUntilItCloses)
     EXPECT_FALSE(child<QRadioButton>(w, "Option2")->isVisible());
     EXPECT_EQ(listTexts(w, "RLIST"), QStringList({"  ", "Zeta Traders", "Asha Stores"}));
     EXPECT_EQ(listTexts(w, "ITLIST"), QStringList({"Book", "Pencil"}));
-    ASSERT_TRUE(G().REGISTER_PARAMS.has_value());
-    EXPECT_EQ(G().REGISTER_PARAMS->kind, registers::ReportType::Sale);
-    EXPECT_TRUE(G().REG_LOADED);
+    EXPECT_EQ(RegisterHubWindow::openLoaded(), w);
+    EXPECT_EQ(openRegisterParams().kind, registers::ReportType::Sale);
 
     child<QRadioButton>(w, "Option6")->click();
     child(w, "TXT_DAYS")->setText("30");
@@ -111,16 +116,15 @@ TEST(RegisterHub, LoadsTheWorkingYearAndPublishesWhatItHoldsUntilItCloses)
     press(Qt::Key_Return);
     EXPECT_EQ(child(w, "Rtxtname")->text(), "Asha Stores");
     EXPECT_EQ(focused(), child<QPushButton>(w, "Command1"));
-    const registers::RegisterParams p = *G().REGISTER_PARAMS;
+    const registers::RegisterParams p = openRegisterParams();
     EXPECT_EQ(p.kind, registers::ReportType::PurchaseReturn);
     EXPECT_EQ(p.party, "Asha Stores");
     EXPECT_EQ(p.days, "30");
 
     child<QPushButton>(w, "Command2")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(G().REGISTER_PARAMS.has_value());
-    EXPECT_FALSE(G().REG_LOADED);
-    EXPECT_EQ(registers::registerParams(G()).period.startText, "01/04/2024");
+    EXPECT_EQ(RegisterHubWindow::openLoaded(), nullptr);
+    EXPECT_EQ(openRegisterParams(), closed) << "closed: the defaults again, nothing kept";
 }
 
 // The hub's two pickers share one "list opened by Enter" mark: the first Enter on an empty box
@@ -192,7 +196,7 @@ TEST(RegisterHub, AStockJournalTypeMovesToTheItemWiseSummary)
     RegisterHubWindow* w = hub.open();
     child<QRadioButton>(w, "Option4")->click();
     EXPECT_EQ(focused(), child<QPushButton>(w, "Command1"));
-    EXPECT_EQ(G().REGISTER_PARAMS->kind, registers::ReportType::StockOut);
+    EXPECT_EQ(openRegisterParams().kind, registers::ReportType::StockOut);
     EXPECT_EQ(child<QPushButton>(w, "Command1")->text(), "ITEM WISE SUMMERY");
 }
 

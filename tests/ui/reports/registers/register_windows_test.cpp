@@ -9,6 +9,7 @@
 #include "support/report_windows.h"
 #include "support/sale_books.h"
 #include "support/saved_bills.h"
+#include "support/test_settings.h"
 #include "support/window_places.h"
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -56,10 +57,10 @@ struct Registers {
 
     Registers()
     {
-        G().FDATE1 = QDate(2024, 4, 1);
-        G().FDATE2 = QDate(2025, 3, 31);
-        G().COMP_N = QStringLiteral("Ganesh Stores");
-        G().USER_TYPE = QStringLiteral("SADM");
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
+        test::session().COMP_N = QStringLiteral("Ganesh Stores");
+        test::session().USER_TYPE = QStringLiteral("SADM");
     }
 
     void account(const char* name, const char* group = "Sundry Debtors")
@@ -72,13 +73,11 @@ struct Registers {
     void gupta(const char* group = "Sundry Debtors") { account("Gupta Traders", group); }
 };
 
-// Stands in for the bill windows' ways in: records each kind and number asked for.
-// The windows a register's row opens, recorded: the sale's entry window by its document
-// opener, the purchase's and the returns' edit windows by the number handed over.
+// Stands in for the entry windows' ways in: records each kind and number asked for. The
+// purchase's and the returns' rows open their edit windows themselves.
 struct BillOpeners {
     std::vector<books::DocumentRef> opened;
     std::vector<std::pair<books::DocumentKind, DocumentOpeners::Opener>> old;
-    std::vector<std::pair<QString, WindowOpeners::Opener>> oldWindows;
     BillOpeners()
     {
         for (auto kind : {books::DocumentKind::Sale, books::DocumentKind::Purchase,
@@ -86,23 +85,21 @@ struct BillOpeners {
             old.emplace_back(kind, DocumentOpeners::set(kind, [this, kind](qint64 number) {
                                  opened.push_back({kind, number});
                              }));
-        for (const auto& [name, kind] : {std::pair{"FRMPURN", books::DocumentKind::Purchase},
-                                         std::pair{"FRMSRRN", books::DocumentKind::SaleReturn},
-                                         std::pair{"FRMPRRN", books::DocumentKind::PurchaseReturn}})
-            oldWindows.emplace_back(
-                name,
-                WindowOpeners::set(QString::fromLatin1(name), [this, kind = kind](const Opening&) {
-                    opened.push_back({kind, qint64(G().OPEN_BILL_NO)});
-                }));
     }
     ~BillOpeners()
     {
         for (auto& [kind, opener] : old)
             DocumentOpeners::set(kind, opener);
-        for (auto& [name, opener] : oldWindows)
-            WindowOpeners::set(name, opener);
     }
 };
+
+// The number box of the edit window `window` on show; "<none>" when none shows.
+QString shownBillNumber(const char* window)
+{
+    QWidget* w = shownWindow(window);
+    auto* box = w ? w->findChild<QLineEdit*>(QStringLiteral("txtkot")) : nullptr;
+    return box ? box->text() : QStringLiteral("<none>");
+}
 
 RegisterHubWindow* openHub()
 {
@@ -154,6 +151,32 @@ TEST(GstRegisterWindow, ListsTheHubsKindAndPartyUnderTheCompanyAndTitle)
     EXPECT_TRUE(r.messages->texts().isEmpty()) << r.messages->texts().join('|').toStdString();
 }
 
+// Each fill asks the hub as it stands: the open hub's type and period, then, once it has closed,
+// a fresh hub's (the working year's sales), nothing of the closed hub kept.
+TEST(GstRegisterWindow, FillsFromTheOpenHubThenFromAFreshHubOnceItCloses)
+{
+    Registers r;
+    r.gupta("Sundry Creditors");
+    storeTyped(entry::kPurchaseKind, {7, kRegisterDay, "Gupta Traders", "IGST", "G-1"},
+               {{"Pen", 1, 100, 18}});
+    storeTyped(entry::kSaleKind, {9, kRegisterDay, "Gupta Traders", "IGST"}, {{"Pen", 1, 100, 5}});
+    RegisterHubWindow* hub = openHub();
+    choose(hub, "Option7");
+    child<DateBox>(hub, "txtdt1")->setDateText("01/05/2024");
+    ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->label("LBLHD3")->text(),
+              "BILL WISE PURCHASE DETAILS FROM  01/05/2024 TO 31/03/2025");
+    EXPECT_EQ(column(w, 2).value(1), "G-1");
+
+    hub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(RegisterHubWindow::find(), nullptr);
+    w->refill();
+    EXPECT_EQ(w->label("LBLHD3")->text(), "BILL WISE SALE DETAILS FROM  01/04/2024 TO 31/03/2025");
+    EXPECT_EQ(column(w, 2).value(1).trimmed(), "9") << "the sale, not the purchase";
+}
+
 TEST(GstRegisterWindow, EnterOpensTheRowsOwnBillWhateverTheHubHoldsNow)
 {
     Registers r;
@@ -170,10 +193,10 @@ TEST(GstRegisterWindow, EnterOpensTheRowsOwnBillWhateverTheHubHoldsNow)
     for (int row : {1, 3, 4, 5})
         enterOnRow(w, row);
     EXPECT_TRUE(openers.opened.empty()) << "rows without a bill open nothing";
+    EXPECT_EQ(shownBillNumber("FRMPURN"), "<none>");
     enterOnRow(w, 2);
-    ASSERT_EQ(openers.opened.size(), 1u);
-    EXPECT_EQ(openers.opened[0], (books::DocumentRef{books::DocumentKind::Purchase, 40000}));
-    EXPECT_EQ(G().LEDGER_ROW_BILL_NO, 40000);
+    EXPECT_TRUE(openers.opened.empty()) << "a purchase opens in its edit window";
+    EXPECT_EQ(shownBillNumber("FRMPURN"), "40000");
 }
 
 // The bill-wise register opens on PRINT below the grid, where Esc closes it; Tab leads to the
@@ -400,13 +423,13 @@ TEST(ItemSummaryWindow, TheHubsTypeAndPartyAndEnterOpensTheProductsLedger)
     EXPECT_EQ(w->grid()->text(2, 3), "12");
     EXPECT_EQ(w->grid()->text(4, 4), "240");
 
-    FakeWindow ledger("FRMSTLED");
     enterOnRow(w, 4);
-    EXPECT_EQ(ledger.opened, 0) << "the TOTAL row opens nothing";
+    EXPECT_EQ(ReportWindow::find("FRMSTLED"), nullptr) << "the TOTAL row opens nothing";
     enterOnRow(w, 2);
-    EXPECT_EQ(ledger.opened, 1);
-    EXPECT_EQ(G().STOCK_ITEM, "SOAP");
-    EXPECT_EQ(G().STOCK_UNIT, "PCS");
+    ReportWindow* ledger = ReportWindow::find("FRMSTLED");
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : SOAP "));
+    EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( PCS ) ") << "in the row's unit";
 }
 
 TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)

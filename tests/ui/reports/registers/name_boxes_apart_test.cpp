@@ -1,0 +1,115 @@
+// Two report windows open together, each with a name box: what the clerk types or opens in one
+// box is that box's own, so the other box goes on as if the first had never been used.
+
+#include "engine/db/database.h"
+#include "support/register_hub.h"
+#include "support/report_windows.h"
+#include "support/test_settings.h"
+#include "ui/dialogs/entry_stand_in.h"
+#include "ui/kit/pick_list.h"
+#include "ui/reports/registers/item_windows.h"
+#include "ui/reports/registers/payment_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace lekha::test {
+namespace {
+
+struct TwoBoxes : ReportYear {
+    TwoBoxes()
+    {
+        session().USER_TYPE = QStringLiteral("SADM");
+        for (const char* name : {"Asha Stores", "Zeta Traders"})
+            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
+                          .arg(db::yt("ACCOUNT")),
+                      {QString::fromLatin1(name)});
+        for (const char* item : {"Pencil", "Book"})
+            file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
+                      {QString::fromLatin1(item)});
+    }
+    ~TwoBoxes() { closeHub(); }
+
+    // The window `name` opened by `open` and brought forward.
+    static ui::ReportWindow* shown(void (*open)(), const char* name)
+    {
+        open();
+        ui::ReportWindow* w = report(name);
+        if (w)
+            waitActive(w);
+        return w;
+    }
+};
+
+QLineEdit* nameBox(QWidget* w, const char* name = "TXTNAME")
+{
+    return w->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+ui::PickList* nameList(QWidget* w)
+{
+    return w->findChild<ui::PickList*>(QStringLiteral("wlist"));
+}
+
+void enterIn(QWidget* window, QLineEdit* box)
+{
+    waitActive(window);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+}  // namespace
+
+// The payment details' party box and the party-wise sale's product box: the first Enter in
+// each empty box opens that box's list, text typed in one never shows in the other, and the
+// typing in one leaves the other's list open for its second Enter.
+TEST(NameBoxesApart, EachBoxKeepsItsOwnTextAndItsOwnListOpened)
+{
+    TwoBoxes t;
+    ui::ReportWindow* payments = TwoBoxes::shown([] { ui::openPaymentDetails(); }, "FRMPAY_SALE");
+    ASSERT_NE(payments, nullptr);
+    enterIn(payments, nameBox(payments));
+    ASSERT_TRUE(nameList(payments)->isVisible()) << "the first Enter opens the list";
+    EXPECT_EQ(nameList(payments)->currentRow(), 0);
+
+    ui::ReportWindow* products = TwoBoxes::shown([] { ui::openPartyItemSale(); }, "FRMPTIT");
+    ASSERT_NE(products, nullptr);
+    enterIn(products, nameBox(products));
+    EXPECT_TRUE(nameList(products)->isVisible())
+        << "its own first Enter opens its list: the other box's open list is not its own";
+    EXPECT_EQ(nameList(products)->currentRow(), 0);
+    EXPECT_EQ(nameBox(products)->text(), "") << "and takes nothing yet";
+    QTest::keyClicks(nameBox(products), QStringLiteral("pen"));
+    EXPECT_EQ(nameBox(products)->text(), "pen");
+
+    waitActive(payments);
+    nameBox(payments)->setFocus();
+    EXPECT_EQ(nameBox(payments)->text(), "") << "the other box's typing stays there";
+    QTest::keyClick(nameBox(payments), Qt::Key_Return);
+    EXPECT_EQ(nameBox(payments)->text(), nameList(payments)->text(0))
+        << "its list still open: the second Enter takes the highlighted name";
+}
+
+// The item-wise profit report's product box opens no list of its own: Enter in it while empty
+// goes back to the first row, whatever list another window's box has open.
+TEST(NameBoxesApart, AnotherWindowsOpenListLeavesTheProfitSearchOnTheFirstRow)
+{
+    TwoBoxes t;
+    ui::ReportWindow* payments = TwoBoxes::shown([] { ui::openPaymentDetails(); }, "FRMPAY_SALE");
+    ASSERT_NE(payments, nullptr);
+    enterIn(payments, nameBox(payments));
+    ASSERT_TRUE(nameList(payments)->isVisible());
+
+    ui::ReportWindow* profit = TwoBoxes::shown([] { ui::openItemProfit(); }, "FRMIT_PROF");
+    ASSERT_NE(profit, nullptr);
+    profit->grid()->setCurrentCell(2, 3);
+    enterIn(profit, nameBox(profit, "ITNAME"));
+    EXPECT_EQ(profit->grid()->row(), 1);
+    EXPECT_EQ(profit->grid()->col(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), nameBox(profit, "ITNAME")) << "the focus stays";
+}
+
+}  // namespace lekha::test
