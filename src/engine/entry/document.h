@@ -330,9 +330,4 @@ qint64 parseNumber(const QString& text);
 // when it begins with none, or with a number that has a fraction ("12.5").
 qint64 leadingNumber(const QString& text);
 
-// The number the register handed over in G().OPEN_BILL_NO for the bill edit window it opens by
-// name, taken once: OPEN_BILL_NO goes back to 0. None when nothing, or no whole number above 0,
-// was handed over. Goes once the register opens the bill through openEditDocument.
-std::optional<qint64> takeOpenNumber();
-
 }  // namespace lekha::entry

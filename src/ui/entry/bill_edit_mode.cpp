@@ -224,7 +224,7 @@ void BillEditWindow::wire()
     FocusPaint::install({m_address[0], m_address[1], m_address[2], m_disp, m_txp, m_frpm, m_freight,
                          m_cheque, m_bank, m_bankDate, m_payMode});
     SelectOnEntry::install({m_paid, m_billNo});
-    new TypedDateOverlay(m_typedDate, m_typedDateText, m_lastTypedDate, m_date);
+    new TypedDateOverlay(m_typedDate, m_date);
 
     connect(m_parties, &PickBox::enterInBox, this, &BillEditWindow::partyEnter);
     connect(m_parties, &PickBox::enterInList, this, [this] {

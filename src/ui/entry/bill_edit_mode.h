@@ -106,8 +106,6 @@ private:
     QLineEdit* m_billNo = nullptr;      // txtkot
     DateBox* m_date = nullptr;          // txtdt
     QLineEdit* m_typedDate = nullptr;   // TXTRDTW, never shown
-    QString m_typedDateText;            // what the overlay collects
-    QString m_lastTypedDate;            // and the last date it took
     QLineEdit* m_code = nullptr;        // TXTCODE
     QRadioButton* m_barcode = nullptr;  // Option1: the code is an account's name
     QRadioButton* m_manual = nullptr;   // Option2: the code is a student's admission number

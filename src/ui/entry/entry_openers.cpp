@@ -1,7 +1,7 @@
 #include "ui/shell/opener_rows.h"
 
 #include "engine/entry/bill_edit.h"
-#include "ui/entry/open_document.h"
+#include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -17,10 +17,10 @@ OpenerRows entryOpeners()
         // Each window names itself to the masters and dialogs it opens; none leaves a tag behind.
         {"FRMNKOTO", [](const Opening&) { SaleWindow::open(); }},
         {"FRMPUR2", [](const Opening&) { PurchaseWindow::open(); }},
-        // Opened by name only by the register, which hands its number in the globals still.
-        {"FRMPURN", [](const Opening&) { openEditWindow(entry::kPurchaseEdit); }},
-        {"FRMSRRN", [](const Opening&) { openEditWindow(entry::kSalesReturnEdit); }},
-        {"FRMPRRN", [](const Opening&) { openEditWindow(entry::kPurchaseReturnEdit); }},
+        // By its name an edit window opens for a new bill; a register opens its bill by number.
+        {"FRMPURN", [](const Opening&) { BillEditWindow::open(entry::kPurchaseEdit); }},
+        {"FRMSRRN", [](const Opening&) { BillEditWindow::open(entry::kSalesReturnEdit); }},
+        {"FRMPRRN", [](const Opening&) { BillEditWindow::open(entry::kPurchaseReturnEdit); }},
         {"FRMPRR2", [](const Opening&) { PurchaseReturnWindow::open(); }},
         {"FRMSRR2", [](const Opening&) { SalesReturnWindow::open(); }},
         {"FRMST_J", [](const Opening&) { StockJournalInWindow::open(); }},

@@ -20,9 +20,5 @@ QWidget* openDocument(const entry::DocKind& kind, qint64 number);
 // A register's way into a listed bill's edit window: the mode's window shown with bill
 // `number` brought back, the focus in its number box.
 QWidget* openEditDocument(const entry::EditMode& mode, qint64 number);
-// The edit window as another window opens it by its name: a number handed over in OPEN_BILL_NO
-// is taken once and brought back, else a new bill. Kept only for the register's sender, which
-// still hands its number there; every other way in is openEditDocument or BillEditWindow::open.
-QWidget* openEditWindow(const entry::EditMode& mode);
 
 }  // namespace lekha::ui

@@ -12,10 +12,10 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -560,10 +560,6 @@ TEST(SalesReturnNumbering, IsTheHighestPlusOneAndANumberTakenMeanwhileMovesOn)
     EXPECT_EQ(taken.document.header.number, 42);
     EXPECT_EQ(taken.message, QString::fromLatin1(kSavedAsNumber) + "42");
     EXPECT_EQ(b.count("SRR", "BILL_NO = 41 AND QTY = 1"), 1);
-
-    G().OPEN_BILL_NO = 7;
-    EXPECT_EQ(takeOpenNumber(), 7);
-    EXPECT_EQ(G().OPEN_BILL_NO, 0);
 }
 
 TEST(SalesReturnDelete, IsTheAdministratorsAndTakesEverythingOfTheReturn)
@@ -615,7 +611,7 @@ TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
         {{"SN1", "sn1"}, held + "1 : sn1"},
     };
     for (int warn : {0, 1}) {
-        G().D_serial_war = qint16(warn);
+        test::settings().D_serial_war = qint16(warn);
         for (const auto& [serials, message] : refused) {
             Line pen = saleLine("Pen", 2, 10, 5);
             pen.serials = serials;
@@ -624,7 +620,7 @@ TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
             EXPECT_EQ(r.message, message) << "D_serial_war " << warn;
         }
     }
-    G().D_serial_war = 0;
+    test::settings().D_serial_war = 0;
     EXPECT_FALSE(b.returns.exists(1));
 
     Line pen = saleLine("Pen", 2, 10, 5);
@@ -700,7 +696,7 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
     };
     QSqlDatabase db = b.file.db();
     for (int warn : {0, 1}) {
-        G().D_serial_war = qint16(warn);
+        test::settings().D_serial_war = qint16(warn);
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.serial << " D_serial_war " << warn);
             const QString serial = QString::fromLatin1(c.serial);
@@ -723,7 +719,7 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
             EXPECT_EQ(b.returns.load(c.number).document.lines[0].serials, QStringList{serial});
         }
     }
-    G().D_serial_war = 0;
+    test::settings().D_serial_war = 0;
     EXPECT_DOUBLE_EQ(test::batchColumn(b.file, "Pen", "B1", "STOCK").toDouble(),
                      100 + 3 - 1 - 1 + 4);
 }

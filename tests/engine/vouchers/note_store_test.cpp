@@ -107,7 +107,6 @@ TEST_P(NoteStoreTest, TheFirstNoteIsNumberOneAndTheNextFollowsTheHighest)
     VoucherStore store(kind());
     EXPECT_EQ(store.nextNumber(), 1);
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (57)").arg(table(k().lineTable)));
-    G().OPEN_BILL_NO = 9;  // another window's hand-over is none of the notes' business
     EXPECT_EQ(store.nextNumber(), 58);
 }
 
@@ -179,7 +178,6 @@ TEST_P(NoteStoreTest, TheNetAmountIsTheLineTotalInWholeRupeesAndTheNoteLinesNarr
     v.receipt.bank = QStringLiteral(" RATE ");
     v.receipt.chequeNo = QStringLiteral("DIFFERENCE");
     v.receipt.bankDate = QStringLiteral("JUNE ");
-    G().VAT_PERCENT = 18;  // the settings' tax rate is no amount of a note
     ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
     EXPECT_EQ(
         column(k().headerTable, "gross || '|' || net_amount || '|' || payment || '|' || dues"),

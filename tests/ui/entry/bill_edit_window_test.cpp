@@ -10,6 +10,22 @@
 namespace lekha::test {
 namespace {
 
+// The bill a register opened is its own: the window opened next by its name, once that one is
+// shut, begins a new bill under the next free number.
+TEST_F(BillEditEntry, ABillARegisterOpenedIsNotTheNextOpeningsBill)
+{
+    storeEdited(12, 3);
+    handOver(entry::kPurchaseEdit, 12);
+    edit->close();
+    ASSERT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMPURN")));
+    edit = ui::Windows::findNamed<BillEditWindow>(QStringLiteral("FRMPURN"));
+    ASSERT_NE(edit, nullptr);
+    activate(edit);
+    EXPECT_EQ(box("txtkot")->text(), "13");
+    EXPECT_FALSE(box("txtkot")->isEnabled()) << "no stored bill on the screen";
+    EXPECT_EQ(cell(1, 1), "");
+}
+
 TEST_F(BillEditEntry, ARegisterHandsOverABillThatIsShownWithTheFocusInTheNumberBox)
 {
     storeEdited(12, 3);
