@@ -19,7 +19,7 @@ namespace lekha::entry {
 // the kind's.
 struct EditMode {
     const DocKind& kind;
-    const char* windowName = nullptr;    // objectName and CALLER_FORM tag: "FRMPURN"
+    const char* windowName = nullptr;    // objectName, the name it opens by: "FRMPURN"
     const char* caption = nullptr;       // "PURCHASE"
     const char* saveQuestion = nullptr;  // "SAVE PURCHASE INVOICE"
     const char* printQuestion = "PRINT INVOICE";

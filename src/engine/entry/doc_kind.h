@@ -214,7 +214,7 @@ struct KindOrders {
 
 // The kind's own texts: its window's name and what its store and messages say.
 struct KindTexts {
-    const char* windowName = nullptr;       // objectName and CALLER_FORM tag: "FRMNKOTO"
+    const char* windowName = nullptr;       // objectName, the name it opens by: "FRMNKOTO"
     const char* notFoundMessage = nullptr;  // "SALE BILL_NO NOT FOUND  "
     const char* deletedMessage = nullptr;   // "BILL HASBEEN DELETED SUCCESSFULLY"
     const char* noLinesMessage = nullptr;   // why a document without item lines is not saved

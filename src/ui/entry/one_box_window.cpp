@@ -89,7 +89,7 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          [this](int row, int col) { m_itemGrid->returnTo(row, col); }, m_frame.serialHint});
     DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete};
     if (m_message)
-        controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearMessage);
+        controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
     m_flow = new DocumentFlow(this, std::move(controls), m_doc, m_kind, m_frame.questions,
                               {[this](bool stored) { showDocument(stored); },
                                [this] { startNewBill(); }, [this] { m_itemGrid->orderTaken(); }});
@@ -169,7 +169,7 @@ void OneBoxWindow::build()
         m_message = sms.message;
         m_mobile = sms.mobile;
         m_send = sms.send;
-        m_clearMessage = sms.clear;
+        m_clearSms = sms.clear;
     }
     if (!m_frame.selectionFrames)
         for (const char* name : {"Frame3", "Frame2"})

@@ -143,9 +143,9 @@ private:
     QLineEdit* m_mobile = nullptr;      // TXT_MOB; none on a frame without a message box
     QLineEdit* m_message = nullptr;     // TXT_MSG
     QPushButton* m_send = nullptr;      // SEND
-    QPushButton* m_clearMessage = nullptr;  // cmd_clear
-    QPushButton* m_reprint = nullptr;       // CMDRP
-    QPushButton* m_delete = nullptr;        // Command5
+    QPushButton* m_clearSms = nullptr;  // cmd_clear
+    QPushButton* m_reprint = nullptr;   // CMDRP
+    QPushButton* m_delete = nullptr;    // Command5
     QLineEdit* m_payMode = nullptr;     // TXTPAYMOD
     PickBox* m_payModes = nullptr;      // tlist
     QLineEdit* m_paid = nullptr;        // TXTPAYMENT

@@ -59,7 +59,7 @@ void SaleWindow::buildCustomer()
     m_message = sms.message;
     m_mobile = sms.mobile;
     m_send = sms.send;
-    m_clearMessage = sms.clear;
+    m_clearSms = sms.clear;
     m_dueAmount = make<QLineEdit>(this, "TXTDUE_AMT", 13900, 950, 1500, 300);
     label(this, "Label14", "DUES AMOUNT", 12300, 950, 1550, m_dueAmount);
     m_dueSide = make<QLineEdit>(this, "TXTDRCR", 15500, 950, 700, 300);

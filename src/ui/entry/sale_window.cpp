@@ -87,7 +87,7 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
     m_flow = new DocumentFlow(
         this,
         {*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete,
-         DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearMessage}},
+         DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}},
         m_doc, entry::kSaleKind, kSaleQuestions,
         {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
          [this] { m_itemGrid->orderTaken(); }});
