@@ -228,8 +228,8 @@ TEST_F(WindowsApart, EachEditWindowKeepsItsOwnCourse)
     }
 }
 
-// F3 in one entry window's party box, another entry window opened from the menu before the
-// account is saved: the account still comes back to the window that asked for it.
+// F3 in one entry or edit window's party box, another entry window opened from the menu before
+// the account is saved: the account still comes back to the window that asked for it.
 TEST_F(WindowsApart, AnEntryWindowOpenedMeanwhileLeavesTheNewAccountToTheOneThatAsked)
 {
     struct Case {
@@ -239,6 +239,7 @@ TEST_F(WindowsApart, AnEntryWindowOpenedMeanwhileLeavesTheNewAccountToTheOneThat
     const Case cases[] = {
         {[]() -> QWidget* { return ui::SalesReturnWindow::open(); }, "PUADD"},
         {[]() -> QWidget* { return PurchaseWindow::open(); }, "PRADD"},
+        {[]() -> QWidget* { return ui::BillEditWindow::open(entry::kPurchaseEdit); }, "PUADD"},
     };
     int n = 0;
     for (const Case& c : cases) {
