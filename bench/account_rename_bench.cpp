@@ -5,7 +5,6 @@
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
-#include "engine/shell/globals.h"
 
 #include "bench_support.h"
 

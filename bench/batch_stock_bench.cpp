@@ -2,7 +2,6 @@
 // document lines spread over the six kinds of line.
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/years/stock_formula.h"
 
 #include "bench_support.h"

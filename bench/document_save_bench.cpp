@@ -10,7 +10,6 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
-#include "engine/shell/globals.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -2,7 +2,6 @@
 // through the raw sqlite3 handle, as the yardstick for the document saves.
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "ui/kit/app_style.h"
 
 #include "bench_support.h"

@@ -3,7 +3,6 @@
 #include "bench_support.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "print/engine/layout_instance.h"
 #include "print/engine/paginator.h"

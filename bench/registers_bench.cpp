@@ -6,7 +6,6 @@
 #include "engine/registers/gst_register.h"
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/lists/transaction_list.h"
-#include "engine/shell/globals.h"
 
 #include "bench_support.h"
 

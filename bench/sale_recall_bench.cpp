@@ -8,7 +8,6 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
-#include "engine/shell/globals.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"

@@ -4,7 +4,6 @@
 #include "engine/books/stock.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 
 #include "bench_support.h"
 

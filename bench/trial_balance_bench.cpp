@@ -5,7 +5,6 @@
 #include "engine/books/trial_balance_rows.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 
 #include "bench_support.h"
 

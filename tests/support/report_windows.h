@@ -68,8 +68,8 @@ inline QWidget* shownWindow(const char* name)
     return nullptr;
 }
 
-// Last member of a report test's fixture: the windows are closed and the globals reset before
-// the data file and the message sink go.
+// Last member of a report test's fixture: the windows are closed and the settings and session reset
+// before the data file and the message sink go.
 struct ReportWindowsReset {
     ReportWindowsReset() = default;
     ReportWindowsReset(const ReportWindowsReset&) = delete;

@@ -13,7 +13,6 @@ namespace lekha::test {
 TestDataFile::TestDataFile() : m_oldHome(qgetenv("LEKHA_HOME"))
 {
     qputenv("LEKHA_HOME", m_dir.path().toLocal8Bit());
-    test::resetSettingsAndSession();  // the windows' state the shared globals still keep
     resetSettingsAndSession();
     m_error = db::open(db::dataFilePath());
 }

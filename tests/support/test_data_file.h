@@ -7,8 +7,8 @@
 namespace lekha::test {
 
 // A fresh data file in a temporary data folder ($LEKHA_HOME), open as the program's
-// connection, with the globals at their start values and year 4 as the working year.
-// Everything goes away with the object.
+// connection, with the settings and the session at their start values and year 4 as the working
+// year. Everything goes away with the object.
 class TestDataFile {
 public:
     TestDataFile();

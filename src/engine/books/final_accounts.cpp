@@ -4,7 +4,6 @@
 #include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 
 #include <QSqlQuery>

@@ -7,7 +7,6 @@
 #include "engine/dialogs/stock_report_options.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/years/stock_formula.h"
 
 #include <QHash>

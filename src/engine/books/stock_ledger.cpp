@@ -4,7 +4,6 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/years/stock_formula.h"
 
 #include "engine/entry/doc_serials.h"

@@ -4,7 +4,6 @@
 #include "engine/db/database.h"
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/globals.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "engine/dialogs/line_dialogs.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/number_text.h"
 #include "engine/masters/product.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "engine/years/master_opening.h"
@@ -31,12 +31,6 @@ QString maskedWithZero(double value)
 }
 
 }  // namespace
-
-QString callerTag(const DocKind& kind)
-{
-    return QString::fromLatin1(kind.handOver.callerTag ? kind.handOver.callerTag
-                                                       : kind.texts.windowName);
-}
 
 double boxNumber(const QString& text)
 {
@@ -65,15 +59,6 @@ QString mainUnitPriceText(const Line& line, double price, double factor)
 
 HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
 {
-    auto& g = G();
-    for (bool shell::Globals::*flag :
-         {&shell::Globals::ACTIVE_SALE, &shell::Globals::ACTIVE_PURCHASE,
-          &shell::Globals::ACTIVE_SALE_RETURN, &shell::Globals::ACTIVE_PURCHASE_RETURN,
-          &shell::Globals::ACTIVE_STOCK_JOURNAL, &shell::Globals::ACTIVE_STOCK_JOURNAL_OUT})
-        g.*flag = flag == kind.handOver.activeFlag;
-    g.CALLER_FORM = callerTag(kind);
-    g.CURRENT_ITEM = line.ITEM;
-
     HandOver h;
     // Units compare as stored, blanks and all; on the purchase a unit the product never had
     // is no match for the other.

@@ -12,10 +12,6 @@
 #include <optional>
 #include <vector>
 
-namespace lekha::shell {
-struct Globals;
-}
-
 namespace lekha::dialogs {
 
 // The line dialogs of the entry windows (price and discount, alternate unit, batch and
@@ -23,9 +19,7 @@ namespace lekha::dialogs {
 // for and what they write into it. Each dialog is given its document and row and writes only
 // there.
 
-// What the entry window hands over with a line: the globals other windows read (the kind's
-// active flag, CALLER_FORM, CURRENT_ITEM) are set, and the
-// dialogs' boxes and captions come back.
+// What the entry window hands over with a line: the dialogs' boxes and captions.
 struct HandOver {
     bool twoUnits = false;  // the line's second unit differs from its first
     // the price and discount dialog
@@ -35,9 +29,6 @@ struct HandOver {
     QString TXTCNVF, LBL1, LBL2, LBL3, LBL4, TXTAQTY, TXTAPR;
 };
 HandOver handOver(const entry::DocKind& kind, const entry::Line& line, int gridRow);
-
-// The window's tag of a kind in CALLER_FORM while its line dialogs are open.
-QString callerTag(const entry::DocKind& kind);
 
 // The line's quantity in its second unit: QTY x CNVF as plain digits when the factor counts
 // second units per first unit ("PCS/BOX": 3 BOX are 36 PCS), else QTY / CNVF in the "#.##"

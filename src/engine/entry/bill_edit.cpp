@@ -128,8 +128,6 @@ LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db)
 
 EditNumber nextEditNumber(const EditMode& mode, QSqlDatabase db)
 {
-    if (const std::optional<qint64> handed = takeOpenNumber())
-        return {*handed, {}};
     const qint64 next = DocumentStore(mode.kind, db).nextNumber();
     if (!validNumber(next))
         return {0, QString::fromLatin1(kNumberUnreadable)};

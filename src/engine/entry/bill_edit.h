@@ -19,7 +19,7 @@ namespace lekha::entry {
 // the kind's.
 struct EditMode {
     const DocKind& kind;
-    const char* windowName = nullptr;    // objectName and CALLER_FORM tag: "FRMPURN"
+    const char* windowName = nullptr;    // objectName, the name it opens by: "FRMPURN"
     const char* caption = nullptr;       // "PURCHASE"
     const char* saveQuestion = nullptr;  // "SAVE PURCHASE INVOICE"
     const char* printQuestion = "PRINT INVOICE";
@@ -77,8 +77,8 @@ std::optional<qint64> editNumber(const QString& text);
 // lines: kTooManyLines, nothing loaded.
 LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db = db::connection());
 
-// The number of a new bill: the one a register handed over (G().OPEN_BILL_NO, taken once),
-// else the kind's next free number; 0 and kNumberUnreadable when the numbers cannot be read.
+// The number of a new bill: the kind's next free number; 0 and kNumberUnreadable when the
+// numbers cannot be read.
 struct EditNumber {
     qint64 number = 0;
     QString message;

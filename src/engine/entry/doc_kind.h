@@ -11,10 +11,6 @@
 
 class QSqlDatabase;
 
-namespace lekha::shell {
-struct Globals;
-}
-
 namespace lekha::entry {
 
 struct Document;
@@ -165,10 +161,6 @@ struct KindFill {
 
 // What the line dialogs are told of the kind whose line they serve (line_dialogs.h).
 struct KindHandOver {
-    // The window's ACTIVE_ flag the dialogs and masters read; nullptr: the kind's window opens
-    // no line dialog (the sale's flag stands in).
-    bool shell::Globals::*activeFlag = nullptr;
-    const char* callerTag = nullptr;  // CALLER_FORM; nullptr: the kind's windowName
     // the price dialog's LBL1: "SALE PRICE"; nullptr: "Price/ " and the line's unit
     const char* priceCaption = nullptr;
     // The alternate-unit dialog quotes the line's quantity (LBL3) as the item grid shows it,
@@ -222,7 +214,7 @@ struct KindOrders {
 
 // The kind's own texts: its window's name and what its store and messages say.
 struct KindTexts {
-    const char* windowName = nullptr;       // objectName and CALLER_FORM tag: "FRMNKOTO"
+    const char* windowName = nullptr;       // objectName, the name it opens by: "FRMNKOTO"
     const char* notFoundMessage = nullptr;  // "SALE BILL_NO NOT FOUND  "
     const char* deletedMessage = nullptr;   // "BILL HASBEEN DELETED SUCCESSFULLY"
     const char* noLinesMessage = nullptr;   // why a document without item lines is not saved

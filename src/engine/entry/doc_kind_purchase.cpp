@@ -1,6 +1,5 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
-#include "engine/shell/globals.h"
 
 namespace lekha::entry {
 
@@ -82,10 +81,7 @@ const DocKind kPurchaseKind{
              .typedMinus = TypedMinus::Dropped,
              .minusMarkAfter = true,
              .typedRateAsTyped = true},
-    .handOver = {.activeFlag = &shell::Globals::ACTIVE_PURCHASE,
-                 .priceCaption = "PUR. PRICE",
-                 .quantityAsShown = true,
-                 .missingUnitDiffers = true},
+    .handOver = {.priceCaption = "PUR. PRICE", .quantityAsShown = true, .missingUnitDiffers = true},
     .numberBox = NumberBoxReading::LeadingWhole,
 };
 

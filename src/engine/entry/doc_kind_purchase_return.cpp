@@ -1,5 +1,4 @@
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
 
 namespace lekha::entry {
 
@@ -73,8 +72,7 @@ const DocKind kPurchaseReturnKind{
              .typedRateAsTyped = true,
              .historyTable = "PUR",
              .takenHistoryKeepsKeys = true},
-    .handOver = {.activeFlag = &shell::Globals::ACTIVE_PURCHASE_RETURN,
-                 .priceCaption = "PUR. PRICE"},
+    .handOver = {.priceCaption = "PUR. PRICE"},
     .numberBox = NumberBoxReading::LeadingWhole,
 };
 

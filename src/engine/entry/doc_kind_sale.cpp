@@ -2,7 +2,6 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 
 namespace lekha::entry {
 
@@ -67,10 +66,7 @@ const DocKind kSaleKind{
     .pricing = PricingSide::Sale,
     .fill = {.alternateUnit = AlternateUnitFills::BoxAndEditor, .rateShownLessDiscount = true},
     .grid = {.lastRowBackToFirstColumn = true, .everyCellBackToQuantity = true},
-    .handOver = {.activeFlag = &shell::Globals::ACTIVE_SALE,
-                 .callerTag = "FRMSNKOTO",
-                 .priceCaption = "SALE PRICE",
-                 .newBatchFromLine = false},
+    .handOver = {.priceCaption = "SALE PRICE", .newBatchFromLine = false},
     .cancellable = true,
 };
 

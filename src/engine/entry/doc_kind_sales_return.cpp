@@ -1,7 +1,6 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 
 namespace lekha::entry {
 
@@ -68,9 +67,7 @@ const DocKind kSalesReturnKind{
     .grid = {.quantityStockTest = false,
              .typedMinus = TypedMinus::Refused,
              .historyTable = "SALES"},
-    .handOver = {.activeFlag = &shell::Globals::ACTIVE_SALE_RETURN,
-                 .priceCaption = "SALE PRICE",
-                 .newBatchFromSale = true},
+    .handOver = {.priceCaption = "SALE PRICE", .newBatchFromSale = true},
 };
 
 }  // namespace lekha::entry

@@ -1,6 +1,5 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
-#include "engine/shell/globals.h"
 
 namespace lekha::entry {
 
@@ -78,7 +77,7 @@ const DocKind kStockInKind{
              .typedMinus = TypedMinus::Refused,
              .editorFillToMrp = true,
              .deleteMovesTexts = true},
-    .handOver = {.activeFlag = &shell::Globals::ACTIVE_STOCK_JOURNAL, .schemeHanded = false},
+    .handOver = {.schemeHanded = false},
 };
 
 }  // namespace lekha::entry

@@ -1,7 +1,6 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 
 namespace lekha::entry {
 
@@ -87,7 +86,7 @@ const DocKind kStockOutKind{
              .listFillToMrp = true,
              .everyCellBackToQuantity = true,
              .takenHistoryKeepsKeys = true},
-    .handOver = {.activeFlag = &shell::Globals::ACTIVE_STOCK_JOURNAL_OUT, .schemeHanded = false},
+    .handOver = {.schemeHanded = false},
     .numberBox = NumberBoxReading::Leading,
 };
 

@@ -2,10 +2,8 @@
 
 #include "engine/entry/row_gap.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -143,15 +141,6 @@ qint64 leadingNumber(const QString& text)
             return 0;
     }
     return parseNumber(text.mid(start, end - start));
-}
-
-std::optional<qint64> takeOpenNumber()
-{
-    const double handed = G().OPEN_BILL_NO;
-    G().OPEN_BILL_NO = 0;
-    if (!(handed >= 1 && handed < 9.2e18) || handed != std::trunc(handed))
-        return std::nullopt;
-    return static_cast<qint64>(handed);
 }
 
 }  // namespace lekha::entry

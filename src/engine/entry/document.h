@@ -330,10 +330,4 @@ qint64 parseNumber(const QString& text);
 // when it begins with none, or with a number that has a fraction ("12.5").
 qint64 leadingNumber(const QString& text);
 
-// The number another window handed over in G().OPEN_BILL_NO for an entry window to open,
-// taken once: OPEN_BILL_NO goes back to 0, so that the bill after the next save or delete
-// draws a number of its own instead of being saved over the one opened. None when nothing, or
-// no whole number above 0, was handed over.
-std::optional<qint64> takeOpenNumber();
-
 }  // namespace lekha::entry

@@ -16,7 +16,8 @@ class FixedDefaultPick;
 class PickList;
 
 // The CONFIGURATION window: one box per setting of the settings row and the screen size,
-// written back by UPDATE. Opening it reloads both rows into the globals for the whole program.
+// written back by UPDATE. Opening it reloads both rows into the live settings for the whole
+// program.
 class ConfigurationWindow : public QWidget {
     Q_OBJECT
 public:

@@ -8,8 +8,9 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
+#include "engine/masters/account_hand_back.h"
+#include "engine/registers/register_admin.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "ui/entry/bill_edit_grid.h"
@@ -70,7 +71,8 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                    m_disp->setFocus(Qt::OtherFocusReason);
                                }});
     // The mode asks its own save and print questions; the window deletes nothing.
-    m_flow = new DocumentFlow(this, m_doc, m_kind, {},
+    m_flow = new DocumentFlow(this, {*m_billNo, *m_date, *m_name, m_grid->grid(), m_reprint}, m_doc,
+                              m_kind, {},
                               {[this](bool) { showDocument(); }, [this] { startNewBill(); }});
     m_flow->setEditMode(&m_mode);
     wire();
@@ -123,11 +125,10 @@ void BillEditWindow::build()
     m_manual->setText(QStringLiteral("Manual"));
     m_course = make<QLineEdit>(this, "txtclp", 13300, 550, 2500, 300);
     label(this, "Label9", "Course", 12400, 550, 850, m_course);
-    m_courses = new PickBox(m_course, QStringLiteral("LIST2"), kClassListOnEnter, &G().SALE_TYPE2,
+    m_courses = new PickBox(m_course, QStringLiteral("LIST2"), kClassListOnEnter, nullptr,
                             TextRestore::OnFocusAndChange);
     m_courses->setEnterListTop(kClassListOnEnter);
     m_courses->setTypingListTop(kClassListOnTyping);
-    m_courses->setPrefixIn(&G().SALE_TYPE_PREFIX);
     m_courses->setMiss(PickBox::Miss::CutTrimmed);
     m_courses->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
     m_courses->setDownStepsIn(true);
@@ -184,7 +185,7 @@ void BillEditWindow::build()
     label(this, "Label21", "DUES AMOUNT", 11800, top + 1600, 1550, m_dues);
     // What is left due is worked out, never typed nor visited.
     m_dues->setEnabled(false);
-    button(this, "CMDRP", "REPRINT", 14700, top + 2200, 1100);
+    m_reprint = button(this, "CMDRP", "REPRINT", 14700, top + 2200, 1100);
 }
 
 void BillEditWindow::wire()
@@ -210,7 +211,7 @@ void BillEditWindow::wire()
                                                       m_payModes->list(),
                                                       m_paid,
                                                       m_dues,
-                                                      findChild<Grid*>(QStringLiteral("MF2"))})
+                                                      &m_grid->grid()})
         w->installEventFilter(this);
     // After the grid's own: Esc in its open cell editor closes the window too.
     findChild<QLineEdit*>(QStringLiteral("Text2"))->installEventFilter(this);
@@ -223,7 +224,7 @@ void BillEditWindow::wire()
     FocusPaint::install({m_address[0], m_address[1], m_address[2], m_disp, m_txp, m_frpm, m_freight,
                          m_cheque, m_bank, m_bankDate, m_payMode});
     SelectOnEntry::install({m_paid, m_billNo});
-    new TypedDateOverlay(m_typedDate, G().TYPED_DATE, G().TYPED_DATE2, m_date);
+    new TypedDateOverlay(m_typedDate, m_date);
 
     connect(m_parties, &PickBox::enterInBox, this, &BillEditWindow::partyEnter);
     connect(m_parties, &PickBox::enterInList, this, [this] {
@@ -277,7 +278,7 @@ void BillEditWindow::load()
     m_courses->setItems(school::courseNames());
     m_listPicked = false;
     m_doc.header.date = QDate::currentDate();
-    clearForNewBill(G().VAT_PERCENT);
+    clearForNewBill(registers::defaultVatPercent());
     if (active())
         m_billNo->setEnabled(true);
     m_barcode->setChecked(true);
@@ -306,7 +307,6 @@ void BillEditWindow::clearForNewBill(double vatPercent)
 {
     // The date stays for the next bill.
     const QDate date = m_doc.header.date;
-    G().TABLE_NO.clear();
     m_table->clear();
     const entry::EditNumber next = entry::nextEditNumber(m_mode);
     if (!next.message.isEmpty())
@@ -528,7 +528,6 @@ void BillEditWindow::takePaymentMode(const QString& entry)
     if (found) {
         m_payAccount = found->NAME;
         m_payGroup = found->AC_GROUP;
-        G().PAY_MODE_GROUP = found->AC_GROUP;
         m_payModes->take(found->NAME);
         // The account pays the whole bill unless a smaller payment is typed; a payment already
         // in the box (the recalled one, or one typed) stays.
@@ -567,10 +566,8 @@ void BillEditWindow::paymentEnter()
     // The date as the box shows it at the save, however the box was left.
     takeDate();
     // The table number goes with the save, and only with it.
-    G().TABLE_NO = QStringLiteral("1");
-    m_table->setText(G().TABLE_NO);
+    m_table->setText(QStringLiteral("1"));
     m_flow->save();
-    G().TABLE_NO.clear();
     m_table->clear();
 }
 
@@ -713,9 +710,8 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
 void BillEditWindow::openAccountMaster(AccountFor forWhat)
 {
     m_accountFor = forWhat;
-    auto& g = G();
-    g.LIST_CALLER = g.CALLER_FORM = QString::fromLatin1(m_mode.F3caller);
-    AccountMasterWindow::openFor(this, this);
+    // The party and the payment mode alike take the account into the box F3 was pressed in.
+    AccountMasterWindow::openFor(this, this, masters::AccountCaller::Party);
 }
 
 void BillEditWindow::takeAccount(const masters::Account& account)

@@ -10,6 +10,7 @@ class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace lekha::print {
@@ -125,6 +126,7 @@ private:
     PickBox* m_payModes = nullptr;      // tlist
     QLineEdit* m_paid = nullptr;        // TXTPAYMENT
     QLineEdit* m_dues = nullptr;        // TXTDUES
+    QPushButton* m_reprint = nullptr;   // CMDRP
 };
 
 }  // namespace lekha::ui

@@ -28,7 +28,7 @@ bool DateFlow::dateStands()
     if (!m_side.checksDate)
         return true;
     // Without the working year's bounds only a date that is none is refused.
-    const auto& g = session();
+    const shell::Session& g = session();
     const QDate date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
     const QString refusal = m_side.withinYear ? entry::dateRefusal(date, g.FDATE1, g.FDATE2)
                                               : entry::dateRefusal(date, QDate(), QDate());

@@ -26,41 +26,37 @@
 
 namespace lekha::ui {
 
-DocumentFlow::DocumentFlow(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
-                           const EntryQuestions& questions, WindowSide side)
+DocumentFlow::DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,
+                           const entry::DocKind& kind, const EntryQuestions& questions,
+                           WindowSide side)
     : QObject(window),
       m_window(window),
+      m_controls(std::move(controls)),
       m_doc(doc),
       m_kind(kind),
       m_asks(questions),
       m_side(std::move(side))
 {
-    auto wire = [this](const char* name, void (DocumentFlow::*slot)()) {
-        if (auto* b = named<QPushButton>(name))
-            connect(b, &QPushButton::clicked, this, slot);
-    };
-    wire("CMDRP", &DocumentFlow::reprint);
-    wire("Command5", &DocumentFlow::remove);
-    wire("SEND", &DocumentFlow::sendMessage);
-    wire("cmd_clear", &DocumentFlow::clearMessage);
-}
-
-template <class T>
-T* DocumentFlow::named(const char* name) const
-{
-    return m_window->findChild<T*>(QString::fromLatin1(name));
+    if (m_controls.reprint)
+        connect(m_controls.reprint, &QPushButton::clicked, this, &DocumentFlow::reprint);
+    if (m_controls.remove)
+        connect(m_controls.remove, &QPushButton::clicked, this, &DocumentFlow::remove);
+    if (m_controls.message) {
+        connect(&m_controls.message->send, &QPushButton::clicked, this, &DocumentFlow::sendMessage);
+        connect(&m_controls.message->clear, &QPushButton::clicked, this,
+                &DocumentFlow::clearMessage);
+    }
 }
 
 qint64 DocumentFlow::typedNumber() const
 {
-    return entry::parseNumber(named<QLineEdit>("txtkot")->text());
+    return entry::parseNumber(m_controls.number.text());
 }
 
 void DocumentFlow::save()
 {
-    auto* date = named<DateBox>("txtdt");
     if (!ask(QString::fromLatin1(m_edit ? m_edit->saveQuestion : m_asks.save))) {
-        date->setFocus(Qt::OtherFocusReason);
+        m_controls.date.setFocus(Qt::OtherFocusReason);
         return;
     }
     // Asked before the one step that stores it all, and only of what can be stored.
@@ -80,14 +76,14 @@ void DocumentFlow::save()
         tell(saved.message);
 
     // Only a window with a message box messages the party.
+    const config::Settings& s = settings();
     const qint64 number = saved.document.header.number;
-    auto* messageBox = named<QLineEdit>("TXT_MSG");
-    if (const auto text = entry::billSmsText(saved.document, session().COMP_N,
-                                             settings().D_AUTO_SMS, settings().D_SMS_PROD, m_kind);
-        text && messageBox) {
-        messageBox->setText(*text);
+    if (const auto text = entry::billSmsText(saved.document, session().COMP_N, s.D_AUTO_SMS,
+                                             s.D_SMS_PROD, m_kind);
+        text && m_controls.message) {
+        m_controls.message->text.setText(*text);
         const QString& mobile = saved.document.party.smsMobile;
-        if (settings().D_AUTO_SMS >= 1 && exchange::isValidMobile(mobile)) {
+        if (s.D_AUTO_SMS >= 1 && exchange::isValidMobile(mobile)) {
             if (m_asks.smsAnsweredBeforePrint) {
                 sendThenFinish(mobile, *text, saved.document);
                 return;
@@ -173,7 +169,7 @@ void DocumentFlow::recall(const QString& typed, bool leaving)
     }
     // Enter leaves the number box for the date box, whether or not a document came back.
     if (!leaving)
-        named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
+        m_controls.date.setFocus(Qt::OtherFocusReason);
 }
 
 bool DocumentFlow::mayDropShown(const QString& number)
@@ -188,7 +184,7 @@ void DocumentFlow::emptyFor(qint64 number, const QString& notFound, const QStrin
     m_doc.clearForNumber(number);
     m_side.showDocument(false);
     if (!boxText.isNull())
-        named<QLineEdit>("txtkot")->setText(boxText);
+        m_controls.number.setText(boxText);
     entriesShown();
 }
 
@@ -206,22 +202,22 @@ bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
         tell(loaded.message);  // cancelled: shown, and the save refuses it
     showStored(std::move(loaded.document));
     if (!keepFocus)
-        named<DateBox>("txtdt")->setFocus(Qt::OtherFocusReason);
+        m_controls.date.setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 void DocumentFlow::openHandedOver(qint64 number)
 {
-    auto* box = named<QLineEdit>("txtkot");
-    const QString shown = box->text();
-    const bool enabled = box->isEnabled();
-    box->setEnabled(true);
-    box->setText(QString::number(number));
+    QLineEdit& box = m_controls.number;
+    const QString shown = box.text();
+    const bool enabled = box.isEnabled();
+    box.setEnabled(true);
+    box.setText(QString::number(number));
     // Still on the screen after a No: the box goes on naming it, so a REPRINT or DELETE
     // never reaches the other bill.
     if (!open(number, m_edit ? nullptr : m_asks.handedOverNotFound) && hasUnsavedChanges()) {
-        box->setText(shown);
-        box->setEnabled(enabled);
+        box.setText(shown);
+        box.setEnabled(enabled);
     }
 }
 
@@ -269,7 +265,7 @@ void DocumentFlow::takeOrder(const QString& typed)
     switch (order.status) {
         case entry::OrderLoad::NoNumber:
             m_doc.header.fromOrder = false;
-            named<QLineEdit>("TXTNAME")->setFocus(Qt::OtherFocusReason);
+            m_controls.party.setFocus(Qt::OtherFocusReason);
             return;
         case entry::OrderLoad::Billed:
             m_doc.header.fromOrder = false;
@@ -284,7 +280,7 @@ void DocumentFlow::takeOrder(const QString& typed)
             break;
     }
     m_side.showDocument(false);
-    named<QWidget>("MF2")->setFocus(Qt::OtherFocusReason);
+    m_controls.items.setFocus(Qt::OtherFocusReason);
     if (order.status == entry::OrderLoad::Loaded && m_side.orderTaken)
         m_side.orderTaken();
 }
@@ -300,19 +296,20 @@ void DocumentFlow::sendLater(const QString& mobile, const QString& text)
 
 void DocumentFlow::sendMessage()
 {
-    const QString mobile = named<QLineEdit>("TXT_MOB")->text();
+    // Wired only where the window has a message box.
+    const QString mobile = m_controls.message->mobile.text();
     if (!exchange::isValidMobile(mobile)) {
         tell(QString::fromLatin1(exchange::kNoValidMobile));
         return;
     }
-    sendLater(mobile, named<QLineEdit>("TXT_MSG")->text());
+    sendLater(mobile, m_controls.message->text.text());
 }
 
 void DocumentFlow::clearMessage()
 {
-    auto* box = named<QLineEdit>("TXT_MSG");
-    box->clear();
-    box->setFocus(Qt::OtherFocusReason);
+    QLineEdit& box = m_controls.message->text;
+    box.clear();
+    box.setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace lekha::ui

@@ -8,7 +8,10 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace lekha::entry {
@@ -22,16 +25,37 @@ enum class PrintRoute;
 
 namespace lekha::ui {
 
+class DateBox;
+
 // Question before a bill on screen with unsaved changes gives way to a stored one.
 inline constexpr const char* kDropChanges = "THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO ";
 
 // The stored side of an entry window: the save with its message and print, the recall of a
 // stored document by its number, REPRINT, DELETE, an order taken into a new bill, and the
 // message box's SEND SMS and CLEAR MESSAGE BOX. It works on the window's own document and
-// finds the window's controls by their names; the rules are the engine's store.
+// the controls the window hands it; the rules are the engine's store.
 class DocumentFlow : public QObject {
     Q_OBJECT
 public:
+    // The window's controls the flow works with. The four references are in every window with
+    // a flow; the rest are there or not, as the window has them, and wired only when there.
+    struct Controls {
+        QLineEdit& number;  // txtkot
+        DateBox& date;      // txtdt: where Enter in the number box, a recall and a refused save
+                            // leave the focus
+        QLineEdit& party;   // TXTNAME: where an order box without a number sends the focus
+        QWidget& items;     // MF2: where a taken order leaves the focus
+        QPushButton* reprint = nullptr;  // CMDRP
+        QPushButton* remove = nullptr;   // Command5; the bill edit windows delete nothing
+        // Only a window with a message box messages the party.
+        struct MessageBox {
+            QLineEdit& text;     // TXT_MSG
+            QLineEdit& mobile;   // TXT_MOB
+            QPushButton& send;   // SEND
+            QPushButton& clear;  // cmd_clear
+        };
+        std::optional<MessageBox> message = std::nullopt;
+    };
     struct WindowSide {
         // Every box and grid drawn again from the document: a stored one, or an order taken in.
         std::function<void(bool stored)> showDocument;
@@ -39,8 +63,8 @@ public:
         std::function<void()> orderTaken = nullptr;  // an order's lines are on the screen
     };
 
-    DocumentFlow(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
-                 const EntryQuestions& questions, WindowSide side);
+    DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,
+                 const entry::DocKind& kind, const EntryQuestions& questions, WindowSide side);
 
     // The save once the window's own checks passed: asked, stored in one step, the party's
     // message sent where the window has a message box (its answer waited for and told first
@@ -80,8 +104,6 @@ public:
     print::PrintOutput* printOutput() const { return m_output; }
 
 private:
-    template <class T>
-    T* named(const char* name) const;
     qint64 typedNumber() const;
     // The document on screen may give way to the one of `number`: nothing unsaved, or the
     // user says so.
@@ -100,6 +122,7 @@ private:
     void showStored(entry::Document stored);
 
     QWidget* m_window;
+    Controls m_controls;
     entry::Document& m_doc;
     const entry::DocKind& m_kind;
     EntryQuestions m_asks;

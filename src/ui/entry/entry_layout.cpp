@@ -109,14 +109,15 @@ void layOut(Grid* grid, std::initializer_list<const char*> headings,
     }
 }
 
-void laySmsBoxes(QWidget* window, int top, QLineEdit*& message, QLineEdit*& mobile)
+SmsBoxes laySmsBoxes(QWidget* window, int top)
 {
-    message = make<QLineEdit>(window, "TXT_MSG", 12300, top, 4500, 300);
-    mobile = make<QLineEdit>(window, "TXT_MOB", 17000, top, 2600, 300);
-    message->setAccessibleName(QStringLiteral("MESSAGE"));
-    mobile->setAccessibleName(QStringLiteral("MOBILE NO"));
-    button(window, "SEND", "SEND SMS", 17000, top + 380, 1250);
-    button(window, "cmd_clear", "CLEAR MESSAGE BOX", 18300, top + 380, 1300);
+    SmsBoxes boxes{make<QLineEdit>(window, "TXT_MSG", 12300, top, 4500, 300),
+                   make<QLineEdit>(window, "TXT_MOB", 17000, top, 2600, 300),
+                   button(window, "SEND", "SEND SMS", 17000, top + 380, 1250),
+                   button(window, "cmd_clear", "CLEAR MESSAGE BOX", 18300, top + 380, 1300)};
+    boxes.message->setAccessibleName(QStringLiteral("MESSAGE"));
+    boxes.mobile->setAccessibleName(QStringLiteral("MOBILE NO"));
+    return boxes;
 }
 
 PartyArea layPartyArea(QWidget* window, const char* nameLabel, const char* addressLabel)

@@ -60,7 +60,13 @@ PartyArea layPartyArea(QWidget* window, const char* nameLabel, const char* addre
 // The message box's own words, where a window opens with them.
 inline constexpr const char* kMessageBoxText = "TYPE YOUR MESSAGE";
 // TXT_MSG and TXT_MOB, the SMS message and mobile number beside SEND and cmd_clear, at `top`.
-void laySmsBoxes(QWidget* window, int top, QLineEdit*& message, QLineEdit*& mobile);
+struct SmsBoxes {
+    QLineEdit* message;
+    QLineEdit* mobile;
+    QPushButton* send;
+    QPushButton* clear;
+};
+SmsBoxes laySmsBoxes(QWidget* window, int top);
 // MF2 with Text2, Frame4 (TXT_PRODUCT, List1), Frame2 (Option1 "Barcode", Option2), LBLSTOCK
 // and Label12.
 void layItemArea(QWidget* window);

@@ -33,6 +33,7 @@ public:
     KeyedLineGrid(QWidget* window, const entry::LineGridProfile& profile, const Shape& shape);
 
     const entry::OrderKeys& keys() const { return m_keys; }
+    Grid& grid() const { return *m_grid; }
     // Lines shown, never typed.
     void setReadOnly(bool on) { m_readOnly = on; }
     void showRows();

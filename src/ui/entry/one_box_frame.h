@@ -2,7 +2,6 @@
 
 #include "engine/config/settings.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"  // the windows of these kinds read it still
 #include "ui/entry/entry_questions.h"
 
 #include <QColor>
@@ -31,7 +30,6 @@ struct OneBoxFrame {
     const char* caption = nullptr;  // the window's title: "PURCHASE ENTRY SYSTEM"
     EntryQuestions questions = {};
     const char* caller = nullptr;       // the tag the masters opened from the window are given
-    const char* payCaller = nullptr;    // the account master's tag from the payment mode
     const char* typeCaption = nullptr;  // Label22 over the type box
     QColor colour = {};                 // the window's background
     bool partyBill = false;  // TXTCHQDD "PARTY BILL NO" between the sundries and the payment

@@ -8,7 +8,6 @@
 #include "engine/entry/sale_type.h"
 #include "engine/entry/type_ahead.h"
 #include "engine/masters/account.h"
-#include "engine/shell/globals.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/party_box.h"
 #include "ui/entry/serial_frame.h"
@@ -267,10 +266,10 @@ bool OneBoxWindow::headerKey(QWidget* w, QKeyEvent* key)
 void OneBoxWindow::openAccountMaster(AccountFor forWhat)
 {
     m_accountFor = forWhat;
-    auto& g = G();
-    g.LIST_CALLER = QString::fromLatin1(m_caller);
-    g.CALLER_FORM = QString::fromLatin1(forWhat == AccountFor::Supplier ? m_caller : m_payCaller);
-    AccountMasterWindow::openFor(this, this);
+    AccountMasterWindow::openFor(this, this,
+                                 forWhat == AccountFor::Supplier
+                                     ? masters::AccountCaller::Party
+                                     : masters::AccountCaller::PurchasePayMode);
 }
 
 void OneBoxWindow::takeAccount(const masters::Account& account)

@@ -7,7 +7,6 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "ui/entry/document_flow.h"
@@ -101,7 +100,6 @@ void OneBoxWindow::takePaymentMode(const QString& entry)
     if (found) {
         m_payAccount = found->NAME;
         m_payGroup = found->AC_GROUP;
-        G().PAY_MODE_GROUP = found->AC_GROUP;
         m_payModes->take(found->NAME);
         m_paid->setText(entry::paidAmountText(QStringLiteral("0")).value_or(QString()));
     } else {

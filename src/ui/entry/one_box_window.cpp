@@ -6,7 +6,6 @@
 #include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/entry/date_flow.h"
@@ -41,11 +40,7 @@
 namespace lekha::ui {
 
 OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
-    : QWidget(parent),
-      m_frame(frame),
-      m_kind(frame.kind),
-      m_caller(frame.caller),
-      m_payCaller(frame.payCaller)
+    : QWidget(parent), m_frame(frame), m_kind(frame.kind), m_caller(frame.caller)
 {
     setObjectName(QString::fromLatin1(m_kind.texts.windowName));
     setWindowTitle(QString::fromLatin1(m_frame.caption));
@@ -92,7 +87,10 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
              recalculate();
          },
          [this](int row, int col) { m_itemGrid->returnTo(row, col); }, m_frame.serialHint});
-    m_flow = new DocumentFlow(this, m_doc, m_kind, m_frame.questions,
+    DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete};
+    if (m_message)
+        controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
+    m_flow = new DocumentFlow(this, std::move(controls), m_doc, m_kind, m_frame.questions,
                               {[this](bool stored) { showDocument(stored); },
                                [this] { startNewBill(); }, [this] { m_itemGrid->orderTaken(); }});
     load();
@@ -167,7 +165,11 @@ void OneBoxWindow::build()
         label(this, "Label10", m_frame.partyBillCaption, 13100, 7650, 1550, m_partyBill);
     }
     if (m_frame.messageBox) {
-        laySmsBoxes(this, 500, m_message, m_mobile);
+        const SmsBoxes sms = laySmsBoxes(this, 500);
+        m_message = sms.message;
+        m_mobile = sms.mobile;
+        m_send = sms.send;
+        m_clearSms = sms.clear;
     }
     if (!m_frame.selectionFrames)
         for (const char* name : {"Frame3", "Frame2"})
@@ -186,8 +188,8 @@ void OneBoxWindow::build()
     // What is left due is worked out on Enter in the payment box, never typed.
     m_dues->setReadOnly(true);
 
-    button(this, "CMDRP", "REPRINT", 16700, 10300, 1000);
-    button(this, "Command5", "DELETE", 17750, 10300, 1000);
+    m_reprint = button(this, "CMDRP", "REPRINT", 16700, 10300, 1000);
+    m_delete = button(this, "Command5", "DELETE", 17750, 10300, 1000);
     // The help frame ends above the party bill or remarks box at 7650.
     QGroupBox* help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1600);
     const char* lines[][2] = {
@@ -209,7 +211,6 @@ void OneBoxWindow::build()
 
 void OneBoxWindow::load()
 {
-    const auto& g = settings();
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_dateFlow->takeDate();
@@ -222,7 +223,7 @@ void OneBoxWindow::load()
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
     // Read when the clerk first types an item: the product frame stands hidden until then.
     findChild<PickList*>(QStringLiteral("List1"))
-        ->setNamesWhenNeeded([codes = entry::showsProductCodes(g.PD_CODE_V_YN)] {
+        ->setNamesWhenNeeded([codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
             return entry::productEntries(codes);
         });
     m_payModes->setItems(entry::paymentEntries());
@@ -277,8 +278,6 @@ void OneBoxWindow::activated()
 void OneBoxWindow::startNewBill()
 {
     clearFields();
-    // A number left by another window never makes a new bill take a saved bill's number.
-    G().OPEN_BILL_NO = 0;
     m_doc.header.number =
         entry::nextDocumentNumber(m_kind.lineTable, m_kind.numberColumn, m_kind.headerTable);
     m_billNo->setText(QString::number(m_doc.header.number));

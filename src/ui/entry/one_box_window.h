@@ -12,6 +12,7 @@ class QCloseEvent;
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace lekha::print {
@@ -116,7 +117,6 @@ private:
     const OneBoxFrame& m_frame;
     const entry::DocKind& m_kind;
     const char* m_caller;
-    const char* m_payCaller;
     entry::Document m_doc;
     DocumentFlow* m_flow = nullptr;
     DateFlow* m_dateFlow = nullptr;
@@ -142,6 +142,10 @@ private:
     QLineEdit* m_partyBill = nullptr;   // TXTCHQDD; none on a frame without it
     QLineEdit* m_mobile = nullptr;      // TXT_MOB; none on a frame without a message box
     QLineEdit* m_message = nullptr;     // TXT_MSG
+    QPushButton* m_send = nullptr;      // SEND
+    QPushButton* m_clearSms = nullptr;  // cmd_clear
+    QPushButton* m_reprint = nullptr;   // CMDRP
+    QPushButton* m_delete = nullptr;    // Command5
     QLineEdit* m_payMode = nullptr;     // TXTPAYMOD
     PickBox* m_payModes = nullptr;      // tlist
     QLineEdit* m_paid = nullptr;        // TXTPAYMENT

@@ -38,13 +38,4 @@ QWidget* openEditDocument(const entry::EditMode& mode, qint64 number)
     return w;
 }
 
-QWidget* openEditWindow(const entry::EditMode& mode)
-{
-    // Taken before the window draws a number, so that the handed-over bill is recalled
-    // rather than a new bill numbered as it.
-    if (const std::optional<qint64> handed = entry::takeOpenNumber())
-        return openEditDocument(mode, *handed);
-    return BillEditWindow::open(mode);
-}
-
 }  // namespace lekha::ui

@@ -20,8 +20,5 @@ QWidget* openDocument(const entry::DocKind& kind, qint64 number);
 // A register's way into a listed bill's edit window: the mode's window shown with bill
 // `number` brought back, the focus in its number box.
 QWidget* openEditDocument(const entry::EditMode& mode, qint64 number);
-// The edit window as a window name opens it: a number handed over in OPEN_BILL_NO is taken
-// once and brought back, else a new bill.
-QWidget* openEditWindow(const entry::EditMode& mode);
 
 }  // namespace lekha::ui

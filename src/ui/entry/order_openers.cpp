@@ -1,7 +1,6 @@
 #include "ui/shell/opener_rows.h"
 
 #include "engine/entry/order_kind.h"
-#include "engine/shell/globals.h"
 #include "ui/entry/cancellation_window.h"
 #include "ui/entry/order_window.h"
 
@@ -10,8 +9,7 @@ namespace lekha::ui {
 OpenerRows orderOpeners()
 {
     return {
-        {"FRMNKOT", [](const Opening&) { OrderWindow::open(); },
-         [](const Opening&) { G().OPEN_BILL_NO = 0; }},
+        {"FRMNKOT", [](const Opening&) { OrderWindow::open(); }},
         {"FRMNKOTCN", [](const Opening&) { OrderWindow::openCancel(); }},
         {"FRMNKOT_WR", [](const Opening&) { OrderWindow::open(entry::kClaimKind); }},
         {"FRMNKOTOE", [](const Opening&) { CancellationWindow::open(); }},

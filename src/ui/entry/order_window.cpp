@@ -6,7 +6,6 @@
 #include "engine/masters/account.h"
 #include "engine/registers/register_admin.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "engine/vouchers/party_dues.h"

@@ -15,7 +15,6 @@ const OneBoxFrame kPurchaseReturnFrame{
     .questions = {.remove = "ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE",
                   .handedOverNotFound = "PURCASE RETURN BILL_NO NOT FOUND  "},
     .caller = "PURCHASE RETURN",
-    .payCaller = "PUURCHASE RETURN PAY",
     .typeCaption = "Pur. Ret. Type",
     .colour = QColor(255, 226, 138),
     .partyBill = false,

@@ -19,7 +19,6 @@ const OneBoxFrame kPurchaseFrame{
     .caption = "PURCHASE ENTRY SYSTEM",
     .questions = {.remove = "ARE YOU SURE TO DELETE PURCHASE INVOICE", .print = nullptr},
     .caller = "PURCHASE",
-    .payCaller = "PUURCHASE PAY",
     .typeCaption = "PUR. TYPE",
     .colour = QColor(255, 232, 221),
     .partyBill = true,

@@ -55,7 +55,11 @@ void SaleWindow::buildCustomer()
     m_account = party.account;
     m_others = party.others;
 
-    laySmsBoxes(this, 100, m_message, m_mobile);
+    const SmsBoxes sms = laySmsBoxes(this, 100);
+    m_message = sms.message;
+    m_mobile = sms.mobile;
+    m_send = sms.send;
+    m_clearSms = sms.clear;
     m_dueAmount = make<QLineEdit>(this, "TXTDUE_AMT", 13900, 950, 1500, 300);
     label(this, "Label14", "DUES AMOUNT", 12300, 950, 1550, m_dueAmount);
     m_dueSide = make<QLineEdit>(this, "TXTDRCR", 15500, 950, 700, 300);
@@ -109,8 +113,8 @@ void SaleWindow::buildPayments()
 
 void SaleWindow::buildButtonsAndHelp()
 {
-    button(this, "CMDRP", "REPRINT", 16700, 10300, 1000);
-    button(this, "Command5", "DELETE", 17750, 10300, 1000);
+    m_reprint = button(this, "CMDRP", "REPRINT", 16700, 10300, 1000);
+    m_delete = button(this, "Command5", "DELETE", 17750, 10300, 1000);
     // The party's ledger beside the bill; nothing of the bill is handed over.
     connect(button(this, "CMD_DEL", "LEDGER", 18800, 10300, 1000), &QPushButton::clicked, this,
             [] { WindowOpeners::open(QStringLiteral("FRMBL_RPL")); });

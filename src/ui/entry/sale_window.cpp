@@ -1,9 +1,9 @@
 #include "ui/entry/sale_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 #include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_layout.h"
@@ -84,9 +84,13 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
         this, m_doc, entry::kSaleKind,
         {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); },
          [this](int row, QChar c) { openSerials(row, c); }});
-    m_flow = new DocumentFlow(this, m_doc, entry::kSaleKind, kSaleQuestions,
-                              {[this](bool stored) { showDocument(stored); },
-                               [this] { startNewBill(); }, [this] { m_itemGrid->orderTaken(); }});
+    m_flow = new DocumentFlow(
+        this,
+        {*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete,
+         DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}},
+        m_doc, entry::kSaleKind, kSaleQuestions,
+        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
+         [this] { m_itemGrid->orderTaken(); }});
     m_serials = new SerialFrame(this, m_doc, entry::kSaleKind,
                                 {[this] {
                                      m_itemGrid->showRows();
@@ -133,14 +137,13 @@ void SaleWindow::openSerials(int row, QChar first)
 
 void SaleWindow::load()
 {
-    const auto& g = settings();
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_dateFlow->takeDate();
 
     m_typeBox->load();
     // Read when the clerk first types an item: the product frame stands hidden until then.
-    m_products->setNamesWhenNeeded([codes = entry::showsProductCodes(g.PD_CODE_V_YN)] {
+    m_products->setNamesWhenNeeded([codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
         return entry::productEntries(codes);
     });
     m_paymentKeys.setEntries(entry::paymentEntries());
@@ -177,8 +180,6 @@ void SaleWindow::activated()
 void SaleWindow::startNewBill()
 {
     clearFields();
-    // A number left by another window never makes a new bill take a saved bill's number.
-    G().OPEN_BILL_NO = 0;
     m_doc.header.number = entry::nextDocumentNumber(
         entry::kSaleKind.lineTable, entry::kSaleKind.numberColumn, entry::kSaleKind.headerTable);
     m_billNo->setText(QString::number(m_doc.header.number));
@@ -200,7 +201,7 @@ void SaleWindow::clearFields()
     clearEntry(Qt::white);
 
     // The fixed customer and sale type stand on every bill, as on the first.
-    const auto& g = settings();
+    const config::Settings& g = settings();
     if (g.d_SALE_FIX > 0) {
         m_doc.party.name = g.d_SALE_N_FIX;
         m_customers->setText(g.d_SALE_N_FIX);

@@ -170,26 +170,30 @@ private:
     QLineEdit* m_dueSide = nullptr;     // TXTDRCR
     QLineEdit* m_message = nullptr;     // TXT_MSG
     QLineEdit* m_mobile = nullptr;      // TXT_MOB
+    QPushButton* m_send = nullptr;      // SEND
+    QPushButton* m_clearSms = nullptr;  // cmd_clear
+    QPushButton* m_reprint = nullptr;   // CMDRP
+    QPushButton* m_delete = nullptr;    // Command5
     // items
     ItemGrid* m_itemGrid = nullptr;     // the item lines' keys and dialogs
     Grid* m_items = nullptr;            // MF2
-    PickList* m_products = nullptr;  // List1
+    PickList* m_products = nullptr;     // List1
     QRadioButton* m_barcode = nullptr;  // Option1
     // totals
     QLabel* m_taxFirst = nullptr;   // Label6
     QLabel* m_taxSecond = nullptr;  // Label4(1)
     // sundries
-    Grid* m_sundries = nullptr;           // MF6
-    QLineEdit* m_sundryBox = nullptr;     // TEXT6
+    Grid* m_sundries = nullptr;        // MF6
+    QLineEdit* m_sundryBox = nullptr;  // TEXT6
     PickList* m_sundryList = nullptr;  // SUNDLIST
     // payments
-    Grid* m_payments = nullptr;            // MF10
-    QLineEdit* m_paymentBox = nullptr;     // TEXT10
+    Grid* m_payments = nullptr;         // MF10
+    QLineEdit* m_paymentBox = nullptr;  // TEXT10
     PickList* m_paymentList = nullptr;  // tlist
-    QLineEdit* m_payModes = nullptr;       // TXTPAYMOD
-    QLineEdit* m_paid = nullptr;           // TXTPAYMENT
-    QLineEdit* m_dues = nullptr;           // TXTDUES
-    QLabel* m_payTotal = nullptr;          // LBL_PAY_TOT
+    QLineEdit* m_payModes = nullptr;    // TXTPAYMOD
+    QLineEdit* m_paid = nullptr;        // TXTPAYMENT
+    QLineEdit* m_dues = nullptr;        // TXTDUES
+    QLabel* m_payTotal = nullptr;       // LBL_PAY_TOT
 };
 
 }  // namespace lekha::ui

@@ -14,7 +14,6 @@ const OneBoxFrame kSalesReturnFrame{
                   .handedOverNotFound = "SALES RETURN BILL_NO NOT FOUND  ",
                   .smsAnsweredBeforePrint = true},
     .caller = "SALES RETURN",
-    .payCaller = "SALES RETURN PAY",
     .typeCaption = "Sale Ret. Type",
     .colour = QColor(233, 191, 221),
     .partyBill = false,

@@ -1,7 +1,8 @@
 #include "ui/entry/stock_journal_in_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
+#include "engine/shell/session.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
@@ -22,7 +23,6 @@ const OneBoxFrame kStockJournalInFrame{
     .questions = {.remove = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
                   .post = "POST CHALLAN IN LEDGER"},
     .caller = "FRMST_J",
-    .payCaller = "PUURCHASE PAY",
     .typeCaption = "ENTRY TYPE",
     .colour = QColor(255, 232, 221),
     .partyBill = true,
@@ -52,7 +52,7 @@ StockJournalInWindow::StockJournalInWindow(QWidget* parent)
 {
 }
 
-void StockJournalInWindow::PRT()
+void StockJournalInWindow::PRT(bool thenNewJournal)
 {
     // The preview owns its copy of the journal, so clearing the window leaves it showing. The
     // total label and the paid amount print as the window shows them.
@@ -65,10 +65,8 @@ void StockJournalInWindow::PRT()
     const QString said = print::previewReceiptStyle(input, settings().PRINT_ENABLED, printOutput());
     if (!said.isEmpty())
         tell(said);
-    if (G().BILL_PRINT_STATE) {
+    if (thenNewJournal)
         startNewBill();
-        G().BILL_PRINT_STATE = false;
-    }
 }
 
 StockJournalInWindow* StockJournalInWindow::open()

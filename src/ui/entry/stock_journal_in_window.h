@@ -17,9 +17,8 @@ public:
     static StockJournalInWindow* open(qint64 number);
 
     // PRT, the simple print (no button or key offers it): the journal on screen on the receipt
-    // slip in the preview; with BILL_PRINT_STATE set, the window then clears for the next
-    // journal and the flag goes back.
-    void PRT();
+    // slip in the preview; `thenNewJournal`: the window then clears for the next journal.
+    void PRT(bool thenNewJournal = false);
 };
 
 }  // namespace lekha::ui

@@ -17,7 +17,6 @@ const OneBoxFrame kStockOutFrame{
     .caption = "BREAKAGE/EXPIRY ENTRY  SYSTEM",
     .questions = {.remove = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY"},
     .caller = "FRMST_J_O",
-    .payCaller = "FRMST_J_O PAY",
     .typeCaption = "ENTRY TYPE",
     .colour = QColor(233, 191, 221),
     .partyBill = true,

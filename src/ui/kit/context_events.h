@@ -4,7 +4,7 @@
 
 namespace lekha::ui {
 
-// Tells open windows that the working context in the globals has changed, so they show it
+// Tells open windows that the working context in the session has changed, so they show it
 // again (the desktop's company name, address line and year label).
 class ContextEvents : public QObject {
     Q_OBJECT
@@ -12,7 +12,7 @@ public:
     static ContextEvents* instance();
 
 signals:
-    // The working year's company details in the globals were saved and reloaded.
+    // The working year's company details in the session were saved and reloaded.
     void companyChanged();
 
 private:

@@ -3,7 +3,6 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_hand_back.h"
 #include "engine/masters/account_maintenance.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
@@ -76,8 +75,7 @@ void AccountMasterWindow::save()
 void AccountMasterWindow::handBack(const masters::Account& saved)
 {
     auto* taker = dynamic_cast<AccountTaker*>(m_taker.data());
-    const auto caller = m_caller ? m_caller : masters::accountCaller(G().CALLER_FORM);
-    if (taker && caller) {
+    if (taker && m_caller) {
         taker->takeAccount(saved);
         close();
         return;

@@ -72,19 +72,12 @@ AccountMasterWindow* AccountMasterWindow::open(const QString& accountName)
     return Windows::show<AccountMasterWindow>(accountName);
 }
 
-AccountMasterWindow* AccountMasterWindow::openFor(AccountTaker* taker, QWidget* takerWindow)
+AccountMasterWindow* AccountMasterWindow::openFor(AccountTaker* taker, QWidget* takerWindow,
+                                                  masters::AccountCaller caller)
 {
     AccountMasterWindow* w = open();
     // The last window that asked takes the account; one that closed meanwhile takes nothing.
     w->m_taker = taker ? takerWindow : nullptr;
-    w->m_caller.reset();
-    return w;
-}
-
-AccountMasterWindow* AccountMasterWindow::openFor(AccountTaker* taker, QWidget* takerWindow,
-                                                  masters::AccountCaller caller)
-{
-    AccountMasterWindow* w = openFor(taker, takerWindow);
     w->m_caller = caller;
     return w;
 }

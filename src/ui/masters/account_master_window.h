@@ -39,8 +39,6 @@ public:
     // what its boxes take.
     static AccountMasterWindow* openFor(AccountTaker* taker, QWidget* takerWindow,
                                         masters::AccountCaller caller);
-    // The same for a window that names itself by CALLER_FORM, read at the save.
-    static AccountMasterWindow* openFor(AccountTaker* taker, QWidget* takerWindow);
     // Shows the window as open() does and ends what an earlier F3 waits for: the account saved
     // next stays here (the configuration's party boxes take none back).
     static AccountMasterWindow* openUnasked(const QString& accountName = {});

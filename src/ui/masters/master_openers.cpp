@@ -13,10 +13,9 @@ namespace {
 
 using masters::CodeMaster;
 
-OpenerRow codeMaster(const char* window, CodeMaster master, OpenerRow::Bridge bridge = {})
+OpenerRow codeMaster(const char* window, CodeMaster master)
 {
-    return {window, [master](const Opening&) { CodeMasterWindow::open(master); },
-            std::move(bridge)};
+    return {window, [master](const Opening&) { CodeMasterWindow::open(master); }};
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ class DesktopWindow;
 
 // The program's frame: a multiple-document area for the desktop and the few child windows;
 // every other window is a top-level window beside it. Constructing it runs the start-up: it
-// reads the working year, the settings and the company into the globals, builds the menu,
-// sizes itself from the screen row and opens the desktop.
+// reads the working year, the company and the settings into the session and the settings,
+// builds the menu, sizes itself from the screen row and opens the desktop.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -31,7 +31,7 @@ inline constexpr char kExitItem[] = "EX";
 enum class CommandResult {
     NoCommand,  // the item runs nothing (a submenu title, the Exit item, an unknown name)
     Refused,    // the user's type did not pass the gate; its text was shown, nothing changed
-    NotBuilt,   // the window's bridge ran, but the window has no opener yet
+    NotBuilt,   // the window has no opener yet
     Opened,     // the window was shown or brought forward
 };
 

@@ -6,15 +6,10 @@
 
 namespace lekha::ui {
 
-// One window of the registry. Its bridge writes into the globals what the menu and the desktop
-// handed a window that still reads its hand-over there; it runs for a command only (never when
-// another window opens it by name with a hand-over of its own), before the window opens.
+// One window of the registry: its name and how it opens for what it is handed.
 struct OpenerRow {
-    using Bridge = std::function<void(const Opening&)>;
-
     const char* window;
     WindowOpeners::Opener open;
-    Bridge bridge = {};
 };
 using OpenerRows = std::vector<OpenerRow>;
 

@@ -12,7 +12,7 @@ namespace lekha::ui {
 enum class SearchScope { Account, Product };
 
 // Who asks for a window: another window by its name, a menu command or a desktop button. The
-// window opens alike for all three; only the bridges tell them apart (see OpenerRow).
+// window opens alike for all three.
 enum class OpenedBy { Window, Menu, Desktop };
 
 // What a command hands the window it opens.

@@ -9,26 +9,20 @@ namespace lekha::ui {
 
 namespace {
 
-struct Registered {
-    WindowOpeners::Opener open;
-    OpenerRow::Bridge bridge;
-};
-
-std::map<QString, Registered> builtWindows()
+std::map<QString, WindowOpeners::Opener> builtWindows()
 {
-    std::map<QString, Registered> windows;
+    std::map<QString, WindowOpeners::Opener> windows;
     for (OpenerRows (*folder)() :
          {entryOpeners, orderOpeners, masterOpeners, reportOpeners, voucherOpeners, schoolOpeners,
           restaurantOpeners, payrollOpeners, shellOpeners})
         for (OpenerRow& row : folder())
-            windows.emplace(QString::fromLatin1(row.window),
-                            Registered{std::move(row.open), std::move(row.bridge)});
+            windows.emplace(QString::fromLatin1(row.window), std::move(row.open));
     return windows;
 }
 
-std::map<QString, Registered>& registry()
+std::map<QString, WindowOpeners::Opener>& registry()
 {
-    static std::map<QString, Registered> windows = builtWindows();
+    static std::map<QString, WindowOpeners::Opener> windows = builtWindows();
     return windows;
 }
 
@@ -37,20 +31,16 @@ std::map<QString, Registered>& registry()
 bool WindowOpeners::has(const QString& window)
 {
     const auto it = registry().find(window);
-    return it != registry().end() && it->second.open;
+    return it != registry().end() && it->second;
 }
 
 bool WindowOpeners::open(const QString& window, const Opening& opening)
 {
     const auto it = registry().find(window);
-    if (it == registry().end())
-        return false;
-    if (opening.by != OpenedBy::Window && it->second.bridge)
-        it->second.bridge(opening);
-    if (!it->second.open)
+    if (it == registry().end() || !it->second)
         return false;
     // A copy: the opener may replace itself while it runs.
-    const Opener opener = it->second.open;
+    const Opener opener = it->second;
     opener(opening);
     return true;
 }
@@ -65,9 +55,9 @@ bool WindowOpeners::openOrSay(const QString& window, const Opening& opening)
 
 WindowOpeners::Opener WindowOpeners::set(const QString& window, Opener opener)
 {
-    Registered& row = registry()[window];
-    Opener old = std::move(row.open);
-    row.open = std::move(opener);
+    Opener& row = registry()[window];
+    Opener old = std::move(row);
+    row = std::move(opener);
     return old;
 }
 

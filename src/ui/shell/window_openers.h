@@ -18,14 +18,12 @@ public:
     using Opener = std::function<void(const Opening&)>;
 
     static bool has(const QString& window);
-    // Opens the window (or brings it forward); false when it has no opener. A command's opening
-    // first runs the window's bridge, opener or not.
+    // Opens the window (or brings it forward); false when it has no opener.
     static bool open(const QString& window, const Opening& opening = {});
     // The same for a command of the user: a window that has no opener is said to be missing
     // (kNotBuilt) rather than nothing happening.
     static bool openOrSay(const QString& window, const Opening& opening = {});
-    // Puts in another opener (an empty one removes it) and gives back the one it replaced; the
-    // window's bridge stays.
+    // Puts in another opener (an empty one removes it) and gives back the one it replaced.
     static Opener set(const QString& window, Opener opener);
 };
 

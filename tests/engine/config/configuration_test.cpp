@@ -21,7 +21,7 @@ const config::SettingColumn& column(const char* name)
     return config::rptssColumns().front();
 }
 
-// The globals of both rows' saved columns, as the boxes would show them.
+// The settings of both rows' saved columns, as the boxes would show them.
 QStringList savedSettings(const config::Settings& s)
 {
     QStringList shown;

@@ -1,7 +1,6 @@
 #include "engine/config/settings.h"
 #include "engine/config/configuration.h"
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -148,8 +147,9 @@ TEST(Settings, ABackupLocationTheDataFileRefusesIsNotLive)
     EXPECT_EQ(settings().D_BKP_FL, "E:\\OLD");
 }
 
-// While windows still reach the settings and the session through G(), both are one value.
-TEST(Settings, TheSharedGlobalsHoldTheLiveSettingsAndSession)
+// What a test seeds is the one value the program reads, until the tests' reset, as the next
+// data file does.
+TEST(Settings, TheTestViewsSeedTheLiveSettingsAndSession)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -159,9 +159,13 @@ TEST(Settings, TheSharedGlobalsHoldTheLiveSettingsAndSession)
     EXPECT_EQ(session().FDATE1, QDate(2024, 4, 1));
     test::settings().D_TAX_AFD = 2;
     test::session().USER_TYPE = QStringLiteral("ADM");
-    EXPECT_EQ(test::settings().D_TAX_AFD, 2);
-    EXPECT_EQ(test::session().USER_TYPE, "ADM");
+    EXPECT_EQ(settings().D_TAX_AFD, 2);
+    EXPECT_EQ(session().USER_TYPE, "ADM");
     EXPECT_EQ(session().YEAR_CODE, 4) << "a new data file works in year 4";
+    test::resetSettingsAndSession();
+    EXPECT_EQ(settings().D_TAX_AFD, 0);
+    EXPECT_EQ(session().USER_TYPE, QString());
+    EXPECT_FALSE(session().FDATE1.isValid());
 }
 
 // A name typed in a party box is the fixed party of the next bill at once; the data file keeps

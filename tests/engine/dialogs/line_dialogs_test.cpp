@@ -1,6 +1,5 @@
 #include "engine/dialogs/line_dialogs.h"
 
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 
@@ -50,7 +49,6 @@ TEST(LineDialogs, TheQuantityInTheSecondUnitGoesTheWayTheFactorCounts)
 TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
 {
     test::resetSettingsAndSession();
-    G().ACTIVE_PURCHASE = true;
     Line l = twoUnitLine("PCS/BOX", 12, 3);
     l.BFD_RATE = 120;
     l.SDISP = 5;
@@ -58,10 +56,6 @@ TEST(LineDialogs, TheHandOverNamesTheWindowAndFillsTheBoxesFromTheLine)
     l.DQTY = 1;
     l.RATE_2ND_UN = 10;
     const HandOver h = handOver(entry::kSaleKind, l, 3);
-    EXPECT_TRUE(G().ACTIVE_SALE);
-    EXPECT_FALSE(G().ACTIVE_PURCHASE) << "a stale flag is cleared";
-    EXPECT_EQ(G().CALLER_FORM, u"FRMSNKOTO");
-    EXPECT_EQ(G().CURRENT_ITEM, u"PENCIL");
     EXPECT_EQ(h.TXTPRICE, u"120");
     EXPECT_EQ(h.TXTDIS, u"5");
     EXPECT_EQ(h.TXT_SCH1, u"10");
@@ -110,17 +104,12 @@ TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
                          Row{entry::kStockOutKind, "PCS/BOX", 2, "24"},
                          Row{entry::kStockOutKind, "BOX/PCS", 2, "0.17"}}) {
         test::resetSettingsAndSession();
-        G().ACTIVE_SALE = G().ACTIVE_PURCHASE = true;
         Line l = twoUnitLine(r.type, 12, r.qty);
         l.DEALS = 10;
         const HandOver h = handOver(r.kind, l, 7);
         EXPECT_EQ(h.TXTAQTY, QString::fromLatin1(r.shown)) << r.type << " " << r.qty;
         EXPECT_EQ(h.LBL3, QStringLiteral("Qty. in BOX = ") + QString::number(r.qty));
         EXPECT_EQ(h.TXT_SCH1, u"") << "the journal writes no scheme box";
-        EXPECT_EQ(G().CALLER_FORM, QString::fromLatin1(r.kind.texts.windowName));
-        EXPECT_TRUE(G().*r.kind.handOver.activeFlag);
-        EXPECT_FALSE(G().ACTIVE_SALE || G().ACTIVE_PURCHASE);
-        EXPECT_EQ(G().CURRENT_ITEM, u"PENCIL");
     }
     test::resetSettingsAndSession();
 }
@@ -128,7 +117,6 @@ TEST(LineDialogs, TheStockJournalsHandOverOwnsTheLineAndLeavesTheSchemeBoxes)
 TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
 {
     test::resetSettingsAndSession();
-    G().ACTIVE_SALE = true;
     Line same;
     same.ITEM = QStringLiteral("SOAP");
     same.IST_UNIT = same.UNIT_2ND = QStringLiteral("PCS");
@@ -139,9 +127,6 @@ TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
         << "the alternate-unit dialog is left untouched";
     EXPECT_EQ(equal.TXTPRICE, u"40");
     EXPECT_EQ(equal.priceCaption, u"Price/ PCS");
-    EXPECT_TRUE(G().ACTIVE_PURCHASE);
-    EXPECT_FALSE(G().ACTIVE_SALE);
-    EXPECT_EQ(G().CALLER_FORM, u"FRMPUR2");
     Line noSecond = same;
     noSecond.UNIT_2ND = QString();
     EXPECT_TRUE(handOver(entry::kPurchaseKind, noSecond, 4).twoUnits);

@@ -3,7 +3,6 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -357,16 +356,14 @@ TEST(BillEditRecall, ASettledBillShowsWhatItStillOwesToThePaisa)
     }
 }
 
-TEST(BillEditNumbering, AHandedNumberFirstThenTheNextFreeOneAndNeverOneOnAFailedRead)
+TEST(BillEditNumbering, TheNextFreeOneAndNeverOneOnAFailedRead)
 {
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
-    EXPECT_EQ(nextEditNumber(kSalesReturnEdit).number, 1) << "an empty table";
-    G().OPEN_BILL_NO = 12;
+    const EditNumber first = nextEditNumber(kSalesReturnEdit);
+    EXPECT_EQ(first.number, 1) << "an empty table";
+    EXPECT_TRUE(first.message.isEmpty());
     b.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("SRR")));
-    const EditNumber handed = nextEditNumber(kSalesReturnEdit);
-    EXPECT_EQ(handed.number, 12) << "no query for a handed-over number";
-    EXPECT_TRUE(handed.message.isEmpty());
     const EditNumber failed = nextEditNumber(kSalesReturnEdit);
     EXPECT_EQ(failed.number, 0);
     EXPECT_EQ(failed.message, QString::fromLatin1(kNumberUnreadable));

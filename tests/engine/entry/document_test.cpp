@@ -1,7 +1,6 @@
 #include "engine/entry/document.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/sale_type.h"
-#include "engine/shell/globals.h"
 
 #include <gtest/gtest.h>
 
@@ -265,19 +264,5 @@ TEST(DocumentNumber, EachKindsNumberBoxReadsItsTextAsItsWindowDoes)
         expect(kStockOutKind, text, c.leading);
         for (const DocKind* kind : {&kPurchaseKind, &kPurchaseReturnKind})
             expect(*kind, text, c.leadingWhole);
-    }
-}
-
-TEST(DocumentNumber, AHandedOverNumberOpensOnceAndTheNextBillDrawsItsOwn)
-{
-    const std::vector<std::pair<double, std::optional<qint64>>> cases = {
-        {12, 12},           {9000000000.0, 9000000000LL}, {0, std::nullopt},
-        {-4, std::nullopt}, {2.5, std::nullopt},          {1e19, std::nullopt}};
-    for (const auto& [handed, opened] : cases) {
-        lekha::G().reset();
-        lekha::G().OPEN_BILL_NO = handed;
-        EXPECT_EQ(takeOpenNumber(), opened) << handed;
-        EXPECT_EQ(lekha::G().OPEN_BILL_NO, 0) << handed;
-        EXPECT_EQ(takeOpenNumber(), std::nullopt) << handed;
     }
 }

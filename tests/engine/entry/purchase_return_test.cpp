@@ -12,7 +12,6 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
@@ -295,10 +294,6 @@ TEST(PurchaseReturnNumbering, IsTheHighestPlusOneAndATakenNumberMovesOn)
     EXPECT_EQ(b.count("PRR", "BILL_NO = 12 AND QTY = 1"), 1);
     ASSERT_TRUE(b.returns.remove(13, "ADM").done);
     EXPECT_EQ(b.returns.nextNumber(), 13);
-
-    G().OPEN_BILL_NO = 7;
-    EXPECT_EQ(takeOpenNumber(), 7);
-    EXPECT_EQ(G().OPEN_BILL_NO, 0);
 }
 
 TEST(PurchaseReturnStore, RowsAreWrittenByColumnFromTheDocument)

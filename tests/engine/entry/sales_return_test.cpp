@@ -12,7 +12,6 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
@@ -561,10 +560,6 @@ TEST(SalesReturnNumbering, IsTheHighestPlusOneAndANumberTakenMeanwhileMovesOn)
     EXPECT_EQ(taken.document.header.number, 42);
     EXPECT_EQ(taken.message, QString::fromLatin1(kSavedAsNumber) + "42");
     EXPECT_EQ(b.count("SRR", "BILL_NO = 41 AND QTY = 1"), 1);
-
-    G().OPEN_BILL_NO = 7;
-    EXPECT_EQ(takeOpenNumber(), 7);
-    EXPECT_EQ(G().OPEN_BILL_NO, 0);
 }
 
 TEST(SalesReturnDelete, IsTheAdministratorsAndTakesEverythingOfTheReturn)

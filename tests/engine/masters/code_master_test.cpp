@@ -1,7 +1,6 @@
 #include "engine/masters/code_master.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>

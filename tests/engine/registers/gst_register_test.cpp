@@ -1,6 +1,5 @@
 #include "engine/registers/gst_register.h"
 
-#include "engine/shell/globals.h"
 #include "support/register_books.h"
 #include "support/saved_bills.h"
 

@@ -4,7 +4,6 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/number_text.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/money.h"
 #include "engine/vouchers/voucher_grid_keys.h"
 #include "engine/vouchers/voucher_totals.h"
@@ -108,7 +107,6 @@ TEST_P(NoteStoreTest, TheFirstNoteIsNumberOneAndTheNextFollowsTheHighest)
     VoucherStore store(kind());
     EXPECT_EQ(store.nextNumber(), 1);
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (57)").arg(table(k().lineTable)));
-    G().OPEN_BILL_NO = 9;  // another window's hand-over is none of the notes' business
     EXPECT_EQ(store.nextNumber(), 58);
 }
 
@@ -180,7 +178,6 @@ TEST_P(NoteStoreTest, TheNetAmountIsTheLineTotalInWholeRupeesAndTheNoteLinesNarr
     v.receipt.bank = QStringLiteral(" RATE ");
     v.receipt.chequeNo = QStringLiteral("DIFFERENCE");
     v.receipt.bankDate = QStringLiteral("JUNE ");
-    G().VAT_PERCENT = 18;  // the settings' tax rate is no amount of a note
     ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
     EXPECT_EQ(
         column(k().headerTable, "gross || '|' || net_amount || '|' || payment || '|' || dues"),

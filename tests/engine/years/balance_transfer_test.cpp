@@ -3,7 +3,6 @@
 #include "engine/books/balance.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_rows.h"

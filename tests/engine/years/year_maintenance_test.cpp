@@ -2,7 +2,6 @@
 
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/globals.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>

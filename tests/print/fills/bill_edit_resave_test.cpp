@@ -5,7 +5,6 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
-#include "engine/shell/globals.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/pdf_words.h"
 #include "support/recording_output.h"

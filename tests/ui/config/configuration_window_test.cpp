@@ -1,5 +1,4 @@
 #include "ui/config/configuration_window.h"
-#include "engine/shell/globals.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"

@@ -1,4 +1,3 @@
-#include "engine/shell/globals.h"
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"

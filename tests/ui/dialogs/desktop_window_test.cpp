@@ -1,6 +1,5 @@
 #include "ui/dialogs/desktop_window.h"
 
-#include "engine/shell/globals.h"
 #include "support/fake_window.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
@@ -88,12 +87,8 @@ TEST(DesktopButtons, GatedButtonsRefuseEveryoneButTheAdministrator)
         test::session().USER_TYPE = type;
         for (const auto& g : gated) {
             messages->clear();
-            G().CALLER_FORM = "before";
-            G().OPEN_BILL_NO = 5;
             click(&desktop, g.button);
             EXPECT_EQ(messages->texts(), QStringList({g.refusal})) << g.button << type;
-            EXPECT_EQ(G().CALLER_FORM, "before") << g.button;
-            EXPECT_EQ(G().OPEN_BILL_NO, 5) << g.button;
         }
     }
     EXPECT_EQ(windows.total(), 0) << "a refused user opens nothing";
@@ -108,7 +103,7 @@ TEST(DesktopButtons, GatedButtonsRefuseEveryoneButTheAdministrator)
         EXPECT_EQ(windows.opened(w), 1) << w;
 }
 
-TEST(DesktopButtons, EachButtonSetsItsValuesBeforeItsWindowOpens)
+TEST(DesktopButtons, EachButtonOpensItsWindowAndTheReportButtonsHandTheirReport)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -117,46 +112,23 @@ TEST(DesktopButtons, EachButtonSetsItsValuesBeforeItsWindowOpens)
     const struct {
         const char* button;
         const char* window;
-        const char* callerForm;  // nullptr: left as it was
-        bool clearsNumber;
     } cases[] = {
-        {"Command1", "FRMACN", nullptr, false},    {"Command3", "FRM_OD_L", nullptr, false},
-        {"Command7", "FRMNKOT", nullptr, true},    {"Command8", "FRMNKOTO", "FMSALE", false},
-        {"Command9", "FRMPUR2", "FRMPUR2", true},  {"Command10", "FRMSRR2", nullptr, false},
-        {"Command11", "FRMPRR2", "FRMPRR2", true}, {"Command12", "FRMST_J_OUT", "FRMST_J", true},
-        {"Command14", "FRMLIST", nullptr, false},  {"Command16", "FRMRPL", nullptr, false},
+        {"Command1", "FRMACN"},   {"Command3", "FRM_OD_L"},     {"Command7", "FRMNKOT"},
+        {"Command8", "FRMNKOTO"}, {"Command9", "FRMPUR2"},      {"Command10", "FRMSRR2"},
+        {"Command11", "FRMPRR2"}, {"Command12", "FRMST_J_OUT"}, {"Command14", "FRMLIST"},
+        {"Command16", "FRMRPL"},
     };
     QMap<QString, QString> reports;  // button: the tag of the report it handed its window
     for (const auto& c : cases) {
-        G().CALLER_FORM = "before";
-        G().OPEN_BILL_NO = 12;  // left by a list
-        QString tagSeen;
-        double numberSeen = -1;
-        FakeWindow window(c.window, [&] {
-            tagSeen = G().CALLER_FORM;
-            numberSeen = G().OPEN_BILL_NO;
-        });
+        FakeWindow window(c.window);
         desktop.enableButtons();
         click(&desktop, c.button);
         EXPECT_EQ(window.opened, 1) << c.button;
-        EXPECT_EQ(tagSeen, c.callerForm ? c.callerForm : "before") << c.button;
-        EXPECT_EQ(numberSeen, c.clearsNumber ? 0.0 : 12.0) << c.button;
         if (window.last.report)
             reports.insert(c.button, dialogs::tagOf(*window.last.report));
     }
     EXPECT_EQ(reports,
               (QMap<QString, QString>{{"Command14", "FRMSTOCK"}, {"Command16", "FRMOLED"}}));
-
-    G().ACTIVE_SALE = G().ACTIVE_PURCHASE = G().ACTIVE_PURCHASE_RETURN = true;
-    G().ACTIVE_STOCK_JOURNAL_OUT = true;
-    AllWindows windows;
-    desktop.enableButtons();
-    for (const char* b : {"Command8", "Command9", "Command11", "Command12"})
-        click(&desktop, b);
-    EXPECT_FALSE(G().ACTIVE_SALE);
-    EXPECT_FALSE(G().ACTIVE_PURCHASE);
-    EXPECT_FALSE(G().ACTIVE_PURCHASE_RETURN);
-    EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL_OUT);
 }
 
 TEST(DesktopButtons, ProductMasterAlwaysOpensEmptyForTheProductTag)

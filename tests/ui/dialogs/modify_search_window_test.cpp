@@ -1,7 +1,6 @@
 #include "ui/dialogs/modify_search_window.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "support/fake_window.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
@@ -222,9 +221,6 @@ TEST(ModifySearch, ComingBackEmptiesTheBoxAndShowsNamesAsStoredNow)
     EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT PRODUCT TO MODIFY");
     EXPECT_EQ(s.w->pick()->items().size(), 4);
 
-    G().LIST_CALLER = "GROUP";  // another window's caller tag
-    s.comeBack();
-    EXPECT_EQ(s.w->pick()->items().size(), 4) << "the search keeps the scope it was opened on";
     WindowOpeners::open("FRMAC_SEARC", Opening{});
     s.comeBack();
     EXPECT_TRUE(s.w->pick()->items().isEmpty()) << "no pick without a scope";

@@ -10,13 +10,13 @@
 
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/edit_grid.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/pdf_words.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/open_document.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/twips.h"
@@ -47,12 +47,10 @@ protected:
         edit->setPrintOutput(&printer);
         activate(edit);
     }
-    // The register's way in: the number handed over, the window opened by its name.
+    // A register's way in: the mode's window opened with the bill's number.
     void handOver(const entry::EditMode& mode, qint64 number)
     {
-        G().OPEN_BILL_NO = double(number);
-        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(mode.windowName)));
-        edit = ui::Windows::findNamed<BillEditWindow>(QString::fromLatin1(mode.windowName));
+        edit = qobject_cast<BillEditWindow*>(ui::openEditDocument(mode, number));
         ASSERT_NE(edit, nullptr);
         edit->setPrintOutput(&printer);
         activate(edit);

@@ -10,6 +10,22 @@
 namespace lekha::test {
 namespace {
 
+// The bill a register opened is its own: the window opened next by its name, once that one is
+// shut, begins a new bill under the next free number.
+TEST_F(BillEditEntry, ABillARegisterOpenedIsNotTheNextOpeningsBill)
+{
+    storeEdited(12, 3);
+    handOver(entry::kPurchaseEdit, 12);
+    edit->close();
+    ASSERT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMPURN")));
+    edit = ui::Windows::findNamed<BillEditWindow>(QStringLiteral("FRMPURN"));
+    ASSERT_NE(edit, nullptr);
+    activate(edit);
+    EXPECT_EQ(box("txtkot")->text(), "13");
+    EXPECT_FALSE(box("txtkot")->isEnabled()) << "no stored bill on the screen";
+    EXPECT_EQ(cell(1, 1), "");
+}
+
 TEST_F(BillEditEntry, ARegisterHandsOverABillThatIsShownWithTheFocusInTheNumberBox)
 {
     storeEdited(12, 3);
@@ -19,7 +35,6 @@ TEST_F(BillEditEntry, ARegisterHandsOverABillThatIsShownWithTheFocusInTheNumberB
     EXPECT_EQ(box("txtkot")->text(), "12");
     EXPECT_TRUE(box("txtkot")->isEnabled());
     EXPECT_EQ(focusName(), "txtkot");
-    EXPECT_EQ(G().OPEN_BILL_NO, 0) << "taken once";
     EXPECT_EQ(cell(1, 1), "BOLT");
     EXPECT_EQ(cell(1, 3), "40.00");
     EXPECT_EQ(cell(1, 4), "120.00");
@@ -284,7 +299,6 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(box("TXTTBL")->text(), "");
-    EXPECT_EQ(G().TABLE_NO, "");
     EXPECT_EQ(box("TXTTXP")->text(), "") << "the save empties VAT %";
 
     // REPRINT prints the stored bill again; with nothing stored it says so.
@@ -663,9 +677,12 @@ TEST_F(BillEditEntry, TheTypedDateBoxGivesTheDateBoxItsDate)
     for (const auto& [text, date] :
          {std::pair{"15/03/2024", "15/03/2024"}, std::pair{"15-03-24", "15/03/2024"},
           std::pair{"31/04/2024", ""}, std::pair{"010524", ""}}) {
-        G().TYPED_DATE.clear();
         typed->show();
         typed->setFocus();
+        // What the overlay collected for the row before is taken back first.
+        for (int i = 0; i < 12; ++i)
+            key(Qt::Key_Backspace);
+        EXPECT_EQ(typed->text(), "");
         messages->clear();
         keys(QString::fromLatin1(text));
         enter();
@@ -675,6 +692,20 @@ TEST_F(BillEditEntry, TheTypedDateBoxGivesTheDateBoxItsDate)
         } else {
             EXPECT_EQ(shown(), QStringList{"DATE IS NOT CORRECT"}) << text;
         }
+    }
+}
+
+// The VAT box holds the shop's VAT per cent from its settings as the window opens, with no
+// other window opened before it.
+TEST_F(BillEditEntry, TheVatBoxReadsTheSettingsAtItsOwnLoad)
+{
+    file.exec("UPDATE RPT SET VATP = 5");
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        SCOPED_TRACE(mode->windowName);
+        openEdit(*mode);
+        EXPECT_EQ(box("TXTTXP")->text(), "5");
+        ui::Windows::closeAll();
     }
 }
 

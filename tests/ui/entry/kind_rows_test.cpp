@@ -1,6 +1,5 @@
 // What each entry window does with its sundry cells where the kinds' windows differ, a row per
 // window: how the master's, a typed and a moved amount are written and netted.
-#include "engine/shell/globals.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/kit/grid.h"

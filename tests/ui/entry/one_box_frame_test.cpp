@@ -6,7 +6,6 @@
 #include "ui/entry/sales_return_window.h"
 #include "ui/entry/stock_out_window.h"
 
-#include "engine/shell/globals.h"
 #include "print/fills/invoice_style.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -141,14 +140,10 @@ TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackEscOnlyAsksAndTheTypeSt
     struct Case {
         const char* name;
         QWidget* (*open)();
-        const char* caller;
-        const char* payCaller;
     };
     const Case cases[] = {
-        {"sales return", [] { return static_cast<QWidget*>(ui::SalesReturnWindow::open()); },
-         "SALES RETURN", "SALES RETURN PAY"},
-        {"purchase return", [] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open()); },
-         "PURCHASE RETURN", "PUURCHASE RETURN PAY"},
+        {"sales return", [] { return static_cast<QWidget*>(ui::SalesReturnWindow::open()); }},
+        {"purchase return", [] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open()); }},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -157,8 +152,6 @@ TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackEscOnlyAsksAndTheTypeSt
         activate(window);
         box("TXTPAYMOD")->setFocus();
         key(Qt::Key_F3);
-        EXPECT_EQ(G().LIST_CALLER, c.caller);
-        EXPECT_EQ(G().CALLER_FORM, c.payCaller);
         const QString bank = QStringLiteral("Canara Bank %1").arg(++n);
         ASSERT_NO_FATAL_FAILURE(saveNewAccount(bank, "bank acc"));
         activate(window);

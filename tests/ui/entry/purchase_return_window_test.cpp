@@ -4,7 +4,6 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
 #include "engine/years/master_opening.h"
 #include "print/pdf_words.h"
 #include "support/test_settings.h"
@@ -58,7 +57,6 @@ TEST_F(PurchaseReturnEntry, TheMenuOpensItsOwnWindowForTheNextReturn)
 {
     storeReturn(41);
     storeEarlier(entry::kPurchaseKind, 90, "BEST FOODS", {"Rice"});
-    G().ACTIVE_PURCHASE_RETURN = true;
     ASSERT_EQ(ui::runCommand("PRADD"), ui::CommandResult::Opened);
     window = ui::Windows::find<PurchaseReturnWindow>();
     ASSERT_NE(window, nullptr);
@@ -66,7 +64,6 @@ TEST_F(PurchaseReturnEntry, TheMenuOpensItsOwnWindowForTheNextReturn)
     EXPECT_EQ(ui::Windows::find<ui::PurchaseWindow>(), nullptr) << "the purchase window stays shut";
     EXPECT_EQ(window->windowTitle(), "PURCHASE RETURN ENTRY SYSTEM");
     EXPECT_EQ(window->objectName(), "FRMPRR2");
-    EXPECT_EQ(G().CALLER_FORM, "FRMPRR2");
     EXPECT_EQ(box("txtkot")->text(), "42");
     EXPECT_FALSE(box("txtkot")->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
@@ -407,7 +404,6 @@ TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
     EXPECT_EQ(window->document().header.number, 3);
     EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
     EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
-    EXPECT_FALSE(G().ACTIVE_PURCHASE);
     // Opened for a stored return, the window starts in the enabled number box; opened from the
     // menu, in the date box with the number box disabled.
     EXPECT_TRUE(box("txtkot")->isEnabled());

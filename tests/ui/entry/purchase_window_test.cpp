@@ -4,7 +4,6 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/pdf_words.h"
 #include "support/test_settings.h"
@@ -12,6 +11,7 @@
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
+#include "ui/entry/open_document.h"
 #include "ui/entry/sale_window.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
@@ -56,7 +56,9 @@ TEST_F(PurchaseEntry, TransactionPurchaseAddOpensTheWindowForTheNextBill)
 {
     addAccount("GUPTA TRADERS", "Sundry Creditors");
     storeBill(41);
-    G().OPEN_BILL_NO = 17;
+    // The stored bill shown and closed first: the menu's ADD still draws the next number.
+    ASSERT_NE(ui::openDocument(entry::kPurchaseKind, 41), nullptr);
+    ui::Windows::closeAll();
     ASSERT_EQ(ui::runCommand("PUADD"), ui::CommandResult::Opened);
     purchase = ui::Windows::find<PurchaseWindow>();
     ASSERT_NE(purchase, nullptr);
@@ -272,18 +274,16 @@ TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
 {
     struct Case {
         const char* from;
-        const char* tag;
         const char* name;
         const char* group;  // typed into the master's group box
         const char* focus;
     };
-    for (const Case& c : {Case{"TXTNAME", "PURCHASE", "GAMMA AGENCIES", "sun", "TXTAD1"},
-                          Case{"TXTPAYMOD", "PUURCHASE PAY", "HDFC Bank", "ban", "TXTPAYMENT"}}) {
+    for (const Case& c : {Case{"TXTNAME", "GAMMA AGENCIES", "sun", "TXTAD1"},
+                          Case{"TXTPAYMOD", "HDFC Bank", "ban", "TXTPAYMENT"}}) {
         SCOPED_TRACE(c.from);
         openPurchase();
         box(c.from)->setFocus();
         key(Qt::Key_F3);
-        EXPECT_EQ(G().CALLER_FORM, c.tag);
         ASSERT_NO_FATAL_FAILURE(saveNewAccount(c.name, c.group, {{"TXTAD1", "4 MILL ROAD"}}));
         activate(purchase);
         EXPECT_EQ(box(c.from)->text(), c.name);
@@ -510,7 +510,6 @@ TEST_F(PurchaseSundries, APaymentModeIsTakenByItsFirstLettersAndPaysNothingYet)
     EXPECT_EQ(highlighted("tlist"), "CASH");
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
-    EXPECT_EQ(G().PAY_MODE_GROUP, "Cash in Hands");
     EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
     EXPECT_EQ(focusName(), "TXTPAYMENT");
     EXPECT_FALSE(list("tlist")->isVisible());

@@ -12,7 +12,6 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "exchange/sms/sms_gateway.h"
 #include "print/fills/sale_bill_print.h"

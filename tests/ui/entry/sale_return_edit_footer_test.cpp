@@ -118,7 +118,6 @@ TEST_F(SaleReturnEditFooter, TheBankIsSavedWithTheBillAndARecalledBillWithoutOne
     } recalls[] = {{1, "HDFC"}, {2, " "}, {3, " "}};
     for (const auto& r : recalls) {
         SCOPED_TRACE(r.number);
-        G().ACTIVE_SALE_RETURN = true;
         handOver(entry::kSalesReturnEdit, r.number);
         window = edit;
         EXPECT_EQ(box("TXTBANK")->text(), r.shown);
@@ -126,7 +125,6 @@ TEST_F(SaleReturnEditFooter, TheBankIsSavedWithTheBillAndARecalledBillWithoutOne
         edit->close();
     }
     // Saved again unchanged, the entry window's return keeps its bank column empty.
-    G().ACTIVE_SALE_RETURN = true;
     handOver(entry::kSalesReturnEdit, 3);
     window = edit;
     onItems(1, 1);

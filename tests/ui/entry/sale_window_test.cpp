@@ -3,7 +3,6 @@
 #include "ui/entry/sale_window.h"
 #include "ui/entry/open_document.h"
 
-#include "engine/shell/globals.h"
 #include "support/master_waits.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/bill_information_dialog.h"
@@ -39,7 +38,9 @@ TEST_F(SaleEntry, TransactionSaleOpensTheWindowForTheNextBill)
     file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 20, 'Y')");
     addAccount("RAVI STORES", "Sundry Debtors");
     storeEarlier(entry::kSaleKind, 41, "RAVI STORES", {"Rice"});
-    G().OPEN_BILL_NO = 17;  // left over by a voucher list
+    // The stored bill shown and closed first: the menu's ADD still draws the next number.
+    ASSERT_NE(ui::openDocument(entry::kSaleKind, 41), nullptr);
+    ui::Windows::closeAll();
     ASSERT_EQ(ui::runCommand("BLAD"), ui::CommandResult::Opened) << "Transaction > Sale > ADD";
     sale = ui::Windows::find<SaleWindow>();
     ASSERT_NE(sale, nullptr);
@@ -48,7 +49,6 @@ TEST_F(SaleEntry, TransactionSaleOpensTheWindowForTheNextBill)
     EXPECT_EQ(sale->objectName(), "FRMNKOTO");
     EXPECT_EQ(box("txtkot")->text(), "42");
     EXPECT_FALSE(box("txtkot")->isEnabled());
-    EXPECT_EQ(G().OPEN_BILL_NO, 0) << "a new bill resets it";
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(sale->document().header.date, QDate::currentDate());

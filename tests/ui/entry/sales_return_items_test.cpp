@@ -7,7 +7,6 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/lists/transaction_list.h"
-#include "engine/shell/globals.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/fake_gateway.h"
 #include "support/master_waits.h"
@@ -140,8 +139,6 @@ TEST_F(SalesReturnItems, ANewPartyFromTheAccountMasterComesBackIntoTheNameBox)
     openWindow();
     box("TXTNAME")->setFocus();
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "SALES RETURN");
-    EXPECT_EQ(G().LIST_CALLER, "SALES RETURN");
     ASSERT_NO_FATAL_FAILURE(saveNewAccount(
         "Orbit Traders", "sun", {{"TXTAD1", "9 ORBIT ROAD"}, {"TXTMOBILE", "9845000010"}}));
     activate(window);

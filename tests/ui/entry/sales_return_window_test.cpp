@@ -4,9 +4,9 @@
 
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/globals.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/open_document.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
@@ -52,7 +52,9 @@ protected:
 TEST_F(SalesReturnEntry, TransactionSalesReturnAddOpensTheWindowForTheNextReturn)
 {
     storeReturn(41);
-    G().OPEN_BILL_NO = 17;
+    // The stored bill shown and closed first: the menu's ADD still draws the next number.
+    ASSERT_NE(ui::openDocument(entry::kSalesReturnKind, 41), nullptr);
+    ui::Windows::closeAll();
     ASSERT_EQ(ui::runCommand("SRADD"), ui::CommandResult::Opened);
     window = ui::Windows::find<SalesReturnWindow>();
     ASSERT_NE(window, nullptr);
@@ -65,7 +67,6 @@ TEST_F(SalesReturnEntry, TransactionSalesReturnAddOpensTheWindowForTheNextReturn
     EXPECT_EQ(cell(0, 4), "QTY.");
     EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
     EXPECT_EQ(entryAt(list("tlist"), 0), "  ");
-    EXPECT_FALSE(G().ACTIVE_SALE_RETURN);
 }
 
 TEST_F(SalesReturnEntry, ItTakesItsSizeAndItsGridsTheirWidths)
@@ -123,7 +124,6 @@ TEST_F(SalesReturnEntry, ADrillDownOpensTheStoredReturn)
     EXPECT_EQ(window->document().header.number, 3);
     EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
     EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
-    EXPECT_FALSE(G().ACTIVE_PURCHASE);
 }
 
 // "Manual" looks the code up as a student's admission number: a known one fills the name and

@@ -7,7 +7,6 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/masters/product_figures.h"
-#include "engine/shell/globals.h"
 #include "print/fills/amount_words.h"
 #include "print/fills/fee_receipt_print.h"
 #include "print/fills/invoice_style.h"
@@ -19,6 +18,7 @@
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
+#include "ui/entry/open_document.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
@@ -95,16 +95,15 @@ TEST_F(StockJournalEntry, TheMenuOpensTheJournalForTheNextNumber)
 {
     storeJournal(41);
     addAccount("SHOP RENT", "Income(Revenue)");
-    G().OPEN_BILL_NO = 17;
-    G().ACTIVE_STOCK_JOURNAL = true;
+    // The stored bill shown and closed first: the menu's ADD still draws the next number.
+    ASSERT_NE(ui::openDocument(entry::kStockInKind, 41), nullptr);
+    ui::Windows::closeAll();
     ASSERT_EQ(ui::runCommand("STAD"), ui::CommandResult::Opened);
-    EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
     journal = ui::Windows::find<StockJournalInWindow>();
     ASSERT_NE(journal, nullptr);
     activate(journal);
     EXPECT_EQ(journal->windowTitle(), "STOCK JOURNAL ENTRY SYSTEM");
     EXPECT_EQ(journal->objectName(), "FRMST_J");
-    EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL);
     EXPECT_EQ(box("txtkot")->text(), "42");
     EXPECT_FALSE(box("txtkot")->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
@@ -229,18 +228,16 @@ TEST_F(StockJournalEntry, F3GetsTheNewAccountBackIntoItsBox)
 {
     struct Case {
         const char* from;
-        const char* tag;
         const char* name;
         const char* group;  // typed into the master's group box
         const char* focus;
     };
-    for (const Case& c : {Case{"TXTNAME", "FRMST_J", "DELTA AGENCIES", "sun", "TXTAD1"},
-                          Case{"TXTPAYMOD", "PUURCHASE PAY", "HDFC Bank", "ban", "TXTPAYMENT"}}) {
+    for (const Case& c : {Case{"TXTNAME", "DELTA AGENCIES", "sun", "TXTAD1"},
+                          Case{"TXTPAYMOD", "HDFC Bank", "ban", "TXTPAYMENT"}}) {
         SCOPED_TRACE(c.from);
         openJournal();
         box(c.from)->setFocus();
         key(Qt::Key_F3);
-        EXPECT_EQ(G().CALLER_FORM, c.tag);
         ASSERT_NO_FATAL_FAILURE(saveNewAccount(c.name, c.group));
         activate(journal);
         EXPECT_EQ(box(c.from)->text(), c.name);
@@ -316,8 +313,6 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
         file.exec("DELETE FROM \"4SCHEEMS\"");
         if (c.inStock)
             file.exec("INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK) VALUES ('Rice', 'B7', 4)");
-        G().ACTIVE_PURCHASE = true;
-        G().CURRENT_ITEM = "Sugar";
         onCell("MF2", 1, 5);
         enter();
         QWidget* dialog = nullptr;
@@ -325,10 +320,6 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
             if (w->isVisible() && w->objectName() == c.shown)
                 dialog = w;
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(G().CURRENT_ITEM, "Rice") << "the line's own item";
-        EXPECT_EQ(G().CALLER_FORM, "FRMST_J");
-        EXPECT_TRUE(G().ACTIVE_STOCK_JOURNAL);
-        EXPECT_FALSE(G().ACTIVE_PURCHASE);
         if (auto* batch = dialog->findChild<QLineEdit*>("TXTBATCH")) {
             EXPECT_EQ(batch->text(), "") << "the line has no batch";
         }
@@ -673,7 +664,6 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
         else
             EXPECT_EQ(postings, 0);
         EXPECT_EQ(box("txtkot")->text(), "2") << "the next journal";
-        EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL);
         ui::Windows::closeAll();
     }
 }
@@ -785,7 +775,6 @@ TEST_F(StockJournalEntry, TheSimplePrintPreviewsTheJournalOnScreenOnTheReceiptSl
     keys("CHQ 77");
     ASSERT_EQ(doc().header.partyBill, "CHQ 77");
     box("TXTPAYMENT")->setText("1500");  // typed, not yet taken by Enter
-    G().BILL_PRINT_STATE = false;
     printer.previewed.clear();
     journal->PRT();
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
@@ -803,12 +792,10 @@ TEST_F(StockJournalEntry, TheSimplePrintPreviewsTheJournalOnScreenOnTheReceiptSl
     EXPECT_TRUE(findWord(words, "1500")) << "the payment box as it shows";
     EXPECT_EQ(doc().lines.size(), 1u) << "the window keeps its journal";
 
-    G().BILL_PRINT_STATE = true;
-    journal->PRT();
+    journal->PRT(true);
     EXPECT_EQ(printer.previewed.size(), 2u);
     EXPECT_TRUE(doc().lines.empty()) << "cleared for the next journal";
     EXPECT_EQ(focusName(), "txtdt");
-    EXPECT_FALSE(G().BILL_PRINT_STATE);
 }
 
 TEST_F(StockJournalEntry, TheSimplePrintFillsFifteenRowsAndLeavesANilPaymentEmpty)
@@ -982,7 +969,6 @@ TEST_F(StockJournalEntry, ADrillDownOpensTheStoredJournal)
     EXPECT_EQ(doc().header.number, 3);
     EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
     EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
-    EXPECT_FALSE(G().ACTIVE_PURCHASE);
 
     // Coming back to the window, from another one, keeps what is typed on it.
     box("TXTCHQDD")->setFocus();

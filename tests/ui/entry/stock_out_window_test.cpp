@@ -6,6 +6,7 @@
 #include "print/pdf_words.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/item_grid.h"
+#include "ui/entry/open_document.h"
 #include "ui/entry/stock_out_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/twips.h"
@@ -18,8 +19,9 @@ TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
 {
     file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('B'), ('A')");
     storeEntry(41);
-    G().OPEN_BILL_NO = 17;
-    G().ACTIVE_STOCK_JOURNAL_OUT = true;
+    // The stored bill shown and closed first: the menu's ADD still draws the next number.
+    ASSERT_NE(ui::openDocument(entry::kStockOutKind, 41), nullptr);
+    ui::Windows::closeAll();
     ASSERT_EQ(ui::runCommand("BKAD"), ui::CommandResult::Opened);
     window = ui::Windows::find<StockOutWindow>();
     ASSERT_NE(window, nullptr);
@@ -28,7 +30,6 @@ TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
     EXPECT_EQ(window->objectName(), "FRMST_J_OUT");
     EXPECT_EQ(box("txtkot")->text(), "42");
     EXPECT_FALSE(box("txtkot")->isEnabled());
-    EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL_OUT);
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(entries("List2"), QStringList({"A", "B", "CHALLAN", "ESTIMATE/QUOTATION", "BREAKAGE",
@@ -183,8 +184,6 @@ TEST_F(StockOutEntry, ThePartyIsAnAccountWithItsWholeRowOrOneOfTheFixedNames)
     openWindow();
     box("TXTNAME")->setFocus();
     key(Qt::Key_F3);  // the account master, told who asks
-    EXPECT_EQ(G().CALLER_FORM, "FRMST_J_O");
-    EXPECT_EQ(G().LIST_CALLER, "FRMST_J_O");
     ASSERT_NO_FATAL_FAILURE(
         saveNewAccount("DELTA AGENCIES", "sun", {{"TXTAD1", "DELTA LANE"}, {"TXTLST", "29DEL"}}));
     activate(window);
@@ -298,12 +297,10 @@ TEST_F(StockOutEntry, ARecallIsAskedOverUnsavedEditsAndNeverTakenOnFocus)
     box("TXTCHQDD")->setFocus();
     keys("SPILT");
     ASSERT_EQ(window->document().header.partyBill, "SPILT");
-    G().ACTIVE_STOCK_JOURNAL_OUT = true;  // as a list leaves it
     box("txtkot")->setText("1");
     activate(window);
     EXPECT_EQ(window->document().header.number, fresh) << "the focus loads nothing";
     EXPECT_EQ(window->document().header.partyBill, "SPILT");
-    G().ACTIVE_STOCK_JOURNAL_OUT = false;
     for (const bool drop : {false, true}) {
         SCOPED_TRACE(drop);
         messages->clear();
@@ -461,12 +458,14 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     messages->clear();
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "Canara Bank");
-    EXPECT_EQ(G().PAY_MODE_GROUP, "Bank Accounts");
     EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
     EXPECT_EQ(focusName(), "TXTPAYMENT");
     retype("1,500");
     messages->answer(false);  // SAVE INVOICE
     enter();
+    ASSERT_EQ(window->document().payments.size(), 1u);
+    EXPECT_EQ(window->document().payments.front().AC_GROUP, "Bank Accounts")
+        << "the bank's group goes with the payment";
     EXPECT_EQ(box("TXTDUES")->text(), "500");
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE"}));
     EXPECT_EQ(count("ST_DRET"), 0) << "No saves nothing";
@@ -493,8 +492,6 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     // F3 in the payment mode: a new bank account comes back into the box.
     box("TXTPAYMOD")->setFocus();
     key(Qt::Key_F3);
-    EXPECT_EQ(G().CALLER_FORM, "FRMST_J_O PAY");
-    EXPECT_TRUE(masters::takesAccountBack(G().CALLER_FORM));
     file.exec(
         "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
         "VALUES ('STATE BANK', 'Bank Accounts', 0, 0)");  // what the master saved
@@ -586,7 +583,6 @@ TEST_F(StockOutEntry, ADrillDownOpensTheStoredEntry)
     EXPECT_EQ(box("txtkot")->text(), "3");
     EXPECT_EQ(cell(1, 1), "Rice");
     EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
-    EXPECT_FALSE(G().ACTIVE_SALE);
 }
 
 TEST_F(StockOutEntry, ReprintOfAnEntryChangedInTheWindowPrintsTheStoredOneAndLeavesTheWindowAsItIs)

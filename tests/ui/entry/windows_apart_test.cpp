@@ -11,7 +11,9 @@
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
 #include "ui/entry/sales_return_window.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/windows.h"
+#include "ui/shell/menu_tree.h"
 #include "ui/years/select_year_window.h"
 
 #include <QPointer>
@@ -137,16 +139,123 @@ TEST_F(WindowsApart, ABillShownInTheEditWindowLeavesItsEntryWindowANewBill)
         closeNow(window);
         closeNow(edit);
 
-        // The entry window shows bill 1; the edit window then opened by its name starts a new one.
+        // The entry window shows bill 1; the edit window then opened for a new bill starts one.
         window = ui::openDocument(c.kind, 1);
         ASSERT_NE(window, nullptr);
-        G().OPEN_BILL_NO = 0;
-        edit = ui::openEditWindow(c.edit);
+        edit = ui::BillEditWindow::open(c.edit);
         activate(edit);
         EXPECT_FALSE(numberBox(edit)->isEnabled());
         EXPECT_EQ(focusName(), "txtdt");
         closeNow(edit);
         closeNow(window);
+    }
+}
+
+// Two edit windows open together each collect the digits typed into their own hidden date box:
+// a date half typed in one is never the start of the other's.
+TEST_F(WindowsApart, EachEditWindowCollectsItsOwnTypedDate)
+{
+    auto typedDate = [this](QWidget* w) {
+        activate(w);
+        auto* typed = w->findChild<QLineEdit*>(QStringLiteral("TXTRDTW"));
+        typed->setGeometry(w->findChild<ui::DateBox*>(QStringLiteral("txtdt"))->geometry());
+        typed->show();
+        typed->setFocus();
+    };
+    auto dateOf = [](QWidget* w) {
+        return w->findChild<ui::DateBox*>(QStringLiteral("txtdt"))->dateText();
+    };
+    QPointer<QWidget> returns = ui::BillEditWindow::open(entry::kSalesReturnEdit);
+    typedDate(returns);
+    keys("15/03");
+    QWidget* purchase = ui::BillEditWindow::open(entry::kPurchaseEdit);
+    typedDate(purchase);
+    messages->clear();
+    keys("20/04/2024");
+    enter();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_EQ(dateOf(purchase), "20/04/2024");
+    closeNow(purchase);
+
+    ASSERT_FALSE(returns.isNull());
+    typedDate(returns);
+    keys("/2024");
+    enter();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_EQ(dateOf(returns), "15/03/2024") << "what it collected before the other opened";
+    closeNow(returns);
+}
+
+// The course box of each edit window shows its own course again as it takes the focus, whatever
+// the other window's course box took.
+TEST_F(WindowsApart, EachEditWindowKeepsItsOwnCourse)
+{
+    file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'BCOM'), (2, 'MBA')");
+    auto takeCourse = [this](QWidget* w, int downs) {
+        activate(w);
+        box("txtclp")->setFocus();
+        box("txtclp")->clear();
+        enter();
+        for (int i = 0; i < downs; ++i)
+            key(Qt::Key_Down);
+        enter();
+        EXPECT_EQ(focusName(), "TXTAD1");
+    };
+    struct Case {
+        bool closeOther;  // the other window shut before the first takes the focus again
+    };
+    for (const Case& c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.closeOther);
+        QWidget* returns = ui::BillEditWindow::open(entry::kSalesReturnEdit);
+        takeCourse(returns, 0);
+        ASSERT_EQ(box("txtclp")->text(), "BCOM");
+        QWidget* purchaseReturns = ui::BillEditWindow::open(entry::kPurchaseReturnEdit);
+        takeCourse(purchaseReturns, 1);
+        ASSERT_EQ(box("txtclp")->text(), "MBA");
+        if (c.closeOther)
+            closeNow(purchaseReturns);
+        activate(returns);
+        box("txtclp")->setFocus();
+        EXPECT_EQ(box("txtclp")->text(), "BCOM");
+        EXPECT_EQ(static_cast<ui::BillEditWindow*>(returns)->document().header.saleType, "BCOM");
+        if (!c.closeOther) {
+            activate(purchaseReturns);
+            box("txtclp")->setFocus();
+            EXPECT_EQ(box("txtclp")->text(), "MBA");
+            closeNow(purchaseReturns);
+        }
+        closeNow(returns);
+    }
+}
+
+// F3 in one entry or edit window's party box, another entry window opened from the menu before
+// the account is saved: the account still comes back to the window that asked for it.
+TEST_F(WindowsApart, AnEntryWindowOpenedMeanwhileLeavesTheNewAccountToTheOneThatAsked)
+{
+    struct Case {
+        QWidget* (*openAsking)();
+        const char* command;  // the other window's ADD
+    };
+    const Case cases[] = {
+        {[]() -> QWidget* { return ui::SalesReturnWindow::open(); }, "PUADD"},
+        {[]() -> QWidget* { return PurchaseWindow::open(); }, "PRADD"},
+        {[]() -> QWidget* { return ui::BillEditWindow::open(entry::kPurchaseEdit); }, "PUADD"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        masterOpeningsInBatchRows();
+        QWidget* asking = c.openAsking();
+        activate(asking);
+        box("TXTNAME")->setFocus();
+        key(Qt::Key_F3);
+        ASSERT_EQ(ui::runCommand(c.command), ui::CommandResult::Opened);
+        const QString name = QStringLiteral("Orbit Traders %1").arg(++n);
+        ASSERT_NO_FATAL_FAILURE(saveNewAccount(name, "sun"));
+        activate(asking);
+        EXPECT_EQ(box("TXTNAME")->text(), name);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

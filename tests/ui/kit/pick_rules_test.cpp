@@ -4,8 +4,6 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/text_restore.h"
 
-#include "engine/shell/globals.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,7 +1,6 @@
 #include "ui/masters/account_master_window.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
-#include "engine/shell/globals.h"
 #include "master_window_fixture.h"
 #include "support/account_books.h"
 #include "support/test_settings.h"
@@ -384,11 +383,12 @@ TEST_F(AccountMaster, ANewAccountGoesBackToTheWindowThatAskedForIt)
     EXPECT_FALSE(master->isVisible());
 }
 
-TEST_F(AccountMaster, ATagNoWindowTakesLeavesTheMasterOpenForTheNextAccount)
+// Opened by a command after an F3 asked, the master keeps the account saved next.
+TEST_F(AccountMaster, AMasterNoWindowWaitsOnStaysOpenForTheNextAccount)
 {
     PaymentModeBox journalList;
-    G().CALLER_FORM = "FRMST_J_LIST";
-    master = AccountMasterWindow::openFor(&journalList, &journalList);
+    AccountMasterWindow::openFor(&journalList, &journalList, masters::AccountCaller::SalePayMode);
+    master = AccountMasterWindow::openUnasked();
     activate(master);
     type("Supplier One");
     enters(2);

@@ -1,6 +1,5 @@
 #include "ui/masters/code_master_window.h"
 
-#include "engine/shell/globals.h"
 #include "support/master_windows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"

@@ -1,6 +1,5 @@
 #include "ui/masters/master_hand_back.h"
 
-#include "engine/shell/globals.h"
 #include "support/master_windows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"

@@ -1,6 +1,5 @@
 // The type-ahead boxes inside the code masters: the district's state box and the product
 // group's under-group box.
-#include "engine/shell/globals.h"
 #include "support/master_windows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/focus_paint.h"

@@ -1,6 +1,5 @@
 // Masters open side by side: what one master's boxes remember is that master's own, so using
 // one leaves the boxes and lists of the other as they were.
-#include "engine/shell/globals.h"
 #include "master_window_fixture.h"
 #include "support/master_waits.h"
 #include "ui/entry/sale_window.h"
@@ -162,7 +161,6 @@ TEST_F(MastersApart, AnF3MasterHandsBackAsItsWindowAskedWhateverTagsAreStoredSin
 
     WaitingWindow receipt;
     activate(AccountMasterWindow::openFor(&receipt, &receipt, masters::AccountCaller::Receipt));
-    G().CALLER_FORM = "FRMST_J_LIST";
     type("HDFC Bank");
     enters(2);
     type("ban");

@@ -1,6 +1,5 @@
 #include "ui/reports/final_account_windows.h"
 
-#include "engine/shell/globals.h"
 #include "exchange/textprint/grid_report.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
@@ -85,7 +84,6 @@ QStringList trailLines()
 TEST(ProfitAndLossWindow, ShowsTheStatementAndDrillsDownByTheSideOfTheCell)
 {
     Books books;
-    G().ACTIVE_SALE = true;
     ASSERT_TRUE(WindowOpeners::open("FRMPL"));
     ReportWindow* w = report("FRMPL");
     ASSERT_NE(w, nullptr);
@@ -99,7 +97,6 @@ TEST(ProfitAndLossWindow, ShowsTheStatementAndDrillsDownByTheSideOfTheCell)
     EXPECT_EQ(w->label("LBLHD2")->text(), "For the Period Ending 30/09/2024");
     EXPECT_EQ(w->label("LBLHD3")->text(), QString(80, u' ') + kCompany);
     EXPECT_EQ(w->label("LBLDBTOT")->text(), "");
-    EXPECT_TRUE(G().ACTIVE_SALE) << "other windows' hand-over flags stay";
     EXPECT_TRUE(books.messages->texts().isEmpty())
         << books.messages->texts().join('|').toStdString();
 

@@ -1,6 +1,5 @@
 #include "ui/reports/trial_windows.h"
 
-#include "engine/shell/globals.h"
 #include "exchange/textprint/grid_report.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
@@ -82,10 +81,9 @@ QString trailText()
 
 }  // namespace
 
-TEST(TrialBalanceWindow, ListsTheGroupsUpToTheEndDateAndLeavesOtherWindowsFlagsAlone)
+TEST(TrialBalanceWindow, ListsTheGroupsUpToTheEndDate)
 {
     Books books;
-    G().ACTIVE_SALE = true;
     ASSERT_TRUE(WindowOpeners::open("FRMTRIAL"));
     ReportWindow* w = report("FRMTRIAL");
     ASSERT_NE(w, nullptr);
@@ -103,7 +101,6 @@ TEST(TrialBalanceWindow, ListsTheGroupsUpToTheEndDateAndLeavesOtherWindowsFlagsA
     EXPECT_EQ(labelText(w, "LBLHD2"),
               " ALL GROUP : " + QString(150, u' ') + "FROM :01/04/2024 TO 05/04/2025");
     EXPECT_EQ(w->grid()->row(), 1);
-    EXPECT_TRUE(G().ACTIVE_SALE);
     EXPECT_EQ(books.file.scalar(QStringLiteral("SELECT M_GROUP FROM %1 WHERE NAME = 'Sita Stores'")
                                     .arg(db::yt("LEDGER"))),
               "Sundry Debtors");

@@ -16,7 +16,6 @@
 #include "engine/masters/account_lookups.h"
 #include "engine/masters/product.h"
 #include "engine/reminders/reminder_store.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/users.h"
 #include "engine/vouchers/voucher_store.h"

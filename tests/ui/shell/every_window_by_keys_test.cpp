@@ -2,7 +2,6 @@
 // users, a login by keys, the main window. Looking at a window must not write to the data file;
 // keys must not crash it, hang it or bring up a data file error; Esc or a close must end it.
 // The windows are read from the menu and the openers at run time, so later windows are covered.
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/users.h"
 #include "support/qt_printers.h"

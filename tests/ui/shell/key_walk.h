@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/entry/order_store.h"
-#include "engine/shell/globals.h"
 #include "support/pick_lists.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"

@@ -4,9 +4,8 @@
 // Enter does; the footer's discount and freight boxes left by any means work the net out again;
 // Down in the payment mode steps only into a list that shows.
 #include "engine/entry/bill_edit.h"
-#include "ui/kit/windows.h"
+#include "ui/entry/open_document.h"
 #include "ui/shell/key_walk.h"
-#include "ui/shell/window_openers.h"
 
 namespace lekha::test {
 namespace {
@@ -24,14 +23,10 @@ protected:
                                             {typedLine(QStringLiteral("SOAP BAR"), number, 40)},
                                             QStringLiteral("GST SALE")));
     }
-    // The register's way in: bill 1 handed over, the window opened by its name.
+    // The register's way in: the window opened with bill 1.
     static std::function<QWidget*()> handedOver(const entry::EditMode& mode)
     {
-        return [&mode] {
-            G().OPEN_BILL_NO = 1;
-            ui::WindowOpeners::open(QString::fromLatin1(mode.windowName));
-            return ui::Windows::findNamed<QWidget>(QString::fromLatin1(mode.windowName));
-        };
+        return [&mode] { return ui::openEditDocument(mode, 1); };
     }
 };
 

@@ -1,5 +1,4 @@
 #include "ui/shell/main_window.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "support/fake_window.h"
 #include "support/test_data_file.h"
@@ -177,7 +176,7 @@ TEST(MenuCommands, ASuperUserChoosingConfigurationIsToldNotAuthorised)
     EXPECT_EQ(configuration.opened, 1);
 }
 
-TEST(MenuCommands, ARefusedCommandChangesNoHandOverValue)
+TEST(MenuCommands, ACommandIsRefusedToEveryOtherUserType)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -185,13 +184,9 @@ TEST(MenuCommands, ARefusedCommandChangesNoHandOverValue)
     for (const char* type : {"sadm", "SADM ", "SUADM", ""}) {
         messages->clear();
         test::session().USER_TYPE = type;
-        G().CALLER_FORM = "FRMPAYLIST";
-        G().OPEN_BILL_NO = 12;
         EXPECT_EQ(runCommand("rptled"), CommandResult::Refused) << type;
         EXPECT_EQ(runCommand("SLAD"), CommandResult::Refused) << type;
         EXPECT_EQ(runCommand("trb"), CommandResult::Refused) << type;
-        EXPECT_EQ(G().CALLER_FORM, "FRMPAYLIST") << type;
-        EXPECT_EQ(G().OPEN_BILL_NO, 12) << type;
         EXPECT_EQ(messages->texts(),
                   QStringList({"YOU ARE NOT AUTHORISED", "You are not Authorised",
                                "YOU ARE NOT AUTHORISED"}))
@@ -199,96 +194,32 @@ TEST(MenuCommands, ARefusedCommandChangesNoHandOverValue)
     }
 }
 
-TEST(MenuCommands, HandOverValuesAreInPlaceWhenTheWindowOpens)
+TEST(MenuCommands, TheBreakageCommandOpensTheBreakageWindow)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    QString tagSeen;
-    double numberSeen = -1;
-    FakeWindow breakage("FRMST_J_OUT", [&] {
-        tagSeen = G().CALLER_FORM;
-        numberSeen = G().OPEN_BILL_NO;
-    });
-    G().OPEN_BILL_NO = 7;  // left behind by a voucher list
-    G().ACTIVE_STOCK_JOURNAL_OUT = true;
+    FakeWindow breakage("FRMST_J_OUT");
     EXPECT_EQ(runCommand("BKAD"), CommandResult::Opened);
     EXPECT_EQ(breakage.opened, 1);
-    EXPECT_EQ(tagSeen, "FRMST_J") << "the breakage window keeps the stock journal's tag";
-    EXPECT_EQ(numberSeen, 0.0) << "an ADD always draws the next number";
-    EXPECT_FALSE(G().ACTIVE_STOCK_JOURNAL_OUT);
 }
 
-TEST(MenuCommands, EachCommandSetsItsOwnHandOverValues)
+TEST(MenuCommands, EachCommandOpensItsWindowOrSaysItIsNotBuilt)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     test::session().USER_TYPE = "SADM";
-    const struct {
-        const char* command;
-        const char* callerForm;  // nullptr: left as it was
-        const char* listCaller;
-    } cases[] = {
-        // The report commands hand their report in the opening alone.
-        {"SL3", nullptr, nullptr},    {"PULIST", nullptr, nullptr},  {"PUADD", "FRMPUR2", nullptr},
-        {"SRADD", nullptr, nullptr},  {"PRADD", "FRMPRR2", nullptr}, {"STAD", "FRMST_J", nullptr},
-        {"WRLIST", nullptr, nullptr}, {"DRNLIST", nullptr, nullptr}, {"CRNLIST", nullptr, nullptr},
-        {"rptst", nullptr, nullptr},  {"rptled", nullptr, nullptr},  {"F_PL", nullptr, nullptr},
-        {"F_ABL", nullptr, nullptr},  {"SDMAD", nullptr, nullptr},   {"ME", nullptr, nullptr},
-        {"PMFI", nullptr, nullptr},   {"WRAD", nullptr, nullptr},
-    };
+    const char* const commands[] = {"SL3",    "PULIST",  "PUADD",   "SRADD", "PRADD",  "STAD",
+                                    "WRLIST", "DRNLIST", "CRNLIST", "rptst", "rptled", "F_PL",
+                                    "F_ABL",  "SDMAD",   "ME",      "PMFI",  "WRAD"};
     // Windows built since stand in here, so that the commands open nothing real.
     FakeWindow dates("FRMDT"), search("FRMAC_SEARC");
     ScriptedMessagesScope messages;
-    for (const auto& c : cases) {
-        G().CALLER_FORM = "before";
-        G().LIST_CALLER = "before";
+    for (const char* command : commands) {
         messages->clear();
-        // A command whose window is built opens it; the hand-over values are the same. One
-        // whose window is not built says so.
-        const bool built = WindowOpeners::has(QString::fromLatin1(menuEntry(c.command)->window));
-        EXPECT_EQ(runCommand(c.command), built ? CommandResult::Opened : CommandResult::NotBuilt)
-            << c.command;
-        EXPECT_EQ(messages->texts(), built ? QStringList() : QStringList{kNotBuilt}) << c.command;
-        EXPECT_EQ(G().CALLER_FORM, c.callerForm ? c.callerForm : "before") << c.command;
-        EXPECT_EQ(G().LIST_CALLER, c.listCaller ? c.listCaller : "before") << c.command;
-    }
-
-    G().ACTIVE_PURCHASE = true;
-    G().OPEN_BILL_NO = 9;
-    runCommand("PUADD");
-    EXPECT_FALSE(G().ACTIVE_PURCHASE);
-    EXPECT_EQ(G().OPEN_BILL_NO, 0.0);
-
-    // The sales return's ADD draws the next number and sets nothing else.
-    G().ACTIVE_SALE_RETURN = true;
-    G().OPEN_BILL_NO = 9;
-    runCommand("SRADD");
-    EXPECT_TRUE(G().ACTIVE_SALE_RETURN);
-    EXPECT_EQ(G().OPEN_BILL_NO, 0.0);
-}
-
-TEST(MenuCommands, AWindowOpenedByAnotherWindowKeepsWhatThatWindowHandedOver)
-{
-    // What another window hands a window it opens by name stays:
-    // what a command sets for the same window is set only when the command opens it.
-    TestDataFile file;
-    ASSERT_TRUE(file.ok());
-    test::session().USER_TYPE = "SADM";
-    const struct {
-        const char* window;
-        const char* command;
-        QString shell::Globals::*handOver;
-    } cases[] = {
-        {"FRMPUR2", "PUADD", &shell::Globals::CALLER_FORM},
-    };
-    for (const auto& c : cases) {
-        FakeWindow window(c.window);
-        G().*c.handOver = "handed";
-        EXPECT_TRUE(WindowOpeners::open(c.window)) << c.window;
-        EXPECT_EQ(G().*c.handOver, "handed") << c.window;
-        EXPECT_EQ(runCommand(c.command), CommandResult::Opened) << c.command;
-        EXPECT_NE(G().*c.handOver, "handed") << c.command;
-        EXPECT_EQ(window.opened, 2) << c.window;
+        const bool built = WindowOpeners::has(QString::fromLatin1(menuEntry(command)->window));
+        EXPECT_EQ(runCommand(command), built ? CommandResult::Opened : CommandResult::NotBuilt)
+            << command;
+        EXPECT_EQ(messages->texts(), built ? QStringList() : QStringList{kNotBuilt}) << command;
     }
 }
 
@@ -354,11 +285,9 @@ TEST(MenuCommands, SubmenuTitlesRunNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    G().CALLER_FORM = "before";
     for (const char* name :
          {"och", "Bill", "fn", "WR", "AFLLIST", "FEEDTADD", "FEEDTLIST", "EX", "nonsense"})
         EXPECT_EQ(runCommand(name), CommandResult::NoCommand) << name;
-    EXPECT_EQ(G().CALLER_FORM, "before");
 }
 
 TEST(MainWindowExit, NoToExitKeepsTheWindowAndAsksNothingMore)

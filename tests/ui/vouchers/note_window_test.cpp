@@ -3,7 +3,6 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/ledger_fixture.h"
@@ -136,7 +135,6 @@ INSTANTIATE_TEST_SUITE_P(BothNotes, NoteWindowTest, ::testing::ValuesIn(kNotes),
 
 TEST_P(NoteWindowTest, OpensFromItsMenuOnTheNextNumberWhateverAnotherWindowHandedOver)
 {
-    G().OPEN_BILL_NO = 9;  // a voucher list's hand-over to a voucher window
     const bool debit = kind() == VoucherKindId::DebitNote;
     VoucherWindow* w = openFromMenu();
     EXPECT_EQ(w->windowTitle(), debit ? "DEBIT NOTE ENTRY SYSTEM" : "CREDIT NOTE ENTRY SYSTEM");

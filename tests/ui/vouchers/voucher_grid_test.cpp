@@ -2,7 +2,6 @@
 #include "ui/vouchers/voucher_grid.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/ledger_fixture.h"
 #include "support/master_waits.h"

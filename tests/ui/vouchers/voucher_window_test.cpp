@@ -4,7 +4,6 @@
 
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
-#include "engine/shell/globals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "exchange/textprint/text_file.h"
@@ -143,7 +142,6 @@ TEST_F(VoucherWindowTest, EachKindOpensFromTheMenuOnTheNextFreeNumberWhateverALi
         for (const qint64 highest : {0, 57}) {
             if (highest > 0)
                 store(c.kind, highest);
-            G().OPEN_BILL_NO = 12;  // a list's hand-over to an entry window
             ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(c.window)));
             auto* w = VoucherWindow::find(c.kind);
             ASSERT_NE(w, nullptr);

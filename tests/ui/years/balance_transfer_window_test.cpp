@@ -1,7 +1,6 @@
 #include "ui/years/balance_transfer_window.h"
 
 #include "engine/db/database.h"
-#include "engine/shell/globals.h"
 #include "engine/years/balance_transfer.h"
 #include "engine/years/year_creation.h"
 #include "support/saved_bills.h"

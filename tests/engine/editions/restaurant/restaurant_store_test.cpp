@@ -7,7 +7,6 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/rights.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"

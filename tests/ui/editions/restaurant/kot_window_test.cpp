@@ -8,7 +8,6 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
-#include "engine/shell/globals.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"

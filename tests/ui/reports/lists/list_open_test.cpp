@@ -2,7 +2,6 @@
 // on documents each kind's store saved; rows without a document number open nothing.
 #include "ui/reports/lists/list_windows.h"
 
-#include "engine/shell/globals.h"
 #include "support/listed_windows.h"
 #include "support/saved_bills.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -101,7 +100,6 @@ TEST(ListOpening, RowsWithoutADocumentNumberOpenNothing)
             continue;  // a bill without a discount has no DISCOUNT row
         keyOnCell(w, row, 4, Qt::Key_Return);
         EXPECT_EQ(w->grid()->col(), 2);
-        EXPECT_FALSE(G().ACTIVE_SALE);
         EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr);
     }
 }
@@ -117,7 +115,6 @@ TEST(ListOpening, ACancelledBillsFirstRowOpensNothing)
     ASSERT_NE(w->grid()->text(1, 2).trimmed(), "12");
     enterOnRow(w, 1);
     EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr);
-    EXPECT_FALSE(G().ACTIVE_SALE);
 }
 
 TEST(ListOpening, ARowOpensItsOwnKindWhateverListCommandWasGivenSince)

@@ -1,8 +1,6 @@
 // Enter on a bill's row of the bill-wise GST register opens that bill in the window of its
-// kind, on the number the register keeps for the row, with that window's flag set and the
-// register left open behind it.
+// kind, on the number the register keeps for the row, with the register left open behind it.
 
-#include "engine/shell/globals.h"
 #include "support/report_windows.h"
 #include "support/settled_books.h"
 #include "support/test_settings.h"
@@ -18,12 +16,6 @@
 
 namespace lekha::test {
 namespace {
-
-using Flag = bool shell::Globals::*;
-
-const Flag kFlags[] = {&shell::Globals::ACTIVE_SALE, &shell::Globals::ACTIVE_PURCHASE,
-                       &shell::Globals::ACTIVE_SALE_RETURN,
-                       &shell::Globals::ACTIVE_PURCHASE_RETURN};
 
 template <class T = QLineEdit>
 T* child(QWidget* w, const char* name)
@@ -54,19 +46,14 @@ TEST(GstRegisterOpening, EnterOpensTheRowsBillInTheWindowOfItsKind)
         const char* option;
         const char* window;
         const char* caption;
-        Flag flag;
         const char* shownForFive;  // column 2 of bill 5's row
     } cases[] = {
         // A cancelled bill: its remark before its number.
-        {&entry::kSaleKind, "Option1", "FRMNKOTO", "SALE ENTRY STSTEM",
-         &shell::Globals::ACTIVE_SALE, "CANCEL   5"},
+        {&entry::kSaleKind, "Option1", "FRMNKOTO", "SALE ENTRY STSTEM", "CANCEL   5"},
         // The supplier's own number in column 2.
-        {&entry::kPurchaseKind, "Option7", "FRMPURN", "PURCHASE", &shell::Globals::ACTIVE_PURCHASE,
-         "G-55"},
-        {&entry::kSalesReturnKind, "Option5", "FRMSRRN", "SALE RETURN",
-         &shell::Globals::ACTIVE_SALE_RETURN, "    5"},
-        {&entry::kPurchaseReturnKind, "Option6", "FRMPRRN", "PURCHASE RETURN",
-         &shell::Globals::ACTIVE_PURCHASE_RETURN, "    5"},
+        {&entry::kPurchaseKind, "Option7", "FRMPURN", "PURCHASE", "G-55"},
+        {&entry::kSalesReturnKind, "Option5", "FRMSRRN", "SALE RETURN", "    5"},
+        {&entry::kPurchaseReturnKind, "Option6", "FRMPRRN", "PURCHASE RETURN", "    5"},
     };
     for (const auto& c : cases)
         for (qint64 n : {3, 5}) {
@@ -88,8 +75,6 @@ TEST(GstRegisterOpening, EnterOpensTheRowsBillInTheWindowOfItsKind)
         waitActive(w);
         ASSERT_EQ(w->grid()->text(3, 2), QString::fromLatin1(c.shownForFive));
         messages->clear();
-        for (Flag f : kFlags)
-            G().*f = f != c.flag;  // the others are left as they stand
         for (const auto& [row, number] : {std::pair{3, "5"}, std::pair{2, "3"}}) {
             waitActive(w);
             enterOnRow(w, row);
@@ -102,7 +87,7 @@ TEST(GstRegisterOpening, EnterOpensTheRowsBillInTheWindowOfItsKind)
             EXPECT_TRUE(child(opened, "txtkot")->isEnabled()) << "a stored bill on the screen";
             EXPECT_TRUE(w->isVisible()) << "the register stays open behind it";
         }
-        EXPECT_EQ(messages->texts(), c.flag == &shell::Globals::ACTIVE_SALE
+        EXPECT_EQ(messages->texts(), c.kind == &entry::kSaleKind
                                          ? QStringList{QStringLiteral("THIS BILL IS CANCELLED")}
                                          : QStringList{});
         shownWindow(c.window)->close();

@@ -2,7 +2,6 @@
 
 #include "engine/db/database.h"
 #include "engine/registers/register_admin.h"
-#include "engine/shell/globals.h"
 #include "engine/shell/users.h"
 #include "engine/years/typed_date.h"
 #include "support/cheap_passwords.h"
@@ -283,7 +282,6 @@ TEST(RegisterHub, TheTypedDateOverlayFillsTheBoxItLiesOver)
         overlay->setGeometry(startBox(w)->geometry());
         overlay->show();
         overlay->clear();
-        G().TYPED_DATE.clear();
         overlay->setFocus();
         type(QString::fromLatin1(c.typed));
         press(Qt::Key_Return);
