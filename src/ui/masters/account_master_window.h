@@ -144,7 +144,7 @@ private:
     QString m_primaryGroup;
     QString m_entryMark = QStringLiteral(" ");
     QPointer<QWidget> m_taker;
-    std::optional<masters::AccountCaller> m_caller;  // none: CALLER_FORM says at the save
+    std::optional<masters::AccountCaller> m_caller;  // none: no window waits for the account
     QString m_drCrKey;  // the side the Dr/Cr box shows: its group's or the one typed
     // The group box's list was shown by its first Enter or by typing: the next Enter takes.
     bool m_groupListOpen = false;
