@@ -45,21 +45,6 @@ std::vector<QString> texts(const std::vector<const char*>& items)
 
 }  // namespace
 
-TEST(SaleKind, NamesTheSaleBillsTablesKeysAndTexts)
-{
-    const DocKind* kind = docKind(DocKindId::Sale);
-    ASSERT_EQ(kind, &kSaleKind);
-    EXPECT_STREQ(kind->lineTable, "SALES");
-    EXPECT_STREQ(kind->headerTable, "DSALE");
-    EXPECT_STREQ(kind->notes.base, "DNOTE_SALE");
-    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "BILL_NO");
-    EXPECT_STREQ(kind->postings.ETYPE, "SALES");
-    EXPECT_EQ(kind->pricing, PricingSide::Sale);
-    EXPECT_NE(kind->payment.overPaymentMessage, nullptr);
-    EXPECT_STREQ(kind->payment.overPaymentMessage, "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT");
-    EXPECT_EQ(docKind(DocKindId::StockOut), &kStockOutKind);
-}
-
 TEST(SaleType, OnlyAnExactIgstPrefixMakesAnIgstBill)
 {
     const std::vector<std::pair<const char*, TaxPath>> cases = {

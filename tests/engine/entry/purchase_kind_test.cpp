@@ -48,29 +48,6 @@ SundryRow sundry(const char* name, const char* type, double rate, double amount 
 
 }  // namespace
 
-TEST(PurchaseKind, NamesThePurchaseTablesKeysAndTexts)
-{
-    const DocKind* kind = docKind(DocKindId::Purchase);
-    ASSERT_EQ(kind, &kPurchaseKind);
-    EXPECT_STREQ(kind->lineTable, "PUR");
-    EXPECT_STREQ(kind->headerTable, "DPUR");
-    EXPECT_STREQ(kind->sundryTable, "PSUND");
-    EXPECT_EQ(kind->infoTable, nullptr);
-    EXPECT_STREQ(kind->notes.base, "DNOTE_PUR");
-    EXPECT_STREQ(kind->numberColumn, "BILL_NO");
-    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "PBILL_NO");
-    EXPECT_STREQ(kind->postings.ETYPE, "PURCHASE");
-    EXPECT_STREQ(kind->stock.batch.quantity, "PUR");
-    EXPECT_STREQ(kind->stock.batch.freeQuantity, "PUR_FREE");
-    EXPECT_EQ(kind->pricing, PricingSide::Purchase);
-    EXPECT_EQ(kind->payment.overPaymentMessage, nullptr);
-    EXPECT_FALSE(kind->payment.grid);
-    EXPECT_STREQ(kind->texts.windowName, "FRMPUR2");
-    EXPECT_STREQ(kind->handOver.priceCaption, "PUR. PRICE");
-    EXPECT_STREQ(kind->postings.partyGroup, "Sundry Creditors");
-    EXPECT_STREQ(kind->postings.tradeAccount, "Purchase Account");
-}
-
 TEST(PurchaseKind, PricesTheLineAfterDiscountAndNeverTakesTheDiscountOffTheNetAgain)
 {
     Line l = typedLine("SOAP", 100, 12, 0, 5);

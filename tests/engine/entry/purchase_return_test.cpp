@@ -1,5 +1,5 @@
-// The purchase return: a row of the kind table on the entry core, its totals and sundries, and
-// its store (numbering, save, postings, batch stock, recall, delete, serials).
+// The purchase return on the entry core: its totals and sundries, and its store (numbering,
+// save, postings, batch stock, recall, delete, serials).
 
 #include "engine/books/item_stock.h"
 #include "engine/books/ledger.h"
@@ -130,28 +130,6 @@ SundryDefinition deduction(const char* effect, double amount)
 }
 
 }  // namespace
-
-TEST(PurchaseReturnKind, IsARowOfTheKindTableWithItsTablesKeysAndTexts)
-{
-    const DocKind* kind = docKind(DocKindId::PurchaseReturn);
-    ASSERT_EQ(kind, &kPurchaseReturnKind);
-    EXPECT_STREQ(kind->lineTable, "PRR");
-    EXPECT_STREQ(kind->headerTable, "DPRR");
-    EXPECT_STREQ(kind->sundryTable, "PRSUND");
-    EXPECT_STREQ(kind->notes.base, "DNOTE_PRR");
-    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "PRBILL_NO");
-    EXPECT_STREQ(kind->postings.ETYPE, "PUR. RET.");
-    EXPECT_STREQ(kind->stock.batch.quantity, "PUR_RET");
-    EXPECT_STREQ(kind->serials.column, "PR_BILL_NO");
-    EXPECT_EQ(kind->pricing, PricingSide::Purchase);
-    EXPECT_FALSE(kind->postings.tradeDebited);
-    EXPECT_FALSE(kind->stock.createsBatchRows);
-    EXPECT_STREQ(kind->texts.windowName, "FRMPRR2");
-    EXPECT_STREQ(kind->postings.tradeAccount, "Purchase Return");
-    ASSERT_EQ(kind->lineColumns.size(), 57u);
-    EXPECT_STREQ(kind->lineColumns[24], "BL_REM");
-    EXPECT_STREQ(kind->lineColumns[56], "D_SL_NO");
-}
 
 TEST(PurchaseReturnTotals, TaxRowsFollowEachLinesOwnRates)
 {

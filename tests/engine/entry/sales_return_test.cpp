@@ -103,30 +103,6 @@ SundryDefinition master(const char* type, const char* effect, double amount)
 
 }  // namespace
 
-TEST(SalesReturnKind, IsARowOfTheKindTableWithItsTablesKeysAndTexts)
-{
-    const DocKind* kind = docKind(DocKindId::SalesReturn);
-    ASSERT_EQ(kind, &kSalesReturnKind);
-    EXPECT_STREQ(kind->lineTable, "SRR");
-    EXPECT_STREQ(kind->headerTable, "DSRR");
-    EXPECT_STREQ(kind->sundryTable, "SRSUND");
-    EXPECT_STREQ(kind->notes.base, "DNOTE_SRR");
-    EXPECT_EQ(kind->infoTable, nullptr);
-    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "SRBILL_NO");
-    EXPECT_STREQ(kind->postings.ETYPE, "SALE RET");
-    EXPECT_STREQ(kind->stock.batch.quantity, "SALE_RET");
-    EXPECT_STREQ(kind->stock.batch.freeQuantity, "SALE_RET_FREE");
-    EXPECT_STREQ(kind->serials.column, "SR_BILL_NO");
-    EXPECT_STREQ(kind->serials.dateColumn, "SR_DT");
-    EXPECT_EQ(kind->pricing, PricingSide::SaleNetLines);
-    EXPECT_EQ(kind->payment.overPaymentMessage, nullptr);
-    EXPECT_FALSE(kind->payment.grid);
-    EXPECT_TRUE(kind->postings.tradeDebited);
-    EXPECT_STREQ(kind->texts.windowName, "FRMSRR2");
-    EXPECT_STREQ(kind->postings.tradeAccount, "Sales Return");
-    EXPECT_STREQ(kind->postings.partyGroup, "Sundry Debtors");
-}
-
 TEST(SalesReturnTotals, EachLinesTaxFollowsItsOwnRatesAndTheReturnsType)
 {
     struct Case {

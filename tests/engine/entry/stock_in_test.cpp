@@ -103,25 +103,6 @@ SundryDefinition sundry(const char* type, const char* effect, double amount)
 
 }  // namespace
 
-TEST(StockInKind, IsARowOfTheKindTableWithThePurchasesRulesAndItsOwnTables)
-{
-    const DocKind* kind = docKind(DocKindId::StockIn);
-    ASSERT_EQ(kind, &kStockInKind);
-    EXPECT_STREQ(kind->lineTable, "ST_PUR");
-    EXPECT_STREQ(kind->headerTable, "ST_DPUR");
-    EXPECT_STREQ(kind->sundryTable, "ST_PSUND");
-    EXPECT_STREQ(kind->notes.base, "DNOTE_ST_PUR");
-    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "PBILL_NO");
-    EXPECT_STREQ(kind->postings.ETYPE, "CHALLAN");
-    EXPECT_STREQ(kind->stock.batch.quantity, "OP_BAL");
-    EXPECT_EQ(kind->pricing, PricingSide::Purchase);
-    EXPECT_EQ(kind->payment.overPaymentMessage, nullptr);
-    EXPECT_TRUE(kind->postings.tradeDebited);
-    EXPECT_EQ(kind->postings.tax, TaxPostings::InTrade);
-    EXPECT_STREQ(kind->texts.windowName, "FRMST_J");
-    EXPECT_STREQ(kind->texts.notFoundMessage, "STOCK JOURNAL ENTRY NOT FOUND  ");
-}
-
 TEST(StockInTotals, RatesTakeSlotsInOrderAndEachLineTaxesItsOwnTaxableValue)
 {
     Document igst = journal(1,

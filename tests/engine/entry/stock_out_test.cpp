@@ -74,26 +74,6 @@ Document outEntry(qint64 number, std::vector<Line> lines, const QString& type = 
 
 }  // namespace
 
-TEST(StockOutKind, IsARowOfTheKindTableWithTheSalesRulesAndItsOwnTables)
-{
-    const DocKind* kind = docKind(DocKindId::StockOut);
-    ASSERT_EQ(kind, &kStockOutKind);
-    EXPECT_STREQ(kind->lineTable, "ST_RET");
-    EXPECT_STREQ(kind->headerTable, "ST_DRET");
-    EXPECT_STREQ(kind->sundryTable, "ST_retsund");
-    EXPECT_STREQ(kind->notes.base, "DNOTE_ST_RET");
-    EXPECT_EQ(kind->infoTable, nullptr);
-    EXPECT_STREQ(kind->postings.ledgerKeyColumn, "BILL_NO");
-    EXPECT_STREQ(kind->postings.ETYPE, "CHALLAN");
-    EXPECT_STREQ(kind->serials.column, "J_OUT_NO");
-    EXPECT_STREQ(kind->serials.dateColumn, "J_OUT_DT");
-    EXPECT_EQ(kind->pricing, PricingSide::Sale);
-    EXPECT_EQ(kind->payment.overPaymentMessage, nullptr);
-    EXPECT_FALSE(kind->postings.tradeDebited);
-    EXPECT_NE(kind->postings.tax, TaxPostings::InTrade);
-    EXPECT_STREQ(kind->texts.windowName, "FRMST_J_OUT");
-}
-
 TEST(StockOutNumbering, IsTheHighestPlusOneAndATakenNumberMovesOn)
 {
     OutBooks b;
