@@ -69,7 +69,7 @@ const DocKind kPurchaseReturnKind{
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
-             .typedRateAsTyped = true,
+             .typedRate = TypedRate::AsTyped,
              .historyTable = "PUR",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE"},
