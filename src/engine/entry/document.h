@@ -100,6 +100,8 @@ struct Line {
     // The quantity (in the unit the line is sold in), rate, amount, free quantity and tax
     // rate cells as last written.
     ShownFigure shownQty, shownRate, shownAmount, shownFree, shownIgst, shownCgst, shownSgst;
+    // The alternate-unit dialog's price as that dialog last wrote it.
+    ShownFigure shownRate2nd;
 
     bool isEmpty() const { return ITEM.isEmpty(); }
     // The amount as it counts in the bill's sums: negative on a minus line.
