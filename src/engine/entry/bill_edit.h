@@ -51,6 +51,9 @@ struct EditMode {
     // F7 moves the lines below up with their cells' texts as they stood (else their quantity,
     // rate and amount written plain).
     bool deleteMovesTexts = false;
+    // How the number box reads its text: one that begins with a number is looked up, and only a
+    // whole number finds a bill ("12A" and "12.5" are told as not found).
+    NumberBoxReading numberBox = NumberBoxReading::LeadingWhole;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN
@@ -66,10 +69,6 @@ inline constexpr const char* kTooManyLines =
 // The highest stored number could not be read: no number is drawn.
 inline constexpr const char* kNumberUnreadable =
     "THE NEXT BILL NO CANNOT BE READ, THE BILL CANNOT BE SAVED NOW";
-
-// The number a number box's text begins with (leading blanks skipped, then its digits): "12",
-// "12abc" and " 12" read 12; nothing when that is not a whole number above 0.
-std::optional<qint64> editNumber(const QString& text);
 
 // The stored bill into a fresh document, every stored column with it, totals worked out: a
 // bill saved by an entry window has no footer and shows the figures it was stored with. Not found:

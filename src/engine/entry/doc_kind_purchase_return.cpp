@@ -73,7 +73,6 @@ const DocKind kPurchaseReturnKind{
              .historyTable = "PUR",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE"},
-    .numberBox = NumberBoxReading::LeadingWhole,
 };
 
 }  // namespace lekha::entry

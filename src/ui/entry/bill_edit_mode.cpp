@@ -420,16 +420,15 @@ void BillEditWindow::goItems()
 void BillEditWindow::numberEnter()
 {
     // A number typed and confirmed recalls that bill; leaving the box again reloads nothing.
-    const std::optional<qint64> number = entry::editNumber(m_billNo->text());
-    if (!number || !m_flow->open(*number))
-        m_date->setFocus(Qt::OtherFocusReason);
+    m_flow->recall(m_billNo->text());
 }
 
 void BillEditWindow::numberLeft()
 {
-    const std::optional<qint64> number = entry::editNumber(m_billNo->text());
-    if (number && *number != m_doc.header.number)
-        m_flow->open(*number);
+    const QString typed = m_billNo->text();
+    const entry::BoxNumber box = entry::boxNumber(m_mode.numberBox, typed);
+    if (box.ask != entry::BoxNumber::Document || box.number != m_doc.header.number)
+        m_flow->recall(typed, true);
 }
 
 void BillEditWindow::takeDate()

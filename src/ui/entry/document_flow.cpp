@@ -156,7 +156,8 @@ void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
 
 void DocumentFlow::recall(const QString& typed, bool leaving)
 {
-    const entry::BoxNumber box = entry::boxNumber(m_kind, typed);
+    const entry::BoxNumber box =
+        entry::boxNumber(m_edit ? m_edit->numberBox : m_kind.numberBox, typed);
     if (box.ask == entry::BoxNumber::Document) {
         // Passing through the box leaves the document shown as it stands, changes and all.
         const bool shown =
@@ -165,7 +166,10 @@ void DocumentFlow::recall(const QString& typed, bool leaving)
             open(box.number, nullptr, leaving);
     } else if (box.ask == entry::BoxNumber::NotFound && mayDropShown(typed.trimmed())) {
         // The box goes on showing what was typed, never a stored document's number.
-        emptyFor(box.number, QString::fromLatin1(m_kind.texts.notFoundMessage), typed);
+        emptyFor(
+            box.number,
+            QString::fromLatin1(m_edit ? m_edit->notFoundMessage : m_kind.texts.notFoundMessage),
+            typed);
     }
     // Enter leaves the number box for the date box, whether or not a document came back.
     if (!leaving)

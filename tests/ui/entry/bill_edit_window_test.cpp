@@ -786,7 +786,8 @@ TEST_F(BillEditEntry, EscOnTheBatchPickGivesTheGridBackAndTheSaveAsksForTheBatch
 }
 
 // A number nothing is stored under, typed over a handed-over bill: told in the mode's own words,
-// and the window left empty under that number, its date kept.
+// and the window left empty under that number, its date kept; so is a number with letters after
+// it or a fraction, which no bill carries.
 TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber)
 {
     const struct {
@@ -826,17 +827,30 @@ TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         ASSERT_EQ(cell(1, 1), "BOLT");
         const QString date = find<ui::DateBox>("txtdt")->text();
 
-        box("txtkot")->setFocus();
-        retype(QStringLiteral("7"));
-        messages->clear();
-        enter();
-        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(m.notFound)});
-        EXPECT_EQ(box("txtkot")->text(), "7");
-        EXPECT_EQ(shownBill(), fresh);
-        EXPECT_EQ(box("TXTNAME")->text(), "");
-        EXPECT_EQ(find<ui::DateBox>("txtdt")->text(), date);
-        EXPECT_EQ(edit->document().header.number, 7);
-        EXPECT_TRUE(edit->document().lines.empty());
+        // A number no bill carries: one never saved, one with letters after it, one with a
+        // fraction; each typed over the bill brought back again.
+        const struct {
+            const char* typed;
+            qint64 number;
+        } typed[] = {{"7", 7}, {"5A", 5}, {"5.5", 5}};
+        for (const auto& t : typed) {
+            SCOPED_TRACE(t.typed);
+            box("txtkot")->setFocus();
+            retype(QStringLiteral("5"));
+            enter();
+            ASSERT_EQ(cell(1, 1), "BOLT");
+            box("txtkot")->setFocus();
+            retype(QString::fromLatin1(t.typed));
+            messages->clear();
+            enter();
+            EXPECT_EQ(shown(), QStringList{QString::fromLatin1(m.notFound)});
+            EXPECT_EQ(box("txtkot")->text(), t.typed);
+            EXPECT_EQ(shownBill(), fresh);
+            EXPECT_EQ(box("TXTNAME")->text(), "");
+            EXPECT_EQ(find<ui::DateBox>("txtdt")->text(), date);
+            EXPECT_EQ(edit->document().header.number, t.number);
+            EXPECT_TRUE(edit->document().lines.empty());
+        }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
