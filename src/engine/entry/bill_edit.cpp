@@ -20,6 +20,8 @@ const EditMode kPurchaseEdit{
     .productNotFound = "PRODUCT NOT FOUND",
     .firstEntryNotFound = "PRODUCT NOT FOUND",
     .heading = "PURCHASE INVOICE",
+    .paymentCaption = "PAYMENT",
+    .taxLinesShown = true,
 };
 
 const EditMode kSalesReturnEdit{

@@ -36,6 +36,11 @@ struct EditMode {
     // The "BANK" box TXTBANK is shown and its text saved as the bill's DBANK; else the box is
     // hidden and a recalled bank stays as it was stored.
     bool bankBox = false;
+    // The caption beside the payment box; nullptr: none, the box standing beside the mode's.
+    const char* paymentCaption = nullptr;
+    // The footer shows the VAT text and the CST line under its totals; else only the invoice
+    // prints them.
+    bool taxLinesShown = false;
     // Enter in RATE writes the quantity again with ".00" below one lakh; else, as after Enter
     // in QTY., without decimals.
     bool quantityDecimalsAfterRate = true;
