@@ -232,6 +232,10 @@ void BillEditWindow::wire()
     SelectOnEntry::install({m_paid, m_billNo});
     new TypedDateOverlay(m_typedDate, m_date);
 
+    // Down lights the entry after the one typing matched last and steps into the list; on a
+    // hidden list the highlight moves all the same and the focus stays, for Enter to take it.
+    m_parties->setDownStepsIn(true);
+    m_parties->setDownLeavesHiddenList(true);
     connect(m_parties, &PickBox::enterInBox, this, &BillEditWindow::partyEnter);
     connect(m_parties, &PickBox::enterInList, this, [this] {
         m_listPicked = true;
