@@ -359,7 +359,9 @@ void BillEditWindow::showDocument()
     showParty();
     m_courses->setText(h.saleType);
     // A recalled party opens the way: Enter in the name box looks it up, even once emptied.
+    // What earlier typing highlighted goes, so that Enter reads the bill's own party.
     m_partyListOpened = !m_doc.party.name.isEmpty();
+    m_parties->clearHighlight();
     const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
     m_txp->setText(money::plainText(f.TX_PER));
     m_frpm->setText(f.frpm);

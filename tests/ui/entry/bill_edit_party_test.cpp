@@ -61,6 +61,41 @@ TEST_F(BillEditParty, EnterInTheNameBoxOfARecalledBillReadsTheAccountAgain)
     }
 }
 
+// A recall takes away the highlight that typing left in the party list: Enter in the name box
+// then reads the recalled bill's own party again, never the name typed before the recall.
+TEST_F(BillEditParty, ARecalledBillKeepsItsPartyThoughTypingHadHighlightedAnother)
+{
+    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
+    for (const auto& m : kModes) {
+        SCOPED_TRACE(m.mode->windowName);
+        const QString party = QString::fromLatin1(m.party);
+        storeAtOldAddress(*m.mode, party);
+        openEdit(*m.mode);
+        window = edit;
+        box("TXTNAME")->setFocus();
+        const bool gupta = party.startsWith(QLatin1String("GUPTA"));
+        keys(gupta ? "ra" : "gu");
+        const QString other = gupta ? "RAVI STORES" : "GUPTA TRADERS";
+        ASSERT_EQ(highlighted("wlist"), other);
+
+        box("txtdt")->setFocus();
+        key(Qt::Key_Up);
+        ASSERT_EQ(focusName(), "txtkot");
+        retype("5");
+        enter();
+        ASSERT_EQ(box("TXTNAME")->text(), party) << "the bill recalled";
+        EXPECT_EQ(highlighted("wlist"), "");
+
+        box("TXTNAME")->setFocus();
+        enter();
+        EXPECT_EQ(edit->document().party.name, party);
+        EXPECT_EQ(box("TXTNAME")->text(), party);
+        EXPECT_EQ(box("TXTAD1")->text(), "OLD ROAD");
+        EXPECT_EQ(focusName(), "MF2");
+        ui::Windows::closeAll();
+    }
+}
+
 // Typing does not close the way a first Enter opened: the box typed into and emptied again by
 // Backspace, Enter takes the account the list highlights.
 TEST_F(BillEditParty, EnterInABoxEmptiedByBackspaceAfterTheListWasOpenedTakesTheHighlightedAccount)
