@@ -91,9 +91,9 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
     if (byName)
         *byName = named;
     Line& l = lineOf(doc, row);
-    // A fresh line of the product: nothing of the row's earlier product stays but the
-    // quantity typed, and the rate typed when the product has no price. The serial is the
-    // row's, whichever product it holds.
+    // A fresh line of the product, of no quantity and so of no amount: nothing of what the row
+    // held stays but the rate typed when the product has no price. The serial is the row's,
+    // whichever product it holds.
     Line fresh;
     fresh.shade = l.shade;
     fresh.ICODE = product->code;
@@ -108,8 +108,7 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
         QSqlDatabase db = db::connection();
         dialogs::takeOnlyBatch(db, fresh);
     }
-    setEditLine(fresh, l.QTY, rate, editLineAmount(l.QTY, rate), filteredNumber(product->tax),
-                doc.header.saleType);
+    setEditLine(fresh, 0, rate, 0, filteredNumber(product->tax), doc.header.saleType);
     // Written through the cell editor, as a product's fill writes them.
     const EditMode* mode = kind ? editMode(kind->id) : nullptr;
     const EditorForm form = mode ? mode->editorForm : EditorForm::Rounded;

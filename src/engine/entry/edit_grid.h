@@ -29,8 +29,8 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
 
 // A product typed or picked into row `row`: looked up as a code first, then as a name (a text
 // that is one product's name and another's code takes the code's product); its code, name,
-// price and tax go into the line, written as the cell editor of the kind's edit mode writes
-// them, and the amount follows the quantity; the row's serial text stays. False when no product
+// price and tax go into the line with a quantity and an amount of 0, written as the cell
+// editor of the kind's edit mode writes them; the row's serial text stays. False when no product
 // is found: the row is left as it was. `byName` says whether the name found it. A line of a
 // `kind` that takes stock out names the product's only batch in stock (dialogs::takeOnlyBatch).
 bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName = nullptr,

@@ -136,6 +136,50 @@ TEST_F(BillEditCells, ATypedAmountIsCutToWholeRupeesAndTheTotalFollowsTheCell)
     }
 }
 
+// A product picked into a row comes with a quantity of 0 and so an amount of 0, whatever the
+// row held: by the editor or by its code from the list, in each window; the sale return's code
+// from the list comes with 1 at its rate.
+TEST_F(BillEditCells, AProductPickedOverALineComesWithNoQuantity)
+{
+    const struct {
+        const entry::EditMode* mode;
+        bool fromList;  // Down into the list and Enter there on the code
+        const char *qty, *amount;
+        double QTY;
+    } cases[] = {
+        {&entry::kPurchaseEdit, false, "0", "0", 0},
+        {&entry::kPurchaseEdit, true, "0", "0", 0},
+        {&entry::kSalesReturnEdit, false, "0", "0", 0},
+        {&entry::kSalesReturnEdit, true, "1", "40", 1},
+        {&entry::kPurchaseReturnEdit, false, "0", "0", 0},
+        {&entry::kPurchaseReturnEdit, true, "0", "0", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode->windowName) + (c.fromList ? " list" : " editor"));
+        openEdit(*c.mode);
+        window = edit;
+        // The row's quantity and rate typed before its product.
+        onItems(1, 2);
+        keys("5\n125.5\n");
+        ASSERT_EQ(cell(1, 4), "628.00");
+        onItems(1, 1);
+        keys("bo");
+        if (c.fromList) {
+            key(Qt::Key_Down);
+            ASSERT_EQ(highlighted("List1"), "B1");
+        }
+        enter();
+        EXPECT_EQ(cell(1, 1), "BOLT");
+        EXPECT_EQ(cell(1, 2), c.qty);
+        EXPECT_EQ(cell(1, 3), "40");
+        EXPECT_EQ(cell(1, 4), c.amount);
+        ASSERT_EQ(edit->document().lines.size(), 1u);
+        EXPECT_EQ(edit->document().lines[0].QTY, c.QTY);
+        EXPECT_EQ(edit->document().lines[0].AMOUNT, entry::filteredNumber(c.amount));
+        ui::Windows::closeAll();
+    }
+}
+
 // SERIAL is never touched by a pick: a serial typed before the product, or on a line whose
 // product is picked again, stays with the row.
 TEST_F(BillEditCells, APickLeavesTheRowsSerialAsTyped)
