@@ -37,7 +37,6 @@ const EditMode kSalesReturnEdit{
     .quantityDecimalsAfterRate = false,
     .listedCodeTakesOne = true,
     .editorForm = EditorForm::LakhsCut,
-    .pricesAtShownRate = true,
     .deleteHint = "Label12",
 };
 

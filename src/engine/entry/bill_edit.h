@@ -43,9 +43,6 @@ struct EditMode {
     bool listedCodeTakesOne = false;
     // How the cell editor writes a picked product's figures from one lakh up.
     EditorForm editorForm = EditorForm::Rounded;
-    // A quantity prices the line at the rate as its cell shows it (a picked 1234.5 written
-    // "1,235" prices at 1235); else at the rate the line holds.
-    bool pricesAtShownRate = false;
     // The label that shows "PRESS F7 TO DELETE ITEMS" above the grid; none on a window without.
     const char* deleteHint = nullptr;
     // F7 moves the lines below up with their cells' texts as they stood (else their quantity,

@@ -23,12 +23,12 @@ Line& lineOf(Document& doc, int row)
     return doc.lines[index];
 }
 
-// The rate a quantity prices the line at: on a mode that reads it from its cell, a picked price
-// the cell editor wrote in a form of its own ("1,23,456" for 123456.75) counts by that form.
-double pricingRate(const Line& l, const EditMode& mode)
+// The rate a quantity prices the line at is the rate its cell shows: a picked price the cell
+// editor wrote in a form of its own ("1,235" for 1234.5) counts by that form.
+double pricingRate(const Line& l)
 {
     const bool ownForm = !l.shownRate.text.isEmpty() && l.shownRate.value == l.PR_A_F_S;
-    return mode.pricesAtShownRate && ownForm ? filteredNumber(l.shownRate.text) : l.PR_A_F_S;
+    return ownForm ? filteredNumber(l.shownRate.text) : l.PR_A_F_S;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
             break;
         case EditColumn::Quantity: {
             // Enter in QTY. or RATE writes the line's three figures again in the grid's form.
-            const double rate = pricingRate(l, mode);
+            const double rate = pricingRate(l);
             l.shownQty = l.shownRate = l.shownAmount = {};
             setEditLine(l, value, rate, editLineAmount(value, rate), wholeTaxRate(l), type);
             l.shownQty = {l.QTY, wholeQuantityText(l.QTY)};
@@ -123,7 +123,7 @@ void takeOneOfPickedCode(Document& doc, int row, const EditMode& mode)
 {
     Line& l = lineOf(doc, row);
     // One at the rate the line is priced at, which is what the amount's cell then shows.
-    setEditLine(l, 1, l.PR_A_F_S, pricingRate(l, mode), wholeTaxRate(l), doc.header.saleType);
+    setEditLine(l, 1, l.PR_A_F_S, pricingRate(l), wholeTaxRate(l), doc.header.saleType);
     l.shownQty = {l.QTY, editorFigure(l.QTY, mode.editorForm)};
     l.shownAmount = {l.AMOUNT, editorFigure(l.AMOUNT, mode.editorForm)};
 }

@@ -74,8 +74,9 @@ TEST_F(BillEditCells, ThePurchaseReturnWritesAPickedPriceInWholeRupees)
     }
 }
 
-// In the sale return a quantity prices the line from the rate as its cell shows it.
-TEST_F(BillEditCells, ASaleReturnsQuantityPricesTheLineFromTheRateItsCellShows)
+// A quantity prices the line from the rate as its cell shows it, in each window's form of a
+// picked price: the sale return's fraction dropped from one lakh up, the others' whole rupees.
+TEST_F(BillEditCells, AQuantityPricesTheLineFromTheRateItsCellShows)
 {
     const struct {
         const entry::EditMode* mode;
@@ -84,6 +85,10 @@ TEST_F(BillEditCells, ASaleReturnsQuantityPricesTheLineFromTheRateItsCellShows)
     } cases[] = {
         {&entry::kSalesReturnEdit, "123456.75", "1,23,456.00", "3,70,368.00", 370368},
         {&entry::kSalesReturnEdit, "1234.5", "1,235.00", "3,705.00", 3705},
+        {&entry::kPurchaseEdit, "123456.75", "1,23,457.00", "3,70,371.00", 370371},
+        {&entry::kPurchaseEdit, "1234.5", "1,235.00", "3,705.00", 3705},
+        {&entry::kPurchaseReturnEdit, "123456.75", "1,23,457.00", "3,70,371.00", 370371},
+        {&entry::kPurchaseReturnEdit, "1234.5", "1,235.00", "3,705.00", 3705},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode->windowName) + " " + c.price);
