@@ -6,35 +6,17 @@
 namespace lekha::test {
 namespace {
 
-class BillEditSimplePrint : public BillEditEntry {
-protected:
-    // Bill 5 of the mode for `party`, two BOLT on credit, through the mode's save.
-    void store(const entry::EditMode& mode, const QString& party)
-    {
-        entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
-        d.party.name = party;
-        ASSERT_TRUE(entry::takeEditProduct(d, 1, QStringLiteral("B1"), nullptr, &mode.kind));
-        entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"), mode);
-        const entry::SaveResult r = entry::saveEditedBill(mode, d);
-        ASSERT_TRUE(r.saved) << r.message.toStdString();
-    }
-};
+using BillEditSimplePrint = BillEditEntry;
 
 TEST_F(BillEditSimplePrint, ThePrintLeavesTheBillAndAPendingReprintEmptiesTheWindow)
 {
     addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
     const struct {
-        const entry::EditMode* mode;
-        const char* party;
-    } modes[] = {{&entry::kPurchaseEdit, "GUPTA TRADERS"},
-                 {&entry::kSalesReturnEdit, "RAVI STORES"},
-                 {&entry::kPurchaseReturnEdit, "GUPTA TRADERS"}};
-    const struct {
         bool PRINT_ENABLED;
         const char* layout;
     } switches[] = {{true, "RPTZORP"}, {false, "RPTZOR_EDIT"}};
-    for (const auto& m : modes) {
-        store(*m.mode, QString::fromLatin1(m.party));
+    for (const ModeParty& m : kModeParties) {
+        storeTwoBolts(*m.mode, QString::fromLatin1(m.party));
         for (const auto& s : switches) {
             SCOPED_TRACE(std::string(m.mode->windowName) + " " + s.layout);
             test::settings().PRINT_ENABLED = s.PRINT_ENABLED;
