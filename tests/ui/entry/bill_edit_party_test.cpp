@@ -113,7 +113,7 @@ TEST_F(BillEditParty, EnterInABoxEmptiedByBackspaceAfterTheListWasOpenedTakesThe
 // the focus stays in the box, and Enter then takes that entry's account.
 TEST_F(BillEditParty, DownLightsTheEntryAfterTheLastMatchAndMovesEvenOnAHiddenList)
 {
-    for (const auto& m : kModes) {
+    for (const ModeParty& m : kModeParties) {
         SCOPED_TRACE(m.mode->windowName);
         openEdit(*m.mode);
         window = edit;
