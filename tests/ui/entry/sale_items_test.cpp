@@ -44,6 +44,18 @@ protected:
             "(?, ?, ?, 0, 18, 9, 9, 'PCS', 'PCS', 1, ' ', ?, ?, 50, 10)",
             {code, name, price, stock, QString::fromLatin1(stockItem)});
     }
+    // PENCIL sold by the BOX of 12 PCS, with its batch P1 in stock; lines go to the batch list.
+    void addPencilsInBoxesOfTwelve()
+    {
+        test::settings().D_batch_w_s = 1;
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
+            "OP_BAL, D_PD_TY) VALUES ('1', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, "
+            "'Y')");
+        file.exec(
+            "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
+            "('PENCIL', 'P1', 6, 150, 130)");
+    }
     void openSale()
     {
         masterOpeningsInBatchRows();
@@ -611,14 +623,7 @@ namespace {
 
 TEST_F(SaleItems, ATwoUnitLineGoesFromItsBatchThroughTheSecondUnitToThePrice)
 {
-    test::settings().D_batch_w_s = 1;
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
-        "OP_BAL, D_PD_TY) VALUES ('1', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, "
-        "'Y')");
-    file.exec(
-        "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
-        "('PENCIL', 'P1', 6, 150, 130)");
+    addPencilsInBoxesOfTwelve();
     openSale();
     takeThroughBox("pe");
     keys("2");
@@ -657,14 +662,7 @@ TEST_F(SaleItems, ATwoUnitLineGoesFromItsBatchThroughTheSecondUnitToThePrice)
 // a third decimal of 6 to 9 raising the paise), and shows it so when it opens again.
 TEST_F(SaleItems, TheAlternatePriceReopensInTheAmountTextTheDialogKeptItIn)
 {
-    test::settings().D_batch_w_s = 1;
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
-        "OP_BAL, D_PD_TY) VALUES ('1', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, "
-        "'Y')");
-    file.exec(
-        "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
-        "('PENCIL', 'P1', 6, 150, 130)");
+    addPencilsInBoxesOfTwelve();
     openSale();
     takeThroughBox("pe");
     keys("2");
