@@ -20,6 +20,8 @@ const EditMode kPurchaseEdit{
     .productNotFound = "PRODUCT NOT FOUND",
     .firstEntryNotFound = "PRODUCT NOT FOUND",
     .heading = "PURCHASE INVOICE",
+    .paymentCaption = "PAYMENT",
+    .taxLinesShown = true,
     .skipsEmptyRows = true,
 };
 
@@ -67,24 +69,6 @@ const EditMode* editMode(DocKindId id)
         default:
             return nullptr;
     }
-}
-
-std::optional<qint64> editNumber(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    qint64 n = 0;
-    bool any = false;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        if (n > (std::numeric_limits<qint64>::max() - 9) / 10)
-            return std::nullopt;
-        n = n * 10 + (text[i].unicode() - u'0');
-        any = true;
-    }
-    if (!any || !validNumber(n))
-        return std::nullopt;
-    return n;
 }
 
 namespace {

@@ -36,6 +36,11 @@ struct EditMode {
     // The "BANK" box TXTBANK is shown and its text saved as the bill's DBANK; else the box is
     // hidden and a recalled bank stays as it was stored.
     bool bankBox = false;
+    // The caption beside the payment box; nullptr: none, the box standing beside the mode's.
+    const char* paymentCaption = nullptr;
+    // The footer shows the VAT text and the CST line under its totals; else only the invoice
+    // prints them.
+    bool taxLinesShown = false;
     // Enter in RATE writes the quantity again with ".00" below one lakh; else, as after Enter
     // in QTY., without decimals.
     bool quantityDecimalsAfterRate = true;
@@ -48,6 +53,9 @@ struct EditMode {
     // F7 moves the lines below up with their cells' texts as they stood (else their quantity,
     // rate and amount written plain).
     bool deleteMovesTexts = false;
+    // How the number box reads its text: one that begins with a number is looked up, and only a
+    // whole number finds a bill ("12A" and "12.5" are told as not found).
+    NumberBoxReading numberBox = NumberBoxReading::LeadingWhole;
     // The save leaves out a wholly empty row between lines; else it refuses the bill
     // (kEditRowEmpty), for the return's walk of the rows would end there and lose the lines
     // below.
@@ -67,10 +75,6 @@ inline constexpr const char* kTooManyLines =
 // The highest stored number could not be read: no number is drawn.
 inline constexpr const char* kNumberUnreadable =
     "THE NEXT BILL NO CANNOT BE READ, THE BILL CANNOT BE SAVED NOW";
-
-// The number a number box's text begins with (leading blanks skipped, then its digits): "12",
-// "12abc" and " 12" read 12; nothing when that is not a whole number above 0.
-std::optional<qint64> editNumber(const QString& text);
 
 // The stored bill into a fresh document, every stored column with it, totals worked out: a
 // bill saved by an entry window has no footer and shows the figures it was stored with. Not found:

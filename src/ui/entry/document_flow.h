@@ -108,6 +108,8 @@ public:
 
 private:
     qint64 typedNumber() const;
+    // How the number box reads its text: the bill edit mode's way, else the kind's.
+    entry::NumberBoxReading numberReading() const;
     // What the number box asks for, brought onto the screen or told as not found.
     void readBox(const QString& typed, const entry::BoxNumber& box, bool keepFocus);
     // The document on screen may give way to the one of `number`: nothing unsaved, or the

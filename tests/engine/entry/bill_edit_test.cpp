@@ -69,16 +69,33 @@ TEST(BillEditTexts, TheGridAndBoxesGroupTheRecalledNumbersTheIndianWay)
     EXPECT_EQ(editRowTexts(Line{}).SERIAL, "");
 }
 
-TEST(BillEditTexts, ANumberBoxReadsItsLeadingWholeNumberAboveZero)
+// A bill edit window's number box: a text whose leading number is above 0 is looked up, and a
+// bill is found only under a whole number ("12A" and "12.5" find none); any other text reads
+// nothing.
+TEST(BillEditTexts, ANumberBoxLooksUpATextBeginningWithANumberAndFindsOnlyAWholeOne)
 {
+    using Ask = BoxNumber::Ask;
     const struct {
         const char* text;
-        std::optional<qint64> number;
-    } cases[] = {{"12", 12},         {"12abc", 12},        {" 12", 12},
-                 {"12.5", 12},       {"0", std::nullopt},  {"abc", std::nullopt},
-                 {"", std::nullopt}, {"-4", std::nullopt}, {"99999999999999999999", std::nullopt}};
-    for (const auto& c : cases)
-        EXPECT_EQ(editNumber(QString::fromLatin1(c.text)), c.number) << c.text;
+        Ask ask;
+        qint64 number;
+    } cases[] = {{"12", Ask::Document, 12},
+                 {" 12", Ask::Document, 12},
+                 {"12A", Ask::NotFound, 12},
+                 {"12abc", Ask::NotFound, 12},
+                 {"12.5", Ask::NotFound, 12},
+                 {"0", Ask::Nothing, 0},
+                 {"A12", Ask::Nothing, 0},
+                 {"abc", Ask::Nothing, 0},
+                 {"", Ask::Nothing, 0},
+                 {"-4", Ask::Nothing, 0},
+                 {"99999999999999999999", Ask::Nothing, 0}};
+    for (const EditMode* mode : {&kPurchaseEdit, &kSalesReturnEdit, &kPurchaseReturnEdit})
+        for (const auto& c : cases) {
+            const BoxNumber read = boxNumber(mode->numberBox, QString::fromLatin1(c.text));
+            EXPECT_EQ(read.ask, c.ask) << mode->windowName << " " << c.text;
+            EXPECT_EQ(read.number, c.number) << mode->windowName << " " << c.text;
+        }
 }
 
 TEST(BillEditTexts, ThePaidBoxAndTheTypedNumbersFollowTheCoreRules)

@@ -108,5 +108,56 @@ TEST_F(BillEditParty, EnterInABoxEmptiedByBackspaceAfterTheListWasOpenedTakesThe
     }
 }
 
+// Down in the name box lights the entry after the one typing matched last (the first, before
+// anything is typed) and steps into the list; on a hidden list the highlight moves all the same,
+// the focus stays in the box, and Enter then takes that entry's account.
+TEST_F(BillEditParty, DownLightsTheEntryAfterTheLastMatchAndMovesEvenOnAHiddenList)
+{
+    for (const ModeParty& m : kModeParties) {
+        SCOPED_TRACE(m.mode->windowName);
+        openEdit(*m.mode);
+        window = edit;
+        const QStringList names = entries("wlist");
+        ASSERT_GE(names.size(), 3);
+        box("TXTNAME")->setFocus();
+        ASSERT_FALSE(list("wlist")->isVisible());
+        key(Qt::Key_Down);
+        EXPECT_EQ(highlighted("wlist"), names[1]) << "the entry after entry 0";
+        EXPECT_FALSE(list("wlist")->isVisible());
+        EXPECT_EQ(focusName(), "TXTNAME");
+        key(Qt::Key_Down);
+        EXPECT_EQ(highlighted("wlist"), names[1]) << "the last match stays where it was";
+        // Enter on the empty box still opens the list on its first entry; a second takes it.
+        enter();
+        EXPECT_TRUE(list("wlist")->isVisible());
+        EXPECT_EQ(highlighted("wlist"), names[0]);
+        enter();
+        ASSERT_EQ(edit->document().party.name, names[0]);
+        ASSERT_FALSE(list("wlist")->isVisible());
+        box("TXTNAME")->setFocus();
+        key(Qt::Key_Down);
+        EXPECT_EQ(focusName(), "TXTNAME");
+        enter();
+        EXPECT_EQ(edit->document().party.name, names[1]) << "the entry Down lit";
+        EXPECT_EQ(focusName(), "MF2");
+
+        // After typing, the list shown: the entry after the match, the focus in the list.
+        const qsizetype gupta = names.indexOf(QStringLiteral("GUPTA TRADERS"));
+        ASSERT_GE(gupta, 0);
+        ASSERT_LT(gupta + 1, names.size());
+        box("TXTNAME")->setFocus();
+        key(Qt::Key_A, Qt::ControlModifier);
+        for (int i = 0; i < 40 && !box("TXTNAME")->text().isEmpty(); ++i)
+            key(Qt::Key_Backspace);
+        keys("gu");
+        ASSERT_EQ(highlighted("wlist"), "GUPTA TRADERS");
+        key(Qt::Key_Down);
+        EXPECT_EQ(highlighted("wlist"), names[gupta + 1]);
+        EXPECT_EQ(focusName(), "wlist");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test
