@@ -317,8 +317,10 @@ bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
 {
     if (key->key() != Qt::Key_Escape)
         return false;
-    // In the sale-type box Esc is a typed character that begins no type (the list shows,
-    // nothing is entered).
+    // No quitting from these two: the paid box takes only Up, and in the sale-type box Esc is
+    // a typed character that begins no type (the list shows, nothing is entered).
+    if (w == m_paid)
+        return true;
     if (w == m_saleType) {
         m_saleTypes->type(QChar(27));
         return true;

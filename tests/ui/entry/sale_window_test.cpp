@@ -471,8 +471,9 @@ TEST_F(SaleEntry, EscAsksToQuitInTheBoxesThatQuitAndNoLeavesTheWindowAsItWas)
         {"MF6", true},
         {"MF10", true},
         {"TXTDUES", true},
-        // Esc is a character that begins no sale type.
+        // Esc is a character that begins no sale type; the paid box takes only Up.
         {"txtclp", false},
+        {"TXTPAYMENT", false},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.name);
