@@ -43,14 +43,15 @@ struct EditMode {
     bool listedCodeTakesOne = false;
     // How the cell editor writes a picked product's figures from one lakh up.
     EditorForm editorForm = EditorForm::Rounded;
-    // A quantity prices the line at the rate as its cell shows it (a picked 1234.5 written
-    // "1,235" prices at 1235); else at the rate the line holds.
-    bool pricesAtShownRate = false;
     // The label that shows "PRESS F7 TO DELETE ITEMS" above the grid; none on a window without.
     const char* deleteHint = nullptr;
     // F7 moves the lines below up with their cells' texts as they stood (else their quantity,
     // rate and amount written plain).
     bool deleteMovesTexts = false;
+    // The save leaves out a wholly empty row between lines; else it refuses the bill
+    // (kEditRowEmpty), for the return's walk of the rows would end there and lose the lines
+    // below.
+    bool skipsEmptyRows = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN
@@ -113,16 +114,17 @@ double editLineAmount(double QTY, double RATE);
 
 // A grid row with an amount or a tax above 0 is a line of the bill even without a description:
 // describeEditLine gives it a single space, so that the totals, the save and the print take
-// the same lines. settleEditLines drops the empty rows below the last line, refuses a row
-// between lines that has neither a description nor an amount nor a tax (kEditRowEmpty with
-// its row number: no line below it is ever dropped), and leaves out a row that has only a
-// description: no amount, no tax and no quantity (a quantity stays, as its units move the
-// stock).
+// the same lines. settleEditLines gives each line its grid row (Line::gridRow), drops the empty
+// rows below the last line, leaves out a row that has only a description: no amount, no tax
+// and no quantity (a quantity stays, as its units move the stock), and a row between lines
+// that has neither a description nor an amount nor a tax on a mode that skips such rows; on
+// the others that row is refused (kEditRowEmpty with its row number: no line below it is ever
+// dropped).
 inline constexpr const char* kEditRowEmpty =
     "ROW %1 HAS NO DESCRIPTION, AMOUNT OR TAX: FILL IT OR DELETE IT";
 bool isEditLine(const Line& line);
 void describeEditLine(Line& line);
-std::optional<QString> settleEditLines(Document& doc);
+std::optional<QString> settleEditLines(Document& doc, const EditMode& mode);
 
 // What the PARTY BILL NO box shows: the footer's note, else the party bill the header stores.
 QString editPartyBill(const Document& doc);

@@ -1,5 +1,6 @@
 #include "ui/entry/bill_edit_mode.h"
 
+#include "engine/config/settings.h"
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/entry/bill_footer.h"
@@ -13,6 +14,7 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
+#include "print/fills/bill_edit_print.h"
 #include "ui/entry/bill_edit_grid.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_layout.h"
@@ -303,6 +305,21 @@ void BillEditWindow::startNewBill()
     m_txp->clear();
 }
 
+void BillEditWindow::PRT(bool& REPRINT_FLAG)
+{
+    print::PrintOutput* output = m_flow->printOutput();
+    const qint64 number = entry::editNumber(m_billNo->text()).value_or(0);
+    const bool PRINT_ENABLED = settings().PRINT_ENABLED;
+    const QString error = output ? print::printEditedSlip(m_mode, number, PRINT_ENABLED, *output)
+                                 : print::printEditedSlip(m_mode, number, PRINT_ENABLED);
+    if (!error.isEmpty())
+        tell(error);
+    if (REPRINT_FLAG) {
+        startNewBill();
+        REPRINT_FLAG = false;
+    }
+}
+
 void BillEditWindow::clearForNewBill(double vatPercent)
 {
     // The date stays for the next bill.
@@ -342,7 +359,9 @@ void BillEditWindow::showDocument()
     showParty();
     m_courses->setText(h.saleType);
     // A recalled party opens the way: Enter in the name box looks it up, even once emptied.
+    // What earlier typing highlighted goes, so that Enter reads the bill's own party.
     m_partyListOpened = !m_doc.party.name.isEmpty();
+    m_parties->clearHighlight();
     const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
     m_txp->setText(money::plainText(f.TX_PER));
     m_frpm->setText(f.frpm);

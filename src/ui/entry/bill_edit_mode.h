@@ -50,6 +50,12 @@ public:
     // focus in the date box.
     void startNewBill();
 
+    // PRT, the simple print, which no key or button offers: the stored bill of the number box
+    // straight to the printer (print::printEditedSlip). A reprint pending (`REPRINT_FLAG`) then
+    // empties the window for the next bill, as after a save, and is done, whether or not the
+    // print went.
+    void PRT(bool& REPRINT_FLAG);
+
     // AccountTaker: the account master's new account, for the party or the payment mode.
     void takeAccount(const masters::Account& account) override;
 
@@ -99,7 +105,7 @@ private:
     bool m_courseListOpened = false;  // FLAGWP: Enter in the empty course box opened its list
     bool m_closing = false;
     bool m_listPicked = false;  // a party or course was taken from its list
-    int m_gridRow = 1;  // GRID_ROW: the row F2 left
+    int m_gridRow = 1;          // GRID_ROW: the row F2 left
     QString m_payAccount;
     QString m_payGroup;
 

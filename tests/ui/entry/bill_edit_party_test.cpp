@@ -8,17 +8,20 @@ namespace {
 
 class BillEditParty : public BillEditEntry {
 protected:
-    // Bill 5 of the mode stored for `party` at the address it had then, one BOLT on credit.
-    void storeAtOldAddress(const entry::EditMode& mode, const QString& party)
+    // For each mode: bill 5 stored for the mode's party at the address it had then, OLD ROAD,
+    // then `run` on the mode and its party.
+    template <class Run>
+    void eachStoredAtOldAddress(Run run)
     {
-        setAddress(party, QStringLiteral("OLD ROAD"));
-        entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
-        d.party.name = party;
-        d.party.address[0] = QStringLiteral("OLD ROAD");
-        ASSERT_TRUE(entry::takeEditProduct(d, 1, QStringLiteral("B1"), nullptr, &mode.kind));
-        entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"), mode);
-        const entry::SaveResult r = entry::saveEditedBill(mode, d);
-        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
+        for (const ModeParty& m : kModeParties) {
+            SCOPED_TRACE(m.mode->windowName);
+            const QString party = QString::fromLatin1(m.party);
+            setAddress(party, QStringLiteral("OLD ROAD"));
+            storeTwoBolts(*m.mode, party, QStringLiteral("OLD ROAD"));
+            run(*m.mode, party);
+            ui::Windows::closeAll();
+        }
     }
     void setAddress(const QString& party, const QString& address)
     {
@@ -27,22 +30,11 @@ protected:
     }
 };
 
-const struct {
-    const entry::EditMode* mode;
-    const char* party;
-} kModes[] = {{&entry::kPurchaseReturnEdit, "GUPTA TRADERS"},
-              {&entry::kPurchaseEdit, "GUPTA TRADERS"},
-              {&entry::kSalesReturnEdit, "RAVI STORES"}};
-
 TEST_F(BillEditParty, EnterInTheNameBoxOfARecalledBillReadsTheAccountAgain)
 {
-    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
-    for (const auto& m : kModes) {
-        SCOPED_TRACE(m.mode->windowName);
-        const QString party = QString::fromLatin1(m.party);
-        storeAtOldAddress(*m.mode, party);
+    eachStoredAtOldAddress([&](const entry::EditMode& mode, const QString& party) {
         setAddress(party, QStringLiteral("NEW ROAD"));
-        handOver(*m.mode, 5);
+        handOver(mode, 5);
         window = edit;
         EXPECT_EQ(box("TXTAD1")->text(), "OLD ROAD") << "the bill as stored";
 
@@ -55,17 +47,46 @@ TEST_F(BillEditParty, EnterInTheNameBoxOfARecalledBillReadsTheAccountAgain)
         EXPECT_EQ(items()->col(), 1);
 
         pay(QString(), "0");
-        handOver(*m.mode, 5);
+        handOver(mode, 5);
         EXPECT_EQ(box("TXTAD1")->text(), "NEW ROAD") << "the bill as saved again";
-        ui::Windows::closeAll();
-    }
+    });
+}
+
+// A recall takes away the highlight that typing left in the party list: Enter in the name box
+// then reads the recalled bill's own party again, never the name typed before the recall.
+TEST_F(BillEditParty, ARecalledBillKeepsItsPartyThoughTypingHadHighlightedAnother)
+{
+    eachStoredAtOldAddress([&](const entry::EditMode& mode, const QString& party) {
+        openEdit(mode);
+        window = edit;
+        box("TXTNAME")->setFocus();
+        const bool gupta = party.startsWith(QLatin1String("GUPTA"));
+        keys(gupta ? "ra" : "gu");
+        const QString other = gupta ? "RAVI STORES" : "GUPTA TRADERS";
+        ASSERT_EQ(highlighted("wlist"), other);
+
+        box("txtdt")->setFocus();
+        key(Qt::Key_Up);
+        ASSERT_EQ(focusName(), "txtkot");
+        retype("5");
+        enter();
+        ASSERT_EQ(box("TXTNAME")->text(), party) << "the bill recalled";
+        EXPECT_EQ(highlighted("wlist"), "");
+
+        box("TXTNAME")->setFocus();
+        enter();
+        EXPECT_EQ(edit->document().party.name, party);
+        EXPECT_EQ(box("TXTNAME")->text(), party);
+        EXPECT_EQ(box("TXTAD1")->text(), "OLD ROAD");
+        EXPECT_EQ(focusName(), "MF2");
+    });
 }
 
 // Typing does not close the way a first Enter opened: the box typed into and emptied again by
 // Backspace, Enter takes the account the list highlights.
 TEST_F(BillEditParty, EnterInABoxEmptiedByBackspaceAfterTheListWasOpenedTakesTheHighlightedAccount)
 {
-    for (const auto& m : kModes) {
+    for (const ModeParty& m : kModeParties) {
         SCOPED_TRACE(m.mode->windowName);
         openEdit(*m.mode);
         window = edit;
