@@ -247,44 +247,31 @@ TEST(BillSundryHandBack, ANewSundryGoesBackToTheEntryWindowThatAsked)
     }
 }
 
-TEST(DistrictHandBack, FindLeavesTheDistrictMasterServingTheAccountMaster)
-{
-    TestDataFile file;
-    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
-    ui::ScriptedMessagesScope messages;
-    CallerStandIn account;
-    CodeMasterWindow* master =
-        CodeMasterWindow::open(CodeMaster::District, &account, ui::CodeMasterCaller::AccountMaster);
-    ASSERT_TRUE(activate(master));
-    findNothing(master);
-    master->nameBox()->setFocus();
-    type("Udupi");
-    child(master, "TXT_STATE")->setFocus();
-    type("K");
-    child(master, "TXT_ST_C")->setText("29");
-    press(master, 1);
-    EXPECT_EQ(account.districts, QStringList({"Udupi"}));
-    EXPECT_FALSE(master->isVisible());
-}
-
 TEST(DistrictHandBack, ADistrictSavedForTheAccountMasterGoesIntoItsList)
 {
-    TestDataFile file;
-    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
-    ui::ScriptedMessagesScope messages;
-    CallerStandIn account;
-    CodeMasterWindow* master =
-        CodeMasterWindow::open(CodeMaster::District, &account, ui::CodeMasterCaller::AccountMaster);
-    ASSERT_TRUE(activate(master));
-    master->nameBox()->setFocus();
-    type("Udupi");
-    child(master, "TXT_STATE")->setFocus();
-    type("K");
-    child(master, "TXT_ST_C")->setText("29");
-    press(master, 1);
-    EXPECT_TRUE(messages->texts().isEmpty());
-    EXPECT_EQ(account.districts, QStringList({"Udupi"}));
-    EXPECT_FALSE(master->isVisible());
-    EXPECT_EQ(rowsOf(CodeMaster::District), QStringList({"1|Udupi|29|K"}))
-        << "a state prefix never completed is stored as typed";
+    // FIND leaves the district master serving the account master.
+    for (const bool find : {false, true}) {
+        SCOPED_TRACE(find ? "after FIND" : "straight away");
+        TestDataFile file;
+        file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+        ui::ScriptedMessagesScope messages;
+        CallerStandIn account;
+        CodeMasterWindow* master = CodeMasterWindow::open(CodeMaster::District, &account,
+                                                          ui::CodeMasterCaller::AccountMaster);
+        ASSERT_TRUE(activate(master));
+        if (find)
+            findNothing(master);
+        master->nameBox()->setFocus();
+        type("Udupi");
+        child(master, "TXT_STATE")->setFocus();
+        type("K");
+        child(master, "TXT_ST_C")->setText("29");
+        press(master, 1);
+        EXPECT_TRUE(messages->texts().isEmpty());
+        EXPECT_EQ(account.districts, QStringList({"Udupi"}));
+        EXPECT_FALSE(master->isVisible());
+        EXPECT_EQ(rowsOf(CodeMaster::District), QStringList({"1|Udupi|29|K"}))
+            << "a state prefix never completed is stored as typed";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
