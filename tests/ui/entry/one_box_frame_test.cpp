@@ -135,7 +135,7 @@ TEST_F(OneBoxFrames, AReturnHandedOverThatIsNotStoredIsToldInTheWindowsOwnWords)
     }
 }
 
-TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackEscOnlyAsksAndTheTypeStays)
+TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackAndTheTypeStays)
 {
     struct Case {
         const char* name;
@@ -159,18 +159,10 @@ TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackEscOnlyAsksAndTheTypeSt
         EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
         EXPECT_EQ(focusName(), "TXTPAYMENT");
 
+        // The next return keeps the date and the type taken.
         box("txtclp")->setFocus();
         type("g");
         ASSERT_TRUE(list("List2")->isVisible());
-        messages->clear();
-        messages->answer(false);
-        key(Qt::Key_Escape);
-        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-        EXPECT_FALSE(list("List2")->isVisible());
-        EXPECT_EQ(box("txtclp")->text(), "g") << "nothing of Esc typed";
-
-        // The next return keeps the date and the type taken.
-        box("txtclp")->setFocus();
         enter();
         ASSERT_EQ(box("txtclp")->text(), "GST PURCHASE");
         auto* w = static_cast<ui::PurchaseWindow*>(window);

@@ -12,7 +12,9 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/open_document.h"
+#include "ui/entry/purchase_return_window.h"
 #include "ui/entry/sale_window.h"
+#include "ui/entry/sales_return_window.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
@@ -22,6 +24,8 @@
 #include <QDate>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace lekha::test {
 namespace {
@@ -317,39 +321,66 @@ TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
 
 // Esc in the type box is typed like a letter that matches nothing (the list shows, nothing is
 // asked), in the type list it does nothing; in the payment-mode box it asks, and after No the
-// list shows; in the date box it asks once.
+// list shows; in the date box it asks once. The purchase and both returns alike; the returns
+// reach their type box by Enter through the date and an empty code box.
 TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
 {
     file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
-    openPurchase();
-    messages->answer(false);
-    key(Qt::Key_Escape);
-    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the date box";
-    EXPECT_EQ(focusName(), "txtdt");
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;
+        bool typeBoxByEnter;
+    };
+    const Case cases[] = {
+        {"purchase", [this] { return openEntry<PurchaseWindow>(); }, false},
+        {"sales return", [this] { return openEntry<ui::SalesReturnWindow>(); }, true},
+        {"purchase return", [this] { return openEntry<ui::PurchaseReturnWindow>(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = c.open();
+        messages->clear();
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the date box";
+        EXPECT_EQ(focusName(), "txtdt");
 
-    box("txtclp")->setFocus();
-    keys("ig");
-    list("List2")->hide();
-    messages->clear();
-    key(Qt::Key_Escape);
-    EXPECT_EQ(shown(), QStringList()) << "the type box";
-    EXPECT_TRUE(list("List2")->isVisible());
-    EXPECT_EQ(box("txtclp")->text(), "ig");
-    EXPECT_EQ(highlighted("List2"), "IGST INTER");
-    key(Qt::Key_Down);
-    ASSERT_EQ(focusName(), "List2");
-    key(Qt::Key_Escape);
-    EXPECT_EQ(shown(), QStringList()) << "the type list";
-    EXPECT_EQ(focusName(), "List2");
-    EXPECT_TRUE(purchase->isVisible());
+        messages->clear();
+        if (c.typeBoxByEnter) {
+            enters(2);  // the date, the empty code box
+            ASSERT_EQ(focusName(), "txtclp");
+            ASSERT_FALSE(list("List2")->isVisible());
+            key(Qt::Key_Escape);
+            EXPECT_EQ(shown(), QStringList()) << "the empty type box";
+            EXPECT_TRUE(list("List2")->isVisible());
+            EXPECT_EQ(box("txtclp")->text(), "");
+        } else {
+            box("txtclp")->setFocus();
+        }
+        keys("ig");
+        list("List2")->hide();
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList()) << "the type box";
+        EXPECT_TRUE(list("List2")->isVisible());
+        EXPECT_EQ(box("txtclp")->text(), "ig");
+        EXPECT_EQ(highlighted("List2"), "IGST INTER");
+        key(Qt::Key_Down);
+        ASSERT_EQ(focusName(), "List2");
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList()) << "the type list";
+        EXPECT_EQ(focusName(), "List2");
+        EXPECT_TRUE(w->isVisible());
 
-    box("TXTPAYMOD")->setFocus();
-    list("tlist")->hide();
-    messages->answer(false);
-    key(Qt::Key_Escape);
-    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
-    EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
-    EXPECT_TRUE(purchase->isVisible());
+        box("TXTPAYMOD")->setFocus();
+        list("tlist")->hide();
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
+        EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
+        EXPECT_TRUE(w->isVisible());
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)
