@@ -258,6 +258,45 @@ TEST_F(StockOutEntry, EscInAGridOrAnEditorAsksAndIsNeverTyped)
     }
 }
 
+// Esc in the product box or in the product list only closes the search: the line stays, the
+// cursor goes back to the grid and nothing is asked. Esc elsewhere while the list stands open
+// hides it first, sends the cursor to the grid, then asks; No leaves it hidden.
+TEST_F(StockOutEntry, EscClosesTheProductSearchAndElsewhereHidesTheOpenListBeforeAsking)
+{
+    addProduct(QStringLiteral("SOAP"), 40, 0, 10);
+    enum class From { Box, List, Name };
+    const struct {
+        From from;
+        const char* where;
+        bool asks;
+    } cases[] = {
+        {From::Box, "TXT_PRODUCT", false},
+        {From::List, "List1", false},
+        {From::Name, "TXTNAME", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        openWindow();
+        onItems(1, 1);
+        keys("s");
+        ASSERT_TRUE(list("List1")->isVisible());
+        if (c.from == From::List)
+            key(Qt::Key_Down);
+        else if (c.from == From::Name)
+            box("TXTNAME")->setFocus();
+        ASSERT_EQ(focusName(), c.where);
+        messages->clear();
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), c.asks ? QStringList{"DO WANT TO QUIT "} : QStringList());
+        EXPECT_FALSE(list("List1")->isVisible());
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(cell("MF2", 1, 1), "");
+        EXPECT_TRUE(window->isVisible());
+        ui::Windows::closeAll();
+    }
+}
+
 // After a save the window clears for the next entry but keeps its date, its entry type and
 // the order box's text; the next entry carries no order of its own.
 TEST_F(StockOutEntry, ClearingForTheNextEntryKeepsTheDateTheTypeAndTheOrderBox)
