@@ -19,11 +19,10 @@ constexpr const char* kLineColumns[] = {
     "D_tooth_no",    "D_shade",     "D_SL_NO"};
 
 constexpr const char* kHeaderColumns[] = {
-    "BILL_NO",    "BILL_DT",   "WT_NAME",     "GROSS",      "NET_AMOUNT", "PAY_MODE",
-    "PAYMENT",    "DUES",      "BREMARK",     "DTX1_ON",    "DTX1_PER",   "DTX1_AMT",
-    "DTX2_ON",    "DTX2_PER",  "DTX2_AMT",    "DTX3_ON",    "DTX3_PER",   "DTX3_AMT",
-    "DTX11_PER",  "DTX11_AMT", "DTX22_PER",   "DTX22_AMT",  "DTX33_PER",  "DTX33_AMT",
-    "D_SALES_TY", "D_GSTIN",   "D_OTHER_AMT", "D_DISC_TOT", "TOT_TaX",
+    "BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
+    "BREMARK", "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_ON",
+    "DTX3_PER", "DTX3_AMT", "DTX11_PER", "DTX11_AMT", "DTX22_PER", "DTX22_AMT", "DTX33_PER",
+    "DTX33_AMT", "D_SALES_TY", "D_GSTIN", "D_OTHER_AMT", "D_DISC_TOT", "TOT_TaX",
     // the bill edit windows' footer
     "DISCP", "DISCOUNT", "TX_PER", "SV_AMT", "FRPM", "FREIGHT", "NOTES", "DBANK", "DBKDT"};
 
@@ -63,10 +62,12 @@ const DocKind kSalesReturnKind{
               .smsTotalWords = ", Total GR Amount Rs."},
     .pricing = PricingSide::SaleNetLines,
     .fill = {.packingNamesUnit = true},
-    // The sale's grid without the stock test; its lines keep no minus.
+    // The sale's grid without the stock test; its lines keep no minus. The earlier sales shown
+    // on a pick stand beside the line, which keeps the cursor.
     .grid = {.quantityStockTest = false,
              .typedMinus = TypedMinus::Refused,
-             .historyTable = "SALES"},
+             .historyTable = "SALES",
+             .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "SALE PRICE", .newBatchFromSale = true},
 };
 
