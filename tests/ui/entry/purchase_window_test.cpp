@@ -274,6 +274,8 @@ TEST_F(PurchaseEntry, TheCodeBoxTakesAnExactNameWithItsWholeRow)
     EXPECT_EQ(purchase->document().party.PARTY_GROUP, "Sundry Creditors");
 }
 
+// The supplier box's F3 (the payment-mode box's takes nothing back: the one-box windows'
+// table holds it).
 TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
 {
     struct Case {
@@ -282,8 +284,7 @@ TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
         const char* group;  // typed into the master's group box
         const char* focus;
     };
-    for (const Case& c : {Case{"TXTNAME", "GAMMA AGENCIES", "sun", "TXTAD1"},
-                          Case{"TXTPAYMOD", "HDFC Bank", "ban", "TXTPAYMENT"}}) {
+    for (const Case& c : {Case{"TXTNAME", "GAMMA AGENCIES", "sun", "TXTAD1"}}) {
         SCOPED_TRACE(c.from);
         openPurchase();
         box(c.from)->setFocus();
@@ -292,6 +293,7 @@ TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
         activate(purchase);
         EXPECT_EQ(box(c.from)->text(), c.name);
         EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(box("TXTAD1")->text(), "4 MILL ROAD");
         ui::Windows::closeAll();
     }
 }

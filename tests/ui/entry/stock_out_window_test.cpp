@@ -4,6 +4,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_hand_back.h"
 #include "print/pdf_words.h"
+#include "support/master_waits.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/open_document.h"
@@ -528,18 +529,14 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
         EXPECT_EQ(box("TXTPAYMENT")->text(), d.after) << d.dialogLoaded << " " << d.caret;
     }
 
-    // F3 in the payment mode: a new bank account comes back into the box.
+    // F3 in the payment mode: the account master opens for no window, and the box keeps what
+    // it holds.
     box("TXTPAYMOD")->setFocus();
+    const QString mode = box("TXTPAYMOD")->text();
     key(Qt::Key_F3);
-    file.exec(
-        "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-        "VALUES ('STATE BANK', 'Bank Accounts', 0, 0)");  // what the master saved
-    masters::Account bank;
-    bank.NAME = QStringLiteral("STATE BANK");
-    bank.AC_GROUP = QStringLiteral("Bank Accounts");
-    window->takeAccount(bank);
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "STATE BANK");
-    EXPECT_TRUE(entries("tlist").contains("STATE BANK"));
+    ASSERT_NE(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
+    EXPECT_EQ(accountMasterWaitsFor(), std::nullopt);
+    EXPECT_EQ(box("TXTPAYMOD")->text(), mode);
 }
 
 TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
