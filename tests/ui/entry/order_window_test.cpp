@@ -684,6 +684,43 @@ TEST_F(OrderWindowTest, ACustomerFoundByTheShownNameOpensTheBillInformationWhenT
     test::settings().D_BILL_INFO_SHOW = 0;
 }
 
+// Leaving the number box reads the order it names every time, the one on the screen too: the
+// question comes again, and an order cancelled meanwhile shows its lines as they are stored now.
+TEST_F(OrderWindowTest, EnterOnTheNumberOfTheOrderOnTheScreenReadsItAgain)
+{
+    storeOrder(5, {1, 2});
+    test::storeOrder(entry::kClaimKind,
+                     typedOrder({5, kOrderDay, QStringLiteral("RAMESH")}, {{"CROWN"}}));
+    struct Case {
+        const entry::OrderKind* kind;
+        const char* question;
+        bool cancelledMeanwhile;
+    };
+    for (const Case& c : {Case{&entry::kOrderKind, "PRINT ORDER", true},
+                          Case{&entry::kClaimKind, "PRINT WARRANTY INVOICE", false}}) {
+        open(OrderWindow::Mode::Entry, *c.kind);
+        SCOPED_TRACE(order->objectName().toStdString());
+        box("txtkot")->setFocus();
+        retype("5");
+        messages->clear();
+        messages->setDefaultAnswer(false);
+        enter();
+        ASSERT_EQ(shown(), QStringList{c.question});
+        ASSERT_EQ(cell(1, 4), "1");
+        if (c.cancelledMeanwhile) {
+            ASSERT_TRUE(entry::OrderStore(*c.kind).cancel(5).done);
+        }
+        box("txtkot")->setFocus();
+        enter();
+        EXPECT_EQ(shown(), (QStringList{c.question, c.question}));
+        EXPECT_EQ(box("txtkot")->text(), "5");
+        EXPECT_EQ(cell(1, 4), c.cancelledMeanwhile ? "0" : "1");
+        EXPECT_EQ(cell(1, 6), c.cancelledMeanwhile ? "0" : "10");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Coming back to the window gives it its own size and place again, however it was left.
 TEST_F(OrderWindowTest, EveryActivationGivesTheWindowItsSizeAndPlace)
 {
