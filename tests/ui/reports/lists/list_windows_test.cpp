@@ -402,6 +402,55 @@ TEST(AccountVoucherListWindow, PaymentsWithTotalsThenJournalsAndEnterOpensTheVou
     EXPECT_EQ(w->label("LBLDBTOT")->text(), "250.00");
 }
 
+// Coming back to the open voucher list rebuilds it as the latest list command names it: the
+// receipt list's (shown in a window of its own) and the contra list's turn it into that kind,
+// whose voucher its Enter opens; a note list's command leaves it as it is.
+TEST(AccountVoucherListWindow, ComingBackItFollowsTheLatestListCommand)
+{
+    Lists lists;
+    lists.account("CASH", "Cash in Hands");
+    lists.account("CANARA BANK", "Bank Accounts");
+    lists.account("RENT", "Expence(Indirect)");
+    using vouchers::VoucherKindId;
+    lists.voucher(VoucherKindId::Payment, 12,
+                  {voucherLine("D", "RENT", 1500), voucherLine("C", "CASH", 1500)});
+    lists.voucher(VoucherKindId::Contra, 4,
+                  {voucherLine("D", "CANARA BANK", 500), voucherLine("C", "CASH", 500)});
+    vouchers::Voucher receipt = makeVoucher(VoucherKindId::Receipt, 7, kListDay, {});
+    receipt.receipt.party = QStringLiteral("Ravi Stores");
+    receipt.receipt.payMode = QStringLiteral("CASH");
+    receipt.lines.push_back(vouchers::receiptLine(QStringLiteral("ON ACCOUNT"), 100));
+    ASSERT_TRUE(vouchers::VoucherStore(receipt.kind).save(receipt).ok);
+
+    ReportWindow* w = listFromMenu("PAY2", "FRMPAYLIST");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->label("LBLHD1")->text(), "LIST OF PAYMENT VOUCHER");
+    const struct {
+        const char* command;
+        const char* shows;  // the window the command shows
+        const char* title;  // the voucher list's, coming back to it
+        const char* opens;  // the window Enter on its first row opens
+        const char* number;
+    } cases[] = {
+        {"RCLIST", "FRMRECLIST", "LIST OF RECEIVE VOUCHER", "FRMNKOTR", "7"},
+        {"DRNLIST", "FRMRECLIST_DCNT", "LIST OF RECEIVE VOUCHER", "FRMNKOTR", "7"},
+        {"CNLIST", "FRMPAYLIST", "LIST OF CONTRA VOUCHER", "FRMCNAD", "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_NE(listFromMenu(c.command, c.shows), nullptr);
+        w->activateWindow();
+        waitActive(w);
+        EXPECT_EQ(w->label("LBLHD1")->text(), c.title);
+        EXPECT_EQ(w->grid()->text(1, 2), c.number);
+        enterOnRow(w, 1);
+        QWidget* voucher = shownWindow(c.opens);
+        ASSERT_NE(voucher, nullptr);
+        EXPECT_EQ(shownNumberBox(c.opens), c.number);
+        voucher->close();
+    }
+}
+
 // The voucher list under the receipt list's tag: the receipts of the period as vouchers, under
 // their own title, the cash side first and the party's lines after it.
 TEST(AccountVoucherListWindow, TheReceiptTagListsTheReceiptsUnderTheirOwnTitle)
