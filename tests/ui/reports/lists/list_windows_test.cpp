@@ -20,6 +20,7 @@
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/entry/order_window.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
@@ -33,6 +34,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -849,6 +852,68 @@ TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPric
     EXPECT_EQ(sheet.cell(6, 1).text, " ITEM DETAILS");
     EXPECT_EQ(sheet.cell(11, 1).text, " TOTAL");
     EXPECT_EQ(sheet.rows.rbegin()->first, 11) << "nothing from the END row on";
+}
+
+// The product search is kept when the window closes: the box shows it again as soon as it gets
+// the focus, coloured, and the next key extends it. A key that no row's name then holds is
+// dropped and leaves the grid on the last row walked, its 999th.
+TEST(ItemProfitWindow, TheProductBoxShowsTheKeptSearchOnFocusAndARefusedKeyEndsOnTheLastRow)
+{
+    Lists lists;
+    for (const char* name : {"RICE", "SOAP"})
+        lists.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, OP_BAL, DOP_AMT, TAX) "
+                                       "VALUES (?, 'PCS', 10, 10000, 5)")
+                            .arg(db::yt("SCHEEM")),
+                        {QString::fromLatin1(name)});
+    const struct {
+        const char* name;
+        std::function<ReportWindow*()> open;
+    } windows[] = {
+        {"FRMIT_PROF", [] { return listFromMenu("ITM_PFL", "FRMIT_PROF"); }},
+        {"FRMIT_SALE",
+         [] {
+             EXPECT_TRUE(WindowOpeners::open(QStringLiteral("FRMIT_SALE")));
+             ReportWindow* w = test::report("FRMIT_SALE");
+             if (w)
+                 waitActive(w);
+             return w;
+         }},
+    };
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.name);
+        ReportWindow* w = c.open();
+        ASSERT_NE(w, nullptr);
+        QLineEdit* search = w->findChild<QLineEdit*>(QStringLiteral("ITNAME"));
+        ASSERT_NE(search, nullptr);
+        QTest::mouseClick(search, Qt::LeftButton);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(search, Qt::Key_Backspace);  // whatever an earlier search left
+        type("rice");
+        press(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), w->grid());
+        ASSERT_EQ(w->grid()->row(), 1);
+        QTest::keyClick(w->grid(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(ReportWindow::find(QString::fromLatin1(c.name)), nullptr) << "Esc closed it";
+
+        w = c.open();
+        ASSERT_NE(w, nullptr);
+        search = w->findChild<QLineEdit*>(QStringLiteral("ITNAME"));
+        QTest::mouseClick(search, Qt::LeftButton);
+        EXPECT_EQ(search->text(), "rice");
+        EXPECT_EQ(ui::FocusPaint::colour(search), QColor(255, 100, 100));
+        type("x");
+        EXPECT_EQ(search->text(), "rice");
+        EXPECT_EQ(w->grid()->row(), 999);
+        EXPECT_EQ(w->grid()->col(), 1);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(search, Qt::Key_Backspace);
+        type("s");
+        EXPECT_EQ(w->grid()->row(), 2) << "SOAP";
+        QTest::keyClick(search, Qt::Key_Backspace);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(ItemProfitWindow, TheSecondProfitWindowIsTheSameReportUnderItsOwnName)
