@@ -10,15 +10,15 @@
 namespace lekha::registers {
 
 // The month-wise graph of the working year: each of its twelve months from `yearStart`, the
-// net amounts of the bills (of one party when `party` is not blank), or with a product the
+// net amounts of the bills (of one party when `party` is not empty), or with a product the
 // quantities and amounts of its lines (of that party too when one is given), from the sale or
-// the purchase tables; one grouped statement.
+// the purchase tables; one grouped statement. A name of blanks is a name: its mode is taken.
 struct MonthGraph {
     struct Month {
-        QString label;                  // "April"
-        std::optional<double> value;    // the plotted figure; none for a month without rows
-        std::optional<double> amount;   // the product modes' line amount
-        QString legend;                 // the label with its figures
+        QString label;                 // "April"
+        std::optional<double> value;   // the plotted figure; none for a month without rows
+        std::optional<double> amount;  // the product modes' line amount
+        QString legend;                // the label with its figures
     };
     QString error;
     QString title;  // "", "PARTY : ...", "PRODUCT : ..."
@@ -26,7 +26,7 @@ struct MonthGraph {
     QString totalQuantity;  // "TOTAL QTY. = ..." when above 0
     QString totalAmount;    // "TOTAL AMOUNT = Rs...." when above 0
 };
-MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
-                      const QString& party, const QString& item);
+MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart, const QString& party,
+                      const QString& item);
 
 }  // namespace lekha::registers
