@@ -17,6 +17,7 @@
 #include "ui/entry/party_box.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/leave_action.h"
@@ -53,15 +54,12 @@ OrderWindow::OrderWindow(const entry::OrderKind& kind, Mode mode, QWidget* paren
     setObjectName(QString::fromLatin1(kind.windowName));
     setWindowTitle(QString::fromLatin1(kind.caption));
     paintWindowColour(this, kWindowColour);
-    resize(pxSize(20500, 11000));
+    sizeFrame(this, pxSize(20500, 11000));
     build();
     wire();
     load();
     // Every activation puts the window back to its own size and place.
-    onActivation(this, [this] {
-        resize(pxSize(20500, 11000));
-        move(1, 1);
-    });
+    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 20500, 11000)); });
 }
 
 OrderWindow::~OrderWindow() = default;

@@ -5,6 +5,7 @@
 #include "engine/shell/users.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_run.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -30,8 +31,8 @@ namespace {
 
 enum Column { RefNo = 1, Date, Time, Contact, Description, Mobile, Representative };
 
-const char* const kHeadings[] = {"",         "Ref No.",     "Date",      "TIME",
-                                 "CONTACT PERSOAN", "Description", "MOBILE NO", "Representative"};
+const char* const kHeadings[] = {
+    "", "Ref No.", "Date", "TIME", "CONTACT PERSOAN", "Description", "MOBILE NO", "Representative"};
 const int kWidths[] = {0, 900, 1500, 1500, 3000, 4000, 2000, 2500};
 // The heading row and 5999 numbered rows, used or not.
 constexpr int kRows = 6000;
@@ -87,7 +88,7 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
         m_message->setFocus(Qt::OtherFocusReason);
     });
     // Its place and size again at every activation, wherever the user moved it.
-    auto place = [this] { setGeometry(pxRect(100, 100, 19500, 10000)); };
+    auto place = [this] { placeFrame(this, pxRect(100, 100, 19500, 10000)); };
     place();
     onActivation(this, place);
     fill();
@@ -183,11 +184,10 @@ void ReminderListWindow::sendAll()
         messages.push_back(
             {m_grid->text(r, Contact).trimmed(), m_grid->text(r, Mobile), readyText(r)});
     m_message->setText(messages.back().text);
-    exchange::sendInTurn(exchange::SmsGateway(), messages, this,
-                         [](const exchange::RunResult& r) {
-                             if (!r.message.isEmpty())
-                                 tell(r.message);
-                         });
+    exchange::sendInTurn(exchange::SmsGateway(), messages, this, [](const exchange::RunResult& r) {
+        if (!r.message.isEmpty())
+            tell(r.message);
+    });
 }
 
 bool ReminderListWindow::eventFilter(QObject* watched, QEvent* event)

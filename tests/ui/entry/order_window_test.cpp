@@ -731,7 +731,7 @@ TEST_F(OrderWindowTest, EveryActivationGivesTheWindowItsSizeAndPlace)
     other.show();
     activate(&other);
     activate(order);
-    EXPECT_EQ(order->size(), ui::pxSize(20500, 11000));
+    EXPECT_EQ(order->frameGeometry().size(), ui::pxSize(20500, 11000));
     EXPECT_LE(order->pos().x(), 1);
     EXPECT_LE(order->pos().y(), 1);
 }

@@ -135,7 +135,7 @@ TEST_F(StockJournalEntry, TheItemGridsFirstFocusStandsOnTheFirstProductCell)
 TEST_F(StockJournalEntry, ItTakesItsSizeAndItsGridsTheirWidths)
 {
     openJournal();
-    EXPECT_EQ(journal->size(), ui::pxSize(20500, 11000));
+    EXPECT_EQ(journal->frameGeometry().size(), ui::pxSize(20500, 11000));
     expectOneBoxGridWidths(1500);
 }
 

@@ -55,7 +55,7 @@ TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
         EXPECT_EQ(caption(c.label), c.caption) << c.label;
     EXPECT_EQ(cell(0, 4), "QTY.");
     EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
-    EXPECT_EQ(window->size(), ui::pxSize(20500, 11000));
+    EXPECT_EQ(window->frameGeometry().size(), ui::pxSize(20500, 11000));
 }
 
 TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)

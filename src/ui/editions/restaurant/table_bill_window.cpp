@@ -17,6 +17,7 @@
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/order_grid.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -61,13 +62,10 @@ TableBillWindow::TableBillWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kTableBillKind.texts.windowName));
     setWindowTitle(QString::fromLatin1(kTableBillLines.caption));
-    resize(pxSize(11000, 9000));
+    sizeFrame(this, pxSize(11000, 9000));
     build();
     load();
-    onActivation(this, [this] {
-        resize(pxSize(11000, 9000));
-        move(1, 1);
-    });
+    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 11000, 9000)); });
 }
 
 TableBillWindow::~TableBillWindow() = default;

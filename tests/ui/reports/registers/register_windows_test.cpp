@@ -655,7 +655,7 @@ TEST(ItemWindows, ComeBackToTheirPlaceOnLavenderAndNumberAllTheirRows)
         ASSERT_NE(w, nullptr);
         waitActive(w);
         placeAfterReturn(*w);
-        EXPECT_EQ(w->geometry(), QRect(QPoint(px(100), px(600)), c.size));
+        EXPECT_EQ(w->frameGeometry(), QRect(QPoint(px(100), px(600)), c.size));
         EXPECT_EQ(w->palette().color(QPalette::Window), QColor(230, 230, 249));
         EXPECT_EQ(w->label("LBLHD1")->palette().color(QPalette::Window), QColor(230, 230, 249));
         EXPECT_EQ(w->grid()->rows(), c.rows);
