@@ -80,7 +80,7 @@ const DocKind kPurchaseKind{
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
              .minusMarkAfter = true,
-             .typedRateAsTyped = true,
+             .typedRate = TypedRate::AsTyped,
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE", .quantityAsShown = true, .missingUnitDiffers = true},
     .numberBox = NumberBoxReading::LeadingWhole,
