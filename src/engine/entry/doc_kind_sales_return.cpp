@@ -19,10 +19,11 @@ constexpr const char* kLineColumns[] = {
     "D_tooth_no",    "D_shade",     "D_SL_NO"};
 
 constexpr const char* kHeaderColumns[] = {
-    "BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
-    "BREMARK", "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_ON",
-    "DTX3_PER", "DTX3_AMT", "DTX11_PER", "DTX11_AMT", "DTX22_PER", "DTX22_AMT", "DTX33_PER",
-    "DTX33_AMT", "D_SALES_TY", "D_GSTIN", "D_OTHER_AMT", "D_DISC_TOT", "TOT_TaX",
+    "BILL_NO",    "BILL_DT",   "WT_NAME",     "GROSS",      "NET_AMOUNT", "PAY_MODE",
+    "PAYMENT",    "DUES",      "BREMARK",     "DTX1_ON",    "DTX1_PER",   "DTX1_AMT",
+    "DTX2_ON",    "DTX2_PER",  "DTX2_AMT",    "DTX3_ON",    "DTX3_PER",   "DTX3_AMT",
+    "DTX11_PER",  "DTX11_AMT", "DTX22_PER",   "DTX22_AMT",  "DTX33_PER",  "DTX33_AMT",
+    "D_SALES_TY", "D_GSTIN",   "D_OTHER_AMT", "D_DISC_TOT", "TOT_TaX",
     // the bill edit windows' footer
     "DISCP", "DISCOUNT", "TX_PER", "SV_AMT", "FRPM", "FREIGHT", "NOTES", "DBANK", "DBKDT"};
 

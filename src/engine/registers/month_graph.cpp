@@ -9,14 +9,14 @@ namespace lekha::registers {
 
 namespace {
 
-const char* const kMonthNames[] = {"January",   "February", "March",    "April",
-                                   "May",       "June",     "July",     "August",
-                                   "September", "October",  "November", "December"};
+const char* const kMonthNames[] = {"January", "February", "March",     "April",
+                                   "May",     "June",     "July",      "August",
+                                   "September", "October", "November", "December"};
 
 }  // namespace
 
-MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart, const QString& party,
-                      const QString& item)
+MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
+                      const QString& party, const QString& item)
 {
     MonthGraph g;
     // A box counts as empty only when it holds nothing: one of blanks is a name no bill bears.

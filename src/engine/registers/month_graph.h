@@ -15,10 +15,10 @@ namespace lekha::registers {
 // the purchase tables; one grouped statement. A name of blanks is a name: its mode is taken.
 struct MonthGraph {
     struct Month {
-        QString label;                 // "April"
-        std::optional<double> value;   // the plotted figure; none for a month without rows
-        std::optional<double> amount;  // the product modes' line amount
-        QString legend;                // the label with its figures
+        QString label;                  // "April"
+        std::optional<double> value;    // the plotted figure; none for a month without rows
+        std::optional<double> amount;   // the product modes' line amount
+        QString legend;                 // the label with its figures
     };
     QString error;
     QString title;  // "", "PARTY : ...", "PRODUCT : ..."
@@ -26,7 +26,7 @@ struct MonthGraph {
     QString totalQuantity;  // "TOTAL QTY. = ..." when above 0
     QString totalAmount;    // "TOTAL AMOUNT = Rs...." when above 0
 };
-MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart, const QString& party,
-                      const QString& item);
+MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
+                      const QString& party, const QString& item);
 
 }  // namespace lekha::registers

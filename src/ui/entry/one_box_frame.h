@@ -29,7 +29,7 @@ struct OneBoxFrame {
     const entry::DocKind& kind;
     const char* caption = nullptr;  // the window's title: "PURCHASE ENTRY SYSTEM"
     EntryQuestions questions = {};
-    const char* caller = nullptr;  // the tag the masters opened from the window are given
+    const char* caller = nullptr;       // the tag the masters opened from the window are given
     // An account saved in the account master that the party box's F3 opened comes back into
     // the party boxes (else the master only clears itself for the next account).
     bool partyTakesNewAccount = true;

@@ -115,7 +115,8 @@ void OneBoxWindow::takePaymentMode(const QString& entry)
 
 void OneBoxWindow::paymentEnter()
 {
-    if (const QString problem = shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text());
+    if (const QString problem =
+            shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text());
         !problem.isEmpty()) {
         tell(problem);
         m_paid->selectAll();  // to be typed again, never read as another figure

@@ -70,16 +70,16 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                                        goItems();
                                },
                                [this](const QDate& date) { m_doc.header.date = date; }});
-    m_sundryPanel =
-        new SundryPanel(this, m_doc,
-                        {[this] { recalculate(); },
-                         [this] {
-                             m_paymentKeys.setCell(1, 1);
-                             showPaymentEditing();
-                             m_payments->setFocus(Qt::OtherFocusReason);
-                         },
-                         [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
-                         "SALES", false, true, kSundryDeleteMovesTexts, kSundryMarkTakesKey});
+    m_sundryPanel = new SundryPanel(
+        this, m_doc,
+        {[this] { recalculate(); },
+         [this] {
+             m_paymentKeys.setCell(1, 1);
+             showPaymentEditing();
+             m_payments->setFocus(Qt::OtherFocusReason);
+         },
+         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "SALES", false, true,
+         kSundryDeleteMovesTexts, kSundryMarkTakesKey});
     wirePayments();
     m_itemGrid = new ItemGrid(
         this, m_doc, entry::kSaleKind,

@@ -162,12 +162,12 @@ void ProductListWindow::drillDown()
 
 QString ProductListWindow::chooseImportBook()
 {
-    const QString proposed = m_importBook.isEmpty()
-                                 ? db::dataPath(QString::fromLatin1(masters::kImportBook))
-                                 : m_importBook;
-    const QString chosen =
-        DesktopFiles::chooseToOpen(QStringLiteral("PRODUCT IMPORT FROM EXCEL"), proposed,
-                                   QStringLiteral("Workbooks (*.xlsx *.xls);;All files (*)"));
+    const QString proposed =
+        m_importBook.isEmpty() ? db::dataPath(QString::fromLatin1(masters::kImportBook))
+                               : m_importBook;
+    const QString chosen = DesktopFiles::chooseToOpen(
+        QStringLiteral("PRODUCT IMPORT FROM EXCEL"), proposed,
+        QStringLiteral("Workbooks (*.xlsx *.xls);;All files (*)"));
     if (!chosen.isEmpty())
         m_importBook = chosen;
     return chosen;

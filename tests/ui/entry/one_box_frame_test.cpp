@@ -181,7 +181,7 @@ TEST_F(OneBoxFrames, ANewAccountComesBackOnlyIntoThePartyBoxesTheAccountMasterSe
         auto* master = ui::Windows::find<ui::AccountMasterWindow>();
         if (c.takenBack) {
             EXPECT_TRUE(!master || !master->isVisible()) << "the master closes";
-            activate(window);
+        activate(window);
             EXPECT_EQ(box(c.box)->text(), name);
             EXPECT_EQ(focusName(), "TXTAD1");
         } else {

@@ -343,10 +343,10 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
         SCOPED_TRACE(c.name);
         QWidget* w = c.open();
         messages->clear();
-        messages->answer(false);
-        key(Qt::Key_Escape);
-        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the date box";
-        EXPECT_EQ(focusName(), "txtdt");
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the date box";
+    EXPECT_EQ(focusName(), "txtdt");
 
         messages->clear();
         if (c.typeBoxByEnter) {
@@ -358,28 +358,28 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
             EXPECT_TRUE(list("List2")->isVisible());
             EXPECT_EQ(box("txtclp")->text(), "");
         } else {
-            box("txtclp")->setFocus();
+    box("txtclp")->setFocus();
         }
-        keys("ig");
-        list("List2")->hide();
-        key(Qt::Key_Escape);
-        EXPECT_EQ(shown(), QStringList()) << "the type box";
-        EXPECT_TRUE(list("List2")->isVisible());
-        EXPECT_EQ(box("txtclp")->text(), "ig");
-        EXPECT_EQ(highlighted("List2"), "IGST INTER");
-        key(Qt::Key_Down);
-        ASSERT_EQ(focusName(), "List2");
-        key(Qt::Key_Escape);
-        EXPECT_EQ(shown(), QStringList()) << "the type list";
-        EXPECT_EQ(focusName(), "List2");
+    keys("ig");
+    list("List2")->hide();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList()) << "the type box";
+    EXPECT_TRUE(list("List2")->isVisible());
+    EXPECT_EQ(box("txtclp")->text(), "ig");
+    EXPECT_EQ(highlighted("List2"), "IGST INTER");
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List2");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList()) << "the type list";
+    EXPECT_EQ(focusName(), "List2");
         EXPECT_TRUE(w->isVisible());
 
-        box("TXTPAYMOD")->setFocus();
-        list("tlist")->hide();
-        messages->answer(false);
-        key(Qt::Key_Escape);
-        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
-        EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
+    box("TXTPAYMOD")->setFocus();
+    list("tlist")->hide();
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
+    EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
         EXPECT_TRUE(w->isVisible());
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

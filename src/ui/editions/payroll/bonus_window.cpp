@@ -101,7 +101,8 @@ void BonusWindow::yearLeft()
     if (!year)
         return;
     tell(QString::fromLatin1(kWait));
-    const QString said = payroll::calculateBonus(year, m_aprilToMarch->isChecked(), m_rate->text());
+    const QString said =
+        payroll::calculateBonus(year, m_aprilToMarch->isChecked(), m_rate->text());
     if (said != QLatin1String(payroll::kBonusReady)) {
         tell(said);
         return;

@@ -67,9 +67,7 @@ void EstablishmentWindow::load()
 void EstablishmentWindow::save()
 {
     const payroll::TypedEstablishment typed{
-        {m_name->text(), m_code->text(), m_group->text(), m_esiCode->text()},
-        m_epf->text(),
-        m_ins->text()};
+        {m_name->text(), m_code->text(), m_group->text(), m_esiCode->text()}, m_epf->text(), m_ins->text()};
     tell(payroll::saveEstablishment(typed));
 }
 

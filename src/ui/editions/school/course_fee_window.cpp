@@ -36,19 +36,13 @@ const QColor kLeaveColour(255, 255, 200);
 std::optional<FeeGridKeys::Key> keyOf(const QKeyEvent* e)
 {
     switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return FeeGridKeys::Key::Enter;
-        case Qt::Key_Backspace:
-            return FeeGridKeys::Key::Backspace;
-        case Qt::Key_Down:
-            return FeeGridKeys::Key::Down;
-        case Qt::Key_F2:
-            return FeeGridKeys::Key::F2;
-        case Qt::Key_F7:
-            return FeeGridKeys::Key::F7;
-        default:
-            break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return FeeGridKeys::Key::Enter;
+    case Qt::Key_Backspace: return FeeGridKeys::Key::Backspace;
+    case Qt::Key_Down: return FeeGridKeys::Key::Down;
+    case Qt::Key_F2: return FeeGridKeys::Key::F2;
+    case Qt::Key_F7: return FeeGridKeys::Key::F7;
+    default: break;
     }
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return std::nullopt;
@@ -103,8 +97,8 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
 
     m_grid = new Grid(school::kFeeRows + 1, 6, this);
     m_grid->setObjectName(QStringLiteral("MF2"));
-    const char* headings[] = {"",       "FEE NAME", "OLD(O)/NEW (N)",
-                              "AMOUNT", "FEE MODE", "FEE CATEGORY"};
+    const char* headings[] = {"", "FEE NAME", "OLD(O)/NEW (N)", "AMOUNT", "FEE MODE",
+                              "FEE CATEGORY"};
     const int widths[] = {500, 6000, 1400, 1400, 1400, 1400};
     for (int c = 0; c < 6; ++c) {
         m_grid->setText(0, c, QString::fromLatin1(headings[c]));
@@ -259,12 +253,9 @@ void CourseFeeWindow::answer(const QString& message)
 QListWidget* CourseFeeWindow::shownList() const
 {
     switch (m_keys.list()) {
-        case FeeGridKeys::List::Names:
-            return m_names;
-        case FeeGridKeys::List::Categories:
-            return m_categories;
-        default:
-            return nullptr;
+    case FeeGridKeys::List::Names: return m_names;
+    case FeeGridKeys::List::Categories: return m_categories;
+    default: return nullptr;
     }
 }
 
@@ -283,11 +274,12 @@ void CourseFeeWindow::sync(bool moveFocus)
     showCells();
     m_grid->setCurrentCell(m_keys.row(), m_keys.col());
     const QRect cell = m_grid->visualItemRect(m_grid->item(m_keys.row() - 1, m_keys.col()));
-    const QRect at = cell.isValid() ? cell
-                                    : QRect(m_grid->columnViewportPosition(m_keys.col()),
-                                            m_grid->rowViewportPosition(m_keys.row() - 1),
-                                            m_grid->columnWidth(m_keys.col()),
-                                            m_grid->rowHeight(m_keys.row() - 1));
+    const QRect at = cell.isValid()
+                         ? cell
+                         : QRect(m_grid->columnViewportPosition(m_keys.col()),
+                                 m_grid->rowViewportPosition(m_keys.row() - 1),
+                                 m_grid->columnWidth(m_keys.col()),
+                                 m_grid->rowHeight(m_keys.row() - 1));
     m_editor->setGeometry(at);
     if (!m_keys.editorShown() && m_editor->hasFocus())
         m_grid->setFocus();
@@ -312,19 +304,13 @@ void CourseFeeWindow::sync(bool moveFocus)
     if (!moveFocus)
         return;
     switch (m_keys.focus()) {
-        case FeeGridKeys::Focus::Grid:
-            m_grid->setFocus();
-            break;
-        case FeeGridKeys::Focus::Editor:
-            m_editor->setFocus();
-            break;
-        case FeeGridKeys::Focus::List:
-            if (list)
-                list->setFocus();
-            break;
-        case FeeGridKeys::Focus::Save:
-            m_save->setFocus();
-            break;
+    case FeeGridKeys::Focus::Grid: m_grid->setFocus(); break;
+    case FeeGridKeys::Focus::Editor: m_editor->setFocus(); break;
+    case FeeGridKeys::Focus::List:
+        if (list)
+            list->setFocus();
+        break;
+    case FeeGridKeys::Focus::Save: m_save->setFocus(); break;
     }
 }
 

@@ -21,47 +21,26 @@ namespace {
 
 using school::kSection2Areas;
 
-const char* const kDefaultNames[kSection2Areas] = {"Work Experince",
-                                                   "Art Education",
-                                                   "Physical and Health Education",
-                                                   "Thinking Skills",
-                                                   "Social Skills",
-                                                   "Emottional Skills",
-                                                   "Teachers",
-                                                   "School Mates",
-                                                   "School Programmes",
-                                                   "School Programmes",
-                                                   "Value Systems",
-                                                   "Literary  & Creative Skills",
-                                                   "Scientfic  & ICT Skills",
-                                                   "Sports Indigenous/ Spor",
-                                                   "Yoga",
-                                                   "Work Experince",
-                                                   "Art Education",
-                                                   "Physical and Health Education",
-                                                   "Physical and Health Education",
-                                                   "Physical and Health Education",
-                                                   "Emottional Skills",
-                                                   "Teachers",
-                                                   "School Mates",
-                                                   "School Programmes",
-                                                   "School Programmes",
-                                                   "Value Systems",
-                                                   "Literary  & Creative Skills",
-                                                   "Scientfic  & ICT Skills",
-                                                   "Sports Indigenous/ Spor",
-                                                   "Yoga"};
+const char* const kDefaultNames[kSection2Areas] = {
+    "Work Experince", "Art Education", "Physical and Health Education", "Thinking Skills",
+    "Social Skills", "Emottional Skills", "Teachers", "School Mates", "School Programmes",
+    "School Programmes", "Value Systems", "Literary  & Creative Skills",
+    "Scientfic  & ICT Skills", "Sports Indigenous/ Spor", "Yoga", "Work Experince",
+    "Art Education", "Physical and Health Education", "Physical and Health Education",
+    "Physical and Health Education", "Emottional Skills", "Teachers", "School Mates",
+    "School Programmes", "School Programmes", "Value Systems", "Literary  & Creative Skills",
+    "Scientfic  & ICT Skills", "Sports Indigenous/ Spor", "Yoga"};
 
 QString defaultIndicator(int m)
 {
     const int k = m <= 15 ? m : m - 15;
     switch (k % 3) {
-        case 1:
-            return QStringLiteral("Plans works and healpfull");
-        case 2:
-            return QStringLiteral("Is creative and original and displays keen observation skills");
-        default:
-            return QStringLiteral("Displays ");
+    case 1:
+        return QStringLiteral("Plans works and healpfull");
+    case 2:
+        return QStringLiteral("Is creative and original and displays keen observation skills");
+    default:
+        return QStringLiteral("Displays ");
     }
 }
 
@@ -188,9 +167,10 @@ void ResultSection2Window::printCard()
         card.indicators[m - 1] = box(school::areaIndicatorBox(m))->text();
         card.grades[m - 1] = box(school::areaGradeBox(m))->text();
     }
-    const QString error = print::previewResultCard(
-        print::fillResultSection2(card), m_output ? *m_output : print::programOutput(),
-        QStringLiteral("DataReport2"), QSize(15120, 10215));
+    const QString error =
+        print::previewResultCard(print::fillResultSection2(card),
+                                 m_output ? *m_output : print::programOutput(),
+                                 QStringLiteral("DataReport2"), QSize(15120, 10215));
     if (!error.isEmpty())
         tell(error);
 }

@@ -65,51 +65,25 @@ const std::vector<StudentBox>& studentBoxes()
 {
     static const std::vector<StudentBox> boxes = {
         {"TXTCODE", "Admission No", &Result::ADNO, {120, 240, 1455, 300}, {1800, 240, 1335, 360}},
-        {"TXTDTA",
-         "Date of Admission ",
-         &Result::ADATE,
-         {3240, 240, 1935, 255},
+        {"TXTDTA", "Date of Admission ", &Result::ADATE, {3240, 240, 1935, 255},
          {5160, 240, 1335, 360}},
         {"TXTROLL", "Roll", &Result::ROLL, {4920, 1320, 495, 300}, {5520, 1320, 495, 360}},
-        {"txtclp",
-         "Class(Pressent)",
-         &Result::CLASS,
-         {120, 1320, 1695, 300},
+        {"txtclp", "Class(Pressent)", &Result::CLASS, {120, 1320, 1695, 300},
          {1800, 1320, 1335, 360}},
-        {"TXTSECTION", "Section", &Result::SECTION, {3240, 1320, 855, 300}, {4200, 1320, 495, 360}},
+        {"TXTSECTION", "Section", &Result::SECTION, {3240, 1320, 855, 300},
+         {4200, 1320, 495, 360}},
         {"txtname", "Name", &Result::NAME, {120, 1800, 1575, 300}, {1800, 1800, 4215, 360}},
-        {"txtfname",
-         "Fathers Name",
-         &Result::FNAME,
-         {120, 2280, 1575, 300},
+        {"txtfname", "Fathers Name", &Result::FNAME, {120, 2280, 1575, 300},
          {1800, 2280, 4215, 360}},
-        {"txtmname",
-         "Mothers Name",
-         &Result::MNAME,
-         {120, 2760, 1575, 300},
+        {"txtmname", "Mothers Name", &Result::MNAME, {120, 2760, 1575, 300},
          {1800, 2760, 4215, 360}},
-        {"TXTCLA",
-         "Class(Admitted)",
-         &Result::CLASSP,
-         {6600, 240, 1695, 300},
-         {8400, 240, 1095, 300},
-         false},
-        {"TXTALTADM",
-         "Alt. Adm. No",
-         &Result::DAL_ADNO,
-         {120, 720, 1455, 300},
-         {1800, 720, 1335, 360},
-         false},
-        {"txtadty",
-         "Admission Type",
-         &Result::DAD_TY,
-         {3240, 720, 1695, 300},
-         {5160, 720, 495, 360},
-         false},
-        {"TXTBDT",
-         "Date of Birth",
-         &Result::DBIRTH,
-         {5760, 720, 1335, 300},
+        {"TXTCLA", "Class(Admitted)", &Result::CLASSP, {6600, 240, 1695, 300},
+         {8400, 240, 1095, 300}, false},
+        {"TXTALTADM", "Alt. Adm. No", &Result::DAL_ADNO, {120, 720, 1455, 300},
+         {1800, 720, 1335, 360}, false},
+        {"txtadty", "Admission Type", &Result::DAD_TY, {3240, 720, 1695, 300},
+         {5160, 720, 495, 360}, false},
+        {"TXTBDT", "Date of Birth", &Result::DBIRTH, {5760, 720, 1335, 300},
          {7080, 720, 1095, 360}},
         {"txtsex", "Sex", &Result::DSEX, {8280, 720, 495, 300}, {8880, 720, 495, 360}, false},
     };
@@ -117,9 +91,9 @@ const std::vector<StudentBox>& studentBoxes()
 }
 
 // Enter walks the student boxes in this order, from the admission date to SAVE.
-const char* const kEnterOrder[] = {"TXTDTA",  "TXTCLA",  "TXTALTADM", "txtadty",
-                                   "TXTBDT",  "txtsex",  "txtclp",    "TXTSECTION",
-                                   "TXTROLL", "txtname", "txtfname",  "txtmname"};
+const char* const kEnterOrder[] = {"TXTDTA",  "TXTCLA",     "TXTALTADM", "txtadty", "TXTBDT",
+                                   "txtsex",  "txtclp",     "TXTSECTION", "TXTROLL", "txtname",
+                                   "txtfname", "txtmname"};
 
 const char* const kTermBoxes[] = {"txthwk", "txthatn", "txthg1", "txthr1",
                                   "txtawk", "txtaatn", "txtag1", "txtar1"};
@@ -217,8 +191,8 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     m_grid = new Grid(school::kResultRows + 1, school::kGridColumns + 1, general);
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(pxRect(240, 3240, 14175, 3975));
-    const int widths[] = {1500, 600, 500, 600, 500, 600,  500, 1000, 500, 600,
-                          500,  600, 500, 600, 500, 1000, 500, 1300, 800, 500};
+    const int widths[] = {1500, 600, 500, 600, 500, 600, 500, 1000, 500, 600, 500,
+                          600,  500, 600, 500, 1000, 500, 1300, 800, 500};
     for (int c = 0; c < int(std::size(widths)); ++c)
         m_grid->setColumnWidthTwips(c, widths[c]);
     QPalette cells = m_grid->palette();
@@ -268,9 +242,9 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     buildPicks();
 
     QList<QWidget*> tabs;
-    for (const char* name :
-         {"TXTCODE", "TXTDTA", "TXTCLA", "TXTALTADM", "txtadty", "TXTBDT", "txtsex", "txtclp",
-          "TXTSECTION", "TXTROLL", "txtname", "txtfname", "txtmname"})
+    for (const char* name : {"TXTCODE", "TXTDTA", "TXTCLA", "TXTALTADM", "txtadty", "TXTBDT",
+                             "txtsex", "txtclp", "TXTSECTION", "TXTROLL", "txtname", "txtfname",
+                             "txtmname"})
         tabs << box(name);
     tabs << saveButton << quit << m_editor << second << print << totalA << m_grid;
     for (const char* name : kTermBoxes)
@@ -594,9 +568,9 @@ void ResultWindow::takeBoxes()
 void ResultWindow::clearFields()
 {
     m_ownMove = true;
-    for (const char* name :
-         {"TXTCODE", "TXTDTA", "TXTROLL", "txtclp", "TXTSECTION", "txtname", "txtfname", "TXTBDT",
-          "txtmname", "TXTCLA", "txtadty", "txtsex", "TXTALTADM"})
+    for (const char* name : {"TXTCODE", "TXTDTA", "TXTROLL", "txtclp", "TXTSECTION", "txtname",
+                             "txtfname", "TXTBDT", "txtmname", "TXTCLA", "txtadty", "txtsex",
+                             "TXTALTADM"})
         box(name)->clear();
     box("TXTCODE")->setFocus();
     m_ownMove = false;
@@ -658,9 +632,9 @@ void ResultWindow::printCard()
     card.section = box("TXTSECTION")->text();
     for (int i = 0; i < 8; ++i)
         card.terms[i] = box(kTermBoxes[i])->text();
-    const QString error =
-        print::previewResultCard(print::fillResultCard(card, m_withMarks->isChecked()),
-                                 m_output ? *m_output : print::programOutput());
+    const QString error = print::previewResultCard(
+        print::fillResultCard(card, m_withMarks->isChecked()),
+        m_output ? *m_output : print::programOutput());
     if (!error.isEmpty())
         tell(error);
 }

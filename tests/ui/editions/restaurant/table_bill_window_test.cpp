@@ -271,8 +271,8 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
     retype("1");
     enter();
     test::session().USER_TYPE =
-        QString();           // a counter clerk: the table bill's DELETE asks nobody's type
-    messages->answer(true);  // ARE YOU SURE TO DELETE INVOICE
+        QString();              // a counter clerk: the table bill's DELETE asks nobody's type
+    messages->answer(true);     // ARE YOU SURE TO DELETE INVOICE
     click("Command5");
     // 30 and 5% VAT on it, 2 in whole rupees.
     EXPECT_EQ(shown(), (QStringList{deleteQuestion(1, "Ramu", "32.00"),

@@ -32,9 +32,8 @@ TEST(ResultSection2Window, AMarkedIndicatorMakesAHeadingLineAndStaysOneWhenSaved
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
-    file.exec(
-        "UPDATE RESULTM SET W3_D1 = 'Descriptive Indicator', W4_D1 = 'descriptive indicator', "
-        "W1_D2 = 'Descriptive Indicator', W2_D1 = NULL, W16 = 'Crafts'");
+    file.exec("UPDATE RESULTM SET W3_D1 = 'Descriptive Indicator', W4_D1 = 'descriptive indicator', "
+              "W1_D2 = 'Descriptive Indicator', W2_D1 = NULL, W16 = 'Crafts'");
     ui::ResultSection2Window w;
     EXPECT_EQ(text(w, "TXTW3_D1"), "");
     EXPECT_EQ(text(w, "TXTW3_G1"), "Grade");
@@ -43,7 +42,8 @@ TEST(ResultSection2Window, AMarkedIndicatorMakesAHeadingLineAndStaysOneWhenSaved
     EXPECT_EQ(text(w, "TXTW1_D2"), "") << "area 16 is decided by W1_D2";
     EXPECT_EQ(text(w, "TXTW1_G2"), "Grade");
     EXPECT_EQ(text(w, "TXTW1_G1"), "");
-    EXPECT_EQ(text(w, "TXTW2_D1"), "Is creative and original and displays keen observation skills")
+    EXPECT_EQ(text(w, "TXTW2_D1"),
+              "Is creative and original and displays keen observation skills")
         << "no value keeps the default";
     EXPECT_EQ(text(w, "TXTW16"), "Crafts");
 
@@ -71,9 +71,8 @@ TEST(ResultSection2Window, AFailedSaveSaysWhyAndClaimsNothing)
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
     ui::ResultSection2Window w;
-    file.exec(
-        "CREATE TRIGGER no_update BEFORE UPDATE ON RESULTM BEGIN "
-        "SELECT RAISE(ABORT, 'disk full'); END");
+    file.exec("CREATE TRIGGER no_update BEFORE UPDATE ON RESULTM BEGIN "
+              "SELECT RAISE(ABORT, 'disk full'); END");
     w.box("TXTW1")->setText("Changed");
     w.updateDescription();
     ASSERT_EQ(messages->texts().size(), 1);

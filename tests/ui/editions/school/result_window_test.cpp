@@ -34,10 +34,9 @@ namespace {
 void seedResult(test::TestDataFile& file)
 {
     test::resultLayout(file, {"ENGLISH", "TOTAL"}, {"UNIT 1", "UNIT 2", "UNIT 3", "PART A"});
-    file.exec(
-        "INSERT INTO FRMU VALUES ('ENGLISH', 'UNIT 1', 0, 49, 'C'), "
-        "('ENGLISH', 'PART A', 0, 300, 'P'), ('TOTAL', 'PART A', 0, 300, 'T'), "
-        "('TOTAL', 'UNIT 1', 0, 100, 'T1')");
+    file.exec("INSERT INTO FRMU VALUES ('ENGLISH', 'UNIT 1', 0, 49, 'C'), "
+              "('ENGLISH', 'PART A', 0, 300, 'P'), ('TOTAL', 'PART A', 0, 300, 'T'), "
+              "('TOTAL', 'UNIT 1', 0, 100, 'T1')");
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60";
@@ -432,7 +431,8 @@ TEST(ResultWindow, EnterWalksTheStudentBoxesAndStopsWhereACheckFails)
         b->setText(QString::fromLatin1(c.text));
         messages->clear();
         QTest::keyClick(b, Qt::Key_Return);
-        const QStringList said = *c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList{};
+        const QStringList said =
+            *c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList{};
         EXPECT_EQ(messages->texts(), said) << c.box << " '" << c.text << "'";
         EXPECT_EQ(focusedName(), c.focus) << c.box << " '" << c.text << "'";
         if (!messages->entries().empty() && std::string_view(c.box) != "TXTROLL" &&
