@@ -3,6 +3,7 @@
 #include "engine/dialogs/name_pick.h"
 #include "engine/dialogs/stock_report_options.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -128,7 +129,7 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     FocusPaint::install(m_name, FocusPaint::OnLeave);
     FocusPaint::install(m_unit, FocusPaint::OnLeave);
     startAfresh();
-    resize(pxSize(9000, 6000));
+    sizeFrame(this, pxSize(9000, 6000));
 }
 
 StockReportOptionsWindow* StockReportOptionsWindow::open()
@@ -167,7 +168,7 @@ QLineEdit* StockReportOptionsWindow::addBox(const char* name, const char* labelN
 
 void StockReportOptionsWindow::startAfresh()
 {
-    resize(pxSize(9000, 6000));
+    sizeFrame(this, pxSize(9000, 6000));
     fillNames();
     m_zero->setText(QStringLiteral("N"));
     m_negative->setText(QStringLiteral("N"));

@@ -14,6 +14,7 @@
 #include "ui/entry/type_box.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -52,7 +53,7 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRMNKOTO"));
     setWindowTitle(QStringLiteral("SALE ENTRY STSTEM"));
     paintWindowColour(this, kWindowColour);
-    resize(pxSize(20000, 11000));
+    sizeFrame(this, pxSize(20000, 11000));
     build();
     wireHeader();
     m_dateFlow = new DateFlow(m_date, m_billNo,
@@ -168,8 +169,7 @@ void SaleWindow::load()
 
 void SaleWindow::activated()
 {
-    move(px(1), px(1));
-    resize(pxSize(20000, 11000));
+    placeFrame(this, pxRect(1, 1, 20000, 11000));
     m_customers->hideList();
     m_products->hide();
     m_sundryPanel->listHidden();

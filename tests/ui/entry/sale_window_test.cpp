@@ -520,7 +520,7 @@ TEST_F(SaleEntry, ComingBackToTheWindowHidesItsListsAndPutsItBackInPlace)
     activate(&other);
     activate(sale);
     EXPECT_FALSE(list("wlist")->isVisible());
-    EXPECT_EQ(sale->size(), QSize(20000 / 15, 11000 / 15));
+    EXPECT_EQ(sale->frameGeometry().size(), QSize(20000 / 15, 11000 / 15));
     EXPECT_EQ(sale->pos(), QPoint(0, 0));
 }
 
