@@ -63,11 +63,10 @@ OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QStr
                QStringLiteral(
                    "SELECT A.rowid, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
                    "COALESCE(D.PAYMENT, 0), COALESCE(R.settled, 0) FROM %1 D "
-                   "LEFT JOIN (SELECT D_SALE_BILL AS bill, SUM(AMOUNT) AS settled FROM %2 "
-                   "WHERE AMOUNT > 0 GROUP BY D_SALE_BILL) R ON R.bill = D.BILL_NO "
+                   "LEFT JOIN (%2) R ON R.bill = D.BILL_NO "
                    "JOIN %3 A ON A.NAME = D.WT_NAME WHERE D.BILL_DT <= ? AND %4 "
                    "ORDER BY D.BILL_NO")
-                   .arg(yt("DSALE"), yt("RECEIVE"), yt("ACCOUNT"), which),
+                   .arg(yt("DSALE"), settledByBillSql(BillBook::Sale), yt("ACCOUNT"), which),
                values);
     // A year's bills fall on few days: each date text is read once.
     db::TextPool dates;

@@ -30,16 +30,18 @@ struct Tables {
 
 Tables tablesOf(DetailsMode mode)
 {
+    // What a receipt or payment line paid on its bill at its save: its number alone pays
+    // nothing.
     if (mode == DetailsMode::Sale)
-        return {"SALES",       "DSALE",  "SUND",    "RECEIVE",
-                "D_SALE_BILL", "AMOUNT", "CR_NOTE", DocumentKind::Sale};
+        return {"SALES",       "DSALE",   "SUND",    "RECEIVE",
+                "D_SALE_BILL", "SETTLED", "CR_NOTE", DocumentKind::Sale};
     // A payment line names its bill in a text column: its leading number.
     return {"PUR",
             "DPUR",
             "PSUND",
             "PAYMENT",
             "CAST(M_VOUCHER AS INTEGER)",
-            "debit",
+            "SETTLED",
             "DR_NOTE",
             DocumentKind::Purchase};
 }
