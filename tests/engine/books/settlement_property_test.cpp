@@ -92,6 +92,7 @@ public:
     // refused; vouchers on a number no bill carried when they were saved, which pay nothing.
     int overAsked = 0, overRefused = 0, othersAsked = 0, othersRefused = 0, unknownNumbers = 0;
     QSet<qint64> payingNothing[2];
+    QHash<qint64, qint64> paidWhenCancelled;  // sale bills, paise
     // Which document holds each serial of Set: the purchase that brought it, the sale that took it.
     QHash<QString, qint64> boughtBy, soldBy;
     int serialsMade = 0;
@@ -182,7 +183,8 @@ public:
                                  .arg(s.number)
                                  .toStdString());
                 if (s.cancelled) {
-                    EXPECT_EQ(s.payment, 0);
+                    EXPECT_EQ(s.payment, paidWhenCancelled.value(s.number))
+                        << "a cancelled bill keeps what it was paid";
                     EXPECT_EQ(s.dues, 0) << "a cancelled bill has no dues";
                     EXPECT_EQ(s.settled, 0) << "nothing settles a cancelled bill";
                     continue;
@@ -604,7 +606,7 @@ public:
     void cancelOrDelete(bool cancel)
     {
         const Book& book = cancel ? kBooks[0] : anyBook();
-        const auto bill = anyBill(book, !cancel);
+        const auto bill = anyBill(book, true);  // a cancelled sale cancelled again changes nothing
         if (!bill)
             return;
         const QStringList serials = serialsOf(book, bill->number);
@@ -623,6 +625,11 @@ public:
         }
         expectRefusedOnlyIfSettled(r.done, bill->settled == 0, r.message, book, bill->number,
                                    before, refusedRemovals);
+        if (r.done && cancel && !bill->cancelled)
+            paidWhenCancelled[bill->number] = bill->payment;
+        if (r.done && cancel && bill->cancelled) {
+            EXPECT_EQ(rows(book, bill->number), before) << "cancelled again: nothing changes";
+        }
         if (r.done)
             for (const QString& serial : serials)
                 (book.kind->postings.tradeDebited ? boughtBy : soldBy).remove(serial);
