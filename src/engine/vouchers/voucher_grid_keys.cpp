@@ -355,8 +355,17 @@ EditCommand VoucherGridKeys::enterOnValue()
     if (!m_layout.sideColumn) {
         VoucherLine line = lineAt(row());
         if (col() == col::kAmount) {
-            line.credit = typedWholeRupees(m_text);
-            line.creditZeroShown = false;
+            // The notes' AMOUNT takes the working amount for a text that is no number, the
+            // empty one too: the line never drops to nothing without a word.
+            const bool typed = !m_layout.typeTakesWorkingAmount ||
+                               shell::groupedNumber(format::trimBlanks(m_text)).has_value();
+            if (typed) {
+                line.credit = typedWholeRupees(m_text);
+                line.creditZeroShown = false;
+            } else if (m_workingAmount >= 0 && m_workingAmount < 1e8) {
+                line.credit = std::trunc(m_workingAmount);
+                line.creditZeroShown = line.credit == 0;
+            }
             line.side = QStringLiteral("C");
             line.zeroShown = false;  // typed: written as the editor writes it
         } else {
