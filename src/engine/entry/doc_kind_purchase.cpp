@@ -79,7 +79,7 @@ const DocKind kPurchaseKind{
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
              .minusMarkAfter = true,
-             .typedRateAsTyped = true},
+             .typedRate = TypedRate::AsTyped},
     .handOver = {.priceCaption = "PUR. PRICE", .quantityAsShown = true, .missingUnitDiffers = true},
     .numberBox = NumberBoxReading::LeadingWhole,
 };

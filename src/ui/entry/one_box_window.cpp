@@ -108,6 +108,14 @@ void OneBoxWindow::takeHandedOver(qint64 number)
         m_billNo->setFocus(Qt::OtherFocusReason);
 }
 
+void OneBoxWindow::reloadOnFocus()
+{
+    if (!active())
+        return;
+    FocusPaint::paint(m_billNo, Qt::white);
+    m_flow->reload(m_billNo->text());
+}
+
 bool& OneBoxWindow::active() const
 {
     return m_flow->storedShown();

@@ -49,6 +49,12 @@ public:
     // drawn, the focus in the date box.
     void startNewBill();
 
+    // The reload on the window's own focus, which nothing runs (the window gets the focus on
+    // every activation, and a reload there would replace the bill at each switch): while the
+    // window shows a stored bill, the number box turns white and the bill its text names is
+    // read again (DocumentFlow::reload); else nothing changes.
+    void reloadOnFocus();
+
     // AccountTaker: a new account from the account master opened with F3 from the supplier
     // box or list, or from the payment mode.
     void takeAccount(const masters::Account& account) override;

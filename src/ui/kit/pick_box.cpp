@@ -152,6 +152,11 @@ void PickBox::highlight(int row)
         m_list->setCurrentRow(row);
 }
 
+void PickBox::clearHighlight()
+{
+    m_list->setCurrentRow(-1);
+}
+
 bool PickBox::listShown() const
 {
     return m_list->isVisibleTo(m_list->parentWidget());

@@ -60,7 +60,7 @@ public:
     void take(const QString& storedName);
 
     int matchedRow() const { return rowRef(); }  // the row the typing matched last
-    int highlighted() const;                  // -1 when the list has no rows
+    int highlighted() const;                     // -1 when the list has no rows
     QString highlightedText() const;
 
     // The stored entry for the highlighted list entry, or else for the typed text, by `find`
@@ -72,6 +72,7 @@ public:
         return found ? found : find(text());
     }
     void highlight(int row);
+    void clearHighlight();  // no entry highlighted: Enter then takes the typed text
 
     bool listShown() const;
     void showList();

@@ -15,6 +15,7 @@
 #include "ui/entry/sale_window.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/menu_tree.h"
@@ -784,6 +785,60 @@ TEST_F(PurchaseSundries, AnIgstDeductionWritesTheSecondTaxTotalAsAPoint)
     EXPECT_EQ(caption("LBLTX1_AMT"), "47.5");
     EXPECT_EQ(caption("LBLTX11_AMT"), ".");
     EXPECT_EQ(caption("LBL_TOT_TX_AMT2_CP"), ".");
+}
+
+// The reload on the window's own focus, which nothing runs. While a stored bill is shown it
+// reads the bill of the number box again, whatever the window shows, and the focus stays; a
+// box of no number above 0 only turns white; a number no bill can carry is told and empties the
+// window. With no stored bill on the screen nothing changes, not even the box's colour.
+TEST_F(PurchaseSundries, TheFocusReloadReadsTheNumberBoxsBillWhileAStoredBillIsShown)
+{
+    storeBill(1);
+    auto paintRed = [&] { ui::FocusPaint::paint(box("txtkot"), ui::kFocusColour); };
+
+    openPurchase();
+    QLineEdit* number = box("txtkot");
+    number->setText("1");
+    paintRed();
+    purchase->reloadOnFocus();
+    EXPECT_EQ(ui::FocusPaint::colour(box("txtkot")), ui::kFocusColour);
+    EXPECT_EQ(purchase->document().state, entry::DocState::New);
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    ui::Windows::closeAll();
+
+    ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseKind, 1, purchase));
+    number = box("txtkot");
+    for (const char* none : {"", "0", "abc", "-3"}) {
+        SCOPED_TRACE(none);
+        number->setText(QString::fromLatin1(none));
+        paintRed();
+        purchase->reloadOnFocus();
+        EXPECT_EQ(ui::FocusPaint::colour(number), QColor(Qt::white));
+        EXPECT_EQ(purchase->document().header.number, 1);
+        EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+        EXPECT_TRUE(shown().isEmpty());
+    }
+
+    // The bill on the screen read again: what the store holds now, not what was shown.
+    Document again = todays(1, QStringLiteral("GUPTA TRADERS"), {typedLine("Rice", 3, 100)});
+    again.state = entry::DocState::Loaded;
+    storeDocument(entry::kPurchaseKind, again);
+    box("TXTAD1")->setFocus();
+    number->setText("1");
+    purchase->reloadOnFocus();
+    EXPECT_EQ(cell("MF2", 1, 4), "3.00");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00") << "the bill stored again paid nothing";
+    EXPECT_EQ(focusName(), "TXTAD1");
+    EXPECT_TRUE(shown().isEmpty());
+
+    // Trailing letters name no bill: told, and the window emptied under the typed text.
+    number->setText("1abc");
+    purchase->reloadOnFocus();
+    EXPECT_EQ(shown(), QStringList({"PURCHASE BILL_NO NOT FOUND  "}));
+    EXPECT_EQ(number->text(), "1abc");
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(cell("MF2", 1, 1), "");
+    EXPECT_EQ(purchase->document().state, entry::DocState::New);
 }
 
 TEST_F(PurchaseSundries, ADrillDownOpensTheStoredBill)
