@@ -77,7 +77,6 @@ ModifySearchWindow::ModifySearchWindow(std::optional<SearchScope> scope, QWidget
     m_pick->setSearch(PickBox::Search::Contains);
     // A refused character goes with any blanks typed before the name.
     m_pick->setMiss(PickBox::Miss::CutTrimmed);
-    m_pick->setF9Switches(true);
     m_pick->setDownHighlightsSecond(true);
     FocusPaint::install(m_name, FocusPaint::OnLeave);
     m_name->installEventFilter(this);

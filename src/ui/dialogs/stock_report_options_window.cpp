@@ -93,7 +93,6 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     m_namePick->setSearch(PickBox::Search::Contains);
     // A refused character goes with any blanks typed before the name.
     m_namePick->setMiss(PickBox::Miss::CutTrimmed);
-    m_namePick->setF9Switches(true);
     m_namePick->setDownHighlightsSecond(true);
     connect(m_namePick, &PickBox::enterInBox, this, [this] {
         FocusPaint::paint(m_name, Qt::white);

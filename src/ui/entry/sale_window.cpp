@@ -69,16 +69,16 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                                        goItems();
                                },
                                [this](const QDate& date) { m_doc.header.date = date; }});
-    m_sundryPanel = new SundryPanel(
-        this, m_doc,
-        {[this] { recalculate(); },
-         [this] {
-             m_paymentKeys.setCell(1, 1);
-             showPaymentEditing();
-             m_payments->setFocus(Qt::OtherFocusReason);
-         },
-         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "SALES", false, true,
-         kSundryDeleteMovesTexts, kSundryMarkTakesKey});
+    m_sundryPanel =
+        new SundryPanel(this, m_doc,
+                        {[this] { recalculate(); },
+                         [this] {
+                             m_paymentKeys.setCell(1, 1);
+                             showPaymentEditing();
+                             m_payments->setFocus(Qt::OtherFocusReason);
+                         },
+                         [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
+                         "SALES", false, true, kSundryDeleteMovesTexts, kSundryMarkTakesKey});
     wirePayments();
     m_itemGrid = new ItemGrid(
         this, m_doc, entry::kSaleKind,
@@ -317,6 +317,14 @@ bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
 {
     if (key->key() != Qt::Key_Escape)
         return false;
+    // No quitting from these two: the paid box takes only Up, and in the sale-type box Esc is
+    // a typed character that begins no type (the list shows, nothing is entered).
+    if (w == m_paid)
+        return true;
+    if (w == m_saleType) {
+        m_saleTypes->type(QChar(27));
+        return true;
+    }
     const bool fromCustomerList = w == m_customers->list();
     if (quit())
         return true;

@@ -334,6 +334,9 @@ bool AccountMasterWindow::boxKey(QLineEdit* box, QKeyEvent* key)
     if (pick)
         return false;  // typing, Enter and Esc are the pick box's
     if (box == m_drCr) {
+        // Tab and Shift+Tab move on as in every other box; no other key reaches the box.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
         drCrKey(key);
         return true;
     }

@@ -395,6 +395,8 @@ void CodeMasterWindow::remove()
 
 void CodeMasterWindow::findEntry()
 {
+    if (lookOf(m_kind).findEndsHandBack)
+        setHandBack(nullptr, CodeMasterCaller::None, UnitBox::Main);
     if (const masters::SearchTag* tag = masters::searchTag(latin(m_config.searchTag)))
         SearchDialog::present(this, this, *tag);
 }

@@ -68,15 +68,9 @@ void ClearDataWindow::clearData()
         m_year->setFocus();
         return;
     }
+    // Clears at once: the typed year, a tick and the click are the user's whole say.
     const shell::ClearChoice choice{m_accounts->isChecked(), m_products->isChecked(),
                                     m_transactions->isChecked()};
-    if (!choice.accounts && !choice.products && !choice.transactions) {
-        tell(QStringLiteral("Tick what is to be cleared."));
-        return;
-    }
-    if (!ask(QStringLiteral("The chosen data of year %1 will be deleted for good. Clear it?")
-                 .arg(*year)))
-        return;
     error = shell::clearYear(*year, choice);
     if (!error.isEmpty()) {
         tell(QStringLiteral("Nothing was cleared: %1").arg(error));
