@@ -43,6 +43,7 @@ const DocKind kSalesReturnKind{
     .lineColumns = kLineColumns,
     .headerColumns = kHeaderColumns,
     .sundryColumns = kSundryColumns,
+    .stored = {.noTypeEmpty = true},
     .stock = {.batch = {"SALE_RET", "SALE_RET_FREE"}, .createsBatchRows = true},
     .serials = {.column = "SR_BILL_NO",
                 .dateColumn = "SR_DT",
