@@ -33,6 +33,9 @@ struct OneBoxFrame {
     // An account saved in the account master that the party box's F3 opened comes back into
     // the party boxes (else the master only clears itself for the next account).
     bool partyTakesNewAccount = true;
+    // The account it takes goes to the end of the party list, even where the list, read only
+    // after the save, holds it in its place already.
+    bool newPartyAtListEnd = false;
     const char* typeCaption = nullptr;  // Label22 over the type box
     QColor colour = {};                 // the window's background
     bool partyBill = false;  // TXTCHQDD "PARTY BILL NO" between the sundries and the payment

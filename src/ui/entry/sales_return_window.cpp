@@ -14,6 +14,7 @@ const OneBoxFrame kSalesReturnFrame{
                   .handedOverNotFound = "SALES RETURN BILL_NO NOT FOUND  ",
                   .smsAnsweredBeforePrint = true},
     .caller = "SALES RETURN",
+    .newPartyAtListEnd = true,
     .typeCaption = "Sale Ret. Type",
     .colour = QColor(233, 191, 221),
     .partyBill = false,

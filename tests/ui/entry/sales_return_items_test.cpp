@@ -146,6 +146,8 @@ TEST_F(SalesReturnItems, ANewPartyFromTheAccountMasterComesBackIntoTheNameBox)
     EXPECT_EQ(box("TXTAD1")->text(), "9 ORBIT ROAD");
     EXPECT_EQ(box("TXT_MOB")->text(), "9845000010");
     EXPECT_EQ(focusName(), "TXTAD1");
+    EXPECT_EQ(entries("wlist").last(), "Orbit Traders") << "at the end of the party list";
+    EXPECT_EQ(entries("wlist").count("Orbit Traders"), 1);
     enters(3);
     EXPECT_EQ(focusName(), "MF2");
 }
