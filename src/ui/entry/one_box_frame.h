@@ -97,6 +97,8 @@ struct OneBoxFrame {
     bool listedAbsoluteSundryWaits = false;
     // So does one the sundry master hands back.
     bool handedBackAbsoluteSundryWaits = false;
+    // Backspace on a sundry's rate or amount cell opens its box.
+    bool sundryBackspaceOpensBox = false;
     // The tax summary writes its rates as format::numberText gives them (" 9+ 9%"); else
     // plain ("9+9%").
     bool summaryRatesAsNumberText = false;

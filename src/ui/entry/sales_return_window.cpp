@@ -27,6 +27,7 @@ const OneBoxFrame kSalesReturnFrame{
     .codeFindsStudents = true,
     .width = 20500,
     .sundryMarkTakesKey = true,
+    .sundryBackspaceOpensBox = true,
 };
 
 }  // namespace

@@ -449,6 +449,27 @@ TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
     EXPECT_EQ(focusName(), "TXTPAYMOD") << "no party bill box on a return";
 }
 
+// Backspace on a sundry's rate or amount cell opens the box on what is left of the typed text;
+// on the name cell it opens nothing.
+TEST_F(SalesReturnItems, BackspaceOnASundrysRateOrAmountOpensItsBox)
+{
+    recallWithSundries();
+    const struct {
+        int col;
+        const char* focus;
+    } cases[] = {{1, "MF6"}, {2, "TEXT6"}, {4, "TEXT6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        onCell("MF6", 1, c.col);
+        key(Qt::Key_Backspace);
+        EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(box("TEXT6")->isVisible(), c.col != 1);
+        EXPECT_EQ(box("TEXT6")->text(), "") << "an empty buffer: the box opens empty";
+        if (box("TEXT6")->isVisible())
+            enter();  // the empty box closes
+    }
+}
+
 TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
 {
     recallWithSundries();
