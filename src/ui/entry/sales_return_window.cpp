@@ -26,6 +26,9 @@ const OneBoxFrame kSalesReturnFrame{
     .escTypedInPicks = true,
     .codeFindsStudents = true,
     .width = 20500,
+    .linesFixed = QColor(192, 255, 192),
+    .earlierFixed = QColor(128, 128, 255),
+    .serialsFixedInWindowColour = true,
     .sundryMarkTakesKey = true,
     .sundryBackspaceOpensBox = true,
 };
