@@ -229,9 +229,6 @@ bool ItemGrid::eventFilter(QObject* watched, QEvent* event)
 void ItemGrid::gridFocus(bool in)
 {
     m_grid->setCellColour(m_grid->row(), m_grid->col(), in ? kFocusColour : QColor(Qt::white));
-    if (in)
-        for (QWidget* list : m_side.listsClosedOnItems)
-            list->hide();
 }
 
 bool ItemGrid::historyKey(QKeyEvent* key)

@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QGroupBox;
 class QKeyEvent;
@@ -43,9 +42,6 @@ public:
         std::function<void(int row, QChar c)> openSerials;  // a key in a line's serial cell
         // Up on the first row, where the kind leads it into the header: the last address line.
         std::function<void()> upFromFirstRow = nullptr;
-        // The party's and the payment modes' lists, never left open over the items: hidden
-        // when the grid takes the focus.
-        std::vector<QWidget*> listsClosedOnItems = {};
     };
 
     // The item area as the window laid it out (layItemArea).

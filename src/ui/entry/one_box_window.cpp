@@ -78,13 +78,11 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          m_frame.sundrySumsEndOnFirstFreeRow, m_frame.sundryRateEndsOnFirstFreeRow,
          m_frame.listedAbsoluteSundryWaits, m_frame.handedBackAbsoluteSundryWaits});
     // The item lines are the one item grid on the frame's kind.
-    m_itemGrid = new ItemGrid(this, m_itemArea, m_doc, m_kind,
-                              {[this] { recalculate(); },
-                               [this] { leaveItems(); },
-                               [this] { return quit(); },
-                               [this](int row, QChar c) { m_serials->open(row, c); },
-                               [this] { m_address[2]->setFocus(Qt::OtherFocusReason); },
-                               {m_suppliers->list(), m_payModes->list()}});
+    m_itemGrid = new ItemGrid(
+        this, m_itemArea, m_doc, m_kind,
+        {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); },
+         [this](int row, QChar c) { m_serials->open(row, c); },
+         [this] { m_address[2]->setFocus(Qt::OtherFocusReason); }});
     m_serials = new SerialFrame(
         this, {[this] { return m_itemArea.later->serialFrame(m_frame.serialHint); }, m_items},
         m_doc, m_kind,

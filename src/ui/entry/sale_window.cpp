@@ -81,13 +81,11 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
                          "SALES", false, true, kSundryDeleteMovesTexts, kSundryMarkTakesKey});
     wirePayments();
-    m_itemGrid = new ItemGrid(this, m_itemArea, m_doc, entry::kSaleKind,
-                              {[this] { recalculate(); },
-                               [this] { leaveItems(); },
-                               [this] { return quit(); },
-                               [this](int row, QChar c) { openSerials(row, c); },
-                               [this] { m_address[2]->setFocus(Qt::OtherFocusReason); },
-                               {m_customers->list(), m_paymentList}});
+    m_itemGrid =
+        new ItemGrid(this, m_itemArea, m_doc, entry::kSaleKind,
+                     {[this] { recalculate(); }, [this] { leaveItems(); },
+                      [this] { return quit(); }, [this](int row, QChar c) { openSerials(row, c); },
+                      [this] { m_address[2]->setFocus(Qt::OtherFocusReason); }});
     m_flow = new DocumentFlow(
         this,
         {*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete,
