@@ -74,14 +74,15 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
                 values << *batch;
         }
         values << iso(period.to);
-        // Kinds on one day in the order purchases, journals in, sales returns, sales,
-        // breakage and expiry, purchase returns.
+        // The ledger reads the kinds block by block, each in date order: purchases, journals
+        // in, sales returns, sales, breakage and expiry, purchase returns. The balance runs
+        // down the blocks, so a sale dated before a purchase still stands after it.
         const QString sql =
             QStringLiteral(
                 "SELECT %1, k, t, BILL_NO, WT_NAME, COALESCE(QTY, 0) + COALESCE(DIT_SL, 0) "
                 "FROM (%2) AS m WHERE %1 <= ? "
-                "ORDER BY %1, CASE t WHEN %3 THEN 0 WHEN %4 THEN 1 WHEN %5 THEN 2 WHEN %6 THEN 3 "
-                "WHEN %7 THEN 4 ELSE 5 END, BILL_NO")
+                "ORDER BY CASE t WHEN %3 THEN 0 WHEN %4 THEN 1 WHEN %5 THEN 2 WHEN %6 THEN 3 "
+                "WHEN %7 THEN 4 ELSE 5 END, %1, BILL_NO")
                 .arg(QString::fromLatin1(kDay), movements)
                 .arg(int(StockLines::Purchase))
                 .arg(int(StockLines::StockJournalIn))

@@ -382,7 +382,8 @@ TEST(StockWithPrice, PricesAndTotals)
     EXPECT_EQ((*rows)[4].cells, QStringList{"END"});
 }
 
-TEST(StockLedger, ListsTheLinesInDateOrderWithTheStockAfterEach)
+// The kinds block by block, each in date order; the stock after each row runs down the grid.
+TEST(StockLedger, ListsTheKindsBlockByBlockWithTheStockAfterEach)
 {
     StockBooks b;
     ASSERT_TRUE(b.file.ok());
@@ -402,11 +403,12 @@ TEST(StockLedger, ListsTheLinesInDateOrderWithTheStockAfterEach)
     QStringList types;
     for (const auto& r : ledger->rows)
         types << r.cells[1] + " " + r.cells[6];
-    EXPECT_EQ(types, (QStringList{"BRKG/EXP 14.00", "PURC 20.00", "CHALLAN 24.00", "SALE 12.00"}));
-    EXPECT_EQ(ledger->rows[3].cells.mid(2, 4), (QStringList{"41", "Ravi Traders", "", "12.00"}));
-    EXPECT_FALSE(ledger->rows[0].document);
-    EXPECT_FALSE(ledger->rows[2].document);
-    EXPECT_EQ(ledger->rows[3].document, (books::DocumentRef{books::DocumentKind::Sale, 41}));
+    EXPECT_EQ(types, (QStringList{"PURC 21.00", "CHALLAN 25.00", "SALE 13.00", "BRKG/EXP 12.00"}));
+    EXPECT_EQ(ledger->rows[2].cells.mid(2, 4), (QStringList{"41", "Ravi Traders", "", "12.00"}));
+    EXPECT_EQ(ledger->rows[0].document, (books::DocumentRef{books::DocumentKind::Purchase, 4}));
+    EXPECT_FALSE(ledger->rows[1].document);
+    EXPECT_EQ(ledger->rows[2].document, (books::DocumentRef{books::DocumentKind::Sale, 41}));
+    EXPECT_FALSE(ledger->rows[3].document);
     EXPECT_DOUBLE_EQ(ledger->in, 10);
     EXPECT_DOUBLE_EQ(ledger->out, 13);
     EXPECT_DOUBLE_EQ(ledger->closing, ledger->opening + ledger->in - ledger->out);

@@ -278,6 +278,10 @@ void openLedger(bool ofBatch, const std::optional<LedgerSubject>& handed)
         reportSpec.gridPlace.setHeight(6975);
     reportSpec.gridRows = 105;  // 104 numbered movement rows
     reportSpec.fillOnActivation = true;
+    // Enter leaves the cursor in the number column, where it stays while the document it
+    // opened is in front and after the ledger fills again on coming back.
+    reportSpec.enterColumn = 3;
+    reportSpec.refillKeepsCursor = true;
     reportSpec.setup = [subject](ReportWindow& w) { new SubjectKeeper(subject, &w); };
     auto filledFor = std::make_shared<dialogs::ReportPeriod>();
     if (!ofBatch)
