@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/shell/format.h"
+#include "engine/shell/typed_number.h"
 #include "engine/years/stock_formula.h"
 
 #include "engine/entry/doc_serials.h"
@@ -156,7 +157,8 @@ std::optional<std::vector<StatementRow>> reorderRows(QSqlDatabase& db, const QDa
     for (size_t i = 0; i < products->size(); ++i) {
         const StockProduct& p = (*products)[i];
         const double stock = (*figures)[i].opening;
-        if (!(stock <= p.reorderLevel))
+        // The level is kept as a whole number: 2.5 counts as 2, 3.5 as 4.
+        if (!(stock <= shell::roundHalfEven(p.reorderLevel)))
             continue;
         const double shown = inReportUnit(stock, p, unitChoice);
         rows.push_back({{p.name, reportUnit(p, unitChoice), stockText(shown), stockText(0),

@@ -441,7 +441,8 @@ TEST(StockLedger, OneBatchOpensWithItsOwnStock)
     EXPECT_DOUBLE_EQ(ledger->closing, -3);
 }
 
-TEST(ReorderList, ComparesTheStockBeforeTodayWithTheStoredLevel)
+// The level is a whole number, a half going to the even neighbour: 2.5 counts as 2, 3.5 as 4.
+TEST(ReorderList, ComparesTheStockBeforeTodayWithTheLevelAsAWholeNumber)
 {
     StockBooks b;
     ASSERT_TRUE(b.file.ok());
@@ -449,7 +450,10 @@ TEST(ReorderList, ComparesTheStockBeforeTodayWithTheStoredLevel)
     b.product({"AtLevel", 3, "x", "g", 0, 3});
     b.product({"Above", 4, "x", "g", 0, 3});
     b.product({"ZeroLevel", 0, "x", "g", 0, 0});
-    b.product({"Half", 2.5, "x", "g", 0, 2.5});
+    b.product({"HalfAbove", 2.5, "x", "g", 0, 2.5});
+    b.product({"HalfDown", 2, "x", "g", 0, 2.5});
+    b.product({"HalfUp", 4, "x", "g", 0, 3.5});
+    b.product({"NearestUp", 3, "x", "g", 0, 2.6});
     b.product({"SoldToday", 5, "x", "g", 0, 4});
     b.line({"SALES", "SoldToday", today, 3});
     b.product({"SoldYesterday", 5, "x", "g", 0, 4});
@@ -461,9 +465,10 @@ TEST(ReorderList, ComparesTheStockBeforeTodayWithTheStoredLevel)
     const auto rows = books::reorderRows(db, today, "MAIN UNIT");
     ASSERT_TRUE(rows);
     EXPECT_EQ(names(*rows),
-              (QStringList{"AtLevel", "Half", "SentBack", "SoldYesterday", "ZeroLevel", "END"}));
-    EXPECT_EQ((*rows)[2].cells, (QStringList{"SentBack", "PCS", "4.00", "0.00", "0.00", "4.00"}));
-    EXPECT_EQ((*rows)[1].cells[2], "2.50");
+              (QStringList{"AtLevel", "HalfDown", "HalfUp", "NearestUp", "SentBack", "SoldYesterday",
+                           "ZeroLevel", "END"}));
+    EXPECT_EQ((*rows)[4].cells, (QStringList{"SentBack", "PCS", "4.00", "0.00", "0.00", "4.00"}));
+    EXPECT_EQ((*rows)[1].cells[2], "2.00");
 }
 
 TEST(SerialNumbers, TheFinderShowsThePurchaseAndTheSale)
