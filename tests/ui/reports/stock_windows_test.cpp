@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
@@ -367,6 +368,48 @@ TEST(StockGrids, EachShowsItsNumberedRowsWhateverItLists)
         for (int col = 1; col < g->cols(); ++col)
             EXPECT_EQ(g->text(c.rows - 1, col), "") << col;
     }
+}
+
+// The quantities print through the layout's "#,##0.00", digits grouped in threes, whatever
+// grouping the grid shows; the unit as it stands; the preview is titled "DataReport2".
+TEST(StockStatementWindow, PrintGroupsTheQuantitiesAsTheLayoutsFormatSays)
+{
+    Shop shop;
+    shop.books.product("Big", 123456);
+    shop.books.product("Bin", 0);
+    shop.books.line({"SALES", "Bin", kFrom.addDays(3), 1234.5, 0, 22});
+    shop.answer("TXT_ST_ZERO", QStringLiteral("Y"));  // the negative stock listed
+    ASSERT_TRUE(WindowOpeners::open("FRMSTOCK"));
+    ReportWindow* w = report("FRMSTOCK");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(column(w, 1).mid(0, 2), (QStringList{"Big", "Bin"}));
+    ASSERT_EQ(w->grid()->text(1, 3), "1,23,456.00");
+    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+    print::PreviewWindow* preview = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<print::PreviewWindow*>(top); p && p->isVisible())
+            preview = p;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->windowTitle(), "DataReport2");
+    QMap<QString, QStringList> by;
+    for (const print::DrawOp& op : preview->document().pages.at(0).ops)
+        if (const auto* t = std::get_if<print::TextOp>(&op))
+            by[t->origin.control] << t->text;
+    struct Case {
+        const char* control;
+        QStringList firstTwo;  // Big's, then Bin's
+    };
+    const Case cases[] = {
+        {"Text8", {"1", "2"}},
+        {"Text6", {"PCS", "PCS"}},
+        {"Text1", {"123,456.00", "0.00"}},
+        {"Text3", {"0.00", "0.00"}},
+        {"Text4", {"0.00", "1,234.50"}},
+        {"Text5", {"123,456.00", "-1,234.50"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(by.value(QString::fromLatin1(c.control)).mid(0, 2), c.firstTwo) << c.control;
+    preview->close();
 }
 
 TEST(StockStatementWindow, PrintTakesTheShownRowsAndPeriod)

@@ -108,8 +108,9 @@ void printStatement(const Shown& shown, const QString& title, int in, int out, i
     const print::StockStatementPrint filled =
         print::fillStockStatement(rows, session().COMP_N, title, shown.fromText, shown.toText);
     print::PageDocument doc = print::paginate(filled.layout, filled.records);
-    doc.title = QStringLiteral("DataReport2");
-    print::PreviewWindow::open(std::move(doc));
+    const QString caption = QStringLiteral("DataReport2");
+    doc.title = caption;
+    print::PreviewWindow::open(std::move(doc), caption);
 }
 
 dialogs::ReportPeriod periodOf(const Shown& shown)
