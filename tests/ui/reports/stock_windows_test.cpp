@@ -473,6 +473,34 @@ TEST(StockStatementWindow, ExportsGoUnderTheKeroseneLetterAndTheStatementTitle)
     EXPECT_EQ(sheet.cell(8, 2).text, "SALE");
 }
 
+// Enter on any row hands its texts to the stock ledger as they stand: a product's name, and
+// "TOTAL", "END" or nothing on the rows below the products.
+TEST(StockWithPriceWindow, EnterOnAnyRowHandsItsNameToTheStockLedger)
+{
+    Shop shop;
+    openStockWithPrice();
+    ReportWindow* w = report("FRMSTOCKV");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(column(w, 1), (QStringList{"Pen", "Ruler", "", "TOTAL", "END"}));
+    struct Case {
+        int row;
+        const char* item;
+    };
+    const Case cases[] = {{1, "Pen"}, {4, "TOTAL"}, {5, "END"}, {3, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        enterOnRow(w, c.row);
+        ReportWindow* ledger = report("FRMSTLED");
+        ASSERT_NE(ledger, nullptr);
+        EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(
+            " ITEM : " + QString::fromLatin1(c.item) + QString(150, u' ') + "FROM"))
+            << ledger->label("LBLHD2")->text().toStdString();
+        EXPECT_EQ(w->grid()->col(), 3);
+        ledger->close();
+        test::waitActive(w);
+    }
+}
+
 TEST(StockWithPriceWindow, ItsPrintPutsTheGridIntoAWorkbookUnderItsPeriod)
 {
     Shop shop;
