@@ -1136,6 +1136,32 @@ TEST_F(VoucherWindowTest, TheJournalsEditorProposesTheCreditThatBalancesAndWrite
     }
 }
 
+TEST_F(VoucherWindowTest, AnAmountCellKeepsItsTypedTextAndALetterOnlyAmountIsRefused)
+{
+    for (VoucherKindId kind : {VoucherKindId::Journal, VoucherKindId::Contra}) {
+        SCOPED_TRACE(int(kind));
+        auto* w = open(kind);
+        grid()->setFocus();
+        grid()->setCurrentCell(1, 1);
+        keys(kind == VoucherKindId::Contra ? QStringLiteral("d\nca\n12abc\n")
+                                           : QStringLiteral("d\nren\n12abc\n"));
+        EXPECT_EQ(grid()->text(1, 3), "12abc");
+        EXPECT_EQ(label("LBLDRTOT"), "12") << "the total counts the number it begins with";
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        grid()->setCurrentCell(1, 3);
+        keys(QStringLiteral("abc\n"));
+        EXPECT_EQ(shown(),
+                  QStringList{"The DEBIT (Rs.) box holds \"abc\", which is not a number."});
+        EXPECT_EQ(grid()->text(1, 3), "12abc") << "the cell keeps what it held";
+        EXPECT_EQ(grid()->row(), 1);
+        EXPECT_EQ(grid()->col(), 3);
+        EXPECT_EQ(label("LBLDRTOT"), "12");
+        messages->clear();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(VoucherWindowTest, TheJournalsDeleteAndCancelDoNothingWithoutANumber)
 {
     store(VoucherKindId::Journal, 1);
