@@ -357,7 +357,10 @@ void VoucherWindow::showVoucher()
 bool VoucherWindow::recall(qint64 number, bool arrival)
 {
     if (number <= 0) {
+        // Nothing to load: the lines go, the box keeps what was typed in it.
+        const QString typed = m_number->text();
         clearVoucher(0);
+        m_number->setText(typed);
         return false;
     }
     QString error;

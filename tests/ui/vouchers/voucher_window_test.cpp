@@ -1136,6 +1136,32 @@ TEST_F(VoucherWindowTest, TheJournalsEditorProposesTheCreditThatBalancesAndWrite
     }
 }
 
+TEST_F(VoucherWindowTest, ANumberBoxLeftWithoutANumberAboveZeroKeepsItsTextAndLoadsNothing)
+{
+    for (VoucherKindId kind :
+         {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra}) {
+        store(kind, 7, QDate(2019, 2, 5));
+        auto* w = open(kind);
+        for (const char* typed : {"abc", "-3", "0", ""}) {
+            SCOPED_TRACE(std::to_string(int(kind)) + " [" + typed + "]");
+            typeNumber(QStringLiteral("7"));
+            ASSERT_NE(grid()->text(1, 2), "");
+            box("txtkot")->setFocus();
+            retype(QString::fromLatin1(typed));
+            if (!*typed)
+                key(Qt::Key_Backspace);
+            enter();
+            EXPECT_EQ(number(), QLatin1String(typed));
+            EXPECT_EQ(grid()->text(1, 2), "") << "the lines are cleared";
+            EXPECT_EQ(grid()->text(2, 4), "");
+            EXPECT_EQ(dateText(), "05/02/2019") << "the date stays";
+            EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(VoucherWindowTest, AnAmountCellKeepsItsTypedTextAndALetterOnlyAmountIsRefused)
 {
     for (VoucherKindId kind : {VoucherKindId::Journal, VoucherKindId::Contra}) {
