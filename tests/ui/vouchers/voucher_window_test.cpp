@@ -1241,6 +1241,23 @@ TEST_F(VoucherWindowTest, EachWindowLaysItsGridAndDateBoxOutAsItsOwn)
     }
 }
 
+TEST_F(VoucherWindowTest, TheContrasGridAndPickListWearItsOwnColours)
+{
+    open(VoucherKindId::Contra);
+    EXPECT_EQ(grid()->fixedCellColour(), QColor(192, 255, 192));
+    EXPECT_EQ(grid()->cellColour(0, 3), QColor(192, 255, 192)) << "the heading row";
+    EXPECT_EQ(grid()->cellColour(5, 0), QColor(192, 255, 192)) << "the line numbers";
+    EXPECT_EQ(grid()->cellColour(5, 3), QColor(Qt::white));
+    auto* list = find<ui::PickList>("List1");
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(255, 192, 255));
+    EXPECT_EQ(list->height(), ui::px(2940));
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys(QStringLiteral("d\nc"));  // the account typed: the list shows under its cell
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->height(), ui::px(2940)) << "shown under a cell, it keeps its height";
+}
+
 TEST_F(VoucherWindowTest, ThePaymentsListOffersWhatItsSettingNamesUntilALinesSideIsTaken)
 {
     const QStringList every = {"Cash",     "Mohan Traders", "Ravi Stores",
