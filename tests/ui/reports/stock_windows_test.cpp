@@ -101,6 +101,17 @@ struct StoredLedgerShop {
     }
 };
 
+// PRINT of a statement: the preview it opened, if any.
+print::PreviewWindow* printedPreview(ReportWindow* w)
+{
+    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+    print::PreviewWindow* preview = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<print::PreviewWindow*>(top); p && p->isVisible())
+            preview = p;
+    return preview;
+}
+
 }  // namespace
 
 // The ledgers read the kinds block by block (purchases, journals in, sales returns, sales,
@@ -384,11 +395,7 @@ TEST(StockStatementWindow, PrintGroupsTheQuantitiesAsTheLayoutsFormatSays)
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(column(w, 1).mid(0, 2), (QStringList{"Big", "Bin"}));
     ASSERT_EQ(w->grid()->text(1, 3), "1,23,456.00");
-    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
-    print::PreviewWindow* preview = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<print::PreviewWindow*>(top); p && p->isVisible())
-            preview = p;
+    print::PreviewWindow* preview = printedPreview(w);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->windowTitle(), "DataReport2");
     QMap<QString, QStringList> by;
@@ -420,11 +427,7 @@ TEST(StockStatementWindow, PrintTakesTheShownRowsAndPeriod)
     ASSERT_NE(w, nullptr);
     // The period changed after the statement was built is not the statement's.
     shop.period.set("01/05/2024", "31/05/2024");
-    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
-    print::PreviewWindow* preview = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<print::PreviewWindow*>(top); p && p->isVisible())
-            preview = p;
+    print::PreviewWindow* preview = printedPreview(w);
     ASSERT_NE(preview, nullptr);
     QStringList items;
     QStringList headings;
