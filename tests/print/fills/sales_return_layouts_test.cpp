@@ -416,3 +416,46 @@ TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
         }
     }
 }
+
+// A return of one untaxed line saved with `paid` at the counter, printed by REPRINT on layout 1,
+// G and D: its "Payment" line is the payment as the window's box shows it after Enter.
+TEST(StoredSalesReturn, ThePaymentLineReadsAsThePaymentBoxShowsIt)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    books.batch(QStringLiteral("Pen"), QStringLiteral("B9"), 1000000);
+    test::settings().d_rpt_due_pt = 1;
+    test::settings().dbDl = 20;
+    const struct {
+        double paid;
+        const char* line;
+    } payments[] = {{500, " 500.00"}, {1500, " 1,500.00"}, {451200, " 4,51,200"}};
+    const struct {
+        qint16 format, D_ST_AD_SALE;
+        const char* layout;
+    } layouts[] = {{1, 1, "RPTZOR"}, {1, 0, "RPTZOR"}, {8, 0, "RPTZORMW_D"}};
+    qint64 number = 0;
+    for (const auto& p : payments) {
+        entry::Document doc =
+            test::saleBill(++number, {test::saleLine("Pen", 1, p.paid + 1000, 0, 0, "B9")});
+        doc.payments = {{QStringLiteral("CASH"), p.paid, QStringLiteral("Cash in Hands")}};
+        const entry::SaveResult saved = test::storeAs(entry::kSalesReturnKind, doc);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        for (const auto& l : layouts) {
+            test::settings().RPT_NO = l.format;
+            test::settings().D_ST_AD_SALE = l.D_ST_AD_SALE;
+            const StoredBillInput stored = storedBillInput(entry::kSalesReturnKind, number);
+            ASSERT_TRUE(stored.input);
+            const std::optional<BillPrint> print =
+                saleBillPrint(*stored.input, PrintRoute::Reprint);
+            ASSERT_TRUE(print && print->ok());
+            EXPECT_EQ(print->layout.layout().name, QString::fromLatin1(l.layout));
+            const Control* caption = print->layout.control(QStringLiteral("LBLSUND3"));
+            const Control* value = print->layout.control(QStringLiteral("LBLSUND33"));
+            ASSERT_TRUE(caption && value) << l.layout;
+            EXPECT_EQ(caption->caption, QStringLiteral("Payment")) << l.layout;
+            EXPECT_EQ(value->caption, QString::fromLatin1(p.line))
+                << l.layout << " " << l.D_ST_AD_SALE << " " << p.paid;
+        }
+    }
+}
