@@ -60,7 +60,9 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
 {
     const entry::Totals& t = in.doc.totals;
     const entry::PrintTotals shown = dTotals(in);
-    const bool discount = shown.lessDiscount > 0;
+    const InvoiceStyle& style = invoiceStyle(*in.kind);
+    // Lines that carry a discount show its line, even where their rounding leaves it at 0.00.
+    const bool discount = shown.lessDiscount > 0 || (style.dDiscountFromLines && t.DIS_TOT > 0);
     std::vector<int> places;
     for (int n = 1; n <= 4; ++n) {
         const Control* line = l.control(QStringLiteral("LBLSUND%1").arg(n));
@@ -68,7 +70,6 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     }
     const Control* wordsLabel = l.control(QStringLiteral("lblnump"));
     int wordsTop = wordsLabel ? wordsLabel->top : 0;
-    const InvoiceStyle& style = invoiceStyle(*in.kind);
     const bool ownWide = style.ownDHiddenTotals && !igst;
     const bool plainWide = style.wideDPlainDiscount && !igst;
     if (t.TOT_TX > 0) {

@@ -493,6 +493,8 @@ TEST(StoredSalesReturn, LayoutDGrossIsQuantityTimesRateLessTheDiscountToTheSubTo
         {&entry::kSalesReturnKind, "SGST", 10, 100, 2.505, "1,000.00", "25.00", "975.00"},
         {&entry::kSalesReturnKind, "SGST", 3, 99.99, 7.5, "299.97", "22.50", "277.47"},
         {&entry::kSalesReturnKind, "IGST", 7, 47.5, 3, "332.50", "9.94", "322.56"},
+        // a discount of 0.05 that leaves the rate at 10.00: the line still says there is one
+        {&entry::kSalesReturnKind, "SGST", 10, 10, 0.05, "100.00", "0.00", "100.00"},
         {&entry::kSaleKind, "SGST", 10, 33.33, 5, "333.30", "16.67", "316.63"},
         {&entry::kSaleKind, "IGST", 7, 47.5, 3, "332.50", "9.98", "322.52"},
     };
