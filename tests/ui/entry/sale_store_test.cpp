@@ -34,6 +34,8 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include <memory>
+
 namespace lekha::test {
 namespace {
 
@@ -549,6 +551,11 @@ protected:
         bill.party.name = QString::fromLatin1(name);
         bill.party.smsMobile = bill.party.PARTY_MOBILE = QString::fromLatin1(mobile);
         store(bill);
+        saveAgain();
+    }
+    // Bill 1 recalled and saved again by F2, SAVE INVOICE answered Yes and PRINT INVOICE No.
+    void saveAgain()
+    {
         recall(1);
         messages->clear();
         messages->answer(true);
@@ -557,18 +564,75 @@ protected:
     }
 };
 
-TEST_F(SaleMessages, TheSavedBillsMessageGoesToTheCustomerWithoutHoldingTheCounter)
+// The saved bill's message goes out first and its answer is told, then PRINT INVOICE is asked;
+// meanwhile the window waits for the gateway. A gateway that cannot be reached is told with
+// "ERROR " and ends the save there: no print question, and the saved bill stays on the screen
+// instead of the next one.
+TEST_F(SaleMessages, TheSavedBillsMessageIsAnsweredBeforeThePrintQuestion)
+{
+    test::settings().D_AUTO_SMS = 1;
+    const struct {
+        const char* what;
+        QByteArray answer;
+        bool reachable;
+        const char* told;  // after SAVE INVOICE; empty: nothing
+        bool printAsked;
+    } cases[] = {
+        {"answered", "OK", true, " MESSAGE SEND SUCCESSFULLY", true},
+        {"answered with nothing", "", true, "", true},
+        {"unreachable", "OK", false, "ERROR ", false},
+    };
+    Document bill = twoLines(1);
+    bill.party.name = QStringLiteral("Ravi Stores");
+    bill.party.smsMobile = bill.party.PARTY_MOBILE = QStringLiteral("9876543210");
+    store(bill);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto answering = std::make_unique<FakeGateway>(c.answer);
+        db::installSettings().setValue("sms/address", answering->address());
+        if (!c.reachable)
+            answering.reset();  // its port closed: the connection is refused
+        saveAgain();
+        if (c.reachable) {
+            EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "no question before the answer";
+            EXPECT_FALSE(sale->isEnabled()) << "the window waits for the gateway";
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(sale->isEnabled(), 5000);
+        QTest::qWait(50);
+        QStringList expected = {"SAVE INVOICE"};
+        if (*c.told)
+            expected << QString::fromLatin1(c.told);
+        if (c.printAsked)
+            expected << "PRINT INVOICE";
+        QStringList said = shown();
+        if (said.size() >= 2 && said[1].startsWith(QLatin1String("ERROR ")))
+            said[1] = QStringLiteral("ERROR ");
+        EXPECT_EQ(said, expected);
+        EXPECT_EQ(count("SALES"), 2) << "the bill stays saved";
+        if (c.printAsked) {
+            EXPECT_EQ(box("txtkot")->text(), "2") << "ready for the next bill";
+            EXPECT_EQ(focusName(), "txtdt");
+        } else {
+            EXPECT_EQ(box("txtkot")->text(), "1") << "the saved bill stays on the screen";
+            EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+            EXPECT_EQ(cell("MF2", 2, 1), "Book");
+            EXPECT_EQ(box("TXT_MSG")->text(), "Hi Ravi Stores thanks for choosing LEKHA TRADERS");
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SaleMessages, TheMessageGoesInKeyOrderWithOnlyTheMessageEncoded)
 {
     test::settings().D_AUTO_SMS = 1;
     saveBillOf("cash", "9876543210");
-    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
-    EXPECT_EQ(box("txtkot")->text(), "2") << "the next bill meanwhile";
-    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
-    const QByteArray body = gateway.body();
+    QTRY_VERIFY_WITH_TIMEOUT(shown().contains("PRINT INVOICE"), 5000);
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", exchange::kMessageSent, "PRINT INVOICE"}));
     // In key order, the number with the country's prefix, only the message encoded.
-    EXPECT_EQ(body, "authkey=KEY1&mobiles=919876543210&message=" +
-                        exchange::urlEncode("Hi cash thanks for choosing LEKHA TRADERS") +
-                        "&sender=LEKHAS&route=4");
+    EXPECT_EQ(gateway.body(), "authkey=KEY1&mobiles=919876543210&message=" +
+                                  exchange::urlEncode("Hi cash thanks for choosing LEKHA TRADERS") +
+                                  "&sender=LEKHAS&route=4");
 }
 
 TEST_F(SaleMessages, TheMessageStillGoesWhenTheWindowIsClosedAtOnce)
@@ -612,16 +676,17 @@ TEST_F(SaleMessages, TheMessageBoxSendsWhatIsTypedAndClears)
     EXPECT_EQ(focusName(), "TXT_MSG");
 }
 
-TEST_F(SaleMessages, AGatewayThatNeverAnswersIsToldAsAnErrorAfterTenSeconds)
+TEST_F(SaleMessages, AGatewayThatNeverAnswersIsToldAsAnErrorAfterTenSecondsAndEndsTheSave)
 {
     FakeGateway silent("", false);
     db::installSettings().setValue("sms/address", silent.address());
     test::settings().D_AUTO_SMS = 1;
     saveBillOf("Ravi Stores", "9876543210");
-    EXPECT_EQ(box("txtkot")->text(), "2");
     QTest::qWait(8000);
-    EXPECT_FALSE(shown().join('|').contains("ERROR ")) << "not before the time-out";
+    EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "not before the time-out";
     QTRY_VERIFY_WITH_TIMEOUT(shown().join('|').contains("ERROR "), 5000);
+    EXPECT_FALSE(shown().contains("PRINT INVOICE"));
+    EXPECT_EQ(box("txtkot")->text(), "1") << "the saved bill stays on the screen";
     EXPECT_EQ(count("SALES"), 2) << "the bill stays saved";
 }
 
