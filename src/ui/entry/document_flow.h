@@ -18,6 +18,10 @@ namespace lekha::entry {
 struct EditMode;
 }
 
+namespace lekha::exchange {
+enum class NumberForm;
+}
+
 namespace lekha::print {
 class PrintOutput;
 enum class PrintRoute;
@@ -121,6 +125,8 @@ private:
     void printStored(qint64 number, print::PrintRoute route);
     // The end of a save: the print question where the kind prints on saving, the next bill.
     void finishSave(qint64 number);
+    // How the party's number goes out: as the kind's window says.
+    exchange::NumberForm smsNumberForm() const;
     void sendLater(const QString& mobile, const QString& text);
     // The party's message sent and its answer told, then finishSave; after a failed send,
     // the saved document on the screen and nothing more.

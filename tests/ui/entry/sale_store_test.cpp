@@ -644,22 +644,62 @@ TEST_F(SaleMessages, TheMessageStillGoesWhenTheWindowIsClosedAtOnce)
     QTRY_VERIFY_WITH_TIMEOUT(gateway.body().contains("&message=Hi+Ravi+Stores+thanks"), 5000);
 }
 
-TEST_F(SaleMessages, NoValidMobileNoRequest)
+// The save and SEND SMS send to the number as the mobile box holds it, only the blanks around
+// it taken off, whatever its length; an empty box sends nothing.
+TEST_F(SaleMessages, TheNumberGoesOutAsItStandsWithoutTheBlanksAroundIt)
 {
     test::settings().D_AUTO_SMS = 1;
-    test::settings().D_SMS_PROD = 1;
-    saveBillOf("CASH", "98765");
-    EXPECT_EQ(box("txtkot")->text(), "2");
-    QTest::qWait(200);
-    EXPECT_FALSE(gateway.asked());
-    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    const struct {
+        const char* typed;
+        const char* sent;  // "mobiles" as the gateway reads it; nullptr: nothing goes out
+    } cases[] = {
+        {" 98765 43210 ", "9198765 43210"},
+        {"98765", "9198765"},
+        {"", nullptr},
+    };
+    Document bill = twoLines(1);
+    bill.payments = {{"CASH", 70, "Cash in Hands"}};
+    store(bill);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FakeGateway saved{"OK"};
+        db::installSettings().setValue("sms/address", saved.address());
+        recall(1);
+        // Typed over the customer's stored mobile.
+        box("TXT_MOB")->setFocus();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Backspace);
+        keys(c.typed);
+        messages->clear();
+        messages->answer(true);
+        messages->answer(false);
+        saveKey();
+        QTRY_VERIFY_WITH_TIMEOUT(shown().contains("PRINT INVOICE"), 5000);
+        if (c.sent) {
+            EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", exchange::kMessageSent, "PRINT INVOICE"}));
+            EXPECT_EQ(formValue(saved.body(), "mobiles"), QString::fromLatin1(c.sent));
+        } else {
+            EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+            QTest::qWait(100);
+            EXPECT_FALSE(saved.asked());
+        }
 
-    box("TXT_MOB")->setText("98765");
-    messages->clear();
-    click("SEND");
-    EXPECT_EQ(shown(), QStringList({exchange::kNoValidMobile}));
-    QTest::qWait(100);
-    EXPECT_FALSE(gateway.asked());
+        FakeGateway typed{"OK"};
+        db::installSettings().setValue("sms/address", typed.address());
+        box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
+        messages->clear();
+        click("SEND");
+        if (c.sent) {
+            QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+            EXPECT_EQ(formValue(typed.body(), "mobiles"), QString::fromLatin1(c.sent));
+        } else {
+            EXPECT_EQ(shown(), QStringList({exchange::kNoValidMobile}));
+            QTest::qWait(100);
+            EXPECT_FALSE(typed.asked());
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(SaleMessages, TheMessageBoxSendsWhatIsTypedAndClears)
