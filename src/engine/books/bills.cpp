@@ -20,7 +20,7 @@ QString table(BillBook book)
 }
 
 // PAYMENT grows by `amount` and DUES falls by it, to the paisa: the whole-rupee rule is the
-// bill's own save's, and what settles it afterwards comes off exactly, as the ledger takes it.
+// bill's own save's dues, and what settles it afterwards comes off exactly, as the ledger takes it.
 // A bill that is not there changes nothing, and neither does a cancelled one: its amounts
 // stay 0.
 bool addPayment(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message)

@@ -15,16 +15,16 @@ namespace lekha::books {
 // 0) and what is still owed (`DUES`).
 //
 // One rule for what is paid on a bill, whoever writes the header: `PAYMENT` is the bill's own
-// payment in whole rupees (what its own save posted) plus what voucher lines settled against
+// payment as its own save posted it (to the paisa) plus what voucher lines settled against
 // it, and `DUES` is billOwing: the dues its own save posted less what was settled, to the
 // paisa, which is what the party's account holds for the bill. A re-save of the bill rewrites
 // its own part and keeps the settled part; a bill that voucher lines settle is neither
 // cancelled nor deleted.
 enum class BillBook { Purchase, Sale };
 
-// The net in whole rupees (money::rupees) less PAYMENT, in whole rupees: the unit of dues on
-// every bill. A half rupee left goes up, below 0 too (-0.50 is 0), so that paying the shown
-// dues leaves none.
+// The net in whole rupees (money::rupees) less what was paid, as paid, taken once to whole
+// rupees: the unit of dues on every bill. A half rupee left goes up, below 0 too (-0.50 is 0),
+// so that paying the shown dues leaves none.
 double billDues(double net, double paid);
 // What a bill still owes as its party's account holds it: the dues its own save posted
 // (billDues of the net and its own payment, the part of `paid` beyond `settled`) less what
