@@ -66,7 +66,9 @@ const DocKind kSaleKind{
     .pricing = PricingSide::Sale,
     .fill = {.alternateUnit = AlternateUnitFills::BoxAndEditor, .rateShownLessDiscount = true},
     .grid = {.lastRowBackToFirstColumn = true, .everyCellBackToQuantity = true},
-    .handOver = {.priceCaption = "SALE PRICE", .newBatchFromLine = false},
+    // The price dialog names the line's unit ("Price/ PCS"): the sale's hand-over leaves it no
+    // caption of the kind's own.
+    .handOver = {.newBatchFromLine = false},
     .cancellable = true,
 };
 
