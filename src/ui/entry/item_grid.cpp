@@ -461,7 +461,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
                 return refused;
             }
             l->FREE_QTY = typed.FREE_QTY;
-            if (layout.typedCellsAsTyped)
+            if (layout.typedCellsAsTyped || layout.freeAsTyped)
                 l->shownFree = {l->FREE_QTY, text};
         } else if (col == 10) {
             l->CGST_RATE = number->QTY;

@@ -417,6 +417,30 @@ TEST_F(SaleItems, ThePriceDialogNamesTheUnitOfALineOfOneUnit)
     }
 }
 
+// The FREE cell keeps what was typed; the line's free quantity is its leading number.
+TEST_F(SaleItems, TheFreeCellKeepsTheTextAsTyped)
+{
+    addProduct("1", "APPLE", 10, 50);
+    openSale();
+    takeThroughBox("ap");
+    keys("2");
+    enter();
+    const struct {
+        const char* typed;
+        const char* shown;
+        double free;
+    } cases[] = {{"2.50", "2.50", 2.5}, {"1x", "1x", 1}, {"3", "3", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        onItems(1, 9);
+        keys(c.typed);
+        enter();
+        EXPECT_EQ(cell(1, 9), c.shown);
+        EXPECT_EQ(sale->document().lines[0].FREE_QTY, c.free);
+        EXPECT_EQ(cell(1, 4), "2.00") << "nothing else of the line changes";
+    }
+}
+
 TEST_F(SaleItems, ASecondLineHandedOverWhileThePriceDialogIsOpenTakesTheDialog)
 {
     addProduct("1", "ALPHA", 100);
