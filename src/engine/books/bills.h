@@ -22,9 +22,11 @@ namespace lekha::books {
 // cancelled nor deleted.
 enum class BillBook { Purchase, Sale };
 
-// The net in whole rupees (money::rupees) less what was paid, as paid, taken once to whole
-// rupees: the unit of dues on every bill. A half rupee left goes up, below 0 too (-0.50 is 0),
-// so that paying the shown dues leaves none.
+// What a bill leaves owing of its net: whole rupees paid come off the net in whole rupees
+// (money::rupees, as the bill prints it); a payment with paise comes off the net itself and the
+// rest is taken once to whole rupees (5,000 paid 1,250.50 owes 3,750; 1,000.50 paid 1,000.50
+// owes nothing). A half rupee left goes up, below 0 too (-0.50 is 0), so that paying the shown
+// dues leaves none.
 double billDues(double net, double paid);
 // What a bill still owes as its party's account holds it: the dues its own save posted
 // (billDues of the net and its own payment, the part of `paid` beyond `settled`) less what
