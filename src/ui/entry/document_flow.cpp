@@ -299,8 +299,8 @@ void DocumentFlow::takeOrder(const QString& typed)
     }
     m_side.showDocument(false);
     m_controls.items.setFocus(Qt::OtherFocusReason);
-    if (order.status == entry::OrderLoad::Loaded && m_side.orderTaken)
-        m_side.orderTaken();
+    if (m_side.orderTaken)
+        m_side.orderTaken(order.status == entry::OrderLoad::Loaded ? int(order.lines.size()) : 0);
 }
 
 exchange::NumberForm DocumentFlow::smsNumberForm() const

@@ -64,7 +64,9 @@ public:
         // Every box and grid drawn again from the document: a stored one, or an order taken in.
         std::function<void(bool stored)> showDocument;
         std::function<void()> startNewBill;  // cleared for the next bill, the next number drawn
-        std::function<void()> orderTaken = nullptr;  // an order's lines are on the screen
+        // An order's `loaded` lines are on the screen from row 1, or none after an order that
+        // was not found.
+        std::function<void(int loaded)> orderTaken = nullptr;
     };
 
     DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,

@@ -94,7 +94,7 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
          DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}},
         m_doc, entry::kSaleKind, kSaleQuestions,
         {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
-         [this] { m_itemGrid->orderTaken(); }});
+         [this](int loaded) { m_itemGrid->orderTaken(loaded); }});
     m_serials = new SerialFrame(this, m_doc, entry::kSaleKind,
                                 {[this] {
                                      m_itemGrid->showRows();
