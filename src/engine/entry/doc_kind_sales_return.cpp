@@ -65,11 +65,13 @@ const DocKind kSalesReturnKind{
     // The rate cell in the cell editor's form, the price less its discount as worked out (a
     // price of 86.625 shows 86.625, not the line's rate in paise), a typed rate as typed.
     .fill = {.packingNamesUnit = true, .rateShownLessDiscount = true},
-    // The sale's grid without the stock test; its lines keep no minus.
+    // The sale's grid without the stock test; its lines keep no minus. The earlier sales shown
+    // on a pick stand beside the line, which keeps the cursor.
     .grid = {.quantityStockTest = false,
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::EditorForm,
-             .historyTable = "SALES"},
+             .historyTable = "SALES",
+             .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "SALE PRICE", .newBatchFromSale = true},
 };
 

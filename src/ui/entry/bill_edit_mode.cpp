@@ -22,6 +22,7 @@
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/leave_action.h"
 #include "ui/kit/messages.h"
@@ -64,7 +65,7 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
 {
     setObjectName(QString::fromLatin1(mode.windowName));
     setWindowTitle(QString::fromLatin1(mode.caption));
-    resize(pxSize(kWidth, kHeight));
+    sizeFrame(this, pxSize(kWidth, kHeight));
     build();
     m_grid = new BillEditGrid(this, m_mode, m_doc,
                               {[this] { lineChanged(); },
@@ -298,8 +299,7 @@ void BillEditWindow::load()
 
 void BillEditWindow::activated()
 {
-    move(px(1), px(1));
-    resize(pxSize(kWidth, kHeight));
+    placeFrame(this, pxRect(1, 1, kWidth, kHeight));
     m_parties->hideList();
     m_payModes->hideList();
     m_courses->hideList();

@@ -56,7 +56,7 @@ public:
     void reloadOnFocus();
 
     // AccountTaker: a new account from the account master opened with F3 from the supplier
-    // box or list, or from the payment mode.
+    // box or list, where the kind's frame takes it back.
     void takeAccount(const masters::Account& account) override;
     // MasterHandBack: a new bill sundry from the sundry master opened with F3 in the sundries.
     QWidget* handBackWindow() override { return this; }
@@ -75,8 +75,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class AccountFor { Supplier, Payment };
-
     // The kind's own Tab order, where it has one.
     void followTabOrder();
 
@@ -105,14 +103,15 @@ private:
     void codeEnter();
     void codeEnterManual();  // TXTCODE with "Manual": a student's admission number
     bool headerKey(QWidget* w, QKeyEvent* key);
-    void openAccountMaster(AccountFor forWhat);
+    void openAccountMaster();
 
     // one_box_payment.cpp: party bill number, payment mode, payment, dues
     void wirePayment();
     bool paymentKey(QWidget* w, QKeyEvent* key);
     void enterPayment();
     void paymentModeEnter();
-    void takePaymentMode(const QString& entry);
+    // Enter on the list's highlighted entry; the list stays as it was after a miss in the box.
+    void takePaymentMode(const QString& entry, bool fromList = true);
     void paymentEnter();
     void showPayment();
 
@@ -130,7 +129,6 @@ private:
     SundryPanel* m_sundries = nullptr;
     SerialFrame* m_serials = nullptr;
     TypeBox* m_typeBox = nullptr;
-    AccountFor m_accountFor = AccountFor::Supplier;
     bool m_supplierListOpened = false;  // Enter in the empty name box opened its list
     bool m_closing = false;
 

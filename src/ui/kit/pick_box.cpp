@@ -191,10 +191,10 @@ void PickBox::hideList()
 
 bool PickBox::openOnFirstEnter()
 {
-    if (!m_box->text().isEmpty() || m_openedByEnter)
+    if (!m_box->text().isEmpty() || openedRef())
         return false;
     showForFirstEnter();
-    m_openedByEnter = true;
+    openedRef() = true;
     return true;
 }
 

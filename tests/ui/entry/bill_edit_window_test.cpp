@@ -44,7 +44,7 @@ TEST_F(BillEditEntry, ARegisterHandsOverABillThatIsShownWithTheFocusInTheNumberB
     EXPECT_EQ(caption("lbltot"), "120.00");
     EXPECT_EQ(caption("LBLNETAMT"), "126.00") << "5 per cent VAT on 120";
     EXPECT_EQ(edit->pos(), QPoint(ui::px(1), ui::px(1)));
-    EXPECT_EQ(edit->size(), ui::pxSize(16000, 9000));
+    EXPECT_EQ(edit->frameGeometry().size(), ui::pxSize(16000, 9000));
 
     // Re-entering the number box reloads nothing over what was typed.
     onItems(1, 2);

@@ -12,7 +12,9 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/open_document.h"
+#include "ui/entry/purchase_return_window.h"
 #include "ui/entry/sale_window.h"
+#include "ui/entry/sales_return_window.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
@@ -23,6 +25,8 @@
 #include <QDate>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace lekha::test {
 namespace {
@@ -271,6 +275,8 @@ TEST_F(PurchaseEntry, TheCodeBoxTakesAnExactNameWithItsWholeRow)
     EXPECT_EQ(purchase->document().party.PARTY_GROUP, "Sundry Creditors");
 }
 
+// The supplier box's F3 (the payment-mode box's takes nothing back: the one-box windows'
+// table holds it).
 TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
 {
     struct Case {
@@ -279,8 +285,7 @@ TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
         const char* group;  // typed into the master's group box
         const char* focus;
     };
-    for (const Case& c : {Case{"TXTNAME", "GAMMA AGENCIES", "sun", "TXTAD1"},
-                          Case{"TXTPAYMOD", "HDFC Bank", "ban", "TXTPAYMENT"}}) {
+    for (const Case& c : {Case{"TXTNAME", "GAMMA AGENCIES", "sun", "TXTAD1"}}) {
         SCOPED_TRACE(c.from);
         openPurchase();
         box(c.from)->setFocus();
@@ -289,6 +294,7 @@ TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
         activate(purchase);
         EXPECT_EQ(box(c.from)->text(), c.name);
         EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(box("TXTAD1")->text(), "4 MILL ROAD");
         ui::Windows::closeAll();
     }
 }
@@ -318,20 +324,44 @@ TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
 
 // Esc in the type box is typed like a letter that matches nothing (the list shows, nothing is
 // asked), in the type list it does nothing; in the payment-mode box it asks, and after No the
-// list shows; in the date box it asks once.
+// list shows; in the date box it asks once. The purchase and both returns alike; the returns
+// reach their type box by Enter through the date and an empty code box.
 TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
 {
     file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
-    openPurchase();
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;
+        bool typeBoxByEnter;
+    };
+    const Case cases[] = {
+        {"purchase", [this] { return openEntry<PurchaseWindow>(); }, false},
+        {"sales return", [this] { return openEntry<ui::SalesReturnWindow>(); }, true},
+        {"purchase return", [this] { return openEntry<ui::PurchaseReturnWindow>(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = c.open();
+        messages->clear();
     messages->answer(false);
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the date box";
     EXPECT_EQ(focusName(), "txtdt");
 
+        messages->clear();
+        if (c.typeBoxByEnter) {
+            enters(2);  // the date, the empty code box
+            ASSERT_EQ(focusName(), "txtclp");
+            ASSERT_FALSE(list("List2")->isVisible());
+            key(Qt::Key_Escape);
+            EXPECT_EQ(shown(), QStringList()) << "the empty type box";
+            EXPECT_TRUE(list("List2")->isVisible());
+            EXPECT_EQ(box("txtclp")->text(), "");
+        } else {
     box("txtclp")->setFocus();
+        }
     keys("ig");
     list("List2")->hide();
-    messages->clear();
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList()) << "the type box";
     EXPECT_TRUE(list("List2")->isVisible());
@@ -342,7 +372,7 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList()) << "the type list";
     EXPECT_EQ(focusName(), "List2");
-    EXPECT_TRUE(purchase->isVisible());
+        EXPECT_TRUE(w->isVisible());
 
     box("TXTPAYMOD")->setFocus();
     list("tlist")->hide();
@@ -350,7 +380,10 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
     EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
-    EXPECT_TRUE(purchase->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)

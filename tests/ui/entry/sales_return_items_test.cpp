@@ -600,7 +600,7 @@ TEST_F(SalesReturnItems, AKeyOnTheMarkCellGoesIntoItsBoxAndEnterWritesItAsTyped)
     EXPECT_EQ(grid("MF6")->row() * 10 + grid("MF6")->col(), 14) << "on to the amount";
 }
 
-TEST_F(SalesReturnItems, ThePaymentIsGroupedAndEscHidesItsListBeforeAsking)
+TEST_F(SalesReturnItems, ThePaymentIsGroupedAndEscInItsModeBoxAsksThenIsTyped)
 {
     storeReturn(1, 10);
     openWindow();
@@ -611,9 +611,11 @@ TEST_F(SalesReturnItems, ThePaymentIsGroupedAndEscHidesItsListBeforeAsking)
     messages->clear();
     messages->answer(false);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(list("tlist")->isVisible());
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "ca") << "Esc is never typed";
+    // After No the key is typed: it matches no account, so the list shows again on the text
+    // typed before.
+    EXPECT_TRUE(list("tlist")->isVisible());
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "ca");
 
     box("TXTPAYMOD")->setFocus();
     enter();

@@ -17,6 +17,7 @@
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/order_grid.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -61,13 +62,10 @@ TableBillWindow::TableBillWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kTableBillKind.texts.windowName));
     setWindowTitle(QString::fromLatin1(kTableBillLines.caption));
-    resize(pxSize(11000, 9000));
+    sizeFrame(this, pxSize(11000, 9000));
     build();
     load();
-    onActivation(this, [this] {
-        resize(pxSize(11000, 9000));
-        move(1, 1);
-    });
+    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 11000, 9000)); });
 }
 
 TableBillWindow::~TableBillWindow() = default;
@@ -96,9 +94,11 @@ void TableBillWindow::build()
     label(this, "Label4", "Party", 240, 720, 1335, m_party);
     m_parties =
         new PickBox(m_party, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
-    // The table whose open tickets the bill takes (billcal).
+    // The bill's table, never shown: only the recall and the clearing write it, and the merge of
+    // the table's open tickets (billcal) reads it.
     m_table = make<QLineEdit>(this, "TXTTBL", 5400, 5640, 975, 375);
-    label(this, "Label3", "TABLE NO", 4320, 5640, 1215, m_table);
+    m_table->hide();
+    label(this, "Label3", "TABLE NO", 4320, 5640, 1215, m_table)->hide();
     m_grid = new OrderGrid(this, restaurant::kTableBillLines, m_lines,
                            {[this] { showTotal(); }, [](int) {}, [] {}});
     findChild<Grid*>(QStringLiteral("MF2"))->setGeometry(pxRect(360, 1320, 11055, 3975));
@@ -112,10 +112,11 @@ void TableBillWindow::build()
     m_vatAmount = value(this, "LBLSVAMT", 8640, 6240);
     label(this, "Label9", "NET AMOUNT", 6360, 6840, 1575);
     m_net = value(this, "LBLNETAMT", 8640, 6720);
-    auto* net = make<QLineEdit>(this, "txtnet", 7800, 8640, 1092, 420);
-    label(this, "Label8", "Net Amount", 5280, 8760, 1455, net);
+    m_netBox = make<QLineEdit>(this, "txtnet", 7800, 8640, 1092, 420);
+    label(this, "Label8", "Net Amount", 5280, 8760, 1455, m_netBox);
     // Kept by the design, never shown.
-    make<QLineEdit>(this, "TXTTOT", 2760, 5760, 1092, 360)->hide();
+    m_totalBox = make<QLineEdit>(this, "TXTTOT", 2760, 5760, 1092, 360);
+    m_totalBox->hide();
     button(this, "Command6", "TOTAL", 240, 5880, 1092)->hide();
     QGroupBox* buttons = frame(this, "Frame1", "", 120, 6360, 3375, 732);
     connect(button(buttons, "Command2", "REPRINT", 240, 240, 972), &QPushButton::clicked, this,
@@ -124,11 +125,10 @@ void TableBillWindow::build()
             &QWidget::close);
     connect(button(buttons, "Command5", "DELETE", 2280, 240, 852), &QPushButton::clicked, this,
             &TableBillWindow::remove);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_table, m_discount, m_vat,
+    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_discount, m_vat,
                                                       findChild<Grid*>(QStringLiteral("MF2"))})
         w->installEventFilter(this);
-    FocusPaint::install({m_number, m_date, m_party, m_table, m_discount, m_vat},
-                        FocusPaint::OnLeave);
+    FocusPaint::install({m_number, m_date, m_party, m_discount, m_vat}, FocusPaint::OnLeave);
     connect(m_parties, &PickBox::enterInBox, this, [this] {
         if (m_parties->text().isEmpty() && !m_parties->list()->isVisible()) {
             m_parties->showList();
@@ -196,8 +196,6 @@ bool TableBillWindow::eventFilter(QObject* watched, QEvent* event)
         m_date->setFocus(Qt::OtherFocusReason);
     else if (watched == m_date)
         m_party->setFocus(Qt::OtherFocusReason);
-    else if (watched == m_table)
-        billcal();
     else if (watched == m_discount)
         m_vat->setFocus(Qt::OtherFocusReason);
     else if (watched == m_vat) {
@@ -374,7 +372,7 @@ void TableBillWindow::billcal()
         m_discount->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const restaurant::TableMerge merge = restaurant::mergeTableTickets(table);
+    const restaurant::TableMerge merge = restaurant::mergeTableTickets(table, m_discount->text());
     if (merge.lines.empty()) {
         // Lines typed by hand stay to be billed as typed.
         tell(QString::fromLatin1(restaurant::kNoOpenTicket));
@@ -393,6 +391,10 @@ void TableBillWindow::billcal()
     m_grid->reset();
     m_grid->setReadOnly(true);
     showTotal();
+    // The merge's VAT per cent is its last taxed row's; the boxes it fills show its totals.
+    m_vat->setText(merge.bill.TXTTXP);
+    m_totalBox->setText(merge.bill.TXTTOT);
+    m_netBox->setText(merge.bill.txtnet);
     m_discount->setFocus(Qt::OtherFocusReason);
 }
 
