@@ -14,6 +14,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
+#include "support/answered_save.h"
 #include "support/fake_gateway.h"
 #include "support/products.h"
 #include "support/sale_books.h"
@@ -571,43 +572,15 @@ protected:
 TEST_F(SaleMessages, TheSavedBillsMessageIsAnsweredBeforeThePrintQuestion)
 {
     test::settings().D_AUTO_SMS = 1;
-    const struct {
-        const char* what;
-        QByteArray answer;
-        bool reachable;
-        const char* told;  // after SAVE INVOICE; empty: nothing
-        bool printAsked;
-    } cases[] = {
-        {"answered", "OK", true, " MESSAGE SEND SUCCESSFULLY", true},
-        {"answered with nothing", "", true, "", true},
-        {"unreachable", "OK", false, "ERROR ", false},
-    };
     Document bill = twoLines(1);
     bill.party.name = QStringLiteral("Ravi Stores");
     bill.party.smsMobile = bill.party.PARTY_MOBILE = QStringLiteral("9876543210");
     store(bill);
-    for (const auto& c : cases) {
+    for (const test::AnsweredSave& c : test::kAnsweredSaves) {
         SCOPED_TRACE(c.what);
-        auto answering = std::make_unique<FakeGateway>(c.answer);
-        db::installSettings().setValue("sms/address", answering->address());
-        if (!c.reachable)
-            answering.reset();  // its port closed: the connection is refused
+        const auto gateway = test::gatewayFor(c);
         saveAgain();
-        if (c.reachable) {
-            EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "no question before the answer";
-            EXPECT_FALSE(sale->isEnabled()) << "the window waits for the gateway";
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(sale->isEnabled(), 5000);
-        QTest::qWait(50);
-        QStringList expected = {"SAVE INVOICE"};
-        if (*c.told)
-            expected << QString::fromLatin1(c.told);
-        if (c.printAsked)
-            expected << "PRINT INVOICE";
-        QStringList said = shown();
-        if (said.size() >= 2 && said[1].startsWith(QLatin1String("ERROR ")))
-            said[1] = QStringLiteral("ERROR ");
-        EXPECT_EQ(said, expected);
+        test::expectAnsweredBeforePrint(c, sale, [this] { return shown(); });
         EXPECT_EQ(count("SALES"), 2) << "the bill stays saved";
         if (c.printAsked) {
             EXPECT_EQ(box("txtkot")->text(), "2") << "ready for the next bill";
