@@ -762,26 +762,6 @@ TEST_F(SalePayments, TheListOffersCashAndBankButWhateverAccountIsFoundPays)
     EXPECT_EQ(grid("MF10")->col(), 2);
 }
 
-TEST_F(SalePayments, ANewAccountOfAnyGroupFromTheMasterJoinsTheList)
-{
-    onCell("MF10", 1, 1);
-    keys("ca");
-    key(Qt::Key_Down);
-    ASSERT_EQ(focusName(), "tlist");
-    key(Qt::Key_F3);
-    ASSERT_NO_FATAL_FAILURE(saveNewAccount("RAVI STORES", "sundry d"));
-    activate(sale);
-    EXPECT_TRUE(shown().isEmpty());
-    EXPECT_EQ(lastEntry(list("tlist")), "RAVI STORES");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "RAVI STORES");
-    onCell("MF10", 1, 1);
-    enter();
-    EXPECT_EQ(box("TEXT10")->text(), "RAVI STORES");
-    enter();
-    EXPECT_EQ(cell("MF10", 1, 1), "RAVI STORES");
-    EXPECT_EQ(cell("MF10", 1, 3), "Sundry Debtors");
-}
-
 // The dues are the net less the payment as paid, to whole rupees once, a half going up; an
 // amount of 0 shows as typed in figures and ends the summed rows.
 TEST_F(SalePayments, TheDuesComeOffThePaymentAsPaid)
@@ -824,25 +804,41 @@ TEST_F(SalePayments, TheDuesComeOffThePaymentAsPaid)
     }
 }
 
+// A new account from the master joins the list and pays, whatever its group.
 TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
 {
-    onCell("MF10", 1, 1);
-    keys("ca");
-    key(Qt::Key_Down);
-    ASSERT_EQ(focusName(), "tlist");
-    key(Qt::Key_F3);
-    EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::SalePayMode);
-    ASSERT_NO_FATAL_FAILURE(saveNewAccount("HDFC Bank", "ban"));
-    activate(sale);
-    EXPECT_EQ(lastEntry(list("tlist")), "HDFC Bank");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "HDFC Bank");
-    EXPECT_EQ(focusName(), "TXTPAYMENT");
-    EXPECT_EQ(cell("MF10", 1, 1), "") << "the grid waits for the next Enter on an account";
-    onCell("MF10", 1, 1);
-    enter();
-    EXPECT_EQ(box("TEXT10")->text(), "HDFC Bank");
-    enter();
-    EXPECT_EQ(cell("MF10", 1, 1), "HDFC Bank");
+    const struct {
+        const char* name;
+        const char* group;  // as typed in the master
+        const char* shownGroup;
+    } cases[] = {{"HDFC Bank", "ban", "Bank Accounts"},
+                 {"RAVI STORES", "sundry d", "Sundry Debtors"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        openSale();
+        onCell("MF10", 1, 1);
+        keys("ca");
+        key(Qt::Key_Down);
+        ASSERT_EQ(focusName(), "tlist");
+        key(Qt::Key_F3);
+        EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::SalePayMode);
+        messages->clear();
+        ASSERT_NO_FATAL_FAILURE(saveNewAccount(c.name, c.group));
+        activate(sale);
+        EXPECT_TRUE(shown().isEmpty());
+        EXPECT_EQ(lastEntry(list("tlist")), c.name);
+        EXPECT_EQ(box("TXTPAYMOD")->text(), c.name);
+        EXPECT_EQ(focusName(), "TXTPAYMENT");
+        EXPECT_EQ(cell("MF10", 1, 1), "") << "the grid waits for the next Enter on an account";
+        onCell("MF10", 1, 1);
+        enter();
+        EXPECT_EQ(box("TEXT10")->text(), c.name);
+        enter();
+        EXPECT_EQ(cell("MF10", 1, 1), c.name);
+        EXPECT_EQ(cell("MF10", 1, 3), c.shownGroup);
+    }
 }
 
 TEST_F(SalePayments, DuesNeedACustomerAccount)
