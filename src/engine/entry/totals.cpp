@@ -243,6 +243,22 @@ std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_
     return refused ? refused : totalsRefused;
 }
 
+void keepTypedAmounts(Document& doc, const DocKind& kind)
+{
+    if (!kind.grid.amountTyped)
+        return;
+    // The amount does not depend on whether the taxable value is after the discount.
+    const PricingRules rules = pricingRules(kind, doc.header.saleType, 0);
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        Line& line = doc.lines[size_t(i)];
+        Line worked = line;
+        worked.typedAmount.reset();
+        priceLine(worked, rules);
+        if (money::r2(worked.AMOUNT) != money::r2(line.AMOUNT))
+            line.typedAmount = line.AMOUNT;
+    }
+}
+
 PrintTotals printTotals(const Totals& totals, PricingSide side)
 {
     if (side == PricingSide::Sale)

@@ -66,6 +66,10 @@ std::optional<QString> calculate(Document& doc, const DocKind& kind);
 // A line whose pricing is refused keeps its earlier values; the first refusal comes back.
 std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_TAX_AFD);
 
+// A document read back, of a kind whose grid takes a typed amount: a line whose stored amount
+// is not what its quantity and rate give had it typed, and keeps it through later pricing.
+void keepTypedAmounts(Document& doc, const DocKind& kind);
+
 // What the prints take from the totals by the pricing side: the sale side shows the line
 // amounts before discount (sub-total TOT - DIS_TOT), the other sides after discount (gross
 // and sub-total TOT, no discount below them).

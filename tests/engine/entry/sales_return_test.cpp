@@ -481,6 +481,33 @@ TEST(SalesReturnStore, SaveRecallSaveLeavesEveryRowAsItWas)
     EXPECT_TRUE(other.message.isEmpty());
 }
 
+// The return's type is stored as its box held it: no type is the empty text, in the line rows
+// as in the header, and recalls as no type.
+TEST(SalesReturnStore, TheTypeIsStoredAsTypedAndNoTypeAsEmptyText)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    const struct {
+        qint64 number;
+        const char* type;
+    } cases[] = {{1, ""}, {2, "SGST"}, {3, "IGST-TAXINCL."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString type = QString::fromLatin1(c.type);
+        ASSERT_TRUE(b.saveReturn(salesReturn(c.number, {saleLine("Pen", 1, 40, 5)}, type)).saved);
+        const auto stored = [&](const char* column, const char* table) {
+            return b.file
+                .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?")
+                            .arg(QString::fromLatin1(column), db::yt(table)),
+                        {c.number})
+                .toString();
+        };
+        EXPECT_EQ(stored("DCLASS", "SRR"), type);
+        EXPECT_EQ(stored("D_SALES_TY", "DSRR"), type);
+        EXPECT_EQ(b.returns.load(c.number).document.header.saleType, type);
+    }
+}
+
 TEST(SalesReturnStore, RefusesWithAClearTextAndWritesNothing)
 {
     ReturnBooks b;
