@@ -268,6 +268,17 @@ PrintTotals printTotals(const Totals& totals, PricingSide side)
     return {totals.TOT, 0, totals.TOT};
 }
 
+double linesBeforeDiscount(const Document& doc)
+{
+    double gross = 0;
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const Line& line = doc.lines[i];
+        const double amount = line.DIS_AMT > 0 ? money::r2(line.QTY * line.PR_EX_TX) : line.AMOUNT;
+        gross += line.QTY_SIN ? -amount : amount;
+    }
+    return money::r2(gross);
+}
+
 LineTaxTexts lineTaxTexts(const Line& line)
 {
     return {taxText(line.IGST_AMOUNT), taxText(line.SGST_AMOUNT), taxText(line.CGST_AMOUNT),

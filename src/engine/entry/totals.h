@@ -79,6 +79,10 @@ struct PrintTotals {
     double subTotal = 0;
 };
 PrintTotals printTotals(const Totals& totals, PricingSide side);
+// The lines before their discount, for a side whose lines are summed after it: a discounted
+// line at its quantity times its price before the discount (PR_EX_TX), any other at its amount;
+// each to the paisa, a minus line counted negative. Against TOT, the discount as it prints.
+double linesBeforeDiscount(const Document& doc);
 
 // The tax texts of one line as the prints and the line set show them: 0 as "0", an amount
 // in format::amountText.
@@ -97,7 +101,7 @@ struct SummaryTexts {
     std::array<QString, 3> LBLTX_AMT;
     // LBLTX11_AMT ...: the second tax; empty on an IGST bill without a deducting sundry
     std::array<QString, 3> LBLTXX_AMT;
-    QString LBL_TOT_TX_CP;              // "TOTAL"
+    QString LBL_TOT_TX_CP;  // "TOTAL"
     QString LBL_TOT_ON_CP;
     QString LBL_TOT_TX_AMT1_CP;
     QString LBL_TOT_TX_AMT2_CP;  // as LBLTXX_AMT

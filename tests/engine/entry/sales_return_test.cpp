@@ -162,6 +162,22 @@ TEST(SalesReturnTotals, LinesAtTheirRateAfterDiscountGiveBackWhatTheSaleCharged)
     }
 }
 
+TEST(SalesReturnTotals, TheLinesBeforeTheirDiscountAreQuantityTimesRateAMinusLineTakenOff)
+{
+    // 10 at 33.33 less 5 % (316.60 after it), 2 at 50 without one, and 1 at 250 less 4 % taken
+    // back as a minus line (240): 333.30 + 100 - 250 before the discount, 176.60 after it.
+    for (const qint16 D_TAX_AFD : {0, 1}) {
+        SCOPED_TRACE(D_TAX_AFD);
+        Line minus = saleLine("Ink", 1, 250, 12, 4);
+        minus.QTY_SIN = true;
+        Document doc =
+            salesReturn(1, {saleLine("Pen", 10, 33.33, 18, 5), saleLine("Book", 2, 50, 18), minus});
+        ASSERT_FALSE(recalculate(doc, kSalesReturnKind, D_TAX_AFD));
+        EXPECT_DOUBLE_EQ(doc.totals.TOT, 176.6);
+        EXPECT_DOUBLE_EQ(linesBeforeDiscount(doc), 183.3);
+    }
+}
+
 TEST(SalesReturnTotals, AFourthRateIsRefusedAndTheOthersStillSum)
 {
     Document doc = salesReturn(1, {saleLine("Pen", 1, 100, 5), saleLine("Book", 1, 100, 12),
