@@ -10,8 +10,8 @@
 
 namespace lekha::exchange {
 
-// The framed text printout of a payment, journal or contra voucher; the kinds differ only in
-// their title, their number label and their grid's column headings.
+// The framed text printout of a payment, journal or contra voucher; the kinds differ in their
+// title, their number label, their grid's column headings and two measures of the frame.
 //
 // Layout: a 10-blank margin; a heading block of 10 lines on every page (company, title and an
 // empty centred text centred over the heading width 63 + A + N, empty lines between, the number
@@ -19,12 +19,13 @@ namespace lekha::exchange {
 // blank framed line and a dashed line; a page breaks before a line once 83 lines are used (a
 // rule, 60 blanks and "Cont...on Page N", an empty line, the heading block again), 25 lines a
 // page; then the totals line and a rule. A is the longest account, N the longest narration
-// (headings included, trailing blanks not counted); the rule is 94 + N wide.
+// (headings included, trailing blanks not counted, down to the first line without an account).
+// The NARRATION column is W wide and the rule 94 + W, W being A (the payment's frame) or N.
 //
-// Columns: D/C, ACCOUNT cut to 28, DEBIT, CREDIT and the reference 15 each, NARRATION N; each
-// cell is followed by " | ". Only the account and the reference's heading are cut; an amount
-// or reference longer than its column widens that line instead. Centring pads are half of what
-// the text leaves, a half going to the even number.
+// Columns: D/C, ACCOUNT cut to 28, DEBIT, CREDIT and the reference 15 each, NARRATION W; each
+// cell is followed by " | ". Only the account is cut, and the reference's heading where the
+// kind cuts it; a longer amount, reference or narration widens its line instead. Centring pads
+// are half of what the text leaves, a half going to the even number.
 struct VoucherText {
     QString company;
     QString title;  // "PAYMENT VOUCHER"
@@ -35,6 +36,10 @@ struct VoucherText {
     std::vector<QStringList> rows;  // columns 1 to 6 of each line, as the grid shows them
     QString debitTotal;
     QString creditTotal;
+    // The NARRATION column and the rules follow the longest narration (else the longest
+    // account), and the reference's heading is cut to its column (else written whole).
+    bool sizedByNarration = false;
+    bool referenceHeadingCut = false;
 };
 
 // The file's lines, without line ends; empty lines hold no blanks.
