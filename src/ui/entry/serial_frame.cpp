@@ -36,10 +36,10 @@ void SerialFrame::make()
         hint->setObjectName(QString::fromLatin1(m_side.hintName));
     m_box = m_frame->findChild<QLineEdit*>(QStringLiteral("TXT_SL"));
     m_grid = m_frame->findChild<Grid*>(QStringLiteral("MF15"));
+    m_save = m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL"));
     m_box->installEventFilter(this);
     m_grid->installEventFilter(this);
-    connect(m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL")), &QPushButton::clicked, this,
-            &SerialFrame::save);
+    connect(m_save, &QPushButton::clicked, this, &SerialFrame::save);
 }
 
 entry::Line* SerialFrame::line()
@@ -97,7 +97,7 @@ void SerialFrame::enter()
 {
     const QString serial = m_box->text();
     if (format::trimBlanks(serial).isEmpty()) {
-        m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL"))->setFocus(Qt::OtherFocusReason);
+        m_save->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!line() || m_listed.size() >= kMaxSerials)
@@ -127,9 +127,12 @@ void SerialFrame::deleteRow()
     const int r = m_grid->row();
     if (r < 1 || r > m_listed.size())
         return;
+    // The rows below move up: the cursor ends on the row the last serial leaves empty.
+    const int emptied = int(m_listed.size());
     m_listed.removeAt(r - 1);
     showList();
     count();
+    m_grid->setCurrentCell(emptied, 1);
 }
 
 void SerialFrame::save()

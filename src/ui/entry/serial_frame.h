@@ -58,6 +58,7 @@ private:
     QGroupBox* m_frame = nullptr;
     QLineEdit* m_box = nullptr;
     Grid* m_grid = nullptr;
+    QPushButton* m_save = nullptr;  // CMD_SL
     QStringList m_listed;
     int m_row = 0;
     QString m_first;

@@ -295,6 +295,41 @@ TEST_F(PurchaseItems, SerialsOfTheProductRefusedTwiceOrRecordedElsewhereAndTheQu
     EXPECT_EQ(items()->col(), 5);
 }
 
+// F7 moves the serials below up and leaves the cursor on column 1 of the row it emptied last:
+// the last serial's row, or the empty row it was pressed on.
+TEST_F(PurchaseItems, F7InTheSerialGridEndsOnTheRowItEmptiedLast)
+{
+    addProduct("1", "TV", 20000);
+    struct Case {
+        int row;  // F7 pressed there, under S1, S2, S3
+        QStringList left;
+        int cursor;
+    };
+    const Case cases[] = {{1, {"S2", "S3", ""}, 3},
+                          {2, {"S1", "S3", ""}, 3},
+                          {3, {"S1", "S2", ""}, 3},
+                          {5, {"S1", "S2", "S3"}, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        openPurchase();
+        takeThroughBox("tv");
+        onItems(1, 3);
+        keys("S1");
+        enter();
+        keys("S2\nS3\n");
+        onCell("MF15", c.row, 1);
+        key(Qt::Key_F7);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(cell("MF15", r, 1), c.left[r - 1]) << r;
+        EXPECT_EQ(grid("MF15")->row(), c.cursor);
+        EXPECT_EQ(grid("MF15")->col(), 1);
+        key(Qt::Key_F7);  // again, on the row left empty: nothing more goes
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(cell("MF15", r, 1), c.left[r - 1]) << "again " << r;
+        purchase.reset();
+    }
+}
+
 TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheProductPutOnALineLast)
 {
     addPurchaseAccounts(file);
