@@ -9,6 +9,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,6 +107,9 @@ void SerialFrame::enter()
     const QString refusal = entry::serialRefusal(db, m_kind, m_doc, m_row - 1, m_listed, serial);
     if (!refusal.isEmpty()) {
         tell(refusal);
+        // The refused text stays to be seen, selected: the next key types a serial afresh
+        // rather than onto it.
+        m_box->selectAll();
         return;
     }
     // A warning only: the serial is taken all the same.
@@ -148,7 +152,10 @@ void SerialFrame::save()
 bool SerialFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_box && event->type() == QEvent::FocusIn) {
-        m_box->setText(m_first);
+        // Back from a message the box keeps what it held.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_box->setText(m_first);
         return false;
     }
     if (event->type() != QEvent::KeyPress)

@@ -19,6 +19,7 @@
 #include "ui/kit/twips.h"
 #include "ui/masters/product_taker.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -328,6 +329,37 @@ TEST_F(PurchaseItems, F7InTheSerialGridEndsOnTheRowItEmptiedLast)
             EXPECT_EQ(cell("MF15", r, 1), c.left[r - 1]) << "again " << r;
         purchase.reset();
     }
+}
+
+// A serial refused stays in the box selected, also when the message gives the focus back:
+// the next serial typed replaces it, never joins it.
+TEST_F(PurchaseItems, ARefusedSerialIsSelectedSoTheNextOneReplacesIt)
+{
+    addProduct("1", "TV", 20000);
+    openPurchase();
+    takeThroughBox("tv");
+    onItems(1, 3);
+    keys("A1");
+    enter();
+    type(QStringLiteral("A1"));
+    enter();
+    ASSERT_EQ(shown().size(), 1) << "the same serial twice is refused";
+    QLineEdit* serial = box("TXT_SL");
+    EXPECT_EQ(serial->text(), "A1");
+    EXPECT_EQ(serial->selectedText(), "A1");
+    // As the message box takes the focus and gives it back.
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(serial, &out);
+    QCoreApplication::sendEvent(serial, &in);
+    EXPECT_EQ(serial->text(), "A1");
+    EXPECT_EQ(serial->selectedText(), "A1");
+    type(QStringLiteral("B2"));
+    EXPECT_EQ(serial->text(), "B2");
+    enter();
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_EQ(cell("MF15", 2, 1), "B2");
+    EXPECT_EQ(purchase->doc.lines[0].QTY, 2);
 }
 
 TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheProductPutOnALineLast)
