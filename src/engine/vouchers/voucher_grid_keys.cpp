@@ -353,27 +353,57 @@ void VoucherGridKeys::valueKey(const EditKey& key)
 EditCommand VoucherGridKeys::enterOnValue()
 {
     if (!m_layout.sideColumn) {
+        VoucherLine line = lineAt(row());
         if (col() == col::kAmount) {
-            VoucherLine& line = editLine(row());
-            line.credit = typedWholeRupees(m_text);
-            line.creditZeroShown = false;
+            // The notes' AMOUNT takes the working amount for a text that is no number, the
+            // empty one too: the line never drops to nothing without a word.
+            const bool typed = !m_layout.typeTakesWorkingAmount ||
+                               shell::groupedNumber(format::trimBlanks(m_text)).has_value();
+            if (typed) {
+                line.credit = typedWholeRupees(m_text);
+                line.creditZeroShown = false;
+            } else if (m_workingAmount >= 0 && m_workingAmount < 1e8) {
+                line.credit = std::trunc(m_workingAmount);
+                line.creditZeroShown = line.credit == 0;
+            }
             line.side = QStringLiteral("C");
             line.zeroShown = false;  // typed: written as the editor writes it
-            closeEditor();
-            moveTo(row(), col::kBill);
         } else {
-            editLine(row()).reference = m_text;
-            closeEditor();
-            moveTo(std::min(row() + 1, kRows), col::kDescription);
+            line.reference = m_text;
         }
+        if (refusedOnBill(line))
+            return {};
+        editLine(row()) = line;
+        closeEditor();
+        if (col() == col::kAmount)
+            moveTo(row(), col::kBill);
+        else
+            moveTo(std::min(row() + 1, kRows), col::kDescription);
         return {};
     }
-    if (col() == col::kDebit || col() == col::kCredit)
-        commitAmount();
-    else
-        commitText();
+    if (col() == col::kDebit || col() == col::kCredit) {
+        if (!commitAmount())
+            return {};
+    } else if (!commitText()) {
+        return {};
+    }
     nextCell();
     return {};
+}
+
+bool VoucherGridKeys::refusedOnBill(const VoucherLine& line)
+{
+    Voucher tried = m_voucher;
+    while (int(tried.lines.size()) < row())
+        tried.lines.emplace_back();
+    tried.lines[size_t(row() - 1)] = line;
+    const QString refusal = m_source.billRefusal(tried, row() - 1);
+    if (refusal.isEmpty())
+        return false;
+    m_reaction.kind = GridReaction::Tell;
+    m_reaction.text = refusal;
+    closeEditor();
+    return true;
 }
 
 EditCommand VoucherGridKeys::listKey(const EditKey& key)
@@ -395,28 +425,49 @@ void VoucherGridKeys::commitSide()
     line.side = m_sideKey;
     loadList();
     // The line's amount follows it to its side; what is no amount above 0 is dropped.
-    double& from = m_sideKey == u"D" ? line.credit : line.debit;
-    double& to = m_sideKey == u"D" ? line.debit : line.credit;
-    if (from > 0)
+    const bool debit = m_sideKey == u"D";
+    double& from = debit ? line.credit : line.debit;
+    double& to = debit ? line.debit : line.credit;
+    QString& fromTyped = debit ? line.creditTyped : line.debitTyped;
+    QString& toTyped = debit ? line.debitTyped : line.creditTyped;
+    if (from > 0) {
         to = from;
+        toTyped = fromTyped;
+    }
     from = 0;
+    fromTyped.clear();
     line.creditZeroShown = false;
     m_text.clear();
 }
 
-void VoucherGridKeys::commitAmount()
+bool VoucherGridKeys::commitAmount()
 {
-    VoucherLine& line = editLine(row());
+    // The cell takes the text as typed and counts the number it begins with; a text that
+    // begins with none would count as nothing without a word.
+    if (!shell::groupedNumber(m_text) && !shell::trustedLeadingNumber(m_text)) {
+        m_reaction.kind = GridReaction::Tell;
+        m_reaction.text = QStringLiteral("The %1 box holds \"%2\", which is not a number.")
+                              .arg(m_layout.headings[col()], m_text);
+        closeEditor();
+        return false;
+    }
+    VoucherLine line = lineAt(row());
     // The amount stands in the column it was typed in, whatever the line's side: a line with an
     // amount on both sides is the save's to refuse.
-    (col() == col::kDebit ? line.debit : line.credit) = typedAmount(m_text);
+    const bool debit = col() == col::kDebit;
+    (debit ? line.debit : line.credit) = typedAmount(m_text);
+    (debit ? line.debitTyped : line.creditTyped) = m_text;
     line.creditZeroShown = false;
+    if (refusedOnBill(line))
+        return false;
+    editLine(row()) = line;
     moveTo(row(), col::kCredit);  // on to the reference next
+    return true;
 }
 
-void VoucherGridKeys::commitText()
+bool VoucherGridKeys::commitText()
 {
-    VoucherLine& line = editLine(row());
+    VoucherLine line = lineAt(row());
     QString& cell = col() == col::kReference   ? line.reference
                     : col() == col::kNarration ? line.narration
                                                : line.clearing;
@@ -425,7 +476,11 @@ void VoucherGridKeys::commitText()
     // its outer blanks.
     if (m_voucher.kind == VoucherKindId::Contra && col() >= kLineEnd)
         cell = u' ' + format::trimBlanks(m_text);
+    if (col() == col::kReference && refusedOnBill(line))
+        return false;
+    editLine(row()) = line;
     m_reaction.dues = GridReaction::Dues::Hide;
+    return true;
 }
 
 void VoucherGridKeys::takeAccount(bool fromList)
@@ -462,6 +517,7 @@ void VoucherGridKeys::takeAccount(bool fromList)
         const qint64 short_ = (t.debitPaise - ownDebit) - (t.creditPaise - ownCredit);
         if (short_ > 0 || !fromList) {
             line.credit = double(short_) / 100;
+            line.creditTyped.clear();
             line.creditZeroShown = short_ == 0;
         }
     }
@@ -603,6 +659,11 @@ void VoucherGridKeys::tell(const char* text)
 {
     m_reaction.kind = GridReaction::Tell;
     m_reaction.text = QString::fromLatin1(text);
+}
+
+VoucherLine VoucherGridKeys::lineAt(int r) const
+{
+    return r <= int(m_voucher.lines.size()) ? m_voucher.lines[size_t(r - 1)] : VoucherLine();
 }
 
 VoucherLine& VoucherGridKeys::editLine(int r)

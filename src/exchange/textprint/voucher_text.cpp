@@ -103,7 +103,9 @@ private:
                field(m_text.referenceHeadingCut ? trimBlanks(h.value(4)).left(kFieldWidth)
                                                 : trimBlanks(h.value(4)),
                      kFieldWidth) +
-               field(trimBlanks(h.value(5)), m_narration);
+               field(m_text.narrationHeadingCut ? trimBlanks(h.value(5)).left(m_narration)
+                                                : trimBlanks(h.value(5)),
+                     m_narration);
     }
 
     QString rowLine(const QStringList& row) const
@@ -134,19 +136,20 @@ private:
 struct Titles {
     const char* title;
     const char* label;
-    bool sizedByNarration = false;
-    bool referenceHeadingCut = false;
+    bool sizedByNarration = true;
+    bool narrationHeadingCut = false;
+    bool referenceHeadingCut = true;
 };
 
 std::optional<Titles> titlesOf(vouchers::VoucherKindId kind)
 {
     switch (kind) {
         case vouchers::VoucherKindId::Payment:
-            return Titles{"PAYMENT VOUCHER", "COMPUTTER PAYMENT VOUCHER NO "};
+            return Titles{"PAYMENT VOUCHER", "COMPUTTER PAYMENT VOUCHER NO ", false, false, false};
         case vouchers::VoucherKindId::Journal:
-            return Titles{"JOURNAL VOUCHER", "COMPUTTER JOURNAL VOUCHER NO ", true, true};
+            return Titles{"JOURNAL VOUCHER", "COMPUTTER JOURNAL VOUCHER NO ", false, true};
         case vouchers::VoucherKindId::Contra:
-            return Titles{"CONTRA VOUCHER", "COMPUTTER CONTRA VOUCHER NO ", true};
+            return Titles{"CONTRA VOUCHER", "COMPUTTER CONTRA VOUCHER NO "};
         case vouchers::VoucherKindId::Receipt:
         case vouchers::VoucherKindId::DebitNote:
         case vouchers::VoucherKindId::CreditNote:
@@ -178,6 +181,7 @@ std::optional<VoucherText> voucherText(const vouchers::Voucher& voucher, const Q
                      money::plainText(totals.debit()),
                      money::plainText(totals.credit()),
                      titles->sizedByNarration,
+                     titles->narrationHeadingCut,
                      titles->referenceHeadingCut};
     for (int row = 1; row <= int(voucher.lines.size()); ++row) {
         QStringList cells;

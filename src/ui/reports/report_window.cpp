@@ -242,6 +242,8 @@ void ReportWindow::display(const ReportContent& content)
                          : std::max(specColumns, int(content.headings.size()));
     for (int c = 0; c < cols; ++c)
         headings << (c < content.headings.size() ? content.headings[c] : m_spec.columns[c].heading);
+    const int row = m_grid->row();
+    const int col = m_grid->col();
     m_grid->fill(std::move(headings), content.rows);
     for (int c = 0; c < cols; ++c) {
         const int width = c < specColumns ? m_spec.columns[c].width : m_spec.grownColumnWidth;
@@ -250,7 +252,10 @@ void ReportWindow::display(const ReportContent& content)
     }
     for (auto it = m_labels.begin(); it != m_labels.end(); ++it)
         it.value()->setText(content.captions.value(it.key()));
-    if (!content.rows.empty())
+    if (m_spec.refillKeepsCursor && row >= 1 && row < m_grid->rows() && col >= 1 &&
+        col < m_grid->cols())
+        m_grid->setCurrentCell(row, col);
+    else if (!content.rows.empty())
         m_grid->setCurrentCell(1, 1);
 }
 

@@ -88,6 +88,9 @@ struct ReportSpec {
     // Every activation fills afresh (so a document changed through the drill-down shows
     // changed), or the report is built once when it opens.
     bool fillOnActivation = false;
+    // A fill after the first keeps the current cell where it stood (a ledger back from the
+    // document its Enter opened), where the others start again at row 1, column 1.
+    bool refillKeepsCursor = false;
     std::function<ReportContent()> fill;
     std::vector<Button> buttons;
     std::function<void(ReportWindow&)> afterFill;

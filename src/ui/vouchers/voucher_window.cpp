@@ -33,6 +33,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <optional>
+
 namespace lekha::ui {
 
 using vouchers::VoucherKindId;
@@ -63,6 +65,11 @@ struct Look {
     // The grid is one stop of the window's Tab order: Tab in it goes on to the next control,
     // rather than from cell to cell.
     bool tabLeavesGrid = false;
+    // The grid's fixed row and column, and its pick list's background and height in twips
+    // (its width is the cell's it shows under), where the window gives its own.
+    std::optional<QColor> gridFixedColour{};
+    std::optional<QColor> listColour{};
+    std::optional<int> listHeightTwips{};
 };
 
 const Look& lookOf(VoucherKindId kind)
@@ -101,7 +108,10 @@ const Look& lookOf(VoucherKindId kind)
                              .dateLeftTwips = 5040,
                              .refusesNoDate = true,
                              .cancelLeavesZero = true,
-                             .tabLeavesGrid = true};
+                             .tabLeavesGrid = true,
+                             .gridFixedColour = QColor(192, 255, 192),
+                             .listColour = QColor(255, 192, 255),
+                             .listHeightTwips = 2940};
     static const Look debitNote{.name = "FRMNKOT_DR",
                                 .caption = "DEBIT NOTE ENTRY SYSTEM",
                                 .colour = QColor(255, 232, 221),
@@ -196,6 +206,12 @@ void VoucherWindow::build()
 
     m_grid = new VoucherGrid(m_voucher, *this, this);
     m_grid->setTabKeyNavigation(!look.tabLeavesGrid);
+    if (look.gridFixedColour)
+        m_grid->setFixedColour(*look.gridFixedColour);
+    if (look.listColour)
+        FocusPaint::paint(m_grid->pickList(), *look.listColour);
+    if (look.listHeightTwips)
+        m_grid->pickList()->resize(m_grid->pickList()->width(), px(*look.listHeightTwips));
     const QRect grid = look.gridTwips;
     const QRect dues = look.duesTwips;
     m_grid->setGeometry(receipt ? pxRect(240, 2400, 9000, 3400)
@@ -357,7 +373,7 @@ void VoucherWindow::showVoucher()
 bool VoucherWindow::recall(qint64 number, std::optional<VoucherHandOver> handOver)
 {
     if (number <= 0) {
-        // The lines go; the box keeps what was typed there.
+        // Nothing to load: the lines go, the box keeps what was typed in it.
         const QString typed = m_number->text();
         clearVoucher(0);
         m_number->setText(typed);

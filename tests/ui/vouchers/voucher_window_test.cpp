@@ -321,33 +321,6 @@ TEST_F(VoucherWindowTest, ACancelledVoucherHandedOverIsToldAndNotShown)
     }
 }
 
-// A number box left empty or holding no number above zero empties the grid and keeps the text
-// typed there.
-TEST_F(VoucherWindowTest, ANumberBoxWithoutANumberEmptiesTheGridAndKeepsItsText)
-{
-    for (VoucherKindId kind :
-         {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra}) {
-        SCOPED_TRACE(int(kind));
-        store(kind, 12);
-        auto* w = open(kind);
-        for (const char* typed : {"", "0", "abc", "-3"}) {
-            SCOPED_TRACE(typed);
-            typeNumber(QStringLiteral("12"));
-            ASSERT_NE(grid()->text(1, 2), "");
-            box("txtkot")->setFocus();
-            key(Qt::Key_A, Qt::ControlModifier);
-            key(Qt::Key_Delete);
-            type(QString::fromLatin1(typed));
-            enter();
-            EXPECT_EQ(grid()->text(1, 2), "");
-            EXPECT_EQ(number(), QString::fromLatin1(typed));
-        }
-        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
-        w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 // The account ledger's CONTRA row reaches the contra window itself: its REPRINT is the text
 // voucher, and the window stays on the voucher.
 TEST_F(VoucherWindowTest, AnAccountLedgersContraRowOpensTheContraWindowAndReprintsItsTextVoucher)
@@ -1083,6 +1056,65 @@ TEST_F(VoucherWindowTest, AReceiptsLinesComeBackInTheOrderOfTheirBills)
     EXPECT_EQ(box("TXTPAYMENT")->text(), "1,24,456");
 }
 
+// What the grid takes, the store saves: a line that would pay its bill more than the bill
+// owes, or another party's bill, is told at once in the store's words, and the cell keeps what
+// it held, the cursor on it. A number no bill carries is taken as typed.
+TEST_F(VoucherWindowTest, ALineThatWouldPayABillMoreThanItOwesIsToldAtOnceAndNotTaken)
+{
+    storeTyped(entry::kSaleKind, {.number = 30, .date = kDay, .party = "Ravi Stores", .paid = 200},
+               {{"Pen", 1, 1200, 0}});
+    storeTyped(entry::kSaleKind, {.number = 31, .date = kDay, .party = "Ravindra"},
+               {{"Pen", 1, 500, 0}});
+    storeTyped(entry::kPurchaseKind, {.number = 40, .date = kDay, .party = "Mohan Traders"},
+               {{"Pen", 1, 1000, 0}});
+    struct Case {
+        VoucherKindId kind;
+        int atRow, atCol;  // where the typing starts; 0: where the previous case left it
+        const char* typed;
+        const char* told;  // empty: taken
+        int row, col;      // the cursor afterwards
+        int cellRow, cellCol;
+        const char* cell;  // what the cell of the bill or the amount then shows
+    };
+    const Case cases[] = {
+        {VoucherKindId::Receipt, 0, 0, "\n\n1500\n30\n", "AMOUNT MORE THAN DUES OF BILL NO 30", 1,
+         3, 1, 3, ""},
+        {VoucherKindId::Receipt, 0, 0, "31\n", "BILL NO 31 IS NOT A DUE BILL OF THIS PARTY", 1, 3,
+         1, 3, ""},
+        {VoucherKindId::Receipt, 0, 0, "99\n", "", 2, 1, 1, 3, "99"},
+        {VoucherKindId::Receipt, 0, 0, "\n\n1000\n30\n", "", 3, 1, 2, 3, "30"},
+        {VoucherKindId::Receipt, 2, 2, "1200\n", "AMOUNT MORE THAN DUES OF BILL NO 30", 2, 2, 2, 2,
+         "1,000.00"},
+        {VoucherKindId::Receipt, 3, 1, "\n\n1\n30\n", "AMOUNT MORE THAN DUES OF BILL NO 30", 3, 3,
+         3, 3, ""},
+        {VoucherKindId::Payment, 1, 1, "d\nmoh\n1500\n40\n", "AMOUNT MORE THAN DUES OF BILL NO 40",
+         1, 5, 1, 5, ""},
+        {VoucherKindId::Payment, 0, 0, "999\n", "", 1, 6, 1, 5, "999"},
+    };
+    VoucherKindId shownKind = VoucherKindId::Journal;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromLatin1(c.typed).replace(u'\n', u'|').toStdString());
+        if (c.kind != shownKind) {
+            shownKind = c.kind;
+            open(c.kind);
+            if (c.kind == VoucherKindId::Receipt) {
+                enter();
+                keys(QStringLiteral("9876543210\n"));
+                ASSERT_EQ(focusName(), "MF2");
+            }
+            grid()->setFocus();
+        }
+        if (c.atRow > 0)
+            grid()->setCurrentCell(c.atRow, c.atCol);
+        messages->clear();
+        keys(QString::fromLatin1(c.typed));
+        EXPECT_EQ(shown(), *c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList{});
+        EXPECT_EQ(grid()->row(), c.row);
+        EXPECT_EQ(grid()->col(), c.col);
+        EXPECT_EQ(grid()->text(c.cellRow, c.cellCol), c.cell);
+    }
+}
+
 TEST_F(VoucherWindowTest, AReceiptPartyWithoutBillsShowsItsTotalLineAtNothing)
 {
     open(VoucherKindId::Receipt);
@@ -1174,6 +1206,58 @@ TEST_F(VoucherWindowTest, TheJournalsEditorProposesTheCreditThatBalancesAndWrite
     }
 }
 
+TEST_F(VoucherWindowTest, ANumberBoxLeftWithoutANumberAboveZeroKeepsItsTextAndLoadsNothing)
+{
+    for (VoucherKindId kind :
+         {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra}) {
+        store(kind, 7, QDate(2019, 2, 5));
+        auto* w = open(kind);
+        for (const char* typed : {"abc", "-3", "0", ""}) {
+            SCOPED_TRACE(std::to_string(int(kind)) + " [" + typed + "]");
+            typeNumber(QStringLiteral("7"));
+            ASSERT_NE(grid()->text(1, 2), "");
+            box("txtkot")->setFocus();
+            retype(QString::fromLatin1(typed));
+            if (!*typed)
+                key(Qt::Key_Backspace);
+            enter();
+            EXPECT_EQ(number(), QLatin1String(typed));
+            EXPECT_EQ(grid()->text(1, 2), "") << "the lines are cleared";
+            EXPECT_EQ(grid()->text(2, 4), "");
+            EXPECT_EQ(dateText(), "05/02/2019") << "the date stays";
+            EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(VoucherWindowTest, AnAmountCellKeepsItsTypedTextAndALetterOnlyAmountIsRefused)
+{
+    for (VoucherKindId kind : {VoucherKindId::Journal, VoucherKindId::Contra}) {
+        SCOPED_TRACE(int(kind));
+        auto* w = open(kind);
+        grid()->setFocus();
+        grid()->setCurrentCell(1, 1);
+        keys(kind == VoucherKindId::Contra ? QStringLiteral("d\nca\n12abc\n")
+                                           : QStringLiteral("d\nren\n12abc\n"));
+        EXPECT_EQ(grid()->text(1, 3), "12abc");
+        EXPECT_EQ(label("LBLDRTOT"), "12") << "the total counts the number it begins with";
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        grid()->setCurrentCell(1, 3);
+        keys(QStringLiteral("abc\n"));
+        EXPECT_EQ(shown(),
+                  QStringList{"The DEBIT (Rs.) box holds \"abc\", which is not a number."});
+        EXPECT_EQ(grid()->text(1, 3), "12abc") << "the cell keeps what it held";
+        EXPECT_EQ(grid()->row(), 1);
+        EXPECT_EQ(grid()->col(), 3);
+        EXPECT_EQ(label("LBLDRTOT"), "12");
+        messages->clear();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(VoucherWindowTest, TheJournalsDeleteAndCancelDoNothingWithoutANumber)
 {
     store(VoucherKindId::Journal, 1);
@@ -1225,6 +1309,23 @@ TEST_F(VoucherWindowTest, EachWindowLaysItsGridAndDateBoxOutAsItsOwn)
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(VoucherWindowTest, TheContrasGridAndPickListWearItsOwnColours)
+{
+    open(VoucherKindId::Contra);
+    EXPECT_EQ(grid()->fixedCellColour(), QColor(192, 255, 192));
+    EXPECT_EQ(grid()->cellColour(0, 3), QColor(192, 255, 192)) << "the heading row";
+    EXPECT_EQ(grid()->cellColour(5, 0), QColor(192, 255, 192)) << "the line numbers";
+    EXPECT_EQ(grid()->cellColour(5, 3), QColor(Qt::white));
+    auto* list = find<ui::PickList>("List1");
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(255, 192, 255));
+    EXPECT_EQ(list->height(), ui::px(2940));
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys(QStringLiteral("d\nc"));  // the account typed: the list shows under its cell
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->height(), ui::px(2940)) << "shown under a cell, it keeps its height";
 }
 
 TEST_F(VoucherWindowTest, ThePaymentsListOffersWhatItsSettingNamesUntilALinesSideIsTaken)
