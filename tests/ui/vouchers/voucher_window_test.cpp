@@ -113,6 +113,20 @@ protected:
         auto* viewer = ui::Windows::findNamed<ui::TextViewer>("TEXTVIEW " + exchange::trailPath());
         return viewer ? viewer->text() : QString();
     }
+    // REPRINT clicked in the contra window a ledger opened on voucher 4, printing to `out`.
+    VoucherWindow* reprintOpenedContra(RecordingOutput& out)
+    {
+        auto* w = VoucherWindow::find(VoucherKindId::Contra);
+        if (!w) {
+            ADD_FAILURE() << "no contra window";
+            return nullptr;
+        }
+        w->setPrintOutput(&out);
+        activate(w);
+        EXPECT_EQ(number(), "4");
+        click("Command9");
+        return w;
+    }
     int storedLines(VoucherKindId kind, qint64 number)
     {
         return file
@@ -339,13 +353,9 @@ TEST_F(VoucherWindowTest, AnAccountLedgersContraRowOpensTheContraWindowAndReprin
     ledger->grid()->setFocus();
     ledger->grid()->setCurrentCell(row, 1);
     QTest::keyClick(ledger->grid(), Qt::Key_Return);
-    auto* w = VoucherWindow::find(VoucherKindId::Contra);
-    ASSERT_NE(w, nullptr);
     RecordingOutput out;
-    w->setPrintOutput(&out);
-    activate(w);
-    ASSERT_EQ(number(), "4");
-    click("Command9");
+    VoucherWindow* w = reprintOpenedContra(out);
+    ASSERT_NE(w, nullptr);
     EXPECT_TRUE(out.printed.empty()) << "not the older form's compact bill";
     EXPECT_TRUE(shownTrail().contains("COMPUTTER CONTRA VOUCHER NO  4  DATE: "))
         << shownTrail().toStdString();
@@ -381,13 +391,9 @@ TEST_F(VoucherWindowTest, TheOlderContraFromALedgerReprintsItsCompactBillWithThe
 {
     store(VoucherKindId::Contra, 4);
     ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Contra, 4, kItemsAndBank));
-    auto* w = VoucherWindow::find(VoucherKindId::Contra);
-    ASSERT_NE(w, nullptr);
     RecordingOutput out;
-    w->setPrintOutput(&out);
-    activate(w);
-    ASSERT_EQ(number(), "4");
-    click("Command9");
+    VoucherWindow* w = reprintOpenedContra(out);
+    ASSERT_NE(w, nullptr);
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
     ASSERT_EQ(out.printed.size(), 1u) << "straight to the printer";
     EXPECT_TRUE(out.previewed.empty());
