@@ -72,8 +72,7 @@ const DocKind kPurchaseKind{
              .handBackRateShownLessDiscount = true},
     // Goods come in, so no stock test; nothing to recall a price from. A typed quantity is its
     // digits alone; only a stored minus line shows its "-", after the figure. The earlier
-    // purchases shown on a pick stand beside the line, which keeps the cursor. The supplier's
-    // line amount may be typed over the line's own.
+    // purchases shown on a pick stand beside the line, which keeps the cursor.
     .grid = {.recalledPricedLineSkipsBatches = false,
              .quantityStockTest = false,
              .lastRowBackToFirstColumn = true,
@@ -82,8 +81,7 @@ const DocKind kPurchaseKind{
              .typedMinus = TypedMinus::Dropped,
              .minusMarkAfter = true,
              .typedRate = TypedRate::AsTyped,
-             .takenHistoryKeepsKeys = true,
-             .amountTyped = true},
+             .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE", .quantityAsShown = true, .missingUnitDiffers = true},
     .numberBox = NumberBoxReading::LeadingWhole,
 };

@@ -29,17 +29,6 @@ struct ShownFigure {
     bool operator==(const ShownFigure&) const { return true; }
 };
 
-// An amount typed over a line's own: it stands while the line's quantity and price are those
-// it was typed over. `text` is the cell as typed (an emptied cell is an amount of 0); a
-// recalled amount has none and shows as any amount does.
-struct TypedAmount {
-    double amount = 0;
-    std::optional<QString> text;
-    double QTY = 0, BFD_RATE = 0, DEALS = 0, DQTY = 0, SDISP = 0;
-    bool SALE_2ND = false;
-    bool operator==(const TypedAmount&) const = default;
-};
-
 // One item line of a document, as typed values. The names are those of the line set the
 // line dialogs, the totals, the save and the prints share. Quantities and money are double;
 // `AMOUNT`, `PR_A_F_S` and the rates after discount are derived by `priceLine` from the typed
@@ -113,28 +102,12 @@ struct Line {
     ShownFigure shownQty, shownRate, shownAmount, shownFree, shownIgst, shownCgst, shownSgst;
     // The alternate-unit dialog's price as that dialog last wrote it.
     ShownFigure shownRate2nd;
-    std::optional<TypedAmount> typedAmount;
     // The bill edit grid's row the line stands on, which its store writes as the line's SL
     // (rows that are no line left out between); 0: the line is numbered by its place. Never
     // read back: a recalled bill stands on rows 1, 2, 3 ...
     int gridRow = 0;
 
     bool isEmpty() const { return ITEM.isEmpty(); }
-    // The typed amount, while the quantity and price it was typed over stand.
-    const TypedAmount* standingTypedAmount() const
-    {
-        const std::optional<TypedAmount>& t = typedAmount;
-        return t && t->QTY == QTY && t->BFD_RATE == BFD_RATE && t->DEALS == DEALS &&
-                       t->DQTY == DQTY && t->SDISP == SDISP && t->SALE_2ND == SALE_2ND
-                   ? &*t
-                   : nullptr;
-    }
-    // Types `amount` over the line's own amount as it now stands.
-    void typeAmount(double amount, std::optional<QString> text)
-    {
-        typedAmount =
-            TypedAmount{amount, std::move(text), QTY, BFD_RATE, DEALS, DQTY, SDISP, SALE_2ND};
-    }
     // The amount as it counts in the bill's sums: negative on a minus line.
     double signedAmount() const { return QTY_SIN ? -AMOUNT : AMOUNT; }
     double signedTaxable() const { return QTY_SIN ? -PR_EX_TX_AMT : PR_EX_TX_AMT; }

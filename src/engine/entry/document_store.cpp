@@ -10,7 +10,6 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/doc_values.h"
-#include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -530,9 +529,6 @@ LoadResult DocumentStore::load(qint64 number)
         if (const auto rows = books::readPostings(m_db, *owner))
             readPayments(m_kind, *rows, doc);
     }
-    // The setting D_TAX_AFD moves a taxable value, never an amount.
-    if (m_kind.grid.amountTyped)
-        keepStoredAmounts(doc, pricingRules(m_kind, doc.header.saleType, 0));
     calculate(doc, m_kind);
     return result;
 }

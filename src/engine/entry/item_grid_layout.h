@@ -20,7 +20,7 @@ struct ItemGridLayout {
     int quantity = 4;
     int unit = 5;
     int rate = 6;
-    int amount = 7;  // derived from the line, unless amountTyped
+    int amount = 7;  // derived from the line: never typed
     // A line of a recalled document that has a price goes straight to the price dialog
     // instead of the batch list (the sale window).
     bool recalledPricedLineSkipsBatches = true;
@@ -68,9 +68,6 @@ struct ItemGridLayout {
     bool takenHistoryKeepsKeys = false;
     // F7 moves the lines below up with their cells' texts as they stood (else written plain).
     bool deleteMovesTexts = false;
-    // An amount typed into AMOUNT is the line's amount, shown as typed, until its quantity or
-    // price is typed again (else the cell takes no key: the amount follows quantity and rate).
-    bool amountTyped = false;
 };
 
 }  // namespace lekha::entry

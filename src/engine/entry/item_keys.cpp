@@ -102,7 +102,7 @@ bool ItemKeys::gridKey(const ItemKey& key, const ItemSettings& settings)
         return key.kind == ItemKey::Backspace;  // never typed outside the product column
     if (m_col == m_layout.serial)
         m_host.openSerials(m_row, key.ch);
-    else if (m_col != m_layout.amount || m_layout.amountTyped)
+    else if (m_col != m_layout.amount)
         openEditor(key.ch);
     return true;
 }

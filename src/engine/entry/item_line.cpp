@@ -279,9 +279,8 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool minusAfter)
     t[4] = line.shownQty.textFor(qty, line.QTY > 0 ? marked(amount(qty)) : QString());
     t[5] = line.SALE_2ND ? line.UNIT_2ND : line.IST_UNIT;
     t[6] = line.shownRate.textFor(line.PR_A_F_S, amount(line.PR_A_F_S));
-    const QString own = line.AMOUNT > 0 ? marked(amount(line.AMOUNT)) : amount(line.AMOUNT);
-    const TypedAmount* typed = line.standingTypedAmount();
-    t[7] = typed && typed->text ? *typed->text : line.shownAmount.textFor(line.AMOUNT, own);
+    t[7] = line.shownAmount.textFor(
+        line.AMOUNT, line.AMOUNT > 0 ? marked(amount(line.AMOUNT)) : amount(line.AMOUNT));
     t[8] = rate(line.IGST_RATE, line.shownIgst);
     t[9] = line.shownFree.textFor(
         line.FREE_QTY, line.FREE_QTY > 0

@@ -3,8 +3,6 @@
 #include "engine/entry/sale_type.h"
 #include "engine/shell/money.h"
 
-#include <cmath>
-
 namespace lekha::entry {
 
 namespace {
@@ -14,20 +12,14 @@ double positiveOrZero(double v)
     return v > 0 ? v : 0;
 }
 
-// A typed amount stands for the line's amount; the taxable value keeps its share of it.
-void keepTypedAmount(Line& line, const TypedAmount& typed, const PricingRules& rules)
+}  // namespace
+
+PricingRules pricingRules(const DocKind& kind, const QString& saleType, qint16 D_TAX_AFD)
 {
-    const double priced = line.AMOUNT;
-    line.AMOUNT = positiveOrZero(money::r2(typed.amount));
-    if (priced > 0)
-        line.PR_EX_TX_AMT = money::r2(line.PR_EX_TX_AMT * line.AMOUNT / priced);
-    else
-        line.PR_EX_TX_AMT =
-            money::r2(rules.pricesIncludeTax ? line.AMOUNT * 100 / (line.TAXP + 100) : line.AMOUNT);
+    return {kind.pricing, pricesIncludeTax(saleType), D_TAX_AFD > 0};
 }
 
-// The line's own price, from its inputs alone.
-std::optional<QString> priceFromInputs(Line& line, const PricingRules& rules)
+std::optional<QString> priceLine(Line& line, const PricingRules& rules)
 {
     const double D = line.SDISP;
     if (D > kMaxDiscountPercent)
@@ -78,32 +70,6 @@ std::optional<QString> priceFromInputs(Line& line, const PricingRules& rules)
         line.PR_EX_TX_AMT = positiveOrZero(money::r2(Y));
     }
     return std::nullopt;
-}
-
-}  // namespace
-
-PricingRules pricingRules(const DocKind& kind, const QString& saleType, qint16 D_TAX_AFD)
-{
-    return {kind.pricing, pricesIncludeTax(saleType), D_TAX_AFD > 0};
-}
-
-std::optional<QString> priceLine(Line& line, const PricingRules& rules)
-{
-    std::optional<QString> refused = priceFromInputs(line, rules);
-    if (const TypedAmount* typed = line.standingTypedAmount(); typed && !refused)
-        keepTypedAmount(line, *typed, rules);
-    return refused;
-}
-
-void keepStoredAmounts(Document& doc, const PricingRules& rules)
-{
-    for (int i = 0; i < doc.lineCount(); ++i) {
-        Line& line = doc.lines[size_t(i)];
-        Line priced = line;
-        priced.typedAmount.reset();
-        if (!priceLine(priced, rules) && std::abs(priced.AMOUNT - line.AMOUNT) >= 0.005)
-            line.typeAmount(line.AMOUNT, std::nullopt);
-    }
 }
 
 void takeTypedRate(Line& line, double rate, PricingSide side)

@@ -27,14 +27,9 @@ inline constexpr const char* kDiscountTooHigh = "DISCOUNT SHOULD NOT BE MORE THA
 // Works out the line's derived values from its price BFD_RATE, its scheme DEALS + DQTY, its
 // discount SDISP, its quantity QTY and its tax TAXP: PR_A_F_S, AMOUNT, AFD_RATE, DIS_AMT,
 // RAFD_2ND_UN, PR_EX_TX and PR_EX_TX_AMT, each in paise. Run it after every change of any of
-// them. A price not above 0 gives a line of zeros. An amount typed over the line, while it
-// stands (Line::standingTypedAmount), is its AMOUNT, the taxable value keeping its share. A
-// discount above 100 % is refused: the message comes back and the line is left as it was.
+// them. A price not above 0 gives a line of zeros. A discount above 100 % is refused: the
+// message comes back and the line is left as it was.
 std::optional<QString> priceLine(Line& line, const PricingRules& rules);
-
-// A stored line whose amount is not its own price had its amount typed over it: the amount
-// stands, as it was stored, until the line's quantity or price changes.
-void keepStoredAmounts(Document& doc, const PricingRules& rules);
 
 // A rate typed into the RATE cell becomes the line's price BFD_RATE. Where that cell shows the
 // rate after discount (SaleNetLines) the typed rate is that rate: the line keeps no discount

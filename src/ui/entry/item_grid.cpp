@@ -388,9 +388,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         return std::nullopt;
     }
     const std::optional<entry::TypedQuantity> number = entry::typedQuantity(text);
-    const bool typedAmount = col == layout.amount && layout.amountTyped;
-    const bool figure =
-        col == layout.quantity || col == layout.rate || typedAmount || (col >= 8 && col <= 11);
+    const bool figure = col == layout.quantity || col == layout.rate || (col >= 8 && col <= 11);
     if (figure) {
         const bool minusAllowed =
             col == layout.quantity && layout.typedMinus != entry::TypedMinus::Refused;
@@ -408,9 +406,6 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
     } else if (col == layout.serial) {
         l->shade = text;
         reprice = false;
-    } else if (typedAmount) {
-        // The supplier's line amount stands as typed; an emptied cell is an amount of 0.
-        l->typeAmount(number ? number->QTY : 0, text);
     } else if (col == layout.quantity) {
         entry::Line typed = *l;
         if (!entry::takeQuantity(typed, text, layout.typedMinus == entry::TypedMinus::MarksLine)) {
