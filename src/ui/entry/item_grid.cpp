@@ -40,34 +40,7 @@ namespace lekha::ui {
 using entry::ItemKey;
 using entry::ItemPlace;
 
-namespace {
-
-template <class W>
-W* named(QWidget* window, const char* name)
-{
-    return window->findChild<W*>(QString::fromLatin1(name));
-}
-
-template <class W>
-W& laidOut(QWidget* window, const char* name)
-{
-    return *named<W>(window, name);
-}
-
-}  // namespace
-
-ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
-                   WindowSide side)
-    : ItemGrid(window,
-               {laidOut<Grid>(window, "MF2"), laidOut<QLineEdit>(window, "Text2"),
-                laidOut<QGroupBox>(window, "Frame4"), laidOut<QLineEdit>(window, "TXT_PRODUCT"),
-                laidOut<QRadioButton>(window, "Option1"), laidOut<QRadioButton>(window, "Option2"),
-                laidOut<QLabel>(window, "LBLSTOCK")},
-               doc, kind, std::move(side))
-{
-}
-
-ItemGrid::ItemGrid(QWidget* window, const Controls& controls, entry::Document& doc,
+ItemGrid::ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
                    const entry::DocKind& kind, WindowSide side)
     : QObject(window),
       m_window(window),
@@ -75,13 +48,14 @@ ItemGrid::ItemGrid(QWidget* window, const Controls& controls, entry::Document& d
       m_kind(kind),
       m_side(std::move(side)),
       m_keys(*this, kind.grid),
-      m_grid(&controls.grid),
-      m_editor(&controls.editor),
-      m_frame(&controls.productFrame),
-      m_box(&controls.productBox),
-      m_products(m_box->findChild<PickBox*>()),
-      m_barcode(&controls.barcode),
-      m_stockLabel(&controls.stock)
+      m_grid(area.grid),
+      m_editor(area.editor),
+      m_frame(area.productFrame),
+      m_box(area.productBox),
+      m_products(area.products),
+      m_barcode(area.barcode),
+      m_stockLabel(area.stock),
+      m_later(*area.later)
 {
     // The product box: begins-with (F9 switches to contains), a refused character cut off
     // as the box's rule says; Down and the list's Enter are the key machine's.
@@ -103,7 +77,7 @@ ItemGrid::ItemGrid(QWidget* window, const Controls& controls, entry::Document& d
     });
     connect(m_editor, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_keys.setEditorText(text); });
-    for (QRadioButton* option : {&controls.barcode, &controls.manual}) {
+    for (QRadioButton* option : {area.barcode, area.manual}) {
         connect(option, &QRadioButton::clicked, this, [this, option] {
             m_keys.setCell(m_keys.row(), 1);
             m_grid->setCurrentCell(m_keys.row(), 1);
@@ -255,12 +229,6 @@ bool ItemGrid::eventFilter(QObject* watched, QEvent* event)
 void ItemGrid::gridFocus(bool in)
 {
     m_grid->setCellColour(m_grid->row(), m_grid->col(), in ? kFocusColour : QColor(Qt::white));
-    if (!in)
-        return;
-    // the party's and the payment modes' lists never stay open over the items
-    for (const char* name : {"tlist", "wlist"})
-        if (auto* list = named<QAbstractItemView>(m_window, name))
-            list->hide();
 }
 
 bool ItemGrid::historyKey(QKeyEvent* key)
@@ -388,7 +356,9 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         return std::nullopt;
     }
     const std::optional<entry::TypedQuantity> number = entry::typedQuantity(text);
-    const bool figure = col == layout.quantity || col == layout.rate || (col >= 8 && col <= 11);
+    const bool typedAmount = col == layout.amount && layout.amountTyped;
+    const bool figure = col == layout.quantity || col == layout.rate || typedAmount ||
+                        (col >= 8 && col <= 11);
     if (figure) {
         const bool minusAllowed =
             col == layout.quantity && layout.typedMinus != entry::TypedMinus::Refused;
@@ -431,6 +401,10 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         // A quantity of 0 typed is shown, as the grid writes every typed quantity.
         if (l->QTY == 0)
             l->shownQty = {0, entry::cellAmountText(0.0).value_or(QString())};
+    } else if (typedAmount) {
+        entry::takeTypedAmount(*l, text);
+    } else if (col == layout.unit && !layout.typedUnitSetsLine) {
+        l->shownUnit = {text};
     } else if (col == layout.unit) {
         const QString unit = text.trimmed();
         if (unit.compare(l->IST_UNIT.trimmed(), Qt::CaseInsensitive) == 0) {
@@ -502,6 +476,8 @@ std::optional<QString> ItemGrid::stockRefusal(int row)
     const entry::Line* l = lineAt(row);
     if (!l || l->isEmpty())
         return std::nullopt;
+    if (m_kind.grid.quantityShownStockTest)
+        return entry::shownStockRefusal(*l, m_stock, lekha::settings().d_n_stock_bill);
     return stockRefusal(asShown(*l, row), row);
 }
 
@@ -561,6 +537,9 @@ void ItemGrid::openLineDialog(entry::LineDialog first, int row)
 
 void ItemGrid::lineFinished(int gridRow)
 {
+    // The dialogs priced the line afresh: an amount typed before gives way.
+    if (entry::Line* line = lineAt(gridRow))
+        line->typedAmount.reset();
     recalculate();
     if (entry::Line* line = lineAt(gridRow)) {
         entry::showDialogFigures(*line);
@@ -635,7 +614,7 @@ void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)
 Grid* ItemGrid::history()
 {
     if (!m_history) {
-        m_history = earlierLinesGrid(m_window);
+        m_history = m_later.earlierLines();
         m_historyWidth = m_history->width();
         m_history->installEventFilter(this);
     }
@@ -754,8 +733,8 @@ void ItemGrid::leaveUp()
 {
     m_away = true;
     m_products->hideList();
-    if (auto* header = named<QLineEdit>(m_window, "Txtad3"))
-        header->setFocus(Qt::OtherFocusReason);
+    if (m_side.upFromFirstRow)
+        m_side.upFromFirstRow();
 }
 
 void ItemGrid::tell(const QString& message)

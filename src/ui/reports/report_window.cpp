@@ -117,6 +117,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     for (const ReportSpec::Box& b : m_spec.boxes) {
         auto* box = new QLineEdit(this);
         box->setObjectName(b.name);
+        m_boxes.insert(b.name, box);
         box->setGeometry(px(b.place));
         box->installEventFilter(this);
         if (m_spec.opensInBox && &b == &m_spec.boxes.front()) {
@@ -127,6 +128,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     for (const ReportSpec::Button& b : m_spec.buttons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(b.name);
+        m_buttons.insert(b.name, button);
         button->setGeometry(px(b.place));
         QPalette p = button->palette();
         p.setColor(QPalette::Button,
@@ -179,12 +181,12 @@ QLabel* ReportWindow::label(const QString& name) const
 
 QPushButton* ReportWindow::button(const QString& name) const
 {
-    return findChild<QPushButton*>(name);
+    return m_buttons.value(name);
 }
 
 QLineEdit* ReportWindow::box(const QString& name) const
 {
-    return findChild<QLineEdit*>(name);
+    return m_boxes.value(name);
 }
 
 void ReportWindow::refill()

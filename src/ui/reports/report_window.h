@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <any>
 #include <functional>
 #include <vector>
 
@@ -96,6 +97,9 @@ struct ReportSpec {
     std::function<void(ReportWindow&)> afterFill;
     // Runs once when the window is made, before its first fill: controls of the report's own.
     std::function<void(ReportWindow&)> setup;
+    // What the spec's functions share and a later opening of the open window reaches (a
+    // ledger's subject): ReportWindow::kept<T>() gives it back.
+    std::any kept;
     QString gridName = QStringLiteral("MF2");
     // A text box above the grid whose Enter acts on the report (Esc in it closes the window).
     struct Box {
@@ -144,6 +148,14 @@ public:
 
     ReportGrid* grid() const { return m_grid; }
     const ReportContent& content() const { return m_content; }
+    // The spec's kept value, where it holds a T; null otherwise.
+    template <class T>
+    T* kept()
+    {
+        return std::any_cast<T>(&m_spec.kept);
+    }
+    // The spec's own labels, buttons and boxes by the names it gave them; null for a name it
+    // does not list.
     QLabel* label(const QString& name) const;
     QPushButton* button(const QString& name) const;
     QLineEdit* box(const QString& name) const;
@@ -166,6 +178,8 @@ private:
     ReportGrid* m_grid;
     ReportContent m_content;
     QMap<QString, QLabel*> m_labels;
+    QMap<QString, QPushButton*> m_buttons;
+    QMap<QString, QLineEdit*> m_boxes;
     bool m_skipActivation = false;
     // The window it was opened from, given the keys back when this one closes.
 };

@@ -186,7 +186,8 @@ void VoucherWindow::build()
 {
     const bool receipt = m_kind.againstPayMode;
     const Look& look = lookOf(m_kind.id);
-    auto* numberLabel = new QLabel(QString::fromLatin1(look.numberCaption), this);
+    auto* numberLabel = m_captions.number =
+        new QLabel(QString::fromLatin1(look.numberCaption), this);
     numberLabel->setObjectName(QStringLiteral("Label1"));
     numberLabel->setGeometry(pxRect(120, look.numberLabelTopTwips, 1335, 255));
     m_number = new QLineEdit(this);
@@ -194,7 +195,7 @@ void VoucherWindow::build()
     m_number->setGeometry(pxRect(1560, 0, 972, 372));
     FocusPaint::paint(m_number, kNumberColour);
     SelectOnEntry::install({m_number});
-    auto* dateLabel = new QLabel(QStringLiteral("Date"), this);
+    auto* dateLabel = m_captions.date = new QLabel(QStringLiteral("Date"), this);
     dateLabel->setObjectName(QStringLiteral("Label2"));
     dateLabel->setGeometry(pxRect(look.dateLabelLeftTwips, 0, 615, 375));
     m_date = new DateBox(this);

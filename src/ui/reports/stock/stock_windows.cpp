@@ -252,25 +252,11 @@ struct LedgerSubject {
     QString unit;
 };
 
-// Keeps a ledger window's subject, so that a second opening of the open window can hand it
-// another product.
-class SubjectKeeper : public QObject {
-public:
-    SubjectKeeper(std::shared_ptr<LedgerSubject> subject, QObject* window)
-        : QObject(window), subject(std::move(subject))
-    {
-        setObjectName(QStringLiteral("ledgerSubject"));
-    }
-    std::shared_ptr<LedgerSubject> subject;
-};
-
 std::shared_ptr<LedgerSubject> subjectOf(const QString& window)
 {
     ReportWindow* w = ReportWindow::find(window);
-    auto* keeper =
-        w ? dynamic_cast<SubjectKeeper*>(w->findChild<QObject*>(QStringLiteral("ledgerSubject")))
-          : nullptr;
-    return keeper ? keeper->subject : nullptr;
+    auto* kept = w ? w->kept<std::shared_ptr<LedgerSubject>>() : nullptr;
+    return kept ? *kept : nullptr;
 }
 
 // The two ledgers differ in their name, their heading and the batch they keep to. An open
@@ -289,11 +275,12 @@ void openLedger(bool ofBatch, const std::optional<LedgerSubject>& handed)
         reportSpec.gridPlace.setHeight(6975);
     reportSpec.gridRows = 105;  // 104 numbered movement rows
     reportSpec.fillOnActivation = true;
+    // Kept so that a second opening of the open window can hand it another product.
+    reportSpec.kept = subject;
     // Enter leaves the cursor in the number column, where it stays while the document it
     // opened is in front and after the ledger fills again on coming back.
     reportSpec.enterColumn = 3;
     reportSpec.refillKeepsCursor = true;
-    reportSpec.setup = [subject](ReportWindow& w) { new SubjectKeeper(subject, &w); };
     auto filledFor = std::make_shared<dialogs::ReportPeriod>();
     if (!ofBatch)
         reportSpec.buttons = {
