@@ -192,7 +192,57 @@ TEST_F(PurchaseItems, ARateTypedInRateIsTheLinesRateAndTheAmountFollows)
     EXPECT_EQ(purchase->doc.lines[0].AMOUNT, 120);
     onItems(1, 7);
     keys("9");
-    EXPECT_FALSE(find<QLineEdit>("Text2")->isVisible()) << "AMOUNT is read-only";
+    EXPECT_TRUE(find<QLineEdit>("Text2")->isVisible()) << "the supplier's amount may be typed";
+}
+
+// The supplier's line amount typed into AMOUNT stands as typed and is what the bill adds up,
+// until the quantity or the rate is typed again; an emptied editor empties the cell. Each case
+// types into line 1 of 10.00 x 100 = 1,000.00.
+TEST_F(PurchaseItems, AnAmountTypedIntoAmountStandsAndCountsUntilTheQuantityOrRateIsTyped)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> typed;  // (column, text), Enter after each
+        const char* amountCell;
+        double amount;
+    };
+    const Case cases[] = {
+        {"an amount", {{7, "500"}}, "500", 500},
+        {"a grouped amount with paise", {{7, "1,234.60"}}, "1,234.60", 1234.6},
+        {"an emptied editor", {{7, ""}}, "", 0},
+        {"a quantity typed again", {{7, "500"}, {4, "4"}}, "400.00", 400},
+        {"a rate typed again", {{7, "500"}, {6, "90"}}, "900.00", 900},
+        {"another cell of the line", {{7, "500"}, {10, "6"}}, "500", 500},
+    };
+    addProduct("1", "Rice", 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->clear();
+        openPurchase();
+        takeThroughBox("ri");
+        onItems(1, 4);
+        keys("10");
+        enter();
+        onItems(1, 6);
+        keys("100");
+        enter();
+        ASSERT_EQ(cell(1, 7), "1,000.00");
+        for (const auto& [col, text] : c.typed) {
+            onItems(1, col);
+            keys("x");
+            key(Qt::Key_Backspace);
+            keys(text);
+            enter();
+        }
+        EXPECT_EQ(cell(1, 7), c.amountCell);
+        const entry::Line& l = purchase->doc.lines[0];
+        EXPECT_DOUBLE_EQ(l.AMOUNT, c.amount);
+        EXPECT_DOUBLE_EQ(purchase->doc.totals.TOT, c.amount) << "the amount the bill adds up";
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        if (c.typed.back().first == 7) {
+            EXPECT_EQ(items()->col(), 8) << "Enter goes on to IGST";
+        }
+    }
 }
 
 TEST_F(PurchaseItems, TheEditorsLookupTellsWhatItCouldNotFind)
