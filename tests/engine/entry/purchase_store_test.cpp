@@ -3,6 +3,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/money.h"
@@ -592,7 +593,7 @@ TEST(DocumentKinds, ListEveryColumnOfTheirTablesInStoredOrder)
 }
 
 // A supplier's line amount typed over the line's own is stored, comes back with the bill and
-// stands there, also when the bill is worked out again, until its quantity or rate changes.
+// stands there, also when the bill is worked out again, until its quantity or rate is typed.
 TEST(PurchaseStore, ATypedLineAmountIsStoredRecalledAndStandsUntilItsQuantityOrRateChanges)
 {
     PurchaseBooks b;
@@ -614,8 +615,8 @@ TEST(PurchaseStore, ATypedLineAmountIsStoredRecalledAndStandsUntilItsQuantityOrR
     EXPECT_EQ(doc.lines[1].AMOUNT, 100) << "a line at its own price is priced as ever";
     EXPECT_EQ(doc.totals.TOT, 600);
     const std::pair<const char*, std::function<void(Line&)>> changes[] = {
-        {"quantity", [](Line& l) { l.QTY = 4; }},
-        {"rate", [](Line& l) { l.BFD_RATE = 90; }},
+        {"quantity", [](Line& l) { ASSERT_TRUE(takeQuantity(l, QStringLiteral("4"))); }},
+        {"rate", [](Line& l) { takeTypedRate(l, 90, kPurchaseKind.pricing); }},
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);

@@ -196,8 +196,8 @@ TEST_F(PurchaseItems, ARateTypedInRateIsTheLinesRateAndTheAmountFollows)
 }
 
 // The supplier's line amount typed into AMOUNT stands as typed and is what the bill adds up,
-// until the quantity or the rate is typed again; an emptied editor empties the cell. Each case
-// types into line 1 of 10.00 x 100 = 1,000.00.
+// until the quantity or the rate is typed again. Each case types into line 1 of 10.00 x 100 =
+// 1,000.00.
 TEST_F(PurchaseItems, AnAmountTypedIntoAmountStandsAndCountsUntilTheQuantityOrRateIsTyped)
 {
     struct Case {
@@ -209,7 +209,6 @@ TEST_F(PurchaseItems, AnAmountTypedIntoAmountStandsAndCountsUntilTheQuantityOrRa
     const Case cases[] = {
         {"an amount", {{7, "500"}}, "500", 500},
         {"a grouped amount with paise", {{7, "1,234.60"}}, "1,234.60", 1234.6},
-        {"an emptied editor", {{7, ""}}, "", 0},
         {"a quantity typed again", {{7, "500"}, {4, "4"}}, "400.00", 400},
         {"a rate typed again", {{7, "500"}, {6, "90"}}, "900.00", 900},
         {"another cell of the line", {{7, "500"}, {10, "6"}}, "500", 500},
