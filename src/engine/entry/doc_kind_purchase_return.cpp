@@ -61,8 +61,8 @@ const DocKind kPurchaseReturnKind{
     .pricing = PricingSide::Purchase,
     .fill = {.packingNamesUnit = true},
     // The purchase grid, with the stock test of goods going out on Enter in QTY.; the cell
-    // editor takes whatever is typed. A typed quantity is its digits alone; a typed rate stands
-    // as typed.
+    // editor takes whatever is typed. A typed quantity is its digits alone, kept as its cell
+    // shows it; a typed rate stands as typed.
     .grid = {.recalledPricedLineSkipsBatches = false,
              .editorChecksStock = false,
              .lastRowBackToFirstColumn = true,
@@ -70,6 +70,7 @@ const DocKind kPurchaseReturnKind{
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
              .typedRate = TypedRate::AsTyped,
+             .quantityAsShown = true,
              .historyTable = "PUR",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE"},

@@ -199,7 +199,15 @@ TEST_F(PurchaseReturnItems, TheEditorTakesAQuantitysDigitsAndARateAsTyped)
         const char* typed;
         const char* shown;
         double qty, rate;  // the line after the Enter
-    } cases[] = {{4, "-5", "5.00", 5, 250}, {6, "7", "7", 0, 7}, {6, "1,500", "1,500", 0, 1500}};
+    } cases[] = {{4, "-5", "5.00", 5, 250},
+                 // The line keeps the quantity its cell shows: a third decimal of 5 is cut,
+                 // 6 to 9 raise the second.
+                 {4, "2.345", "2.34", 2.34, 250},
+                 {4, "1234.565", "1,234.56", 1234.56, 250},
+                 {4, "1234.567", "1,234.57", 1234.57, 250},
+                 {4, "1,23,456.5", "1,23,456.50", 123456.5, 250},
+                 {6, "7", "7", 0, 7},
+                 {6, "1,500", "1,500", 0, 1500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         openForSupplier();
@@ -213,6 +221,18 @@ TEST_F(PurchaseReturnItems, TheEditorTakesAQuantitysDigitsAndARateAsTyped)
         EXPECT_EQ(line(1).BFD_RATE, c.rate);
         ui::Windows::closeAll();
     }
+
+    // The save stores that quantity, and the amount worked from it.
+    openForSupplier();
+    takeThroughBox(QStringLiteral("pen"));
+    onItems(1, 4);
+    keys("2.345");
+    enter();
+    EXPECT_EQ(line(1).AMOUNT, 585) << "2.34 at 250";
+    box("TXTPAYMOD")->setFocus();
+    saveFromPayment();
+    EXPECT_EQ(file.scalar("SELECT QTY FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(), 2.34);
+    EXPECT_EQ(file.scalar("SELECT AMOUNT FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(), 585);
 }
 
 TEST_F(PurchaseReturnItems, TheSecondUnitCountsTheQuantityByTheProductsFactor)
