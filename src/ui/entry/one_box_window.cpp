@@ -6,7 +6,6 @@
 #include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
-#include "engine/shell/money.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
@@ -417,9 +416,6 @@ void OneBoxWindow::showDocument(bool stored)
     m_sundries->clear();
     recalculate();
     showPayment();
-    // A stored bill shows what it still owes, also when nothing was paid at the counter.
-    if (stored)
-        m_dues->setText(money::plainText(entry::owing(m_doc)));
 }
 
 bool OneBoxWindow::escape(QWidget* w)

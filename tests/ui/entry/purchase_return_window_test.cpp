@@ -416,6 +416,38 @@ TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
     EXPECT_EQ(focusName(), "txtdt");
 }
 
+// A recalled return shows its stored paid amount in whole rupees, a half to the even rupee,
+// and its stored dues exactly as they stand, also where an older file holds figures the
+// return's lines would not give (rewritten below as such a file holds them).
+TEST_F(PurchaseReturnEntry, ARecalledReturnShowsItsStoredPaymentAndDuesAsStored)
+{
+    storeReturn(1);
+    const struct {
+        double payment, dues;
+        const char *paid, *owed;
+    } cases[] = {{150, 250, "150.00", "250"},
+                 {1234.5, 250.5, "1,234.00", "250.5"},
+                 {1235.5, 0, "1,236.00", "0"},
+                 {-5, 405, "", "405"},
+                 {100000000, -5, "", "-5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payment);
+        file.exec("UPDATE \"4DPRR\" SET PAYMENT = ?, DUES = ? WHERE BILL_NO = 1",
+                  {c.payment, c.dues});
+        recall(1);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), c.paid);
+        EXPECT_EQ(box("TXTDUES")->text(), c.owed);
+        ui::Windows::closeAll();
+    }
+    // No header row: the payment boxes stay empty.
+    file.exec("DELETE FROM \"4DPRR\" WHERE BILL_NO = 1");
+    recall(1);
+    EXPECT_EQ(cell(1, 1), "Rice");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "");
+    EXPECT_EQ(box("TXTDUES")->text(), "");
+}
+
 TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
 {
     storeReturn(1);
