@@ -201,6 +201,10 @@ void OneBoxWindow::build()
     label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payMode);
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
                              TextRestore::OnFocusAndChange);
+    if (m_frame.typeAndPayModeShareFirstEnter) {
+        m_typeBox->setOpenedByEnterIn(&m_typeOrPayModeListOpened);
+        m_payModes->setOpenedByEnterIn(&m_typeOrPayModeListOpened);
+    }
     m_paid = make<QLineEdit>(this, "TXTPAYMENT", 14700, 8450, 2000, 300);
     label(this, "Label7", "PAYMENT ", 13100, 8450, 1550, m_paid);
     m_dues = make<QLineEdit>(this, "TXTDUES", 14700, 8850, 2000, 300);
@@ -414,6 +418,8 @@ void OneBoxWindow::showDocument(bool stored)
     m_supplierListOpened = stored || !m_doc.party.name.isEmpty();
     m_itemGrid->clear(stored);
     m_sundries->clear();
+    if (stored && m_frame.typeAndPayModeShareFirstEnter)
+        m_typeOrPayModeListOpened = false;
     recalculate();
     showPayment();
 }

@@ -135,6 +135,7 @@ private:
     SerialFrame* m_serials = nullptr;
     TypeBox* m_typeBox = nullptr;
     bool m_supplierListOpened = false;  // Enter in the empty name box opened its list
+    bool m_typeOrPayModeListOpened = false;  // the type and payment-mode boxes' shared mark
     bool m_closing = false;
 
     QLineEdit* m_billNo = nullptr;      // txtkot

@@ -30,6 +30,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .sundrySumsEndOnFirstFreeRow = true,
     .sundryDeleteMovesTexts = true,
     .deleteHelpOverGridOnly = true,
+    .typeAndPayModeShareFirstEnter = true,
 };
 
 }  // namespace

@@ -422,6 +422,50 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
     EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
 }
 
+// The type box and the payment-mode box share one first Enter per return: once it has opened
+// either list, Enter on the other empty box takes its highlighted entry instead of opening it.
+// Both lists open again on the next return.
+TEST_F(PurchaseReturnItems, TheTypeAndPaymentModeListsShareOneFirstEnterPerReturn)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    addProduct(QStringLiteral("Pen"));
+    openWindow();
+    box("txtclp")->setFocus();
+    enter();
+    ASSERT_TRUE(list("List2")->isVisible());
+    enter();
+    ASSERT_EQ(box("txtclp")->text(), "GST LOCAL");
+    box("TXTPAYMOD")->setFocus();
+    enter();
+    EXPECT_FALSE(list("tlist")->isVisible()) << "the type list had the first Enter";
+    EXPECT_EQ(focusName(), "TXTPAYMENT") << "the blank entry is taken";
+    ui::Windows::closeAll();
+
+    openForSupplier();
+    box("txtclp")->clear();
+    box("TXTPAYMOD")->setFocus();
+    enter();
+    ASSERT_TRUE(list("tlist")->isVisible());
+    enter();
+    ASSERT_EQ(focusName(), "TXTPAYMENT");
+    box("txtclp")->setFocus();
+    enter();
+    EXPECT_FALSE(list("List2")->isVisible()) << "the payment-mode list had the first Enter";
+
+    // The next return opens both again.
+    onItems(1, 1);
+    takeThroughBox(QStringLiteral("pen"));
+    onItems(1, 4);
+    keys("1");
+    enter();
+    box("TXTPAYMOD")->setFocus();
+    saveFromPayment();
+    ASSERT_EQ(count("PRR", "BILL_NO = 1"), 1);
+    box("TXTPAYMOD")->setFocus();
+    enter();
+    EXPECT_TRUE(list("tlist")->isVisible());
+}
+
 // The sums walk the sundry grid and leave its cursor on the first row without a sundry: a rate
 // or an amount typed over row 1, with rows 1 and 2 named, ends on row 3 (its amount cell from
 // the mark column). Enter on the grid itself still steps along the row.
