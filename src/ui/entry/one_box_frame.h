@@ -107,6 +107,8 @@ struct OneBoxFrame {
     // first Enter on either empty box has opened its list, Enter on the other empty box takes
     // its highlighted entry (else each box opens its list on its own first Enter).
     bool typeAndPayModeShareFirstEnter = false;
+    // F7 in the serial grid leaves its cursor on the row the last serial moved up from.
+    bool serialDeleteEndsOnFreedRow = false;
     // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
     const char* serialHint = "Label17";
     // The Tab order of the window's controls by name, first to last; a control the window does

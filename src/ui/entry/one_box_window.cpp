@@ -83,7 +83,9 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          [this](int row, QChar c) { m_serials->open(row, c); },
          [this] { m_address[2]->setFocus(Qt::OtherFocusReason); }});
     m_serials = new SerialFrame(
-        this, {[this] { return m_itemArea.later->serialFrame(m_frame.serialHint); }, m_items},
+        this,
+        {[this] { return m_itemArea.later->serialFrame(m_frame.serialHint); }, m_items,
+         m_frame.serialDeleteEndsOnFreedRow},
         m_doc, m_kind,
         {[this] {
              m_itemGrid->showRows();

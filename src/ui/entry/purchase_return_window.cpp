@@ -31,6 +31,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .sundryDeleteMovesTexts = true,
     .deleteHelpOverGridOnly = true,
     .typeAndPayModeShareFirstEnter = true,
+    .serialDeleteEndsOnFreedRow = true,
 };
 
 }  // namespace

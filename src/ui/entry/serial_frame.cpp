@@ -125,8 +125,11 @@ void SerialFrame::deleteRow()
     const int r = m_grid->row();
     if (r < 1 || r > m_listed.size())
         return;
+    const int last = int(m_listed.size());
     m_listed.removeAt(r - 1);
     showList();
+    if (m_controls.deleteEndsOnFreedRow)
+        m_grid->setCurrentCell(last, 1);
     count();
 }
 

@@ -30,6 +30,9 @@ public:
     struct Controls {
         std::function<SerialControls()> make;  // the frame, made the first time it opens
         Grid* items = nullptr;  // MF2, whose cursor stands on the quantity a serial counts
+        // F7 leaves the serial grid's cursor on the row the last serial moved up from (else
+        // where F7 was pressed).
+        bool deleteEndsOnFreedRow = false;
     };
     SerialFrame(QObject* parent, Controls controls, entry::Document& doc,
                 const entry::DocKind& kind, WindowSide side);

@@ -373,6 +373,47 @@ TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
     EXPECT_EQ(line(1).serials, QStringList{"T2"});
 }
 
+// F7 in the serial grid moves the serials below up, empties the row the last one leaves and
+// puts the grid's cursor there; on an empty row it changes nothing.
+TEST_F(PurchaseReturnItems, F7InTheSerialGridClosesTheGapAndEndsOnTheRowLeftEmpty)
+{
+    addProduct(QStringLiteral("TV"));
+    file.exec(
+        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, PR_BILL_NO) VALUES "
+        "(1, 'TV', 'S1', 0, 0), (1, 'TV', 'S2', 0, 0), (1, 'TV', 'S3', 0, 0)");
+    const struct {
+        int on;
+        QStringList rows;  // rows 1 to 4 afterwards
+        int cursor;
+    } cases[] = {{1, {"S2", "S3", "", ""}, 3},
+                 {2, {"S1", "S3", "", ""}, 3},
+                 {3, {"S1", "S2", "", ""}, 3},
+                 {4, {"S1", "S2", "S3", ""}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on);
+        openForSupplier();
+        takeThroughBox(QStringLiteral("tv"));
+        onCell("MF2", 1, 3);
+        keys("S");
+        ASSERT_EQ(focusName(), "TXT_SL");
+        for (const char* serial : {"S1", "S2", "S3"}) {
+            box("TXT_SL")->clear();
+            keys(QString::fromLatin1(serial));
+            enter();
+        }
+        Grid* serials = find<Grid>("MF15");
+        serials->setFocus();
+        serials->setCurrentCell(c.on, 1);
+        key(Qt::Key_F7);
+        EXPECT_EQ(QStringList({serials->text(1, 1), serials->text(2, 1), serials->text(3, 1),
+                               serials->text(4, 1)}),
+                  c.rows);
+        EXPECT_EQ(serials->row(), c.cursor);
+        EXPECT_EQ(serials->col(), 1);
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnter)
 {
     for (const char* name : {"CARTAGE", "DISCOUNT", "FREIGHT", "FREIGHT INWARD"})
