@@ -274,6 +274,9 @@ struct DocKind {
     // How the number box reads its text; with Leading the order box loads the number its text
     // begins with too, else its whole text must be the number.
     NumberBoxReading numberBox = NumberBoxReading::Whole;
+    // How it reads its text once another window (a list, a register) has opened a stored
+    // document in it, until the window is opened afresh; none: as numberBox.
+    std::optional<NumberBoxReading> handedOverNumberBox = std::nullopt;
     bool cancellable = false;        // a stored document can be cancelled (its lines kept)
     bool deleteRemovesNotes = true;  // a delete also removes the notes (and information) rows
     // The totals where they are not the GST summary: worked out into doc.totals (TOT, DIS_TOT

@@ -75,6 +75,9 @@ const DocKind kPurchaseReturnKind{
              .historyTable = "PUR",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE"},
+    // Typed over a return opened from a list or register, a number with letters after it is
+    // looked up and finds nothing; else it reads nothing.
+    .handedOverNumberBox = NumberBoxReading::LeadingWhole,
 };
 
 }  // namespace lekha::entry

@@ -113,6 +113,11 @@ void OneBoxWindow::takeHandedOver(qint64 number)
         m_billNo->setFocus(Qt::OtherFocusReason);
 }
 
+void OneBoxWindow::endHandOver()
+{
+    m_flow->endHandOver();
+}
+
 void OneBoxWindow::reloadOnFocus()
 {
     if (!active())

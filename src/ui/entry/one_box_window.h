@@ -69,6 +69,8 @@ protected:
     // A stored document handed over by a drill-down, asked about first when unsaved; the window
     // then starts in the number box.
     void takeHandedOver(qint64 number);
+    // Opened afresh from the menu: the number box reads its text as the kind's own again.
+    void endHandOver();
     // Where the window's prints go: the one setPrintOutput gave, else the program's.
     print::PrintOutput& printOutput() const;
     // The tax summary's total (LBLTOT) and the amount paid (TXTPAYMENT), as the window shows

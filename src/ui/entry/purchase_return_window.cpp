@@ -43,12 +43,14 @@ PurchaseReturnWindow::PurchaseReturnWindow(QWidget* parent)
 
 PurchaseReturnWindow* PurchaseReturnWindow::open()
 {
-    return Windows::show<PurchaseReturnWindow>();
+    PurchaseReturnWindow* w = Windows::show<PurchaseReturnWindow>();
+    w->endHandOver();
+    return w;
 }
 
 PurchaseReturnWindow* PurchaseReturnWindow::open(qint64 number)
 {
-    PurchaseReturnWindow* w = open();
+    PurchaseReturnWindow* w = Windows::show<PurchaseReturnWindow>();
     w->takeHandedOver(number);
     return w;
 }

@@ -448,6 +448,45 @@ TEST_F(PurchaseReturnEntry, ARecalledReturnShowsItsStoredPaymentAndDuesAsStored)
     EXPECT_EQ(box("TXTDUES")->text(), "");
 }
 
+// Over a return a list opened, a number with letters after it is looked up and finds nothing:
+// it is told as not found and the window is emptied. Opened afresh from the menu, the box reads
+// such a text as no number at all.
+TEST_F(PurchaseReturnEntry, LettersAfterANumberFindNoReturnOverOneAListOpened)
+{
+    storeReturn(3);
+    entry::Document twelve = todays(12, QStringLiteral("BEST FOODS"),
+                                    {typedLine(QStringLiteral("Rice"), 1, 100)});
+    storeDocument(entry::kPurchaseReturnKind, twelve);
+    ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseReturnKind, 3, window));
+    box("txtkot")->setFocus();
+    retype(QStringLiteral("12"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(window->document().header.number, 12);
+    for (const char* typed : {"12abc", "3 kg"}) {
+        SCOPED_TRACE(typed);
+        box("txtkot")->setFocus();
+        retype(QString::fromLatin1(typed));
+        messages->clear();
+        key(Qt::Key_Tab);
+        EXPECT_EQ(shown(), QStringList{"PURCHASE RETURN BILL_NO NOT FOUND  "});
+        EXPECT_EQ(box("txtkot")->text(), typed);
+        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(cell(1, 1), "");
+    }
+
+    box("txtkot")->setFocus();
+    retype(QStringLiteral("12"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+    ASSERT_EQ(PurchaseReturnWindow::open(), window);
+    box("txtkot")->setFocus();
+    retype(QStringLiteral("12abc"));
+    messages->clear();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(shown(), QStringList{});
+    EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS") << "the return on the screen stays";
+}
+
 TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
 {
     storeReturn(1);
