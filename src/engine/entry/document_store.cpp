@@ -509,6 +509,7 @@ LoadResult DocumentStore::load(qint64 number)
                    headerWithoutLines(m_db, m_kind, number, &cancelled);
     if (!result.found)
         return result;
+    keepTypedAmounts(doc, m_kind);
     result.message = cancelled ? QString::fromLatin1(kBillCancelled) : QString();
     doc.state = cancelled ? DocState::Cancelled : DocState::Loaded;
     doc.party.kind = partyKindOf(m_db, doc.party.name);
