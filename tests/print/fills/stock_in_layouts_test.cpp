@@ -307,7 +307,7 @@ TEST_F(StockInLayouts, TheGPagesRepeatTheHeaderPrintTheFooterOnceAndReadTheSameT
         const BillPrint p = printed(in);
         ASSERT_EQ(layoutName(p), QString::fromLatin1(r.layout));
         EXPECT_EQ(caption(p, "LBLSUND3"), QStringLiteral("Payment"));
-        EXPECT_EQ(caption(p, "LBLSUND33"), QStringLiteral(" 500"));
+        EXPECT_EQ(caption(p, "LBLSUND33"), QStringLiteral(" 500.00"));
         EXPECT_EQ(caption(p, "LBLSUND4"), QStringLiteral("Dues"));
         EXPECT_EQ(caption(p, "LBLSUND44"), QStringLiteral("250.50"));
         const PageDocument doc = paginate(p.layout, p.lines);
