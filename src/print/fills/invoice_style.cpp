@@ -199,6 +199,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Captioned;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
                          InvoiceStyle::kDotMatrixPages;
+    s.retailJurisdiction = false;
     s.wideGTitle = InvoiceStyle::Title::FormC;
     s.pagesTitle = InvoiceStyle::Title::FormC;
     s.receiptChequeBox = true;
