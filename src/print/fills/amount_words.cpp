@@ -82,18 +82,20 @@ QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead)
     return text;
 }
 
-std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error)
+std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error, WordsLead lead)
 {
     const std::optional<NumberWords> words = NumberWords::load(db, error);
     if (!words)
         return std::nullopt;
     const double whole = money::rupees(NETTOT);
+    if (whole <= 0)
+        return QString();
     if (!money::isAmount(whole)) {
         if (error)
             *error = QStringLiteral("the amount cannot be written in words");
         return std::nullopt;
     }
-    return amountWords(static_cast<qint64>(whole), *words);
+    return amountWords(static_cast<qint64>(whole), *words, lead);
 }
 
 QString rupeesOnly(const QString& NUMP)

@@ -27,16 +27,18 @@ struct NumberWords {
 // before the words of a negative amount, so a printed "Rupees ... only." is never empty.
 // No currency word, no "only", no paise.
 // `lead` BlankBeforeTwoDigits: the words of an amount from 10 to 99 begin with a blank, as the
-// receipt's amount line lays them out behind its " ( ".
+// receipt's amount line lays them out behind its " ( " and the purchase return's bills print them
+// (two blanks after "Rupees"); NTOWORD passes it on.
 enum class WordsLead { None, BlankBeforeTwoDigits };
 QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead = WordsLead::None);
 
 // NTOWORD: the words of an amount taken to whole rupees by money::rupees (half away from
-// zero), the same whole number the net line and the round-off show. None when `num` cannot be
-// read; `error` then holds the reason.
+// zero), the same whole number the net line and the round-off show; a bill whose net is 0 or
+// below has no words (empty: "Rupees  only."). None when `num` cannot be read; `error` then
+// holds the reason.
 // NOLINTNEXTLINE(readability-identifier-naming)
 std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db = db::connection(),
-                               QString* error = nullptr);
+                               QString* error = nullptr, WordsLead lead = WordsLead::None);
 
 // What the bills print in their amount-in-words label: "Rupees", a blank, the words, a blank
 // and "only.".

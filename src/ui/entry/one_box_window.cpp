@@ -97,7 +97,8 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
         controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
     m_flow = new DocumentFlow(this, std::move(controls), m_doc, m_kind, m_frame.questions,
                               {[this](bool stored) { showDocument(stored); },
-                               [this] { startNewBill(); }, [this] { m_itemGrid->orderTaken(); }});
+                               [this] { startNewBill(); },
+                               [this](int loaded) { m_itemGrid->orderTaken(loaded); }});
     load();
     followTabOrder();
     onActivation(this, [this] { activated(); });
