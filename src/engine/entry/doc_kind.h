@@ -225,6 +225,8 @@ struct KindOrders {
 struct KindTexts {
     const char* windowName = nullptr;       // objectName, the name it opens by: "FRMNKOTO"
     const char* notFoundMessage = nullptr;  // "SALE BILL_NO NOT FOUND  "
+    // What the reload on the window's own focus says of a number not stored; nullptr: the above.
+    const char* reloadNotFoundMessage = nullptr;
     const char* deletedMessage = nullptr;   // "BILL HASBEEN DELETED SUCCESSFULLY"
     const char* noLinesMessage = nullptr;   // why a document without item lines is not saved
     // The words of the party's message after saving, before the number and before the net.

@@ -55,6 +55,7 @@ const DocKind kStockInKind{
     .payment = {.duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT"},
     .texts = {.windowName = "FRMST_J",
               .notFoundMessage = "STOCK JOURNAL ENTRY NOT FOUND  ",
+              .reloadNotFoundMessage = "SALE BILL_NO NOT FOUND  ",
               .deletedMessage = "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY",
               .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE"},
     .pricing = PricingSide::Purchase,

@@ -197,7 +197,9 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.gPagesWithoutBillHead = true;
     s.dGrossAlone = true;
     s.dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Captioned;
-    s.paymentAsShownOn = InvoiceStyle::kD | InvoiceStyle::kDotMatrixPages;
+    s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
+                         InvoiceStyle::kDotMatrixPages;
+    s.retailJurisdiction = false;
     s.wideGTitle = InvoiceStyle::Title::FormC;
     s.pagesTitle = InvoiceStyle::Title::FormC;
     s.receiptChequeBox = true;

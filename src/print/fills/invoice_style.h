@@ -237,6 +237,8 @@ struct InvoiceStyle {
     // The page-by-page D prints fill the ten bill-head fields and the payment mode whatever
     // D_BILL_INFO_SHOW holds.
     bool dPagesBillInformationAlways = false;
+    // RPTZOR and RPTZORA5 print "Subject to ... Jurisdiction" in Label11; else its stored text.
+    bool retailJurisdiction = true;
     // REPRINT of a number the kind never stored says the kind's own not-found text (else
     // kBillNotSaved).
     bool notStoredSaysNotFound = false;

@@ -152,7 +152,8 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     set(l, QStringLiteral("LBLTAX"), frame.TAXPRINT);
     set(l, QStringLiteral("LBLSBV"), format::amountText(lines));
     set(l, QStringLiteral("LBLFOR"), QStringLiteral("FOR ") + c.comp_N);
-    set(l, QStringLiteral("Label11"), jurisdictionLine(c));
+    if (invoiceStyle(*in.kind).retailJurisdiction)
+        set(l, QStringLiteral("Label11"), jurisdictionLine(c));
     placeFootLines(l, frame.foot, places);
     return print;
 }

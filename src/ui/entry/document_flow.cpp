@@ -169,7 +169,8 @@ void DocumentFlow::recall(const QString& typed, bool leaving)
 
 void DocumentFlow::reload(const QString& typed)
 {
-    readBox(typed, entry::boxNumber(numberReading(), typed), true);
+    readBox(typed, entry::boxNumber(numberReading(), typed), true,
+            m_edit ? nullptr : m_kind.texts.reloadNotFoundMessage);
 }
 
 entry::NumberBoxReading DocumentFlow::numberReading() const
@@ -181,16 +182,16 @@ entry::NumberBoxReading DocumentFlow::numberReading() const
     return m_kind.numberBox;
 }
 
-void DocumentFlow::readBox(const QString& typed, const entry::BoxNumber& box, bool keepFocus)
+void DocumentFlow::readBox(const QString& typed, const entry::BoxNumber& box, bool keepFocus,
+                           const char* notFound)
 {
     if (box.ask == entry::BoxNumber::Document) {
-        open(box.number, nullptr, keepFocus);
+        open(box.number, notFound, keepFocus);
     } else if (box.ask == entry::BoxNumber::NotFound && mayDropShown(typed.trimmed())) {
         // The box goes on showing what was typed, never a stored document's number.
-        emptyFor(
-            box.number,
-            QString::fromLatin1(m_edit ? m_edit->notFoundMessage : m_kind.texts.notFoundMessage),
-            typed);
+        if (!notFound)
+            notFound = m_edit ? m_edit->notFoundMessage : m_kind.texts.notFoundMessage;
+        emptyFor(box.number, QString::fromLatin1(notFound), typed);
     }
 }
 

@@ -119,7 +119,9 @@ private:
     // How the number box reads its text: the bill edit mode's way, else the kind's.
     entry::NumberBoxReading numberReading() const;
     // What the number box asks for, brought onto the screen or told as not found.
-    void readBox(const QString& typed, const entry::BoxNumber& box, bool keepFocus);
+    // `notFound`: what a number not stored is told by, instead of the edit mode's or the kind's.
+    void readBox(const QString& typed, const entry::BoxNumber& box, bool keepFocus,
+                 const char* notFound = nullptr);
     // The document on screen may give way to the one of `number`: nothing unsaved, or the
     // user says so.
     bool mayDropShown(const QString& number);

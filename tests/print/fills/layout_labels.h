@@ -339,6 +339,14 @@ inline Labels retailFooter(bool a5)
     return l;
 }
 
+// The stock journal in's RPTZOR and RPTZORA5 leave Label11 as the layout stores it (empty).
+inline Labels journalFooter(const entry::DocKind* kind, Labels footer)
+{
+    if (kind == &entry::kStockInKind)
+        footer["Label11"] = QString();
+    return footer;
+}
+
 struct Case {
     const char* what;
     const entry::DocKind* kind;

@@ -39,7 +39,7 @@ std::vector<Case> cases()
                 head["LBLBLHD"] = k.a5Heading;
             rows.push_back({k.what, k.kind, false, format, 2, format == 1 ? "RPTZOR" : "RPTZORA5",
                             k.layout1 ? viaLayout1() : viaLayoutG(), head, k.layout1,
-                            retailFooter(format == 2)});
+                            journalFooter(k.kind, retailFooter(format == 2))});
         }
     }
     // Format 3's RPTZORMW on G of the returns: the family-1 party lines, the fourth company line

@@ -79,7 +79,7 @@ void addRetailRows(std::vector<Case>& rows)
                 continue;
             for (const qint16 format : {1, 2}) {
                 Labels l = retailHead(phone, format == 1 ? 9 : 5);
-                Labels footer = retailFooter(format == 2);
+                Labels footer = journalFooter(k.kind, retailFooter(format == 2));
                 if (k.purchase) {
                     l["lblkot"] = QStringLiteral("NUMBER");
                     l["LBLCHD6"] = kEmail;

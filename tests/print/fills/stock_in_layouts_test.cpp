@@ -229,6 +229,26 @@ TEST_F(StockInLayouts, LayoutGFillsItsPagesAndHandsLongJournalsOn)
     }
 }
 
+// The journal's tax/retail invoice, full page or A5, leaves the footer label the sale fills
+// with its jurisdiction as the layout stores it, whatever the company's district.
+TEST_F(StockInLayouts, TheRetailInvoicesPrintNoJurisdiction)
+{
+    const struct {
+        qint16 format, family;
+        const char* layout;
+    } routes[] = {{1, 1, "RPTZOR"}, {2, 1, "RPTZORA5"}, {1, 0, "RPTZOR"}, {2, 0, "RPTZORA5"}};
+    for (const auto& r : routes) {
+        for (const char* district : {"Kottayam", ""}) {
+            PrintInput in = test::journalOf(bill(3), r.format, r.family);
+            in.company.CMP_DIST_STATE = QString::fromLatin1(district);
+            const BillPrint p = printed(in);
+            ASSERT_EQ(layoutName(p), QString::fromLatin1(r.layout)) << r.family;
+            EXPECT_EQ(caption(p, "Label11"), QString()) << r.layout << " " << district;
+            expectNothingSkipped(p);
+        }
+    }
+}
+
 TEST_F(StockInLayouts, LayoutGPlacesItsTaxAndFootLinesAndPrintsTheJournalsPartyLines)
 {
     // RPTIGST_G: an additive FREIGHT at 5 % and a second sundry under IGST and TOTAL.
@@ -307,7 +327,7 @@ TEST_F(StockInLayouts, TheGPagesRepeatTheHeaderPrintTheFooterOnceAndReadTheSameT
         const BillPrint p = printed(in);
         ASSERT_EQ(layoutName(p), QString::fromLatin1(r.layout));
         EXPECT_EQ(caption(p, "LBLSUND3"), QStringLiteral("Payment"));
-        EXPECT_EQ(caption(p, "LBLSUND33"), QStringLiteral(" 500"));
+        EXPECT_EQ(caption(p, "LBLSUND33"), QStringLiteral(" 500.00"));
         EXPECT_EQ(caption(p, "LBLSUND4"), QStringLiteral("Dues"));
         EXPECT_EQ(caption(p, "LBLSUND44"), QStringLiteral("250.50"));
         const PageDocument doc = paginate(p.layout, p.lines);

@@ -209,7 +209,7 @@ TEST_F(StockInPrint, TheFootLinesRoundTheNetAddPaymentDuesAndThePreviousDues)
          0,
          1,
          0,
-         {line("Round off (-)", ".00"), line("NET AMOUNT", "1,000.00"), line("Payment", " 500"),
+         {line("Round off (-)", ".00"), line("NET AMOUNT", "1,000.00"), line("Payment", " 500.00"),
           line("Dues", "250.50")}},
         {999.5,
          0,

@@ -344,5 +344,39 @@ TEST_F(StockJournalPrints, TheGPrintSpellsTheNetInLakhsThousandsAndHundreds)
               lacking);
 }
 
+// The "Payment" foot line prints one blank and the text the payment box shows, on every layout
+// the journal prints by REPRINT (1, G and D).
+TEST_F(StockJournalPrints, ThePaymentLinePrintsThePaymentBoxTextOnEveryLayout)
+{
+    test::settings().d_rpt_due_pt = 1;
+    const struct {
+        double paid;
+        const char* line;
+    } amounts[] = {{400, " 400.00"}, {1500, " 1,500.00"}};
+    const struct {
+        qint16 format, family;
+    } routes[] = {{1, 1}, {2, 1}, {4, 1}, {1, 0}, {2, 0}, {8, 1}};
+    qint64 number = 0;
+    for (const auto& a : amounts) {
+        entry::Document d = todays(++number, QStringLiteral("CITY MART"), {rice(20, 0)});
+        d.payments = {{"CASH", a.paid, "Cash in Hands"}};
+        storeDocument(entry::kStockInKind, d);
+        for (const auto& r : routes) {
+            SCOPED_TRACE(testing::Message() << a.paid << " on " << r.format << "/" << r.family);
+            test::settings().RPT_NO = r.format;
+            test::settings().D_ST_AD_SALE = r.family;
+            recallEntry<StockJournalInWindow>(number);
+            const QString shownInBox = box("TXTPAYMENT")->text();
+            printer.previewed.clear();
+            click("CMDRP");
+            ASSERT_EQ(printer.previewed.size(), 1u);
+            EXPECT_EQ(drawnText(printer.previewed.back(), QStringLiteral("LBLSUND33")),
+                      QString::fromLatin1(a.line));
+            EXPECT_EQ(QStringLiteral(" ") + shownInBox, QString::fromLatin1(a.line));
+            ui::Windows::closeAll();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test

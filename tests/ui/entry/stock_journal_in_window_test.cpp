@@ -729,6 +729,43 @@ TEST_F(StockJournalEntry, AFixedPartyIsItsNameAloneAndAFixedTypeLeavesTheTaxHead
     g.d_PUR_FIX = g.d_PUR_TY_FIX = 0;
 }
 
+// The reload on the window's own focus, while a stored journal is shown: a number typed in
+// between is the one loaded; a number no journal carries is told by the sale's words (the recall
+// keeping the journal's own), the type and date kept and nothing of the earlier journal left.
+TEST_F(StockJournalEntry, TheFocusReloadLoadsTheTypedJournalOrTellsTheSalesNotFoundText)
+{
+    storeJournal(3);
+    entry::Document four = todays(4, QStringLiteral("CITY MART"), {typedLine("Rice", 7, 100)});
+    storeDocument(entry::kStockInKind, four);
+    ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockInKind, 3, journal));
+    box("txtkot")->setText("4");
+    journal->reloadOnFocus();
+    EXPECT_EQ(doc().header.number, 4);
+    EXPECT_EQ(cell("MF2", 1, 4).toDouble(), 7.0);
+    EXPECT_TRUE(shown().isEmpty());
+
+    messages->clear();
+    box("TXTCHQDD")->setText("PB-9");
+    const QString type = box("txtclp")->text();
+    const QString date = find<ui::DateBox>("txtdt")->dateText();
+    box("txtkot")->setText("9");
+    journal->reloadOnFocus();
+    EXPECT_EQ(shown(), QStringList({"SALE BILL_NO NOT FOUND  "}));
+    EXPECT_EQ(box("txtkot")->text(), "9");
+    EXPECT_EQ(box("txtclp")->text(), type);
+    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), date);
+    for (const char* empty : {"TXTNAME", "TXTCHQDD"})
+        EXPECT_EQ(box(empty)->text(), "") << empty;
+    EXPECT_EQ(doc().state, entry::DocState::New);
+
+    // The number box left by Enter keeps the journal's own words.
+    messages->clear();
+    box("txtkot")->setFocus();
+    box("txtkot")->setText("8");
+    enter();
+    EXPECT_EQ(shown(), QStringList({"STOCK JOURNAL ENTRY NOT FOUND  "}));
+}
+
 TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
 {
     storeJournal(1);
