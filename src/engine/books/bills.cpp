@@ -77,8 +77,7 @@ double billOwing(double net, double paid, double settled)
     return money::r2(billDues(net, money::r2(paid - settled)) - settled);
 }
 
-std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number,
-                                                     QString* error)
+db::Result<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number)
 {
     const SettlingLines s = settlingLines(book);
     // Every save of a bill asks: through the kept statements.
@@ -97,11 +96,8 @@ std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook 
         one.amount = money::r2(q.valueReal(2));
         settlements.push_back(std::move(one));
     }
-    if (!q.ok()) {
-        if (error)
-            *error = q.error();
-        return std::nullopt;
-    }
+    if (!q.ok())
+        return q.failure();
     return settlements;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -42,8 +44,7 @@ struct Settlement {
 
 // The vouchers whose stored lines settle bill `number` of `book`, by voucher number (a
 // cancelled voucher settles nothing). None when they cannot be read.
-std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number,
-                                                     QString* error = nullptr);
+db::Result<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number);
 double settledTotal(const std::vector<Settlement>& settlements);
 // "BILL IS SETTLED BY RECEIPT NO 3", further vouchers after a comma.
 QString settledBy(const std::vector<Settlement>& settlements);

@@ -8,7 +8,8 @@
 
 namespace lekha::db {
 
-// Why a read did not work, in words a reader can pass on; never empty.
+// Why a read, or a step built on what it read, did not work, in words a caller can pass on;
+// never empty.
 struct Failure {
     QString error;
 };

@@ -60,7 +60,7 @@ StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number, QSqlD
 {
     entry::LoadResult loaded = entry::DocumentStore(kind, db).load(number);
     if (!loaded.found)
-        return {std::nullopt, notStoredMessage(kind)};
+        return {std::nullopt, loaded.unreadable ? loaded.message : notStoredMessage(kind)};
     PrintInput in;
     in.kind = &kind;
     in.doc = std::move(loaded.document);
