@@ -117,26 +117,25 @@ QString settledBy(const std::vector<Settlement>& settlements)
     return QStringLiteral("BILL IS SETTLED BY ") + vouchers.join(QStringLiteral(", "));
 }
 
-std::optional<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
-                                                  const QString& party, QString* error)
+db::Result<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
+                                               const QString& party)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT BILL_NO, BILL_DT, NET_AMOUNT, DUES FROM %1 "
-                                "WHERE WT_NAME = ? AND DUES > 0 ORDER BY BILL_NO")
-                     .arg(table(book)),
-                 {party}, error))
-        return std::nullopt;
+    db::Rows q(db,
+               QStringLiteral("SELECT BILL_NO, BILL_DT, NET_AMOUNT, DUES FROM %1 "
+                              "WHERE WT_NAME = ? AND DUES > 0 ORDER BY BILL_NO")
+                   .arg(table(book)),
+               {party});
     std::vector<DueBill> bills;
     while (q.next()) {
         DueBill b;
-        b.number = q.value(0).toLongLong();
+        b.number = q.valueInteger(0);
         b.date = q.value(1).toDate();
-        b.amount = q.value(2).toDouble();
-        b.dues = q.value(3).toDouble();
+        b.amount = q.valueReal(2);
+        b.dues = q.valueReal(3);
         bills.push_back(b);
     }
+    if (!q.ok())
+        return q.failure();
     return bills;
 }
 
@@ -176,27 +175,25 @@ QString moreThanDues(qint64 number)
     return QStringLiteral("AMOUNT MORE THAN DUES OF BILL NO %1").arg(number);
 }
 
-std::optional<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number,
-                                 const QString& party, QString* error)
+db::Result<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number, const QString& party)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT WT_NAME, DUES FROM %1 WHERE BILL_NO = ? LIMIT 1")
-                     .arg(table(book)),
-                 {number}, error))
-        return std::nullopt;
-    if (!q.next() || format::trimBlanks(q.value(0).toString())
-                             .compare(format::trimBlanks(party), Qt::CaseInsensitive) != 0)
+    db::Rows q(db,
+               QStringLiteral("SELECT WT_NAME, DUES FROM %1 WHERE BILL_NO = ? LIMIT 1")
+                   .arg(table(book)),
+               {number});
+    if (!q.next())
+        return q.ok() ? db::Result<double>(0.0) : q.failure();
+    if (format::trimBlanks(q.valueText(0)).compare(format::trimBlanks(party), Qt::CaseInsensitive) !=
+        0)
         return 0.0;
-    return std::max(0.0, money::r2(q.value(1).toDouble()));
+    return std::max(0.0, money::r2(q.valueReal(1)));
 }
 
 bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party, double amount,
                 QString* message)
 {
-    const std::optional<double> dues = partysDues(db, book, number, party, message);
-    if (!dues)
+    const db::Result<double> dues = partysDues(db, book, number, party);
+    if (!dues.ok(message))
         return false;
     if (money::paise(*dues) <= 0) {
         if (message)
@@ -216,14 +213,14 @@ bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount,
     return addPayment(db, book, number, -amount, message);
 }
 
-std::optional<bool> billExists(QSqlDatabase& db, BillBook book, qint64 number, QString* error)
+db::Result<bool> billExists(QSqlDatabase& db, BillBook book, qint64 number)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? LIMIT 1").arg(table(book)),
-                 {number}, error))
-        return std::nullopt;
-    return q.next();
+    db::Rows q(db, QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? LIMIT 1").arg(table(book)),
+               {number});
+    const bool found = q.next();
+    if (!q.ok())
+        return q.failure();
+    return found;
 }
 
 }  // namespace lekha::books

@@ -8,8 +8,7 @@
 
 namespace lekha::db {
 
-// Why a read, or a step built on what it read, did not work, in words a caller can pass on;
-// never empty.
+// Why a read, or a step built on what it read, did not work, in words a caller can pass on.
 struct Failure {
     QString error;
 };
@@ -26,11 +25,7 @@ template <class T>
 class [[nodiscard]] Result {
 public:
     Result(T value) : m_value(std::move(value)) {}
-    Result(Failure failure)
-        : m_error(failure.error.isEmpty() ? QStringLiteral("The data file cannot be read.")
-                                          : std::move(failure.error))
-    {
-    }
+    Result(Failure failure) : m_error(std::move(failure.error)) {}
 
     bool ok() const { return m_value.has_value(); }
     // The same, with a failure's reason put into `error` (when given) for a step that reports
@@ -86,11 +81,7 @@ template <>
 class [[nodiscard]] Result<void> {
 public:
     Result() = default;
-    Result(Failure failure) : m_failed(true), m_error(std::move(failure.error))
-    {
-        if (m_error.isEmpty())
-            m_error = QStringLiteral("The data file cannot be read.");
-    }
+    Result(Failure failure) : m_failed(true), m_error(std::move(failure.error)) {}
 
     bool ok() const { return !m_failed; }
     bool ok(QString* error) const

@@ -396,7 +396,9 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
         return result(Outcome::Duplicate, kProductNameTaken);
 
     QSqlDatabase db = db::connection();
-    const double openingBefore = years::masterOpening(db, loadedName);
+    const db::Result<double> openingBefore = years::masterOpening(db, loadedName);
+    if (!openingBefore)
+        return failed(openingBefore.error());
     const std::optional<bool> stockItemBefore = isStockItem(db, loadedName, &error);
     if (!stockItemBefore)
         return failed(error);
@@ -426,7 +428,7 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
             if (!db::exec(sql, {entry.name, loadedName}, &error))
                 return failed(error);
     }
-    if (!years::moveMasterOpening(db, entry.name, openingBefore, &error))
+    if (!years::moveMasterOpening(db, entry.name, *openingBefore, &error))
         return failed(error);
     // A stock item again, or a name that lines saved before carry: those lines count now.
     if ((!*stockItemBefore || entry.name != loadedName) &&

@@ -270,6 +270,7 @@ void DocumentFlow::takeOrder(const QString& typed)
             m_controls.party.setFocus(Qt::OtherFocusReason);
             return;
         case entry::OrderLoad::Billed:
+        case entry::OrderLoad::Unreadable:
             m_doc.header.fromOrder = false;
             tell(order.message);
             return;
