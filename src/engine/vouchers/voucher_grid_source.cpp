@@ -28,6 +28,10 @@ QStringList names(const QString& sql, const QVariantList& values)
     while (r.next())
         if (const QString name = r.text(0); !name.isEmpty())
             list << name;
+    // A list read in part would offer part of the master as all of it; the save reads every
+    // name again.
+    if (!r.ok())
+        return {};
     return list;
 }
 
