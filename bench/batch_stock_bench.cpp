@@ -10,7 +10,11 @@
 #include <sqlite3.h>
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <string>
+#include <utility>
 
 using namespace lekha;
 
@@ -64,14 +68,24 @@ void FullBatchStockRecount(benchmark::State& state)
 }
 
 // Raw SQLite: one UPDATE of every batch row, doing what the recount does: the six line tables
-// read in stored order and summed by product and batch (minus lines as their returns, a sum
-// over no lines 0), a row without lines back to its typed opening stock, STOCK from the new
-// columns as they are stored, in one transaction.
+// read in stored order and summed by product and batch (minus lines as their returns, whole
+// thousandths apart from the rest of each line, a sum over no lines 0), a row without lines
+// back to its typed opening stock, STOCK from the new columns as they are stored, in one
+// transaction.
 void RawSetBasedRecount(benchmark::State& state)
 {
     BusyYear year;
     sqlite3* h = bench::rawHandle();
-    const char* sql =
+    // Each kind's quantities (q) and free quantities (f): whole thousandths apart from the rest.
+    QStringList sums;
+    for (int k = 0; k < 6; ++k)
+        for (const auto& [column, name] : {std::pair{"QTY", 'q'}, std::pair{"DIT_SL", 'f'}})
+            sums << QStringLiteral(
+                        "COALESCE((SUM(CASE WHEN k = %1 THEN ROUND(%2 * 1000) END) + "
+                        "SUM(CASE WHEN k = %1 THEN %2 * 1000 - ROUND(%2 * 1000) END)) "
+                        "/ 1000.0, 0) AS %3%1")
+                        .arg(QString::number(k), QLatin1String(column), QChar(name));
+    const std::string sql =
         "UPDATE \"4SCHEEMS\" SET OP_BAL = x.o, PUR = x.q1, PUR_FREE = x.f1, SALE = x.q2, "
         "SALE_FREE = x.f2, PUR_RET = x.q3, PUR_RET_FREE = x.f3, SALE_RET = x.q4, "
         "SALE_RET_FREE = x.f4, D_QTY_OUT = x.q5, STOCK = "
@@ -83,19 +97,9 @@ void RawSetBasedRecount(benchmark::State& state)
         "COALESCE(m.q1, 0) AS q1, COALESCE(m.f1, 0) AS f1, COALESCE(m.q2, 0) AS q2, "
         "COALESCE(m.f2, 0) AS f2, COALESCE(m.q3, 0) AS q3, COALESCE(m.f3, 0) AS f3, "
         "COALESCE(m.q4, 0) AS q4, COALESCE(m.f4, 0) AS f4, COALESCE(m.q5 + m.f5, 0) AS q5 "
-        "FROM \"4SCHEEMS\" AS s LEFT JOIN (SELECT ITEM, D_batch, "
-        "COALESCE(SUM(CASE WHEN k = 0 THEN QTY END), 0) AS q0, "
-        "COALESCE(SUM(CASE WHEN k = 0 THEN DIT_SL END), 0) AS f0, "
-        "COALESCE(SUM(CASE WHEN k = 1 THEN QTY END), 0) AS q1, "
-        "COALESCE(SUM(CASE WHEN k = 1 THEN DIT_SL END), 0) AS f1, "
-        "COALESCE(SUM(CASE WHEN k = 2 THEN QTY END), 0) AS q2, "
-        "COALESCE(SUM(CASE WHEN k = 2 THEN DIT_SL END), 0) AS f2, "
-        "COALESCE(SUM(CASE WHEN k = 3 THEN QTY END), 0) AS q3, "
-        "COALESCE(SUM(CASE WHEN k = 3 THEN DIT_SL END), 0) AS f3, "
-        "COALESCE(SUM(CASE WHEN k = 4 THEN QTY END), 0) AS q4, "
-        "COALESCE(SUM(CASE WHEN k = 4 THEN DIT_SL END), 0) AS f4, "
-        "COALESCE(SUM(CASE WHEN k = 5 THEN QTY END), 0) AS q5, "
-        "COALESCE(SUM(CASE WHEN k = 5 THEN DIT_SL END), 0) AS f5 FROM ("
+        "FROM \"4SCHEEMS\" AS s LEFT JOIN (SELECT ITEM, D_batch, " +
+        sums.join(QStringLiteral(", ")).toStdString() +
+        " FROM ("
         "SELECT 0 AS k, ITEM, D_batch, QTY, DIT_SL FROM \"4ST_PUR\" NOT INDEXED UNION ALL "
         "SELECT CASE WHEN D_QTY_SIN = '-' THEN 3 ELSE 1 END, ITEM, D_batch, QTY, DIT_SL "
         "FROM \"4PUR\" NOT INDEXED UNION ALL "
@@ -109,7 +113,7 @@ void RawSetBasedRecount(benchmark::State& state)
     for (auto _ : state) {
         bench::rawExec(h, "BEGIN IMMEDIATE");
         char* error = nullptr;
-        if (sqlite3_exec(h, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
             state.SkipWithError(error);
             sqlite3_free(error);
         }

@@ -133,7 +133,9 @@ void saveBesideRaw(benchmark::State& state, Save save, Raw raw)
     state.counters["wall_ratio"] = rawWall > 0 ? saveWall / rawWall : 0;
 }
 
-// The open data file's own SQLite connection, for the raw baselines beside our code.
+// The open data file's own SQLite connection, for the raw baselines beside our code: their
+// commits pay what every commit on the data file pays, the log synced and then written into
+// the file itself, as the program's saves do.
 inline sqlite3* rawHandle()
 {
     return *static_cast<sqlite3**>(db::connection().driver()->handle().data());

@@ -1,6 +1,7 @@
 // A 10-line sale bill saved again and again on a year whose postings and lines grow: once of
 // ten best-selling items with about 10,500 earlier lines each (at 100,000 postings), once of
 // ten items the year has never sold. A save's cost should not grow with its items' history.
+// The pairs also run at 1,000,000 postings, ten years of a busy shop.
 #include "bench_support.h"
 
 #include "engine/entry/doc_kind.h"
@@ -122,7 +123,10 @@ void SaleSaveItemsWithoutHistory(benchmark::State& state) { saveAgainAndAgain(st
 // Both saves one right after the other at every iteration, so they meet the machine at one
 // speed: `ratio` is the busy items' save's thread CPU over the fresh items'. The bills sell
 // `one` and `two` of each item in turn, on a year whose busy items' lines sold `earlier` each.
-void saveBesideWithout(benchmark::State& state, double one, double two, double earlier)
+// `deleteFirst`: both bills are deleted and saved again before the timed saves, so that every
+// batch they name has been recounted from all its lines, as any delete leaves it.
+void saveBesideWithout(benchmark::State& state, double one, double two, double earlier,
+                       bool deleteFirst)
 {
     const int postings = int(state.range(0));
     const std::string name = earlier == 1 ? "sale history " : "sale history in tenths ";
@@ -133,6 +137,12 @@ void saveBesideWithout(benchmark::State& state, double one, double two, double e
     fresh[0].header.number = fresh[1].header.number = 2;
     if (!store.save(busy[0]).saved || !store.save(fresh[0]).saved) {
         state.SkipWithError("the bills were not saved");
+        return;
+    }
+    if (deleteFirst && (!store.remove(1, QStringLiteral("ADM")).done ||
+                        !store.remove(2, QStringLiteral("ADM")).done ||
+                        !store.save(busy[0]).saved || !store.save(fresh[0]).saved)) {
+        state.SkipWithError("the bills were not deleted and saved again");
         return;
     }
     for (entry::Document* d : {&busy[0], &busy[1], &fresh[0], &fresh[1]})
@@ -164,13 +174,13 @@ void saveBesideWithout(benchmark::State& state, double one, double two, double e
 
 void SaleSaveItemsWithHistoryBesideWithout(benchmark::State& state)
 {
-    saveBesideWithout(state, 1, 2, 1);
+    saveBesideWithout(state, 1, 2, 1, false);
 }
 
-// Loose goods sold by weight: every batch holds tenths.
+// Loose goods sold by weight: every batch holds tenths, summed afresh by a delete first.
 void SaleSaveTenthsWithHistoryBesideWithout(benchmark::State& state)
 {
-    saveBesideWithout(state, 0.1, 0.3, 0.1);
+    saveBesideWithout(state, 0.1, 0.3, 0.1, true);
 }
 
 }  // namespace
@@ -181,9 +191,11 @@ BENCHMARK(SaleSaveItemsWithHistoryBesideWithout)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SaleSaveTenthsWithHistoryBesideWithout)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);

@@ -56,17 +56,22 @@ inline QStringList tableRows(TestDataFile& file, std::initializer_list<const cha
     return rows;
 }
 
-// Every row of every table of the data file, as text, each table in stored order.
-inline QStringList everyTableRows(TestDataFile& file)
+// Every row of every table of the file `db` is open on, as text, each table in stored order.
+inline QStringList everyTableRows(QSqlDatabase db)
 {
     QStringList rows;
     const QStringList tables = queryRows(
-        file.db(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
     for (const QString& name : tables)
-        rows += queryRows(file.db(),
+        rows += queryRows(db,
                           QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::quoted(name)),
                           {}, name);
     return rows;
+}
+
+inline QStringList everyTableRows(TestDataFile& file)
+{
+    return everyTableRows(file.db());
 }
 
 // How many rows of the year's table `base` meet `where`.

@@ -6,8 +6,8 @@
 
 namespace lekha::test {
 
-// Where a window stands after the user moved and shrank it, went to another window and came
-// back to it; an empty rectangle when a window could not be made active.
+// Where a window's frame stands after the user moved and shrank it, went to another window and
+// came back to it; an empty rectangle when a window could not be made active.
 inline QRect placeAfterReturn(QWidget& w)
 {
     QWidget other;
@@ -19,7 +19,7 @@ inline QRect placeAfterReturn(QWidget& w)
         if (!QTest::qWaitForWindowActive(win))
             return {};
     }
-    return w.geometry();
+    return w.frameGeometry();
 }
 
 }  // namespace lekha::test

@@ -1,6 +1,7 @@
 #include "engine/db/database.h"
 
 #include "engine/db/rows.h"
+#include "engine/db/rows_internal.h"
 #include "engine/db/schema.h"
 #include "engine/shell/session.h"
 
@@ -37,6 +38,36 @@ QString driverError(const QSqlError& e)
     return text.isEmpty() ? e.text() : text;
 }
 
+// The connection whose last commit is not in the data file yet: a statement of its own was
+// still reading when it committed, and SQLite writes no log into the file under a reader.
+sqlite3* g_owing = nullptr;
+
+// Writes what the log holds into the data file itself; false when part of it stays in the log.
+// A shop copies that one file as its backup, often while the program runs: without this a
+// day's saves wait in the log until it has grown to a thousand pages, and the copy holds none
+// of them.
+bool checkpoint(sqlite3* handle, bool warn)
+{
+    int logFrames = 0;
+    int written = 0;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &written);
+    const bool whole = rc == SQLITE_OK && written >= logFrames;
+    if (!whole && warn)
+        qWarning("The data file does not hold the last commit yet (%s); the next commit writes "
+                 "it there",
+                 rc == SQLITE_OK ? "a reader of another connection holds the log back"
+                                 : sqlite3_errstr(rc));
+    return whole;
+}
+
+// SQLite calls this after each commit on the connection, whichever code committed.
+int checkpointAfterCommit(void*, sqlite3* handle, const char*, int)
+{
+    g_owing = checkpoint(handle, false) ? nullptr : handle;
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 QString open(const QString& path)
@@ -49,12 +80,18 @@ QString open(const QString& path)
         return driverError(db.lastError());
 
     QSqlQuery q(db);
-    // WAL lets a backup read a consistent copy while the program writes; FULL makes a
+    // WAL lets a backup read a consistent copy while the program writes, and lets a commit
+    // through while a statement is still open (a rollback journal refuses it); FULL makes a
     // committed bill survive a power cut.
     for (const char* pragma :
          {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA busy_timeout=5000"}) {
         if (!q.exec(QString::fromLatin1(pragma)))
             return driverError(q.lastError());
+    }
+    if (sqlite3* handle = internal::sqliteHandle(db)) {
+        sqlite3_wal_hook(handle, checkpointAfterCommit, nullptr);
+        // What a run cut off (a kill, a power cut) left in the log goes into the file now.
+        checkpoint(handle, true);
     }
     // A file with no table at all is new (also one left empty by a creation that was cut off).
     return db.tables().isEmpty() ? createDataFile(db) : upgrade(db);
@@ -65,6 +102,7 @@ void close()
     if (!QSqlDatabase::contains(kConnectionName))
         return;
     finalizeKeptStatements();
+    g_owing = nullptr;  // the last connection's close writes the log into the file
     {
         QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);
         db.close();
@@ -172,6 +210,10 @@ QString noCaseKey(const QString& text)
 Transaction::~Transaction()
 {
     rollback();
+    // The unit of work's statements have ended before it: what its commit had to leave in the
+    // log goes into the file now.
+    if (g_owing && g_owing == internal::sqliteHandle(m_db))
+        g_owing = checkpoint(g_owing, true) ? nullptr : g_owing;
 }
 
 bool Transaction::commit()

@@ -8,7 +8,9 @@ class QSqlQuery;
 
 namespace lekha::db {
 
-// The one process-wide connection to the data file.
+// The one process-wide connection to the data file. Every commit on it is written into the
+// data file itself once it has committed (the log beside the file holds nothing the file lacks
+// but a commit in flight), so that the file copied alone holds every save.
 //
 // open() makes the data file when it does not exist yet (tables and seed rows from the
 // schema) and brings an older one up to date. Returns an error text, empty on success.
@@ -47,7 +49,8 @@ bool allRead(const QSqlQuery& query, QString* error = nullptr);
 bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
 
 // One unit of work: BEGIN IMMEDIATE at construction, ROLLBACK at destruction unless commit()
-// succeeded. A save, delete or transfer holds one of these for all its statements.
+// succeeded. A save, delete or transfer holds one of these for all its statements. A commit
+// made while a statement still read is written into the data file at destruction.
 class Transaction {
 public:
     explicit Transaction(QSqlDatabase db = connection());

@@ -37,6 +37,13 @@ double boxNumber(const QString& text)
     return shell::leadingNumber(QString(text).remove(u','));
 }
 
+void keepAlternatePrice(Line& line, double price)
+{
+    const QString kept = format::amountText(price);
+    line.RATE_2ND_UN = boxNumber(kept);
+    line.shownRate2nd = {line.RATE_2ND_UN, kept};
+}
+
 QString alternateQuantityText(const Line& line)
 {
     if (!(line.CNVF > 0))
@@ -86,7 +93,7 @@ HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
              shownQuantity.value_or(money::plainText(line.QTY));
     h.LBL4 = QStringLiteral("Price/ ") + line.UNIT_2ND;
     h.TXTAQTY = alternateQuantityText(line);
-    h.TXTAPR = money::plainText(line.RATE_2ND_UN);
+    h.TXTAPR = line.shownRate2nd.textFor(line.RATE_2ND_UN, money::plainText(line.RATE_2ND_UN));
     return h;
 }
 

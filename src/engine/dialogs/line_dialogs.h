@@ -42,6 +42,11 @@ QString mainUnitPriceText(const entry::Line& line, double price, double factor);
 // with, 0 when it begins with none.
 double boxNumber(const QString& text);
 
+// The alternate-unit dialog's price `price` into the line as the dialog keeps it: in the amount
+// text (two decimals, grouped; 12.346 is 12.35, 12.345 is 12.34), which it shows again when
+// it opens on the line ("1,234.50").
+void keepAlternatePrice(entry::Line& line, double price);
+
 // The price and discount dialog's finish: the price, scheme and discount into the line, the
 // line priced afresh. A refusal (a discount above 100 %) comes back and the line is left as it
 // was.

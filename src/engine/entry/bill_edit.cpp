@@ -21,6 +21,9 @@ const EditMode kPurchaseEdit{
     .productNotFound = "PRODUCT NOT FOUND",
     .firstEntryNotFound = "PRODUCT NOT FOUND",
     .heading = "PURCHASE INVOICE",
+    .paymentCaption = "PAYMENT",
+    .taxLinesShown = true,
+    .skipsEmptyRows = true,
 };
 
 const EditMode kSalesReturnEdit{
@@ -38,7 +41,6 @@ const EditMode kSalesReturnEdit{
     .quantityDecimalsAfterRate = false,
     .listedCodeTakesOne = true,
     .editorForm = EditorForm::LakhsCut,
-    .pricesAtShownRate = true,
     .deleteHint = "Label12",
 };
 
@@ -68,24 +70,6 @@ const EditMode* editMode(DocKindId id)
         default:
             return nullptr;
     }
-}
-
-std::optional<qint64> editNumber(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    qint64 n = 0;
-    bool any = false;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        if (n > (std::numeric_limits<qint64>::max() - 9) / 10)
-            return std::nullopt;
-        n = n * 10 + (text[i].unicode() - u'0');
-        any = true;
-    }
-    if (!any || !validNumber(n))
-        return std::nullopt;
-    return n;
 }
 
 namespace {
@@ -144,7 +128,7 @@ EditNumber nextEditNumber(const EditMode& mode, QSqlDatabase db)
 
 SaveResult saveEditedBill(const EditMode& mode, Document doc, const QTime& time, QSqlDatabase db)
 {
-    if (std::optional<QString> refused = settleEditLines(doc)) {
+    if (std::optional<QString> refused = settleEditLines(doc, mode)) {
         SaveResult result;
         result.message = *refused;
         return result;
@@ -211,7 +195,7 @@ void describeEditLine(Line& line)
         line.ITEM = QStringLiteral(" ");
 }
 
-std::optional<QString> settleEditLines(Document& doc)
+std::optional<QString> settleEditLines(Document& doc, const EditMode& mode)
 {
     auto blank = [](const Line& l) { return l.ITEM.isEmpty() && !isEditLine(l); };
     // A description alone is no line of the bill; a quantity stays, for its units move the stock.
@@ -219,11 +203,13 @@ std::optional<QString> settleEditLines(Document& doc)
     while (!doc.lines.empty() && (blank(doc.lines.back()) || bare(doc.lines.back())))
         doc.lines.pop_back();
     for (size_t i = 0; i < doc.lines.size(); ++i) {
-        describeEditLine(doc.lines[i]);
-        if (doc.lines[i].ITEM.isEmpty())
+        Line& l = doc.lines[i];
+        l.gridRow = int(i) + 1;
+        describeEditLine(l);
+        if (blank(l) && !mode.skipsEmptyRows)
             return QString::fromLatin1(kEditRowEmpty).arg(i + 1);
     }
-    std::erase_if(doc.lines, bare);
+    std::erase_if(doc.lines, [&](const Line& l) { return bare(l) || blank(l); });
     return std::nullopt;
 }
 

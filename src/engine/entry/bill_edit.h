@@ -36,6 +36,11 @@ struct EditMode {
     // The "BANK" box TXTBANK is shown and its text saved as the bill's DBANK; else the box is
     // hidden and a recalled bank stays as it was stored.
     bool bankBox = false;
+    // The caption beside the payment box; nullptr: none, the box standing beside the mode's.
+    const char* paymentCaption = nullptr;
+    // The footer shows the VAT text and the CST line under its totals; else only the invoice
+    // prints them.
+    bool taxLinesShown = false;
     // Enter in RATE writes the quantity again with ".00" below one lakh; else, as after Enter
     // in QTY., without decimals.
     bool quantityDecimalsAfterRate = true;
@@ -43,14 +48,18 @@ struct EditMode {
     bool listedCodeTakesOne = false;
     // How the cell editor writes a picked product's figures from one lakh up.
     EditorForm editorForm = EditorForm::Rounded;
-    // A quantity prices the line at the rate as its cell shows it (a picked 1234.5 written
-    // "1,235" prices at 1235); else at the rate the line holds.
-    bool pricesAtShownRate = false;
     // The label that shows "PRESS F7 TO DELETE ITEMS" above the grid; none on a window without.
     const char* deleteHint = nullptr;
     // F7 moves the lines below up with their cells' texts as they stood (else their quantity,
     // rate and amount written plain).
     bool deleteMovesTexts = false;
+    // How the number box reads its text: one that begins with a number is looked up, and only a
+    // whole number finds a bill ("12A" and "12.5" are told as not found).
+    NumberBoxReading numberBox = NumberBoxReading::LeadingWhole;
+    // The save leaves out a wholly empty row between lines; else it refuses the bill
+    // (kEditRowEmpty), for the return's walk of the rows would end there and lose the lines
+    // below.
+    bool skipsEmptyRows = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN
@@ -66,10 +75,6 @@ inline constexpr const char* kTooManyLines =
 // The highest stored number could not be read: no number is drawn.
 inline constexpr const char* kNumberUnreadable =
     "THE NEXT BILL NO CANNOT BE READ, THE BILL CANNOT BE SAVED NOW";
-
-// The number a number box's text begins with (leading blanks skipped, then its digits): "12",
-// "12abc" and " 12" read 12; nothing when that is not a whole number above 0.
-std::optional<qint64> editNumber(const QString& text);
 
 // The stored bill into a fresh document, every stored column with it, totals worked out: a
 // bill saved by an entry window has no footer and shows the figures it was stored with. Not found:
@@ -113,16 +118,17 @@ double editLineAmount(double QTY, double RATE);
 
 // A grid row with an amount or a tax above 0 is a line of the bill even without a description:
 // describeEditLine gives it a single space, so that the totals, the save and the print take
-// the same lines. settleEditLines drops the empty rows below the last line, refuses a row
-// between lines that has neither a description nor an amount nor a tax (kEditRowEmpty with
-// its row number: no line below it is ever dropped), and leaves out a row that has only a
-// description: no amount, no tax and no quantity (a quantity stays, as its units move the
-// stock).
+// the same lines. settleEditLines gives each line its grid row (Line::gridRow), drops the empty
+// rows below the last line, leaves out a row that has only a description: no amount, no tax
+// and no quantity (a quantity stays, as its units move the stock), and a row between lines
+// that has neither a description nor an amount nor a tax on a mode that skips such rows; on
+// the others that row is refused (kEditRowEmpty with its row number: no line below it is ever
+// dropped).
 inline constexpr const char* kEditRowEmpty =
     "ROW %1 HAS NO DESCRIPTION, AMOUNT OR TAX: FILL IT OR DELETE IT";
 bool isEditLine(const Line& line);
 void describeEditLine(Line& line);
-std::optional<QString> settleEditLines(Document& doc);
+std::optional<QString> settleEditLines(Document& doc, const EditMode& mode);
 
 // What the PARTY BILL NO box shows: the footer's note, else the party bill the header stores.
 QString editPartyBill(const Document& doc);

@@ -67,15 +67,20 @@ LeadingDecimal leadingDecimal(const QString& text)
 
 }  // namespace
 
-BoxNumber boxNumber(const DocKind& kind, const QString& text)
+BoxNumber boxNumber(NumberBoxReading reading, const QString& text)
 {
     const LeadingDecimal d = leadingDecimal(text);
     const bool wholeText = d.end > 0 && format::trimBlanks(text.mid(d.end)).isEmpty();
-    if (!d.above0() || (kind.numberBox == NumberBoxReading::Whole && !wholeText))
+    if (!d.above0() || (reading == NumberBoxReading::Whole && !wholeText))
         return {};
     const bool findable =
-        !d.fraction && d.whole > 0 && (wholeText || kind.numberBox == NumberBoxReading::Leading);
+        !d.fraction && d.whole > 0 && (wholeText || reading == NumberBoxReading::Leading);
     return {findable ? BoxNumber::Document : BoxNumber::NotFound, d.whole};
+}
+
+BoxNumber boxNumber(const DocKind& kind, const QString& text)
+{
+    return boxNumber(kind.numberBox, text);
 }
 
 QString kindTable(const DocKind& kind, const char* base)

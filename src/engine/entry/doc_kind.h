@@ -293,6 +293,7 @@ struct BoxNumber {
     Ask ask = Nothing;
     qint64 number = 0;
 };
+BoxNumber boxNumber(NumberBoxReading reading, const QString& text);
 BoxNumber boxNumber(const DocKind& kind, const QString& text);
 
 // The sale bill (window FRMNKOTO).

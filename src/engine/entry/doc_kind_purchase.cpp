@@ -72,7 +72,8 @@ const DocKind kPurchaseKind{
              .taxCells = FilledTaxCells::AlwaysFromEditor,
              .handBackRateShownLessDiscount = true},
     // Goods come in, so no stock test; nothing to recall a price from. A typed quantity is its
-    // digits alone; only a stored minus line shows its "-", after the figure.
+    // digits alone; only a stored minus line shows its "-", after the figure. The earlier
+    // purchases shown on a pick stand beside the line, which keeps the cursor.
     .grid = {.recalledPricedLineSkipsBatches = false,
              .quantityStockTest = false,
              .lastRowBackToFirstColumn = true,
@@ -80,7 +81,8 @@ const DocKind kPurchaseKind{
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
              .minusMarkAfter = true,
-             .typedRateAsTyped = true},
+             .typedRate = TypedRate::AsTyped,
+             .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE", .quantityAsShown = true, .missingUnitDiffers = true},
     .numberBox = NumberBoxReading::LeadingWhole,
 };

@@ -69,11 +69,10 @@ const DocKind kPurchaseReturnKind{
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
-             .typedRateAsTyped = true,
+             .typedRate = TypedRate::AsTyped,
              .historyTable = "PUR",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE"},
-    .numberBox = NumberBoxReading::LeadingWhole,
 };
 
 }  // namespace lekha::entry

@@ -62,11 +62,16 @@ const DocKind kSalesReturnKind{
               .smsNumberWords = " your GR No ",
               .smsTotalWords = ", Total GR Amount Rs."},
     .pricing = PricingSide::SaleNetLines,
-    .fill = {.packingNamesUnit = true},
-    // The sale's grid without the stock test; its lines keep no minus.
+    // The rate cell in the cell editor's form, the price less its discount as worked out (a
+    // price of 86.625 shows 86.625, not the line's rate in paise), a typed rate as typed.
+    .fill = {.packingNamesUnit = true, .rateShownLessDiscount = true},
+    // The sale's grid without the stock test; its lines keep no minus. The earlier sales shown
+    // on a pick stand beside the line, which keeps the cursor.
     .grid = {.quantityStockTest = false,
              .typedMinus = TypedMinus::Refused,
-             .historyTable = "SALES"},
+             .typedRate = TypedRate::EditorForm,
+             .historyTable = "SALES",
+             .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "SALE PRICE", .newBatchFromSale = true},
 };
 

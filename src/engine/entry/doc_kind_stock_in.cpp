@@ -79,6 +79,8 @@ const DocKind kStockInKind{
              .editorFillToMrp = true,
              .deleteMovesTexts = true},
     .handOver = {.schemeHanded = false},
+    // "12A" is looked up and, like "12.5", finds nothing: told, and the window emptied.
+    .numberBox = NumberBoxReading::LeadingWhole,
 };
 
 }  // namespace lekha::entry

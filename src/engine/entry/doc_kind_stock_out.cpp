@@ -81,7 +81,7 @@ const DocKind kStockOutKind{
     .grid = {.freeStockTest = true,
              .lastRowBackToFirstColumn = true,
              .typedMinus = TypedMinus::Refused,
-             .typedRateAsTyped = true,
+             .typedRate = TypedRate::AsTyped,
              .quantityAsShown = true,
              .typedCellsAsTyped = true,
              .listFillToMrp = true,

@@ -487,7 +487,7 @@ bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, con
     source.time = time.toString(QStringLiteral("hh:mm:ss"));
     for (int i = 0; i < doc.lineCount(); ++i) {
         source.line = &doc.lines[size_t(i)];
-        source.sl = i + 1;
+        source.sl = source.line->gridRow > 0 ? source.line->gridRow : i + 1;
         if (!rows.insert(source, error))
             return false;
     }

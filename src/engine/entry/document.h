@@ -100,6 +100,12 @@ struct Line {
     // The quantity (in the unit the line is sold in), rate, amount, free quantity and tax
     // rate cells as last written.
     ShownFigure shownQty, shownRate, shownAmount, shownFree, shownIgst, shownCgst, shownSgst;
+    // The alternate-unit dialog's price as that dialog last wrote it.
+    ShownFigure shownRate2nd;
+    // The bill edit grid's row the line stands on, which its store writes as the line's SL
+    // (rows that are no line left out between); 0: the line is numbered by its place. Never
+    // read back: a recalled bill stands on rows 1, 2, 3 ...
+    int gridRow = 0;
 
     bool isEmpty() const { return ITEM.isEmpty(); }
     // The amount as it counts in the bill's sums: negative on a minus line.

@@ -23,12 +23,12 @@ Line& lineOf(Document& doc, int row)
     return doc.lines[index];
 }
 
-// The rate a quantity prices the line at: on a mode that reads it from its cell, a picked price
-// the cell editor wrote in a form of its own ("1,23,456" for 123456.75) counts by that form.
-double pricingRate(const Line& l, const EditMode& mode)
+// The rate a quantity prices the line at is the rate its cell shows: a picked price the cell
+// editor wrote in a form of its own ("1,235" for 1234.5) counts by that form.
+double pricingRate(const Line& l)
 {
     const bool ownForm = !l.shownRate.text.isEmpty() && l.shownRate.value == l.PR_A_F_S;
-    return mode.pricesAtShownRate && ownForm ? filteredNumber(l.shownRate.text) : l.PR_A_F_S;
+    return ownForm ? filteredNumber(l.shownRate.text) : l.PR_A_F_S;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
             break;
         case EditColumn::Quantity: {
             // Enter in QTY. or RATE writes the line's three figures again in the grid's form.
-            const double rate = pricingRate(l, mode);
+            const double rate = pricingRate(l);
             l.shownQty = l.shownRate = l.shownAmount = {};
             setEditLine(l, value, rate, editLineAmount(value, rate), wholeTaxRate(l), type);
             l.shownQty = {l.QTY, wholeQuantityText(l.QTY)};
@@ -91,9 +91,9 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
     if (byName)
         *byName = named;
     Line& l = lineOf(doc, row);
-    // A fresh line of the product: nothing of the row's earlier product stays but the
-    // quantity typed, and the rate typed when the product has no price. The serial is the
-    // row's, whichever product it holds.
+    // A fresh line of the product, of no quantity and so of no amount: nothing of what the row
+    // held stays but the rate typed when the product has no price. The serial is the row's,
+    // whichever product it holds.
     Line fresh;
     fresh.shade = l.shade;
     fresh.ICODE = product->code;
@@ -108,8 +108,7 @@ bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
         QSqlDatabase db = db::connection();
         dialogs::takeOnlyBatch(db, fresh);
     }
-    setEditLine(fresh, l.QTY, rate, editLineAmount(l.QTY, rate), filteredNumber(product->tax),
-                doc.header.saleType);
+    setEditLine(fresh, 0, rate, 0, filteredNumber(product->tax), doc.header.saleType);
     // Written through the cell editor, as a product's fill writes them.
     const EditMode* mode = kind ? editMode(kind->id) : nullptr;
     const EditorForm form = mode ? mode->editorForm : EditorForm::Rounded;
@@ -124,7 +123,7 @@ void takeOneOfPickedCode(Document& doc, int row, const EditMode& mode)
 {
     Line& l = lineOf(doc, row);
     // One at the rate the line is priced at, which is what the amount's cell then shows.
-    setEditLine(l, 1, l.PR_A_F_S, pricingRate(l, mode), wholeTaxRate(l), doc.header.saleType);
+    setEditLine(l, 1, l.PR_A_F_S, pricingRate(l), wholeTaxRate(l), doc.header.saleType);
     l.shownQty = {l.QTY, editorFigure(l.QTY, mode.editorForm)};
     l.shownAmount = {l.AMOUNT, editorFigure(l.AMOUNT, mode.editorForm)};
 }

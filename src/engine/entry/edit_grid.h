@@ -19,18 +19,19 @@ inline constexpr std::array<const char*, 6> kEditGridHeadings = {"DESCRIPTION", 
 
 // The cell editor's text into the line of grid row `row` (1-based; rows above it that the
 // document does not have yet are added empty). A quantity or a rate prices the amount, QTY x
-// RATE in whole rupees (a quantity at the rate EditMode::pricesAtShownRate says); a typed
-// amount keeps its whole rupees, the paise cut; a tax per cent is split by the bill's tax path
-// (setEditLine); the serial text is kept as typed. Numbers are read as their digits and point
-// ("1,234.5" is 1234.5). Returns what the cell then shows: a whole quantity typed in QTY.
-// without decimals, which Enter in RATE writes again in the mode's form.
+// RATE in whole rupees, a quantity at the rate as its cell shows it (a picked 1234.5 written
+// "1,235" prices at 1235); a typed amount keeps its whole rupees, the paise cut; a tax per cent
+// is split by the bill's tax path (setEditLine); the serial text is kept as typed. Numbers are
+// read as their digits and point ("1,234.5" is 1234.5). Returns what the cell then shows: a
+// whole quantity typed in QTY. without decimals, which Enter in RATE writes again in the mode's
+// form.
 QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text,
                      const EditMode& mode = kPurchaseEdit);
 
 // A product typed or picked into row `row`: looked up as a code first, then as a name (a text
 // that is one product's name and another's code takes the code's product); its code, name,
-// price and tax go into the line, written as the cell editor of the kind's edit mode writes
-// them, and the amount follows the quantity; the row's serial text stays. False when no product
+// price and tax go into the line with a quantity and an amount of 0, written as the cell
+// editor of the kind's edit mode writes them; the row's serial text stays. False when no product
 // is found: the row is left as it was. `byName` says whether the name found it. A line of a
 // `kind` that takes stock out names the product's only batch in stock (dialogs::takeOnlyBatch).
 bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName = nullptr,

@@ -4,6 +4,11 @@ namespace lekha::entry {
 
 enum class TypedMinus { MarksLine, Refused, Dropped };
 
+// How a rate typed into RATE shows while the line's rate is that figure: in the grid's amount
+// text ("230.00"), as it was typed ("1234.5"), or as the cell editor writes it (below 1,000 as
+// typed, "230", "86.625"; from 1,000 up in whole rupees grouped, "1,235").
+enum class TypedRate { AmountText, AsTyped, EditorForm };
+
 // The item grid of a kind: its columns by what they hold, and how its keys and cells behave.
 // The six entry windows share the columns; each kind states how its grid differs.
 struct ItemGridLayout {
@@ -38,8 +43,7 @@ struct ItemGridLayout {
     TypedMinus typedMinus = TypedMinus::MarksLine;
     // A minus line's quantity and amount show their "-" after the figure (else before it).
     bool minusMarkAfter = false;
-    // A rate typed into RATE stands as it was typed (else in the grid's amount text).
-    bool typedRateAsTyped = false;
+    TypedRate typedRate = TypedRate::AmountText;
     // A typed quantity is kept as its cell shows it, two decimals: 2.125 is 2.12 (else as
     // typed).
     bool quantityAsShown = false;

@@ -19,15 +19,14 @@ MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
                       const QString& party, const QString& item)
 {
     MonthGraph g;
-    const QString who = format::trimBlanks(party);
-    const QString what = format::trimBlanks(item);
-    const bool product = !what.isEmpty();
-    if (!who.isEmpty() && product)
-        g.title = QStringLiteral("PARTY : ") + who + QStringLiteral(" PRODUCT :  ") + what;
+    // A box counts as empty only when it holds nothing: one of blanks is a name no bill bears.
+    const bool product = !item.isEmpty();
+    if (!party.isEmpty() && product)
+        g.title = QStringLiteral("PARTY : ") + party + QStringLiteral(" PRODUCT :  ") + item;
     else if (product)
-        g.title = QStringLiteral("PRODUCT : ") + what;
-    else if (!who.isEmpty())
-        g.title = QStringLiteral("PARTY : ") + who;
+        g.title = QStringLiteral("PRODUCT : ") + item;
+    else if (!party.isEmpty())
+        g.title = QStringLiteral("PARTY : ") + party;
 
     const QDate first(yearStart.year(), yearStart.month(), 1);
     for (int i = 0; i < 12; ++i)
@@ -43,10 +42,9 @@ MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
                QStringLiteral("SELECT substr(BILL_DT, 1, 7), %1 FROM %2 "
                               "WHERE BILL_DT BETWEEN ? AND ? "
                               "AND (COALESCE(?, '') = '' OR WT_NAME = ?) %3 GROUP BY 1")
-                   .arg(sums, table,
-                        product ? QStringLiteral("AND ITEM = ?") : QString()),
-               product ? QVariantList{first, first.addMonths(12).addDays(-1), who, who, what}
-                       : QVariantList{first, first.addMonths(12).addDays(-1), who, who});
+                   .arg(sums, table, product ? QStringLiteral("AND ITEM = ?") : QString()),
+               product ? QVariantList{first, first.addMonths(12).addDays(-1), party, party, item}
+                       : QVariantList{first, first.addMonths(12).addDays(-1), party, party});
     double quantity = 0, amount = 0;
     while (r.next()) {
         const QDate month = QDate::fromString(r.text(0) + QStringLiteral("-01"), Qt::ISODate);

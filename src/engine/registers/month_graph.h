@@ -10,9 +10,9 @@
 namespace lekha::registers {
 
 // The month-wise graph of the working year: each of its twelve months from `yearStart`, the
-// net amounts of the bills (of one party when `party` is not blank), or with a product the
+// net amounts of the bills (of one party when `party` is not empty), or with a product the
 // quantities and amounts of its lines (of that party too when one is given), from the sale or
-// the purchase tables; one grouped statement.
+// the purchase tables; one grouped statement. A name of blanks is a name: its mode is taken.
 struct MonthGraph {
     struct Month {
         QString label;                  // "April"

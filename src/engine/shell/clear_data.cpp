@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
+#include "engine/shell/typed_number.h"
 
 namespace lekha::shell {
 
@@ -20,18 +21,19 @@ const char* const kTransactionTables[] = {
 
 std::optional<int> clearYearCode(const QString& typed, QString* error)
 {
-    bool ok = false;
-    const int code = typed.trimmed().toInt(&ok);
-    if (!ok || code <= 0) {
+    // Read as a 16-bit code: "12abc" is 12, 4.5 is 4 and 5.5 is 6 (a half to the even one).
+    const std::optional<double> number = trustedLeadingNumber(typed);
+    const std::optional<qint16> code = number ? toInt16(*number) : std::nullopt;
+    if (!code || *code <= 0) {
         *error = QStringLiteral("Type the year code as a number.");
         return std::nullopt;
     }
     QSqlDatabase db = db::connection();
-    if (!db::yearExists(db, code)) {
-        *error = QStringLiteral("There is no financial year with the code %1.").arg(code);
+    if (!db::yearExists(db, *code)) {
+        *error = QStringLiteral("There is no financial year with the code %1.").arg(*code);
         return std::nullopt;
     }
-    return code;
+    return int(*code);
 }
 
 QString clearYear(int yearCode, const ClearChoice& choice)

@@ -12,8 +12,9 @@ struct ClearChoice {
     bool transactions = false;  // every document and posting of the year, and the bill counter
 };
 
-// The year code typed into the clear-data window: a whole number naming an existing year.
-// Returns the code, or nothing with the reason in `error`.
+// The year code typed into the clear-data window: the number the text begins with, to the
+// nearest whole number, naming an existing year. Returns the code, or nothing with the reason
+// in `error`.
 std::optional<int> clearYearCode(const QString& typed, QString* error);
 
 // Empties the chosen groups of tables of `yearCode` in one transaction: either everything

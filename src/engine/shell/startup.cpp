@@ -163,10 +163,10 @@ bool readYearRow(QSqlDatabase& db, qint16 yearCode, PhoneLines phones)
     return true;
 }
 
-bool loadWorkingYear(QSqlDatabase& db, qint16 yearCode)
+bool loadWorkingYear(QSqlDatabase& db, qint16 yearCode, PhoneLines phones)
 {
     detail::live->YEAR_CODE = yearCode;
-    return readYearRow(db, yearCode);
+    return readYearRow(db, yearCode, phones);
 }
 
 void runStartUp(QSqlDatabase& db)

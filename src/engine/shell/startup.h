@@ -32,8 +32,8 @@ void runStartUp(QSqlDatabase& db);
 std::optional<qint16> highestYearCode(QSqlDatabase& db);
 
 // Whether the company's phone and e-mail lines get their captions ("Ph. No. : ", "Email : ")
-// in front: the start-up and the year selection put them there, the company save keeps the
-// lines as typed.
+// in front: the start-up puts them there, the year selection and the company save keep the
+// lines as stored.
 enum class PhoneLines { Captioned, AsStored };
 
 // The one reader of a year row into the year and company values of `s`, for the start-up, the
@@ -50,7 +50,7 @@ bool readYearRow(QSqlDatabase& db, qint16 yearCode, PhoneLines phones = PhoneLin
 
 // Makes `yearCode` the working year and reads its year row; for the windows that change the
 // working year after the start (year selection, restore).
-bool loadWorkingYear(QSqlDatabase& db, qint16 yearCode);
+bool loadWorkingYear(QSqlDatabase& db, qint16 yearCode, PhoneLines phones = PhoneLines::Captioned);
 
 // What the start-up does with the settings it has read.
 bool showsGstReport(const config::Settings& s);    // the GST REPORT menu item

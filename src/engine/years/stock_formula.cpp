@@ -116,6 +116,20 @@ QString thousandthsOf(const QString& v)
         .arg(v);
 }
 
+// The sum of the line values `v` (an expression) that a recount stores: the lines' whole
+// thousandths added apart from what each holds beyond them, so that the sum comes to one figure
+// in any order and over any number of lines, which the thousandths statement then takes to its
+// decimal as a move does. Added up as they stand, 105,000 lines of 0.1 miss 10,500 by more than
+// the thousandths allow, and the row would be recounted at every save of the item. A value off
+// the thousandths (1/12, a piece of a dozen) keeps its part beyond them. Whole thousandths add
+// up exactly as doubles below 2^53; a sum over no lines is 0.
+QString summedInThousandths(const QString& v)
+{
+    return QStringLiteral(
+               "COALESCE((SUM(ROUND(%1 * 1000)) + SUM(%1 * 1000 - ROUND(%1 * 1000))) / 1000.0, 0)")
+        .arg(v);
+}
+
 QString thousandthsStatement(const QString& table, const QString& rowsWhere)
 {
     QStringList sets;
@@ -159,11 +173,10 @@ QStringList correlatedRecount(QSqlDatabase& db, const std::vector<StockLines>& l
             from =
                 QStringLiteral("FROM (%1) AS m").arg(selects.join(QStringLiteral(" UNION ALL ")));
         }
-        const QString both =
-            QStringLiteral("(SELECT COALESCE(SUM(QTY), 0), COALESCE(SUM(DIT_SL), 0) %1)").arg(from);
-        const QString total =
-            QStringLiteral("(SELECT COALESCE(SUM(QTY), 0) + COALESCE(SUM(DIT_SL), 0) %1)")
-                .arg(from);
+        const QString qty = summedInThousandths(QStringLiteral("QTY"));
+        const QString free = summedInThousandths(QStringLiteral("DIT_SL"));
+        const QString both = QStringLiteral("(SELECT %1, %2 %3)").arg(qty, free, from);
+        const QString total = QStringLiteral("(SELECT %1 + %2 %3)").arg(qty, free, from);
         const QString column = QString::fromLatin1(f.qtyColumn);
         if (arms.isEmpty())
             sets << assignment(f, QStringLiteral("0"), QStringLiteral("0"));
@@ -509,9 +522,9 @@ QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
 
     // Each kind's lines summed per product and batch on their own (a sort of that kind's lines
     // only, two sums a line), then the kinds side by side, one row per product and batch.
-    // Lines are read in the order they were stored (not from the line index), so fractional
-    // quantities add up in the order the recount has always added them: a table's lines
-    // after those of the table read before it.
+    // Lines are read in the order they were stored (not from the line index), so quantities
+    // off the thousandths add up in the order the recount has always added them: a table's
+    // lines after those of the table read before it.
     const QStringList tables = db::tableNames(db);
     QStringList kinds;
     QStringList sums;
@@ -534,9 +547,11 @@ QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
         for (const Feed& other : kFeeds) {
             const bool own = other.lines == f.lines;
             columns << QStringLiteral("%1 AS q%2, %3 AS f%2")
-                           .arg(own ? QStringLiteral("SUM(QTY)") : QStringLiteral("NULL"))
+                           .arg(own ? summedInThousandths(QStringLiteral("QTY"))
+                                    : QStringLiteral("NULL"))
                            .arg(int(other.lines))
-                           .arg(own ? QStringLiteral("SUM(DIT_SL)") : QStringLiteral("NULL"));
+                           .arg(own ? summedInThousandths(QStringLiteral("DIT_SL"))
+                                    : QStringLiteral("NULL"));
         }
         kinds << QStringLiteral("SELECT ITEM, D_batch, %1 FROM (%2) GROUP BY ITEM, D_batch")
                      .arg(columns.join(QStringLiteral(", ")),

@@ -115,9 +115,10 @@ struct BatchMove {
 };
 
 // Whether `x` is a quantity the grid takes, in thousandths, below a billion. The batch rows keep
-// a sum of such quantities as the double nearest its decimal value (a recount as a move), so
-// taking a document's old quantities back and adding its new ones leaves a batch row exactly as
-// a recount of all its lines would, whatever order they were saved in.
+// a sum of such quantities as the double nearest its decimal value (a recount as a move, its
+// lines added in whole thousandths however many there are), so taking a document's old
+// quantities back and adding its new ones leaves a batch row exactly as a recount of all its
+// lines would, whatever order they were saved in.
 bool exactQuantity(double x);
 
 // Adds `moves` to the columns their kinds feed on the batch row of `item` and `batch`, then

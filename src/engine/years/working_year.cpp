@@ -40,7 +40,8 @@ bool reloadWorkingContext(QSqlDatabase& db, qint16 code)
 {
     if (!db::yearExists(db, code))
         return false;
-    return shell::loadWorkingYear(db, code);
+    // The selection takes the phone and e-mail lines as stored, without the start-up's captions.
+    return shell::loadWorkingYear(db, code, shell::PhoneLines::AsStored);
 }
 
 bool selectWorkingYear(QSqlDatabase& db, const QString& label)

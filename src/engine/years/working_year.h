@@ -23,9 +23,9 @@ std::vector<YearEntry> yearList(QSqlDatabase& db);
 // of two such years the one with the lower code. None when no year carries the label.
 std::optional<qint16> yearCodeOfLabel(QSqlDatabase& db, const QString& label);
 
-// Makes `code` the working year and reloads the whole working context from its year row as the
-// start-up does (phone and e-mail lines with their captions, the payee line, the tax-id
-// caption). False, changing nothing, when the year has no row.
+// Makes `code` the working year and reloads the whole working context from its year row: the
+// phone and e-mail lines as stored (no captions in front), the payee line and the tax-id
+// caption made afresh. False, changing nothing, when the year has no row.
 bool reloadWorkingContext(QSqlDatabase& db, qint16 code);
 
 // Financial Year > Select: the year of `label` becomes the working year. False, changing

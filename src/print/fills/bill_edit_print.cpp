@@ -1,12 +1,14 @@
 #include "print/fills/bill_edit_print.h"
 
 #include "engine/config/settings.h"
+#include "engine/db/database.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "print/engine/paginator.h"
 #include "print/fills/stored_bill_input.h"
 
 #include <QStringList>
@@ -231,6 +233,23 @@ QString printEditedBill(const entry::EditMode& mode, qint64 number, PrintOutput&
     // A point-of-sale counter prints the compact bill; every other the invoice.
     const bool pos = settings().POS_MODE == QLatin1String("POS");
     return outputBill(pos ? billEditCompact(input) : billEditInvoice(mode, input), 0, output);
+}
+
+QString printEditedSlip(const entry::EditMode& mode, qint64 number, bool PRINT_ENABLED,
+                        PrintOutput& output)
+{
+    const StoredBillInput stored = storedBillInput(mode.kind, number);
+    if (!stored.input)
+        return QString::fromLatin1(kBillNotSaved);
+    if (!PRINT_ENABLED)
+        return outputBill(billEditInvoice(mode, *stored.input), 0, output);
+    QString error;
+    const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
+    if (!words)
+        return QStringLiteral("ERROR ") + error;
+    const FeeReceiptPrint slip = billEditSimplePrint(*stored.input, *words);
+    error = output.print(paginate(slip.layout, slip.records));
+    return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
 }
 
 }  // namespace lekha::print

@@ -47,6 +47,12 @@ BillPrint tableBillCompact(const PrintInput& input, const QString& discountBox,
 inline constexpr int kEditSimpleRows = 14;
 FeeReceiptPrint billEditSimplePrint(const PrintInput& input, const NumberWords& words);
 
+// The simple print of the mode's stored bill `number` (PRT): the receipt slip while
+// PRINT_ENABLED is on, the mode's invoice while it is off, straight to the printer. Not stored:
+// kBillNotSaved; a failure: "ERROR " and the reason. Empty when it printed.
+QString printEditedSlip(const entry::EditMode& mode, qint64 number, bool PRINT_ENABLED,
+                        PrintOutput& output = programOutput());
+
 // The captions of the freight line: "Add Freight" for "+", "Less Freight" for "-" or a blank
 // sign; none for no freight.
 struct FreightCaptions {

@@ -6,6 +6,7 @@
 #include "ui/kit/context_events.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -268,8 +269,7 @@ void CompanyDetailsWindow::save()
 
 void CompanyDetailsWindow::placeAsDesigned()
 {
-    move(px(100), px(600));
-    resize(pxSize(19500, 9500));
+    placeFrame(this, pxRect(100, 600, 19500, 9500));
 }
 
 }  // namespace lekha::ui

@@ -6,6 +6,7 @@
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_list.h"
@@ -421,8 +422,7 @@ void ConfigurationWindow::posSwitched(const QString& text)
 
 void ConfigurationWindow::placeAsDesigned()
 {
-    move(px(100), px(100));
-    resize(pxSize(20500, 10200));
+    placeFrame(this, pxRect(100, 100, 20500, 10200));
 }
 
 }  // namespace lekha::ui

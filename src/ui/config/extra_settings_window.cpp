@@ -1,6 +1,7 @@
 #include "ui/config/extra_settings_window.h"
 
 #include "engine/config/extra_settings.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -122,7 +123,7 @@ ExtraSettingsWindow* ExtraSettingsWindow::open()
 
 void ExtraSettingsWindow::placeAndCaption()
 {
-    setGeometry(pxRect(2000, 100, 13000, 10500));
+    placeFrame(this, pxRect(2000, 100, 13000, 10500));
     for (int n = 1; n <= 7; ++n)
         if (auto* label = findChild<QLabel*>(QStringLiteral("LBL_OTH_CP%1").arg(n)))
             label->setText(QStringLiteral("OTHER FIELDS%1").arg(n));

@@ -64,7 +64,7 @@ bool AlternateUnitDialog::finish()
     // A line sold in the second unit keeps its typed quantity there.
     if (!line->SALE_2ND)
         line->QTY_2ND = dialogs::boxNumber(m_quantity->text());
-    line->RATE_2ND_UN = p;
+    dialogs::keepAlternatePrice(*line, p);
     const LineTarget target = m_target;
     close();
     PriceDiscountDialog::open(target, next);

@@ -4,6 +4,7 @@
 #include "ui/dialogs/line_dialog_parts.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -82,10 +83,9 @@ BillInformationDialog::BillInformationDialog(entry::BillInformation& info, QWidg
     connect(clear, &QPushButton::clicked, this, &BillInformationDialog::clearBoxes);
     showCaptions();
     m_boxes.front()->setFocus();
-    resize(pxSize(7000, 7000));
+    sizeFrame(this, pxSize(7000, 7000));
     onActivation(this, [this] {
-        move(px(6000), px(100));
-        resize(pxSize(7000, 7000));
+        placeFrame(this, pxRect(6000, 100, 7000, 7000));
         showCaptions();
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/shell/session.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/period_choice.h"
 #include "ui/kit/period_date_check.h"
@@ -78,8 +79,8 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
         dialogs::defaultReportPeriod(session(), settings(), QDate::currentDate()));
     connect(m_ok, &QPushButton::clicked, this, &DateRangeDialog::openReport);
     m_start->setFocus();
-    resize(pxSize(4560, 3030));
-    onActivation(this, [this] { move(px(600), px(600)); });
+    sizeFrame(this, pxSize(4560, 3030));
+    onActivation(this, [this] { moveFrame(this, {px(600), px(600)}); });
 }
 
 DateRangeDialog* DateRangeDialog::open(dialogs::ReportCaller caller)

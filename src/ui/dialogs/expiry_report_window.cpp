@@ -8,6 +8,7 @@
 #include "print/engine/preview_window.h"
 #include "print/fills/expiry_report_print.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -80,11 +81,8 @@ ExpiryReportWindow::ExpiryReportWindow(QWidget* parent)
     connect(m_grid, &QTableWidget::currentCellChanged, this, &ExpiryReportWindow::moveCell);
     m_grid->setCurrentCell(0, 1);  // the first batch row, its product
     m_grid->setFocus();
-    resize(pxSize(15000, 10500));
-    onActivation(this, [this] {
-        move(px(100), px(1600));
-        resize(pxSize(15000, 10500));
-    });
+    sizeFrame(this, pxSize(15000, 10500));
+    onActivation(this, [this] { placeFrame(this, pxRect(100, 1600, 15000, 10500)); });
 }
 
 ExpiryReportWindow* ExpiryReportWindow::open()

@@ -1,6 +1,7 @@
 #include "ui/dialogs/line_dialog_parts.h"
 
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 
@@ -59,10 +60,7 @@ QLabel* lineDialogLabel(QWidget* parent, const char* name, const QString& captio
 
 void placeLineDialog(QWidget* dialog, int left, int top, int width, int height)
 {
-    auto place = [=] {
-        dialog->move(px(left), px(top));
-        dialog->resize(pxSize(width, height));
-    };
+    auto place = [=] { placeFrame(dialog, pxRect(left, top, width, height)); };
     place();
     onActivation(dialog, place);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/dialogs/name_pick.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
@@ -77,7 +78,6 @@ ModifySearchWindow::ModifySearchWindow(std::optional<SearchScope> scope, QWidget
     m_pick->setSearch(PickBox::Search::Contains);
     // A refused character goes with any blanks typed before the name.
     m_pick->setMiss(PickBox::Miss::CutTrimmed);
-    m_pick->setF9Switches(true);
     m_pick->setDownHighlightsSecond(true);
     FocusPaint::install(m_name, FocusPaint::OnLeave);
     m_name->installEventFilter(this);
@@ -98,7 +98,7 @@ ModifySearchWindow::ModifySearchWindow(std::optional<SearchScope> scope, QWidget
             quit();
     });
     fill();  // and again at every activation
-    resize(pxSize(9000, 8000));
+    sizeFrame(this, pxSize(9000, 8000));
 }
 
 ModifySearchWindow* ModifySearchWindow::open(std::optional<SearchScope> scope)
@@ -151,8 +151,7 @@ void ModifySearchWindow::quit()
 bool ModifySearchWindow::event(QEvent* event)
 {
     if (m_activation.isReturn(event)) {
-        move(px(100), px(100));
-        resize(pxSize(9000, 8000));
+        placeFrame(this, pxRect(100, 100, 9000, 8000));
         fill();
     }
     return QWidget::event(event);

@@ -3,6 +3,7 @@
 #include "ui/dialogs/line_dialog_parts.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -41,11 +42,8 @@ NotesDialog::NotesDialog(entry::BillNotes& notes, QWidget* owner, HandBack backT
         chain->add(m_boxes[size_t(i)]);
     chain->add(m_boxes.back(), [this] { return finish(); });
     m_boxes.front()->setFocus();
-    resize(pxSize(9000, 7000));
-    onActivation(this, [this] {
-        move(px(6000), px(4000));
-        resize(pxSize(9000, 7000));
-    });
+    sizeFrame(this, pxSize(9000, 7000));
+    onActivation(this, [this] { placeFrame(this, pxRect(6000, 4000, 9000, 7000)); });
 }
 
 NotesDialog::~NotesDialog()

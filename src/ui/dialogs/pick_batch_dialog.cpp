@@ -7,6 +7,7 @@
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -125,10 +126,7 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
     add->setGeometry(pxRect(100, 7000, 2500, 400));
     add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, [this] { addNewBatch(); });
-    auto place = [this] {
-        move(px(9100), px(600));
-        resize(pxSize(11400, 8000));
-    };
+    auto place = [this] { placeFrame(this, pxRect(9100, 600, 11400, 8000)); };
     place();
     onActivation(this, place);
 }

@@ -6,6 +6,7 @@
 #include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -69,8 +70,8 @@ ReportOptionDialog::ReportOptionDialog(QWidget* parent)
         this, m_start, m_end,
         dialogs::defaultReportPeriod(session(), settings(), QDate::currentDate()));
     m_start->setFocus();
-    resize(pxSize(4000, 4000));
-    onActivation(this, [this] { setGeometry(px(100), px(600), px(4000), px(4000)); });
+    sizeFrame(this, pxSize(4000, 4000));
+    onActivation(this, [this] { placeFrame(this, pxRect(100, 600, 4000, 4000)); });
 }
 
 ReportOptionDialog* ReportOptionDialog::open(dialogs::ReportCaller caller)

@@ -4,6 +4,7 @@
 #include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/period_date_check.h"
 #include "ui/kit/twips.h"
@@ -61,8 +62,8 @@ SingleDateDialog::SingleDateDialog(QWidget* parent)
     openDialog = this;
     connect(m_ok, &QPushButton::clicked, this, &SingleDateDialog::openDayBook);
     m_ok->setFocus();  // the dialog opens on OK
-    resize(pxSize(4560, 3030));
-    onActivation(this, [this] { move(px(1), px(1)); });
+    sizeFrame(this, pxSize(4560, 3030));
+    onActivation(this, [this] { moveFrame(this, {px(1), px(1)}); });
 }
 
 SingleDateDialog::~SingleDateDialog()

@@ -1,6 +1,7 @@
 #include "ui/dialogs/stock_kind_chooser.h"
 
 #include "ui/dialogs/chooser_buttons.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -24,8 +25,8 @@ StockKindChooser::StockKindChooser(QWidget* parent) : QWidget(parent)
     connect(serial, &QPushButton::clicked, this,
             [] { WindowOpeners::openOrSay(QStringLiteral("FRMSTOCK_SL")); });
     installEventFilter(this);
-    resize(pxSize(5000, 2000));
-    onActivation(this, [this] { resize(pxSize(5000, 2000)); });
+    sizeFrame(this, pxSize(5000, 2000));
+    onActivation(this, [this] { sizeFrame(this, pxSize(5000, 2000)); });
 }
 
 StockKindChooser* StockKindChooser::open()

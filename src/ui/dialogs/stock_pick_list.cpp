@@ -4,6 +4,7 @@
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -49,10 +50,7 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
     fillBatchGrid(m_grid, m_rows, all ? BatchGrid::AllItems : BatchGrid::OneItem);
     m_bar = new HighlightBar(m_grid, all ? 8 : 7, !m_rows.empty());
     m_grid->installEventFilter(this);
-    auto place = [this] {
-        move(px(100), px(600));
-        resize(pxSize(18000, 9000));
-    };
+    auto place = [this] { placeFrame(this, pxRect(100, 600, 18000, 9000)); };
     place();
     onActivation(this, place);
 }

@@ -3,6 +3,7 @@
 #include "engine/dialogs/name_pick.h"
 #include "engine/dialogs/stock_report_options.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -93,7 +94,6 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     m_namePick->setSearch(PickBox::Search::Contains);
     // A refused character goes with any blanks typed before the name.
     m_namePick->setMiss(PickBox::Miss::CutTrimmed);
-    m_namePick->setF9Switches(true);
     m_namePick->setDownHighlightsSecond(true);
     connect(m_namePick, &PickBox::enterInBox, this, [this] {
         FocusPaint::paint(m_name, Qt::white);
@@ -129,7 +129,7 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     FocusPaint::install(m_name, FocusPaint::OnLeave);
     FocusPaint::install(m_unit, FocusPaint::OnLeave);
     startAfresh();
-    resize(pxSize(9000, 6000));
+    sizeFrame(this, pxSize(9000, 6000));
 }
 
 StockReportOptionsWindow* StockReportOptionsWindow::open()
@@ -168,7 +168,7 @@ QLineEdit* StockReportOptionsWindow::addBox(const char* name, const char* labelN
 
 void StockReportOptionsWindow::startAfresh()
 {
-    resize(pxSize(9000, 6000));
+    sizeFrame(this, pxSize(9000, 6000));
     fillNames();
     m_zero->setText(QStringLiteral("N"));
     m_negative->setText(QStringLiteral("N"));

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/chooser_buttons.h"
 #include "ui/dialogs/stock_report_options_window.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -41,8 +42,8 @@ StockStatusChooser::StockStatusChooser(QWidget* parent) : QWidget(parent)
         previous = b;
     }
     installEventFilter(this);
-    resize(pxSize(6000, 4000));
-    onActivation(this, [this] { resize(pxSize(6000, 4000)); });
+    sizeFrame(this, pxSize(6000, 4000));
+    onActivation(this, [this] { sizeFrame(this, pxSize(6000, 4000)); });
 }
 
 StockStatusChooser* StockStatusChooser::open()

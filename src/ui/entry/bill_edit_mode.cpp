@@ -1,5 +1,6 @@
 #include "ui/entry/bill_edit_mode.h"
 
+#include "engine/config/settings.h"
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/entry/bill_footer.h"
@@ -13,6 +14,7 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
+#include "print/fills/bill_edit_print.h"
 #include "ui/entry/bill_edit_grid.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_layout.h"
@@ -20,6 +22,7 @@
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/leave_action.h"
 #include "ui/kit/messages.h"
@@ -62,7 +65,7 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
 {
     setObjectName(QString::fromLatin1(mode.windowName));
     setWindowTitle(QString::fromLatin1(mode.caption));
-    resize(pxSize(kWidth, kHeight));
+    sizeFrame(this, pxSize(kWidth, kHeight));
     build();
     m_grid = new BillEditGrid(this, m_mode, m_doc,
                               {[this] { lineChanged(); },
@@ -73,7 +76,12 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
     // The mode asks its own save and print questions; the window deletes nothing.
     m_flow = new DocumentFlow(this, {*m_billNo, *m_date, *m_name, m_grid->grid(), m_reprint}, m_doc,
                               m_kind, {},
-                              {[this](bool) { showDocument(); }, [this] { startNewBill(); }});
+                              {[this](bool) {
+                                   // A bill brought back, or looked for, is worked out afresh.
+                                   showDocument();
+                                   m_dues->setEnabled(false);
+                               },
+                               [this] { startNewBill(); }});
     m_flow->setEditMode(&m_mode);
     wire();
     load();
@@ -148,21 +156,23 @@ void BillEditWindow::build()
         box->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
         return box;
     };
-    auto* tot = make<QLabel>(this, "lbltot", 9500, top, 1800, 300);
-    label(this, "Label5", "TOTAL", 8400, top, 1000, tot);
+    m_total = make<QLabel>(this, "lbltot", 9500, top, 1800, 300);
+    label(this, "Label5", "TOTAL", 8400, top, 1000, m_total);
     m_disp = footerBox("TXTDISP", 1400, top, 800);
     label(this, "Label6", "Disc %", 120, top, 1200, m_disp);
-    make<QLabel>(this, "LBLDISAMT", 2300, top, 1600, 300);
+    m_discountAmount = make<QLabel>(this, "LBLDISAMT", 2300, top, 1600, 300);
     m_txp = footerBox("TXTTXP", 1400, top + 400, 800);
     label(this, "Label8", "VAT %", 120, top + 400, 1200, m_txp);
-    make<QLabel>(this, "LBLSVAMT", 2300, top + 400, 1600, 300);
-    make<QLabel>(this, "LBLCST", 4000, top + 400, 4300, 300);
+    m_cstAmount = make<QLabel>(this, "LBLSVAMT", 2300, top + 400, 1600, 300);
+    if (m_mode.taxLinesShown)
+        m_cstLine = make<QLabel>(this, "LBLCST", 4000, top + 400, 4300, 300);
     m_frpm = footerBox("TXTFRPM", 1400, top + 800, 400);
     label(this, "Label14", "FREIGHT", 120, top + 800, 1200, m_frpm);
     m_freight = footerBox("TXTFREIGHT", 1900, top + 800, 1200);
-    make<QLabel>(this, "LBLVAT", 120, top + 1200, 8000, 300);
-    auto* net = make<QLabel>(this, "LBLNETAMT", 9500, top + 1200, 1800, 300);
-    label(this, "Label20", "NET AMOUNT", 8100, top + 1200, 1300, net);
+    if (m_mode.taxLinesShown)
+        m_vatLine = make<QLabel>(this, "LBLVAT", 120, top + 1200, 8000, 300);
+    m_net = make<QLabel>(this, "LBLNETAMT", 9500, top + 1200, 1800, 300);
+    label(this, "Label20", "NET AMOUNT", 8100, top + 1200, 1300, m_net);
 
     m_cheque = footerBox("TXTCHQDD", 13400, top, 2400);
     label(this, "Label10", m_mode.chequeCaption, 11800, top, 1550, m_cheque);
@@ -180,11 +190,10 @@ void BillEditWindow::build()
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), top + 1100, nullptr,
                              TextRestore::OnFocusAndChange);
     m_paid = footerBox("TXTPAYMENT", 13400, top + 1200, 2400);
-    label(this, "Label7", "PAYMENT", 11800, top + 1200, 1550, m_paid);
+    if (m_mode.paymentCaption)
+        label(this, "Label7", m_mode.paymentCaption, 11800, top + 1200, 1550, m_paid);
     m_dues = footerBox("TXTDUES", 13400, top + 1600, 2400);
     label(this, "Label21", "DUES AMOUNT", 11800, top + 1600, 1550, m_dues);
-    // What is left due is worked out, never typed nor visited.
-    m_dues->setEnabled(false);
     m_reprint = button(this, "CMDRP", "REPRINT", 14700, top + 2200, 1100);
 }
 
@@ -226,6 +235,10 @@ void BillEditWindow::wire()
     SelectOnEntry::install({m_paid, m_billNo});
     new TypedDateOverlay(m_typedDate, m_date);
 
+    // Down lights the entry after the one typing matched last and steps into the list; on a
+    // hidden list the highlight moves all the same and the focus stays, for Enter to take it.
+    m_parties->setDownStepsIn(true);
+    m_parties->setDownLeavesHiddenList(true);
     connect(m_parties, &PickBox::enterInBox, this, &BillEditWindow::partyEnter);
     connect(m_parties, &PickBox::enterInList, this, [this] {
         m_listPicked = true;
@@ -252,10 +265,7 @@ void BillEditWindow::wire()
 
     // Leaving a footer box works the footer out again, whichever way the focus went.
     for (QLineEdit* box : {m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bank, m_bankDate})
-        connect(box, &QLineEdit::editingFinished, this, [this] {
-            readFooter();
-            showFooter();
-        });
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { footerLeft(box); });
 
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
     m_payModes->setBackspace(PickBox::Backspace::CutTrimmed);
@@ -289,8 +299,7 @@ void BillEditWindow::load()
 
 void BillEditWindow::activated()
 {
-    move(px(1), px(1));
-    resize(pxSize(kWidth, kHeight));
+    placeFrame(this, pxRect(1, 1, kWidth, kHeight));
     m_parties->hideList();
     m_payModes->hideList();
     m_courses->hideList();
@@ -301,6 +310,22 @@ void BillEditWindow::startNewBill()
     // The "VAT %" of the opening is the shop's; once a bill is saved the next one starts empty.
     clearForNewBill(0);
     m_txp->clear();
+}
+
+void BillEditWindow::PRT(bool& REPRINT_FLAG)
+{
+    print::PrintOutput* output = m_flow->printOutput();
+    // The whole number the box's text begins with; 0 when it begins with none.
+    const qint64 number = entry::boxNumber(m_mode.numberBox, m_billNo->text()).number;
+    const bool PRINT_ENABLED = settings().PRINT_ENABLED;
+    const QString error = output ? print::printEditedSlip(m_mode, number, PRINT_ENABLED, *output)
+                                 : print::printEditedSlip(m_mode, number, PRINT_ENABLED);
+    if (!error.isEmpty())
+        tell(error);
+    if (REPRINT_FLAG) {
+        startNewBill();
+        REPRINT_FLAG = false;
+    }
 }
 
 void BillEditWindow::clearForNewBill(double vatPercent)
@@ -342,7 +367,9 @@ void BillEditWindow::showDocument()
     showParty();
     m_courses->setText(h.saleType);
     // A recalled party opens the way: Enter in the name box looks it up, even once emptied.
+    // What earlier typing highlighted goes, so that Enter reads the bill's own party.
     m_partyListOpened = !m_doc.party.name.isEmpty();
+    m_parties->clearHighlight();
     const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
     m_txp->setText(money::plainText(f.TX_PER));
     m_frpm->setText(f.frpm);
@@ -387,27 +414,44 @@ void BillEditWindow::showFooter()
 {
     entry::calculate(m_doc, m_kind);
     const entry::EditFooter f = entry::editFooter(m_doc);
-    auto show = [this](const char* name, const QString& text) {
-        findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
-    };
-    show("lbltot", f.lbltot);
-    show("LBLDISAMT", f.LBLDISAMT);
-    show("LBLSVAMT", f.LBLSVAMT);
-    show("LBLCST", f.CST_LINE_TEXT);
-    show("LBLVAT", f.TAX_LINE_LABEL);
-    show("LBLNETAMT", f.LBLNETAMT);
+    m_total->setText(f.lbltot);
+    m_discountAmount->setText(f.LBLDISAMT);
+    m_cstAmount->setText(f.LBLSVAMT);
+    if (m_cstLine)
+        m_cstLine->setText(f.CST_LINE_TEXT);
+    if (m_vatLine)
+        m_vatLine->setText(f.TAX_LINE_LABEL);
+    m_net->setText(f.LBLNETAMT);
     if (!m_disp->hasFocus())
         m_disp->setText(f.TXTDISP);
     m_dues->setText(f.TXTDUES);
 }
 
+void BillEditWindow::workedOut()
+{
+    readFooter();
+    showFooter();
+    // The dues take the focus until the footer is first worked out; from then on they only show.
+    m_dues->setEnabled(false);
+}
+
+void BillEditWindow::footerLeft(QLineEdit* box)
+{
+    // The figure boxes work the footer out; the party's bill number and date are only read.
+    if (box == m_disp || box == m_txp || box == m_frpm || box == m_freight) {
+        workedOut();
+        return;
+    }
+    readFooter();
+    showFooter();
+}
+
 void BillEditWindow::lineChanged()
 {
-    auto* total = findChild<QLabel*>(QStringLiteral("lbltot"));
-    const QString before = total->text();
+    const QString before = m_total->text();
     showFooter();
     // After a line the total shows in whole rupees; the mask is the footer's own.
-    total->setText(entry::editFooter(m_doc).lineTotal.value_or(before));
+    m_total->setText(entry::editFooter(m_doc).lineTotal.value_or(before));
 }
 
 void BillEditWindow::goItems()
@@ -420,16 +464,15 @@ void BillEditWindow::goItems()
 void BillEditWindow::numberEnter()
 {
     // A number typed and confirmed recalls that bill; leaving the box again reloads nothing.
-    const std::optional<qint64> number = entry::editNumber(m_billNo->text());
-    if (!number || !m_flow->open(*number))
-        m_date->setFocus(Qt::OtherFocusReason);
+    m_flow->recall(m_billNo->text());
 }
 
 void BillEditWindow::numberLeft()
 {
-    const std::optional<qint64> number = entry::editNumber(m_billNo->text());
-    if (number && *number != m_doc.header.number)
-        m_flow->open(*number);
+    const QString typed = m_billNo->text();
+    const entry::BoxNumber box = entry::boxNumber(m_mode.numberBox, typed);
+    if (box.ask != entry::BoxNumber::Document || box.number != m_doc.header.number)
+        m_flow->recall(typed, true);
 }
 
 void BillEditWindow::takeDate()
@@ -556,8 +599,7 @@ void BillEditWindow::paymentEnter()
     const entry::PaymentBox box = entry::paymentEnter(m_paid->text());
     m_paid->setText(box.text);
     entry::takeEditPayment(m_doc, m_payAccount, m_payGroup, double(box.PAYAMT));
-    readFooter();
-    showFooter();
+    workedOut();
     if (box.PAYAMT > 0 && m_payAccount.isEmpty()) {
         tell(QString::fromLatin1(entry::kPaymentNeedsAccount));
         m_payMode->setFocus(Qt::OtherFocusReason);
@@ -645,6 +687,10 @@ bool BillEditWindow::footerKey(QWidget* w, QKeyEvent* key)
         m_grid->returnTo(m_gridRow);
         return true;
     }
+    if (w == m_dues && up) {  // while the dues can still take the focus
+        m_paid->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     // The bank stands beside the walk: Enter leads to the cheque, Up back to the freight.
     if (w == m_bank && (isEnter(key) || up)) {
         (up ? m_freight : m_cheque)->setFocus(Qt::OtherFocusReason);
@@ -656,8 +702,7 @@ bool BillEditWindow::footerKey(QWidget* w, QKeyEvent* key)
         if (w != walk[i])
             continue;
         if (isEnter(key) && w != m_payMode) {
-            readFooter();
-            showFooter();
+            footerLeft(walk[i]);
             walk[i + 1]->setFocus(Qt::OtherFocusReason);
             return true;
         }

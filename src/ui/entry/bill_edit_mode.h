@@ -50,6 +50,12 @@ public:
     // focus in the date box.
     void startNewBill();
 
+    // PRT, the simple print, which no key or button offers: the stored bill of the number box
+    // straight to the printer (print::printEditedSlip). A reprint pending (`REPRINT_FLAG`) then
+    // empties the window for the next bill, as after a save, and is done, whether or not the
+    // print went.
+    void PRT(bool& REPRINT_FLAG);
+
     // AccountTaker: the account master's new account, for the party or the payment mode.
     void takeAccount(const masters::Account& account) override;
 
@@ -69,6 +75,10 @@ private:
     void showDocument();
     void showParty();
     void showFooter();
+    // The footer worked out from its boxes, as leaving a figure box or the payment does.
+    void workedOut();
+    // A footer box left, by Enter or otherwise.
+    void footerLeft(QLineEdit* box);
     void lineChanged();
     void readFooter();
     void goItems();
@@ -99,34 +109,40 @@ private:
     bool m_courseListOpened = false;  // FLAGWP: Enter in the empty course box opened its list
     bool m_closing = false;
     bool m_listPicked = false;  // a party or course was taken from its list
-    int m_gridRow = 1;  // GRID_ROW: the row F2 left
+    int m_gridRow = 1;          // GRID_ROW: the row F2 left
     QString m_payAccount;
     QString m_payGroup;
 
-    QLineEdit* m_billNo = nullptr;      // txtkot
-    DateBox* m_date = nullptr;          // txtdt
-    QLineEdit* m_typedDate = nullptr;   // TXTRDTW, never shown
-    QLineEdit* m_code = nullptr;        // TXTCODE
-    QRadioButton* m_barcode = nullptr;  // Option1: the code is an account's name
-    QRadioButton* m_manual = nullptr;   // Option2: the code is a student's admission number
-    QLineEdit* m_course = nullptr;      // txtclp: the bill's class, a course (DCLASS)
-    PickBox* m_courses = nullptr;       // List2
-    QLineEdit* m_name = nullptr;        // TXTNAME
-    PickBox* m_parties = nullptr;       // wlist
-    QLineEdit* m_address[3] = {};       // TXTAD1, TXtad2, Txtad3
-    QLineEdit* m_table = nullptr;       // TXTTBL, never shown
-    QLineEdit* m_disp = nullptr;        // TXTDISP
-    QLineEdit* m_txp = nullptr;         // TXTTXP
-    QLineEdit* m_frpm = nullptr;        // TXTFRPM
-    QLineEdit* m_freight = nullptr;     // TXTFREIGHT
-    QLineEdit* m_cheque = nullptr;      // TXTCHQDD
-    QLineEdit* m_bank = nullptr;        // TXTBANK, shown on a mode with its bank box
-    QLineEdit* m_bankDate = nullptr;    // TXTBKDT
-    QLineEdit* m_payMode = nullptr;     // TXTPAYMOD
-    PickBox* m_payModes = nullptr;      // tlist
-    QLineEdit* m_paid = nullptr;        // TXTPAYMENT
-    QLineEdit* m_dues = nullptr;        // TXTDUES
-    QPushButton* m_reprint = nullptr;   // CMDRP
+    QLineEdit* m_billNo = nullptr;       // txtkot
+    DateBox* m_date = nullptr;           // txtdt
+    QLineEdit* m_typedDate = nullptr;    // TXTRDTW, never shown
+    QLineEdit* m_code = nullptr;         // TXTCODE
+    QRadioButton* m_barcode = nullptr;   // Option1: the code is an account's name
+    QRadioButton* m_manual = nullptr;    // Option2: the code is a student's admission number
+    QLineEdit* m_course = nullptr;       // txtclp: the bill's class, a course (DCLASS)
+    PickBox* m_courses = nullptr;        // List2
+    QLineEdit* m_name = nullptr;         // TXTNAME
+    PickBox* m_parties = nullptr;        // wlist
+    QLineEdit* m_address[3] = {};        // TXTAD1, TXtad2, Txtad3
+    QLineEdit* m_table = nullptr;        // TXTTBL, never shown
+    QLineEdit* m_disp = nullptr;         // TXTDISP
+    QLineEdit* m_txp = nullptr;          // TXTTXP
+    QLineEdit* m_frpm = nullptr;         // TXTFRPM
+    QLineEdit* m_freight = nullptr;      // TXTFREIGHT
+    QLineEdit* m_cheque = nullptr;       // TXTCHQDD
+    QLineEdit* m_bank = nullptr;         // TXTBANK, shown on a mode with its bank box
+    QLineEdit* m_bankDate = nullptr;     // TXTBKDT
+    QLineEdit* m_payMode = nullptr;      // TXTPAYMOD
+    PickBox* m_payModes = nullptr;       // tlist
+    QLineEdit* m_paid = nullptr;         // TXTPAYMENT
+    QLineEdit* m_dues = nullptr;         // TXTDUES
+    QLabel* m_total = nullptr;           // lbltot
+    QLabel* m_discountAmount = nullptr;  // LBLDISAMT
+    QLabel* m_cstAmount = nullptr;       // LBLSVAMT
+    QLabel* m_net = nullptr;             // LBLNETAMT
+    QLabel* m_cstLine = nullptr;         // LBLCST, on a mode that shows its tax lines
+    QLabel* m_vatLine = nullptr;         // LBLVAT, likewise
+    QPushButton* m_reprint = nullptr;    // CMDRP
 };
 
 }  // namespace lekha::ui

@@ -13,6 +13,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -107,8 +108,8 @@ CancellationWindow::CancellationWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("FRMNKOTOE"));
     setWindowTitle(QStringLiteral("OTHER CHARGES  CANCELLATION"));
-    resize(pxSize(15000, 13000));
-    onActivation(this, [this] { setGeometry(QRect(QPoint(0, 0), pxSize(15000, 13000))); });
+    sizeFrame(this, pxSize(15000, 13000));
+    onActivation(this, [this] { placeFrame(this, pxRect(0, 0, 15000, 13000)); });
 
     m_number->setReadOnly(false);
     caption(this, "Bill No", 120, 240, 1000);

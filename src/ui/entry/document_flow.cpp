@@ -156,20 +156,38 @@ void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
 
 void DocumentFlow::recall(const QString& typed, bool leaving)
 {
-    const entry::BoxNumber box = entry::boxNumber(m_kind, typed);
-    if (box.ask == entry::BoxNumber::Document) {
-        // Passing through the box leaves the document shown as it stands, changes and all.
-        const bool shown =
-            leaving && m_doc.state != entry::DocState::New && m_doc.header.number == box.number;
-        if (!shown)
-            open(box.number, nullptr, leaving);
-    } else if (box.ask == entry::BoxNumber::NotFound && mayDropShown(typed.trimmed())) {
-        // The box goes on showing what was typed, never a stored document's number.
-        emptyFor(box.number, QString::fromLatin1(m_kind.texts.notFoundMessage), typed);
-    }
+    const entry::BoxNumber box = entry::boxNumber(numberReading(), typed);
+    // Passing through the box leaves the document shown as it stands, changes and all.
+    const bool shown = leaving && box.ask == entry::BoxNumber::Document &&
+                       m_doc.state != entry::DocState::New && m_doc.header.number == box.number;
+    if (!shown)
+        readBox(typed, box, leaving);
     // Enter leaves the number box for the date box, whether or not a document came back.
     if (!leaving)
         m_controls.date.setFocus(Qt::OtherFocusReason);
+}
+
+void DocumentFlow::reload(const QString& typed)
+{
+    readBox(typed, entry::boxNumber(numberReading(), typed), true);
+}
+
+entry::NumberBoxReading DocumentFlow::numberReading() const
+{
+    return m_edit ? m_edit->numberBox : m_kind.numberBox;
+}
+
+void DocumentFlow::readBox(const QString& typed, const entry::BoxNumber& box, bool keepFocus)
+{
+    if (box.ask == entry::BoxNumber::Document) {
+        open(box.number, nullptr, keepFocus);
+    } else if (box.ask == entry::BoxNumber::NotFound && mayDropShown(typed.trimmed())) {
+        // The box goes on showing what was typed, never a stored document's number.
+        emptyFor(
+            box.number,
+            QString::fromLatin1(m_edit ? m_edit->notFoundMessage : m_kind.texts.notFoundMessage),
+            typed);
+    }
 }
 
 bool DocumentFlow::mayDropShown(const QString& number)

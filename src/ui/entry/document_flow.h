@@ -75,6 +75,9 @@ public:
     // on to the date box whatever was found. Left by Tab or a click (`leaving`), the box loads
     // it the same way and the focus stays where the user put it.
     void recall(const QString& typed, bool leaving = false);
+    // The stored document of `typed` read again into the window, whatever it shows (asked
+    // first when unsaved), or told as not found as recall() tells it; the focus stays.
+    void reload(const QString& typed);
     // A stored document into the window, asked first when the one on screen has unsaved
     // changes, the focus then on the date unless `keepFocus`. False when none came: the one on
     // screen stays after a No, else a number with nothing stored is told (`notFound`: instead
@@ -105,6 +108,10 @@ public:
 
 private:
     qint64 typedNumber() const;
+    // How the number box reads its text: the bill edit mode's way, else the kind's.
+    entry::NumberBoxReading numberReading() const;
+    // What the number box asks for, brought onto the screen or told as not found.
+    void readBox(const QString& typed, const entry::BoxNumber& box, bool keepFocus);
     // The document on screen may give way to the one of `number`: nothing unsaved, or the
     // user says so.
     bool mayDropShown(const QString& number);

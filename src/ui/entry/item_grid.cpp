@@ -442,9 +442,11 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
     } else if (number) {
         if (col == layout.rate) {
             entry::takeTypedRate(*l, number->QTY, m_kind.pricing);
-            // The rate stands as it was typed while the line's rate is that figure.
-            if (layout.typedRateAsTyped)
+            // The rate stands in its typed form while the line's rate is that figure.
+            if (layout.typedRate == entry::TypedRate::AsTyped)
                 l->shownRate = {number->QTY, text};
+            else if (layout.typedRate == entry::TypedRate::EditorForm)
+                l->shownRate = {money::r2(number->QTY), entry::editorCellText(text)};
         } else if (col == 8) {
             l->IGST_RATE = l->TAXP = number->QTY;
             if (layout.typedCellsAsTyped)

@@ -30,6 +30,9 @@ struct OneBoxFrame {
     const char* caption = nullptr;  // the window's title: "PURCHASE ENTRY SYSTEM"
     EntryQuestions questions = {};
     const char* caller = nullptr;       // the tag the masters opened from the window are given
+    // An account saved in the account master that the party box's F3 opened comes back into
+    // the party boxes (else the master only clears itself for the next account).
+    bool partyTakesNewAccount = true;
     const char* typeCaption = nullptr;  // Label22 over the type box
     QColor colour = {};                 // the window's background
     bool partyBill = false;  // TXTCHQDD "PARTY BILL NO" between the sundries and the payment

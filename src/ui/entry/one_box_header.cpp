@@ -53,8 +53,7 @@ void OneBoxWindow::wireHeader()
             goItems();
     });
     connect(m_suppliers, &PickBox::otherKeyInList, this, [this] { goItems(); });
-    ArrowNav::installPartyList(m_suppliers->list(), m_name,
-                               [this] { openAccountMaster(AccountFor::Supplier); });
+    ArrowNav::installPartyList(m_suppliers->list(), m_name, [this] { openAccountMaster(); });
     connect(m_others, &QRadioButton::clicked, this, &OneBoxWindow::othersChosen);
 
     // What is typed over a supplier's address lines, or over the mobile number, is the bill's.
@@ -96,7 +95,7 @@ bool OneBoxWindow::supplierKey(QKeyEvent* key)
             goItems();
             return true;
         case Qt::Key_F3:
-            openAccountMaster(AccountFor::Supplier);
+            openAccountMaster();
             return true;
         default:
             break;
@@ -263,26 +262,16 @@ bool OneBoxWindow::headerKey(QWidget* w, QKeyEvent* key)
     return true;
 }
 
-void OneBoxWindow::openAccountMaster(AccountFor forWhat)
+void OneBoxWindow::openAccountMaster()
 {
-    m_accountFor = forWhat;
-    AccountMasterWindow::openFor(this, this,
-                                 forWhat == AccountFor::Supplier
-                                     ? masters::AccountCaller::Party
-                                     : masters::AccountCaller::PurchasePayMode);
+    if (m_frame.partyTakesNewAccount)
+        AccountMasterWindow::openFor(this, this, masters::AccountCaller::Party);
+    else
+        AccountMasterWindow::openUnasked();
 }
 
 void OneBoxWindow::takeAccount(const masters::Account& account)
 {
-    if (m_accountFor == AccountFor::Payment) {
-        if (!masters::isCashOrBankGroup(account.AC_GROUP)) {
-            tell(QStringLiteral("PAYMENT MODE NOT FOUND"));
-            return;
-        }
-        m_payModes->addItem(account.NAME);
-        takePaymentMode(account.NAME);
-        return;
-    }
     // The new supplier's own details: nothing of the supplier before stays on the bill.
     m_account->setChecked(true);
     m_suppliers->addItem(account.NAME);

@@ -16,6 +16,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/select_on_entry.h"
+#include "ui/masters/account_master_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -59,7 +60,9 @@ bool OneBoxWindow::paymentKey(QWidget* w, QKeyEvent* key)
         return true;
     }
     if ((w == m_payMode || w == m_payModes->list()) && key->key() == Qt::Key_F3) {
-        openAccountMaster(AccountFor::Payment);
+        // The master takes a new payment account for no window: it clears itself for the next
+        // one, and the list offers the account from the window's next opening.
+        AccountMasterWindow::openUnasked();
         return true;
     }
     if (w == m_payMode && key->key() == Qt::Key_Up) {

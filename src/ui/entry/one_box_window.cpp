@@ -18,6 +18,7 @@
 #include "ui/entry/type_box.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -45,7 +46,7 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
     setObjectName(QString::fromLatin1(m_kind.texts.windowName));
     setWindowTitle(QString::fromLatin1(m_frame.caption));
     paintWindowColour(this, m_frame.colour);
-    resize(pxSize(m_frame.width, 11000));
+    sizeFrame(this, pxSize(m_frame.width, 11000));
     build();
     wireHeader();
     m_dateFlow =
@@ -106,6 +107,14 @@ void OneBoxWindow::takeHandedOver(qint64 number)
     // A window opened for a stored document starts in the box that names it.
     if (m_doc.state != entry::DocState::New && m_doc.header.number == number)
         m_billNo->setFocus(Qt::OtherFocusReason);
+}
+
+void OneBoxWindow::reloadOnFocus()
+{
+    if (!active())
+        return;
+    FocusPaint::paint(m_billNo, Qt::white);
+    m_flow->reload(m_billNo->text());
 }
 
 bool& OneBoxWindow::active() const
@@ -267,8 +276,7 @@ void OneBoxWindow::followTabOrder()
 
 void OneBoxWindow::activated()
 {
-    move(px(1), px(1));
-    resize(pxSize(m_frame.width, 11000));
+    placeFrame(this, pxRect(1, 1, m_frame.width, 11000));
     m_suppliers->hideList();
     findChild<PickList*>(QStringLiteral("List1"))->hide();
     m_payModes->hideList();

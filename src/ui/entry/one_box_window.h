@@ -49,8 +49,14 @@ public:
     // drawn, the focus in the date box.
     void startNewBill();
 
+    // The reload on the window's own focus, which nothing runs (the window gets the focus on
+    // every activation, and a reload there would replace the bill at each switch): while the
+    // window shows a stored bill, the number box turns white and the bill its text names is
+    // read again (DocumentFlow::reload); else nothing changes.
+    void reloadOnFocus();
+
     // AccountTaker: a new account from the account master opened with F3 from the supplier
-    // box or list, or from the payment mode.
+    // box or list, where the kind's frame takes it back.
     void takeAccount(const masters::Account& account) override;
     // MasterHandBack: a new bill sundry from the sundry master opened with F3 in the sundries.
     QWidget* handBackWindow() override { return this; }
@@ -69,8 +75,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class AccountFor { Supplier, Payment };
-
     // The kind's own Tab order, where it has one.
     void followTabOrder();
 
@@ -99,7 +103,7 @@ private:
     void codeEnter();
     void codeEnterManual();  // TXTCODE with "Manual": a student's admission number
     bool headerKey(QWidget* w, QKeyEvent* key);
-    void openAccountMaster(AccountFor forWhat);
+    void openAccountMaster();
 
     // one_box_payment.cpp: party bill number, payment mode, payment, dues
     void wirePayment();
@@ -124,7 +128,6 @@ private:
     SundryPanel* m_sundries = nullptr;
     SerialFrame* m_serials = nullptr;
     TypeBox* m_typeBox = nullptr;
-    AccountFor m_accountFor = AccountFor::Supplier;
     bool m_supplierListOpened = false;  // Enter in the empty name box opened its list
     bool m_closing = false;
 

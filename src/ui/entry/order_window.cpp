@@ -1,5 +1,6 @@
 #include "ui/entry/order_window.h"
 
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
@@ -9,12 +10,14 @@
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "engine/vouchers/party_dues.h"
+#include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/date_flow.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/order_grid.h"
 #include "ui/entry/party_box.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/leave_action.h"
@@ -51,15 +54,12 @@ OrderWindow::OrderWindow(const entry::OrderKind& kind, Mode mode, QWidget* paren
     setObjectName(QString::fromLatin1(kind.windowName));
     setWindowTitle(QString::fromLatin1(kind.caption));
     paintWindowColour(this, kWindowColour);
-    resize(pxSize(20500, 11000));
+    sizeFrame(this, pxSize(20500, 11000));
     build();
     wire();
     load();
     // Every activation puts the window back to its own size and place.
-    onActivation(this, [this] {
-        resize(pxSize(20500, 11000));
-        move(1, 1);
-    });
+    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 20500, 11000)); });
 }
 
 OrderWindow::~OrderWindow() = default;
@@ -325,14 +325,27 @@ void OrderWindow::customerEnter()
         m_pickListOpen = true;
         return;
     }
-    takeCustomer(m_customers->highlightedText(), m_customers->text());
+    const auto byEntry = takeCustomer(m_customers->highlightedText(), m_customers->text());
+    if (!byEntry)
+        return;
+    if (!*byEntry && settings().D_BILL_INFO_SHOW > 0) {
+        // Offered as the sale bill offers it; an order keeps none of its values.
+        BillInformationDialog::open(m_information, this, [this] { goItems(); });
+        return;
+    }
+    if (m_order.party.name == QLatin1String(entry::kWalkInName))
+        m_address[0]->setFocus(Qt::OtherFocusReason);
+    else if (*byEntry)
+        m_staff->setFocus(Qt::OtherFocusReason);
+    else
+        m_items->focusCurrentCell();  // past the staff box, on the cell the grid had
 }
 
-void OrderWindow::takeCustomer(const QString& listEntry, const QString& typed)
+std::optional<bool> OrderWindow::takeCustomer(const QString& listEntry, const QString& typed)
 {
     const auto found = findParty(listEntry, typed);
     if (!found)
-        return;
+        return std::nullopt;
     if (!found->byEntry)
         m_customers->addItem(found->account.NAME);
     // Everything of the customer before goes: an order never keeps another's address or TIN.
@@ -340,10 +353,7 @@ void OrderWindow::takeCustomer(const QString& listEntry, const QString& typed)
     showPartyBoxes();
     m_customers->hideList();
     previousDues();
-    if (m_order.party.name == QLatin1String(entry::kWalkInName))
-        m_address[0]->setFocus(Qt::OtherFocusReason);
-    else
-        m_staff->setFocus(Qt::OtherFocusReason);
+    return found->byEntry;
 }
 
 void OrderWindow::mobileEnter()

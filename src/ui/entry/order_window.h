@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/entry/bill_notes.h"
 #include "engine/entry/order.h"
 #include "engine/entry/order_kind.h"
 #include "ui/masters/account_taker.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -62,7 +65,9 @@ private:
     // the header
     void numberLeft();
     void customerEnter();
-    void takeCustomer(const QString& listEntry, const QString& typed);
+    // The customer the list's entry names, else the one `typed` names: true when found by the
+    // entry, nothing when neither names an account.
+    std::optional<bool> takeCustomer(const QString& listEntry, const QString& typed);
     void mobileEnter();
     void showPartyBoxes();
     void previousDues();
@@ -93,6 +98,7 @@ private:
     const entry::OrderKind& m_kind;
     const Mode m_mode;
     entry::Order m_order;
+    entry::BillInformation m_information;  // the bill information offered, never stored
     entry::Order m_lastPrinted;  // the order REPRINT prints: the last saved or recalled one
     bool m_dirty = false;        // lines typed since the order was cleared or recalled
     int m_openRows = 0;          // rows of MF3 the last fill wrote

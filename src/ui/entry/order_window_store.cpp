@@ -110,9 +110,7 @@ void OrderWindow::numberLeft()
         askCancel(number);
         return;
     }
-    // The order on the screen, unchanged: nothing to read again.
-    if (m_order.recalled && m_order.number == number && !m_dirty)
-        return;
+    // Read every time, the order on the screen too: it may have been billed or cancelled since.
     recall(number);
 }
 

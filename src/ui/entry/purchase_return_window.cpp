@@ -23,6 +23,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .dateToCode = true,
     .fixedParty = {},
     .fixedType = {},
+    .escTypedInPicks = true,
     .clearingKeepsCode = true,
     .width = 20500,
     .helpPartyFirst = true,

@@ -14,6 +14,7 @@
 #include "ui/entry/type_box.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -52,7 +53,7 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRMNKOTO"));
     setWindowTitle(QStringLiteral("SALE ENTRY STSTEM"));
     paintWindowColour(this, kWindowColour);
-    resize(pxSize(20000, 11000));
+    sizeFrame(this, pxSize(20000, 11000));
     build();
     wireHeader();
     m_dateFlow = new DateFlow(m_date, m_billNo,
@@ -69,16 +70,16 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                                        goItems();
                                },
                                [this](const QDate& date) { m_doc.header.date = date; }});
-    m_sundryPanel = new SundryPanel(
-        this, m_doc,
-        {[this] { recalculate(); },
-         [this] {
-             m_paymentKeys.setCell(1, 1);
-             showPaymentEditing();
-             m_payments->setFocus(Qt::OtherFocusReason);
-         },
-         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "SALES", false, true,
-         kSundryDeleteMovesTexts, kSundryMarkTakesKey});
+    m_sundryPanel =
+        new SundryPanel(this, m_doc,
+                        {[this] { recalculate(); },
+                         [this] {
+                             m_paymentKeys.setCell(1, 1);
+                             showPaymentEditing();
+                             m_payments->setFocus(Qt::OtherFocusReason);
+                         },
+                         [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
+                         "SALES", false, true, kSundryDeleteMovesTexts, kSundryMarkTakesKey});
     wirePayments();
     m_itemGrid = new ItemGrid(
         this, m_doc, entry::kSaleKind,
@@ -168,8 +169,7 @@ void SaleWindow::load()
 
 void SaleWindow::activated()
 {
-    move(px(1), px(1));
-    resize(pxSize(20000, 11000));
+    placeFrame(this, pxRect(1, 1, 20000, 11000));
     m_customers->hideList();
     m_products->hide();
     m_sundryPanel->listHidden();
@@ -317,6 +317,14 @@ bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
 {
     if (key->key() != Qt::Key_Escape)
         return false;
+    // No quitting from these two: the paid box takes only Up, and in the sale-type box Esc is
+    // a typed character that begins no type (the list shows, nothing is entered).
+    if (w == m_paid)
+        return true;
+    if (w == m_saleType) {
+        m_saleTypes->type(QChar(27));
+        return true;
+    }
     const bool fromCustomerList = w == m_customers->list();
     if (quit())
         return true;

@@ -22,6 +22,7 @@ const OneBoxFrame kSalesReturnFrame{
     .dateToCode = true,
     .fixedParty = {},
     .fixedType = {},
+    .escTypedInPicks = true,
     .codeFindsStudents = true,
     .width = 20500,
     .sundryMarkTakesKey = true,

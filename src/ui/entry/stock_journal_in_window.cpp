@@ -23,6 +23,7 @@ const OneBoxFrame kStockJournalInFrame{
     .questions = {.remove = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
                   .post = "POST CHALLAN IN LEDGER"},
     .caller = "FRMST_J",
+    .partyTakesNewAccount = false,
     .typeCaption = "ENTRY TYPE",
     .colour = QColor(255, 232, 221),
     .partyBill = true,

@@ -152,6 +152,11 @@ void PickBox::highlight(int row)
         m_list->setCurrentRow(row);
 }
 
+void PickBox::clearHighlight()
+{
+    m_list->setCurrentRow(-1);
+}
+
 bool PickBox::listShown() const
 {
     return m_list->isVisibleTo(m_list->parentWidget());
@@ -186,10 +191,10 @@ void PickBox::hideList()
 
 bool PickBox::openOnFirstEnter()
 {
-    if (!m_box->text().isEmpty() || m_openedByEnter)
+    if (!m_box->text().isEmpty() || openedRef())
         return false;
     showForFirstEnter();
-    m_openedByEnter = true;
+    openedRef() = true;
     return true;
 }
 

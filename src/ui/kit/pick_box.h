@@ -60,7 +60,7 @@ public:
     void take(const QString& storedName);
 
     int matchedRow() const { return rowRef(); }  // the row the typing matched last
-    int highlighted() const;                  // -1 when the list has no rows
+    int highlighted() const;                     // -1 when the list has no rows
     QString highlightedText() const;
 
     // The stored entry for the highlighted list entry, or else for the typed text, by `find`
@@ -72,6 +72,7 @@ public:
         return found ? found : find(text());
     }
     void highlight(int row);
+    void clearHighlight();  // no entry highlighted: Enter then takes the typed text
 
     bool listShown() const;
     void showList();
@@ -83,7 +84,10 @@ public:
     bool openOnFirstEnter();
     // The list shown on its first entry, where the first Enter shows it.
     void showForFirstEnter();
-    bool openedByEnter() const { return m_openedByEnter; }
+    bool openedByEnter() const { return openedRef(); }
+    // The mark that the first Enter opened the list lives in `global` (a mark that outlives
+    // the window).
+    void setOpenedByEnterIn(bool* global) { m_externalOpened = global; }
 
     Search search() const { return m_search; }
     void setSearch(Search search) { m_search = search; }
@@ -184,6 +188,8 @@ private:
     const QString& remembered() const;
     QString& prefixRef();
     const QString& prefixRef() const;
+    bool& openedRef() { return m_externalOpened ? *m_externalOpened : m_openedByEnter; }
+    bool openedRef() const { return m_externalOpened ? *m_externalOpened : m_openedByEnter; }
     int& rowRef() { return m_externalRow ? *m_externalRow : m_row; }
     int rowRef() const { return m_externalRow ? *m_externalRow : m_row; }
     void refuse(const QString& candidate);
@@ -204,6 +210,7 @@ private:
     bool m_downHighlightsSecond = false;
     bool m_escTyped = false;
     bool m_openedByEnter = false;
+    bool* m_externalOpened = nullptr;
     Miss m_miss = Miss::KeepText;
     bool m_missHighlightsFirst = false;
     Backspace m_backspace = Backspace::ChopTrailing;

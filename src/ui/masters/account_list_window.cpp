@@ -3,6 +3,7 @@
 #include "engine/masters/account_list.h"
 #include "engine/masters/account_lookups.h"
 #include "engine/shell/session.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/grid_list_keys.h"
@@ -144,7 +145,7 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
     m_districts->setItems(masters::districtNames());
     m_productGroups->setItems(masters::productGroupNames());
     layOutGrid();
-    resize(pxSize(15000, 10000));
+    sizeFrame(this, pxSize(15000, 10000));
 }
 
 AccountListWindow* AccountListWindow::open()
@@ -259,8 +260,7 @@ void AccountListWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    move(px(100), px(600));
-    resize(pxSize(15000, 10000));
+    placeFrame(this, pxRect(100, 600, 15000, 10000));
     m_grid->setMinimumWidth(0);
     m_grid->setMaximumWidth(width() - px(2000));
     fillAll();

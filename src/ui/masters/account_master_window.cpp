@@ -3,6 +3,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_lookups.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
@@ -59,10 +60,7 @@ AccountMasterWindow::AccountMasterWindow(const QString& accountName, QWidget* pa
     wireKeys();
     wirePicks();
     load(accountName);
-    onActivation(this, [this] {
-        move(px(100), px(600));
-        resize(pxSize(14500, 9500));
-    });
+    onActivation(this, [this] { placeFrame(this, pxRect(100, 600, 14500, 9500)); });
 }
 
 AccountMasterWindow::~AccountMasterWindow() = default;
@@ -214,7 +212,7 @@ void AccountMasterWindow::build()
     auto* top = new QVBoxLayout(this);
     top->addLayout(frames, 1);
     top->addLayout(buttons);
-    resize(pxSize(14500, 9500));
+    sizeFrame(this, pxSize(14500, 9500));
 
     QWidget* order[] = {m_name,  m_code,     m_group,  m_opBal,        m_drCr,    m_ad1,
                         m_ad2,   m_district, m_state,  m_tel,          m_fax,     m_mobile,
@@ -334,6 +332,9 @@ bool AccountMasterWindow::boxKey(QLineEdit* box, QKeyEvent* key)
     if (pick)
         return false;  // typing, Enter and Esc are the pick box's
     if (box == m_drCr) {
+        // Tab and Shift+Tab move on as in every other box; no other key reaches the box.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
         drCrKey(key);
         return true;
     }

@@ -19,6 +19,9 @@ struct CodeMasterLook {
     bool hasTextA;             // the hidden table-name box
     bool duplicateFocusName;   // a refused repeated name sends the focus to the name box
     bool nextCodeAfterChange;  // UPDATE and DELETE draw the next code
+    // FIND makes the window its own caller: a save after it hands nothing back to the window
+    // that opened the master, until that window asks again.
+    bool findEndsHandBack;
     QColor buttonColour;
     int widthTwips;
     int heightTwips;

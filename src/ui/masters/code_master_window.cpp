@@ -2,6 +2,7 @@
 
 #include "engine/shell/format.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -59,8 +60,7 @@ CodeMasterWindow::CodeMasterWindow(CodeMaster kind, QWidget* parent)
     orderTabs();
     onActivation(this, [this] {
         const CodeMasterLook& look = lookOf(m_kind);
-        resize(pxSize(look.widthTwips, look.heightTwips));
-        move(px(1), px(1));
+        placeFrame(this, pxRect(1, 1, look.widthTwips, look.heightTwips));
     });
 }
 
@@ -395,6 +395,8 @@ void CodeMasterWindow::remove()
 
 void CodeMasterWindow::findEntry()
 {
+    if (lookOf(m_kind).findEndsHandBack)
+        setHandBack(nullptr, CodeMasterCaller::None, UnitBox::Main);
     if (const masters::SearchTag* tag = masters::searchTag(latin(m_config.searchTag)))
         SearchDialog::present(this, this, *tag);
 }

@@ -6,6 +6,7 @@
 #include "engine/shell/session.h"
 #include "exchange/xlsx/workbook_reader.h"
 #include "ui/kit/desktop_files.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/grid_list_keys.h"
@@ -105,7 +106,7 @@ ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
         w->setAutoFillBackground(true);
     }
     layOut(masters::productListHeadings(), masters::productListWidths());
-    resize(pxSize(19000, 10000));
+    sizeFrame(this, pxSize(19000, 10000));
 }
 
 ProductListWindow* ProductListWindow::open()
@@ -214,8 +215,7 @@ void ProductListWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    move(px(100), px(600));
-    resize(pxSize(19000, 10000));
+    placeFrame(this, pxRect(100, 600, 19000, 10000));
     fillItems();
 }
 

@@ -48,7 +48,18 @@ bool takeFromList(CodeMaster kind, PickBox* pick)
     return true;
 }
 
+ProductMasterWindow::ListsOpened& listsOpened()
+{
+    static ProductMasterWindow::ListsOpened marks;
+    return marks;
+}
+
 }  // namespace
+
+void ProductMasterWindow::forgetListsOpened()
+{
+    listsOpened() = {};
+}
 
 void ProductMasterWindow::wirePicks()
 {
@@ -58,6 +69,9 @@ void ProductMasterWindow::wirePicks()
                              TextRestore::OnFocusAndChange);
     m_brands = new PickBox(m_brand, QStringLiteral("BLIST"), kListTop);
     m_groups = new PickBox(m_group, QStringLiteral("GLIST"), kListTop);
+    m_altUnits->setOpenedByEnterIn(&listsOpened().altUnit);
+    m_brands->setOpenedByEnterIn(&listsOpened().brand);
+    m_groups->setOpenedByEnterIn(&listsOpened().group);
     for (PickBox* pick : {m_units, m_altUnits, m_brands, m_groups}) {
         pick->setDownOpensList(false);
         FocusPaint::paint(pick->list(), kListColour);

@@ -4,6 +4,7 @@
 #include "engine/masters/search_tags.h"
 #include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
@@ -53,10 +54,7 @@ ProductMasterWindow::ProductMasterWindow(const QString& productName, QWidget* pa
     wirePicks();  // before the window's own key filters, which see each key first
     wireKeys();
     load(productName);
-    onActivation(this, [this] {
-        resize(pxSize(13500, 10000));
-        move(px(1), px(1));
-    });
+    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 13500, 10000)); });
 }
 
 ProductMasterWindow::~ProductMasterWindow() = default;

@@ -46,6 +46,16 @@ public:
     static ProductMasterWindow* openUnasked(const QString& productName = {});
     static ProductMasterWindow* find();
 
+    // Whether the first Enter in the empty second-unit, brand and group boxes has opened their
+    // lists: once in the program's run, so the marks outlive the window. forgetListsOpened
+    // starts them afresh, as a new run does.
+    struct ListsOpened {
+        bool altUnit = false;
+        bool brand = false;
+        bool group = false;
+    };
+    static void forgetListsOpened();
+
     // The window's public routines.
     void CLEAR_FIELDS();
     void CLEAR_FIELDS1();

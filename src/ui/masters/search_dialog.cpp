@@ -1,6 +1,7 @@
 #include "ui/masters/search_dialog.h"
 
 #include "engine/masters/search_tags.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -28,9 +29,9 @@ SearchDialog* SearchDialog::present(QWidget* master, SearchClient* client,
     SearchDialog* d = Windows::show<SearchDialog>();
     d->m_tag = QString::fromLatin1(tag.tag);
     d->m_clients[d->m_tag] = {master, client};
-    d->resize(pxSize(7000, 5000));
+    sizeFrame(d, pxSize(7000, 5000));
     if (master)
-        d->move(master->pos() + QPoint(px(4000), px(900)));
+        moveFrame(d, master->pos() + QPoint(px(4000), px(900)));
     d->show();
     d->buildList();
     d->m_rebuildOnReturn = false;

@@ -8,6 +8,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
@@ -120,7 +121,7 @@ ReminderEntryWindow::ReminderEntryWindow(Mode mode, QWidget* parent)
             setTabOrder(tabs[i - 1], tabs[i]);
         m_representative->setFocus(Qt::OtherFocusReason);
     }
-    resize(pxSize(19500, 6000));
+    sizeFrame(this, pxSize(19500, 6000));
 }
 
 ReminderEntryWindow* ReminderEntryWindow::open(Mode mode)
@@ -238,8 +239,7 @@ void ReminderEntryWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        move(1, 1);
-        resize(pxSize(19500, 6000));
+        placeFrame(this, pxRect(1, 1, 19500, 6000));
     }
 }
 

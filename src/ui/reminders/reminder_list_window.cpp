@@ -5,6 +5,7 @@
 #include "engine/shell/users.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_run.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -87,7 +88,7 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
         m_message->setFocus(Qt::OtherFocusReason);
     });
     // Its place and size again at every activation, wherever the user moved it.
-    auto place = [this] { setGeometry(pxRect(100, 100, 19500, 10000)); };
+    auto place = [this] { placeFrame(this, pxRect(100, 100, 19500, 10000)); };
     place();
     onActivation(this, place);
     fill();

@@ -6,6 +6,7 @@
 #include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -180,8 +181,8 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, std::optional<dialogs::Repor
             m_pick->setText(saleParty());
         m_account->setFocus();
     }
-    resize(pxSize(8500, 6000));
-    onActivation(this, [this] { setGeometry(px(100), px(600), px(8500), px(6000)); });
+    sizeFrame(this, pxSize(8500, 6000));
+    onActivation(this, [this] { placeFrame(this, pxRect(100, 600, 8500, 6000)); });
 }
 
 QString LedgerOptionsWindow::windowName(Mode mode)

@@ -2,6 +2,7 @@
 
 #include "engine/config/settings.h"
 #include "exchange/textprint/grid_report.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid_list_keys.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -139,7 +140,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
             button->setToolTip(QString::fromLatin1(kNotBuilt));
         }
     }
-    setGeometry(px(m_spec.place));
+    placeFrame(this, px(m_spec.place));
     if (m_spec.setup)
         m_spec.setup(*this);
     // Filled before it shows, so it never shows an earlier fill; the activation of its first
@@ -271,7 +272,7 @@ bool ReportWindow::openRowDocument()
 bool ReportWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        setGeometry(px(m_spec.place));
+        placeFrame(this, px(m_spec.place));
         if (m_spec.fillOnActivation) {
             if (m_skipActivation)
                 m_skipActivation = false;

@@ -5,6 +5,7 @@
 #include "engine/shell/users.h"
 #include "ui/kit/capitals.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -199,7 +200,7 @@ AdministrationWindow::AdministrationWindow(QWidget* parent)
     m_month->addItems(shell::monthNames());
 
     signedOutLayout();
-    setGeometry(pxRect(1, 1, 9000, 6500));
+    placeFrame(this, pxRect(1, 1, 9000, 6500));
     m_name->setFocus();
 }
 

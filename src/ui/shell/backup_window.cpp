@@ -8,6 +8,7 @@
 #include "engine/shell/startup.h"
 #include "ui/kit/context_events.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -30,8 +31,8 @@ namespace {
 // Both windows take this size and place whenever they become active.
 void placeWindow(QWidget* w)
 {
-    w->resize(pxSize(8000, 6000));
-    w->move(w->x(), px(600));
+    sizeFrame(w, pxSize(8000, 6000));
+    moveFrame(w, {w->x(), px(600)});
 }
 
 QLineEdit* pathBox(QWidget* parent, const QString& caption, QGridLayout* layout)

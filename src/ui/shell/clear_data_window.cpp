@@ -1,6 +1,7 @@
 #include "ui/shell/clear_data_window.h"
 
 #include "engine/shell/clear_data.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -47,11 +48,8 @@ ClearDataWindow::ClearDataWindow(QWidget* parent)
     setTabOrder(m_transactions, button);
     setTabOrder(button, m_year);
     m_accounts->setFocus();
-    resize(pxSize(6000, 6000));
-    onActivation(this, [this] {
-        resize(pxSize(6000, 6000));
-        move(px(1), px(1));
-    });
+    sizeFrame(this, pxSize(6000, 6000));
+    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 6000, 6000)); });
 }
 
 ClearDataWindow* ClearDataWindow::open()
@@ -68,15 +66,9 @@ void ClearDataWindow::clearData()
         m_year->setFocus();
         return;
     }
+    // Clears at once: the typed year, a tick and the click are the user's whole say.
     const shell::ClearChoice choice{m_accounts->isChecked(), m_products->isChecked(),
                                     m_transactions->isChecked()};
-    if (!choice.accounts && !choice.products && !choice.transactions) {
-        tell(QStringLiteral("Tick what is to be cleared."));
-        return;
-    }
-    if (!ask(QStringLiteral("The chosen data of year %1 will be deleted for good. Clear it?")
-                 .arg(*year)))
-        return;
     error = shell::clearYear(*year, choice);
     if (!error.isEmpty()) {
         tell(QStringLiteral("Nothing was cleared: %1").arg(error));

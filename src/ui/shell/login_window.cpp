@@ -4,6 +4,7 @@
 #include "engine/shell/session.h"
 #include "engine/shell/users.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -118,10 +119,10 @@ LoginWindow::LoginWindow(QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &LoginWindow::ok);
     connect(m_cancel, &QPushButton::clicked, this, &LoginWindow::cancel);
 
-    resize(pxSize(8000, 4600));
+    sizeFrame(this, pxSize(8000, 4600));
     m_user->setFocus();
     onActivation(this, [this] {
-        resize(pxSize(8000, 4600));
+        sizeFrame(this, pxSize(8000, 4600));
         m_marketedBy->setText(QString::fromLatin1(kMarketedBy));
     });
 }

@@ -6,6 +6,7 @@
 #include "engine/shell/startup.h"
 #include "print/engine/stored_printer_choice.h"
 #include "ui/dialogs/desktop_window.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -98,9 +99,9 @@ void MainWindow::applySettingsToMenus()
 void MainWindow::sizeFromScreenRow()
 {
     if (settings().s_WIDTH > 0 && settings().s_height > 0)
-        resize(pxSize(settings().s_WIDTH, settings().s_height));
+        sizeFrame(this, pxSize(settings().s_WIDTH, settings().s_height));
     else
-        resize(kDefaultSize);
+        sizeFrame(this, kDefaultSize);
 }
 
 void MainWindow::openStartWindows()

@@ -2,6 +2,7 @@
 
 #include "print/engine/installed_printers.h"
 #include "print/engine/stored_printer_choice.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -46,10 +47,7 @@ PrinterWindow::PrinterWindow(QWidget* parent)
         close();
     });
     // The place is the outer frame's, as every window of the program takes it.
-    const auto place = [this] {
-        move(px(600), px(600));
-        resize(pxSize(6000, 4000));
-    };
+    const auto place = [this] { placeFrame(this, pxRect(600, 600, 6000, 4000)); };
     place();
     m_printers->setFocus();
     onActivation(this, place);

@@ -3,6 +3,7 @@
 #include "engine/shell/passwords.h"
 #include "engine/shell/users.h"
 #include "ui/kit/capitals.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/password_echo.h"
@@ -97,7 +98,7 @@ SecondLoginWindow::SecondLoginWindow(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &SecondLoginWindow::ok);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     const auto place = [this, layout, buttons, ok, cancel] {
-        resize(pxSize(6000, 5000));
+        sizeFrame(this, pxSize(6000, 5000));
         layout->activate();
         const int height = buttons->height();
         ok->setGeometry(px(2000) - buttons->x(), 0, px(975), height);

@@ -3,6 +3,7 @@
 #include "engine/books/party_list.h"
 #include "engine/db/database.h"
 #include "exchange/sms/sms_run.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
@@ -26,7 +27,7 @@ SmsWindow::SmsWindow(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel);
     paintWindowColour(this, QColor(128, 128, 255));
-    resize(pxSize(20500, 9000));
+    sizeFrame(this, pxSize(20500, 9000));
 
     QSqlDatabase db = db::connection();
     m_recipients = books::partiesWithMobile(db);
@@ -57,7 +58,7 @@ void SmsWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        setGeometry(pxRect(200, 100, 20500, 9000));
+        placeFrame(this, pxRect(200, 100, 20500, 9000));
 }
 
 }  // namespace lekha::ui

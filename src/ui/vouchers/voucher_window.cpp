@@ -10,6 +10,7 @@
 #include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/leave_action.h"
@@ -153,7 +154,7 @@ VoucherWindow::VoucherWindow(VoucherKindId kind, QWidget* parent)
     setObjectName(QString::fromLatin1(look.name));
     setWindowTitle(QString::fromLatin1(look.caption));
     paintWindowColour(this, look.colour);
-    resize(pxSize(look.widthTwips, 9000));
+    sizeFrame(this, pxSize(look.widthTwips, 9000));
     build();
     load();
     onActivation(this, [this] { activated(); });
@@ -279,8 +280,7 @@ void VoucherWindow::load()
 
 void VoucherWindow::activated()
 {
-    move(px(1), px(1));
-    resize(pxSize(lookOf(m_kind.id).widthTwips, 9000));
+    placeFrame(this, pxRect(1, 1, lookOf(m_kind.id).widthTwips, 9000));
     m_grid->pickList()->hide();
     if (m_parties) {
         m_parties->hideList();

@@ -5,6 +5,7 @@
 #include "engine/years/balance_transfer.h"
 #include "engine/years/working_year.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -71,8 +72,7 @@ qint16 BalanceTransferWindow::targetYear()
 
 void BalanceTransferWindow::place()
 {
-    move(px(100), px(600));
-    resize(pxSize(8500, 9000));
+    placeFrame(this, pxRect(100, 600, 8500, 9000));
 }
 
 bool BalanceTransferWindow::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 #include "engine/years/year_creation.h"
 #include "engine/years/year_maintenance.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -114,8 +115,7 @@ void CreateYearWindow::place()
         l->setPalette(p);
         l->setAutoFillBackground(true);
     }
-    resize(pxSize(6000, 5000));
-    move(px(600), px(600));
+    placeFrame(this, pxRect(600, 600, 6000, 5000));
 }
 
 bool CreateYearWindow::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 #include "engine/years/working_year.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -96,8 +97,7 @@ SelectYearWindow::SelectYearWindow(QWidget* parent)
 
 void SelectYearWindow::place()
 {
-    move(px(100), px(600));
-    resize(pxSize(8500, 6000));
+    placeFrame(this, pxRect(100, 600, 8500, 6000));
 }
 
 bool SelectYearWindow::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/years/stock_formula.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -26,7 +27,7 @@ StockUpdateWindow::StockUpdateWindow(QWidget* parent)
 
 void StockUpdateWindow::place()
 {
-    resize(pxSize(5000, 2000));
+    sizeFrame(this, pxSize(5000, 2000));
 }
 
 void StockUpdateWindow::updateStock()

@@ -170,4 +170,48 @@ TEST(BatchMoves, ASecondRowOfAMovedBatchTakesItsThousandthsAndStockAlone)
     EXPECT_EQ(secondRow("STOCK"), 50 - 4.0001);
 }
 
+TEST(BatchMoves, ManyTenthsADeleteAndARecountLeaveTheRowExactAndTheNextSaveMovesIt)
+{
+    test::SaleBooks b;
+    b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000, D_OP_STOCK = 1000000, "
+                               "STOCK = 1000000 WHERE SG_NAME = 'Pen'")
+                    .arg(db::yt("SCHEEMS")));
+    // Sacks of 99.9 kg on twenty bills of 99 lines each.
+    constexpr int kBills = 20, kLines = 99;
+    constexpr double kSack = 99.9;
+    for (int bill = 1; bill <= kBills; ++bill)
+        ASSERT_TRUE(
+            b.save(test::saleBill(bill, std::vector(kLines, test::saleLine("Pen", kSack, 10, 5))))
+                .saved)
+            << "bill " << bill;
+    // Added up one by one as doubles, the lines left after the delete come off the thousandths:
+    // a row holding that sum would take no save as a move again.
+    double oneByOne = 0;
+    for (int i = 0; i < (kBills - 1) * kLines; ++i)
+        oneByOne += kSack;
+    ASSERT_FALSE(years::exactQuantity(oneByOne));
+
+    ASSERT_TRUE(b.store.remove(kBills, QStringLiteral("ADM")).done);
+    const double left = 187911.9;  // 1,881 sacks
+    EXPECT_EQ(b.stock("Pen", "SALE"), left) << "the delete's recount";
+    EXPECT_EQ(b.stock("Pen"), 1000000 - left);
+
+    // A line changed behind the store's back shows how the next save counts: a move leaves it
+    // out, a recount of the lines would take it in.
+    const QString firstLine =
+        QStringLiteral("UPDATE %1 SET QTY = ? WHERE BILL_NO = 1 AND SL = 1").arg(db::yt("SALES"));
+    b.file.exec(firstLine, {kSack + 1000});
+    ASSERT_TRUE(b.save(test::saleBill(kBills + 1, {test::saleLine("Pen", 0.3, 10, 5)})).saved);
+    const double moved = 187912.2;
+    EXPECT_EQ(b.stock("Pen", "SALE"), moved) << "moved in place";
+    EXPECT_EQ(b.stock("Pen"), 1000000 - moved);
+
+    // STOCK UPDATION over the same lines comes to the same figure.
+    b.file.exec(firstLine, {kSack});
+    QSqlDatabase db = b.file.db();
+    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    EXPECT_EQ(b.stock("Pen", "SALE"), moved);
+    EXPECT_EQ(b.stock("Pen"), 1000000 - moved);
+}
+
 }  // namespace

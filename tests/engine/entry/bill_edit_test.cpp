@@ -69,16 +69,33 @@ TEST(BillEditTexts, TheGridAndBoxesGroupTheRecalledNumbersTheIndianWay)
     EXPECT_EQ(editRowTexts(Line{}).SERIAL, "");
 }
 
-TEST(BillEditTexts, ANumberBoxReadsItsLeadingWholeNumberAboveZero)
+// A bill edit window's number box: a text whose leading number is above 0 is looked up, and a
+// bill is found only under a whole number ("12A" and "12.5" find none); any other text reads
+// nothing.
+TEST(BillEditTexts, ANumberBoxLooksUpATextBeginningWithANumberAndFindsOnlyAWholeOne)
 {
+    using Ask = BoxNumber::Ask;
     const struct {
         const char* text;
-        std::optional<qint64> number;
-    } cases[] = {{"12", 12},         {"12abc", 12},        {" 12", 12},
-                 {"12.5", 12},       {"0", std::nullopt},  {"abc", std::nullopt},
-                 {"", std::nullopt}, {"-4", std::nullopt}, {"99999999999999999999", std::nullopt}};
-    for (const auto& c : cases)
-        EXPECT_EQ(editNumber(QString::fromLatin1(c.text)), c.number) << c.text;
+        Ask ask;
+        qint64 number;
+    } cases[] = {{"12", Ask::Document, 12},
+                 {" 12", Ask::Document, 12},
+                 {"12A", Ask::NotFound, 12},
+                 {"12abc", Ask::NotFound, 12},
+                 {"12.5", Ask::NotFound, 12},
+                 {"0", Ask::Nothing, 0},
+                 {"A12", Ask::Nothing, 0},
+                 {"abc", Ask::Nothing, 0},
+                 {"", Ask::Nothing, 0},
+                 {"-4", Ask::Nothing, 0},
+                 {"99999999999999999999", Ask::Nothing, 0}};
+    for (const EditMode* mode : {&kPurchaseEdit, &kSalesReturnEdit, &kPurchaseReturnEdit})
+        for (const auto& c : cases) {
+            const BoxNumber read = boxNumber(mode->numberBox, QString::fromLatin1(c.text));
+            EXPECT_EQ(read.ask, c.ask) << mode->windowName << " " << c.text;
+            EXPECT_EQ(read.number, c.number) << mode->windowName << " " << c.text;
+        }
 }
 
 TEST(BillEditTexts, ThePaidBoxAndTheTypedNumbersFollowTheCoreRules)
@@ -134,7 +151,7 @@ TEST(BillEditTotals, TheRateSlotsFollowTheLinesInTheirOrder)
     EXPECT_EQ(calculate(four, kPurchaseKind), QString::fromLatin1(kFourthTaxRate));
 }
 
-TEST(BillEditTotals, ADescriptionAloneIsNoLineAndAnEmptyRowBetweenLinesIsRefused)
+TEST(BillEditTotals, ADescriptionAloneIsNoLineAndAnEmptyRowBetweenLinesIsRefusedOrSkipped)
 {
     Document d = newEditDocument(3, kBillDate, 0);
     Line taxOnly;
@@ -144,18 +161,38 @@ TEST(BillEditTotals, ADescriptionAloneIsNoLineAndAnEmptyRowBetweenLinesIsRefused
     const Line remark = editLine("Transport extra", 0, 0, 0);
     d.lines = {editLine("", 1, 50, 0),    taxOnly, sample, remark,
                editLine("Dal", 5, 90, 5), Line{},  Line{}, remark};
-    EXPECT_EQ(settleEditLines(d), std::nullopt);
+    EXPECT_EQ(settleEditLines(d, kSalesReturnEdit), std::nullopt);
     ASSERT_EQ(d.lines.size(), 4u) << "the rows below the last line go";
     EXPECT_EQ(d.lines[0].ITEM, " ") << "a blank description is stored as a blank";
     EXPECT_EQ(d.lines[1].AMOUNT, 0) << "a tax alone makes a line";
     EXPECT_EQ(d.lines[2].ITEM, "Sample") << "five units of no amount move the stock";
     EXPECT_EQ(d.lines[3].ITEM, "Dal") << "a description alone is no line";
     EXPECT_EQ(d.lineCount(), 4);
+    std::vector<int> rows;
+    for (const Line& l : d.lines)
+        rows.push_back(l.gridRow);
+    EXPECT_EQ(rows, std::vector<int>({1, 2, 3, 5})) << "each line keeps its grid row";
 
-    Document gap = newEditDocument(3, kBillDate, 0);
-    gap.lines = {editLine("Rice", 1, 50, 0), Line{}, editLine("Below the gap", 1, 10, 0)};
-    EXPECT_EQ(settleEditLines(gap), QString::fromLatin1(kEditRowEmpty).arg(2));
-    EXPECT_EQ(gap.lines.size(), 3u) << "nothing is dropped";
+    // A wholly empty row between lines: the returns refuse the bill, the purchase leaves the
+    // row out.
+    const struct {
+        const EditMode* mode;
+        bool refused;
+    } modes[] = {{&kSalesReturnEdit, true}, {&kPurchaseReturnEdit, true}, {&kPurchaseEdit, false}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode->windowName);
+        Document gap = newEditDocument(3, kBillDate, 0);
+        gap.lines = {editLine("Rice", 1, 50, 0), Line{}, editLine("Below the gap", 1, 10, 0)};
+        if (m.refused) {
+            EXPECT_EQ(settleEditLines(gap, *m.mode), QString::fromLatin1(kEditRowEmpty).arg(2));
+            EXPECT_EQ(gap.lines.size(), 3u) << "nothing is dropped";
+            continue;
+        }
+        EXPECT_EQ(settleEditLines(gap, *m.mode), std::nullopt);
+        ASSERT_EQ(gap.lines.size(), 2u);
+        EXPECT_EQ(gap.lines[1].ITEM, "Below the gap");
+        EXPECT_EQ(gap.lines[1].gridRow, 3);
+    }
 }
 
 TEST(BillEditFooter, TheWorkedBillGivesItsVatCstFreightNetAndDues)

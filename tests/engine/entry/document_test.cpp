@@ -205,10 +205,11 @@ TEST(DocumentNumber, OnlyAWholeNumberAboveZeroIsADocumentNumber)
     EXPECT_TRUE(validNumber(1));
 }
 
-// Each kind's number box reads its text as its window does: the sale's takes a whole number
-// only, the breakage window's the number its text begins with, and the purchase's and the
-// purchase return's look up a text that begins with a number but find only a whole one. A
-// number with a fraction is a number above 0 that no document carries, in every kind.
+// Each kind's number box reads its text as its window does: the sale's, the sales return's and
+// the purchase return's take a whole number only, the breakage window's the number its text
+// begins with, and the purchase's and the stock journal in's look up a text that begins with
+// a number but find only a whole one. A number with a fraction is a number above 0 that no
+// document carries, in every kind.
 TEST(DocumentNumber, EachKindsNumberBoxReadsItsTextAsItsWindowDoes)
 {
     using Ask = BoxNumber::Ask;
@@ -244,10 +245,10 @@ TEST(DocumentNumber, EachKindsNumberBoxReadsItsTextAsItsWindowDoes)
     };
     for (const Read& c : cases) {
         const QString text = QString::fromLatin1(c.text);
-        for (const DocKind* kind : {&kSaleKind, &kSalesReturnKind, &kStockInKind})
+        for (const DocKind* kind : {&kSaleKind, &kSalesReturnKind, &kPurchaseReturnKind})
             expect(*kind, text, c.whole);
         expect(kStockOutKind, text, c.leading);
-        for (const DocKind* kind : {&kPurchaseKind, &kPurchaseReturnKind})
+        for (const DocKind* kind : {&kPurchaseKind, &kStockInKind})
             expect(*kind, text, c.leadingWhole);
     }
 }

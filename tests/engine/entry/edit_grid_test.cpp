@@ -1,6 +1,6 @@
+#include "engine/entry/edit_grid.h"
 #include "engine/db/database.h"
 #include "engine/entry/bill_edit.h"
-#include "engine/entry/edit_grid.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,9 @@ TEST(EditGrid, AProductIsFoundByItsCodeBeforeItsName)
     takeEditCell(d, 1, EditColumn::Quantity, "2");
     ASSERT_TRUE(takeEditProduct(d, 1, QStringLiteral("AXLE")));
     EXPECT_EQ(d.lines[0].ITEM, "BOLT") << "the code's product";
-    EXPECT_EQ(d.lines[0].AMOUNT, 16);
+    EXPECT_EQ(d.lines[0].PR_A_F_S, 8);
+    EXPECT_EQ(d.lines[0].QTY, 0) << "a pick comes with no quantity, whatever the row held";
+    EXPECT_EQ(d.lines[0].AMOUNT, 0);
     EXPECT_EQ(wholeTaxRate(d.lines[0]), 12);
     ASSERT_TRUE(takeEditProduct(d, 2, QStringLiteral("D'Souza Clamp")));
     EXPECT_EQ(d.lines[1].ICODE, "C3");

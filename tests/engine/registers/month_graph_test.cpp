@@ -63,8 +63,8 @@ TEST(MonthGraph, TheYearsBillsMonthByMonthWithTheirTotals)
     books.bill(entry::kSaleKind, QDate(2025, 3, 31), "Ravi Stores", 250);
     books.bill(entry::kSaleKind, QDate(2023, 4, 10), "Ravi Stores", 9999);
     books.bill(entry::kPurchaseKind, QDate(2024, 5, 2), "Ravi Stores", 700);
-    registers::MonthGraph g = books.graph(false, "   ", {});
-    EXPECT_EQ(g.title, "") << "a box of blanks is empty";
+    registers::MonthGraph g = books.graph(false, {}, {});
+    EXPECT_EQ(g.title, "");
     EXPECT_EQ(g.months[0].label, "April");
     EXPECT_EQ(g.months[11].label, "March");
     EXPECT_EQ(g.months[0].value, 1500.5) << "another year's April is not this year's";
@@ -98,6 +98,36 @@ TEST(MonthGraph, AProductPlotsItsQuantitiesAndTellsItsAmounts)
     EXPECT_EQ(g.months[3].value, -2);
     EXPECT_EQ(g.totalQuantity, "") << "a total of 0 or below is not told";
     EXPECT_EQ(g.totalAmount, "");
+}
+
+// A box counts as empty only when it holds nothing: blanks choose their box's mode and title,
+// and no bill bears them.
+TEST(MonthGraph, ABoxOfBlanksIsANameNoBillBears)
+{
+    GraphBooks books;
+    books.line(entry::kSaleKind, QDate(2024, 6, 3), "Ravi Stores", 4, 200);
+    const struct {
+        const char* party;
+        const char* item;
+        const char* title;
+    } cases[] = {
+        {" ", "", "PARTY :  "},
+        {"   ", "", "PARTY :    "},
+        {"", " ", "PRODUCT :  "},
+        {" ", " ", "PARTY :   PRODUCT :   "},
+        {"Ravi Stores", " ", "PARTY : Ravi Stores PRODUCT :   "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.party + "|" + c.item + "]");
+        const registers::MonthGraph g =
+            books.graph(false, QString::fromLatin1(c.party), QString::fromLatin1(c.item));
+        EXPECT_EQ(g.title, c.title);
+        for (const auto& m : g.months)
+            EXPECT_EQ(m.value, std::nullopt) << m.label.toStdString();
+        EXPECT_EQ(g.months[2].legend, "June");
+        EXPECT_EQ(g.totalAmount, "");
+        EXPECT_EQ(g.totalQuantity, "");
+    }
 }
 
 TEST(MonthGraph, AProductsMinusLineIsTakenOff)

@@ -68,14 +68,18 @@ TEST(ClearData, AccountsAreReplacedByTheStartingAccounts)
               0);
 }
 
-TEST(ClearData, TheYearCodeMustBeANumberNamingAYear)
+TEST(ClearData, TheYearCodeIsTheNumberTheBoxBeginsWithAndMustNameAYear)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
+    file.exec("INSERT INTO FFYR (YCODE, remarks) VALUES (6, 'six'), (12, 'twelve')");
+    // A fraction goes to the nearest whole number, a half to the even one.
     const struct {
         const char* typed;
         std::optional<int> code;
-    } cases[] = {{"4", 4}, {" 4 ", 4}, {"", {}}, {"abc", {}}, {"4x", {}}, {"0", {}}, {"5", {}}};
+    } cases[] = {{"4", 4},    {" 4 ", 4}, {"4x", 4},  {"12abc", 12}, {"4.5", 4},
+                 {"3.5", 4},  {"5.5", 6}, {"6.4", 6}, {"", {}},      {"   ", {}},
+                 {"abc", {}}, {"0", {}},  {"5", {}},  {"1 2", {}},   {"99999", {}}};
     for (const auto& c : cases) {
         QString error;
         EXPECT_EQ(shell::clearYearCode(QString::fromLatin1(c.typed), &error), c.code) << c.typed;

@@ -318,6 +318,19 @@ TEST(BatchStock, ARecountSumsEveryKindOfLineAsItAlwaysHas)
           {"PRR", 0.3, 0, none},
           {"PUR", 0.1, 0, minus}},
          {0, 0, 0, tenths, 0, tenths, 0, 0, 0, 0}},
+        // A piece of a pack of three, sold in the second unit, is no thousandth: it is not
+        // rounded to 0.333, and three of them make the pack.
+        {"a third as it stands",
+         0,
+         {{"SALES", 1.0 / 3, 0, none}},
+         {0, 0, 0, 1.0 / 3, 0, 0, 0, 0, 0, 0}},
+        {"three thirds and a tenth",
+         0,
+         {{"SALES", 1.0 / 3, 0, none},
+          {"SALES", 1.0 / 3, 0, none},
+          {"SALES", 1.0 / 3, 0, none},
+          {"SALES", 0.1, 0, none}},
+         {0, 0, 0, 1.1, 0, 0, 0, 0, 0, 0}},
     };
 
     TestDataFile file;

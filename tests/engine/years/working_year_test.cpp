@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/shell/session.h"
+#include "engine/shell/startup.h"
 #include "engine/years/year_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -41,7 +42,7 @@ TEST(YearList, ShowsLabelledYearsInCodeOrder)
     EXPECT_EQ(years[1].label, "Year six");
 }
 
-TEST(YearSelection, ReloadsTheWholeWorkingContextAsTheStartUpDoes)
+TEST(YearSelection, ReloadsTheWorkingContextWithThePhoneAndMailLinesAsStored)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -55,8 +56,8 @@ TEST(YearSelection, ReloadsTheWholeWorkingContextAsTheStartUpDoes)
     EXPECT_EQ(session().FDATE2, QDate(2026, 3, 31));
     EXPECT_EQ(session().REMARKS, "01/04/2025 - 31/03/2026( D'SOUZA )");
     EXPECT_EQ(session().CADD2, "1 Temple Street");
-    EXPECT_EQ(session().CADD5, "Ph. No. : 0821 222333");
-    EXPECT_EQ(session().CADD6, "Email : accounts@shop.in");
+    EXPECT_EQ(session().CADD5, "0821 222333") << "no caption in front, as the row stores it";
+    EXPECT_EQ(session().CADD6, "accounts@shop.in");
     EXPECT_TRUE(session().PAYEE_LINE.endsWith(QStringLiteral(" Lakshmi Agencies")))
         << session().PAYEE_LINE.toStdString();
     EXPECT_EQ(db::yt("SALES"), "\"5SALES\"");
@@ -84,8 +85,23 @@ TEST(YearSelection, AColumnTheChosenYearLeavesEmptyKeepsNothingOfTheYearBefore)
                                        {&session().CADD5, "phone"},
                                        {&session().D_TM1, "terms"}})
         EXPECT_EQ(*global, QString()) << name;
-    EXPECT_EQ(session().CADD6, "Email : accounts@shop.in");
+    EXPECT_EQ(session().CADD6, "accounts@shop.in");
     EXPECT_TRUE(session().PAYEE_LINE.endsWith(QStringLiteral(" New Traders")));
+}
+
+TEST(YearSelection, PickingTheWorkingYearAgainDropsTheStartUpsCaptions)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addYear(file, 5, QStringLiteral("Year five"), QStringLiteral("Lakshmi Agencies"));
+    QSqlDatabase db = db::connection();
+    shell::runStartUp(db);
+    ASSERT_EQ(session().YEAR_CODE, 5);
+    ASSERT_EQ(session().CADD5, "Ph. No. : 0821 222333");
+    ASSERT_EQ(session().CADD6, "Email : accounts@shop.in");
+    ASSERT_TRUE(selectWorkingYear(db, QStringLiteral("Year five")));
+    EXPECT_EQ(session().CADD5, "0821 222333");
+    EXPECT_EQ(session().CADD6, "accounts@shop.in");
 }
 
 TEST(YearSelection, ALabelNoYearCarriesChangesNothing)

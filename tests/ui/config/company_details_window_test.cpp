@@ -214,6 +214,6 @@ TEST(CompanyDetailsWindow, TakesItsPlaceAndSizeAgainEachTimeItIsActivated)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     o.w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(o.w.get()));
-    EXPECT_EQ(o.w->size(), pxSize(19500, 9500));
+    EXPECT_EQ(o.w->frameGeometry().size(), pxSize(19500, 9500));
     EXPECT_EQ(o.w->pos(), QPoint(px(100), px(600)));
 }

@@ -313,7 +313,7 @@ TEST(ConfigurationWindow, TakesItsPlaceAndSizeAgainEachTimeItIsActivated)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     Opened o;
-    EXPECT_EQ(o.w.size(), pxSize(20500, 10200));
+    EXPECT_EQ(o.w.frameGeometry().size(), pxSize(20500, 10200));
     o.w.resize(300, 200);
     o.w.move(400, 300);
     QWidget other;
@@ -322,6 +322,6 @@ TEST(ConfigurationWindow, TakesItsPlaceAndSizeAgainEachTimeItIsActivated)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     o.w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&o.w));
-    EXPECT_EQ(o.w.size(), pxSize(20500, 10200));
+    EXPECT_EQ(o.w.frameGeometry().size(), pxSize(20500, 10200));
     EXPECT_EQ(o.w.pos(), QPoint(px(100), px(100)));
 }

@@ -102,19 +102,18 @@ TEST(StockReportOptions, TheGroupExampleFollowsTheTypingAndPicksWireRopes)
     EXPECT_EQ(openStockReportOptions().scope, StockScope::Group);
 }
 
-TEST(StockReportOptions, F9SwitchesTheNameBoxToSearchFromTheStart)
+TEST(StockReportOptions, F9DoesNothingInTheNameBox)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
     Options o(StockScope::Group);
     press(Qt::Key_F9);
     type("r");
-    EXPECT_EQ(o.box("TXTNAME")->text(), "") << "no group begins with r";
-    type("h");
-    EXPECT_EQ(o.highlighted(), "HARDWARE");
+    EXPECT_EQ(o.box("TXTNAME")->text(), "r");
+    EXPECT_EQ(o.highlighted(), "HARDWARE") << "still the first group that holds an r anywhere";
     press(Qt::Key_F9);
-    type("ar");
-    EXPECT_EQ(o.box("TXTNAME")->text(), "har");
+    type("o");
+    EXPECT_EQ(o.highlighted(), "WIRE ROPES");
 }
 
 TEST(StockReportOptions, APartOfAProductCodePutsTheProductsNameInTheBox)

@@ -74,8 +74,9 @@ TEST_F(BillEditCells, ThePurchaseReturnWritesAPickedPriceInWholeRupees)
     }
 }
 
-// In the sale return a quantity prices the line from the rate as its cell shows it.
-TEST_F(BillEditCells, ASaleReturnsQuantityPricesTheLineFromTheRateItsCellShows)
+// A quantity prices the line from the rate as its cell shows it, in each window's form of a
+// picked price: the sale return's fraction dropped from one lakh up, the others' whole rupees.
+TEST_F(BillEditCells, AQuantityPricesTheLineFromTheRateItsCellShows)
 {
     const struct {
         const entry::EditMode* mode;
@@ -84,6 +85,10 @@ TEST_F(BillEditCells, ASaleReturnsQuantityPricesTheLineFromTheRateItsCellShows)
     } cases[] = {
         {&entry::kSalesReturnEdit, "123456.75", "1,23,456.00", "3,70,368.00", 370368},
         {&entry::kSalesReturnEdit, "1234.5", "1,235.00", "3,705.00", 3705},
+        {&entry::kPurchaseEdit, "123456.75", "1,23,457.00", "3,70,371.00", 370371},
+        {&entry::kPurchaseEdit, "1234.5", "1,235.00", "3,705.00", 3705},
+        {&entry::kPurchaseReturnEdit, "123456.75", "1,23,457.00", "3,70,371.00", 370371},
+        {&entry::kPurchaseReturnEdit, "1234.5", "1,235.00", "3,705.00", 3705},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode->windowName) + " " + c.price);
@@ -133,6 +138,50 @@ TEST_F(BillEditCells, ATypedAmountIsCutToWholeRupeesAndTheTotalFollowsTheCell)
             EXPECT_EQ(edit->document().lines[0].AMOUNT, entry::filteredNumber(c.amount));
             ui::Windows::closeAll();
         }
+    }
+}
+
+// A product picked into a row comes with a quantity of 0 and so an amount of 0, whatever the
+// row held: by the editor or by its code from the list, in each window; the sale return's code
+// from the list comes with 1 at its rate.
+TEST_F(BillEditCells, AProductPickedOverALineComesWithNoQuantity)
+{
+    const struct {
+        const entry::EditMode* mode;
+        bool fromList;  // Down into the list and Enter there on the code
+        const char *qty, *amount;
+        double QTY;
+    } cases[] = {
+        {&entry::kPurchaseEdit, false, "0", "0", 0},
+        {&entry::kPurchaseEdit, true, "0", "0", 0},
+        {&entry::kSalesReturnEdit, false, "0", "0", 0},
+        {&entry::kSalesReturnEdit, true, "1", "40", 1},
+        {&entry::kPurchaseReturnEdit, false, "0", "0", 0},
+        {&entry::kPurchaseReturnEdit, true, "0", "0", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode->windowName) + (c.fromList ? " list" : " editor"));
+        openEdit(*c.mode);
+        window = edit;
+        // The row's quantity and rate typed before its product.
+        onItems(1, 2);
+        keys("5\n125.5\n");
+        ASSERT_EQ(cell(1, 4), "628.00");
+        onItems(1, 1);
+        keys("bo");
+        if (c.fromList) {
+            key(Qt::Key_Down);
+            ASSERT_EQ(highlighted("List1"), "B1");
+        }
+        enter();
+        EXPECT_EQ(cell(1, 1), "BOLT");
+        EXPECT_EQ(cell(1, 2), c.qty);
+        EXPECT_EQ(cell(1, 3), "40");
+        EXPECT_EQ(cell(1, 4), c.amount);
+        ASSERT_EQ(edit->document().lines.size(), 1u);
+        EXPECT_EQ(edit->document().lines[0].QTY, c.QTY);
+        EXPECT_EQ(edit->document().lines[0].AMOUNT, entry::filteredNumber(c.amount));
+        ui::Windows::closeAll();
     }
 }
 

@@ -26,6 +26,16 @@ namespace lekha::test {
 
 using ui::BillEditWindow;
 
+// Each edit mode with a party of its own side: a supplier for the purchase and its return, a
+// customer for the sale return.
+struct ModeParty {
+    const entry::EditMode* mode;
+    const char* party;
+};
+inline constexpr ModeParty kModeParties[] = {{&entry::kPurchaseReturnEdit, "GUPTA TRADERS"},
+                                             {&entry::kPurchaseEdit, "GUPTA TRADERS"},
+                                             {&entry::kSalesReturnEdit, "RAVI STORES"}};
+
 class BillEditEntry : public EntryWindowTest {
 protected:
     BillEditWindow* edit = nullptr;
@@ -110,6 +120,19 @@ protected:
                         .arg(QString::fromLatin1(column), QString::fromLatin1(table)),
                     {number})
             .toString();
+    }
+    // Bill 5 of the mode for `party` at `address`, two BOLT on credit, through the mode's save
+    // (a return of goods takes them from the stock BOLT has).
+    void storeTwoBolts(const entry::EditMode& mode, const QString& party,
+                       const QString& address = QString())
+    {
+        entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
+        d.party.name = party;
+        d.party.address[0] = address;
+        ASSERT_TRUE(entry::takeEditProduct(d, 1, QStringLiteral("B1"), nullptr, &mode.kind));
+        entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"), mode);
+        const entry::SaveResult r = entry::saveEditedBill(mode, d);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     // A stored purchase of GUPTA TRADERS, `qty` BOLT at 40 and 5 % tax, through the mode's save.
     void storeEdited(qint64 number, double qty, double paid = 0)

@@ -8,17 +8,20 @@ namespace {
 
 class BillEditParty : public BillEditEntry {
 protected:
-    // Bill 5 of the mode stored for `party` at the address it had then, one BOLT on credit.
-    void storeAtOldAddress(const entry::EditMode& mode, const QString& party)
+    // For each mode: bill 5 stored for the mode's party at the address it had then, OLD ROAD,
+    // then `run` on the mode and its party.
+    template <class Run>
+    void eachStoredAtOldAddress(Run run)
     {
-        setAddress(party, QStringLiteral("OLD ROAD"));
-        entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
-        d.party.name = party;
-        d.party.address[0] = QStringLiteral("OLD ROAD");
-        ASSERT_TRUE(entry::takeEditProduct(d, 1, QStringLiteral("B1"), nullptr, &mode.kind));
-        entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"), mode);
-        const entry::SaveResult r = entry::saveEditedBill(mode, d);
-        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
+        for (const ModeParty& m : kModeParties) {
+            SCOPED_TRACE(m.mode->windowName);
+            const QString party = QString::fromLatin1(m.party);
+            setAddress(party, QStringLiteral("OLD ROAD"));
+            storeTwoBolts(*m.mode, party, QStringLiteral("OLD ROAD"));
+            run(*m.mode, party);
+            ui::Windows::closeAll();
+        }
     }
     void setAddress(const QString& party, const QString& address)
     {
@@ -27,22 +30,11 @@ protected:
     }
 };
 
-const struct {
-    const entry::EditMode* mode;
-    const char* party;
-} kModes[] = {{&entry::kPurchaseReturnEdit, "GUPTA TRADERS"},
-              {&entry::kPurchaseEdit, "GUPTA TRADERS"},
-              {&entry::kSalesReturnEdit, "RAVI STORES"}};
-
 TEST_F(BillEditParty, EnterInTheNameBoxOfARecalledBillReadsTheAccountAgain)
 {
-    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
-    for (const auto& m : kModes) {
-        SCOPED_TRACE(m.mode->windowName);
-        const QString party = QString::fromLatin1(m.party);
-        storeAtOldAddress(*m.mode, party);
+    eachStoredAtOldAddress([&](const entry::EditMode& mode, const QString& party) {
         setAddress(party, QStringLiteral("NEW ROAD"));
-        handOver(*m.mode, 5);
+        handOver(mode, 5);
         window = edit;
         EXPECT_EQ(box("TXTAD1")->text(), "OLD ROAD") << "the bill as stored";
 
@@ -55,17 +47,46 @@ TEST_F(BillEditParty, EnterInTheNameBoxOfARecalledBillReadsTheAccountAgain)
         EXPECT_EQ(items()->col(), 1);
 
         pay(QString(), "0");
-        handOver(*m.mode, 5);
+        handOver(mode, 5);
         EXPECT_EQ(box("TXTAD1")->text(), "NEW ROAD") << "the bill as saved again";
-        ui::Windows::closeAll();
-    }
+    });
+}
+
+// A recall takes away the highlight that typing left in the party list: Enter in the name box
+// then reads the recalled bill's own party again, never the name typed before the recall.
+TEST_F(BillEditParty, ARecalledBillKeepsItsPartyThoughTypingHadHighlightedAnother)
+{
+    eachStoredAtOldAddress([&](const entry::EditMode& mode, const QString& party) {
+        openEdit(mode);
+        window = edit;
+        box("TXTNAME")->setFocus();
+        const bool gupta = party.startsWith(QLatin1String("GUPTA"));
+        keys(gupta ? "ra" : "gu");
+        const QString other = gupta ? "RAVI STORES" : "GUPTA TRADERS";
+        ASSERT_EQ(highlighted("wlist"), other);
+
+        box("txtdt")->setFocus();
+        key(Qt::Key_Up);
+        ASSERT_EQ(focusName(), "txtkot");
+        retype("5");
+        enter();
+        ASSERT_EQ(box("TXTNAME")->text(), party) << "the bill recalled";
+        EXPECT_EQ(highlighted("wlist"), "");
+
+        box("TXTNAME")->setFocus();
+        enter();
+        EXPECT_EQ(edit->document().party.name, party);
+        EXPECT_EQ(box("TXTNAME")->text(), party);
+        EXPECT_EQ(box("TXTAD1")->text(), "OLD ROAD");
+        EXPECT_EQ(focusName(), "MF2");
+    });
 }
 
 // Typing does not close the way a first Enter opened: the box typed into and emptied again by
 // Backspace, Enter takes the account the list highlights.
 TEST_F(BillEditParty, EnterInABoxEmptiedByBackspaceAfterTheListWasOpenedTakesTheHighlightedAccount)
 {
-    for (const auto& m : kModes) {
+    for (const ModeParty& m : kModeParties) {
         SCOPED_TRACE(m.mode->windowName);
         openEdit(*m.mode);
         window = edit;
@@ -84,6 +105,57 @@ TEST_F(BillEditParty, EnterInABoxEmptiedByBackspaceAfterTheListWasOpenedTakesThe
         EXPECT_EQ(box("TXTNAME")->text(), highlightedThen);
         EXPECT_EQ(focusName(), "MF2");
         ui::Windows::closeAll();
+    }
+}
+
+// Down in the name box lights the entry after the one typing matched last (the first, before
+// anything is typed) and steps into the list; on a hidden list the highlight moves all the same,
+// the focus stays in the box, and Enter then takes that entry's account.
+TEST_F(BillEditParty, DownLightsTheEntryAfterTheLastMatchAndMovesEvenOnAHiddenList)
+{
+    for (const ModeParty& m : kModeParties) {
+        SCOPED_TRACE(m.mode->windowName);
+        openEdit(*m.mode);
+        window = edit;
+        const QStringList names = entries("wlist");
+        ASSERT_GE(names.size(), 3);
+        box("TXTNAME")->setFocus();
+        ASSERT_FALSE(list("wlist")->isVisible());
+        key(Qt::Key_Down);
+        EXPECT_EQ(highlighted("wlist"), names[1]) << "the entry after entry 0";
+        EXPECT_FALSE(list("wlist")->isVisible());
+        EXPECT_EQ(focusName(), "TXTNAME");
+        key(Qt::Key_Down);
+        EXPECT_EQ(highlighted("wlist"), names[1]) << "the last match stays where it was";
+        // Enter on the empty box still opens the list on its first entry; a second takes it.
+        enter();
+        EXPECT_TRUE(list("wlist")->isVisible());
+        EXPECT_EQ(highlighted("wlist"), names[0]);
+        enter();
+        ASSERT_EQ(edit->document().party.name, names[0]);
+        ASSERT_FALSE(list("wlist")->isVisible());
+        box("TXTNAME")->setFocus();
+        key(Qt::Key_Down);
+        EXPECT_EQ(focusName(), "TXTNAME");
+        enter();
+        EXPECT_EQ(edit->document().party.name, names[1]) << "the entry Down lit";
+        EXPECT_EQ(focusName(), "MF2");
+
+        // After typing, the list shown: the entry after the match, the focus in the list.
+        const qsizetype gupta = names.indexOf(QStringLiteral("GUPTA TRADERS"));
+        ASSERT_GE(gupta, 0);
+        ASSERT_LT(gupta + 1, names.size());
+        box("TXTNAME")->setFocus();
+        key(Qt::Key_A, Qt::ControlModifier);
+        for (int i = 0; i < 40 && !box("TXTNAME")->text().isEmpty(); ++i)
+            key(Qt::Key_Backspace);
+        keys("gu");
+        ASSERT_EQ(highlighted("wlist"), "GUPTA TRADERS");
+        key(Qt::Key_Down);
+        EXPECT_EQ(highlighted("wlist"), names[gupta + 1]);
+        EXPECT_EQ(focusName(), "wlist");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -153,6 +153,75 @@ TEST_F(BillEditStored, ADescribedRowOfNoAmountAndNoTaxBetweenLinesIsNeitherStore
     EXPECT_FALSE(printsWord(words, QStringLiteral("CLAMP")));
 }
 
+// A row between two lines that is no line (a product of no quantity, or nothing at all) is left
+// out, and lines 1 and 3 keep their grid rows as their numbers. The returns refuse a wholly
+// empty row and store nothing until it is filled or deleted.
+TEST_F(BillEditStored, TheLinesAroundARowThatIsNoLineKeepTheirGridRows)
+{
+    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
+    addBatch(file, QStringLiteral("AXLE"), QStringLiteral("K2"), 100);
+    const struct {
+        const entry::EditMode* mode;
+        const char *party, *lines, *header;
+        bool described;  // row 2 holds a description alone, else nothing
+        bool stored;
+    } cases[] = {
+        {&entry::kPurchaseEdit, "gu", "PUR", "DPUR", false, true},
+        {&entry::kPurchaseEdit, "gu", "PUR", "DPUR", true, true},
+        {&entry::kSalesReturnEdit, "ra", "SRR", "DSRR", false, false},
+        {&entry::kSalesReturnEdit, "ra", "SRR", "DSRR", true, true},
+        {&entry::kPurchaseReturnEdit, "gu", "PRR", "DPRR", false, false},
+        {&entry::kPurchaseReturnEdit, "gu", "PRR", "DPRR", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode->windowName) + (c.described ? " described" : " empty"));
+        openEdit(*c.mode);
+        window = edit;
+        const qint64 number = edit->document().header.number;
+        takeParty(QString::fromLatin1(c.party));
+        typeLine(1, "b1", "10", "40");
+        if (c.described) {
+            onItems(2, 1);
+            keys("cl");
+            enter();
+            ASSERT_EQ(cell(2, 1), "CLAMP");
+            typeLine(3, "a7", "1", "100");
+        } else {
+            // Nothing is typed under an empty row, but F3 there hands a product back to it.
+            onItems(3, 1);
+            key(Qt::Key_F3);
+            if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
+                master->close();
+            activate(edit);
+            static_cast<ui::ProductTaker*>(edit->findChild<ui::BillEditGrid*>())
+                ->takeProduct(QStringLiteral("AXLE"), true);
+            ASSERT_EQ(cell(3, 1), "AXLE");
+            ASSERT_EQ(cell(2, 1), "");
+        }
+        onItems(3, 1);
+        pay(QString(), "0");
+        const QString where = QStringLiteral("BILL_NO = %1").arg(number);
+        if (c.stored) {
+            EXPECT_EQ(queryRows(file.db(),
+                                QStringLiteral("SELECT SL || ' ' || ITEM FROM \"4%1\" WHERE %2 "
+                                               "ORDER BY SL")
+                                    .arg(QString::fromLatin1(c.lines), where)),
+                      QStringList({"1 BOLT", "3 AXLE"}));
+            EXPECT_EQ(shown(), QStringList({QString::fromLatin1(c.mode->saveQuestion),
+                                            QString::fromLatin1(c.mode->printQuestion)}));
+        } else {
+            EXPECT_EQ(
+                shown(),
+                QStringList({QString::fromLatin1(c.mode->saveQuestion),
+                             "ROW 2 HAS NO DESCRIPTION, AMOUNT OR TAX: FILL IT OR DELETE IT"}));
+            EXPECT_EQ(count(c.lines, where), 0);
+            EXPECT_EQ(count(c.header, where), 0);
+            EXPECT_EQ(cell(3, 1), "AXLE") << "the bill stays to be put right";
+        }
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesTheClass)
 {
     file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'BCOM'), (2, 'MBA')");

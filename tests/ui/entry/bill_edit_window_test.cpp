@@ -7,6 +7,8 @@
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/kit/grid.h"
 
+#include <functional>
+
 namespace lekha::test {
 namespace {
 
@@ -42,7 +44,7 @@ TEST_F(BillEditEntry, ARegisterHandsOverABillThatIsShownWithTheFocusInTheNumberB
     EXPECT_EQ(caption("lbltot"), "120.00");
     EXPECT_EQ(caption("LBLNETAMT"), "126.00") << "5 per cent VAT on 120";
     EXPECT_EQ(edit->pos(), QPoint(ui::px(1), ui::px(1)));
-    EXPECT_EQ(edit->size(), ui::pxSize(16000, 9000));
+    EXPECT_EQ(edit->frameGeometry().size(), ui::pxSize(16000, 9000));
 
     // Re-entering the number box reloads nothing over what was typed.
     onItems(1, 2);
@@ -225,7 +227,6 @@ TEST_F(BillEditEntry, TheTotalAfterALineIsGroupedInLakhsAndTheFooterMasksIt)
         SCOPED_TRACE(mode->windowName);
         openEdit(*mode);
         window = edit;
-        EXPECT_FALSE(box("TXTDUES")->isEnabled());
         typeLine(1, "c3", "1", "10");
         for (const auto& t : totals) {
             onItems(1, 3);
@@ -241,6 +242,79 @@ TEST_F(BillEditEntry, TheTotalAfterALineIsGroupedInLakhsAndTheFooterMasksIt)
         EXPECT_EQ(caption("lbltot"), "0.00") << "no line left";
         EXPECT_FALSE(box("TXTDUES")->isEnabled());
         ui::Windows::closeAll();
+    }
+}
+
+// The dues box takes the focus until the footer is first worked out: by leaving a footer figure
+// box, by a bill brought back (or looked for), by the payment; a line typed does not. From then
+// on it only shows the dues.
+TEST_F(BillEditEntry, TheDuesBoxIsOpenUntilTheFooterIsFirstWorkedOut)
+{
+    const struct {
+        const char* route;
+        std::function<void()> workOut;
+    } routes[] = {
+        {"the discount box left",
+         [this] {
+             key(Qt::Key_F2);
+             ASSERT_EQ(focusName(), "TXTDISP");
+             enter();
+             EXPECT_EQ(focusName(), "TXTTXP");
+         }},
+        {"a number looked for",
+         [this] {
+             find<ui::DateBox>("txtdt")->setFocus();
+             key(Qt::Key_Up);
+             retype(QStringLiteral("7"));
+             enter();
+         }},
+    };
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        for (const auto& r : routes) {
+            SCOPED_TRACE(std::string(mode->windowName) + ": " + r.route);
+            openEdit(*mode);
+            EXPECT_TRUE(box("TXTDUES")->isEnabled());
+            box("TXTDUES")->setFocus();
+            EXPECT_EQ(focusName(), "TXTDUES");
+            key(Qt::Key_Up);
+            EXPECT_EQ(focusName(), "TXTPAYMENT");
+            typeLine(1, "c3", "1", "10");
+            EXPECT_TRUE(box("TXTDUES")->isEnabled()) << "a line leaves the footer as it was";
+            r.workOut();
+            EXPECT_FALSE(box("TXTDUES")->isEnabled());
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+// The returns' edit windows show the payment beside the payment mode with no caption of its own,
+// and the VAT and CST texts nowhere: their invoice prints them.
+TEST_F(BillEditEntry, TheReturnsShowThePaymentWithoutACaptionAndNoTaxLines)
+{
+    for (const entry::EditMode* mode : {&entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        SCOPED_TRACE(mode->windowName);
+        openEdit(*mode);
+        takeParty("gu");
+        typeLine(1, "b1", "2", "40");
+        key(Qt::Key_F2);
+        enter();
+        ASSERT_EQ(focusName(), "TXTTXP");
+        retype(QStringLiteral("2"));
+        enter();
+        EXPECT_EQ(caption("LBLSVAMT"), "2.00") << "the CST amount, shown beside VAT %";
+        for (QLabel* l : edit->findChildren<QLabel*>()) {
+            if (!l->isVisible())
+                continue;
+            EXPECT_NE(l->buddy(), box("TXTPAYMENT")) << l->text().toStdString();
+            EXPECT_FALSE(l->text().startsWith(QLatin1String("Vat on")))
+                << l->objectName().toStdString();
+            EXPECT_FALSE(l->text().startsWith(QLatin1String("CST on")))
+                << l->objectName().toStdString();
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -786,7 +860,8 @@ TEST_F(BillEditEntry, EscOnTheBatchPickGivesTheGridBackAndTheSaveAsksForTheBatch
 }
 
 // A number nothing is stored under, typed over a handed-over bill: told in the mode's own words,
-// and the window left empty under that number, its date kept.
+// and the window left empty under that number, its date kept; so is a number with letters after
+// it or a fraction, which no bill carries.
 TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber)
 {
     const struct {
@@ -826,17 +901,30 @@ TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         ASSERT_EQ(cell(1, 1), "BOLT");
         const QString date = find<ui::DateBox>("txtdt")->text();
 
-        box("txtkot")->setFocus();
-        retype(QStringLiteral("7"));
-        messages->clear();
-        enter();
-        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(m.notFound)});
-        EXPECT_EQ(box("txtkot")->text(), "7");
-        EXPECT_EQ(shownBill(), fresh);
-        EXPECT_EQ(box("TXTNAME")->text(), "");
-        EXPECT_EQ(find<ui::DateBox>("txtdt")->text(), date);
-        EXPECT_EQ(edit->document().header.number, 7);
-        EXPECT_TRUE(edit->document().lines.empty());
+        // A number no bill carries: one never saved, one with letters after it, one with a
+        // fraction; each typed over the bill brought back again.
+        const struct {
+            const char* typed;
+            qint64 number;
+        } typed[] = {{"7", 7}, {"5A", 5}, {"5.5", 5}};
+        for (const auto& t : typed) {
+            SCOPED_TRACE(t.typed);
+            box("txtkot")->setFocus();
+            retype(QStringLiteral("5"));
+            enter();
+            ASSERT_EQ(cell(1, 1), "BOLT");
+            box("txtkot")->setFocus();
+            retype(QString::fromLatin1(t.typed));
+            messages->clear();
+            enter();
+            EXPECT_EQ(shown(), QStringList{QString::fromLatin1(m.notFound)});
+            EXPECT_EQ(box("txtkot")->text(), t.typed);
+            EXPECT_EQ(shownBill(), fresh);
+            EXPECT_EQ(box("TXTNAME")->text(), "");
+            EXPECT_EQ(find<ui::DateBox>("txtdt")->text(), date);
+            EXPECT_EQ(edit->document().header.number, t.number);
+            EXPECT_TRUE(edit->document().lines.empty());
+        }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -248,7 +248,8 @@ TEST_F(GridFigures, ARecalledDocumentShowsItsFiguresInTheAmountTextAndItsRatesAs
 TEST_F(GridFigures, F7MovesTheLinesBelowUpInPlainNumbers)
 {
     // 1250.5 x 1 and 0.5 x 3 below a line F7 deletes, in the sale's grid and in the purchase
-    // bill edit window's (whose amounts are whole rupees: 1 x 1250.5 is 1,251.00 there).
+    // bill edit window's (which writes a picked 1250.5 as 1,251 and prices at the rate its cell
+    // shows: 1 x 1251 is 1,251.00 there).
     saveProduct("7", "BIG", "1250.5");
     saveProduct("8", "HALF", "0.5");
     addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
@@ -290,7 +291,7 @@ TEST_F(GridFigures, F7MovesTheLinesBelowUpInPlainNumbers)
     onItems(1, 1);
     key(Qt::Key_F7);
     EXPECT_EQ(QStringList({cell(1, 1), cell(1, 2), cell(1, 3), cell(1, 4)}),
-              QStringList({"BIG", "1", "1250.5", "1251"}));
+              QStringList({"BIG", "1", "1251", "1251"}));
     EXPECT_EQ(cell(2, 1), "HALF");
     EXPECT_EQ(cell(3, 1), "");
 }

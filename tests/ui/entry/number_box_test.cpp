@@ -7,8 +7,6 @@
 #include "ui/entry/entry_windows.h"
 #include "ui/kit/date_box.h"
 
-#include <optional>
-
 namespace lekha::test {
 namespace {
 
@@ -24,7 +22,7 @@ struct NumberBox {
     const entry::DocKind& kind;
     const char* party;
     const char* notFound;
-    std::optional<Letters> letters;  // none: the window's two readings differ
+    Letters letters;
 };
 
 class NumberBoxKeys : public EntryWindowTest {
@@ -74,9 +72,9 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         {kEntryWindows[2], entry::kSalesReturnKind, "RAVI STORES",
          "SALE RETURN BILL_NO NOT FOUND  ", Letters::Nothing},
         {kEntryWindows[3], entry::kPurchaseReturnKind, "AAA SUPPLIERS",
-         "PURCHASE RETURN BILL_NO NOT FOUND  ", Letters::NotFound},
+         "PURCHASE RETURN BILL_NO NOT FOUND  ", Letters::Nothing},
         {kEntryWindows[4], entry::kStockInKind, "AAA SUPPLIERS", "STOCK JOURNAL ENTRY NOT FOUND  ",
-         std::nullopt},
+         Letters::NotFound},
         {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", "STOCK JOURNAL ENTRY NOT FOUND  ",
          Letters::Recalls},
     };
@@ -122,30 +120,35 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         EXPECT_EQ(shownDocument(), fresh);
         expectNoTotals();
 
-        if (b.letters) {
-            typeNumber("1abc");
-            switch (*b.letters) {
-                case Letters::Nothing:
-                    EXPECT_EQ(shown(), QStringList{});
-                    EXPECT_EQ(shownDocument(), fresh);
-                    break;
-                case Letters::Recalls:
-                    EXPECT_EQ(shown(), QStringList{});
-                    EXPECT_EQ(box("TXTNAME")->text(), b.party);
-                    break;
-                case Letters::NotFound:
-                    EXPECT_EQ(shown(), QStringList{QString::fromLatin1(b.notFound)});
-                    EXPECT_EQ(shownDocument(), fresh);
-                    break;
-            }
+        typeNumber("1abc");
+        switch (b.letters) {
+            case Letters::Nothing:
+                EXPECT_EQ(shown(), QStringList{});
+                EXPECT_EQ(shownDocument(), fresh);
+                break;
+            case Letters::Recalls:
+                EXPECT_EQ(shown(), QStringList{});
+                EXPECT_EQ(box("TXTNAME")->text(), b.party);
+                break;
+            case Letters::NotFound:
+                EXPECT_EQ(shown(), QStringList{QString::fromLatin1(b.notFound)});
+                EXPECT_EQ(shownDocument(), fresh);
+                break;
         }
-        // From a document on the screen, too: the text typed over it empties it.
-        if (b.letters == Letters::NotFound) {
+        // From a document on the screen, too: the text typed over it empties it, or leaves it
+        // as it stands where the text is no number.
+        if (b.letters != Letters::Recalls) {
             typeNumber("1");
             ASSERT_EQ(box("TXTNAME")->text(), b.party);
+            const QStringList recalled = shownDocument();
             typeNumber("1abc");
-            EXPECT_EQ(shown(), QStringList{QString::fromLatin1(b.notFound)});
-            EXPECT_EQ(shownDocument(), fresh);
+            if (b.letters == Letters::NotFound) {
+                EXPECT_EQ(shown(), QStringList{QString::fromLatin1(b.notFound)});
+                EXPECT_EQ(shownDocument(), fresh);
+            } else {
+                EXPECT_EQ(shown(), QStringList{});
+                EXPECT_EQ(shownDocument(), recalled);
+            }
             EXPECT_EQ(box("txtkot")->text(), "1abc");
         }
         ui::Windows::closeAll();

@@ -4,12 +4,14 @@
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sales_return_window.h"
+#include "ui/entry/stock_journal_in_window.h"
 #include "ui/entry/stock_out_window.h"
 
 #include "print/fills/invoice_style.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"
+#include "ui/masters/account_master_window.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -135,7 +137,67 @@ TEST_F(OneBoxFrames, AReturnHandedOverThatIsNotStoredIsToldInTheWindowsOwnWords)
     }
 }
 
-TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackEscOnlyAsksAndTheTypeStays)
+// A new account saved in the account master that F3 opened comes back only into the party
+// boxes of the windows the master serves: the purchase, both returns and the breakage entry.
+// From the stock journal's party box, and from every payment-mode box, the master clears itself
+// for the next account and stays open on its name box; the window's boxes stay as they were.
+TEST_F(OneBoxFrames, ANewAccountComesBackOnlyIntoThePartyBoxesTheAccountMasterServes)
+{
+    struct Case {
+        const char* name;
+        QWidget* (*open)();
+        const char* box;
+        bool takenBack;
+    };
+    auto purchase = [] { return static_cast<QWidget*>(ui::PurchaseWindow::open()); };
+    auto salesReturn = [] { return static_cast<QWidget*>(ui::SalesReturnWindow::open()); };
+    auto purchaseReturn = [] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open()); };
+    auto stockIn = [] { return static_cast<QWidget*>(ui::StockJournalInWindow::open()); };
+    auto stockOut = [] { return static_cast<QWidget*>(ui::StockOutWindow::open()); };
+    const Case cases[] = {
+        {"purchase", purchase, "TXTNAME", true},
+        {"purchase", purchase, "TXTPAYMOD", false},
+        {"sales return", salesReturn, "TXTNAME", true},
+        {"sales return", salesReturn, "TXTPAYMOD", false},
+        {"purchase return", purchaseReturn, "TXTNAME", true},
+        {"purchase return", purchaseReturn, "TXTPAYMOD", false},
+        {"stock journal in", stockIn, "TXTNAME", false},
+        {"stock journal in", stockIn, "TXTPAYMOD", false},
+        {"breakage and expiry", stockOut, "TXTNAME", true},
+        {"breakage and expiry", stockOut, "TXTPAYMOD", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.box);
+        window = c.open();
+        activate(window);
+        const QString before = box(c.box)->text();
+        box(c.box)->setFocus();
+        key(Qt::Key_F3);
+        const bool party = QLatin1String(c.box) == QLatin1String("TXTNAME");
+        const QString name = QStringLiteral("NEW ACCOUNT %1").arg(++n);
+        ASSERT_NO_FATAL_FAILURE(saveNewAccount(name, party ? "sun" : "bank acc"));
+        EXPECT_FALSE(stored("AC_GROUP", name).isNull()) << "saved";
+        auto* master = ui::Windows::find<ui::AccountMasterWindow>();
+        if (c.takenBack) {
+            EXPECT_TRUE(!master || !master->isVisible()) << "the master closes";
+        activate(window);
+            EXPECT_EQ(box(c.box)->text(), name);
+            EXPECT_EQ(focusName(), "TXTAD1");
+        } else {
+            ASSERT_NE(master, nullptr);
+            EXPECT_TRUE(master->isVisible()) << "the master stays open";
+            EXPECT_EQ(master->findChild<QLineEdit*>("TXTCNAME")->text(), "");
+            EXPECT_EQ(focusName(), "TXTCNAME");
+            activate(window);
+            EXPECT_EQ(box(c.box)->text(), before);
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(OneBoxFrames, EachReturnKeepsTheDateAndTheTypeForTheNextReturn)
 {
     struct Case {
         const char* name;
@@ -145,35 +207,16 @@ TEST_F(OneBoxFrames, EachReturnGetsANewPaymentAccountBackEscOnlyAsksAndTheTypeSt
         {"sales return", [] { return static_cast<QWidget*>(ui::SalesReturnWindow::open()); }},
         {"purchase return", [] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open()); }},
     };
-    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window = c.open();
         activate(window);
-        box("TXTPAYMOD")->setFocus();
-        key(Qt::Key_F3);
-        const QString bank = QStringLiteral("Canara Bank %1").arg(++n);
-        ASSERT_NO_FATAL_FAILURE(saveNewAccount(bank, "bank acc"));
-        activate(window);
-        EXPECT_EQ(box("TXTPAYMOD")->text(), bank);
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
-        EXPECT_EQ(focusName(), "TXTPAYMENT");
-
         box("txtclp")->setFocus();
         type("g");
         ASSERT_TRUE(list("List2")->isVisible());
-        messages->clear();
-        messages->answer(false);
-        key(Qt::Key_Escape);
-        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-        EXPECT_FALSE(list("List2")->isVisible());
-        EXPECT_EQ(box("txtclp")->text(), "g") << "nothing of Esc typed";
-
-        // The next return keeps the date and the type taken.
-        box("txtclp")->setFocus();
         enter();
         ASSERT_EQ(box("txtclp")->text(), "GST PURCHASE");
-        auto* w = static_cast<ui::PurchaseWindow*>(window);
+        auto* w = static_cast<ui::OneBoxWindow*>(window);
         const QDate date = w->document().header.date;
         w->startNewBill();
         EXPECT_EQ(box("txtclp")->text(), "GST PURCHASE");

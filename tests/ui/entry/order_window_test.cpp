@@ -16,6 +16,7 @@
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
 #include "support/test_settings.h"
+#include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/order_grid.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -625,6 +626,101 @@ TEST_F(OrderWindowTest, DeleteShowsAndNamesTheStoredOrderAndRemovesItOnYesWhoeve
     }
 }
 
+// A customer found by the name the box shows rather than by the list's entry (a recalled
+// order's) opens the bill information when the setting asks for it, in the order, the cancel
+// and the claim windows alike; its finish puts the cursor on the first item cell. Without the
+// setting the cursor goes on to the item grid, which keeps its cell.
+TEST_F(OrderWindowTest, ACustomerFoundByTheShownNameOpensTheBillInformationWhenTheSettingSaysSo)
+{
+    storeOrder(5, {1, 2});
+    test::storeOrder(entry::kClaimKind,
+                     typedOrder({5, kOrderDay, QStringLiteral("RAMESH")}, {{"CROWN"}}));
+    struct Window {
+        OrderWindow::Mode mode;
+        const entry::OrderKind* kind;
+    };
+    for (const Window& w : {Window{OrderWindow::Mode::Entry, &entry::kOrderKind},
+                            Window{OrderWindow::Mode::Cancel, &entry::kOrderKind},
+                            Window{OrderWindow::Mode::Entry, &entry::kClaimKind}}) {
+        for (const double show : {1.0, 0.0}) {
+            test::settings().D_BILL_INFO_SHOW = show;
+            open(w.mode, *w.kind);
+            SCOPED_TRACE(order->objectName().toStdString() + (show > 0 ? " shown" : " not shown"));
+            box("txtkot")->setFocus();
+            retype("5");
+            messages->setDefaultAnswer(false);  // no slip, no cancel, no invoice
+            enter();
+            ASSERT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
+            grid()->setCurrentCell(2, 3);
+            box("TXT_CU_NAME")->setFocus();
+            enter();
+            EXPECT_EQ(box("TXTDUE_AMT")->text(), "500");
+            auto* info = ui::Windows::find<ui::BillInformationDialog>();
+            if (show > 0) {
+                ASSERT_NE(info, nullptr);
+                ASSERT_TRUE(info->isVisible());
+                OrderWindow* opener = order;
+                activate(info);
+                for (int i = 0; i < 50 && QApplication::activeWindow() != info; ++i)
+                    QTest::qWait(5);
+                EXPECT_EQ(focusName(), "TXTCHALLAN");
+                enters(9);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(ui::Windows::find<ui::BillInformationDialog>(), nullptr);
+                activate(opener);
+                EXPECT_EQ(focusName(), "MF2");
+                EXPECT_EQ(grid()->row(), 1);
+                EXPECT_EQ(grid()->col(), 1);
+            } else {
+                EXPECT_EQ(info, nullptr);
+                EXPECT_EQ(focusName(), "MF2");
+                EXPECT_EQ(grid()->row(), 2);
+                EXPECT_EQ(grid()->col(), 3);
+            }
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    test::settings().D_BILL_INFO_SHOW = 0;
+}
+
+// Leaving the number box reads the order it names every time, the one on the screen too: the
+// question comes again, and an order cancelled meanwhile shows its lines as they are stored now.
+TEST_F(OrderWindowTest, EnterOnTheNumberOfTheOrderOnTheScreenReadsItAgain)
+{
+    storeOrder(5, {1, 2});
+    test::storeOrder(entry::kClaimKind,
+                     typedOrder({5, kOrderDay, QStringLiteral("RAMESH")}, {{"CROWN"}}));
+    struct Case {
+        const entry::OrderKind* kind;
+        const char* question;
+        bool cancelledMeanwhile;
+    };
+    for (const Case& c : {Case{&entry::kOrderKind, "PRINT ORDER", true},
+                          Case{&entry::kClaimKind, "PRINT WARRANTY INVOICE", false}}) {
+        open(OrderWindow::Mode::Entry, *c.kind);
+        SCOPED_TRACE(order->objectName().toStdString());
+        box("txtkot")->setFocus();
+        retype("5");
+        messages->clear();
+        messages->setDefaultAnswer(false);
+        enter();
+        ASSERT_EQ(shown(), QStringList{c.question});
+        ASSERT_EQ(cell(1, 4), "1");
+        if (c.cancelledMeanwhile) {
+            ASSERT_TRUE(entry::OrderStore(*c.kind).cancel(5).done);
+        }
+        box("txtkot")->setFocus();
+        enter();
+        EXPECT_EQ(shown(), (QStringList{c.question, c.question}));
+        EXPECT_EQ(box("txtkot")->text(), "5");
+        EXPECT_EQ(cell(1, 4), c.cancelledMeanwhile ? "0" : "1");
+        EXPECT_EQ(cell(1, 6), c.cancelledMeanwhile ? "0" : "10");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Coming back to the window gives it its own size and place again, however it was left.
 TEST_F(OrderWindowTest, EveryActivationGivesTheWindowItsSizeAndPlace)
 {
@@ -635,7 +731,7 @@ TEST_F(OrderWindowTest, EveryActivationGivesTheWindowItsSizeAndPlace)
     other.show();
     activate(&other);
     activate(order);
-    EXPECT_EQ(order->size(), ui::pxSize(20500, 11000));
+    EXPECT_EQ(order->frameGeometry().size(), ui::pxSize(20500, 11000));
     EXPECT_LE(order->pos().x(), 1);
     EXPECT_LE(order->pos().y(), 1);
 }

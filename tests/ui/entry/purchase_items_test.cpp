@@ -373,7 +373,6 @@ TEST_F(PurchaseItems, TheEarlierPurchasesEndOnTheLastCellWrittenAndWidenForTheSu
             EXPECT_EQ(history->columnWidth(6), ui::px(2000));
             EXPECT_EQ(history->text(1, 6), "Mehta & Sons");
         }
-        key(Qt::Key_Return);  // back to the line
     }
 }
 

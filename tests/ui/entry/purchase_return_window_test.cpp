@@ -78,8 +78,8 @@ TEST_F(PurchaseReturnEntry, TheMenuOpensItsOwnWindowForTheNextReturn)
 TEST_F(PurchaseReturnEntry, TheWindowIsSizedHelpedAndLaidOutAsItsLoadSetsIt)
 {
     openWindow();
-    EXPECT_EQ(window->width(), ui::px(20500));
-    EXPECT_EQ(window->height(), ui::px(11000));
+    EXPECT_EQ(window->frameGeometry().width(), ui::px(20500));
+    EXPECT_EQ(window->frameGeometry().height(), ui::px(11000));
     // Resized by the user, it comes back to its size when it is made the active window again.
     window->resize(400, 300);
     QWidget other;
@@ -87,7 +87,7 @@ TEST_F(PurchaseReturnEntry, TheWindowIsSizedHelpedAndLaidOutAsItsLoadSetsIt)
     auto* returns = window;
     activate(&other);
     activate(returns);
-    EXPECT_EQ(window->width(), ui::px(20500));
+    EXPECT_EQ(window->frameGeometry().width(), ui::px(20500));
 
     QList<QLabel*> help = find<QGroupBox>("FRAME5")->findChildren<QLabel*>();
     std::sort(help.begin(), help.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });

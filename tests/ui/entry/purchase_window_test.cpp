@@ -12,9 +12,12 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/open_document.h"
+#include "ui/entry/purchase_return_window.h"
 #include "ui/entry/sale_window.h"
+#include "ui/entry/sales_return_window.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/menu_tree.h"
@@ -22,6 +25,8 @@
 #include <QDate>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace lekha::test {
 namespace {
@@ -270,6 +275,8 @@ TEST_F(PurchaseEntry, TheCodeBoxTakesAnExactNameWithItsWholeRow)
     EXPECT_EQ(purchase->document().party.PARTY_GROUP, "Sundry Creditors");
 }
 
+// The supplier box's F3 (the payment-mode box's takes nothing back: the one-box windows'
+// table holds it).
 TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
 {
     struct Case {
@@ -278,8 +285,7 @@ TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
         const char* group;  // typed into the master's group box
         const char* focus;
     };
-    for (const Case& c : {Case{"TXTNAME", "GAMMA AGENCIES", "sun", "TXTAD1"},
-                          Case{"TXTPAYMOD", "HDFC Bank", "ban", "TXTPAYMENT"}}) {
+    for (const Case& c : {Case{"TXTNAME", "GAMMA AGENCIES", "sun", "TXTAD1"}}) {
         SCOPED_TRACE(c.from);
         openPurchase();
         box(c.from)->setFocus();
@@ -288,6 +294,7 @@ TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
         activate(purchase);
         EXPECT_EQ(box(c.from)->text(), c.name);
         EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(box("TXTAD1")->text(), "4 MILL ROAD");
         ui::Windows::closeAll();
     }
 }
@@ -317,20 +324,44 @@ TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
 
 // Esc in the type box is typed like a letter that matches nothing (the list shows, nothing is
 // asked), in the type list it does nothing; in the payment-mode box it asks, and after No the
-// list shows; in the date box it asks once.
+// list shows; in the date box it asks once. The purchase and both returns alike; the returns
+// reach their type box by Enter through the date and an empty code box.
 TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
 {
     file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
-    openPurchase();
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;
+        bool typeBoxByEnter;
+    };
+    const Case cases[] = {
+        {"purchase", [this] { return openEntry<PurchaseWindow>(); }, false},
+        {"sales return", [this] { return openEntry<ui::SalesReturnWindow>(); }, true},
+        {"purchase return", [this] { return openEntry<ui::PurchaseReturnWindow>(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = c.open();
+        messages->clear();
     messages->answer(false);
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the date box";
     EXPECT_EQ(focusName(), "txtdt");
 
+        messages->clear();
+        if (c.typeBoxByEnter) {
+            enters(2);  // the date, the empty code box
+            ASSERT_EQ(focusName(), "txtclp");
+            ASSERT_FALSE(list("List2")->isVisible());
+            key(Qt::Key_Escape);
+            EXPECT_EQ(shown(), QStringList()) << "the empty type box";
+            EXPECT_TRUE(list("List2")->isVisible());
+            EXPECT_EQ(box("txtclp")->text(), "");
+        } else {
     box("txtclp")->setFocus();
+        }
     keys("ig");
     list("List2")->hide();
-    messages->clear();
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList()) << "the type box";
     EXPECT_TRUE(list("List2")->isVisible());
@@ -341,7 +372,7 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList()) << "the type list";
     EXPECT_EQ(focusName(), "List2");
-    EXPECT_TRUE(purchase->isVisible());
+        EXPECT_TRUE(w->isVisible());
 
     box("TXTPAYMOD")->setFocus();
     list("tlist")->hide();
@@ -349,7 +380,10 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
     EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
-    EXPECT_TRUE(purchase->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)
@@ -784,6 +818,60 @@ TEST_F(PurchaseSundries, AnIgstDeductionWritesTheSecondTaxTotalAsAPoint)
     EXPECT_EQ(caption("LBLTX1_AMT"), "47.5");
     EXPECT_EQ(caption("LBLTX11_AMT"), ".");
     EXPECT_EQ(caption("LBL_TOT_TX_AMT2_CP"), ".");
+}
+
+// The reload on the window's own focus, which nothing runs. While a stored bill is shown it
+// reads the bill of the number box again, whatever the window shows, and the focus stays; a
+// box of no number above 0 only turns white; a number no bill can carry is told and empties the
+// window. With no stored bill on the screen nothing changes, not even the box's colour.
+TEST_F(PurchaseSundries, TheFocusReloadReadsTheNumberBoxsBillWhileAStoredBillIsShown)
+{
+    storeBill(1);
+    auto paintRed = [&] { ui::FocusPaint::paint(box("txtkot"), ui::kFocusColour); };
+
+    openPurchase();
+    QLineEdit* number = box("txtkot");
+    number->setText("1");
+    paintRed();
+    purchase->reloadOnFocus();
+    EXPECT_EQ(ui::FocusPaint::colour(box("txtkot")), ui::kFocusColour);
+    EXPECT_EQ(purchase->document().state, entry::DocState::New);
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    ui::Windows::closeAll();
+
+    ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseKind, 1, purchase));
+    number = box("txtkot");
+    for (const char* none : {"", "0", "abc", "-3"}) {
+        SCOPED_TRACE(none);
+        number->setText(QString::fromLatin1(none));
+        paintRed();
+        purchase->reloadOnFocus();
+        EXPECT_EQ(ui::FocusPaint::colour(number), QColor(Qt::white));
+        EXPECT_EQ(purchase->document().header.number, 1);
+        EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+        EXPECT_TRUE(shown().isEmpty());
+    }
+
+    // The bill on the screen read again: what the store holds now, not what was shown.
+    Document again = todays(1, QStringLiteral("GUPTA TRADERS"), {typedLine("Rice", 3, 100)});
+    again.state = entry::DocState::Loaded;
+    storeDocument(entry::kPurchaseKind, again);
+    box("TXTAD1")->setFocus();
+    number->setText("1");
+    purchase->reloadOnFocus();
+    EXPECT_EQ(cell("MF2", 1, 4), "3.00");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00") << "the bill stored again paid nothing";
+    EXPECT_EQ(focusName(), "TXTAD1");
+    EXPECT_TRUE(shown().isEmpty());
+
+    // Trailing letters name no bill: told, and the window emptied under the typed text.
+    number->setText("1abc");
+    purchase->reloadOnFocus();
+    EXPECT_EQ(shown(), QStringList({"PURCHASE BILL_NO NOT FOUND  "}));
+    EXPECT_EQ(number->text(), "1abc");
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(cell("MF2", 1, 1), "");
+    EXPECT_EQ(purchase->document().state, entry::DocState::New);
 }
 
 TEST_F(PurchaseSundries, ADrillDownOpensTheStoredBill)

@@ -44,6 +44,18 @@ protected:
             "(?, ?, ?, 0, 18, 9, 9, 'PCS', 'PCS', 1, ' ', ?, ?, 50, 10)",
             {code, name, price, stock, QString::fromLatin1(stockItem)});
     }
+    // PENCIL sold by the BOX of 12 PCS, with its batch P1 in stock; lines go to the batch list.
+    void addPencilsInBoxesOfTwelve()
+    {
+        test::settings().D_batch_w_s = 1;
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
+            "OP_BAL, D_PD_TY) VALUES ('1', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, "
+            "'Y')");
+        file.exec(
+            "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
+            "('PENCIL', 'P1', 6, 150, 130)");
+    }
     void openSale()
     {
         masterOpeningsInBatchRows();
@@ -611,14 +623,7 @@ namespace {
 
 TEST_F(SaleItems, ATwoUnitLineGoesFromItsBatchThroughTheSecondUnitToThePrice)
 {
-    test::settings().D_batch_w_s = 1;
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
-        "OP_BAL, D_PD_TY) VALUES ('1', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, "
-        "'Y')");
-    file.exec(
-        "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
-        "('PENCIL', 'P1', 6, 150, 130)");
+    addPencilsInBoxesOfTwelve();
     openSale();
     takeThroughBox("pe");
     keys("2");
@@ -651,6 +656,67 @@ TEST_F(SaleItems, ATwoUnitLineGoesFromItsBatchThroughTheSecondUnitToThePrice)
     enter();
     enter();
     EXPECT_EQ(cell(1, 7), "264.00");
+}
+
+// The alternate-unit dialog keeps its price in the amount text it wrote (two decimals, grouped,
+// a third decimal of 6 to 9 raising the paise), and shows it so when it opens again.
+TEST_F(SaleItems, TheAlternatePriceReopensInTheAmountTextTheDialogKeptItIn)
+{
+    addPencilsInBoxesOfTwelve();
+    openSale();
+    takeThroughBox("pe");
+    keys("2");
+    enter();
+    // UNIT: the batch list, its batch taken, the alternate-unit dialog on the line.
+    auto openAlternate = [this]() -> ui::AlternateUnitDialog* {
+        onItems(1, 5);
+        enter();
+        auto* pick = opened<ui::PickBatchDialog>();
+        if (!pick)
+            return nullptr;
+        QTest::keyClick(pick->findChild<Grid*>(QStringLiteral("MF2")), Qt::Key_Return);
+        return opened<ui::AlternateUnitDialog>();
+    };
+    auto priceBox = [](ui::AlternateUnitDialog* d) {
+        return d->findChild<QLineEdit*>(QStringLiteral("TXTAPR"));
+    };
+    // The price dialog that follows passed by Enter (price, schemes, discount).
+    auto passPrice = [this] {
+        ASSERT_NE(opened<ui::PriceDiscountDialog>(), nullptr);
+        for (int i = 0; i < 6 && focus() && focus()->window() != sale; ++i)
+            enter();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        activate(sale);
+    };
+    struct Case {
+        const char* typed;
+        const char* reopened;
+        double RATE_2ND_UN;
+    };
+    const Case cases[] = {
+        {"1234.5", "1,234.50", 1234.5},    {"12.346", "12.35", 12.35},
+        {"12.345", "12.34", 12.34},        {"", "0.00", 0},
+        {"100000", "1,00,000.00", 100000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::AlternateUnitDialog* d = openAlternate();
+        ASSERT_NE(d, nullptr);
+        enters(2);  // the factor and the quantity
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        passPrice();
+        EXPECT_EQ(sale->document().lines[0].RATE_2ND_UN, c.RATE_2ND_UN);
+        d = openAlternate();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(priceBox(d)->text(), c.reopened);
+        // Enter through keeps the price as it stood.
+        enters(3);
+        passPrice();
+        EXPECT_EQ(sale->document().lines[0].RATE_2ND_UN, c.RATE_2ND_UN);
+    }
 }
 
 }  // namespace

@@ -457,21 +457,53 @@ TEST_F(SaleEntry, TheCustomerListsOtherKeysLeadToTheItems)
     EXPECT_EQ(focusName(), "MF2");
 }
 
-TEST_F(SaleEntry, EscAskedNoLeavesTheWindowAsItWas)
+TEST_F(SaleEntry, EscAsksToQuitInTheBoxesThatQuitAndNoLeavesTheWindowAsItWas)
 {
-    for (const char* name : {"txtdt", "TXTAD1", "txtclp", "TXTCODE", "MF2", "MF6", "MF10"}) {
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE')");
+    const struct {
+        const char* name;
+        bool asks;
+    } controls[] = {
+        {"txtdt", true},
+        {"TXTAD1", true},
+        {"TXTCODE", true},
+        {"MF2", true},
+        {"MF6", true},
+        {"MF10", true},
+        {"TXTDUES", true},
+        // Esc is a character that begins no sale type; the paid box takes only Up.
+        {"txtclp", false},
+        {"TXTPAYMENT", false},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.name);
         openSale();
         messages->clear();
         messages->answer(false);
-        QWidget* w = find<QWidget>(name);
+        QWidget* w = find<QWidget>(c.name);
         w->setFocus();
         key(Qt::Key_Escape);
-        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << name;
-        EXPECT_TRUE(sale->isVisible()) << name;
-        EXPECT_EQ(focusName(), name);
+        EXPECT_EQ(shown(), c.asks ? QStringList{"DO WANT TO QUIT "} : QStringList());
+        EXPECT_TRUE(sale->isVisible());
+        EXPECT_EQ(focusName(), c.name);
         sale->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(SaleEntry, EscInTheSaleTypeBoxShowsTheListAndEntersNothing)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE'), ('IGST SALE')");
+    openSale();
+    box("txtclp")->setFocus();
+    keys("i");
+    ASSERT_EQ(box("txtclp")->text(), "i");
+    list("List2")->hide();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(list("List2")->isVisible());
+    EXPECT_EQ(box("txtclp")->text(), "i");
+    EXPECT_EQ(highlighted("List2"), "IGST SALE") << "the last matched entry again";
 }
 
 TEST_F(SaleEntry, ComingBackToTheWindowHidesItsListsAndPutsItBackInPlace)
@@ -488,7 +520,7 @@ TEST_F(SaleEntry, ComingBackToTheWindowHidesItsListsAndPutsItBackInPlace)
     activate(&other);
     activate(sale);
     EXPECT_FALSE(list("wlist")->isVisible());
-    EXPECT_EQ(sale->size(), QSize(20000 / 15, 11000 / 15));
+    EXPECT_EQ(sale->frameGeometry().size(), QSize(20000 / 15, 11000 / 15));
     EXPECT_EQ(sale->pos(), QPoint(0, 0));
 }
 

@@ -332,10 +332,10 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
         double BFD_RATE, SDISP;
     };
     const Case cases[] = {
-        {4, "2", "2.00", "240", "480.00", "480.00", 250, 4},       // the rate cell stands
-        {6, "230", "2.00", "230.00", "460.00", "460.00", 230, 0},  // no discount of its own
-        {4, "-3", "-3", "230.00", "460.00", "460.00", 230, 0},     // no minus line: told
-        {4, "3", "3.00", "230.00", "690.00", "690.00", 230, 0},
+        {4, "2", "2.00", "240", "480.00", "480.00", 250, 4},    // the rate cell stands
+        {6, "230", "2.00", "230", "460.00", "460.00", 230, 0},  // no discount of its own
+        {4, "-3", "-3", "230", "460.00", "460.00", 230, 0},     // no minus line: told
+        {4, "3", "3.00", "230", "690.00", "690.00", 230, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -351,6 +351,49 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
         EXPECT_FALSE(line(1).QTY_SIN);
     }
     EXPECT_EQ(window->document().totals.DIS_TOT, 0);
+}
+
+// The rate cell holds the number the line entry box wrote: a product's price less its discount
+// as worked out, a typed rate as typed; from 1,000 up the whole rupees grouped in lakhs.
+TEST_F(SalesReturnItems, TheRateCellKeepsTheNumberAsTheLineEntryBoxWritesIt)
+{
+    addBoxedProduct("8", "Pencil", 86.625, 0, 12, 10, 0, "PCS/BOX");
+    addBoxedProduct("9", "Pen", 1250, 2.5, 12, 10, 0, "PCS/BOX");  // 1218.75
+    openWindow();
+    struct Fill {
+        int row;
+        const char* code;
+        const char* rate;
+    };
+    for (const Fill& f : {Fill{1, "8", "86.625"}, Fill{2, "9", "1,219"}}) {
+        SCOPED_TRACE(f.code);
+        onCell("MF2", f.row, 1);
+        takeThroughBox(QString::fromLatin1(f.code));
+        EXPECT_EQ(cell(f.row, 6), f.rate);
+        onCell("MF2", f.row, 4);
+        keys("2");
+        enter();
+        EXPECT_EQ(cell(f.row, 6), f.rate) << "a quantity typed leaves the rate as it stood";
+    }
+
+    struct Typed {
+        const char* typed;
+        const char* shown;
+    };
+    const Typed typed[] = {
+        {"12.5", "12.5"},         {"86.625", "86.625"},        {"999.99", "999.99"},
+        {"1000", "1,000"},        {"1234.4", "1,234"},         {"1234.5", "1,235"},
+        {"12345", "12,345"},      {"99999.4", "99,999"},       {"123456.78", "1,23,457"},
+        {"1234567", "12,34,567"}, {"12345678", "1,23,45,678"}, {"123456789", "123456789"},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.typed);
+        onCell("MF2", 1, 6);
+        keys(QString::fromLatin1(t.typed));
+        enter();
+        EXPECT_EQ(cell(1, 6), t.shown);
+        EXPECT_EQ(items()->col(), 7) << "on to AMOUNT";
+    }
 }
 
 // A figure typed over M R P shows as the cell editor writes it: from 1,000 up in whole rupees
@@ -557,7 +600,7 @@ TEST_F(SalesReturnItems, AKeyOnTheMarkCellGoesIntoItsBoxAndEnterWritesItAsTyped)
     EXPECT_EQ(grid("MF6")->row() * 10 + grid("MF6")->col(), 14) << "on to the amount";
 }
 
-TEST_F(SalesReturnItems, ThePaymentIsGroupedAndEscHidesItsListBeforeAsking)
+TEST_F(SalesReturnItems, ThePaymentIsGroupedAndEscInItsModeBoxAsksThenIsTyped)
 {
     storeReturn(1, 10);
     openWindow();
@@ -568,9 +611,11 @@ TEST_F(SalesReturnItems, ThePaymentIsGroupedAndEscHidesItsListBeforeAsking)
     messages->clear();
     messages->answer(false);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(list("tlist")->isVisible());
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "ca") << "Esc is never typed";
+    // After No the key is typed: it matches no account, so the list shows again on the text
+    // typed before.
+    EXPECT_TRUE(list("tlist")->isVisible());
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "ca");
 
     box("TXTPAYMOD")->setFocus();
     enter();

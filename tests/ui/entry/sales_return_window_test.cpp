@@ -72,7 +72,7 @@ TEST_F(SalesReturnEntry, TransactionSalesReturnAddOpensTheWindowForTheNextReturn
 TEST_F(SalesReturnEntry, ItTakesItsSizeAndItsGridsTheirWidths)
 {
     openWindow();
-    EXPECT_EQ(window->size(), ui::pxSize(20500, 11000));
+    EXPECT_EQ(window->frameGeometry().size(), ui::pxSize(20500, 11000));
     expectOneBoxGridWidths(2000);
 }
 

@@ -135,7 +135,7 @@ TEST_F(StockJournalEntry, TheItemGridsFirstFocusStandsOnTheFirstProductCell)
 TEST_F(StockJournalEntry, ItTakesItsSizeAndItsGridsTheirWidths)
 {
     openJournal();
-    EXPECT_EQ(journal->size(), ui::pxSize(20500, 11000));
+    EXPECT_EQ(journal->frameGeometry().size(), ui::pxSize(20500, 11000));
     expectOneBoxGridWidths(1500);
 }
 
@@ -224,27 +224,29 @@ TEST_F(StockJournalEntry, ThePartyIsFoundByWhatItHoldsAndTakenWithItsWholeRow)
     EXPECT_EQ(focusName(), "MF2");
 }
 
-TEST_F(StockJournalEntry, F3GetsTheNewAccountBackIntoItsBox)
+// A new account saved from F3 is stored; the master then clears itself for the next account
+// and the journal's boxes keep what they held (the one-box windows' table holds it).
+TEST_F(StockJournalEntry, F3SavesTheNewAccountAndTheJournalKeepsItsBoxes)
 {
     struct Case {
         const char* from;
         const char* name;
         const char* group;  // typed into the master's group box
-        const char* focus;
+        const char* stored;
     };
-    for (const Case& c : {Case{"TXTNAME", "DELTA AGENCIES", "sun", "TXTAD1"},
-                          Case{"TXTPAYMOD", "HDFC Bank", "ban", "TXTPAYMENT"}}) {
+    for (const Case& c : {Case{"TXTNAME", "DELTA AGENCIES", "sun", "Sundry Creditors"},
+                          Case{"TXTPAYMOD", "HDFC Bank", "ban", "Bank Accounts"}}) {
         SCOPED_TRACE(c.from);
         openJournal();
+        const QString before = box(c.from)->text();
         box(c.from)->setFocus();
         key(Qt::Key_F3);
         ASSERT_NO_FATAL_FAILURE(saveNewAccount(c.name, c.group));
+        EXPECT_EQ(stored("AC_GROUP", c.name).toString(), c.stored);
         activate(journal);
-        EXPECT_EQ(box(c.from)->text(), c.name);
-        EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(box(c.from)->text(), before);
         ui::Windows::closeAll();
     }
-    EXPECT_EQ(stored("AC_GROUP", "DELTA AGENCIES").toString(), "Sundry Creditors");
 }
 
 TEST_F(StockJournalEntry, AProductTakesItsPriceLessDiscountAndTheRatesOfTheEntryType)

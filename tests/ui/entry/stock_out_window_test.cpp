@@ -4,6 +4,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_hand_back.h"
 #include "print/pdf_words.h"
+#include "support/master_waits.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/open_document.h"
@@ -54,7 +55,7 @@ TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
         EXPECT_EQ(caption(c.label), c.caption) << c.label;
     EXPECT_EQ(cell(0, 4), "QTY.");
     EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
-    EXPECT_EQ(window->size(), ui::pxSize(20500, 11000));
+    EXPECT_EQ(window->frameGeometry().size(), ui::pxSize(20500, 11000));
 }
 
 TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
@@ -253,6 +254,45 @@ TEST_F(StockOutEntry, EscInAGridOrAnEditorAsksAndIsNeverTyped)
                 << "Esc opens no editor";
         else
             EXPECT_EQ(box(c.editor)->text(), c.typed) << "nothing of Esc typed";
+        EXPECT_TRUE(window->isVisible());
+        ui::Windows::closeAll();
+    }
+}
+
+// Esc in the product box or in the product list only closes the search: the line stays, the
+// cursor goes back to the grid and nothing is asked. Esc elsewhere while the list stands open
+// hides it first, sends the cursor to the grid, then asks; No leaves it hidden.
+TEST_F(StockOutEntry, EscClosesTheProductSearchAndElsewhereHidesTheOpenListBeforeAsking)
+{
+    addProduct(QStringLiteral("SOAP"), 40, 0, 10);
+    enum class From { Box, List, Name };
+    const struct {
+        From from;
+        const char* where;
+        bool asks;
+    } cases[] = {
+        {From::Box, "TXT_PRODUCT", false},
+        {From::List, "List1", false},
+        {From::Name, "TXTNAME", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        openWindow();
+        onItems(1, 1);
+        keys("s");
+        ASSERT_TRUE(list("List1")->isVisible());
+        if (c.from == From::List)
+            key(Qt::Key_Down);
+        else if (c.from == From::Name)
+            box("TXTNAME")->setFocus();
+        ASSERT_EQ(focusName(), c.where);
+        messages->clear();
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), c.asks ? QStringList{"DO WANT TO QUIT "} : QStringList());
+        EXPECT_FALSE(list("List1")->isVisible());
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(cell("MF2", 1, 1), "");
         EXPECT_TRUE(window->isVisible());
         ui::Windows::closeAll();
     }
@@ -489,18 +529,14 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
         EXPECT_EQ(box("TXTPAYMENT")->text(), d.after) << d.dialogLoaded << " " << d.caret;
     }
 
-    // F3 in the payment mode: a new bank account comes back into the box.
+    // F3 in the payment mode: the account master opens for no window, and the box keeps what
+    // it holds.
     box("TXTPAYMOD")->setFocus();
+    const QString mode = box("TXTPAYMOD")->text();
     key(Qt::Key_F3);
-    file.exec(
-        "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-        "VALUES ('STATE BANK', 'Bank Accounts', 0, 0)");  // what the master saved
-    masters::Account bank;
-    bank.NAME = QStringLiteral("STATE BANK");
-    bank.AC_GROUP = QStringLiteral("Bank Accounts");
-    window->takeAccount(bank);
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "STATE BANK");
-    EXPECT_TRUE(entries("tlist").contains("STATE BANK"));
+    ASSERT_NE(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
+    EXPECT_EQ(accountMasterWaitsFor(), std::nullopt);
+    EXPECT_EQ(box("TXTPAYMOD")->text(), mode);
 }
 
 TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)

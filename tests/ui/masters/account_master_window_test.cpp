@@ -301,6 +301,28 @@ TEST_F(AccountMaster, TheDrCrBoxTakesOnlyACapitalDOrC)
     EXPECT_EQ(focusName(), "TXTCODE") << "past the group box";
 }
 
+TEST_F(AccountMaster, TabWalksEveryBoxInItsOrderThroughTheDrCrBox)
+{
+    addAccount("Tabby");
+    open("Tabby");
+    box("TXTCNAME")->setFocus(Qt::TabFocusReason);
+    QStringList walk{focusName()};
+    for (int i = 0; i < 22; ++i) {
+        key(Qt::Key_Tab);
+        walk << focusName();
+    }
+    EXPECT_EQ(walk, QStringList({"TXTCNAME", "TXTCODE",     "TXTGROUP", "TXTOPBAL", "TXTDC",
+                                 "TXTAD1",   "TXTAD2",      "TXTAD3",   "TXTAD4",   "TXTTEL",
+                                 "TXTFAX",   "TXTMOBILE",   "TXTEMAIL", "TXTCP",    "TXTIT",
+                                 "TXTLST",   "TXTCST",      "TXTTIN",   "Command1", "Command3",
+                                 "Command7", "TXT_P_GROUP", "Command6"}));
+    box("TXTAD1")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "TXTDC");
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "TXTOPBAL");
+}
+
 TEST_F(AccountMaster, LeavingTheGroupBoxBlankSaysSo)
 {
     open();

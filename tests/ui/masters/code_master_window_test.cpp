@@ -295,7 +295,8 @@ TEST(CodeMasterWindows, TheSaleTypePaymentTypeAndBrandWindowsTakeTheirSizeAtTheT
         other.show();
         ASSERT_TRUE(activate(&other));
         ASSERT_TRUE(activate(w));
-        EXPECT_EQ(w->size(), ui::pxSize(c.widthTwips, 4000)) << w->objectName().toStdString();
+        EXPECT_EQ(w->frameGeometry().size(), ui::pxSize(c.widthTwips, 4000))
+            << w->objectName().toStdString();
         EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(ui::px(1), ui::px(1)))
             << w->objectName().toStdString();
         w->close();

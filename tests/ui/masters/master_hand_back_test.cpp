@@ -4,6 +4,7 @@
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 #include "ui/masters/code_master_window.h"
+#include "ui/masters/search_dialog.h"
 #include "ui/shell/menu_tree.h"
 
 #include <gtest/gtest.h>
@@ -181,17 +182,38 @@ struct CallerStandIn : QWidget, ui::MasterHandBack {
 
 }  // namespace
 
+namespace {
+
+// FIND, and the search dialog closed with Esc: nothing picked.
+void findNothing(CodeMasterWindow* master)
+{
+    press(master, 5);
+    ui::SearchDialog* dialog = ui::SearchDialog::find();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(activate(dialog));
+    QTest::keyClick(dialog->editLine(), Qt::Key_Escape);
+    ASSERT_TRUE(activate(master));
+}
+
+}  // namespace
+
 TEST(BillSundryHandBack, ANewSundryGoesBackToTheEntryWindowThatAsked)
 {
     struct Case {
         const char* what;
         ui::CodeMasterCaller caller;
+        bool find;        // FIND pressed before the save
+        bool askedAgain;  // then F3 in the sundry grid again
         bool handedBack;
     };
     const Case cases[] = {
-        {"an entry window's sundry grid", ui::CodeMasterCaller::BillSundryGrid, true},
-        {"the menu", ui::CodeMasterCaller::None, false},
-        {"the account master", ui::CodeMasterCaller::AccountMaster, false},
+        {"an entry window's sundry grid", ui::CodeMasterCaller::BillSundryGrid, false, false, true},
+        {"the menu", ui::CodeMasterCaller::None, false, false, false},
+        {"the account master", ui::CodeMasterCaller::AccountMaster, false, false, false},
+        // FIND makes the window its own caller: it no longer answers the grid.
+        {"the grid, then FIND", ui::CodeMasterCaller::BillSundryGrid, true, false, false},
+        {"the grid, FIND, then the grid again", ui::CodeMasterCaller::BillSundryGrid, true, true,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,6 +221,12 @@ TEST(BillSundryHandBack, ANewSundryGoesBackToTheEntryWindowThatAsked)
         ui::ScriptedMessagesScope messages;
         CallerStandIn sale;
         CodeMasterWindow* master = CodeMasterWindow::open(CodeMaster::BillSundry, &sale, c.caller);
+        ASSERT_TRUE(activate(master));
+        if (c.find)
+            findNothing(master);
+        if (c.askedAgain) {
+            ASSERT_EQ(CodeMasterWindow::open(CodeMaster::BillSundry, &sale, c.caller), master);
+        }
         ASSERT_TRUE(activate(master));
         master->nameBox()->setFocus();
         type("Packing");
@@ -212,29 +240,38 @@ TEST(BillSundryHandBack, ANewSundryGoesBackToTheEntryWindowThatAsked)
             EXPECT_TRUE(sale.sundries.isEmpty()) << "any other opener keeps the window open";
             EXPECT_TRUE(master->isVisible());
             EXPECT_EQ(master->codeBox()->text(), "2");
+            EXPECT_EQ(focused(), master->nameBox());
             master->close();
         }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
 TEST(DistrictHandBack, ADistrictSavedForTheAccountMasterGoesIntoItsList)
 {
-    TestDataFile file;
-    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
-    ui::ScriptedMessagesScope messages;
-    CallerStandIn account;
-    CodeMasterWindow* master =
-        CodeMasterWindow::open(CodeMaster::District, &account, ui::CodeMasterCaller::AccountMaster);
-    ASSERT_TRUE(activate(master));
-    master->nameBox()->setFocus();
-    type("Udupi");
-    child(master, "TXT_STATE")->setFocus();
-    type("K");
-    child(master, "TXT_ST_C")->setText("29");
-    press(master, 1);
-    EXPECT_TRUE(messages->texts().isEmpty());
-    EXPECT_EQ(account.districts, QStringList({"Udupi"}));
-    EXPECT_FALSE(master->isVisible());
-    EXPECT_EQ(rowsOf(CodeMaster::District), QStringList({"1|Udupi|29|K"}))
-        << "a state prefix never completed is stored as typed";
+    // FIND leaves the district master serving the account master.
+    for (const bool find : {false, true}) {
+        SCOPED_TRACE(find ? "after FIND" : "straight away");
+        TestDataFile file;
+        file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+        ui::ScriptedMessagesScope messages;
+        CallerStandIn account;
+        CodeMasterWindow* master = CodeMasterWindow::open(CodeMaster::District, &account,
+                                                          ui::CodeMasterCaller::AccountMaster);
+        ASSERT_TRUE(activate(master));
+        if (find)
+            findNothing(master);
+        master->nameBox()->setFocus();
+        type("Udupi");
+        child(master, "TXT_STATE")->setFocus();
+        type("K");
+        child(master, "TXT_ST_C")->setText("29");
+        press(master, 1);
+        EXPECT_TRUE(messages->texts().isEmpty());
+        EXPECT_EQ(account.districts, QStringList({"Udupi"}));
+        EXPECT_FALSE(master->isVisible());
+        EXPECT_EQ(rowsOf(CodeMaster::District), QStringList({"1|Udupi|29|K"}))
+            << "a state prefix never completed is stored as typed";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

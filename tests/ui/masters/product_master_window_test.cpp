@@ -556,6 +556,43 @@ TEST_F(ProductMaster, TypingNarrowsTheUnitListAndEnterTakesTheNameAsStored)
     EXPECT_EQ(focusName(), "TXTGROUP");
 }
 
+TEST_F(ProductMaster, TheFirstEnterInAnEmptyBrandGroupOrSecondUnitBoxOpensItsListOncePerRun)
+{
+    const struct {
+        const char* box;
+        const char* list;
+        const char* next;  // where Enter goes once the list was opened by Enter
+    } boxes[] = {{"TXTBRAND", "BLIST", "TXTGROUP"},
+                 {"TXTGROUP", "GLIST", "TXTREOD"},
+                 {"TXTAUN", "AULIST", "TXTBRAND"}};
+    const auto reach = [this](const char* name) {
+        if (QString::fromLatin1(name) == QLatin1String("TXTAUN")) {
+            box("TXTAL_YN")->setFocus();
+            key(Qt::Key_Down);  // shows the second unit's frame
+        }
+        box(name)->setFocus();
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        openFromMenu();
+        reach(b.box);
+        enter();
+        EXPECT_TRUE(list(b.list)->isVisible());
+        EXPECT_EQ(focusName(), b.box);
+        master->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The window opened again: the box's list was opened once already in this run.
+        openFromMenu();
+        reach(b.box);
+        enter();
+        EXPECT_FALSE(list(b.list)->isVisible());
+        EXPECT_EQ(focusName(), b.next);
+        EXPECT_EQ(text(b.box), "") << "a fresh list has no current entry to take";
+        master->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(ProductMaster, APickedNameNoProductHasOpensEmptyWithoutACode)
 {
     master = ProductMasterWindow::open("Nothing Such");

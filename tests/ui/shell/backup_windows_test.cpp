@@ -129,7 +129,7 @@ TEST(RestoreWindow, PutsTheBackupInPlaceWithoutAQuestionAndSaysSoInItsOwnWords)
     EXPECT_EQ(shell::checkDataFile(QDir(file.folder()).filePath(kept.front())), QString());
 }
 
-TEST(ClearDataWindow, IsForTheSuperAdministratorAndAsksBeforeItDeletes)
+TEST(ClearDataWindow, IsForTheSuperAdministratorAndClearsAtOnceWithoutAQuestion)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -139,23 +139,33 @@ TEST(ClearDataWindow, IsForTheSuperAdministratorAndAsksBeforeItDeletes)
     EXPECT_EQ(messages->texts(), QStringList({"YOU ARE NOT AUTHORISED"}));
 
     test::storeOneSale(file, 1);
-    messages->clear();
+    const auto sales = [&] {
+        return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SALES"))).toInt();
+    };
     ClearDataWindow w;
-    child<QLineEdit>(&w, "TEXTB")->setText("4");
-    child<QCheckBox>(&w, "Check3")->setChecked(true);
-    messages->answer(false);
-    w.clearData();
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SALES"))).toInt(),
-              1);
-    messages->answer(true);
-    w.clearData();
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SALES"))).toInt(),
-              0);
-    EXPECT_EQ(messages->texts().last(), "DATA IS CLEARED");
+    auto* clear = child<QPushButton>(&w, "Command1");
+    child<QLineEdit>(&w, "TEXTB")->setText("4abc");
+    // Each click ends with the one message, also with nothing ticked; nothing is asked first.
+    const struct {
+        bool allTransactions;
+        int salesLeft;
+    } clicks[] = {{false, 1}, {true, 0}, {true, 0}};
+    for (const auto& c : clicks) {
+        messages->clear();
+        messages->setDefaultAnswer(false);
+        child<QCheckBox>(&w, "Check3")->setChecked(c.allTransactions);
+        clear->click();
+        EXPECT_EQ(messages->texts(), QStringList({"DATA IS CLEARED"})) << c.allTransactions;
+        for (const auto& e : messages->entries())
+            EXPECT_FALSE(e.question) << e.text.toStdString();
+        EXPECT_EQ(sales(), c.salesLeft) << c.allTransactions;
+    }
+    EXPECT_EQ(test::session().YEAR_CODE, 4);
 
+    messages->clear();
     child<QLineEdit>(&w, "TEXTB")->setText("9");
-    w.clearData();
-    EXPECT_EQ(messages->texts().last(), "There is no financial year with the code 9.");
+    clear->click();
+    EXPECT_EQ(messages->texts(), QStringList({"There is no financial year with the code 9."}));
 }
 
 TEST(ClearDataWindow, OpensOnTheFirstOptionAndTabReachesTheYearBoxLast)

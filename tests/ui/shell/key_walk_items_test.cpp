@@ -58,7 +58,9 @@ TEST_F(ItemKeyWalk, TheItemProfitFindsAProductByItsBoxAndOpensItsLedgerByEnter)
             {{"FRMIT_PROF/MF2 cursor", "3,1"},
              {"FRMIT_PROF/MF2 3,1", "SOAP BAR"},
              {"FRMIT_PROF/MF2 3,1 colour", "255,100,100"}}},
-           {"x\x05", "ITNAME", {{"ITNAME", "so"}}},  // no product holds it: refused
+           // No product holds it: refused, the whole grid walked down to its last row.
+           {"x\x05", "ITNAME", {{"ITNAME", "so"}, {"FRMIT_PROF/MF2 cursor", "999,1"}}},
+           {"\bo\x05", "ITNAME", {{"FRMIT_PROF/MF2 cursor", "3,1"}}},
            {"\n", "FRMIT_PROF/MF2 3,1"},
            {"\n", "FRMSTLED/MF2 1,1", {{"FRMSTLED/LBLHD2", "~ ITEM : SOAP BAR "}}},
            {"\x1b", "FRMIT_PROF/MF2 3,1"},

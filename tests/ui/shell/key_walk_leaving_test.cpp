@@ -112,9 +112,10 @@ TEST_F(LeavingKeyWalk, TheSalesPickBoxesTakeEveryKeyOfTheirLists)
           {"\b\b\b\b\b\b\b\b\bg\x05", "txtclp", {{"List2 shown", "yes"}, {"List2", "GST SALE"}}},
           {"\x02", "List2", {{"List2", "IGST SALE"}}},
           {"\n", "TXTCODE", {{"txtclp", "IGST SALE"}}},
-          // Esc hides the list and asks; No keeps the box
+          // Esc in the box is a character that begins no sale type: the list shows and
+          // nothing is asked
           {"\x02", "txtclp"},
-          {"\x1b", "txtclp", {}, {kQuit}, false}}},
+          {"\x1b", "txtclp", {{"List2 shown", "yes"}}}}},
         {"customer",
          sale,
          "txtdt",

@@ -72,9 +72,9 @@ TEST_F(KeyWalk, TheSerialFrameOfAPurchaseLineTakesItsSerialsByEnterAndSavesThem)
                 {"\n", "MF2 1,5", {{"FRAME15 shown", "no"}}, {"SAVE SERIAL DETAILS"}}})});
 }
 
-// The earlier purchases of the product taken show under the items with the keys; the cell the
-// cursor enters is painted; Enter hides them and gives the items back on the line's M R P, and
-// F6 on the line shows them again.
+// The earlier purchases of the product taken show under the items while the line keeps the
+// keys; clicked into, the cell the cursor enters is painted; Enter hides them and gives the
+// items back on the line's M R P, and F6 on the line shows them again.
 TEST_F(KeyWalk, TheEarlierPurchasesOfAProductShowOnTakingItAndGoByEnter)
 {
     storeDocument(entry::kPurchaseKind, todays(1, QStringLiteral("AAA SUPPLIERS"),
@@ -82,7 +82,8 @@ TEST_F(KeyWalk, TheEarlierPurchasesOfAProductShowOnTakingItAndGoByEnter)
                                                QStringLiteral("GST SALE")));
     walk({"purchase, earlier purchases", kEntryWindows[1].open, "txtdt",
           then(kPurchaseFromAaa, {{"\n", "TXT_PRODUCT"},
-                                  {"so\n", "MF3", {{"MF3 shown", "yes"}, {"MF3 1,1", "1"}}},
+                                  // shown beside the line, which keeps the cursor
+                                  {"so\n", "MF2 1,2", {{"MF3 shown", "yes"}, {"MF3 1,1", "1"}}},
                                   {"MF3 1,2\x04", "MF3 1,2", {{"MF3 1,2 colour", "255,100,100"}}},
                                   {"\n", "MF2 1,2", {{"MF3 shown", "no"}}},
                                   {"\x0c", "MF3", {{"MF3 shown", "yes"}}},

@@ -423,7 +423,7 @@ TEST_F(Login, TheWindowHasItsSizeCaptionAndCredit)
     open();
     EXPECT_EQ(login->objectName(), QStringLiteral("frmlogin"));
     EXPECT_EQ(login->windowTitle(), QStringLiteral("Login"));
-    EXPECT_EQ(login->size(), pxSize(8000, 4600));
+    EXPECT_EQ(login->frameGeometry().size(), pxSize(8000, 4600));
     EXPECT_EQ(ok()->text(), QStringLiteral("OK"));
     EXPECT_EQ(cancel()->text(), QStringLiteral("CANCEL"));
     EXPECT_EQ(login->findChild<QLabel*>("MK_MD")->text(), QStringLiteral("Lekha Software"));

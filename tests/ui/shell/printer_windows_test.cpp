@@ -98,7 +98,7 @@ TEST_F(Printers, AKeyInTheListMakesTheHighlightedPrinterTheProgramsPrinterForGoo
     EXPECT_FALSE(child<QListWidget>(w, "List1")->isVisible());
     EXPECT_EQ(w.windowTitle(), "PRINTER ");
     EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(px(600), px(600))) << "the outer frame's place";
-    EXPECT_EQ(w.size(), pxSize(6000, 4000));
+    EXPECT_EQ(w.frameGeometry().size(), pxSize(6000, 4000));
 
     list->setFocus();
     list->setCurrentRow(1);

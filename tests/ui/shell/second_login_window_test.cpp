@@ -191,7 +191,7 @@ TEST_F(SecondLogin, TakesItsSizeAndPutsOkAndCancelAtTheirPlacesEachTimeItIsActiv
         return button->mapTo(w.get(), QPoint(0, 0)).x();
     };
     for (int activation = 0; activation < 2; ++activation) {
-        EXPECT_EQ(w->size(), pxSize(6000, 5000));
+        EXPECT_EQ(w->frameGeometry().size(), pxSize(6000, 5000));
         EXPECT_EQ(fromLeftEdge("Command1"), px(2000));
         EXPECT_EQ(fromLeftEdge("Command2"), px(3000));
         EXPECT_TRUE(w->findChild<QPushButton*>("Command2")->isVisible());

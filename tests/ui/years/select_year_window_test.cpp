@@ -62,7 +62,8 @@ TEST(SelectYearWindow, EnterOnAListedYearMakesItTheWorkingYearAndEnterAgainClose
 
     EXPECT_EQ(test::session().YEAR_CODE, 5);
     EXPECT_EQ(test::session().COMP_N, "New Name");
-    EXPECT_EQ(test::session().CADD5, "Ph. No. : 98450") << "reloaded as the start-up does";
+    EXPECT_EQ(test::session().CADD5, "98450")
+        << "the line as stored, without the start-up's caption";
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->text(), "Year five");

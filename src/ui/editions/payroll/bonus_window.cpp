@@ -8,6 +8,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
 #include "ui/kit/focus_left.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
@@ -40,7 +41,7 @@ BonusWindow::BonusWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRMBONUS"));
     setWindowTitle(QStringLiteral("BONUS"));
     paintWindowColour(this, QColor(138, 255, 255));
-    resize(pxSize(6500, 4000));
+    sizeFrame(this, pxSize(6500, 4000));
 
     auto* grid = new QGridLayout(this);
     m_year = new QLineEdit;

@@ -7,6 +7,7 @@
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "ui/kit/focus_left.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
@@ -109,7 +110,7 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRMEM"));
     setWindowTitle(QStringLiteral("EMPLOYEE MASTER"));
     paintWindowColour(this, QColor(138, 255, 255));
-    resize(pxSize(11800, 8700));
+    sizeFrame(this, pxSize(11800, 8700));
 
     auto* layout = new QGridLayout(this);
     auto fill = [&](QGridLayout* grid, const std::vector<MasterBox>& boxes, int columns) {

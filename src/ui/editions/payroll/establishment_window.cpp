@@ -2,6 +2,7 @@
 
 #include "engine/editions/payroll/establishment.h"
 #include "engine/shell/money.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/save_exit_row.h"
 #include "ui/kit/twips.h"
@@ -20,7 +21,7 @@ EstablishmentWindow::EstablishmentWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRMESTAB"));
     setWindowTitle(QStringLiteral("PAYROLL ESTABLISHMENT"));
     paintWindowColour(this, QColor(138, 255, 255));
-    resize(pxSize(6500, 4200));
+    sizeFrame(this, pxSize(6500, 4200));
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;

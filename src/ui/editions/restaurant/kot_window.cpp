@@ -15,6 +15,7 @@
 #include "ui/entry/order_grid.h"
 #include "ui/kit/entry_picked.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -69,13 +70,10 @@ KotWindow::KotWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kKotKind.windowName));
     setWindowTitle(QString::fromLatin1(kKotKind.caption));
-    resize(pxSize(10000, 9000));
+    sizeFrame(this, pxSize(10000, 9000));
     build();
     load();
-    onActivation(this, [this] {
-        resize(pxSize(10000, 9000));
-        move(1, 1);
-    });
+    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 10000, 9000)); });
 }
 
 KotWindow::~KotWindow() = default;

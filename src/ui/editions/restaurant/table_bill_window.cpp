@@ -17,6 +17,7 @@
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/order_grid.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -61,13 +62,10 @@ TableBillWindow::TableBillWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kTableBillKind.texts.windowName));
     setWindowTitle(QString::fromLatin1(kTableBillLines.caption));
-    resize(pxSize(11000, 9000));
+    sizeFrame(this, pxSize(11000, 9000));
     build();
     load();
-    onActivation(this, [this] {
-        resize(pxSize(11000, 9000));
-        move(1, 1);
-    });
+    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 11000, 9000)); });
 }
 
 TableBillWindow::~TableBillWindow() = default;
@@ -96,9 +94,11 @@ void TableBillWindow::build()
     label(this, "Label4", "Party", 240, 720, 1335, m_party);
     m_parties =
         new PickBox(m_party, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
-    // The table whose open tickets the bill takes (billcal).
+    // The bill's table, never shown: only the recall and the clearing write it, and the merge of
+    // the table's open tickets (billcal) reads it.
     m_table = make<QLineEdit>(this, "TXTTBL", 5400, 5640, 975, 375);
-    label(this, "Label3", "TABLE NO", 4320, 5640, 1215, m_table);
+    m_table->hide();
+    label(this, "Label3", "TABLE NO", 4320, 5640, 1215, m_table)->hide();
     m_grid = new OrderGrid(this, restaurant::kTableBillLines, m_lines,
                            {[this] { showTotal(); }, [](int) {}, [] {}});
     findChild<Grid*>(QStringLiteral("MF2"))->setGeometry(pxRect(360, 1320, 11055, 3975));
@@ -124,11 +124,10 @@ void TableBillWindow::build()
             &QWidget::close);
     connect(button(buttons, "Command5", "DELETE", 2280, 240, 852), &QPushButton::clicked, this,
             &TableBillWindow::remove);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_table, m_discount, m_vat,
+    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_discount, m_vat,
                                                       findChild<Grid*>(QStringLiteral("MF2"))})
         w->installEventFilter(this);
-    FocusPaint::install({m_number, m_date, m_party, m_table, m_discount, m_vat},
-                        FocusPaint::OnLeave);
+    FocusPaint::install({m_number, m_date, m_party, m_discount, m_vat}, FocusPaint::OnLeave);
     connect(m_parties, &PickBox::enterInBox, this, [this] {
         if (m_parties->text().isEmpty() && !m_parties->list()->isVisible()) {
             m_parties->showList();
@@ -196,8 +195,6 @@ bool TableBillWindow::eventFilter(QObject* watched, QEvent* event)
         m_date->setFocus(Qt::OtherFocusReason);
     else if (watched == m_date)
         m_party->setFocus(Qt::OtherFocusReason);
-    else if (watched == m_table)
-        billcal();
     else if (watched == m_discount)
         m_vat->setFocus(Qt::OtherFocusReason);
     else if (watched == m_vat) {

@@ -38,7 +38,9 @@ public:
     void reprint();  // REPRINT: the stored bill of the number box
     void remove();   // DELETE
     void recall(qint64 number);
-    void billcal();  // the table's open tickets merged into the bill
+    // The open tickets of the bill's table (the hidden box the recall writes) merged into the
+    // bill; no key of the window runs it.
+    void billcal();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "engine/editions/school/course_fees.h"
 #include "engine/shell/money.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -149,7 +150,7 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     foot->addWidget(m_total);
     layout->addLayout(foot);
 
-    auto place = [this] { setGeometry(px(100), px(600), px(14000), px(10000)); };
+    auto place = [this] { placeFrame(this, pxRect(100, 600, 14000, 10000)); };
     place();
     onActivation(this, place);
     sync();

@@ -1,6 +1,7 @@
 #include "ui/editions/school/grade_range_window.h"
 
 #include "engine/editions/school/grade_ranges.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/save_exit_row.h"
 #include "ui/kit/twips.h"
@@ -43,7 +44,7 @@ GradeRangeWindow::GradeRangeWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRMGRADE"));
     setWindowTitle(QStringLiteral("GRADE RANGES"));
     paintWindowColour(this, QColor(255, 255, 200));
-    resize(pxSize(9000, 7000));
+    sizeFrame(this, pxSize(9000, 7000));
 
     auto* layout = new QVBoxLayout(this);
     m_grid = new RangeGrid(0, 5);

@@ -2,6 +2,7 @@
 
 #include "print/fills/result_card_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
@@ -102,7 +103,7 @@ ResultSection2Window::ResultSection2Window(QWidget* parent) : QWidget(parent)
         close();
     })->raise();
 
-    auto place = [this] { setGeometry(pxRect(200, 600, 25200, 20200)); };
+    auto place = [this] { placeFrame(this, pxRect(200, 600, 25200, 20200)); };
     place();
     onActivation(this, place);
     load();

@@ -10,6 +10,7 @@
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -252,7 +253,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     for (int i = 1; i < tabs.size(); ++i)
         setTabOrder(tabs[i - 1], tabs[i]);
 
-    auto place = [this] { setGeometry(pxRect(100, 600, 15100, 10400)); };
+    auto place = [this] { placeFrame(this, pxRect(100, 600, 15100, 10400)); };
     place();
     onActivation(this, place);
 

@@ -11,6 +11,7 @@
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
@@ -326,13 +327,12 @@ void StudentWindow::load(const StudentOpening& opening)
     // The configured place and size, back at every activation; a size of none is passed over.
     auto place = [this] {
         const auto& g = settings();
-        QRect at = geometry();
-        at.moveTo(px(g.s_LEFT), px(g.s_TOP));
+        QSize size = frameGeometry().size();
         if (g.s_WIDTH > 0)
-            at.setWidth(px(g.s_WIDTH));
+            size.setWidth(px(g.s_WIDTH));
         if (g.s_height > 0)
-            at.setHeight(px(g.s_height));
-        setGeometry(at);
+            size.setHeight(px(g.s_height));
+        placeFrame(this, QRect(QPoint(px(g.s_LEFT), px(g.s_TOP)), size));
     };
     place();
     onActivation(this, place);

@@ -302,6 +302,18 @@ std::weak_ptr<AccountListState>& openAccountList()
     return open;
 }
 
+// A list command names the kind the open voucher list shows at its next fill: the payment,
+// journal or contra list's, and the receipt list's, shown in its own window; any other command
+// leaves the kind as it was.
+void followListCommand(std::optional<dialogs::ReportCaller> caller)
+{
+    const std::shared_ptr<AccountListState> open = openAccountList().lock();
+    const registers::AccountListKind* named =
+        caller ? registers::voucherListKindOf(*caller) : nullptr;
+    if (open && named && ReportWindow::find(QStringLiteral("FRMPAYLIST")))
+        open->list = named;
+}
+
 QString periodHeading(const dialogs::ReportPeriod& p)
 {
     return QStringLiteral("FROM ") + p.startText + QStringLiteral(" TO ") + p.endText;
@@ -311,17 +323,12 @@ QString periodHeading(const dialogs::ReportPeriod& p)
 
 void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
 {
-    const registers::AccountListKind* named =
-        caller ? registers::voucherListKindOf(*caller) : nullptr;
     auto state = std::make_shared<AccountListState>();
-    // The open list takes the command's kind and is filled again below; the command of another
-    // list leaves it as it was.
-    const std::shared_ptr<AccountListState> open = openAccountList().lock();
-    if (open && ReportWindow::find(QStringLiteral("FRMPAYLIST"))) {
-        if (named)
-            open->list = named;
+    // The open list takes the command's kind and is filled again below.
+    if (openAccountList().lock() && ReportWindow::find(QStringLiteral("FRMPAYLIST"))) {
+        followListCommand(caller);
     } else {
-        state->list = named;
+        state->list = caller ? registers::voucherListKindOf(*caller) : nullptr;
         openAccountList() = state;
     }
     ReportSpec s;
@@ -379,6 +386,7 @@ void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
 
 void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller> caller)
 {
+    followListCommand(caller);
     auto state = std::make_shared<AccountListState>();
     state->list = caller ? registers::settlementListKindOf(*caller) : nullptr;
     if (!state->list && name == QLatin1String("FRMRECLIST"))

@@ -4,6 +4,7 @@
 #include "engine/registers/month_graph.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/session.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
@@ -80,9 +81,9 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent)
     m_amount = total(this, "LBL_TOT_AMT", {12120, 9120, 5055, 495});
     for (QRadioButton* o : {m_bar, m_pie, m_sale, m_purchase})
         connect(o, &QRadioButton::clicked, this, &GraphWindow::draw);
-    setGeometry(pxRect(100, 100, 19500, 10500));
+    placeFrame(this, pxRect(100, 100, 19500, 10500));
     onActivation(this, [this] {
-        setGeometry(pxRect(100, 100, 19500, 10500));
+        placeFrame(this, pxRect(100, 100, 19500, 10500));
         // The hub's boxes may have changed meanwhile: the sale graph is drawn afresh.
         m_sale->setChecked(true);
         draw();

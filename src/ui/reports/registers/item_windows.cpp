@@ -290,7 +290,9 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
         box->setGeometry(pxRect(2520, 1320, 5295, 372));
         if (QLabel* label = w.label(QStringLiteral("Label1")))
             label->setBuddy(box);
-        auto* pick = new PickBox(box, QStringLiteral("ITNAME_ROWS"), -1, &searchText());
+        // The kept search shows again whenever the box gets the focus.
+        auto* pick = new PickBox(box, QStringLiteral("ITNAME_ROWS"), -1, &searchText(),
+                                 TextRestore::OnFocusAndChange);
         pick->setSearch(PickBox::Search::Contains);
         pick->setMiss(PickBox::Miss::CutTrimmed);
         pick->setBackspace(PickBox::Backspace::CutTrimmed);
@@ -298,11 +300,19 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
         pick->hideList();
         state->search = pick;
         box->show();
-        // The search finds a row of the grid; its list stays out of sight.
-        QObject::connect(pick, &PickBox::characterTyped, &w, [pick] { pick->hideList(); });
-        QObject::connect(pick, &PickBox::matched, &w, [&w](int index) {
+        // The search finds a row of the grid; its list stays out of sight. A key that no row
+        // holds has walked the whole grid: the cursor ends on its last row.
+        auto found = std::make_shared<bool>(false);
+        QObject::connect(pick, &PickBox::matched, &w, [&w, found](int index) {
+            *found = true;
             w.grid()->setCurrentCell(index + 1, 1);
             w.grid()->setCellColour(index + 1, 1, kFound);
+        });
+        QObject::connect(pick, &PickBox::characterTyped, &w, [&w, pick, found] {
+            pick->hideList();
+            if (!*found)
+                w.grid()->setCurrentCell(w.grid()->rows() - 1, 1);
+            *found = false;
         });
         QObject::connect(pick, &PickBox::enterInBox, &w, [&w, box] {
             // No Enter here opens the search's list: an empty box always goes back to the top.

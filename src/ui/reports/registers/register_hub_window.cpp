@@ -14,6 +14,7 @@
 #include "print/fills/stock_statement_print.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -296,8 +297,8 @@ void RegisterHubWindow::load()
 
     s_loaded = this;
     m_start->setFocus();
-    setGeometry(px(1), px(1), px(19500), px(10000));
-    onActivation(this, [this] { setGeometry(px(1), px(1), px(19500), px(10000)); });
+    placeFrame(this, pxRect(1, 1, 19500, 10000));
+    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 19500, 10000)); });
 }
 
 RegisterHubWindow::~RegisterHubWindow()

@@ -61,12 +61,14 @@ protected:
     }
     // Every row of the bills and tickets.
     QStringList all() { return stored("SALES") + stored("DSALE") + stored("kot") + stored("TBL"); }
-    // Table 5's tickets merged by Enter in the table box; the focus goes to the discount box.
+    // The table in the hidden table box, as a recall leaves it there; no key reaches the box.
+    void tableInBox(const char* table) { box("TXTTBL")->setText(QString::fromLatin1(table)); }
+    // Table 5's tickets merged by the window's merge, which no key runs; the focus goes to the
+    // discount box.
     void merge()
     {
-        box("TXTTBL")->setFocus();
-        retype("5");
-        enter();
+        tableInBox("5");
+        bill->billcal();
         ASSERT_EQ(focusName(), "TXTDISP");
     }
     void recall(const char* number)
@@ -101,6 +103,32 @@ protected:
         ASSERT_TRUE(entry::OrderStore(restaurant::kKotKind).save(o, QString()).saved);
     }
 };
+
+// The table number is kept in a box the window never shows: the box and its label stay hidden,
+// Tab and Enter go from the date past it to the party and from the party to the items, and Up
+// in the party box, which would lead there, leaves the cursor where it is.
+TEST_F(TableBillWindowTest, TheTableNumberBoxIsNeverShownNorReached)
+{
+    open();
+    EXPECT_FALSE(box("TXTTBL")->isVisible());
+    EXPECT_FALSE(find<QLabel>("Label3")->isVisible());
+    const struct {
+        const char* from;
+        Qt::Key key;
+        const char* lands;
+    } cases[] = {
+        {"txtkot", Qt::Key_Tab, "txtdt"},     {"txtdt", Qt::Key_Tab, "TXTNAME"},
+        {"txtdt", Qt::Key_Return, "TXTNAME"}, {"TXTNAME", Qt::Key_Tab, "MF2"},
+        {"TXTNAME", Qt::Key_Up, "TXTNAME"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + QKeySequence(c.key).toString().toStdString());
+        box(c.from)->setFocus();
+        key(c.key);
+        EXPECT_EQ(focusName(), c.lands);
+        EXPECT_FALSE(box("TXTTBL")->isVisible());
+    }
+}
 
 TEST_F(TableBillWindowTest, ABillTypedFromTheItemListIsSavedPrintedAndCleared)
 {
@@ -211,9 +239,7 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
     ticket(1, "TEA", 2, 10, 5);
     ticket(2, "TEA", 1, 10, 5);
     open();
-    box("TXTTBL")->setFocus();
-    keys("5\n");
-    EXPECT_EQ(focusName(), "TXTDISP");
+    merge();
     EXPECT_EQ(grid()->text(1, 1), "TEA");
     EXPECT_EQ(grid()->text(1, 2), "3");
     EXPECT_EQ(grid()->text(1, 4), "30");
@@ -301,9 +327,8 @@ TEST_F(TableBillWindowTest, TheDaysTableBillsChargeWhatTheirTicketsCharged)
     keys("2");
     enter();
     ASSERT_EQ(grid()->text(1, 4), "40");
-    box("TXTTBL")->setFocus();
-    retype("5");
-    enter();
+    tableInBox("5");
+    bill->billcal();
     EXPECT_EQ(shown(), QStringList{restaurant::kNoOpenTicket});
     EXPECT_EQ(focusName(), "TXTDISP");
     for (int c = 1; c <= 4; ++c)
@@ -510,8 +535,7 @@ TEST_F(TableBillWindowTest, ABillWhoseTableBoxChangedAfterTheMergeIsRefused)
     file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (6, 'T6', 0)"));
     open();
     merge();
-    box("TXTTBL")->setFocus();
-    retype("6");  // and left without Enter
+    tableInBox("6");
     box("TXTTXP")->setFocus();
     const QStringList before = all();
     enter();

@@ -118,7 +118,7 @@ TEST(ResultSection2Window, StandsAtItsPlaceOnEveryActivationWithItsPanelsAsLaidO
     ui::ScriptedMessagesScope messages;
     ui::ResultSection2Window w;
     const QRect place = ui::pxRect(200, 600, 25200, 20200);
-    EXPECT_EQ(w.geometry(), place);
+    EXPECT_EQ(w.frameGeometry(), place);
     EXPECT_EQ(test::placeAfterReturn(w), place);
 
     const struct {

@@ -558,7 +558,7 @@ TEST(ResultWindow, StandsAtItsPlaceOnEveryActivationWithItsControlsWhereTheyBelo
     ui::ResultWindow w;
     ASSERT_TRUE(openWindow(w));
     const QRect place = ui::pxRect(100, 600, 15100, 10400);
-    EXPECT_EQ(w.geometry(), place);
+    EXPECT_EQ(w.frameGeometry(), place);
     EXPECT_EQ(test::placeAfterReturn(w), place);
 
     const struct {

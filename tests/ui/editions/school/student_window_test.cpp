@@ -416,7 +416,7 @@ TEST_F(StudentWindowTest, EveryActivationGivesTheWindowTheConfiguredPlaceAndSize
     g.s_height = 11000;
     open();
     const QRect place = ui::pxRect(450, 300, 19000, 11000);
-    EXPECT_EQ(window->geometry(), place);
+    EXPECT_EQ(window->frameGeometry(), place);
     EXPECT_EQ(test::placeAfterReturn(*window), place);
     g.s_TOP = g.s_LEFT = g.s_WIDTH = g.s_height = 0;
 }

@@ -20,6 +20,7 @@
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/entry/order_window.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
@@ -33,6 +34,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -400,6 +403,55 @@ TEST(AccountVoucherListWindow, PaymentsWithTotalsThenJournalsAndEnterOpensTheVou
     EXPECT_EQ(column(w, 3), QStringList({"SALARY", "SALARY PAYABLE"}))
         << "nothing of the longer list is left";
     EXPECT_EQ(w->label("LBLDBTOT")->text(), "250.00");
+}
+
+// Coming back to the open voucher list rebuilds it as the latest list command names it: the
+// receipt list's (shown in a window of its own) and the contra list's turn it into that kind,
+// whose voucher its Enter opens; a note list's command leaves it as it is.
+TEST(AccountVoucherListWindow, ComingBackItFollowsTheLatestListCommand)
+{
+    Lists lists;
+    lists.account("CASH", "Cash in Hands");
+    lists.account("CANARA BANK", "Bank Accounts");
+    lists.account("RENT", "Expence(Indirect)");
+    using vouchers::VoucherKindId;
+    lists.voucher(VoucherKindId::Payment, 12,
+                  {voucherLine("D", "RENT", 1500), voucherLine("C", "CASH", 1500)});
+    lists.voucher(VoucherKindId::Contra, 4,
+                  {voucherLine("D", "CANARA BANK", 500), voucherLine("C", "CASH", 500)});
+    vouchers::Voucher receipt = makeVoucher(VoucherKindId::Receipt, 7, kListDay, {});
+    receipt.receipt.party = QStringLiteral("Ravi Stores");
+    receipt.receipt.payMode = QStringLiteral("CASH");
+    receipt.lines.push_back(vouchers::receiptLine(QStringLiteral("ON ACCOUNT"), 100));
+    ASSERT_TRUE(vouchers::VoucherStore(receipt.kind).save(receipt).ok);
+
+    ReportWindow* w = listFromMenu("PAY2", "FRMPAYLIST");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->label("LBLHD1")->text(), "LIST OF PAYMENT VOUCHER");
+    const struct {
+        const char* command;
+        const char* shows;  // the window the command shows
+        const char* title;  // the voucher list's, coming back to it
+        const char* opens;  // the window Enter on its first row opens
+        const char* number;
+    } cases[] = {
+        {"RCLIST", "FRMRECLIST", "LIST OF RECEIVE VOUCHER", "FRMNKOTR", "7"},
+        {"DRNLIST", "FRMRECLIST_DCNT", "LIST OF RECEIVE VOUCHER", "FRMNKOTR", "7"},
+        {"CNLIST", "FRMPAYLIST", "LIST OF CONTRA VOUCHER", "FRMCNAD", "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_NE(listFromMenu(c.command, c.shows), nullptr);
+        w->activateWindow();
+        waitActive(w);
+        EXPECT_EQ(w->label("LBLHD1")->text(), c.title);
+        EXPECT_EQ(w->grid()->text(1, 2), c.number);
+        enterOnRow(w, 1);
+        QWidget* voucher = shownWindow(c.opens);
+        ASSERT_NE(voucher, nullptr);
+        EXPECT_EQ(shownNumberBox(c.opens), c.number);
+        voucher->close();
+    }
 }
 
 // The voucher list under the receipt list's tag: the receipts of the period as vouchers, under
@@ -800,6 +852,68 @@ TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPric
     EXPECT_EQ(sheet.cell(6, 1).text, " ITEM DETAILS");
     EXPECT_EQ(sheet.cell(11, 1).text, " TOTAL");
     EXPECT_EQ(sheet.rows.rbegin()->first, 11) << "nothing from the END row on";
+}
+
+// The product search is kept when the window closes: the box shows it again as soon as it gets
+// the focus, coloured, and the next key extends it. A key that no row's name then holds is
+// dropped and leaves the grid on the last row walked, its 999th.
+TEST(ItemProfitWindow, TheProductBoxShowsTheKeptSearchOnFocusAndARefusedKeyEndsOnTheLastRow)
+{
+    Lists lists;
+    for (const char* name : {"RICE", "SOAP"})
+        lists.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, OP_BAL, DOP_AMT, TAX) "
+                                       "VALUES (?, 'PCS', 10, 10000, 5)")
+                            .arg(db::yt("SCHEEM")),
+                        {QString::fromLatin1(name)});
+    const struct {
+        const char* name;
+        std::function<ReportWindow*()> open;
+    } windows[] = {
+        {"FRMIT_PROF", [] { return listFromMenu("ITM_PFL", "FRMIT_PROF"); }},
+        {"FRMIT_SALE",
+         [] {
+             EXPECT_TRUE(WindowOpeners::open(QStringLiteral("FRMIT_SALE")));
+             ReportWindow* w = test::report("FRMIT_SALE");
+             if (w)
+                 waitActive(w);
+             return w;
+         }},
+    };
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.name);
+        ReportWindow* w = c.open();
+        ASSERT_NE(w, nullptr);
+        QLineEdit* search = w->findChild<QLineEdit*>(QStringLiteral("ITNAME"));
+        ASSERT_NE(search, nullptr);
+        QTest::mouseClick(search, Qt::LeftButton);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(search, Qt::Key_Backspace);  // whatever an earlier search left
+        type("rice");
+        press(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), w->grid());
+        ASSERT_EQ(w->grid()->row(), 1);
+        QTest::keyClick(w->grid(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(ReportWindow::find(QString::fromLatin1(c.name)), nullptr) << "Esc closed it";
+
+        w = c.open();
+        ASSERT_NE(w, nullptr);
+        search = w->findChild<QLineEdit*>(QStringLiteral("ITNAME"));
+        QTest::mouseClick(search, Qt::LeftButton);
+        EXPECT_EQ(search->text(), "rice");
+        EXPECT_EQ(ui::FocusPaint::colour(search), QColor(255, 100, 100));
+        type("x");
+        EXPECT_EQ(search->text(), "rice");
+        EXPECT_EQ(w->grid()->row(), 999);
+        EXPECT_EQ(w->grid()->col(), 1);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(search, Qt::Key_Backspace);
+        type("s");
+        EXPECT_EQ(w->grid()->row(), 2) << "SOAP";
+        QTest::keyClick(search, Qt::Key_Backspace);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(ItemProfitWindow, TheSecondProfitWindowIsTheSameReportUnderItsOwnName)

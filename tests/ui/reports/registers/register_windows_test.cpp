@@ -584,6 +584,52 @@ TEST(GraphWindow, TheYearsSalesOrPurchasesForTheHubsPartyAndProduct)
     EXPECT_EQ(child<QLabel>(graph, "LBL_TOT_AMT")->text(), "") << "no purchase: no total";
 }
 
+// The graph's mode follows the hub's party box: a box counts as empty only when it holds
+// nothing, so a blank typed there draws the party graph under its title, and no bill matches it.
+TEST(GraphWindow, AHubPartyBoxOfBlanksTakesThePartyModeAndItsTitle)
+{
+    Registers r;
+    r.gupta();
+    storeTyped(entry::kSaleKind, {4, kRegisterDay, "Gupta Traders"}, {{"SOAP", 1, 1000, 18}});
+    const struct {
+        const char* keys;  // typed into the hub's party box
+        const char* shown;
+        const char* title;
+        const char* june;  // June's legend
+        const char* total;
+    } cases[] = {
+        {"", "", "", "June Amount  Rs.1,180.00/=", "TOTAL AMOUNT = Rs.1,180.00"},
+        {" ", " ", "PARTY :  ", "June", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.shown + "]");
+        RegisterHubWindow* hub = openHub();
+        auto* party = child<QLineEdit>(hub, "Rtxtname");
+        party->setFocus();
+        for (QChar k : QString::fromLatin1(c.keys)) {
+            if (k == u'\n')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QString(k));
+        }
+        ASSERT_EQ(party->text(), c.shown);
+        child<QPushButton>(hub, "Command7")->click();
+        auto* graph = Windows::find<GraphWindow>();
+        ASSERT_NE(graph, nullptr);
+        waitActive(graph);
+        QChart* chart = graph->chartView()->chart();
+        EXPECT_EQ(chart->title(), c.title);
+        ASSERT_EQ(chart->series().size(), 1);
+        auto* bars = qobject_cast<QBarSeries*>(chart->series()[0]);
+        ASSERT_NE(bars, nullptr);
+        ASSERT_EQ(bars->count(), 12);
+        EXPECT_EQ(bars->barSets()[2]->label(), c.june);
+        EXPECT_EQ(child<QLabel>(graph, "LBL_TOT_AMT")->text(), c.total);
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The item windows stand where they are placed, on lavender behind their headings, each time
 // they become active again; their grids number every row, however few the report fills.
 TEST(ItemWindows, ComeBackToTheirPlaceOnLavenderAndNumberAllTheirRows)
@@ -609,7 +655,7 @@ TEST(ItemWindows, ComeBackToTheirPlaceOnLavenderAndNumberAllTheirRows)
         ASSERT_NE(w, nullptr);
         waitActive(w);
         placeAfterReturn(*w);
-        EXPECT_EQ(w->geometry(), QRect(QPoint(px(100), px(600)), c.size));
+        EXPECT_EQ(w->frameGeometry(), QRect(QPoint(px(100), px(600)), c.size));
         EXPECT_EQ(w->palette().color(QPalette::Window), QColor(230, 230, 249));
         EXPECT_EQ(w->label("LBLHD1")->palette().color(QPalette::Window), QColor(230, 230, 249));
         EXPECT_EQ(w->grid()->rows(), c.rows);

@@ -1,0 +1,67 @@
+#pragma once
+
+// The sale bills a program saves over and over until a test kills it (save_until_killed), built
+// alike there and in the test that reads what the kill left: bill 1 saved again and again, each
+// time with the other quantity on every line, and a new bill after each.
+
+#include "engine/entry/totals.h"
+#include "support/sale_books.h"
+#include "support/settled_books.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace lekha::test::killed {
+
+inline constexpr int kBillOneLines = 50;
+inline constexpr int kNewBillLines = 10;
+
+// The quantity bill 1 carries after its save number `save` (the first save is 0).
+inline double billOneQuantity(qint64 save)
+{
+    return save % 2 ? 2 : 1;
+}
+
+inline entry::Document bill(qint64 number, int lines, double quantity, entry::DocState state)
+{
+    std::vector<entry::Line> typed;
+    for (int i = 0; i < lines; ++i)
+        typed.push_back(kindLine(entry::kSaleKind, quantity, 10 + i));
+    entry::Document d = kindBill(entry::kSaleKind, number, std::move(typed));
+    d.state = state;
+    entry::calculate(d, entry::kSaleKind);
+    return d;
+}
+
+// Bill 1 as its save number `save` stores it; it replaces the stored one.
+inline entry::Document billOne(qint64 save)
+{
+    return bill(1, kBillOneLines, billOneQuantity(save), entry::DocState::Loaded);
+}
+
+inline entry::Document newBill(qint64 number)
+{
+    return bill(number, kNewBillLines, 1, entry::DocState::New);
+}
+
+// A stored sale bill's lines, header and postings, each row as text, sorted: a save writes them
+// again at the end of their tables.
+inline QStringList storedBill(QSqlDatabase db, qint64 number)
+{
+    QStringList rows;
+    for (const char* table : {entry::kSaleKind.lineTable, entry::kSaleKind.headerTable})
+        rows += queryRows(db,
+                          QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?")
+                              .arg(db::yt(QString::fromLatin1(table))),
+                          {number}, QString::fromLatin1(table));
+    rows += queryRows(
+        db,
+        QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ? AND ETYPE = ?").arg(db::yt("LEDGER")),
+        {number, QString::fromLatin1(entry::kSaleKind.postings.ETYPE)}, QStringLiteral("LEDGER"));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+}  // namespace lekha::test::killed

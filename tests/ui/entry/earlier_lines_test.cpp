@@ -1,0 +1,80 @@
+// The earlier lines of a product shown as it is put on a line: beside the line being typed,
+// which keeps the cursor, in each entry window that lists them so.
+#include "engine/entry/doc_kind.h"
+#include "support/test_settings.h"
+#include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/purchase_return_window.h"
+#include "ui/entry/purchase_window.h"
+#include "ui/entry/sales_return_window.h"
+#include "ui/entry/stock_out_window.h"
+#include "ui/kit/grid.h"
+
+#include <functional>
+
+namespace lekha::test {
+namespace {
+
+class EarlierLines : public EntryWindowTest {
+protected:
+    EarlierLines()
+    {
+        adminTypesLines();
+        test::settings().D_batch_w_p = 0;
+        addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
+        addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+            "DAUN, DCNVF, OP_BAL, D_PD_TY) VALUES ('RI', 'Rice', 40, 0, 5, 2.5, 2.5, 'KG', 'KG', "
+            "1, 100, 'Y')");
+    }
+};
+
+// The party's earlier line of the product shows beside the grid, and the cursor stays on the
+// line, on the column the settings name.
+TEST_F(EarlierLines, APickedProductsEarlierLinesShowBesideTheLineThatKeepsTheCursor)
+{
+    struct Case {
+        const char* name;
+        const entry::DocKind* earlier;  // the kind whose lines the window lists
+        const char* party;
+        std::function<QWidget*()> open;
+    };
+    const Case cases[] = {
+        {"purchase", &entry::kPurchaseKind, "GUPTA TRADERS",
+         [this] { return openEntry<ui::PurchaseWindow>(); }},
+        {"sales return", &entry::kSaleKind, "RAVI STORES",
+         [this] { return openEntry<ui::SalesReturnWindow>(); }},
+        {"purchase return", &entry::kPurchaseKind, "GUPTA TRADERS",
+         [this] { return openEntry<ui::PurchaseReturnWindow>(); }},
+        {"breakage and expiry", &entry::kStockOutKind, "RAVI STORES",
+         [this] { return openEntry<ui::StockOutWindow>(); }},
+    };
+    qint64 number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeEarlier(*c.earlier, ++number, QString::fromLatin1(c.party), {"Rice"});
+        QWidget* w = c.open();
+        box("TXTNAME")->setFocus();
+        keys(QString::fromLatin1(c.party).left(4));
+        enter();
+        ASSERT_EQ(box("TXTNAME")->text(), c.party);
+        onItems(1, 1);
+        enter();
+        ASSERT_EQ(focusName(), "TXT_PRODUCT");
+        keys("ri");
+        enter();
+        auto* earlier = find<ui::Grid>("MF3");
+        ASSERT_NE(earlier, nullptr);
+        EXPECT_TRUE(earlier->isVisible());
+        EXPECT_EQ(earlier->text(1, 1), QString::number(number));
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(find<ui::Grid>("MF2")->row(), 1);
+        EXPECT_EQ(find<ui::Grid>("MF2")->col(), 4);
+        EXPECT_TRUE(w->isVisible());
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
