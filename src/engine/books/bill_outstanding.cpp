@@ -58,16 +58,16 @@ OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QStr
     if (result.parties.empty())
         return result;
     // Every bill of these parties to the period's end, with what vouchers settled on it: the
-    // rest of its PAYMENT was paid at the counter.
+    // rest of its PAYMENT was paid at the counter. A cancelled bill keeps its payment and is
+    // no bill of the party's.
     db::Rows r(db,
                QStringLiteral(
                    "SELECT A.rowid, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
                    "COALESCE(D.PAYMENT, 0), COALESCE(R.settled, 0) FROM %1 D "
-                   "LEFT JOIN (SELECT D_SALE_BILL AS bill, SUM(AMOUNT) AS settled FROM %2 "
-                   "WHERE AMOUNT > 0 GROUP BY D_SALE_BILL) R ON R.bill = D.BILL_NO "
+                   "LEFT JOIN (%2) R ON R.bill = D.BILL_NO "
                    "JOIN %3 A ON A.NAME = D.WT_NAME WHERE D.BILL_DT <= ? AND %4 "
-                   "ORDER BY D.BILL_NO")
-                   .arg(yt("DSALE"), yt("RECEIVE"), yt("ACCOUNT"), which),
+                   "AND COALESCE(D.BREMARK, '') <> 'CANCEL' ORDER BY D.BILL_NO")
+                   .arg(yt("DSALE"), settledByBillSql(BillBook::Sale), yt("ACCOUNT"), which),
                values);
     // A year's bills fall on few days: each date text is read once.
     db::TextPool dates;

@@ -43,24 +43,23 @@ bool addPayment(QSqlDatabase& db, BillBook book, qint64 number, double amount, Q
         {paid, dues, number}, message);
 }
 
-// Where the voucher lines that settle a book's bills are kept, and how the user calls them.
-struct SettlingLines {
-    const char* table;
-    const char* billColumn;
-    const char* amountColumn;
-    const char* partyColumn;
-    const char* words;
-};
+}  // namespace
 
 SettlingLines settlingLines(BillBook book)
 {
-    // A payment line pays a purchase bill with its debit, a receipt line a sale bill.
-    return book == BillBook::Purchase
-               ? SettlingLines{"PAYMENT", "M_VOUCHER", "debit", "ac_NAME", "PAYMENT VOUCHER NO "}
-               : SettlingLines{"RECEIVE", "D_SALE_BILL", "AMOUNT", "WT_NAME", "RECEIPT NO "};
+    return book == BillBook::Purchase ? SettlingLines{"PAYMENT", "M_VOUCHER", "SETTLED", "ac_NAME",
+                                                      "PAYMENT VOUCHER NO "}
+                                      : SettlingLines{"RECEIVE", "D_SALE_BILL", "SETTLED",
+                                                      "WT_NAME", "RECEIPT NO "};
 }
 
-}  // namespace
+QString settledByBillSql(BillBook book)
+{
+    const SettlingLines s = settlingLines(book);
+    return QStringLiteral("SELECT %1 AS bill, SUM(%2) AS settled FROM %3 WHERE %2 > 0 GROUP BY %1")
+        .arg(QString::fromLatin1(s.billColumn), QString::fromLatin1(s.paidColumn),
+             db::yt(QString::fromLatin1(s.table)));
+}
 
 double billDues(double net, double paid)
 {
@@ -84,7 +83,7 @@ db::Result<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook boo
     db::Rows q(db,
                QStringLiteral("SELECT BILL_NO, MIN(%1), SUM(%2) FROM %3 WHERE %4 = ? AND %2 > 0 "
                               "GROUP BY BILL_NO ORDER BY BILL_NO")
-                   .arg(QString::fromLatin1(s.partyColumn), QString::fromLatin1(s.amountColumn),
+                   .arg(QString::fromLatin1(s.partyColumn), QString::fromLatin1(s.paidColumn),
                         db::yt(QString::fromLatin1(s.table)), QString::fromLatin1(s.billColumn)),
                {number});
     std::vector<Settlement> settlements;
@@ -175,18 +174,30 @@ QString moreThanDues(qint64 number)
     return QStringLiteral("AMOUNT MORE THAN DUES OF BILL NO %1").arg(number);
 }
 
-db::Result<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number, const QString& party)
+db::Result<NamedBill> namedBill(QSqlDatabase& db, BillBook book, qint64 number)
 {
     db::Rows q(db,
-               QStringLiteral("SELECT WT_NAME, DUES FROM %1 WHERE BILL_NO = ? LIMIT 1")
+               QStringLiteral("SELECT WT_NAME, DUES, BREMARK FROM %1 WHERE BILL_NO = ? LIMIT 1")
                    .arg(table(book)),
                {number});
+    NamedBill bill;
     if (!q.next())
-        return q.ok() ? db::Result<double>(0.0) : q.failure();
-    if (format::trimBlanks(q.valueText(0)).compare(format::trimBlanks(party), Qt::CaseInsensitive) !=
-        0)
+        return q.ok() ? db::Result<NamedBill>(bill) : q.failure();
+    bill.found = true;
+    bill.party = format::trimBlanks(q.valueText(0));
+    bill.dues = money::r2(q.valueReal(1));
+    bill.cancelled = q.valueText(2) == u"CANCEL";
+    return bill;
+}
+
+db::Result<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number, const QString& party)
+{
+    const db::Result<NamedBill> bill = namedBill(db, book, number);
+    if (!bill)
+        return bill.failure();
+    if (!bill->found || bill->party.compare(format::trimBlanks(party), Qt::CaseInsensitive) != 0)
         return 0.0;
-    return std::max(0.0, money::r2(q.valueReal(1)));
+    return std::max(0.0, bill->dues);
 }
 
 bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party, double amount,

@@ -75,6 +75,29 @@ struct DuesRow {
 // a bill. Amounts as AMOUNT_TEXT writes them, dates as dd-mm-yyyy.
 std::vector<DuesRow> duesRows(const std::vector<DueBill>& bills);
 
+// The bill that carries `number`, as its header stands; `found` false when none does.
+struct NamedBill {
+    bool found = false;
+    QString party;
+    double dues = 0;
+    bool cancelled = false;
+};
+db::Result<NamedBill> namedBill(QSqlDatabase& db, BillBook book, qint64 number);
+
+// Where the voucher lines that pay a book's bills are kept: the payment's lines pay purchase
+// bills, the receipt's sale bills. `paidColumn` holds what a line paid on its bill at its save,
+// which is what the books count: a line's number alone pays nothing.
+struct SettlingLines {
+    const char* table;
+    const char* billColumn;
+    const char* paidColumn;
+    const char* partyColumn;
+    const char* words;  // how the user calls one: "RECEIPT NO "
+};
+SettlingLines settlingLines(BillBook book);
+// "SELECT bill, settled": what the stored lines paid on each bill, for a join.
+QString settledByBillSql(BillBook book);
+
 // What bill `number` of `party` still owes, to the paisa: 0 when no bill carries the number,
 // it is another party's or owes nothing.
 db::Result<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number, const QString& party);

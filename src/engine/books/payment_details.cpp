@@ -30,16 +30,18 @@ struct Tables {
 
 Tables tablesOf(DetailsMode mode)
 {
+    // What a receipt or payment line paid on its bill at its save: its number alone pays
+    // nothing.
     if (mode == DetailsMode::Sale)
-        return {"SALES",       "DSALE",  "SUND",    "RECEIVE",
-                "D_SALE_BILL", "AMOUNT", "CR_NOTE", DocumentKind::Sale};
+        return {"SALES",       "DSALE",   "SUND",    "RECEIVE",
+                "D_SALE_BILL", "SETTLED", "CR_NOTE", DocumentKind::Sale};
     // A payment line names its bill in a text column: its leading number.
     return {"PUR",
             "DPUR",
             "PSUND",
             "PAYMENT",
             "CAST(M_VOUCHER AS INTEGER)",
-            "debit",
+            "SETTLED",
             "DR_NOTE",
             DocumentKind::Purchase};
 }
@@ -75,8 +77,11 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     DetailsListing listing;
     const Tables t = tablesOf(mode);
     const QString name = party ? format::trimBlanks(*party) : QString();
+    // A cancelled bill keeps its payment and some of its lines' figures: it is left out.
+    const QString standing = QStringLiteral(" AND COALESCE(BL_REM, '') <> 'CANCEL'");
     QString billsOf =
-        QStringLiteral("SELECT BILL_NO FROM %1 WHERE BILL_DT BETWEEN ? AND ?").arg(yt(t.lines));
+        QStringLiteral("SELECT BILL_NO FROM %1 WHERE BILL_DT BETWEEN ? AND ?%2")
+            .arg(yt(t.lines), standing);
     QVariantList values{period.from, period.to};
     if (!name.isEmpty()) {
         billsOf += QStringLiteral(" AND WT_NAME = ?");
@@ -89,8 +94,9 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
             db,
             QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, RATE, QTY, DIST_unit, "
                            "AMOUNT, D_CGST_AMT, D_SGST_AMT, DTAX_AMT, DCLASS, DDIS_AMT "
-                           "FROM %1 WHERE BILL_DT BETWEEN ? AND ?%2 ORDER BY BILL_NO, rowid")
-                .arg(yt(t.lines), name.isEmpty() ? QString() : QStringLiteral(" AND WT_NAME = ?")),
+                           "FROM %1 WHERE BILL_DT BETWEEN ? AND ?%2%3 ORDER BY BILL_NO, rowid")
+                .arg(yt(t.lines), standing,
+                     name.isEmpty() ? QString() : QStringLiteral(" AND WT_NAME = ?")),
             values);
         while (r.next()) {
             const qint64 number = r.integer(0);

@@ -4,11 +4,14 @@ namespace lekha::books {
 
 QString lineSign(const entry::DocKind& kind, const QString& alias)
 {
+    const QString of = alias.isEmpty() ? QString() : alias + u'.';
+    // A cancelled bill keeps some figures of its lines (the discount, the split taxes): it
+    // counts nothing.
+    const QString cancelled = QStringLiteral("%1BL_REM = 'CANCEL' THEN 0").arg(of);
     if (!entry::storesSign(kind))
-        return QStringLiteral("1");
-    const QString mark =
-        alias.isEmpty() ? QStringLiteral("D_QTY_SIN") : alias + QStringLiteral(".D_QTY_SIN");
-    return QStringLiteral("(CASE WHEN %1 = '-' THEN -1 ELSE 1 END)").arg(mark);
+        return QStringLiteral("(CASE WHEN %1 ELSE 1 END)").arg(cancelled);
+    return QStringLiteral("(CASE WHEN %1 WHEN %2D_QTY_SIN = '-' THEN -1 ELSE 1 END)")
+        .arg(cancelled, of);
 }
 
 QString signedLines(const entry::DocKind& kind)

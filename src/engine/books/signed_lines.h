@@ -14,7 +14,8 @@ namespace lekha::books {
 //
 // signedLines(kind) is a table for a FROM clause: every column of the kind's line table, its
 // rowid as "rowid", and
-//   LINE_SIGN          -1 for a minus line, else 1
+//   LINE_SIGN          0 for a line of a cancelled document (it keeps some figures, and
+//                      counts none), -1 for a minus line, else 1
 //   SIGNED_QTY         QTY
 //   SIGNED_FREE        DIT_SL, the free quantity
 //   SIGNED_TAXABLE     DPR_EX_TX_AMT, the taxable value

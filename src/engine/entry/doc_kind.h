@@ -195,6 +195,10 @@ struct KindStoredLines {
     bool remarkOnLines = false;
     bool noOrderEmpty = false;  // D_OD_NO without an order is the empty text (else a blank)
     StoredSalePrice salePrice = StoredSalePrice::Batch;
+    // The party's first address line is kept in DAD1 and the second in DFNAME (the purchase and
+    // its return, where their bill edit windows put them); else the first in DFNAME. Every
+    // writer and reader of the kind's lines keeps to it.
+    bool addressLinesSwapped = false;
 };
 
 // The orders a bill of the kind takes its lines from.

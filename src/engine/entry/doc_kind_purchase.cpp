@@ -20,11 +20,10 @@ constexpr const char* kLineColumns[] = {
     "D_SCH_DEALS",   "D_SCH_QTY",   "D_TOOTH_NO",   "D_SHADE"};
 
 constexpr const char* kHeaderColumns[] = {
-    "BILL_NO",    "BILL_DT",    "WT_NAME",   "GROSS",       "NET_AMOUNT", "PAY_MODE",
-    "PAYMENT",    "DUES",       "BREMARK",   "DTX1_ON",     "DTX1_PER",   "DTX1_AMT",
-    "DTX2_ON",    "DTX2_PER",   "DTX2_AMT",  "DTX3_ON",     "DTX3_PER",   "DTX3_AMT",
-    "DTX11_PER",  "DTX11_AMT",  "DTX22_PER", "DTX22_AMT",   "DTX33_PER",  "DTX33_AMT",
-    "d_pty_bill", "D_SALES_TY", "D_GSTIN",   "D_OTHER_AMT", "D_DIS_TOT",  "TOT_TaX",
+    "BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
+    "BREMARK", "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_ON",
+    "DTX3_PER", "DTX3_AMT", "DTX11_PER", "DTX11_AMT", "DTX22_PER", "DTX22_AMT", "DTX33_PER",
+    "DTX33_AMT", "d_pty_bill", "D_SALES_TY", "D_GSTIN", "D_OTHER_AMT", "D_DIS_TOT", "TOT_TaX",
     // the bill edit windows' footer
     "DISCP", "DISCOUNT", "TX_PER", "SV_AMT", "FRPM", "FREIGHT", "NOTES", "DBANK", "DBKDT"};
 
@@ -42,7 +41,7 @@ const DocKind kPurchaseKind{
     .lineColumns = kLineColumns,
     .headerColumns = kHeaderColumns,
     .sundryColumns = kSundryColumns,
-    .stored = {.unsignedMark = ""},
+    .stored = {.unsignedMark = "", .addressLinesSwapped = true},
     .stock = {.batch = {"PUR", "PUR_FREE"}, .createsBatchRows = true},
     .serials = {.column = "P_BILL_NO",
                 .dateColumn = "P_DT",

@@ -19,11 +19,10 @@ constexpr const char* kLineColumns[] = {
     "D_tooth_no",    "D_shade",     "D_SL_NO"};
 
 constexpr const char* kHeaderColumns[] = {
-    "BILL_NO",    "BILL_DT",  "WT_NAME",     "GROSS",     "NET_AMOUNT", "PAY_MODE",
-    "PAYMENT",    "DUES",     "BREMARK",     "DTX1_ON",   "DTX1_PER",   "DTX1_AMT",
-    "DTX2_ON",    "DTX2_PER", "DTX2_AMT",    "DTX3_ON",   "DTX3_PER",   "DTX3_AMT",
-    "TXP1_PER",   "TXP1_AMT", "TXP2_PER",    "TXP2_AMT",  "TXP3_PER",   "TXP3_AMT",
-    "D_SALES_TY", "D_GSTIN",  "D_OTHER_AMT", "D_DIS_TOT", "D_TOT_TX",
+    "BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
+    "BREMARK", "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_ON",
+    "DTX3_PER", "DTX3_AMT", "TXP1_PER", "TXP1_AMT", "TXP2_PER", "TXP2_AMT", "TXP3_PER", "TXP3_AMT",
+    "D_SALES_TY", "D_GSTIN", "D_OTHER_AMT", "D_DIS_TOT", "D_TOT_TX",
     // the bill edit windows' footer
     "DISCP", "DISCOUNT", "TX_PER", "SV_AMT", "FRPM", "FREIGHT", "NOTES", "DBANK", "DBKDT"};
 
@@ -43,6 +42,7 @@ const DocKind kPurchaseReturnKind{
     .lineColumns = kLineColumns,
     .headerColumns = kHeaderColumns,
     .sundryColumns = kSundryColumns,
+    .stored = {.addressLinesSwapped = true},
     .stock = {.batch = {"PUR_RET", "PUR_RET_FREE"}},
     .serials = {.column = "PR_BILL_NO",
                 .dateColumn = "PR_DT",

@@ -91,6 +91,12 @@ QVariant tableText(const Document& d)
     return d.header.tableNo ? storedText(*d.header.tableNo) : QStringLiteral("1");
 }
 
+// Which address line DFNAME holds: 0 for the first, 1 for the second.
+int firstLine(const DocKind& kind)
+{
+    return kind.stored.addressLinesSwapped ? 1 : 0;
+}
+
 const Line& L(const Source& s)
 {
     return *s.line;
@@ -151,9 +157,11 @@ const Field kLineFields[] = {
      [](Document&, Line& l, const Read& v) { l.AMOUNT = v.number(); }},
     {"TAX", [](const Source& s) -> QVariant { return L(s).IGST_RATE; },
      [](Document&, Line& l, const Read& v) { l.IGST_RATE = l.TAXP = v.number(); }},
-    {"DFNAME", [](const Source& s) -> QVariant { return storedText(P(s).address[0]); },
+    // Read into the first and second line as they stand; readLines swaps them back for a kind
+    // that keeps them the other way round.
+    {"DFNAME", [](const Source& s) -> QVariant { return storedText(P(s).address[firstLine(s.kind)]); },
      [](Document& d, Line&, const Read& v) { d.party.address[0] = v.shown(); }, true},
-    {"DAD1", [](const Source& s) -> QVariant { return storedText(P(s).address[1]); },
+    {"DAD1", [](const Source& s) -> QVariant { return storedText(P(s).address[1 - firstLine(s.kind)]); },
      [](Document& d, Line&, const Read& v) { d.party.address[1] = v.shown(); }, true},
     {"DCLASS", [](const Source& s) -> QVariant { return storedText(s.doc.header.saleType); },
      [](Document& d, Line&, const Read& v) { d.header.saleType = v.shown(); }, true},
@@ -552,6 +560,8 @@ db::Result<bool> readLines(QSqlDatabase& db, const DocKind& kind, qint64 number,
     }
     if (!q.ok())
         return q.failure();
+    if (kind.stored.addressLinesSwapped)
+        std::swap(doc.party.address[0], doc.party.address[1]);
     doc.header.number = number;
     // Only a table bill shows its stored table and time again; the trading kinds store "1"
     // and a time nothing reads back.
@@ -583,10 +593,10 @@ db::Result<bool> headerWithoutLines(QSqlDatabase& db, const DocKind& kind, qint6
 db::Result<void> readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
                             double settled)
 {
-    db::Rows q(db,
-               QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?")
-                   .arg(kindTable(kind, kind.headerTable)),
-               {number});
+    db::Rows q(
+        db,
+        QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?").arg(kindTable(kind, kind.headerTable)),
+        {number});
     if (!q.next())
         return q.ok() ? db::Result<void>() : q.failure();
     auto has = [&](const char* column) { return indexOf(kind.headerColumns, column) >= 0; };

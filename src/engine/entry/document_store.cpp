@@ -115,16 +115,19 @@ db::Result<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind& ki
     return orders;
 }
 
-// The billed mark of the orders this bill took goes back to open.
+// The billed mark of the orders this bill took goes back to open. A cancelled bill's orders
+// keep its number and date, as a record of what billed them; a deleted bill's lose them.
 bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                   const std::vector<qint64>& orders, QString* error)
+                   const std::vector<qint64>& orders, OrdersKeep keep, QString* error)
 {
     QSqlQuery q(db);
+    const QString set = keep == OrdersKeep::TheBill ? QStringLiteral("BLR = 0")
+                                                    : QStringLiteral("BLR = 0, BILL_NO = 0, "
+                                                                     "D_BILL_DT = ' '");
     for (const qint64 order : orders) {
         if (!db::run(q,
-                     QStringLiteral("UPDATE %1 SET BLR = 0, BILL_NO = 0, D_BILL_DT = ' ' "
-                                    "WHERE KOT_NO = ? AND BILL_NO = ? AND BLR = 1")
-                         .arg(kindTable(kind, kind.orders.table)),
+                     QStringLiteral("UPDATE %1 SET %2 WHERE KOT_NO = ? AND BILL_NO = ? AND BLR = 1")
+                         .arg(kindTable(kind, kind.orders.table), set),
                      {order, number}, error))
             return false;
     }
@@ -604,7 +607,8 @@ db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number)
     return std::optional(std::move(doc));
 }
 
-StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const char* doneMessage)
+StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const char* doneMessage,
+                                  OrdersKeep orders)
 {
     StoreResult result;
     result.message = QString::fromLatin1(m_kind.texts.notFoundMessage);
@@ -644,15 +648,15 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
     const auto owner = postingOwner(m_kind, number);
     const auto batches = movesStock(m_kind) ? storedBatches(m_db, m_kind, number)
                                             : db::Result<Batches>(Batches());
-    const auto orders = storedOrders(m_db, m_kind, number);
+    const auto billed = storedOrders(m_db, m_kind, number);
     const books::PostingOwner none{};
     const bool ok = (owner || !m_kind.postings.ledgerKeyColumn) && batches.ok(&error) &&
-                    orders.ok(&error) &&
+                    billed.ok(&error) &&
                     work(owner ? *owner : none, &error) &&
                     (!movesStock(m_kind) ||
                      years::updateBatchStocks(m_db, *batches, fedKinds(m_kind), &error)) &&
                     (!m_kind.serials.column || takeSerialsBack(m_db, m_kind, number, &error)) &&
-                    releaseOrders(m_db, m_kind, number, *orders, &error);
+                    releaseOrders(m_db, m_kind, number, *billed, orders, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;
@@ -689,38 +693,34 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
         return {false, QString::fromLatin1(kCancelRefused)};
     if (!m_kind.cancellable)
         return {false, QString::fromLatin1(m_kind.texts.notFoundMessage)};
-    const LoadResult stored = load(number);
-    if (stored.unreadable)
-        return {false, stored.message};
-    if (stored.document.state == DocState::Cancelled)
-        return {false, QString::fromLatin1(kBillCancelledAlready)};
+    // A cancelled bill cancelled again runs the same steps, which change nothing more.
     return change(
         number,
         [&](const books::PostingOwner& owner, QString* error) {
-            // The lines and the header stay, with nothing sold, paid or owed: a bill's payment
-            // is what its postings hold, and the postings go, so the bill stands in no ledger.
+            // The lines and the header stay with nothing sold and nothing owed, and the
+            // postings go; the rest is kept as it was (the payment, the discounts, the split
+            // taxes, the sundries), and every reader leaves a cancelled bill out. The free
+            // quantity goes to 0 with the quantity: the stock counts both from the lines.
             QSqlQuery q(m_db);
             return db::run(q,
                            QStringLiteral(
                                "UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, TAX = 0, DIT_SL = 0, "
                                "DTAX_AMT = 0, dpr_ex_tx = 0, dpr_ex_tx_amt = 0, DBFD_RATE = 0, "
-                               "DDIS_AMT = 0, D_SGST_AMT = 0, D_CGST_AMT = 0, BL_REM = 'CANCEL' "
-                               "WHERE BILL_NO = ?")
+                               "BL_REM = 'CANCEL' WHERE BILL_NO = ?")
                                .arg(kindTable(m_kind, m_kind.lineTable)),
                            {number}, error) &&
                    db::run(
                        q,
                        QStringLiteral(
-                           "UPDATE %1 SET GROSS = 0, NET_AMOUNT = 0, PAYMENT = 0, DUES = 0, "
-                           "D_SUND_TOT = 0, D_DIS_TOT = 0, TOT_TaX = 0, DTX1_ON = 0, DTX1_AMT = 0, "
-                           "DTX2_ON = 0, DTX2_AMT = 0, DTX3_ON = 0, DTX3_AMT = 0, "
-                           "DTX11_AMT = 0, DTX22_AMT = 0, DTX33_AMT = 0, BREMARK = 'CANCEL' "
-                           "WHERE BILL_NO = ?")
+                           "UPDATE %1 SET GROSS = 0, NET_AMOUNT = 0, DUES = 0, TOT_TaX = 0, "
+                           "DTX1_ON = 0, DTX1_AMT = 0, DTX2_ON = 0, DTX2_AMT = 0, DTX3_ON = 0, "
+                           "DTX3_AMT = 0, DTX11_AMT = 0, DTX22_AMT = 0, DTX33_AMT = 0, "
+                           "BREMARK = 'CANCEL' WHERE BILL_NO = ?")
                            .arg(kindTable(m_kind, m_kind.headerTable)),
                        {number}, error) &&
                    deleteOwnPostings(m_db, m_kind, owner, error);
         },
-        kBillCancelDone);
+        kBillCancelDone, OrdersKeep::TheBill);
 }
 
 }  // namespace lekha::entry

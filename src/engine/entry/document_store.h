@@ -27,8 +27,6 @@ inline constexpr const char* kBillDeleted = "BILL HASBEEN DELETED SUCCESSFULLY";
 inline constexpr const char* kMinusLineRefused = "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY";
 inline constexpr const char* kPaymentNeedsAccount = "SELECT THE PAYMENT ACCOUNT OF THE PAID AMOUNT";
 inline constexpr const char* kBillCancelDone = "BILL IS CANCEL SUCCESSFULY";
-// A second cancel changes nothing.
-inline constexpr const char* kBillCancelledAlready = "THIS BILL IS CANCELLED ALREADY";
 inline constexpr const char* kDeleteRefused = "You are not Autorised";
 inline constexpr const char* kCancelRefused = "YOU ARE NOT AUTHORISED";
 // After the vouchers that settle a bill: an own payment beyond what they left due.
@@ -60,6 +58,9 @@ struct LoadResult {
 
 // The stored documents of one kind in the working year. Every change is one transaction: a
 // failure leaves the stored document as it was, and the result says why.
+// What the orders a bill billed keep of it when it goes: nothing, or its number and date.
+enum class OrdersKeep { Nothing, TheBill };
+
 class DocumentStore {
 public:
     explicit DocumentStore(const DocKind& kind, QSqlDatabase db = db::connection());
@@ -90,7 +91,7 @@ public:
     LoadResult load(qint64 number);
 
     // Deletes the document or keeps it with zero quantities and amounts and the cancel remark
-    // (the sale only). Either takes its serials back (a purchase's unmoved ones are removed),
+    // (the sale only; a cancelled bill may be cancelled again, to no further effect). Either takes its serials back (a purchase's unmoved ones are removed),
     // recounts the batch stock of its lines and takes back the billed mark of its orders; a
     // purchase's delete removes its notes too. Refused, naming them, while vouchers settle the
     // bill or later documents moved its serials on. Who may: the user type "ADM" deletes and
@@ -110,8 +111,10 @@ private:
     // What a delete or cancel does to the stored rows, with the document's postings owner.
     using ChangeWork = std::function<bool(const books::PostingOwner&, QString*)>;
     // One delete or cancel in its own transaction: `work`, then the batch stock of the stored
-    // lines, the serials and the order mark taken back.
-    StoreResult change(qint64 number, const ChangeWork& work, const char* doneMessage);
+    // lines, the serials and the order mark taken back (the orders keeping the bill's number
+    // and date, or not).
+    StoreResult change(qint64 number, const ChangeWork& work, const char* doneMessage,
+                       OrdersKeep orders = OrdersKeep::Nothing);
 
     // The save's steps. The document as it is to be stored, or why it is refused: every check
     // that needs no transaction, in the order the windows have always met them.

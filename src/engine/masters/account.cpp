@@ -27,7 +27,9 @@ struct Carry {
     std::vector<Column> set;
 };
 
-const std::vector<Column>& partyCopy()
+// `swapped`: the tables that keep the first address line in DAD1 and the second in DFNAME
+// (the purchase's and its return's, as their kinds say: KindStoredLines::addressLinesSwapped).
+const std::vector<Column>& partyCopy(bool swapped = false)
 {
     static const std::vector<Column> columns = {
         {"WT_NAME", Field::Name}, {"DFNAME", Field::Add1},   {"DAD1", Field::Add2},
@@ -35,7 +37,13 @@ const std::vector<Column>& partyCopy()
         {"MOB", Field::Mobile},   {"EMAIL", Field::Email},   {"LST", Field::Gstin},
         {"CST", Field::DlNo},     {"TIN", Field::StateCode},
     };
-    return columns;
+    static const std::vector<Column> swappedColumns = [] {
+        std::vector<Column> c = columns;
+        c[1].field = Field::Add2;
+        c[2].field = Field::Add1;
+        return c;
+    }();
+    return swapped ? swappedColumns : columns;
 }
 
 const std::vector<Carry>& carries()
@@ -55,10 +63,10 @@ const std::vector<Carry>& carries()
           {"D_EMAIL", Field::Email},
           {"D_GSTIN", Field::Gstin}}},
         {"SALES", "WT_NAME", partyCopy()},
-        {"PUR", "WT_NAME", partyCopy()},
+        {"PUR", "WT_NAME", partyCopy(true)},
         {"PURCHASE", "WT_NAME", partyCopy()},
         {"SRR", "WT_NAME", partyCopy()},
-        {"PRR", "WT_NAME", partyCopy()},
+        {"PRR", "WT_NAME", partyCopy(true)},
         {"PAYMENT", "ac_name", {{"ac_name", Field::Name}}},
         {"RECEIVE", "WT_NAME", {{"WT_NAME", Field::Name}}},
         {"JOURNAL", "ac_name", {{"ac_name", Field::Name}}},

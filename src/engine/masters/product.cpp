@@ -112,8 +112,7 @@ QString rangeProblem(const StoredColumn& c, const QString& text, double stored)
 
 // The 20 values of a row in stored order, numbers bound as numbers; the error names the box
 // whose text is no number.
-std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error,
-                                         PriceStorage price = PriceStorage::AsTyped)
+std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error)
 {
     QVariantList values;
     std::optional<double> tax;
@@ -131,8 +130,7 @@ std::optional<QVariantList> storedValues(const ProductEntry& e, QString* error,
             *error = notANumber(QString::fromLatin1(c.caption), e.*c.box);
             return std::nullopt;
         }
-        const double stored =
-            c.box == &ProductEntry::price && price == PriceStorage::Paise ? money::r2(*n) : *n;
+        const double stored = *n;
         if (const QString problem = rangeProblem(c, e.*c.box, stored); !problem.isEmpty()) {
             *error = QStringLiteral(": ") + problem;
             return std::nullopt;
@@ -292,13 +290,13 @@ QString openingStockProblem(const QString& box, const QString& text, double stoc
     return {};
 }
 
-ProductResult insertProductsStep(const std::vector<ProductEntry>& entries, PriceStorage price)
+ProductResult insertProductsStep(const std::vector<ProductEntry>& entries)
 {
     std::vector<QVariantList> rows;
     rows.reserve(entries.size());
     for (const ProductEntry& e : entries) {
         QString error;
-        std::optional<QVariantList> values = storedValues(e, &error, price);
+        std::optional<QVariantList> values = storedValues(e, &error);
         if (!values)
             return failed(error);
         rows.push_back(std::move(*values));
@@ -364,7 +362,7 @@ ProductResult updateProductPricesStep(const std::vector<PriceChange>& changes)
                     QString::fromLatin1(caption), QString::number(amount, 'f', 2), amount);
                 !problem.isEmpty())
                 return failed(problem);
-        rows.push_back({c.group, money::r2(c.price), money::r2(c.mrp), c.name});
+        rows.push_back({c.group, c.price, c.mrp, c.name});
     }
     return runForEach(
         QStringLiteral("UPDATE %1 SET GR_NAME = ?, PRICE = ?, D_MRP = ? WHERE SG_NAME = ?")

@@ -67,14 +67,11 @@ ProductResult saveProduct(const ProductEntry& entry);
 
 // How a new product's price is kept: as typed, as the master's boxes keep it, or to the paisa
 // as a workbook's price is imported.
-enum class PriceStorage { AsTyped, Paise };
-
 // New products' rows inside the caller's transaction, which the caller commits; the caller has
 // refused names and codes already taken, as SAVE does.
-ProductResult insertProductsStep(const std::vector<ProductEntry>& entries,
-                                 PriceStorage price = PriceStorage::AsTyped);
+ProductResult insertProductsStep(const std::vector<ProductEntry>& entries);
 
-// A stored product's new group, price and MRP (to the paisa); nothing else of it changes.
+// A stored product's new group, price and MRP, as given; nothing else of it changes.
 struct PriceChange {
     QString name;
     QString group;

@@ -149,8 +149,9 @@ ImportProduct importProduct(const ImportCells& cells)
         }
         n[c] = *v > 0 ? *v : 0;
     }
-    p.price = money::r2(*price);
-    p.mrp = money::r2(n[Mrp]);
+    // The price as a single-precision figure, the MRP as read; neither cut to the paisa.
+    p.price = money::single(*price);
+    p.mrp = n[Mrp];
     for (const auto& [amount, c] : {std::pair{p.price, Price}, std::pair{p.mrp, Mrp}})
         if (const QString problem =
                 shell::amountLimitProblem(QString::fromLatin1(kCaptions[c]), t[c], amount);
@@ -227,10 +228,12 @@ ImportReport importProducts(const ImportRange& range,
             // A new name takes the place of the products stored under its code.
             r = removeProductsUnderCodeStep(p.entry.code);
             if (r.outcome == Outcome::Done)
-                r = insertProductsStep({p.entry}, PriceStorage::Paise);
+                r = insertProductsStep({p.entry});
             ++report.added;
         } else {
-            r = updateProductPricesStep({{p.entry.name, p.entry.group, p.price, p.mrp}});
+            // A stored product takes both figures in single precision.
+            r = updateProductPricesStep(
+                {{p.entry.name, p.entry.group, p.price, money::single(p.mrp)}});
             ++report.updated;
         }
         if (r.outcome != Outcome::Done) {

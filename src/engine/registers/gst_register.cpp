@@ -92,7 +92,9 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
             .arg(number,
                  partyBill ? headerColumnOrNull(kind, {"d_pty_bill"}) : QStringLiteral("BREMARK"),
                  headerColumnOrNull(kind, {"D_GSTIN", "LST"}),
-                 headerColumnOrNull(kind, {"D_OTHER_AMT", "D_SUND_TOT"}),
+                 // a cancelled bill keeps its sundries, and shows none
+                 QStringLiteral("CASE WHEN COALESCE(BREMARK, '') = 'CANCEL' THEN NULL ELSE %1 END")
+                     .arg(headerColumnOrNull(kind, {"D_OTHER_AMT", "D_SUND_TOT"})),
                  headerColumnOrNull(kind, {"D_SALES_TY", "DCLASS"}), slotColumns);
     const QString rest = QStringLiteral("FROM %1 WHERE BILL_DT BETWEEN ? AND ? ORDER BY %2")
                              .arg(db::yt(QString::fromLatin1(kind.headerTable)), number);

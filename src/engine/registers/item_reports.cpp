@@ -98,6 +98,7 @@ RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Peri
     double total = 0;
     double totalQty = 0;
     if (kind) {
+        // The parties are the accounts of the year: a name typed for a walk-in is none.
         const QString master = db::yt(QStringLiteral("SCHEEM"));
         db::Rows r(
             db,
@@ -106,8 +107,9 @@ RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Peri
                            "SUM(SIGNED_QTY) AS q, SUM(SIGNED_AMOUNT) AS a FROM %1 "
                            "WHERE BILL_DT BETWEEN ? AND ? "
                            "AND (COALESCE(?, '') = '' OR ITEM = ?) GROUP BY WT_NAME, ITEM) s "
-                           "WHERE s.q > 0 ORDER BY s.WT_NAME, s.ITEM")
-                .arg(books::signedLines(*kind), master),
+                           "WHERE s.q > 0 AND EXISTS (SELECT 1 FROM %3 a WHERE a.NAME = s.WT_NAME) "
+                           "ORDER BY s.WT_NAME, s.ITEM")
+                .arg(books::signedLines(*kind), master, db::yt(QStringLiteral("ACCOUNT"))),
             {period.from, period.to, what, what});
         QString party;
         bool first = true;

@@ -150,4 +150,9 @@ qint64 paise(double amount)
     return p.negative ? -n : n;
 }
 
+double single(double figure)
+{
+    return QString::number(double(float(figure)), 'g', 7).toDouble();
+}
+
 }  // namespace lekha::money

@@ -44,6 +44,10 @@ double rupees(double amount);
 inline constexpr double kAmountLimit = 1e13;
 bool isAmount(double amount);
 
+// A figure kept in single precision, as its seven significant digits read: 12.345 stays
+// 12.345 where the float below it is 12.3450002670288, and 123456.789 is 123456.8.
+double single(double figure);
+
 // The amount as whole paise by r2's rule (1.005 is 101), for sums and comparisons to the paisa.
 // Fast away from a half paisa, where the 15-digit normalisation cannot change the result.
 qint64 paise(double amount);

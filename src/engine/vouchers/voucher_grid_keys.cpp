@@ -353,27 +353,57 @@ void VoucherGridKeys::valueKey(const EditKey& key)
 EditCommand VoucherGridKeys::enterOnValue()
 {
     if (!m_layout.sideColumn) {
+        VoucherLine line = lineAt(row());
         if (col() == col::kAmount) {
-            VoucherLine& line = editLine(row());
-            line.credit = typedWholeRupees(m_text);
-            line.creditZeroShown = false;
+            // The notes' AMOUNT takes the working amount for a text that is no number, the
+            // empty one too: the line never drops to nothing without a word.
+            const bool typed = !m_layout.typeTakesWorkingAmount ||
+                               shell::groupedNumber(format::trimBlanks(m_text)).has_value();
+            if (typed) {
+                line.credit = typedWholeRupees(m_text);
+                line.creditZeroShown = false;
+            } else if (m_workingAmount >= 0 && m_workingAmount < 1e8) {
+                line.credit = std::trunc(m_workingAmount);
+                line.creditZeroShown = line.credit == 0;
+            }
             line.side = QStringLiteral("C");
             line.zeroShown = false;  // typed: written as the editor writes it
-            closeEditor();
-            moveTo(row(), col::kBill);
         } else {
-            editLine(row()).reference = m_text;
-            closeEditor();
-            moveTo(std::min(row() + 1, kRows), col::kDescription);
+            line.reference = m_text;
         }
+        if (refusedOnBill(line))
+            return {};
+        editLine(row()) = line;
+        closeEditor();
+        if (col() == col::kAmount)
+            moveTo(row(), col::kBill);
+        else
+            moveTo(std::min(row() + 1, kRows), col::kDescription);
         return {};
     }
-    if (col() == col::kDebit || col() == col::kCredit)
-        commitAmount();
-    else
-        commitText();
+    if (col() == col::kDebit || col() == col::kCredit) {
+        if (!commitAmount())
+            return {};
+    } else if (!commitText()) {
+        return {};
+    }
     nextCell();
     return {};
+}
+
+bool VoucherGridKeys::refusedOnBill(const VoucherLine& line)
+{
+    Voucher tried = m_voucher;
+    while (int(tried.lines.size()) < row())
+        tried.lines.emplace_back();
+    tried.lines[size_t(row() - 1)] = line;
+    const QString refusal = m_source.billRefusal(tried, row() - 1);
+    if (refusal.isEmpty())
+        return false;
+    m_reaction.kind = GridReaction::Tell;
+    m_reaction.text = refusal;
+    closeEditor();
+    return true;
 }
 
 EditCommand VoucherGridKeys::listKey(const EditKey& key)
@@ -404,19 +434,23 @@ void VoucherGridKeys::commitSide()
     m_text.clear();
 }
 
-void VoucherGridKeys::commitAmount()
+bool VoucherGridKeys::commitAmount()
 {
-    VoucherLine& line = editLine(row());
+    VoucherLine line = lineAt(row());
     // The amount stands in the column it was typed in, whatever the line's side: a line with an
     // amount on both sides is the save's to refuse.
     (col() == col::kDebit ? line.debit : line.credit) = typedAmount(m_text);
     line.creditZeroShown = false;
+    if (refusedOnBill(line))
+        return false;
+    editLine(row()) = line;
     moveTo(row(), col::kCredit);  // on to the reference next
+    return true;
 }
 
-void VoucherGridKeys::commitText()
+bool VoucherGridKeys::commitText()
 {
-    VoucherLine& line = editLine(row());
+    VoucherLine line = lineAt(row());
     QString& cell = col() == col::kReference   ? line.reference
                     : col() == col::kNarration ? line.narration
                                                : line.clearing;
@@ -425,7 +459,11 @@ void VoucherGridKeys::commitText()
     // its outer blanks.
     if (m_voucher.kind == VoucherKindId::Contra && col() >= kLineEnd)
         cell = u' ' + format::trimBlanks(m_text);
+    if (col() == col::kReference && refusedOnBill(line))
+        return false;
+    editLine(row()) = line;
     m_reaction.dues = GridReaction::Dues::Hide;
+    return true;
 }
 
 void VoucherGridKeys::takeAccount(bool fromList)
@@ -603,6 +641,11 @@ void VoucherGridKeys::tell(const char* text)
 {
     m_reaction.kind = GridReaction::Tell;
     m_reaction.text = QString::fromLatin1(text);
+}
+
+VoucherLine VoucherGridKeys::lineAt(int r) const
+{
+    return r <= int(m_voucher.lines.size()) ? m_voucher.lines[size_t(r - 1)] : VoucherLine();
 }
 
 VoucherLine& VoucherGridKeys::editLine(int r)

@@ -85,8 +85,11 @@ private:
 
     bool rowCheck();
     void commitSide();
-    void commitAmount();
-    void commitText();
+    // False when the line would pay its bill more than it owes, or another party's bill: the
+    // store's refusal is told and the cell keeps what it held.
+    bool commitAmount();
+    bool commitText();
+    bool refusedOnBill(const VoucherLine& line);
     void takeAccount(bool fromList);
     void takeDescription(bool fromList);
     void endOfLine();
@@ -98,6 +101,7 @@ private:
     void closeEditor();
     void tell(const char* text);
 
+    VoucherLine lineAt(int row) const;  // an empty line below the last
     VoucherLine& editLine(int row);
     QString sideOf(int row) const;
     void dropEmptyTail();

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/masters/account.h"
+#include "engine/vouchers/bill_lines.h"
 
 #include <QVariant>
 
@@ -140,6 +141,17 @@ std::optional<QString> DataFileGridSource::paymentType(const QString& name)
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
+}
+
+QString DataFileGridSource::billRefusal(const Voucher& voucher, int line)
+{
+    QSqlDatabase db = db::connection();
+    const db::Result<BillLines> bills = billLines(db, voucher);
+    if (!bills)
+        return bills.error();
+    // Another line's refusal is that line's to tell.
+    const VoucherLine& mine = voucher.lines.at(size_t(line));
+    return bills->refusedBill == mine.billNumber() ? bills->refusal : QString();
 }
 
 }  // namespace lekha::vouchers

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/vouchers/voucher_kind.h"
+#include "engine/vouchers/voucher.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +50,9 @@ public:
     virtual std::optional<GridAccount> account(const QString& name) = 0;
     virtual QStringList paymentTypes() = 0;  // the receipt's descriptions
     virtual std::optional<QString> paymentType(const QString& name) = 0;
+    // Why the voucher's save would refuse line `line` on the bill it names (the store's own
+    // words); empty when it would take it.
+    virtual QString billRefusal(const Voucher& /*voucher*/, int /*line*/) { return {}; }
 };
 
 // The working year's accounts and the payment types of TBL, by name; the payment's paid side
@@ -61,6 +64,7 @@ public:
     std::optional<GridAccount> account(const QString& name) override;
     QStringList paymentTypes() override;
     std::optional<QString> paymentType(const QString& name) override;
+    QString billRefusal(const Voucher& voucher, int line) override;
 };
 
 // The texts of the messages the grid shows.

@@ -43,7 +43,6 @@ VoucherKind receipt()
     k.againstPayMode = true;
     k.payModeGroups = kMoneyGroups;
     k.settles = Settles::SaleBillsOfParty;
-    k.billMismatch = BillMismatch::RestWithoutBill;
     k.recallsByBill = true;
     k.creditBills = books::BillBook::Sale;
     k.partyBills = books::BillBook::Sale;

@@ -18,18 +18,6 @@ enum class VoucherKindId { Payment, Receipt, Journal, Contra, DebitNote, CreditN
 // or the sale bills of the receipt's party.
 enum class Settles { Nothing, PurchaseBillsOfDebitAccount, SaleBillsOfParty };
 
-// How a line naming a bill is stored when it cannot pay the bill all its amount. The books read
-// what a bill was paid back from the stored lines by bill number, so a line keeps a bill's
-// number only for what it paid on that bill.
-enum class BillMismatch {
-    // A number no bill carries is a line without a bill; another party's bill, one without dues
-    // or more than its dues refuse the save (payment).
-    UnknownIsNone,
-    // The party's bill is paid what it still owes; the rest, or all of it when the number is no
-    // due bill of the party, is stored as a line without a bill (receipt).
-    RestWithoutBill,
-};
-
 // What differs between the accounting vouchers and the two notes. One row of values per kind; the
 // document, totals, postings and store read these values and never ask which kind it is,
 // except where a kind's stored rows have their own columns.
@@ -82,7 +70,6 @@ struct VoucherKind {
     bool receivedIsLineTotal = false;
 
     Settles settles = Settles::Nothing;
-    BillMismatch billMismatch = BillMismatch::UnknownIsNone;
     // A recalled voucher's lines come in the order of the bills they name (receipt); else as
     // they were typed.
     bool recallsByBill = false;

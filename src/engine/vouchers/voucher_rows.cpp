@@ -108,11 +108,14 @@ const QString kReceiptHeaderColumns = QStringLiteral(
 
 // Payment, journal and contra lines: the payment keeps the bill's number, the others the
 // reference as typed; payment and contra keep the seventh cell.
-bool insertVoucherLines(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind, QString* error)
+bool insertVoucherLines(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind,
+                        const std::vector<double>& paid, QString* error)
 {
     const bool payment = kind.id == VoucherKindId::Payment;
     const bool clearing = kind.id != VoucherKindId::Journal;
-    const QString columns = kVoucherColumns + (clearing ? QStringLiteral(", DCL_DT") : QString());
+    const bool settles = kind.settles != Settles::Nothing;
+    const QString columns = kVoucherColumns + (clearing ? QStringLiteral(", DCL_DT") : QString()) +
+                            (settles ? QStringLiteral(", SETTLED") : QString());
     std::vector<QVariantList> rows;
     int dsl = 0;
     for (const VoucherLine& line : linesAsSaved(v)) {
@@ -129,13 +132,17 @@ bool insertVoucherLines(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
             ++dsl};
         if (clearing)
             values << blankIfEmpty(line.clearing);
+        if (settles)
+            values << paid.at(size_t(dsl - 1));
         rows.push_back(std::move(values));
     }
     return runAll(db, insertSql(lineTable(kind), columns), rows, error);
 }
 
-bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind, QString* error)
+bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind,
+                        const std::vector<double>& paid, QString* error)
 {
+    const bool settles = kind.settles != Settles::Nothing;
     const ReceiptHeader& h = v.receipt;
     const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     std::vector<QVariantList> rows;
@@ -161,9 +168,13 @@ bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
                             line.billNumber()};
         if (kind.keepsMobile)
             values << blankIfEmpty(format::trimBlanks(h.mobile));
+        if (settles)
+            values << paid.at(size_t(sl - 1));
         rows.push_back(std::move(values));
     }
-    if (!runAll(db, insertSql(lineTable(kind), partyLineColumns(kind)), rows, error))
+    const QString columns =
+        partyLineColumns(kind) + (settles ? QStringLiteral(", SETTLED") : QString());
+    if (!runAll(db, insertSql(lineTable(kind), columns), rows, error))
         return false;
     const ReceiptFigures f = receiptFigures(v);
     return runAll(db, insertSql(headerTable(kind), kReceiptHeaderColumns),
@@ -314,11 +325,12 @@ db::Result<Voucher> read(QSqlDatabase& db, const VoucherKind& kind, qint64 numbe
                                : readVoucherLines(db, kind, number);
 }
 
-bool insert(QSqlDatabase& db, const Voucher& voucher, QString* error)
+bool insert(QSqlDatabase& db, const Voucher& voucher, const std::vector<double>& paid,
+            QString* error)
 {
     const VoucherKind& kind = voucherKind(voucher.kind);
-    return kind.againstPayMode ? insertPartyVoucher(db, voucher, kind, error)
-                               : insertVoucherLines(db, voucher, kind, error);
+    return kind.againstPayMode ? insertPartyVoucher(db, voucher, kind, paid, error)
+                               : insertVoucherLines(db, voucher, kind, paid, error);
 }
 
 bool remove(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error)
@@ -335,16 +347,18 @@ bool remove(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* e
 bool cancel(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error)
 {
     QSqlQuery q(db);
+    const QString paid =
+        kind.settles != Settles::Nothing ? QStringLiteral("SETTLED = 0, ") : QString();
     if (!kind.againstPayMode)
         return db::run(q,
-                       QStringLiteral("UPDATE %1 SET debit = 0, credit = 0, BL_REM = 'CANCEL' "
+                       QStringLiteral("UPDATE %1 SET debit = 0, credit = 0, %2BL_REM = 'CANCEL' "
                                       "WHERE BILL_NO = ?")
-                           .arg(lineTable(kind)),
+                           .arg(lineTable(kind), paid),
                        {number}, error);
     return db::run(q,
-                   QStringLiteral("UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, BREMARK = 'CANCEL' "
-                                  "WHERE BILL_NO = ?")
-                       .arg(lineTable(kind)),
+                   QStringLiteral("UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, %2BREMARK = "
+                                  "'CANCEL' WHERE BILL_NO = ?")
+                       .arg(lineTable(kind), paid),
                    {number}, error) &&
            db::run(q,
                    QStringLiteral("UPDATE %1 SET gross = 0, discp = 0, discount = 0, sv_amt = 0, "
@@ -359,20 +373,6 @@ bool paysBill(const VoucherKind& kind, const VoucherLine& line)
         return false;
     return (kind.settles == Settles::PurchaseBillsOfDebitAccount && line.debit > 0) ||
            (kind.settles == Settles::SaleBillsOfParty && line.credit > 0);
-}
-
-std::vector<Settlement> settlements(const Voucher& voucher)
-{
-    const VoucherKind& kind = voucherKind(voucher.kind);
-    std::vector<Settlement> paid;
-    for (const VoucherLine& line : voucher.lines) {
-        if (!paysBill(kind, line))
-            continue;
-        const bool payment = kind.settles == Settles::PurchaseBillsOfDebitAccount;
-        paid.push_back({line.billNumber(), payment ? line.account : voucher.receipt.party,
-                        payment ? line.debit : line.credit});
-    }
-    return paid;
 }
 
 }  // namespace lekha::vouchers::rows

@@ -24,18 +24,13 @@ db::Result<qint64> highestNumber(QSqlDatabase& db, const VoucherKind& kind);
 // The stored voucher, lines in their order; nothing stored gives a voucher without lines.
 db::Result<Voucher> read(QSqlDatabase& db, const VoucherKind& kind, qint64 number);
 
-bool insert(QSqlDatabase& db, const Voucher& voucher, QString* error);
+// `paid`: what each line paid on its bill (billLines), kept beside the line for the books.
+bool insert(QSqlDatabase& db, const Voucher& voucher, const std::vector<double>& paid,
+            QString* error);
 bool remove(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error);
-// Amounts to 0 and the "CANCEL" mark, lines and header.
+// Amounts to 0 (what the lines paid on bills too) and the "CANCEL" mark, lines and header.
 bool cancel(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error);
 
-// The bills a voucher's lines pay and how much each line pays.
-struct Settlement {
-    qint64 bill = 0;
-    QString party;
-    double amount = 0;
-};
-std::vector<Settlement> settlements(const Voucher& voucher);
 // Whether the line pays the bill it names: a payment's debit, a receipt's amount.
 bool paysBill(const VoucherKind& kind, const VoucherLine& line);
 

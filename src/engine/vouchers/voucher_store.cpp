@@ -7,6 +7,7 @@
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/session.h"
+#include "engine/vouchers/bill_lines.h"
 #include "engine/vouchers/voucher_postings.h"
 #include "engine/vouchers/voucher_rows.h"
 #include "engine/vouchers/voucher_totals.h"
@@ -58,12 +59,6 @@ Voucher withNamesTrimmed(Voucher voucher)
     return voucher;
 }
 
-// What a line pays on bills is its debit (payment) or its credit (receipt).
-double& paidOnBill(const VoucherKind& kind, VoucherLine& line)
-{
-    return kind.settles == Settles::PurchaseBillsOfDebitAccount ? line.debit : line.credit;
-}
-
 }  // namespace
 
 VoucherStore::VoucherStore(VoucherKindId kind, QSqlDatabase db)
@@ -101,71 +96,16 @@ db::Result<LoadResult> VoucherStore::load(qint64 number)
     return result;
 }
 
-// The stored version's payments on bills go back to the bills.
+// What the stored version's lines paid on bills goes back to the bills.
 bool VoucherStore::takeBack(qint64 number, QString* message)
 {
-    if (m_kind.settles == Settles::Nothing)
-        return true;
-    const db::Result<Voucher> before = rows::read(m_db, m_kind, number);
-    if (!before.ok(message))
+    const db::Result<std::vector<LinePaid>> paid = storedPaid(m_db, m_kind, number);
+    if (!paid.ok(message))
         return false;
-    for (const rows::Settlement& s : rows::settlements(*before)) {
-        if (!books::unsettleBill(m_db, billBook(m_kind), s.bill, s.amount, message))
+    for (const LinePaid& p : *paid) {
+        if (!books::unsettleBill(m_db, billBook(m_kind), p.bill, p.amount, message))
             return false;
     }
-    return true;
-}
-
-// A line keeps the number of its bill only for what it pays on that bill, so that the books,
-// which read what a bill was paid back from the stored lines, never count a bill paid by
-// money it did not take, nor a bill saved later under the number paid at all.
-bool VoucherStore::fitLinesToBills(Voucher& voucher, QString* error)
-{
-    if (m_kind.settles == Settles::Nothing)
-        return true;
-    const books::BillBook book = billBook(m_kind);
-    std::map<qint64, qint64> owed;  // paise, after the lines above
-    std::vector<VoucherLine> fitted;
-    for (VoucherLine line : voucher.lines) {
-        if (!rows::paysBill(m_kind, line)) {
-            fitted.push_back(std::move(line));
-            continue;
-        }
-        const qint64 bill = line.billNumber();
-        if (m_kind.billMismatch == BillMismatch::UnknownIsNone) {
-            const db::Result<bool> carried = books::billExists(m_db, book, bill);
-            if (!carried.ok(error))
-                return false;
-            if (!*carried)
-                line.reference.clear();
-            fitted.push_back(std::move(line));
-            continue;
-        }
-        auto left = owed.find(bill);
-        if (left == owed.end()) {
-            const db::Result<double> dues =
-                books::partysDues(m_db, book, bill, voucher.receipt.party);
-            if (!dues.ok(error))
-                return false;
-            left = owed.emplace(bill, money::paise(*dues)).first;
-        }
-        const qint64 amount = money::paise(paidOnBill(m_kind, line));
-        const qint64 paid = std::min(amount, left->second);
-        left->second -= paid;
-        if (paid == 0)
-            line.reference.clear();
-        if (paid == 0 || paid == amount) {
-            fitted.push_back(std::move(line));
-            continue;
-        }
-        VoucherLine rest = line;
-        rest.reference.clear();
-        paidOnBill(m_kind, rest) = double(amount - paid) / 100;
-        paidOnBill(m_kind, line) = double(paid) / 100;
-        fitted.push_back(std::move(line));
-        fitted.push_back(std::move(rest));
-    }
-    voucher.lines = std::move(fitted);
     return true;
 }
 
@@ -252,8 +192,13 @@ StoreResult VoucherStore::save(Voucher& voucher)
             return refuse(cancelledNotice(m_kind, toSave.number));
     }
 
-    // The bills as they stand without the stored version: what its lines may pay on them.
-    if ((replacing && !takeBack(toSave.number, &error)) || !fitLinesToBills(toSave, &error))
+    // What the lines pay on their bills, the stored version's payments given back first.
+    const db::Result<BillLines> bills = billLines(m_db, toSave);
+    if (!bills)
+        return refuse(m_kind.saveFailed + bills.error());
+    if (!bills->refusal.isEmpty())
+        return refuse(bills->refusal);
+    if (replacing && !takeBack(toSave.number, &error))
         return refuse(m_kind.saveFailed + error);
     const std::vector<books::Posting> postings = voucherPostings(toSave);
     if (!books::balanced(postings))
@@ -261,10 +206,16 @@ StoreResult VoucherStore::save(Voucher& voucher)
 
     const books::PostingOwner owner = m_kind.owner(toSave.number);
     if (!rows::remove(m_db, m_kind, toSave.number, &error) ||
-        !books::deletePostings(m_db, owner, &error) || !rows::insert(m_db, toSave, &error))
+        !books::deletePostings(m_db, owner, &error) ||
+        !rows::insert(m_db, toSave, bills->paid, &error))
         return refuse(m_kind.saveFailed + error);
-    for (const rows::Settlement& s : rows::settlements(toSave)) {
-        if (!books::settleBill(m_db, billBook(m_kind), s.bill, s.party, s.amount, &error))
+    for (size_t i = 0; i < toSave.lines.size(); ++i) {
+        const VoucherLine& line = toSave.lines[i];
+        const QString& party = m_kind.settles == Settles::PurchaseBillsOfDebitAccount
+                                   ? line.account
+                                   : toSave.receipt.party;
+        if (bills->paid[i] > 0 && !books::settleBill(m_db, billBook(m_kind), line.billNumber(),
+                                                     party, bills->paid[i], &error))
             return refuse(error);
     }
     if (!books::writePostings(m_db, owner, postings, &error, &groups.found()))

@@ -49,8 +49,9 @@ public:
     db::Result<LoadResult> load(qint64 number);
 
     // Replaces the stored voucher of `voucher.number`: takes back what the stored version paid
-    // on bills, removes its rows and postings, writes the lines, pays their bills, writes the
-    // header and the postings. A new voucher whose number is taken meanwhile gets the next
+    // on bills, removes its rows and postings, writes the lines as typed, pays their bills,
+    // writes the header and the postings. A line that would pay a bill more than it owes, or
+    // another party's bill, refuses the save (billLines). A new voucher whose number is taken meanwhile gets the next
     // free one. On success `voucher` carries the number it was saved under and is Loaded.
     StoreResult save(Voucher& voucher);
     // Keeps the rows with zero amounts and the "CANCEL" mark, and gives the bills back.
@@ -62,7 +63,6 @@ private:
     StoreResult refuse(const QString& message) const;
     bool takeBack(qint64 number, QString* message);
     QString checkAccounts(const Voucher& voucher, masters::AccountGroups& groups);
-    bool fitLinesToBills(Voucher& voucher, QString* error);
     StoreResult change(qint64 number, const QString& userType, const char* requiredType,
                        const char* failure, const std::function<bool(QString*)>& apply,
                        const QString& done);

@@ -385,10 +385,6 @@ void CancellationWindow::changeBill(const char* question, const char* done, bool
     const bool recalled = m_shown && m_shown->header.number == *number;
     if (!showStored(*number, !recalled && !cancel))
         return;
-    if (cancel && m_shown->state == entry::DocState::Cancelled) {
-        tell(QString::fromLatin1(entry::kBillCancelledAlready));
-        return;
-    }
     if (!ask(entry::questionNaming(question, *m_shown)))
         return;
     entry::DocumentStore store(entry::kSaleKind);

@@ -7,6 +7,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
+#include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "ui/entry/document_flow.h"
@@ -48,7 +49,7 @@ void OneBoxWindow::wirePayment()
     m_payModes->setListKeys(PickBox::ListKeys::Own);
     connect(m_payModes, &PickBox::enterInBox, this, &OneBoxWindow::paymentModeEnter);
     connect(m_payModes, &PickBox::enterInList, this,
-            [this] { takePaymentMode(m_payModes->highlightedText()); });
+            [this] { takePaymentMode(m_payModes->highlightedText(), true); });
 }
 
 bool OneBoxWindow::paymentKey(QWidget* w, QKeyEvent* key)
@@ -93,23 +94,29 @@ void OneBoxWindow::paymentModeEnter()
 {
     if (m_payModes->openOnFirstEnter())
         return;
-    takePaymentMode(m_payModes->highlightedText());
+    takePaymentMode(m_payModes->highlightedText(), false);
 }
 
-void OneBoxWindow::takePaymentMode(const QString& entry)
+void OneBoxWindow::takePaymentMode(const QString& entry, bool fromList)
 {
-    // Only a cash or bank account pays; anything else leaves the bill without one.
-    const auto found = entry::findPaymentMode(entry, m_payModes->text());
-    if (found) {
+    // Only the highlighted entry is looked up, never the box's text: with nothing highlighted
+    // (a recalled bill's saved mode in the box) nothing is picked and nothing changes, the
+    // payment typed or recalled included.
+    if (const auto found = entry::findPaymentAccount(entry)) {
         m_payAccount = found->NAME;
         m_payGroup = found->AC_GROUP;
         m_payModes->take(found->NAME);
         m_paid->setText(entry::paidAmountText(QStringLiteral("0")).value_or(QString()));
+        m_payModes->hideList();
     } else {
-        m_payAccount.clear();
-        m_payGroup.clear();
+        // Only a cash or bank account the box still names pays.
+        if (format::trimBlanks(m_payModes->text()).compare(m_payAccount, Qt::CaseInsensitive)) {
+            m_payAccount.clear();
+            m_payGroup.clear();
+        }
+        if (fromList)
+            m_payModes->hideList();
     }
-    m_payModes->hideList();
     m_paid->setFocus(Qt::OtherFocusReason);
 }
 

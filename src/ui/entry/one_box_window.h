@@ -110,7 +110,8 @@ private:
     bool paymentKey(QWidget* w, QKeyEvent* key);
     void enterPayment();
     void paymentModeEnter();
-    void takePaymentMode(const QString& entry);
+    // Enter on the list's highlighted entry; the list stays as it was after a miss in the box.
+    void takePaymentMode(const QString& entry, bool fromList = true);
     void paymentEnter();
     void showPayment();
 

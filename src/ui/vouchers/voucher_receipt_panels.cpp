@@ -130,6 +130,9 @@ void VoucherWindow::wireReceipt()
     if (m_grid->keys().layout().containsSearch)
         m_parties->setSearch(PickBox::Search::Contains);
     m_parties->list()->installEventFilter(this);
+    // The grid asks the bills of the party the box names as the lines are typed.
+    connect(m_name, &QLineEdit::textChanged, this,
+            [this] { m_voucher.receipt.party = m_parties->text(); });
     connect(m_parties, &PickBox::enterInBox, this, [this] { partyEnter(false); });
     connect(m_parties, &PickBox::enterInList, this, [this] { partyEnter(true); });
     connect(m_parties, &PickBox::escapeInBox, this, [this] {

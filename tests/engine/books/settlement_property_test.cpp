@@ -36,16 +36,18 @@ struct Book {
     books::BillBook bills;
     vouchers::VoucherKindId settledBy;
     const char* settlingTable;
-    const char* settlingSql;  // bill, amount of every settling line
+    const char* settlingSql;  // voucher, bill, amount of every line naming a bill
     const char* ownSql;       // bill, own payment posted
+    const char* otherParty;   // an account of the same group whose bills these are not
 };
 const Book kBooks[] = {
     {&kSaleKind, books::BillBook::Sale, vouchers::VoucherKindId::Receipt, "RECEIVE",
-     "SELECT D_SALE_BILL, AMOUNT FROM %1 WHERE D_SALE_BILL > 0",
-     "SELECT BILL_NO, DEBIT FROM %1 WHERE ETYPE = 'SALES' AND NAME = 'CASH'"},
+     "SELECT BILL_NO, D_SALE_BILL, AMOUNT FROM %1 WHERE D_SALE_BILL > 0",
+     "SELECT BILL_NO, DEBIT FROM %1 WHERE ETYPE = 'SALES' AND NAME = 'CASH'", "Asha Traders"},
     {&kPurchaseKind, books::BillBook::Purchase, vouchers::VoucherKindId::Payment, "PAYMENT",
-     "SELECT M_VOUCHER, debit FROM %1 WHERE M_VOUCHER > 0",
-     "SELECT PBILL_NO, CREDIT FROM %1 WHERE ETYPE = 'PURCHASE' AND NAME = 'CASH'"},
+     "SELECT BILL_NO, M_VOUCHER, debit FROM %1 WHERE M_VOUCHER > 0",
+     "SELECT PBILL_NO, CREDIT FROM %1 WHERE ETYPE = 'PURCHASE' AND NAME = 'CASH'",
+     "Bansal Agencies"},
 };
 
 // Ink is never bought: only the sales move its stock, and a sale of more than is left is refused.
@@ -86,6 +88,11 @@ public:
     // How often the paths that matter were taken, so the run is known to reach them.
     int settledResaves = 0, refusedChanges = 0, refusedRemovals = 0, vouchersTakenBack = 0;
     int stockRefusals = 0, serialRefusals = 0, serialsSold = 0;
+    // Vouchers asking a bill more than it owes, or another party's bill, and how many the store
+    // refused; vouchers on a number no bill carried when they were saved, which pay nothing.
+    int overAsked = 0, overRefused = 0, othersAsked = 0, othersRefused = 0, unknownNumbers = 0;
+    QSet<qint64> payingNothing[2];
+    QHash<qint64, qint64> paidWhenCancelled;  // sale bills, paise
     // Which document holds each serial of Set: the purchase that brought it, the sale that took it.
     QHash<QString, qint64> boughtBy, soldBy;
     int serialsMade = 0;
@@ -103,7 +110,15 @@ public:
                         .arg(db::yt("SCHEEM")),
                     {kSet});
         test::addBatch(b.file, kSet, QStringLiteral("B1"), 0);
+        for (const Book& book : kBooks)
+            b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
+                                       "VALUES (?, ?, 'D', 0, 0)")
+                            .arg(db::yt("ACCOUNT")),
+                        {QString::fromLatin1(book.otherParty),
+                         book.kind->postings.tradeDebited ? "Sundry Creditors" : "Sundry Debtors"});
     }
+
+    int indexOf(const Book& book) const { return &book == &kBooks[0] ? 0 : 1; }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -118,10 +133,25 @@ public:
         return by;
     }
 
+    // What the voucher lines paid on each bill, in paise: every line naming a bill, but those
+    // of the vouchers saved on a number no bill carried then.
+    // Those others under bill 0: money the party paid that no bill took.
+    QHash<qint64, qint64> settledSums(const Book& book)
+    {
+        QHash<qint64, qint64> by;
+        QSqlQuery q(b.file.db());
+        EXPECT_TRUE(
+            q.exec(QString::fromLatin1(book.settlingSql).arg(db::yt(book.settlingTable))));
+        while (q.next())
+            by[payingNothing[indexOf(book)].contains(q.value(0).toLongLong())
+                   ? 0
+                   : q.value(1).toLongLong()] += paise(q.value(2));
+        return by;
+    }
+
     std::vector<StoredBill> bills(const Book& book)
     {
-        const auto settled =
-            sums(QString::fromLatin1(book.settlingSql).arg(db::yt(book.settlingTable)));
+        const auto settled = settledSums(book);
         const auto own = sums(QString::fromLatin1(book.ownSql).arg(db::yt("LEDGER")));
         std::vector<StoredBill> all;
         QSqlQuery q(b.file.db());
@@ -145,14 +175,16 @@ public:
     void expectBooksAgree()
     {
         for (const Book& book : kBooks) {
-            qint64 dues = 0;
+            // what the party paid that no bill took comes off what its bills owe
+            qint64 dues = -settledSums(book).value(0);
             for (const StoredBill& s : bills(book)) {
                 SCOPED_TRACE(QStringLiteral("%1 bill %2")
                                  .arg(book.kind->texts.windowName)
                                  .arg(s.number)
                                  .toStdString());
                 if (s.cancelled) {
-                    EXPECT_EQ(s.payment, 0);
+                    EXPECT_EQ(s.payment, paidWhenCancelled.value(s.number))
+                        << "a cancelled bill keeps what it was paid";
                     EXPECT_EQ(s.dues, 0) << "a cancelled bill has no dues";
                     EXPECT_EQ(s.settled, 0) << "nothing settles a cancelled bill";
                     continue;
@@ -163,7 +195,8 @@ public:
                 EXPECT_EQ(s.dues, 100 * wholeRupees(printed(s.net) - printed(s.own)) - s.settled);
                 dues += s.dues;
             }
-            // Every voucher line pays a bill that is there; the party owes what its bills owe.
+            // Every other voucher line pays a bill that is there; the party owes what its bills
+            // owe.
             const QString party = test::partyOf(*book.kind);
             const qint64 balance = paise(b.balance(party));
             EXPECT_EQ(book.kind->postings.tradeDebited ? -balance : balance, dues)
@@ -437,6 +470,57 @@ public:
         EXPECT_TRUE(r.ok) << r.message.toStdString();
     }
 
+    // A voucher asking a bill a paisa or more beyond its dues (a bill paid already too), or one
+    // of another party asking this party's bill: refused, and no row changes.
+    void overAsk()
+    {
+        const Book& book = anyBook();
+        const auto bill = anyBill(book, false);
+        if (!bill)
+            return;
+        const bool other = chance(25);
+        const double owed = double(std::max<qint64>(0, bill->dues)) / 100;
+        const double asked = other ? 1 + pick(int(owed) + 1)
+                                   : owed + (chance(50) ? 0.01 : 1 + pick(5000) / 100.0);
+        vouchers::VoucherStore store(book.settledBy);
+        vouchers::Voucher v =
+            test::makeVoucher(book.settledBy, *store.nextNumber(), test::kSaleDate, {});
+        const QString party =
+            other ? QString::fromLatin1(book.otherParty) : test::partyOf(*book.kind);
+        const QString reference = QString::number(bill->number);
+        if (book.settledBy == vouchers::VoucherKindId::Payment) {
+            v.lines = {test::voucherLine("D", "", asked), test::voucherLine("C", "CASH", asked)};
+            v.lines[0].account = party;
+            v.lines[0].reference = reference;
+        } else {
+            v.receipt.party = party;
+            v.receipt.payMode = QStringLiteral("CASH");
+            v.lines = {vouchers::receiptLine(QStringLiteral("CASH"), asked, bill->number)};
+        }
+        const QStringList before = b.rows(*book.kind);
+        const vouchers::StoreResult r = store.save(v);
+        (other ? othersAsked : overAsked) += 1;
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, other ? books::notADueBill(bill->number)
+                                   : books::moreThanDues(bill->number));
+        EXPECT_EQ(b.rows(*book.kind), before);
+        (other ? othersRefused : overRefused) += !r.ok && b.rows(*book.kind) == before;
+    }
+
+    // A line on a number no bill carries yet, perhaps one the next bills will take: stored as
+    // typed, the money posted, and no bill paid by it then or later.
+    void payUnknownNumber()
+    {
+        const Book& book = anyBook();
+        const qint64 number = DocumentStore(*book.kind).nextNumber() + pick(3);
+        const qint64 voucher = *vouchers::VoucherStore(book.settledBy).nextNumber();
+        const double amount = 1 + pick(200000) / 100.0;
+        const vouchers::StoreResult r = b.settle(*book.kind, voucher, {{number, amount}});
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        payingNothing[indexOf(book)].insert(voucher);
+        ++unknownNumbers;
+    }
+
     // Recalled and saved as it came back, a bill changes no row.
     void resave()
     {
@@ -514,6 +598,7 @@ public:
             store.remove(v.number, QString::fromLatin1(store.kind().deleteType));
         EXPECT_TRUE(r.ok) << r.message.toStdString();
         vouchersTakenBack += r.ok;
+        payingNothing[indexOf(book)].remove(v.number);
     }
 
     // Cancel (a sale) or delete: refused exactly when voucher lines settle the bill, or when it
@@ -521,7 +606,7 @@ public:
     void cancelOrDelete(bool cancel)
     {
         const Book& book = cancel ? kBooks[0] : anyBook();
-        const auto bill = anyBill(book, !cancel);
+        const auto bill = anyBill(book, true);  // a cancelled sale cancelled again changes nothing
         if (!bill)
             return;
         const QStringList serials = serialsOf(book, bill->number);
@@ -540,6 +625,11 @@ public:
         }
         expectRefusedOnlyIfSettled(r.done, bill->settled == 0, r.message, book, bill->number,
                                    before, refusedRemovals);
+        if (r.done && cancel && !bill->cancelled)
+            paidWhenCancelled[bill->number] = bill->payment;
+        if (r.done && cancel && bill->cancelled) {
+            EXPECT_EQ(rows(book, bill->number), before) << "cancelled again: nothing changes";
+        }
         if (r.done)
             for (const QString& serial : serials)
                 (book.kind->postings.tradeDebited ? boughtBy : soldBy).remove(serial);
@@ -550,8 +640,12 @@ public:
         const int roll = pick(100);
         if (roll < 22)
             save();
-        else if (roll < 44)
+        else if (roll < 36)
             settle();
+        else if (roll < 41)
+            overAsk();
+        else if (roll < 44)
+            payUnknownNumber();
         else if (roll < 56)
             resave();
         else if (roll < 70)
@@ -586,4 +680,9 @@ TEST(SettlementProperty, AfterEveryStepOfALongRandomDayTheBillsVouchersAndLedger
     EXPECT_GT(run.stockRefusals, 5);
     EXPECT_GT(run.serialRefusals, 5);
     EXPECT_GT(run.serialsSold, 20);
+    EXPECT_GT(run.overAsked, 40);
+    EXPECT_EQ(run.overRefused, run.overAsked) << "every voucher asking more than a bill owes";
+    EXPECT_GT(run.othersAsked, 10);
+    EXPECT_EQ(run.othersRefused, run.othersAsked) << "every voucher on another party's bill";
+    EXPECT_GT(run.unknownNumbers, 20);
 }

@@ -15,11 +15,14 @@ struct TableLayout {
 };
 
 // Saves insert every column without a column list, so the order below is the stored format.
+// The payment's and the receipt's lines keep what they paid on their bills after the columns
+// of the format.
 const TableLayout kLayouts[] = {
-    {"4PAYMENT", "BILL_NO BILL_DT ac_NAME debit credit rem sh_nar BL_REM M_VOUCHER dsl DCL_DT"},
+    {"4PAYMENT",
+     "BILL_NO BILL_DT ac_NAME debit credit rem sh_nar BL_REM M_VOUCHER dsl DCL_DT SETTLED"},
     {"4RECEIVE",
      "BILL_NO BILL_DT TIME TBL_NO WT_NAME SL ICODE ITEM QTY RATE AMOUNT TAX DFNAME DAD1 "
-     "D_TBL_P_NAME BREMARK DAD3 D_SALE_BILL D_MOB"},
+     "D_TBL_P_NAME BREMARK DAD3 D_SALE_BILL D_MOB SETTLED"},
     {"4DREC",
      "BILL_NO BILL_DT TBL_NO TIME WT_NAME gross discp discount sv_amt net_amount noteS PAY_MODE "
      "payment dues BREMARK DBANK DBKDT"},

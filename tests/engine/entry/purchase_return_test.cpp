@@ -469,7 +469,7 @@ TEST(PurchaseReturnRecall, SaveRecallSaveLeavesEveryRowAsItWas)
     ASSERT_TRUE(loaded.found);
     const Document& d = loaded.document;
     EXPECT_EQ(d.state, DocState::Loaded);
-    EXPECT_EQ(d.party.address[0], "4 Mandi Road") << "DFNAME is line 1";
+    EXPECT_EQ(d.party.address[0], "4 Mandi Road") << "the first line as typed";
     EXPECT_EQ(d.party.PARTY_TEL, "0836-2345");
     EXPECT_EQ(d.party.PARTY_FAX, "0836-9999");
     EXPECT_EQ(d.party.PARTY_EMAIL, "gupta@example.in");

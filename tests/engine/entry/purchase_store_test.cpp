@@ -164,7 +164,8 @@ TEST(PurchaseStore, LineRowsCarryTheBillOnEveryLineAndTheLineAsTyped)
     ASSERT_TRUE(b.save(bill).saved);
 
     QSqlQuery q(b.file.db());
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT SL, BILL_NO, BILL_DT, TIME, WT_NAME, DFNAME, LST, "
+    // The purchase keeps the party's first address line in DAD1.
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT SL, BILL_NO, BILL_DT, TIME, WT_NAME, DAD1, LST, "
                                       "d_pty_bill, TBL_NO, ICODE, D_batch, Dsdisp, D_QTY_SIN, "
                                       "BL_REM, D_SPARE1 FROM %1 ORDER BY SL")
                            .arg(db::yt("PUR"))));

@@ -1,9 +1,13 @@
 // The sale bill cancellation window's changes: the sale store's cancel and delete under the
 // window's own right, taking back only the orders the sale bill itself billed.
 
+#include "engine/books/bill_outstanding.h"
+#include "engine/books/payment_details.h"
+#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
@@ -124,8 +128,8 @@ TEST(SaleCancellation, CancelTakesTheBillOutOfEveryLedgerAndKeepsItsRows)
                                          "'|' || DUES || '|' || TOT_TaX || '|' || PAYMENT FROM %1")
                               .arg(db::yt("DSALE")))
                   .toString(),
-              "CANCEL|0.0|0.0|0.0|0.0|0.0")
-        << "nothing paid stands where no posting holds it";
+              "CANCEL|0.0|0.0|0.0|0.0|30.0")
+        << "the payment is kept; no reader counts it";
     EXPECT_EQ(b.file
                   .scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT) - SUM(CREDIT), 2) FROM %1")
                               .arg(db::yt("LEDGER")))
@@ -165,4 +169,63 @@ TEST(SaleCancellation, DeleteTakesTheBillAndItsOrderBackOrChangesNothing)
     EXPECT_EQ(b.blr(12), 0);
     EXPECT_EQ(b.blr(13), 1);
     EXPECT_EQ(b.store.remove(5, "SUADM", shell::mayCancelSaleBills).message, kBillNotFound);
+}
+
+// The bill keeps what a cancel does not name: what was paid, the line discounts, the split taxes,
+// and its orders their bill's number and date with the billed mark gone. No reader counts any
+// of it: the outstanding, the payment details and every register's line sums leave the bill
+// out. Cancelled again, the same steps run, change nothing more and say so as the first time.
+TEST(SaleCancellation, CancelKeepsWhatItDoesNotZeroAndNoReaderCountsIt)
+{
+    BilledOrders b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(b.saved);
+    b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
+                               "('CASH', 'Cash in Hands', 'D', 0, 0)")
+                    .arg(db::yt("ACCOUNT")));
+    Document bill = b.store.load(5).document;
+    bill.lines[0].SDISP = 10;
+    priceLine(bill.lines[0], pricingRules(kSaleKind, QStringLiteral("SGST"), 0));
+    bill.payments = {{QStringLiteral("CASH"), 30, QStringLiteral("Cash in Hands")}};
+    ASSERT_EQ(calculate(bill, kSaleKind), std::nullopt);
+    ASSERT_TRUE(b.save(bill).saved);
+    const QString kept = QStringLiteral(
+        "SELECT (SELECT PAYMENT FROM %1) || '|' || SUM(DDIS_AMT) || '|' || "
+        "ROUND(SUM(D_SGST_AMT + D_CGST_AMT), 2) FROM %2");
+    const QString before =
+        b.file.scalar(kept.arg(db::yt("DSALE"), db::yt("SALES"))).toString();
+    for (const QString& figure : before.split(u'|'))
+        ASSERT_NE(figure.toDouble(), 0) << before.toStdString();
+
+    const StoreResult r = b.store.cancel(5, "SADM", shell::mayCancelSaleBills);
+    ASSERT_TRUE(r.done) << r.message.toStdString();
+    EXPECT_EQ(b.file.scalar(kept.arg(db::yt("DSALE"), db::yt("SALES"))).toString(), before);
+    EXPECT_EQ(test::queryRows(b.file.db(),
+                              QStringLiteral("SELECT BLR, BILL_NO, D_BILL_DT FROM %1 WHERE "
+                                             "KOT_NO = 12")
+                                  .arg(db::yt("KOT"))),
+              QStringList{"0|5|" + test::kSaleDate.toString(Qt::ISODate)});
+
+    QSqlDatabase db = b.file.db();
+    const books::Period year{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+    const books::OwingParties owing = books::readOwingParties(db, year, "Ravi Stores");
+    ASSERT_EQ(owing.parties.size(), 1u);
+    EXPECT_TRUE(owing.parties[0].bills.empty()) << "no bill of the party's";
+    const books::DetailsListing details =
+        books::readPaymentDetails(db, books::DetailsMode::Sale, year, std::nullopt);
+    EXPECT_TRUE(details.bills.empty()) << "no bill listed, nothing received";
+    EXPECT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT COALESCE(SUM(SIGNED_LINE_DISCOUNT), 0) + "
+                                         "COALESCE(SUM(SIGNED_SGST), 0) + "
+                                         "COALESCE(SUM(SIGNED_FREE), 0) FROM %1")
+                              .arg(books::signedLines(kSaleKind)))
+                  .toDouble(),
+              0)
+        << "the registers' lines count nothing";
+
+    const QStringList rows = b.snapshot();
+    const StoreResult again = b.store.cancel(5, "SADM", shell::mayCancelSaleBills);
+    EXPECT_TRUE(again.done);
+    EXPECT_EQ(again.message, r.message);
+    EXPECT_EQ(b.snapshot(), rows);
 }

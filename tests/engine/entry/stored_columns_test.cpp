@@ -226,7 +226,8 @@ WantRow movement(double order, const char* kind, bool in)
 // A line of order 1 once the document billed it: BLR 1, the bill's number and date.
 WantRow billedOrderLine(int sl)
 {
-    return {"KOT", with(orderLine(sl), {{"BLR", N(1)}, {"BILL_NO", N(1)}, {"D_BILL_DT", T(kDate)}})};
+    return {"KOT",
+            with(orderLine(sl), {{"BLR", N(1)}, {"BILL_NO", N(1)}, {"D_BILL_DT", T(kDate)}})};
 }
 
 std::vector<WantRow> saleRows()
@@ -286,15 +287,18 @@ std::vector<WantRow> purchaseRows()
 {
     std::vector<WantRow> rows;
     for (int sl : {1, 2})
-        rows.push_back(
-            {"PUR", with(without(lineCells(sl, Side::Purchase, kSupplier), {"D_SL_NO"}),
-                         with(gridCells(sl, "D_TOOTH_NO", "D_SHADE"), {{"ICODE", kEmpty},
-                                                                       {"D_SPARE1", kSpace},
-                                                                       {"BL_REM", kSpace},
-                                                                       {"d_pty_bill", T("R-17")},
-                                                                       {"D_QTY_SIN", kEmpty},
-                                                                       {"D_SCH_DEALS", N(0)},
-                                                                       {"D_SCH_QTY", N(0)}}))});
+        rows.push_back({"PUR", with(without(lineCells(sl, Side::Purchase, kSupplier), {"D_SL_NO"}),
+                                    with(gridCells(sl, "D_TOOTH_NO", "D_SHADE"),
+                                         {{"ICODE", kEmpty},
+                                          // the lines change places
+                                          {"DFNAME", T("Near Bus Stand")},
+                                          {"DAD1", T("12 Market Road")},
+                                          {"D_SPARE1", kSpace},
+                                          {"BL_REM", kSpace},
+                                          {"d_pty_bill", T("R-17")},
+                                          {"D_QTY_SIN", kEmpty},
+                                          {"D_SCH_DEALS", N(0)},
+                                          {"D_SCH_QTY", N(0)}}))});
     // The third cell says the sundry adds.
     rows.push_back(sundryRow(
         "PSUND",
@@ -376,13 +380,16 @@ std::vector<WantRow> purchaseReturnRows()
 {
     std::vector<WantRow> rows;
     for (int sl : {1, 2})
-        rows.push_back(
-            {"PRR", with(lineCells(sl, Side::Purchase, kSupplier),
-                         with(gridCells(sl, "D_tooth_no", "D_shade"), {{"ICODE", kEmpty},
-                                                                       {"D_PTY_SPARE", kSpace},
-                                                                       {"BL_REM", kSpace},
-                                                                       {"D_SCH_DEALS", N(0)},
-                                                                       {"D_SCH_QTY", N(0)}}))});
+        rows.push_back({"PRR", with(lineCells(sl, Side::Purchase, kSupplier),
+                                    with(gridCells(sl, "D_tooth_no", "D_shade"),
+                                         {{"ICODE", kEmpty},
+                                          // the lines change places
+                                          {"DFNAME", T("Near Bus Stand")},
+                                          {"DAD1", T("12 Market Road")},
+                                          {"D_PTY_SPARE", kSpace},
+                                          {"BL_REM", kSpace},
+                                          {"D_SCH_DEALS", N(0)},
+                                          {"D_SCH_QTY", N(0)}}))});
     rows.push_back(sundryRow(
         "PRSUND",
         {{"BILL_NO", N(1)}, {"BILL_DT", T(kDate)}, {"WT_NAME", T(kSupplier)}, {"SL", N(1)}}));

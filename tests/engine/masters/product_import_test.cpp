@@ -153,7 +153,7 @@ TEST(ProductImport, NewRowsGetEveryColumnAndTheTaxSplitInHalves)
     };
     for (const Expect& e : {Expect{"SG_CODE", "101"},
                             {"GR_NAME", "TOILETRY"},
-                            {"PRICE", "123456.79"},
+                            {"PRICE", "123456.8"},  // single precision: seven digits
                             {"TAX", "18"},
                             {"DCGSTP", "9"},
                             {"DSGSTP", "9"},
@@ -171,6 +171,39 @@ TEST(ProductImport, NewRowsGetEveryColumnAndTheTaxSplitInHalves)
     EXPECT_EQ(stored(file, "RICE 1KG ", "DUN"), "GENERAL") << "leading blanks gone, trailing kept";
     EXPECT_EQ(stored(file, "RICE 1KG ", "DHSN"), " ");
     EXPECT_EQ(stored(file, "RICE 1KG", "SG_CODE"), "");
+}
+
+// The price goes in as a single-precision figure, a new product's MRP as read, a stored
+// product's MRP in single precision: none is cut to the paisa.
+TEST(ProductImport, PricesAndMrpsKeepTheirDigitsAndAreNeverCutToThePaisa)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addProduct(file, "7", "TEA");
+    struct Case {
+        const char* name;  // TEA is stored already
+        const char* price;
+        const char* mrp;
+        const char* storedPrice;
+        const char* storedMrp;
+    };
+    const Case cases[] = {
+        {"SOAP", "12.345", "20.125", "12.345", "20.125"},
+        {"OIL", "0.005", "123456.789", "0.005", "123456.789"},
+        {"TEA", "12.345", "123456.789", "12.345", "123456.8"},
+    };
+    Book book;
+    int row = 2;
+    for (const Case& c : cases)
+        book[row++] = {c.name, QStringLiteral("C%1").arg(row), c.price, c.mrp};
+    const ImportReport r = import(book, 2, row);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.added, 2);
+    EXPECT_EQ(r.updated, 1);
+    for (const Case& c : cases) {
+        EXPECT_EQ(stored(file, c.name, "PRICE"), c.storedPrice) << c.name;
+        EXPECT_EQ(stored(file, c.name, "D_MRP"), c.storedMrp) << c.name;
+    }
 }
 
 TEST(ProductImport, AStoredNameChangesOnlyItsGroupPriceAndMrp)

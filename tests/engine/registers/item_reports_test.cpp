@@ -154,15 +154,15 @@ TEST(PartyItemSale, PairsByPartyAndProductWithTheNameOnTheFirstRow)
     const registers::RegisterSheet s =
         registers::partyItemSale(db, ReportType::Sale, kYear, QString());
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
-    ASSERT_EQ(s.rows.size(), 7u);
+    // The parties are the accounts: CASH's pair sums to 0 and is left out, and a walk-in name
+    // that no account holds is no party of the list.
+    ASSERT_EQ(s.rows.size(), 6u);
     EXPECT_EQ(s.rows[0].cells, QStringList({"ALPHA", "RICE", "2 KG", "50.00", "25.00"}));
     EXPECT_EQ(s.rows[1].cells, QStringList({"", "SOAP", "2 PCS", "50.00", "25.00"}));
     EXPECT_EQ(s.rows[2].cells, QStringList({"", "TEA", "2 ", "50.00", "25.00"}))
         << "a name the master lacks has no unit";
-    EXPECT_EQ(s.rows[3].cells, QStringList({"WALK IN", "RICE", " KG", "10.00", "25.00"}))
-        << "CASH's pair sums to 0 and is left out; a walk-in name is listed";
-    EXPECT_EQ(s.rows[5].cells, QStringList({"", "", "TOTAL", "160.00", ""}));
-    EXPECT_EQ(s.rows[6].cells.value(0), "END");
+    EXPECT_EQ(s.rows[4].cells, QStringList({"", "", "TOTAL", "150.00", ""}));
+    EXPECT_EQ(s.rows[5].cells.value(0), "END");
 
     const registers::RegisterSheet one =
         registers::partyItemSale(db, ReportType::Sale, kYear, QStringLiteral("SOAP"));

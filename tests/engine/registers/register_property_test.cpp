@@ -86,7 +86,7 @@ std::vector<StoredLine> storedLines(TestDataFile& file, const entry::DocKind& ki
     QSqlQuery q(file.db());
     EXPECT_TRUE(q.exec(QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, DCLASS, D_HSN_CODE, "
                                       "QTY, DIT_SL, AMOUNT, DDIS_AMT, DTAX_AMT, D_CGST_AMT, "
-                                      "D_SGST_AMT, DPR_EX_TX_AMT, TAX, DBFD_RATE, %1 FROM %2")
+                                      "D_SGST_AMT, DPR_EX_TX_AMT, TAX, DBFD_RATE, %1, BL_REM FROM %2")
                            .arg(signs ? QStringLiteral("D_QTY_SIN") : QStringLiteral("' '"),
                                 entry::kindTable(kind, kind.lineTable))));
     std::vector<StoredLine> lines;
@@ -108,7 +108,10 @@ std::vector<StoredLine> storedLines(TestDataFile& file, const entry::DocKind& ki
         l.taxable = q.value(13).toDouble();
         l.rate = q.value(14).toDouble();
         l.rateBefore = q.value(15).toDouble();
-        l.sign = q.value(16).toString() == QLatin1String("-") ? -1 : 1;
+        // a cancelled bill keeps some figures of its lines and counts none of them
+        l.sign = q.value(17).toString() == QLatin1String("CANCEL")  ? 0
+                 : q.value(16).toString() == QLatin1String("-") ? -1
+                                                                : 1;
         lines.push_back(l);
     }
     return lines;

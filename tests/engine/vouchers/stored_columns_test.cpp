@@ -148,10 +148,13 @@ void typePayment(Voucher& v)
 std::vector<WantRow> paymentRows()
 {
     return {
+        // Beside each line what it paid on the bill it names, for the books.
         gridLine("PAYMENT", 1, kSupplier, 300, 0, "D", "part payment", N(3),
-                 {{"DCL_DT", T("15/06/2024")}}),
-        gridLine("PAYMENT", 2, "Rent", 200, 0, "D", "june rent", N(0), {{"DCL_DT", kSpace}}),
-        gridLine("PAYMENT", 3, "CASH", 0, 500, "C", "paid", N(0), {{"DCL_DT", kSpace}}),
+                 {{"DCL_DT", T("15/06/2024")}, {"SETTLED", N(300)}}),
+        gridLine("PAYMENT", 2, "Rent", 200, 0, "D", "june rent", N(0),
+                 {{"DCL_DT", kSpace}, {"SETTLED", N(0)}}),
+        gridLine("PAYMENT", 3, "CASH", 0, 500, "C", "paid", N(0),
+                 {{"DCL_DT", kSpace}, {"SETTLED", N(0)}}),
         purchaseHeader(3, " ", 300),
         // The debit postings: an empty lead text, a blank and the narration; the first credit
         // line's account opposite. The credit posting: the narration list and the account list.
@@ -179,7 +182,8 @@ std::vector<WantRow> receiptRows()
         rows.push_back({"RECEIVE", with(partyLine(kCustomer, sl, item, amount),
                                         {{"D_TBL_P_NAME", T("BCA")},
                                          {"D_SALE_BILL", N(3)},
-                                         {"D_MOB", T("9876543210")}})});
+                                         {"D_MOB", T("9876543210")},
+                                         {"SETTLED", N(amount)}})});
     rows.push_back({"DREC", with(partyHeader(kCustomer, "CASH"), {{"noteS", T("CHQ 11")}})});
     rows.push_back(saleHeader(3, " ", 200));
     for (double amount : {150.0, 50.0}) {

@@ -346,93 +346,6 @@ TEST_F(VoucherStoreTest, APaymentOnABillThatIsNotTheLinesOrIsOverpaidRefusesTheW
     EXPECT_TRUE(dump("LEDGER").isEmpty());
 }
 
-// The money a receipt line says came in is always stored and posted to the party. It pays the
-// party's bill what the bill still owes; the rest, and a line on a number that is no due bill of
-// the party, is kept as a line of no bill, so that no bill, this one or one saved later under
-// the number, is ever counted paid by more than it owed.
-TEST_F(VoucherStoreTest, AReceiptLineIsStoredWhateverBillItNamesAndPaysAtMostTheBillsDues)
-{
-    addBill("DSALE", 30, "RAVI TRADERS", 1000);
-    addBill("DSALE", 31, "SOMEONE ELSE", 800);
-    addBill("DSALE", 40, "RAVI TRADERS", 300);
-    struct Case {
-        const char* what;
-        Voucher v;
-        QStringList rows;  // SL|AMOUNT|D_SALE_BILL
-        std::vector<std::pair<qint64, double>> dues;
-    };
-    const Case cases[] = {
-        {"a number no sale bill carries",
-         receipt(1, {receiptLine("CASH", 500, 99)}),
-         {"1|500|0"},
-         {{30, 1000}}},
-        {"another party's bill",
-         receipt(2, {receiptLine("CASH", 500, 31)}),
-         {"1|500|0"},
-         {{31, 800}}},
-        {"more than the bill owes",
-         receipt(3, {receiptLine("CASH", 1500, 30)}),
-         {"1|1000|30", "2|500|0"},
-         {{30, 0}}},
-        {"a bill paid in full", receipt(4, {receiptLine("CASH", 200, 30)}), {"1|200|0"}, {{30, 0}}},
-        {"a bill number and no amount",
-         receipt(5, {receiptLine("CHEQUE", 0, 30)}),
-         {"1|0|30"},
-         {{30, 0}}},
-        {"two lines on one bill beyond its dues",
-         receipt(6, {receiptLine("CASH", 200, 40), receiptLine("CHEQUE", 200, 40)}),
-         {"1|200|40", "2|100|40", "3|100|0"},
-         {{40, 0}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const StoreResult r = save(c.v);
-        ASSERT_TRUE(r.ok) << r.message.toStdString();
-        QStringList rows;
-        QSqlQuery q(db::connection());
-        q.prepare(QStringLiteral("SELECT SL, AMOUNT, D_SALE_BILL FROM %1 WHERE BILL_NO = ? "
-                                 "ORDER BY SL")
-                      .arg(db::yt("RECEIVE")));
-        q.addBindValue(c.v.number);
-        ASSERT_TRUE(q.exec());
-        while (q.next())
-            rows << QStringLiteral("%1|%2|%3")
-                        .arg(q.value(0).toInt())
-                        .arg(q.value(1).toDouble())
-                        .arg(q.value(2).toLongLong());
-        EXPECT_EQ(rows, c.rows);
-        // two postings a stored line, the party credited with all that came in
-        double typed = 0;
-        for (const VoucherLine& l : c.v.lines)
-            typed += l.credit;
-        const QString credited =
-            QStringLiteral("SELECT %1 FROM %2 WHERE RV_NO = ? AND NAME = 'RAVI TRADERS'")
-                .arg("%1", db::yt("LEDGER"));
-        EXPECT_EQ(file.scalar(credited.arg("COUNT(*)"), {c.v.number}).toInt(), c.rows.size());
-        EXPECT_EQ(file.scalar(credited.arg("SUM(CREDIT)"), {c.v.number}).toDouble(), typed);
-        for (const auto& [bill, owed] : c.dues)
-            EXPECT_EQ(dues("DSALE", bill), owed) << bill;
-    }
-    EXPECT_EQ(dues("DSALE", 31), 800) << "no other party's bill is paid";
-
-    // Recalled and saved again, the overpaid receipt changes no bill and no row.
-    VoucherStore store(VoucherKindId::Receipt);
-    const QStringList sales = dump("DSALE");
-    const QStringList lines = dump("RECEIVE");
-    auto loaded = store.load(3);
-    ASSERT_TRUE(loaded && loaded->found);
-    ASSERT_TRUE(store.save(loaded->voucher).ok);
-    EXPECT_EQ(dump("DSALE"), sales);
-    EXPECT_EQ(dump("RECEIVE").size(), lines.size());
-    // Taken back, it gives the bill only what it paid: the dues are the net again, no more.
-    ASSERT_TRUE(store.cancel(3, "SUADM").ok);
-    EXPECT_EQ(dues("DSALE", 30), 1000);
-    // A bill saved later under the number no bill carried is not paid by that receipt.
-    addBill("DSALE", 99, "RAVI TRADERS", 1000);
-    ASSERT_TRUE(store.cancel(1, "SUADM").ok);
-    EXPECT_EQ(dues("DSALE", 99), 1000);
-}
-
 // A bill number that no bill carries pays nothing, and a line with an account and no amount
 // is stored without a posting; a line without its D/C mark posts on the side of its amount.
 TEST_F(VoucherStoreTest, ALineOfNoBillOrNoAmountIsStoredAndPostsOnlyItsAmounts)
@@ -505,8 +418,8 @@ TEST_F(VoucherStoreTest, ALineOfNoBillOrNoAmountIsStoredAndPostsOnlyItsAmounts)
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROUP_CONCAT(M_VOUCHER) FROM %1 WHERE BILL_NO = 1")
                               .arg(db::yt("PAYMENT")))
                   .toString(),
-              "0,0")
-        << "the number no bill carries names none";
+              "99,0")
+        << "the number no bill carries is kept as typed";
     for (const auto& [table, number] :
          {std::pair{"CONTRA", 2}, std::pair{"JOURNAL", 1}, std::pair{"PAYMENT", 3}})
         EXPECT_EQ(file.scalar(QStringLiteral("SELECT rem FROM %1 WHERE BILL_NO = ? AND dsl = 1")

@@ -201,7 +201,9 @@ TEST_F(CancellationEntry, ANumberTypedAfterTheRecallIsShownAndNamedBeforeAnythin
     }
 }
 
-TEST_F(CancellationEntry, ASecondCancelSaysTheBillIsCancelledAlreadyAndChangesNothing)
+// A cancelled bill cancelled again runs the same steps: asked, done, said, and nothing more
+// changes; typed into the cleared window or recalled first, and at the store.
+TEST_F(CancellationEntry, ASecondCancelRunsAgainAndChangesNothingMore)
 {
     openWindow();
     recall("5");
@@ -209,25 +211,24 @@ TEST_F(CancellationEntry, ASecondCancelSaysTheBillIsCancelledAlreadyAndChangesNo
     ASSERT_EQ(shown().last(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
     const QStringList rows = tableRows(file, {"SALES", "DSALE", "LEDGER", "SCHEEMS", "KOT"});
 
-    // Typed into the cleared window, then recalled: told, nothing asked.
     box("txtkot")->setFocus();
     retype("5");
     messages->clear();
     click("Command1");
-    EXPECT_EQ(shown(), QStringList{"THIS BILL IS CANCELLED ALREADY"}) << "nothing asked";
-    EXPECT_EQ(cell(1, 1), "Pen") << "the bill is shown";
+    EXPECT_EQ(shown(), (QStringList{"CANCEL OTHER CHARGES\n" +
+                                        QString(kBill5).replace("NET 400.00", "NET 0.00"),
+                                    "OTHER CHARGES IS CANCELLED SUCCESSFULY"}));
+    EXPECT_EQ(box("txtkot")->text(), "0");
     messages->clear();
     recall("5");
     EXPECT_EQ(shown(), QStringList{"THIS BILL IS CANCELLED"});
     messages->clear();
     click("Command1");
-    EXPECT_EQ(shown(), QStringList{"THIS BILL IS CANCELLED ALREADY"});
-    // And at the store, whoever calls it.
+    EXPECT_EQ(shown().last(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
     const entry::StoreResult again =
         entry::DocumentStore(entry::kSaleKind)
             .cancel(5, QStringLiteral("SADM"), shell::mayCancelSaleBills);
-    EXPECT_FALSE(again.done);
-    EXPECT_EQ(again.message, "THIS BILL IS CANCELLED ALREADY");
+    EXPECT_TRUE(again.done);
     EXPECT_EQ(tableRows(file, {"SALES", "DSALE", "LEDGER", "SCHEEMS", "KOT"}), rows);
 }
 

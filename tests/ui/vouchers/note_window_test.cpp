@@ -688,3 +688,56 @@ TEST_P(NoteWindowTest, APaymentTypeTakenWritesTheWorkingAmountAndGoesOnToTheBill
 }
 
 }  // namespace lekha::test
+
+namespace lekha::test {
+
+// An AMOUNT committed as no number, or empty, takes the working amount, formatted: what was
+// typed last as a number, or what the total added last; never 0 without a word. A payment type
+// that Enter in the list no longer finds is told, the list hides, and the cell and the cursor
+// stay where they were.
+TEST_P(NoteWindowTest, AnAmountThatIsNoNumberWritesTheWorkingAmountAndAListMissStaysPut)
+{
+    openFromMenu();
+    pickParty();
+    typeLine(QStringLiteral("ca"), QStringLiteral("250"), QStringLiteral("1"));
+    keys(QStringLiteral("ca\n"));
+    key(Qt::Key_Left);
+    struct Case {
+        const char* typed;  // into row 2's AMOUNT, then Enter
+        const char* shown;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"abc", "250.00", "500"}, {"75.9", "75.00", "325"},
+        {"abc", "75.00", "325"},  {"x\b", "75.00", "325"},  // the editor emptied
+        {"-50", "-50", "250"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid()->setCurrentCell(2, 2);
+        grid()->setFocus();
+        messages->clear();
+        keys(QString::fromLatin1(c.typed) + u'\n');
+        EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+        EXPECT_EQ(grid()->text(2, 2), c.shown);
+        EXPECT_EQ(grid()->col(), 3);
+        EXPECT_EQ(find<QLabel>("lbltot")->text(), c.total);
+    }
+
+    file.exec(QStringLiteral("DELETE FROM TBL WHERE TBL_NAME = 'SHORTAGE'"));
+    grid()->setCurrentCell(2, 1);
+    grid()->setFocus();
+    messages->clear();
+    keys(QStringLiteral("sho"));
+    ASSERT_TRUE(list("List1")->isVisible());
+    key(Qt::Key_Down);
+    ASSERT_EQ(focusName(), "List1");
+    enter();
+    EXPECT_EQ(shown(), QStringList{"PAYMENT TYPE NOT FOUND"});
+    EXPECT_FALSE(list("List1")->isVisible());
+    EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(grid()->col(), 1);
+    EXPECT_EQ(grid()->text(2, 1), "CASH") << "the cell as it was";
+}
+
+}  // namespace lekha::test

@@ -986,6 +986,65 @@ TEST_F(VoucherWindowTest, AReceiptsLinesComeBackInTheOrderOfTheirBills)
     EXPECT_EQ(box("TXTPAYMENT")->text(), "1,24,456");
 }
 
+// What the grid takes, the store saves: a line that would pay its bill more than the bill
+// owes, or another party's bill, is told at once in the store's words, and the cell keeps what
+// it held, the cursor on it. A number no bill carries is taken as typed.
+TEST_F(VoucherWindowTest, ALineThatWouldPayABillMoreThanItOwesIsToldAtOnceAndNotTaken)
+{
+    storeTyped(entry::kSaleKind, {.number = 30, .date = kDay, .party = "Ravi Stores", .paid = 200},
+               {{"Pen", 1, 1200, 0}});
+    storeTyped(entry::kSaleKind, {.number = 31, .date = kDay, .party = "Ravindra"},
+               {{"Pen", 1, 500, 0}});
+    storeTyped(entry::kPurchaseKind, {.number = 40, .date = kDay, .party = "Mohan Traders"},
+               {{"Pen", 1, 1000, 0}});
+    struct Case {
+        VoucherKindId kind;
+        int atRow, atCol;  // where the typing starts; 0: where the previous case left it
+        const char* typed;
+        const char* told;  // empty: taken
+        int row, col;      // the cursor afterwards
+        int cellRow, cellCol;
+        const char* cell;  // what the cell of the bill or the amount then shows
+    };
+    const Case cases[] = {
+        {VoucherKindId::Receipt, 0, 0, "\n\n1500\n30\n", "AMOUNT MORE THAN DUES OF BILL NO 30", 1,
+         3, 1, 3, ""},
+        {VoucherKindId::Receipt, 0, 0, "31\n", "BILL NO 31 IS NOT A DUE BILL OF THIS PARTY", 1, 3,
+         1, 3, ""},
+        {VoucherKindId::Receipt, 0, 0, "99\n", "", 2, 1, 1, 3, "99"},
+        {VoucherKindId::Receipt, 0, 0, "\n\n1000\n30\n", "", 3, 1, 2, 3, "30"},
+        {VoucherKindId::Receipt, 2, 2, "1200\n", "AMOUNT MORE THAN DUES OF BILL NO 30", 2, 2, 2, 2,
+         "1,000.00"},
+        {VoucherKindId::Receipt, 3, 1, "\n\n1\n30\n", "AMOUNT MORE THAN DUES OF BILL NO 30", 3, 3,
+         3, 3, ""},
+        {VoucherKindId::Payment, 1, 1, "d\nmoh\n1500\n40\n", "AMOUNT MORE THAN DUES OF BILL NO 40",
+         1, 5, 1, 5, ""},
+        {VoucherKindId::Payment, 0, 0, "999\n", "", 1, 6, 1, 5, "999"},
+    };
+    VoucherKindId shownKind = VoucherKindId::Journal;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromLatin1(c.typed).replace(u'\n', u'|').toStdString());
+        if (c.kind != shownKind) {
+            shownKind = c.kind;
+            open(c.kind);
+            if (c.kind == VoucherKindId::Receipt) {
+                enter();
+                keys(QStringLiteral("9876543210\n"));
+                ASSERT_EQ(focusName(), "MF2");
+            }
+            grid()->setFocus();
+        }
+        if (c.atRow > 0)
+            grid()->setCurrentCell(c.atRow, c.atCol);
+        messages->clear();
+        keys(QString::fromLatin1(c.typed));
+        EXPECT_EQ(shown(), *c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList{});
+        EXPECT_EQ(grid()->row(), c.row);
+        EXPECT_EQ(grid()->col(), c.col);
+        EXPECT_EQ(grid()->text(c.cellRow, c.cellCol), c.cell);
+    }
+}
+
 TEST_F(VoucherWindowTest, AReceiptPartyWithoutBillsShowsItsTotalLineAtNothing)
 {
     open(VoucherKindId::Receipt);

@@ -72,7 +72,7 @@ CREATE INDEX "{Y}PUR_party" ON "{Y}PUR" (WT_NAME);
 -- the HSN register reads a period's lines by code, sale type and rate from this index alone; the
 -- date under a collation no statement compares dates by, so that no other report seeks its
 -- period through it
-CREATE INDEX "{Y}PUR_hsn" ON "{Y}PUR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT, D_QTY_SIN);
+CREATE INDEX "{Y}PUR_hsn" ON "{Y}PUR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT, D_QTY_SIN, BL_REM);
 
 -- Purchase bill headers, one row per bill; payment vouchers raise PAYMENT and lower DUES.
 CREATE TABLE "{Y}DPUR" (

@@ -68,7 +68,7 @@ CREATE INDEX "{Y}SRR_item_date" ON "{Y}SRR" (ITEM, BILL_DT, QTY, DIT_SL);
 -- the HSN register reads a period's lines by code, sale type and rate from this index alone; the
 -- date under a collation no statement compares dates by, so that no other report seeks its
 -- period through it
-CREATE INDEX "{Y}SRR_hsn" ON "{Y}SRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
+CREATE INDEX "{Y}SRR_hsn" ON "{Y}SRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT, BL_REM);
 
 -- Sales-return header, one row per return that has a line or a sundry.
 CREATE TABLE "{Y}DSRR" (
@@ -213,7 +213,7 @@ CREATE INDEX "{Y}PRR_item_date" ON "{Y}PRR" (ITEM, BILL_DT, QTY, DIT_SL);
 -- the HSN register reads a period's lines by code, sale type and rate from this index alone; the
 -- date under a collation no statement compares dates by, so that no other report seeks its
 -- period through it
-CREATE INDEX "{Y}PRR_hsn" ON "{Y}PRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT);
+CREATE INDEX "{Y}PRR_hsn" ON "{Y}PRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT, BL_REM);
 
 -- Purchase-return header, one row per return that has a line or a sundry.
 CREATE TABLE "{Y}DPRR" (

@@ -2,7 +2,8 @@
 -- Every save inserts all columns in the order below without a column list.
 
 -- Payment voucher lines; a voucher is the rows sharing BILL_NO, ordered by dsl.
--- M_VOUCHER is the purchase bill the line pays (0 for none); DCL_DT a clearing date or group.
+-- M_VOUCHER is the purchase bill the line names, as typed (0 for none); DCL_DT a clearing date or
+-- group; SETTLED what the line paid on that bill at its save (0 when no bill carried the number).
 CREATE TABLE "{Y}PAYMENT" (
     BILL_NO INTEGER,
     BILL_DT TEXT,
@@ -14,11 +15,13 @@ CREATE TABLE "{Y}PAYMENT" (
     BL_REM TEXT COLLATE NOCASE,
     M_VOUCHER INTEGER,
     dsl INTEGER,
-    DCL_DT TEXT COLLATE NOCASE
+    DCL_DT TEXT COLLATE NOCASE,
+    SETTLED REAL
 );
 CREATE INDEX "{Y}PAYMENT_voucher" ON "{Y}PAYMENT" (BILL_NO);
 
--- Receipt lines; D_SALE_BILL is the sale bill the line settles (0 for none).
+-- Receipt lines; D_SALE_BILL is the sale bill the line names, as typed (0 for none); SETTLED what
+-- the line paid on that bill at its save (0 when no bill carried the number).
 CREATE TABLE "{Y}RECEIVE" (
     BILL_NO INTEGER,
     BILL_DT TEXT,
@@ -38,7 +41,8 @@ CREATE TABLE "{Y}RECEIVE" (
     BREMARK TEXT COLLATE NOCASE,
     DAD3 TEXT COLLATE NOCASE,
     D_SALE_BILL INTEGER,
-    D_MOB TEXT COLLATE NOCASE
+    D_MOB TEXT COLLATE NOCASE,
+    SETTLED REAL
 );
 CREATE INDEX "{Y}RECEIVE_voucher" ON "{Y}RECEIVE" (BILL_NO);
 

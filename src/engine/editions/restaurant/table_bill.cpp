@@ -86,7 +86,7 @@ TableBillTexts tableBillTexts(const entry::OrderTotals& t)
             format::threesMaskText(t.vatam), format::threesMaskText(t.net)};
 }
 
-TableMerge mergeTableTickets(qint64 table, QSqlDatabase db)
+TableMerge mergeTableTickets(qint64 table, const QString& discountText, QSqlDatabase db)
 {
     TableMerge merge;
     const std::vector<OpenTicketLine> open = openTicketLines(table, db, kKotKind);
@@ -96,7 +96,8 @@ TableMerge mergeTableTickets(qint64 table, QSqlDatabase db)
         merge.rows.push_back(
             {l.KOT_NO, l.SL, table, l.ICODE, l.ITEM, l.QTY, l.RATE, l.AMOUNT, l.TAX});
     }
-    const TicketBill bill = mergeTicketLines(open, QString());
+    merge.bill = mergeTicketLines(open, discountText);
+    const TicketBill& bill = merge.bill;
     merge.waiter = bill.waiter;
     for (const MergedTicketRow& r : bill.rows) {
         if (int(merge.lines.size()) >= entry::Document::kMaxLines)

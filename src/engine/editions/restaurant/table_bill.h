@@ -53,13 +53,17 @@ TableBillTexts tableBillTexts(const entry::OrderTotals& sums);
 // line per item and rate with the first line's code and tax, the quantities and the tickets'
 // amounts added; the tickets and rows the lines came from, and the first line's waiter as the
 // party. No line: the table has no open ticket.
+// `bill` holds the merge's totals with the discount per cent typed (`discountText`) and what
+// it writes into the total, VAT per cent and net boxes.
 struct TableMerge {
     std::vector<entry::Line> lines;
     std::vector<qint64> tickets;
     std::vector<entry::TicketRow> rows;
     QString waiter;
+    TicketBill bill;
 };
-TableMerge mergeTableTickets(qint64 table, QSqlDatabase db = db::connection());
+TableMerge mergeTableTickets(qint64 table, const QString& discountText = QString(),
+                             QSqlDatabase db = db::connection());
 inline constexpr const char* kNoOpenTicket = "THE TABLE HAS NO OPEN TICKET";
 // A new table bill from the merge: the table, its tickets and rows, the waiter and the lines.
 void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge);

@@ -55,7 +55,6 @@ TicketBill mergeTicketLines(const std::vector<OpenTicketLine>& lines, const QStr
                      [](const Merged& a, const Merged& b) { return a.first.SL < b.first.SL; });
 
     TicketBill bill;
-    double taxed = 0;
     for (const Merged& m : merged) {
         MergedTicketRow row;
         static_cast<OpenTicketLine&>(row) = m.first;
@@ -63,17 +62,17 @@ TicketBill mergeTicketLines(const std::vector<OpenTicketLine>& lines, const QStr
         row.QTY = m.QTY;
         row.AMOUNT = money::r2(m.AMOUNT);
         row.IR = row.TAX > 0 ? QStringLiteral("*") : QStringLiteral(" ");
+        // The VAT is one rate, the last taxed row's, on every taxed amount, those kept in
+        // whole rupees as each is added.
         if (row.TAX > 0) {
             bill.vatp = row.TAX;
-            taxed += row.AMOUNT;
-            bill.vatam += row.AMOUNT * row.TAX / 100;
+            bill.vaton = money::rupees(bill.vaton + row.AMOUNT);
         }
         bill.TOT += row.AMOUNT;
         bill.rows.push_back(std::move(row));
     }
     bill.TOT = money::r2(bill.TOT);
-    bill.vaton = money::rupees(taxed);
-    bill.vatam = money::r2(bill.vatam);
+    bill.vatam = money::r2(bill.vatp * bill.vaton / 100);
     const double typed = entry::footerNumber(discountText);
     bill.DISP = typed > 0 ? typed : 0;
     bill.DISPAM = money::r2(bill.TOT * bill.DISP / 100);

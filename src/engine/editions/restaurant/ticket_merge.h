@@ -40,16 +40,17 @@ struct MergedTicketRow : OpenTicketLine {
     QString IR;
 };
 
-// The table bill: the merged rows and their totals. The VAT starts from 0 on every
-// bill and each taxed row is taxed at its own rate; whole rupees by money::rupees.
+// The table bill: the merged rows and their totals. The VAT starts from 0 on every bill; the
+// rate of the last taxed row is charged on the taxed rows' amounts, added in whole rupees (by
+// money::rupees) row by row.
 struct TicketBill {
     std::vector<MergedTicketRow> rows;
     double TOT = 0;
     double DISP = 0;    // the discount per cent typed (footerNumber), 0 unless above 0
     double DISPAM = 0;  // TOT x DISP / 100
     double vatp = 0;    // the tax per cent of the last taxed row
-    double vaton = 0;   // the taxed rows' amounts, whole rupees
-    double vatam = 0;   // the rows' VAT, each at its own rate
+    double vaton = 0;   // the taxed rows' amounts, whole rupees after each
+    double vatam = 0;   // vatp x vaton / 100
     double net = 0;     // TOT + vatam - DISPAM, whole rupees
     QString TXTTOT;     // "##,###.00"
     QString TXTTXP;     // vatp, plain

@@ -112,10 +112,11 @@ void TableBillWindow::build()
     m_vatAmount = value(this, "LBLSVAMT", 8640, 6240);
     label(this, "Label9", "NET AMOUNT", 6360, 6840, 1575);
     m_net = value(this, "LBLNETAMT", 8640, 6720);
-    auto* net = make<QLineEdit>(this, "txtnet", 7800, 8640, 1092, 420);
-    label(this, "Label8", "Net Amount", 5280, 8760, 1455, net);
+    m_netBox = make<QLineEdit>(this, "txtnet", 7800, 8640, 1092, 420);
+    label(this, "Label8", "Net Amount", 5280, 8760, 1455, m_netBox);
     // Kept by the design, never shown.
-    make<QLineEdit>(this, "TXTTOT", 2760, 5760, 1092, 360)->hide();
+    m_totalBox = make<QLineEdit>(this, "TXTTOT", 2760, 5760, 1092, 360);
+    m_totalBox->hide();
     button(this, "Command6", "TOTAL", 240, 5880, 1092)->hide();
     QGroupBox* buttons = frame(this, "Frame1", "", 120, 6360, 3375, 732);
     connect(button(buttons, "Command2", "REPRINT", 240, 240, 972), &QPushButton::clicked, this,
@@ -379,7 +380,7 @@ void TableBillWindow::billcal()
         m_discount->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const restaurant::TableMerge merge = restaurant::mergeTableTickets(table);
+    const restaurant::TableMerge merge = restaurant::mergeTableTickets(table, m_discount->text());
     if (merge.lines.empty()) {
         // Lines typed by hand stay to be billed as typed.
         tell(QString::fromLatin1(restaurant::kNoOpenTicket));
@@ -398,6 +399,10 @@ void TableBillWindow::billcal()
     m_grid->reset();
     m_grid->setReadOnly(true);
     showTotal();
+    // The merge's VAT per cent is its last taxed row's; the boxes it fills show its totals.
+    m_vat->setText(merge.bill.TXTTXP);
+    m_totalBox->setText(merge.bill.TXTTOT);
+    m_netBox->setText(merge.bill.txtnet);
     m_discount->setFocus(Qt::OtherFocusReason);
 }
 

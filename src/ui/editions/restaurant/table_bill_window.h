@@ -72,6 +72,8 @@ private:
     QLabel* m_discountAmount;
     QLabel* m_vatAmount;
     QLabel* m_net;
+    QLineEdit* m_totalBox;  // TXTTOT, never shown
+    QLineEdit* m_netBox;    // txtnet
     OrderGrid* m_grid;
 };
 

@@ -51,20 +51,52 @@ TEST(TableMerge, LinesOfOneItemAtOneRateMergeAndChargeWhatTheirTicketsCharged)
     EXPECT_EQ(bill.TOT, tickets);
     EXPECT_EQ(bill.TOT, 341);
     EXPECT_EQ(bill.vaton, 305);
-    EXPECT_DOUBLE_EQ(bill.vatam, 19.1);  // 5% of 250 and 12% of 55
-    EXPECT_EQ(bill.net, 360);
-    EXPECT_EQ(bill.txtnet, "360.00");
+    EXPECT_DOUBLE_EQ(bill.vatam, 36.6);  // the last taxed row's 12% of 250 and 55
+    EXPECT_EQ(bill.net, 378);
+    EXPECT_EQ(bill.txtnet, "378.00");
     EXPECT_EQ(bill.waiter, "Somu");
 }
 
-TEST(TableMerge, EachTaxedRowAtItsOwnRateAndTheDiscountTyped)
+// The VAT is the last taxed row's rate on every taxed amount, the amounts kept in whole rupees
+// as each is added; an untaxed row changes neither.
+TEST(TableMerge, TheLastTaxedRowsRateIsChargedOnEveryTaxedAmountAndTheDiscountTyped)
 {
-    const TicketBill two = mergeTicketLines(
-        {{1, "", "Soup", 100, 1, 100, 5, "", 1}, {2, "", "Roti", 200, 1, 200, 12.5, "", 1}},
-        QString());
-    EXPECT_EQ(two.vatam, 30);
-    EXPECT_EQ(two.vatp, 12.5);
-    EXPECT_EQ(two.TXTTXP, "12.5");
+    const struct {
+        const char* what;
+        std::vector<OpenTicketLine> lines;
+        double vatp, vaton, vatam;
+        const char* TXTTXP;
+    } cases[] = {
+        {"5 % then 12.5 %",
+         {{1, "", "Soup", 100, 1, 100, 5, "", 1}, {2, "", "Roti", 200, 1, 200, 12.5, "", 1}},
+         12.5,
+         300,
+         37.5,
+         "12.5"},
+        {"12.5 % then 5 %, then untaxed",
+         {{1, "", "Roti", 200, 1, 200, 12.5, "", 1},
+          {2, "", "Soup", 100, 1, 100, 5, "", 1},
+          {3, "", "Water", 20, 1, 20, 0, "", 1}},
+         5,
+         300,
+         15,
+         "5"},
+        {"whole rupees after each amount",
+         {{1, "", "Tea", 10.4, 1, 10.4, 5, "", 1}, {2, "", "Bun", 10.4, 1, 10.4, 5, "", 1}},
+         5,
+         20,
+         1,
+         "5"},
+        {"nothing taxed", {{1, "", "Water", 20, 1, 20, 0, "", 1}}, 0, 0, 0, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TicketBill bill = mergeTicketLines(c.lines, QString());
+        EXPECT_EQ(bill.vatp, c.vatp);
+        EXPECT_EQ(bill.vaton, c.vaton);
+        EXPECT_DOUBLE_EQ(bill.vatam, c.vatam);
+        EXPECT_EQ(bill.TXTTXP, c.TXTTXP);
+    }
 
     const struct {
         const char* typed;

@@ -271,8 +271,8 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
     retype("1");
     enter();
     test::session().USER_TYPE =
-        QString();              // a counter clerk: the table bill's DELETE asks nobody's type
-    messages->answer(true);     // ARE YOU SURE TO DELETE INVOICE
+        QString();           // a counter clerk: the table bill's DELETE asks nobody's type
+    messages->answer(true);  // ARE YOU SURE TO DELETE INVOICE
     click("Command5");
     // 30 and 5% VAT on it, 2 in whole rupees.
     EXPECT_EQ(shown(), (QStringList{deleteQuestion(1, "Ramu", "32.00"),
@@ -367,6 +367,24 @@ TEST_F(TableBillWindowTest, TheDaysTableBillsChargeWhatTheirTicketsCharged)
 }
 
 // DELETE shows the stored bill it acts on and names it in the question; No keeps it.
+// The merge charges one VAT per cent, its last taxed line's, on every taxed amount: the VAT box
+// shows it, and the net box the total with that VAT, grouped.
+TEST_F(TableBillWindowTest, TheMergesVatIsItsLastTaxedLinesPerCentOnEveryTaxedAmount)
+{
+    ticket(1, "TEA", 1, 100, 5);
+    ticket(2, "VADA", 1, 200, 12.5);
+    open();
+    merge();
+    EXPECT_EQ(box("TXTTXP")->text(), "12.5");
+    EXPECT_EQ(box("txtnet")->text(), "338.00") << "300 and 12.5 % of 300";
+    enter();  // to the VAT box
+    ASSERT_EQ(focusName(), "TXTTXP");
+    messages->answer(false);  // PRINT INVOICE
+    enter();
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT GROSS, SV_AMT, TX_PER FROM DSALE")),
+              QStringList{"300|38|12.5"});
+}
+
 TEST_F(TableBillWindowTest, DeleteNamesTheStoredBillItActsOn)
 {
     ticket(1, "TEA", 2, 10, 5);

@@ -1,0 +1,11 @@
+-- A cancelled bill keeps some figures of its lines, and the registers count none of them: the
+-- HSN register's index holds the lines' cancel remark too, so it still reads a period's lines
+-- from the index alone.
+DROP INDEX IF EXISTS "{Y}SALES_hsn";
+DROP INDEX IF EXISTS "{Y}PUR_hsn";
+DROP INDEX IF EXISTS "{Y}SRR_hsn";
+DROP INDEX IF EXISTS "{Y}PRR_hsn";
+CREATE INDEX "{Y}SALES_hsn" ON "{Y}SALES" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT, D_QTY_SIN, BL_REM);
+CREATE INDEX "{Y}PUR_hsn" ON "{Y}PUR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT, D_QTY_SIN, BL_REM);
+CREATE INDEX "{Y}SRR_hsn" ON "{Y}SRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT, BL_REM);
+CREATE INDEX "{Y}PRR_hsn" ON "{Y}PRR" (D_HSN_CODE COLLATE BINARY, DCLASS COLLATE BINARY, TAX, BILL_DT COLLATE RTRIM, QTY, dpr_ex_tx_amt, DTAX_AMT, D_CGST_AMT, D_SGST_AMT, BL_REM);

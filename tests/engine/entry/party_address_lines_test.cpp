@@ -1,0 +1,92 @@
+// Where each kind keeps the party's address lines: the purchase and its return the first in DAD1
+// and the second in DFNAME, as their bill edit windows store them; the other kinds the first in
+// DFNAME. Every writer and reader keeps to it: the save, the recall of the entry and of the bill
+// edit windows, the account master's carry of a changed account, and a file saved before.
+
+#include "engine/db/database.h"
+#include "engine/entry/bill_edit.h"
+#include "engine/masters/account.h"
+#include "support/saved_bills.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::test;
+
+namespace {
+
+const std::array<QString, 3> kTyped = {QStringLiteral("4 Mandi Road"), QStringLiteral("Gate 2"),
+                                       QStringLiteral("Mysuru")};
+
+struct Kind {
+    const entry::DocKind& kind;
+    const char* dfname;  // what DFNAME and DAD1 hold of the lines typed
+    const char* dad1;
+};
+
+}  // namespace
+
+TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackAsTyped)
+{
+    SavedBills b;
+    ASSERT_TRUE(b.file.ok());
+    const Kind kinds[] = {
+        {entry::kPurchaseKind, "Gate 2", "4 Mandi Road"},
+        {entry::kPurchaseReturnKind, "Gate 2", "4 Mandi Road"},
+        {entry::kSaleKind, "4 Mandi Road", "Gate 2"},
+        {entry::kSalesReturnKind, "4 Mandi Road", "Gate 2"},
+    };
+    // Stock for the documents that take it out.
+    b.save(entry::kPurchaseKind, 9, kSaleDate, {{"Pen", 20, 10}});
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.kind.lineTable);
+        entry::Document d = storeTyped(k.kind, {1, kSaleDate, partyOf(k.kind)}, {{"Pen", 2, 10}});
+        d.party.address = kTyped;
+        ASSERT_TRUE(entry::DocumentStore(k.kind).save(d, kSaleTime).saved);
+        const QString where = QStringLiteral("SELECT DFNAME, DAD1, DAD3 FROM %1 WHERE BILL_NO = 1")
+                                  .arg(db::yt(QString::fromLatin1(k.kind.lineTable)));
+        EXPECT_EQ(queryRows(b.file.db(), where),
+                  QStringList{QStringLiteral("%1|%2|Mysuru").arg(k.dfname, k.dad1)});
+        EXPECT_EQ(entry::DocumentStore(k.kind).load(1).document.party.address, kTyped);
+        if (const entry::EditMode* mode = entry::editMode(k.kind.id)) {
+            const entry::LoadResult edit = entry::recallForEdit(*mode, 1);
+            ASSERT_TRUE(edit.found);
+            EXPECT_EQ(edit.document.party.address, kTyped) << "the bill edit window's recall";
+        }
+    }
+
+    // The party's account changed: the kind's lines take the account's lines, each in its place.
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.kind.lineTable);
+        masters::Account party = masters::loadAccount(partyOf(k.kind))->row;
+        party.add1 = QStringLiteral("New Road ") + QString::fromLatin1(k.kind.lineTable);
+        party.add2 = QStringLiteral("Block B");
+        ASSERT_EQ(masters::saveAccount(party, party.NAME), QString());
+        const entry::Document stored = entry::DocumentStore(k.kind).load(1).document;
+        EXPECT_EQ(stored.party.address[0], party.add1);
+        EXPECT_EQ(stored.party.address[1], party.add2);
+    }
+}
+
+// A file saved before kept the purchase's and its return's first line in DFNAME: opened by this
+// build, its bills read back as they were typed.
+TEST(PartyAddressLines, AnOlderFilesPurchaseLinesReadBackAsTheyWereTyped)
+{
+    SavedBills b;
+    ASSERT_TRUE(b.file.ok());
+    b.save(entry::kPurchaseKind, 9, kSaleDate, {{"Pen", 20, 10}});
+    for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kPurchaseReturnKind}) {
+        entry::Document d = storeTyped(*kind, {1, kSaleDate, partyOf(*kind)}, {{"Pen", 2, 10}});
+        d.party.address = kTyped;
+        ASSERT_TRUE(entry::DocumentStore(*kind).save(d, kSaleTime).saved);
+        // as the older build stored it
+        b.file.exec(QStringLiteral("UPDATE %1 SET DFNAME = DAD1, DAD1 = DFNAME")
+                        .arg(db::yt(QString::fromLatin1(kind->lineTable))));
+    }
+    b.file.exec("UPDATE schema_version SET version = 24");
+    db::close();
+    ASSERT_EQ(db::open(b.file.path()), QString());
+    for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kPurchaseReturnKind})
+        EXPECT_EQ(entry::DocumentStore(*kind).load(1).document.party.address, kTyped)
+            << kind->lineTable;
+}
