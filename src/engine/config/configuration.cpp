@@ -79,6 +79,8 @@ QStringList names(const QString& table, const QString& column)
         return list;
     while (q.next())
         list << q.value(0).toString();
+    if (!db::allRead(q))
+        return {};
     return list;
 }
 

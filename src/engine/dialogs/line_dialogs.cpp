@@ -192,6 +192,8 @@ std::vector<BatchRow> batchesInStock(QSqlDatabase& db, const std::optional<QStri
         r.scheme = text(9) + QStringLiteral(" + ") + text(10);
         rows.push_back(std::move(r));
     }
+    if (!db::allRead(q))
+        return {};
     return rows;
 }
 

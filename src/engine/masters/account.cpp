@@ -148,6 +148,7 @@ bool takenByOther(QSqlQuery& q, const QString& name, const QString& ownName, QSt
         if (ownName.isEmpty() || q.value(0).toString() != ownName)
             return true;
     }
+    db::allRead(q, error);
     return false;
 }
 

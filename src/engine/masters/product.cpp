@@ -240,14 +240,17 @@ ProductResult checkProductFields(ProductEntry& e)
     return {};
 }
 
-qint64 nextProductCode()
+db::Result<qint64> nextProductCode()
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT SG_CODE FROM %1").arg(table())))
-        return 1;
+    QString error;
+    if (!db::run(q, QStringLiteral("SELECT SG_CODE FROM %1").arg(table()), {}, &error))
+        return db::failureOf(QStringLiteral("The product codes"), {error});
     double largest = 0;
     while (q.next())
         largest = std::max(largest, shell::leadingNumber(q.value(0).toString()));
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The product codes"), {error});
     // Codes are whole numbers; a stray fraction counts as its nearest one.
     return qint64(shell::roundHalfEven(largest)) + 1;
 }
@@ -479,6 +482,8 @@ std::optional<QStringList> productsUnderCode(const QString& code, QString* error
     QStringList names;
     while (q.next())
         names << q.value(0).toString();
+    if (!db::allRead(q, error))
+        return std::nullopt;
     return names;
 }
 

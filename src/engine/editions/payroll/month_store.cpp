@@ -138,6 +138,8 @@ QStringList listedMonths()
         return names;
     while (q.next())
         names << q.value(0).toString();
+    if (!db::allRead(q))
+        return {};
     return names;
 }
 

@@ -90,6 +90,8 @@ QStringList schemeNames()
     if (db::run(q, QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM"))))
         while (q.next())
             names << q.value(0).toString();
+    if (!db::allRead(q))
+        return {};
     return names;
 }
 

@@ -28,6 +28,8 @@ QStringList names(const QString& sql)
     if (db::run(q, sql)) {
         while (q.next())
             list << q.value(0).toString();
+        if (!db::allRead(q))
+            return {};
     }
     return list;
 }
@@ -193,6 +195,8 @@ std::vector<entry::FeeLine> proposedFeeLines(const QString& course, const QStrin
         line.total = entry::feeLineTotal(line.fee, months, line.fm);
         lines.push_back(line);
     }
+    if (!db::allRead(q))
+        return {};
     return lines;
 }
 
@@ -209,6 +213,8 @@ QStringList feeHeadNames(const QString& course, const QString& oldNew)
     while (q.next())
         if (const QString name = q.value(0).toString(); !names.contains(name))
             names << name;
+    if (!db::allRead(q))
+        return {};
     return names;
 }
 
