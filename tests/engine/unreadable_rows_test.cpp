@@ -4,7 +4,7 @@
 #include "engine/db/result.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/masters/product.h"
-#include "support/failing_table.h"
+#include "support/hidden_table.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
