@@ -32,7 +32,10 @@ TEST(StockStatementPrint, TheHeadingsCarryCompanyTitleAndPeriod)
     EXPECT_EQ(p.layout.control("LBLHD3")->caption, "From  01/04/2024 To 30/04/2024");
     ASSERT_EQ(p.records.rowCount(), 3);
     EXPECT_EQ(p.records.value(2, "SL").toInt(), 3);
-    EXPECT_EQ(p.records.value(2, "OP_BAL").toString(), "12,34,567.00") << "nothing is cut";
+    // The grid's quantity goes in as its number, for the layout's "#,##0.00"; nothing is cut.
+    EXPECT_EQ(p.records.value(2, "OP_BAL"), QVariant(1234567.0));
+    EXPECT_EQ(p.records.value(1, "STOCK"), QVariant(-3.0));
+    EXPECT_EQ(p.records.value(1, "UNIT"), QVariant("BOX"));
 }
 
 TEST(StockStatementPrint, ThreeProductsPrintThreeNumberedRowsAndTheClosingRule)
@@ -62,6 +65,7 @@ TEST(StockStatementPrint, ThreeProductsPrintThreeNumberedRowsAndTheClosingRule)
     const QString pdf = dir.filePath("rptst.pdf");
     ASSERT_EQ(writePdf(doc, pdf), QString());
     const auto words = test::pdfWords(pdf);
-    for (const char* w : {"1", "2", "3", "Sugar", "-3.00", "1,239.50", "BOX", "Ganesh", "STATUS"})
+    for (const char* w : {"1", "2", "3", "Sugar", "-3.00", "1,239.50", "1,234,567.00", "BOX", "Ganesh",
+                          "STATUS"})
         EXPECT_NE(test::findWord(words, w), nullptr) << w;
 }

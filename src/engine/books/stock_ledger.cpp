@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/shell/format.h"
+#include "engine/shell/typed_number.h"
 #include "engine/years/stock_formula.h"
 
 #include "engine/entry/doc_serials.h"
@@ -76,14 +77,15 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
                 values << *batch;
         }
         values << iso(period.to);
-        // Kinds on one day in the order purchases, journals in, sales returns, sales,
-        // breakage and expiry, purchase returns.
+        // The ledger reads the kinds block by block, each in date order: purchases, journals
+        // in, sales returns, sales, breakage and expiry, purchase returns. The balance runs
+        // down the blocks, so a sale dated before a purchase still stands after it.
         const QString sql =
             QStringLiteral(
                 "SELECT %1, k, t, BILL_NO, WT_NAME, COALESCE(QTY, 0) + COALESCE(DIT_SL, 0) "
                 "FROM (%2) AS m WHERE %1 <= ? "
-                "ORDER BY %1, CASE t WHEN %3 THEN 0 WHEN %4 THEN 1 WHEN %5 THEN 2 WHEN %6 THEN 3 "
-                "WHEN %7 THEN 4 ELSE 5 END, BILL_NO")
+                "ORDER BY CASE t WHEN %3 THEN 0 WHEN %4 THEN 1 WHEN %5 THEN 2 WHEN %6 THEN 3 "
+                "WHEN %7 THEN 4 ELSE 5 END, %1, BILL_NO")
                 .arg(QString::fromLatin1(kDay), movements)
                 .arg(int(StockLines::Purchase))
                 .arg(int(StockLines::StockJournalIn))
@@ -159,7 +161,8 @@ std::optional<std::vector<StatementRow>> reorderRows(QSqlDatabase& db, const QDa
     for (size_t i = 0; i < products->size(); ++i) {
         const StockProduct& p = (*products)[i];
         const double stock = (*figures)[i].opening;
-        if (!(stock <= p.reorderLevel))
+        // The level is kept as a whole number: 2.5 counts as 2, 3.5 as 4.
+        if (!(stock <= shell::roundHalfEven(p.reorderLevel)))
             continue;
         const double shown = inReportUnit(stock, p, unitChoice);
         rows.push_back({{p.name, reportUnit(p, unitChoice), stockText(shown), stockText(0),

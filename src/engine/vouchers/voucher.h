@@ -25,6 +25,10 @@ struct VoucherLine {
     QString reference;  // VOUCHER / BILL NO: the bill paid (payment, receipt) or a free text
     QString narration;
     QString clearing;  // the seventh cell: a clearing date, or the group the pick list wrote
+    // The D/C grid's amount cells as typed ("12abc" shows so and counts 12); empty: the cell is
+    // written from the amount.
+    QString debitTyped;
+    QString creditTyped;
     // Read back from the data file, or moved up by F7: the D/C grid writes its amounts from
     // their values, 0 as 0 (and a payment's stored bill 0), where a line being typed leaves
     // those cells empty; so does a receipt's grid whose F7 writes numbers

@@ -69,8 +69,10 @@ VoucherGridLayout creditNoteGrid()
     return l;
 }
 
-QString amountCell(const VoucherLine& line, double amount)
+QString amountCell(const VoucherLine& line, double amount, const QString& typed)
 {
+    if (!typed.isEmpty())
+        return typed;
     return amount == 0 && !line.zeroShown ? QString() : money::plainText(amount);
 }
 
@@ -119,9 +121,10 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
         case col::kAccount:
             return line.account;
         case col::kDebit:
-            return amountCell(line, line.debit);
+            return amountCell(line, line.debit, line.debitTyped);
         case col::kCredit:
-            return line.creditZeroShown ? QStringLiteral("0") : amountCell(line, line.credit);
+            return line.creditZeroShown ? QStringLiteral("0")
+                                        : amountCell(line, line.credit, line.creditTyped);
         case col::kReference:
             // A payment stores a line without a bill as bill 0.
             return line.zeroShown && voucher.kind == VoucherKindId::Payment &&

@@ -62,12 +62,12 @@ inline constexpr int kAmount = 2;       // receipt
 inline constexpr int kBill = 3;         // receipt
 }  // namespace col
 
-// What grid cell (row 1.., column 1..) shows of the voucher: the typed texts, amounts as plain
-// decimal text (the receipt's and the notes' in whole rupees grouped the Indian way, with
-// ".00"), nothing for an amount of 0 (0 on a line whose amounts were written from their
-// values, VoucherLine::zeroShown, and a payment's bill 0 there) and for a row below the last
-// line.
-// In a grid whose F7 writes numbers (the credit note's), a line it moved shows its amount plain.
+// What grid cell (row 1.., column 1..) shows of the voucher: the typed texts, the D/C grid's
+// amounts as typed, else as plain decimal text (the receipt's and the notes' in whole rupees
+// grouped the Indian way, with ".00"), nothing for an amount of 0 (0 on a line whose amounts were
+// written from their values, VoucherLine::zeroShown, and a payment's bill 0 there) and for a row
+// below the last line. In a grid whose F7 writes numbers (the credit note's), a line it moved shows
+// its amount plain.
 QString voucherCellText(const Voucher& voucher, int row, int col);
 
 // Row `row` is started: its side (D/C grid) or its description (receipt) holds text.

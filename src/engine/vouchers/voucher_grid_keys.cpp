@@ -425,21 +425,38 @@ void VoucherGridKeys::commitSide()
     line.side = m_sideKey;
     loadList();
     // The line's amount follows it to its side; what is no amount above 0 is dropped.
-    double& from = m_sideKey == u"D" ? line.credit : line.debit;
-    double& to = m_sideKey == u"D" ? line.debit : line.credit;
-    if (from > 0)
+    const bool debit = m_sideKey == u"D";
+    double& from = debit ? line.credit : line.debit;
+    double& to = debit ? line.debit : line.credit;
+    QString& fromTyped = debit ? line.creditTyped : line.debitTyped;
+    QString& toTyped = debit ? line.debitTyped : line.creditTyped;
+    if (from > 0) {
         to = from;
+        toTyped = fromTyped;
+    }
     from = 0;
+    fromTyped.clear();
     line.creditZeroShown = false;
     m_text.clear();
 }
 
 bool VoucherGridKeys::commitAmount()
 {
+    // The cell takes the text as typed and counts the number it begins with; a text that
+    // begins with none would count as nothing without a word.
+    if (!shell::groupedNumber(m_text) && !shell::trustedLeadingNumber(m_text)) {
+        m_reaction.kind = GridReaction::Tell;
+        m_reaction.text = QStringLiteral("The %1 box holds \"%2\", which is not a number.")
+                              .arg(m_layout.headings[col()], m_text);
+        closeEditor();
+        return false;
+    }
     VoucherLine line = lineAt(row());
     // The amount stands in the column it was typed in, whatever the line's side: a line with an
     // amount on both sides is the save's to refuse.
-    (col() == col::kDebit ? line.debit : line.credit) = typedAmount(m_text);
+    const bool debit = col() == col::kDebit;
+    (debit ? line.debit : line.credit) = typedAmount(m_text);
+    (debit ? line.debitTyped : line.creditTyped) = m_text;
     line.creditZeroShown = false;
     if (refusedOnBill(line))
         return false;
@@ -500,6 +517,7 @@ void VoucherGridKeys::takeAccount(bool fromList)
         const qint64 short_ = (t.debitPaise - ownDebit) - (t.creditPaise - ownCredit);
         if (short_ > 0 || !fromList) {
             line.credit = double(short_) / 100;
+            line.creditTyped.clear();
             line.creditZeroShown = short_ == 0;
         }
     }

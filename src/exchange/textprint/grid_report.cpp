@@ -146,10 +146,8 @@ private:
     void heading(QStringList& out) const
     {
         out << centred(m_report.company) << QString() << centred(m_report.title) << QString()
-            << centred(!m_report.periodLine.isEmpty()
-                           ? m_report.periodLine
-                           : QStringLiteral("From ") + m_report.fromText + QStringLiteral(" to ") +
-                                 m_report.toText)
+            << centred(QStringLiteral("From ") + m_report.fromText + QStringLiteral(" to ") +
+                       m_report.toText)
             << QString() << kMargin + m_report.scope << doubleRule() << rowLine(m_report.headings)
             << doubleRule();
     }

@@ -36,9 +36,6 @@ struct GridReport {
     // The total labels' texts after "TOTAL", each in its column; all of them print, past the
     // printed columns too.
     QStringList totals;
-    // A statement's own period line ("For the Period Ending ..."), centred in place of the
-    // "From ... to ..." line when set.
-    QString periodLine = {};
     // Every row given is printed, blank first cells too (a two-sided statement down to its
     // "END"), instead of the rows before the first blank first cell.
     bool everyRow = false;

@@ -41,14 +41,15 @@ public:
     {
         qsizetype account = trimTrailingBlanks(text.headings.value(1)).size();
         qsizetype narration = trimTrailingBlanks(text.headings.value(5)).size();
+        // The measure ends at the first line without an account, a line of blanks going on.
         for (const QStringList& row : text.rows) {
-            if (trimBlanks(row.value(0)).isEmpty())
+            if (row.value(1).isEmpty())
                 break;
             account = std::max(account, trimTrailingBlanks(row.value(1)).size());
             narration = std::max(narration, trimTrailingBlanks(row.value(5)).size());
         }
-        m_narration = int(narration);
-        m_headingWidth = 63 + int(account) + m_narration;
+        m_narration = int(text.sizedByNarration ? narration : account);
+        m_headingWidth = 63 + int(account) + int(narration);
         m_rule = 91 + m_narration;
     }
 
@@ -100,7 +101,9 @@ private:
                field(trimBlanks(h.value(2)), kFieldWidth) +
                field(trimBlanks(h.value(3)), kFieldWidth) +
                field(trimBlanks(h.value(4)).left(kFieldWidth), kFieldWidth) +
-               field(trimBlanks(h.value(5)), m_narration);
+               field(m_text.narrationHeadingCut ? trimBlanks(h.value(5)).left(m_narration)
+                                                : trimBlanks(h.value(5)),
+                     m_narration);
     }
 
     QString rowLine(const QStringList& row) const
@@ -131,6 +134,8 @@ private:
 struct Titles {
     const char* title;
     const char* label;
+    bool sizedByNarration = true;
+    bool narrationHeadingCut = false;
 };
 
 std::optional<Titles> titlesOf(vouchers::VoucherKindId kind)
@@ -139,7 +144,7 @@ std::optional<Titles> titlesOf(vouchers::VoucherKindId kind)
         case vouchers::VoucherKindId::Payment:
             return Titles{"PAYMENT VOUCHER", "COMPUTTER PAYMENT VOUCHER NO "};
         case vouchers::VoucherKindId::Journal:
-            return Titles{"JOURNAL VOUCHER", "COMPUTTER JOURNAL VOUCHER NO "};
+            return Titles{"JOURNAL VOUCHER", "COMPUTTER JOURNAL VOUCHER NO ", false, true};
         case vouchers::VoucherKindId::Contra:
             return Titles{"CONTRA VOUCHER", "COMPUTTER CONTRA VOUCHER NO "};
         case vouchers::VoucherKindId::Receipt:
@@ -171,7 +176,9 @@ std::optional<VoucherText> voucherText(const vouchers::Voucher& voucher, const Q
                      vouchers::voucherGridLayout(voucher.kind).headings.mid(1, 6),
                      {},
                      money::plainText(totals.debit()),
-                     money::plainText(totals.credit())};
+                     money::plainText(totals.credit()),
+                     titles->sizedByNarration,
+                     titles->narrationHeadingCut};
     for (int row = 1; row <= int(voucher.lines.size()); ++row) {
         QStringList cells;
         for (int col = vouchers::col::kSide; col <= vouchers::col::kNarration; ++col)

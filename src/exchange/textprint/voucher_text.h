@@ -10,8 +10,8 @@
 
 namespace lekha::exchange {
 
-// The framed text printout of a payment, journal or contra voucher; the kinds differ only in
-// their title, their number label and their grid's column headings.
+// The framed text printout of a payment, journal or contra voucher; the kinds differ in their
+// title, their number label, their grid's column headings and the NARRATION column's measure.
 //
 // Layout: a 10-blank margin; a heading block of 10 lines on every page (company, title and an
 // empty centred text centred over the heading width 63 + A + N, empty lines between, the number
@@ -19,12 +19,14 @@ namespace lekha::exchange {
 // blank framed line and a dashed line; a page breaks before a line once 83 lines are used (a
 // rule, 60 blanks and "Cont...on Page N", an empty line, the heading block again), 25 lines a
 // page; then the totals line and a rule. A is the longest account, N the longest narration
-// (headings included, trailing blanks not counted); the rule is 94 + N wide.
+// (headings included, trailing blanks not counted, down to the first line without an account).
+// The NARRATION column is W wide and the rule 94 + W, W being N or (the journal's frame) A.
 //
-// Columns: D/C, ACCOUNT cut to 28, DEBIT, CREDIT and the reference 15 each, NARRATION N; each
-// cell is followed by " | ". Only the account and the reference's heading are cut; an amount
-// or reference longer than its column widens that line instead. Centring pads are half of what
-// the text leaves, a half going to the even number.
+// Columns: D/C, ACCOUNT cut to 28, DEBIT, CREDIT and the reference 15 each, NARRATION W; each
+// cell is followed by " | ". Only the account, the reference's heading and (where the kind
+// says so) the narration's heading are cut; an amount, reference or narration longer than its
+// column widens that line instead, so paper never drops what the voucher holds. Centring pads
+// are half of what the text leaves, a half going to the even number.
 struct VoucherText {
     QString company;
     QString title;  // "PAYMENT VOUCHER"
@@ -35,6 +37,10 @@ struct VoucherText {
     std::vector<QStringList> rows;  // columns 1 to 6 of each line, as the grid shows them
     QString debitTotal;
     QString creditTotal;
+    // The NARRATION column and the rules follow the longest narration (else the longest
+    // account); the NARRATION heading is cut to a narrower column (else written whole).
+    bool sizedByNarration = true;
+    bool narrationHeadingCut = false;
 };
 
 // The file's lines, without line ends; empty lines hold no blanks.

@@ -69,7 +69,7 @@ void appendWords(QString& text, qint64 n, const NumberWords& words)
 
 }  // namespace
 
-QString amountWords(qint64 rupees, const NumberWords& words)
+QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead)
 {
     if (rupees == 0)
         return QStringLiteral("Zero");
@@ -77,6 +77,8 @@ QString amountWords(qint64 rupees, const NumberWords& words)
     if (rupees < 0)
         text = QStringLiteral("Minus");
     appendWords(text, rupees < 0 ? -rupees : rupees, words);
+    if (lead == WordsLead::BlankBeforeTwoDigits && rupees >= 10 && rupees <= 99 && !text.isEmpty())
+        text.prepend(u' ');
     return text;
 }
 

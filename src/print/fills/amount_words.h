@@ -26,7 +26,10 @@ struct NumberWords {
 // "Hundred", joined by single blanks; a group of 0 leaves no trace. "Zero" for 0 and "Minus"
 // before the words of a negative amount, so a printed "Rupees ... only." is never empty.
 // No currency word, no "only", no paise.
-QString amountWords(qint64 rupees, const NumberWords& words);
+// `lead` BlankBeforeTwoDigits: the words of an amount from 10 to 99 begin with a blank, as the
+// receipt's amount line lays them out behind its " ( ".
+enum class WordsLead { None, BlankBeforeTwoDigits };
+QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead = WordsLead::None);
 
 // NTOWORD: the words of an amount taken to whole rupees by money::rupees (half away from
 // zero), the same whole number the net line and the round-off show. None when `num` cannot be

@@ -31,7 +31,8 @@ ReceiptPrint fillReceipt(const vouchers::Voucher& receipt, const ReceiptCompany&
     const double received = vouchers::receiptFigures(receipt).payment;
     const QString figures =
         format::groupedAmountText(received, format::GroupedForm::Payment).value_or(QString());
-    const QString inWords = amountWords(qint64(money::rupees(received)), words);
+    const QString inWords =
+        amountWords(qint64(money::rupees(received)), words, WordsLead::BlankBeforeTwoDigits);
     const vouchers::ReceiptHeader& h = receipt.receipt;
     const QString values[] = {QString::number(receipt.number),
                               receipt.date.toString(QStringLiteral("dd/MM/yyyy")),

@@ -9,6 +9,7 @@
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
@@ -73,7 +74,8 @@ QGroupBox* addPanel(QWidget* parent, const char* name, int left)
     return panel;
 }
 
-void addRows(QWidget* panel, const Row* begin, const Row* end)
+// The rows' boxes, each kept under its name in `made`.
+void addRows(QWidget* panel, const Row* begin, const Row* end, QHash<QString, QLineEdit*>& made)
 {
     QFont font = panel->font();
     font.setBold(true);
@@ -81,6 +83,7 @@ void addRows(QWidget* panel, const Row* begin, const Row* end)
     for (const Row* r = begin; r != end; ++r) {
         auto* edit = new QLineEdit(panel);
         edit->setObjectName(QString::fromLatin1(r->box));
+        made.insert(edit->objectName(), edit);
         edit->setGeometry(pxRect(r->left, r->top, r->width, 300));
         FocusPaint::paint(edit, Qt::white);
         if (!r->caption)
@@ -120,7 +123,7 @@ CompanyDetailsWindow* CompanyDetailsWindow::open()
 
 QLineEdit* CompanyDetailsWindow::box(const char* name) const
 {
-    return findChild<QLineEdit*>(QString::fromLatin1(name));
+    return m_boxes.value(QString::fromLatin1(name));
 }
 
 QLineEdit* CompanyDetailsWindow::boxOf(const config::CompanyColumn& column) const
@@ -136,9 +139,9 @@ QLineEdit* CompanyDetailsWindow::boxOf(const config::CompanyColumn& column) cons
 void CompanyDetailsWindow::build()
 {
     QGroupBox* address = addPanel(this, "Frame2", 360);
-    addRows(address, std::begin(kAddressRows), std::end(kAddressRows));
+    addRows(address, std::begin(kAddressRows), std::end(kAddressRows), m_boxes);
     QGroupBox* terms = addPanel(this, "Frame1", 9840);
-    addRows(terms, std::begin(kTermsRows), std::end(kTermsRows));
+    addRows(terms, std::begin(kTermsRows), std::end(kTermsRows), m_boxes);
 
     m_save = new QPushButton(QStringLiteral("SAVE"), this);
     m_save->setObjectName(QStringLiteral("Command1"));
@@ -148,16 +151,9 @@ void CompanyDetailsWindow::build()
     m_name = box("TXT_COMP");
     m_year = box("TXTAD1");
 
-    QWidget* previous = nullptr;
-    for (const char* name :
-         {"TXT_COMP", "TXTAD1", "TXTAD2", "TXTAD3", "TXTAD4", "txt_dist_state", "TXTMOBILE",
-          "TXTEMAIL", "TXTIT", "TXTLST", "TXTCST", "TXTTIN", "Command1", "TXT_LOGO", "TXT_INV_SER",
-          "TXT_TM1", "TXT_TM4", "TXT_TM3", "TXT_TM2"}) {
-        QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
+    tabByNames(this, {"TXT_COMP", "TXTAD1", "TXTAD2", "TXTAD3", "TXTAD4", "txt_dist_state",
+                      "TXTMOBILE", "TXTEMAIL", "TXTIT", "TXTLST", "TXTCST", "TXTTIN", "Command1",
+                      "TXT_LOGO", "TXT_INV_SER", "TXT_TM1", "TXT_TM4", "TXT_TM3", "TXT_TM2"});
 }
 
 void CompanyDetailsWindow::wireKeys()

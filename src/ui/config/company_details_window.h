@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 class QLineEdit;
@@ -34,6 +36,7 @@ private:
     QLineEdit* box(const char* name) const;
     QLineEdit* boxOf(const config::CompanyColumn& column) const;
 
+    QHash<QString, QLineEdit*> m_boxes;  // every box of the two panels, by its name
     QLineEdit* m_name = nullptr;
     QLineEdit* m_year = nullptr;
     QPushButton* m_save = nullptr;

@@ -150,7 +150,7 @@ ConfigurationWindow* ConfigurationWindow::open()
 
 QLineEdit* ConfigurationWindow::box(const char* name) const
 {
-    return findChild<QLineEdit*>(QString::fromLatin1(name));
+    return m_boxOfName.value(QString::fromLatin1(name));
 }
 
 QLineEdit* ConfigurationWindow::addBox(QWidget* parent, const char* name, const char* caption,
@@ -159,6 +159,7 @@ QLineEdit* ConfigurationWindow::addBox(QWidget* parent, const char* name, const 
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
+    m_boxOfName.insert(edit->objectName(), edit);
     edit->setGeometry(pxRect(boxLeft, top, width, kBoxHeight));
     if (caption) {
         auto* label = new QLabel(QString::fromLatin1(caption), parent);

@@ -42,6 +42,7 @@ private:
     static void styleList(PickList* list);
     QLineEdit* box(const char* name) const;
 
+    QHash<QString, QLineEdit*> m_boxOfName;  // every box addBox made
     QHash<QString, QLineEdit*> m_boxOfColumn;
     QHash<QString, QString> m_captionOfColumn;  // what a refusal calls the box
     QPushButton* m_update = nullptr;

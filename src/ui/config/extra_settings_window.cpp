@@ -94,8 +94,10 @@ ExtraSettingsWindow::ExtraSettingsWindow(QWidget* parent) : QWidget(parent)
         box->setGeometry(pxRect(b.left, b.top, b.width, 375));
         if (b.label) {
             auto* label = new QLabel(QString::fromLatin1(b.label), frame);
-            if (b.labelName)
+            if (b.labelName) {
                 label->setObjectName(QString::fromLatin1(b.labelName));
+                m_itemCaptions.push_back(label);
+            }
             label->setGeometry(pxRect(b.labelLeft, b.top, b.left - b.labelLeft - 60, 375));
             label->setBuddy(box);
         }
@@ -124,9 +126,8 @@ ExtraSettingsWindow* ExtraSettingsWindow::open()
 void ExtraSettingsWindow::placeAndCaption()
 {
     placeFrame(this, pxRect(2000, 100, 13000, 10500));
-    for (int n = 1; n <= 7; ++n)
-        if (auto* label = findChild<QLabel*>(QStringLiteral("LBL_OTH_CP%1").arg(n)))
-            label->setText(QStringLiteral("OTHER FIELDS%1").arg(n));
+    for (size_t i = 0; i < m_itemCaptions.size(); ++i)
+        m_itemCaptions[i]->setText(QStringLiteral("OTHER FIELDS%1").arg(i + 1));
 }
 
 void ExtraSettingsWindow::update()

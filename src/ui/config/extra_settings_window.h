@@ -3,6 +3,9 @@
 #include <QMap>
 #include <QWidget>
 
+#include <vector>
+
+class QLabel;
 class QLineEdit;
 
 namespace lekha::ui {
@@ -21,8 +24,9 @@ public:
 
 private:
     void placeAndCaption();
-    QMap<QString, QLineEdit*> m_boxes;  // by column name
-    QString m_readError;                // why the stored settings could not be shown
+    QMap<QString, QLineEdit*> m_boxes;    // by column name
+    std::vector<QLabel*> m_itemCaptions;  // LBL_OTH_CP1 to LBL_OTH_CP7, in their order
+    QString m_readError;                  // why the stored settings could not be shown
 };
 
 }  // namespace lekha::ui

@@ -164,9 +164,15 @@ QSize DesktopWindow::sizeHint() const
 
 void DesktopWindow::showCompany()
 {
+    showChosenYear(session().REMARKS, true);
+}
+
+void DesktopWindow::showChosenYear(const QString& yearLabel, bool setYear)
+{
     m_company->setText(session().COMP_N);
     m_address->setText(session().CADD2);
-    m_year->setText(session().REMARKS);
+    if (setYear)
+        m_year->setText(yearLabel);
 }
 
 void DesktopWindow::enableButtons()

@@ -21,6 +21,9 @@ public:
 
     // Puts the working company and year on the labels again (after a year or company change).
     void showCompany();
+    // The working company on the labels, and the year as the year window names it where
+    // `setYear`, else the year label as it stands.
+    void showChosenYear(const QString& yearLabel, bool setYear);
 
     // Sized like the main window, by the screen row.
     QSize sizeHint() const override;

@@ -25,13 +25,14 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
     m_item = all ? QString() : namedItem();
     const QString& item = m_item;
     const char* names[] = {"LBLHD1", "LBLHD2", "LBLHD3"};
+    QLabel* titles[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(this);
+        auto* l = titles[i] = new QLabel(this);
         l->setObjectName(QString::fromLatin1(names[i]));
         l->setGeometry(pxRect(100, 100 + 300 * i, 18000, 300));
     }
-    findChild<QLabel*>(QStringLiteral("LBLHD2"))
-        ->setText(all ? QStringLiteral(" TOTAL PRODUCT :") : QStringLiteral(" ITEM : ") + item);
+    titles[1]->setText(all ? QStringLiteral(" TOTAL PRODUCT :")
+                           : QStringLiteral(" ITEM : ") + item);
     m_grid = new Grid(all ? 5000 : 105, all ? 9 : 8, this);
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(pxRect(100, 1000, 17000, 7500));
@@ -67,8 +68,7 @@ StockPickList* StockPickList::open(Scope scope)
 QString StockPickList::namedItem() const
 {
     auto* options = Windows::find<StockReportOptionsWindow>();
-    auto* box = options ? options->findChild<QLineEdit*>(QStringLiteral("TXTNAME")) : nullptr;
-    return box ? box->text() : QString();
+    return options ? options->typedName() : QString();
 }
 
 bool StockPickList::eventFilter(QObject* watched, QEvent* event)

@@ -72,8 +72,7 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     p.setColor(QPalette::Window, kWindowColour);
     setPalette(p);
 
-    m_name = addBox("TXTNAME", "LBLHD1", "", 480, 6615);
-    m_nameLabel = findChild<QLabel*>(QStringLiteral("LBLHD1"));
+    m_name = addBox("TXTNAME", "LBLHD1", "", 480, 6615, &m_nameLabel);
     m_zero = addBox("TXT_ST_ZERO", "Label1", "Show Zero Stock Item ?", 1200, 615);
     m_negative = addBox("TXT_ST_N", "Label2", "Show Negative  Stock Item ?", 1800, 615);
     m_unit = addBox("TXTUN", "Label3", "Report to be seen in ", 2400, 1815);
@@ -154,9 +153,12 @@ dialogs::StockReportOptions StockReportOptionsWindow::answers() const
 }
 
 QLineEdit* StockReportOptionsWindow::addBox(const char* name, const char* labelName,
-                                            const char* caption, int top, int width)
+                                            const char* caption, int top, int width,
+                                            QLabel** madeLabel)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), this);
+    if (madeLabel)
+        *madeLabel = label;
     label->setObjectName(QString::fromLatin1(labelName));
     label->setGeometry(pxRect(360, top, kBoxLeft - 480, 285));
     auto* box = new QLineEdit(this);
@@ -164,6 +166,11 @@ QLineEdit* StockReportOptionsWindow::addBox(const char* name, const char* labelN
     box->setGeometry(pxRect(kBoxLeft, top, width, 345));
     label->setBuddy(box);
     return box;
+}
+
+QString StockReportOptionsWindow::typedName() const
+{
+    return m_name->text();
 }
 
 void StockReportOptionsWindow::startAfresh()

@@ -32,6 +32,7 @@ public:
     dialogs::StockReportOptions answers() const;
 
     PickBox* namePick() const { return m_namePick; }
+    QString typedName() const;  // TXTNAME as it stands
     PickBox* unitPick() const { return m_unitPick; }
 
     void openReport();
@@ -43,8 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The box with its caption; the caption handed back through `madeLabel` where asked.
     QLineEdit* addBox(const char* name, const char* labelName, const char* caption, int top,
-                      int width);
+                      int width, QLabel** madeLabel = nullptr);
     void startAfresh();
     void fillNames();
     void pickName();

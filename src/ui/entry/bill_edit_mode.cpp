@@ -123,8 +123,7 @@ void BillEditWindow::build()
     m_parties = party.names;
     std::copy(std::begin(party.address), std::end(party.address), m_address);
     // The party is always an account's or a typed name: no choice of selection offered.
-    if (auto* choice = findChild<QGroupBox*>(QStringLiteral("Frame3")))
-        choice->hide();
+    party.codeFrom->hide();
     // What the code box looks up, and how typing starts in the grid's DESCRIPTION column.
     QGroupBox* selection = frame(this, "Frame2", "SELECTION TYPE", 9800, 450, 2400, 850);
     m_barcode = make<QRadioButton>(selection, "Option1", 120, 300, 1100, 250);
@@ -132,7 +131,7 @@ void BillEditWindow::build()
     m_manual = make<QRadioButton>(selection, "Option2", 1250, 300, 1100, 250);
     m_manual->setText(QStringLiteral("Manual"));
     m_course = make<QLineEdit>(this, "txtclp", 13300, 550, 2500, 300);
-    label(this, "Label9", "Course", 12400, 550, 850, m_course);
+    QLabel* courseCaption = label(this, "Label9", "Course", 12400, 550, 850, m_course);
     m_courses = new PickBox(m_course, QStringLiteral("LIST2"), kClassListOnEnter, nullptr,
                             TextRestore::OnFocusAndChange);
     m_courses->setEnterListTop(kClassListOnEnter);
@@ -143,7 +142,7 @@ void BillEditWindow::build()
     // The purchase window carries its bill's class without showing it.
     if (&m_mode == &entry::kPurchaseEdit) {
         m_course->hide();
-        findChild<QLabel*>(QStringLiteral("Label9"))->hide();
+        courseCaption->hide();
     }
 
     if (m_mode.deleteHint)
@@ -223,7 +222,7 @@ void BillEditWindow::wire()
                                                       &m_grid->grid()})
         w->installEventFilter(this);
     // After the grid's own: Esc in its open cell editor closes the window too.
-    findChild<QLineEdit*>(QStringLiteral("Text2"))->installEventFilter(this);
+    m_grid->editor().installEventFilter(this);
     FocusPaint::install({m_billNo, m_date, m_name}, FocusPaint::OnLeave);
     LeaveAction::install(m_billNo, [this] { numberLeft(); });
     LeaveAction::install(

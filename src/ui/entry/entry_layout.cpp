@@ -22,48 +22,11 @@ namespace {
 constexpr int kItemRows = 105;
 constexpr int kItemCols = 12;
 
-// The seventeen labels of the tax summary.
-const char* const kSummaryLabels[] = {
-    "LBLTXP1",
-    "LBLTXP2",
-    "LBLTXP3",
-    "LBLTX1_ON",
-    "LBLTX2_ON",
-    "LBLTX3_ON",
-    "LBLTX1_AMT",
-    "LBLTX2_AMT",
-    "LBLTX3_AMT",
-    "LBLTX11_AMT",
-    "LBLTX22_AMT",
-    "LBLTX33_AMT",
-    "LBL_TOT_TX_CP",
-    "LBL_TOT_ON_CP",
-    "LBLTOT",
-    "LBL_TOT_TX_AMT1_CP",
-    "LBL_TOT_TX_AMT2_CP",
-};
-
-constexpr const char* kEarlierFixed = "fixedCellsOfMF3";
-constexpr const char* kSerialsFixed = "fixedCellsOfMF15";
-
-// The fixed colour the window keeps for a grid it makes later, when it keeps one.
-void takeKeptFixedColour(QWidget* window, const char* kept, Grid* grid)
+// The fixed colour kept for a grid made later, where one is kept.
+void takeFixedColour(Grid* grid, const QColor& colour)
 {
-    const QColor colour = window->property(kept).value<QColor>();
     if (colour.isValid())
         grid->setFixedColour(colour);
-}
-
-// The summary's labels stand in its frame and its totals in the window: each is looked for
-// among its own parent's children, not through every widget of the window.
-QLabel* labelIn(QWidget* parent, const char* name)
-{
-    return parent->findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
-QWidget* summaryFrame(QWidget* window)
-{
-    return window->findChild<QGroupBox*>(QStringLiteral("Frame1"), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
@@ -136,192 +99,203 @@ PartyArea layPartyArea(QWidget* window, const char* nameLabel, const char* addre
     // The lines the design leaves without a caption of their own, named for a screen reader.
     a.address[1]->setAccessibleName(QStringLiteral("ADDRESS 2"));
     a.address[2]->setAccessibleName(QStringLiteral("ADDRESS 3"));
-    QGroupBox* codeFrom = frame(window, "Frame3", "SELECT CODE FROM", 9800, 450, 2200, 850);
-    a.account = make<QRadioButton>(codeFrom, "Option3", 120, 250, 1900, 250);
+    a.codeFrom = frame(window, "Frame3", "SELECT CODE FROM", 9800, 450, 2200, 850);
+    a.account = make<QRadioButton>(a.codeFrom, "Option3", 120, 250, 1900, 250);
     a.account->setText(QStringLiteral("Account"));
-    a.others = make<QRadioButton>(codeFrom, "Option4", 120, 530, 1900, 250);
+    a.others = make<QRadioButton>(a.codeFrom, "Option4", 120, 530, 1900, 250);
     a.others->setText(QStringLiteral("Others"));
     return a;
 }
 
-void layItemArea(QWidget* window)
+ItemArea layItemArea(QWidget* window)
 {
-    // The item lines: the grid, its cell editor and the product box are worked by the item
-    // entry; the window lays them out and clears them.
-    auto* items = new Grid(kItemRows, kItemCols, window);
-    items->setObjectName(QStringLiteral("MF2"));
-    items->setGeometry(pxRect(120, 1400, 18700, 4500));
-    items->setCellColours(kFocusColour, Qt::white);
-    auto* cellEditor = make<QLineEdit>(window, "Text2", 0, 0, 1000, 300);
-    FocusPaint::paint(cellEditor, kFocusColour);
-    cellEditor->hide();
-    QGroupBox* product = frame(window, "Frame4", "PRODUCT", 3000, 2000, 6000, 3000);
-    auto* productBox = make<QLineEdit>(product, "TXT_PRODUCT", 120, 250, 5700, 300);
-    new PickBox(productBox, QStringLiteral("List1"));
-    product->hide();
-    QGroupBox* selection = frame(window, "Frame2", "SELECTION TYPE", 10900, 9300, 2400, 850);
-    make<QRadioButton>(selection, "Option1", 120, 250, 1100, 250)
-        ->setText(QStringLiteral("Barcode"));
-    make<QRadioButton>(selection, "Option2", 1250, 250, 1100, 250)
-        ->setText(QStringLiteral("Manual"));
-    make<QLabel>(window, "LBLSTOCK", 13500, 9300, 2000, 300);
-    label(window, "Label12", "PRESS F7 TO DELETE ITEMS", 13500, 9650, 3000);
+    ItemArea a{};
+    a.grid = new Grid(kItemRows, kItemCols, window);
+    a.grid->setObjectName(QStringLiteral("MF2"));
+    a.grid->setGeometry(pxRect(120, 1400, 18700, 4500));
+    a.grid->setCellColours(kFocusColour, Qt::white);
+    a.editor = make<QLineEdit>(window, "Text2", 0, 0, 1000, 300);
+    FocusPaint::paint(a.editor, kFocusColour);
+    a.editor->hide();
+    a.productFrame = frame(window, "Frame4", "PRODUCT", 3000, 2000, 6000, 3000);
+    a.productBox = make<QLineEdit>(a.productFrame, "TXT_PRODUCT", 120, 250, 5700, 300);
+    a.products = new PickBox(a.productBox, QStringLiteral("List1"));
+    a.productFrame->hide();
+    a.selection = frame(window, "Frame2", "SELECTION TYPE", 10900, 9300, 2400, 850);
+    a.barcode = make<QRadioButton>(a.selection, "Option1", 120, 250, 1100, 250);
+    a.barcode->setText(QStringLiteral("Barcode"));
+    a.manual = make<QRadioButton>(a.selection, "Option2", 1250, 250, 1100, 250);
+    a.manual->setText(QStringLiteral("Manual"));
+    a.stock = make<QLabel>(window, "LBLSTOCK", 13500, 9300, 2000, 300);
+    a.deleteHelp = label(window, "Label12", "PRESS F7 TO DELETE ITEMS", 13500, 9650, 3000);
+    a.later = new LaterItemParts(window, a.manual);
+    return a;
 }
 
-Grid* earlierLinesGrid(QWidget* window)
+LaterItemParts::LaterItemParts(QWidget* window, QRadioButton* manual)
+    : QObject(window), m_window(window), m_manual(manual)
 {
-    if (auto* made = window->findChild<Grid*>(QStringLiteral("MF3"), Qt::FindDirectChildrenOnly))
-        return made;
-    auto* earlier = new Grid(6, 6, window);
-    earlier->setObjectName(QStringLiteral("MF3"));
-    earlier->setGeometry(pxRect(14000, 6000, 5800, 1900));
-    earlier->setCellColours(kFocusColour, Qt::white);
-    earlier->hide();
-    layOut(earlier, {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
-    takeKeptFixedColour(window, kEarlierFixed, earlier);
-    QWidget::setTabOrder(window->findChild<QRadioButton*>(QStringLiteral("Option2")), earlier);
-    return earlier;
 }
 
-QGroupBox* serialFrame(QWidget* window)
+Grid* LaterItemParts::earlierLines()
 {
-    if (auto* made =
-            window->findChild<QGroupBox*>(QStringLiteral("FRAME15"), Qt::FindDirectChildrenOnly))
-        return made;
-    QGroupBox* serials = frame(window, "FRAME15", "PRODUCT SERIAL NO ", 9000, 2000, 4200, 3800);
-    auto* box = make<QLineEdit>(serials, "TXT_SL", 120, 250, 3900, 300);
-    auto* serialGrid = new Grid(1000, 2, serials);
-    serialGrid->setObjectName(QStringLiteral("MF15"));
-    serialGrid->setGeometry(pxRect(120, 650, 3900, 2500));
-    QPushButton* save = button(serials, "CMD_SL", "SAVE", 120, 3250, 1200);
-    save->setAutoDefault(true);  // the empty serial's Enter leads here, and Enter presses it
-    label(serials, "Label17", "PRESS F7 TO DELETE", 1500, 3300, 2500);
-    serials->hide();
-    serialGrid->numberRows();
-    layOut(serialGrid, {"NO", "SERIAL NO"}, {0, 3000});
-    takeKeptFixedColour(window, kSerialsFixed, serialGrid);
+    if (m_earlier)
+        return m_earlier;
+    m_earlier = new Grid(6, 6, m_window);
+    m_earlier->setObjectName(QStringLiteral("MF3"));
+    m_earlier->setGeometry(pxRect(14000, 6000, 5800, 1900));
+    m_earlier->setCellColours(kFocusColour, Qt::white);
+    m_earlier->hide();
+    layOut(m_earlier, {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
+    takeFixedColour(m_earlier, m_earlierFixed);
+    QWidget::setTabOrder(m_manual, m_earlier);
+    return m_earlier;
+}
+
+const SerialControls& LaterItemParts::serialFrame(const char* hintName)
+{
+    if (m_serials)
+        return *m_serials;
+    SerialControls s{};
+    s.frame = frame(m_window, "FRAME15", "PRODUCT SERIAL NO ", 9000, 2000, 4200, 3800);
+    s.box = make<QLineEdit>(s.frame, "TXT_SL", 120, 250, 3900, 300);
+    s.grid = new Grid(1000, 2, s.frame);
+    s.grid->setObjectName(QStringLiteral("MF15"));
+    s.grid->setGeometry(pxRect(120, 650, 3900, 2500));
+    s.save = button(s.frame, "CMD_SL", "SAVE", 120, 3250, 1200);
+    s.save->setAutoDefault(true);  // the empty serial's Enter leads here, and Enter presses it
+    label(s.frame, hintName, "PRESS F7 TO DELETE", 1500, 3300, 2500);
+    s.frame->hide();
+    s.grid->numberRows();
+    layOut(s.grid, {"NO", "SERIAL NO"}, {0, 3000});
+    takeFixedColour(s.grid, m_serialsFixed);
     // Tab walks from the earlier lines (Option2 while they are not made) into the frame.
-    QWidget* before = window->findChild<Grid*>(QStringLiteral("MF3"), Qt::FindDirectChildrenOnly);
-    if (!before)
-        before = window->findChild<QRadioButton*>(QStringLiteral("Option2"));
-    QWidget::setTabOrder(before, box);
-    QWidget::setTabOrder(box, serialGrid);
-    QWidget::setTabOrder(serialGrid, save);
-    return serials;
+    QWidget::setTabOrder(m_earlier ? static_cast<QWidget*>(m_earlier) : m_manual, s.box);
+    QWidget::setTabOrder(s.box, s.grid);
+    QWidget::setTabOrder(s.grid, s.save);
+    return m_serials.emplace(s);
 }
 
-void layTaxSummary(QWidget* window)
+void LaterItemParts::setFixedColours(const QColor& earlier, const QColor& serials)
 {
-    QGroupBox* summary = frame(window, "Frame1", "TAX SUMMERY", 120, 8000, 10500, 2000);
-    label(summary, "Label3", "Tax Rate", 120, 250, 1500);
-    label(summary, "Label5", "Taxable Amount", 1700, 250, 2000);
-    label(summary, "Label6", "CGST", 3800, 250, 1500);
-    label(summary, "Label4_1", "SGST", 5400, 250, 1500);
+    m_earlierFixed = earlier;
+    m_serialsFixed = serials;
+    // Grids made already take theirs now.
+    if (m_earlier)
+        takeFixedColour(m_earlier, earlier);
+    if (m_serials)
+        takeFixedColour(m_serials->grid, serials);
+}
+
+TaxSummary layTaxSummary(QWidget* window)
+{
+    TaxSummary t{};
+    t.frame = frame(window, "Frame1", "TAX SUMMERY", 120, 8000, 10500, 2000);
+    label(t.frame, "Label3", "Tax Rate", 120, 250, 1500);
+    label(t.frame, "Label5", "Taxable Amount", 1700, 250, 2000);
+    t.firstTax = label(t.frame, "Label6", "CGST", 3800, 250, 1500);
+    t.secondTax = label(t.frame, "Label4_1", "SGST", 5400, 250, 1500);
     const int lefts[] = {120, 1700, 3800, 5400};
     const char* rows[3][4] = {{"LBLTXP1", "LBLTX1_ON", "LBLTX1_AMT", "LBLTX11_AMT"},
                               {"LBLTXP2", "LBLTX2_ON", "LBLTX2_AMT", "LBLTX22_AMT"},
                               {"LBLTXP3", "LBLTX3_ON", "LBLTX3_AMT", "LBLTX33_AMT"}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c)
-            make<QLabel>(summary, rows[r][c], lefts[c], 550 + 300 * r, 1500, 300);
-    make<QLabel>(summary, "LBL_TOT_TX_CP", 120, 1550, 1500, 300);
-    make<QLabel>(summary, "LBL_TOT_ON_CP", 1700, 1550, 2000, 300);
-    make<QLabel>(summary, "LBL_TOT_TX_AMT1_CP", 3800, 1550, 1500, 300);
-    make<QLabel>(summary, "LBL_TOT_TX_AMT2_CP", 5400, 1550, 1500, 300);
-    make<QLabel>(summary, "LBLTOT", 7000, 1550, 2000, 300);
-    for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"}) {
-        auto* total = make<QLabel>(window, name, 10900, name[5] == 'N' ? 8500 : 8050, 2000, 350);
-        total->setText(QStringLiteral("TOTAL"));
-        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (size_t r = 0; r < 3; ++r) {
+        std::array<QLabel*, 4> row{};
+        for (size_t c = 0; c < 4; ++c)
+            row[c] = make<QLabel>(t.frame, rows[r][c], lefts[c], 550 + 300 * int(r), 1500, 300);
+        t.rates[r] = row[0];
+        t.taxable[r] = row[1];
+        t.firstAmounts[r] = row[2];
+        t.secondAmounts[r] = row[3];
     }
+    t.rateTotal = make<QLabel>(t.frame, "LBL_TOT_TX_CP", 120, 1550, 1500, 300);
+    t.taxableTotal = make<QLabel>(t.frame, "LBL_TOT_ON_CP", 1700, 1550, 2000, 300);
+    t.firstTotal = make<QLabel>(t.frame, "LBL_TOT_TX_AMT1_CP", 3800, 1550, 1500, 300);
+    t.secondTotal = make<QLabel>(t.frame, "LBL_TOT_TX_AMT2_CP", 5400, 1550, 1500, 300);
+    t.total = make<QLabel>(t.frame, "LBLTOT", 7000, 1550, 2000, 300);
+    for (QLabel** total : {&t.subTotal, &t.netTotal}) {
+        const bool net = total == &t.netTotal;
+        *total = make<QLabel>(window, net ? "LBLSBNETTOT" : "LBLSBTOT", 10900, net ? 8500 : 8050,
+                              2000, 350);
+        (*total)->setText(QStringLiteral("TOTAL"));
+        (*total)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return t;
 }
 
-void laySundryArea(QWidget* window)
+SundryArea laySundryArea(QWidget* window)
 {
-    auto* sundries = new Grid(105, 5, window);
-    sundries->setObjectName(QStringLiteral("MF6"));
-    sundries->setGeometry(pxRect(6000, 6000, 7800, 1900));
-    sundries->setCellColours(kFocusColour, Qt::white);
-    make<QLineEdit>(window, "TEXT6", 0, 0, 1000, 300)->hide();
-    make<PickList>(window, "SUNDLIST", 0, 0, 3000, 1500)->hide();
+    SundryArea a{};
+    a.grid = new Grid(105, 5, window);
+    a.grid->setObjectName(QStringLiteral("MF6"));
+    a.grid->setGeometry(pxRect(6000, 6000, 7800, 1900));
+    a.grid->setCellColours(kFocusColour, Qt::white);
+    a.box = make<QLineEdit>(window, "TEXT6", 0, 0, 1000, 300);
+    a.box->hide();
+    a.list = make<PickList>(window, "SUNDLIST", 0, 0, 3000, 1500);
+    a.list->hide();
+    return a;
 }
 
-void headEntryGrids(QWidget* window, EntryGrids look, int serialWidth)
+void headEntryGrids(Grid& items, Grid& sundries, EntryGrids look, int serialWidth)
 {
-    auto grid = [window](const char* name) {
-        return window->findChild<Grid*>(QString::fromLatin1(name));
-    };
     const bool sale = look == EntryGrids::Sale;
-    Grid* items = grid("MF2");
-    items->numberRows();
-    layOut(items,
+    items.numberRows();
+    layOut(&items,
            {"", "DESCRIPTION", "M R P", "SERIAL NO", "QTY.", "UNIT", "RATE", "AMOUNT", "IGST",
             "FREE", "CGST", "SGST"},
            {500, sale ? 4500 : 4000, 0, serialWidth, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
-    Grid* sundries = grid("MF6");
     if (sale) {
-        layOut(sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});
+        layOut(&sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});
         return;
     }
-    layOut(sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {600, 4000, 1000, 600, 2000});
-    sundries->setGeometry(pxRect(5100, 6000, 8500, 1900));
+    layOut(&sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {600, 4000, 1000, 600, 2000});
+    sundries.setGeometry(pxRect(5100, 6000, 8500, 1900));
 }
 
-void setFixedCellColours(QWidget* window, const FixedCellColours& colours)
+void setFixedCellColours(const ItemArea& items, Grid& sundries, const FixedCellColours& colours)
 {
     if (colours.lines.isValid())
-        for (const char* name : {"MF2", "MF6"})
-            window->findChild<Grid*>(QString::fromLatin1(name))->setFixedColour(colours.lines);
-    window->setProperty(kEarlierFixed, colours.earlier);
-    window->setProperty(kSerialsFixed, colours.serials);
-    // Grids made already take theirs now.
-    const std::pair<const char*, const QColor*> later[] = {{"MF3", &colours.earlier},
-                                                           {"MF15", &colours.serials}};
-    for (const auto& [name, colour] : later)
-        if (auto* grid = window->findChild<Grid*>(QString::fromLatin1(name));
-            grid && colour->isValid())
-            grid->setFixedColour(*colour);
+        for (Grid* grid : {items.grid, &sundries})
+            grid->setFixedColour(colours.lines);
+    items.later->setFixedColours(colours.earlier, colours.serials);
 }
 
-void showTaxSummary(QWidget* window, const entry::Document& doc, bool ratesAsNumberText)
+void showTaxSummary(const TaxSummary& summary, const entry::Document& doc, bool ratesAsNumberText)
 {
     const entry::SummaryTexts t = entry::summaryTexts(doc, ratesAsNumberText);
-    QWidget* summary = summaryFrame(window);
-    auto set = [summary](const char* name, const QString& text) {
-        labelIn(summary, name)->setText(text);
-    };
-    labelIn(window, "LBLSBTOT")->setText(t.LBLSBTOT);
-    set("Label6", t.Label6);
-    set("Label4_1", t.Label4_1);
-    const char* rates[] = {"LBLTXP1", "LBLTXP2", "LBLTXP3"};
-    const char* taxable[] = {"LBLTX1_ON", "LBLTX2_ON", "LBLTX3_ON"};
-    const char* first[] = {"LBLTX1_AMT", "LBLTX2_AMT", "LBLTX3_AMT"};
-    const char* second[] = {"LBLTX11_AMT", "LBLTX22_AMT", "LBLTX33_AMT"};
+    summary.subTotal->setText(t.LBLSBTOT);
+    summary.firstTax->setText(t.Label6);
+    summary.secondTax->setText(t.Label4_1);
     for (size_t i = 0; i < 3; ++i) {
-        set(rates[i], t.LBLTXP[i]);
-        set(taxable[i], t.LBLTX_ON[i]);
-        set(first[i], t.LBLTX_AMT[i]);
-        set(second[i], t.LBLTXX_AMT[i]);
+        summary.rates[i]->setText(t.LBLTXP[i]);
+        summary.taxable[i]->setText(t.LBLTX_ON[i]);
+        summary.firstAmounts[i]->setText(t.LBLTX_AMT[i]);
+        summary.secondAmounts[i]->setText(t.LBLTXX_AMT[i]);
     }
-    set("LBL_TOT_TX_CP", t.LBL_TOT_TX_CP);
-    set("LBL_TOT_ON_CP", t.LBL_TOT_ON_CP);
-    set("LBL_TOT_TX_AMT1_CP", t.LBL_TOT_TX_AMT1_CP);
-    set("LBL_TOT_TX_AMT2_CP", t.LBL_TOT_TX_AMT2_CP);
-    set("LBLTOT", t.lbltot);
-    labelIn(window, "LBLSBNETTOT")->setText(t.LBLSBNETTOT);
+    summary.rateTotal->setText(t.LBL_TOT_TX_CP);
+    summary.taxableTotal->setText(t.LBL_TOT_ON_CP);
+    summary.firstTotal->setText(t.LBL_TOT_TX_AMT1_CP);
+    summary.secondTotal->setText(t.LBL_TOT_TX_AMT2_CP);
+    summary.total->setText(t.lbltot);
+    summary.netTotal->setText(t.LBLSBNETTOT);
 }
 
-void DATA_SUN_CP_PR(QWidget* window, const entry::Document& doc)
+void DATA_SUN_CP_PR(QLabel& netTotal, const entry::Document& doc)
 {
     if (const auto text = entry::cellAmountText(doc.totals.NETTOT))
-        labelIn(window, "LBLSBNETTOT")->setText(*text);
+        netTotal.setText(*text);
 }
 
-void clearTaxSummary(QWidget* window)
+void clearTaxSummary(const TaxSummary& summary)
 {
-    QWidget* summary = summaryFrame(window);
-    for (const char* name : kSummaryLabels)
-        labelIn(summary, name)->clear();
+    for (const auto* column :
+         {&summary.rates, &summary.taxable, &summary.firstAmounts, &summary.secondAmounts})
+        for (QLabel* l : *column)
+            l->clear();
+    for (QLabel* l : {summary.rateTotal, summary.taxableTotal, summary.total, summary.firstTotal,
+                      summary.secondTotal})
+        l->clear();
 }
 
 void clearFilledRows(Grid* grid, const QColor& firstEmpty)

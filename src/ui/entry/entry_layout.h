@@ -6,7 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <initializer_list>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -23,10 +25,11 @@ namespace lekha::ui {
 
 class Grid;
 class PickBox;
+class PickList;
 
 // The parts of the one entry design every entry window lays out alike: controls made by name
 // at places in twips, the item area, the tax summary with its totals, the bill-sundry area.
-// The windows find them by their names afterwards.
+// Each part hands back what it made; the window keeps what it works with.
 
 template <class W>
 W* make(QWidget* parent, const char* name, int left, int top, int width, int height)
@@ -53,6 +56,7 @@ struct PartyArea {
     QLineEdit* name;
     PickBox* names;
     QLineEdit* address[3];
+    QGroupBox* codeFrom;  // Frame3
     QRadioButton* account;
     QRadioButton* others;
 };
@@ -67,40 +71,107 @@ struct SmsBoxes {
     QPushButton* clear;
 };
 SmsBoxes laySmsBoxes(QWidget* window, int top);
-// MF2 with Text2, Frame4 (TXT_PRODUCT, List1), Frame2 (Option1 "Barcode", Option2), LBLSTOCK
-// and Label12.
-void layItemArea(QWidget* window);
-// The earlier lines MF3 and the serial frame FRAME15 (TXT_SL, the serial grid MF15, CMD_SL,
-// Label17) of the item area, made hidden and headed the first time they are asked for: hidden
-// at open, their two grids are not built at every open.
-Grid* earlierLinesGrid(QWidget* window);
-QGroupBox* serialFrame(QWidget* window);
-// Frame1 "TAX SUMMERY" with its seventeen labels, LBLSBTOT and LBLSBNETTOT.
-void layTaxSummary(QWidget* window);
+
+// The serial frame FRAME15 and what it holds.
+struct SerialControls {
+    QGroupBox* frame;   // FRAME15
+    QLineEdit* box;     // TXT_SL
+    Grid* grid;         // MF15
+    QPushButton* save;  // CMD_SL
+};
+
+// The earlier lines MF3 and the serial frame FRAME15 (TXT_SL, the serial grid MF15, CMD_SL and
+// its hint) of the item area, made hidden and headed the first time they are asked for: hidden
+// at open, their two grids are not built at every open. Tab walks from Option2 into the earlier
+// lines and on into the frame.
+class LaterItemParts : public QObject {
+public:
+    LaterItemParts(QWidget* window, QRadioButton* manual);
+
+    Grid* earlierLines();
+    // The frame's hint "PRESS F7 TO DELETE" is named `hintName`, as the window names it.
+    const SerialControls& serialFrame(const char* hintName = "Label17");
+    // The fixed-cell colours of the two grids, taken when they are made (or at once, when made
+    // already); an invalid colour leaves the kit's grey.
+    void setFixedColours(const QColor& earlier, const QColor& serials);
+
+private:
+    QWidget* m_window;
+    QRadioButton* m_manual;
+    QColor m_earlierFixed;
+    QColor m_serialsFixed;
+    Grid* m_earlier = nullptr;
+    std::optional<SerialControls> m_serials;
+};
+
+// The item lines: the grid, its cell editor and the product box are worked by the item entry;
+// the window lays them out and clears them.
+struct ItemArea {
+    Grid* grid;               // MF2
+    QLineEdit* editor;        // Text2, over the current cell
+    QGroupBox* productFrame;  // Frame4
+    QLineEdit* productBox;    // TXT_PRODUCT
+    PickBox* products;        // its type-ahead, with the product list List1
+    QGroupBox* selection;     // Frame2
+    QRadioButton* barcode;    // Option1: the item selection "Barcode"
+    QRadioButton* manual;     // Option2: "Manual"
+    QLabel* stock;            // LBLSTOCK
+    QLabel* deleteHelp;       // Label12
+    LaterItemParts* later;    // MF3 and FRAME15
+};
+ItemArea layItemArea(QWidget* window);
+
+// Frame1 "TAX SUMMERY" with its seventeen labels, and the totals LBLSBTOT and LBLSBNETTOT.
+struct TaxSummary {
+    QGroupBox* frame;                      // Frame1
+    QLabel* firstTax;                      // Label6, "CGST" or the type's own heading
+    QLabel* secondTax;                     // Label4_1, "SGST" or the type's own
+    std::array<QLabel*, 3> rates;          // LBLTXP1..3
+    std::array<QLabel*, 3> taxable;        // LBLTX1_ON..LBLTX3_ON
+    std::array<QLabel*, 3> firstAmounts;   // LBLTX1_AMT..LBLTX3_AMT
+    std::array<QLabel*, 3> secondAmounts;  // LBLTX11_AMT..LBLTX33_AMT
+    QLabel* rateTotal;                     // LBL_TOT_TX_CP
+    QLabel* taxableTotal;                  // LBL_TOT_ON_CP
+    QLabel* firstTotal;                    // LBL_TOT_TX_AMT1_CP
+    QLabel* secondTotal;                   // LBL_TOT_TX_AMT2_CP
+    QLabel* total;                         // LBLTOT
+    QLabel* subTotal;                      // LBLSBTOT
+    QLabel* netTotal;                      // LBLSBNETTOT
+};
+TaxSummary layTaxSummary(QWidget* window);
+
 // MF6 with TEXT6 and SUNDLIST.
-void laySundryArea(QWidget* window);
-// The headings and widths of MF2 and MF6, and MF2's row numbers: the sale window's, or those of
-// the one-payment-box window (a narrower description, wider sundry columns, the sundries
-// further left), its SERIAL NO column `serialWidth` twips wide.
+struct SundryArea {
+    Grid* grid;      // MF6
+    QLineEdit* box;  // TEXT6, over the current cell
+    PickList* list;  // SUNDLIST, under it
+};
+SundryArea laySundryArea(QWidget* window);
+
+// The headings and widths of the item grid and the sundry grid, and the items' row numbers:
+// the sale window's, or those of the one-payment-box window (a narrower description, wider
+// sundry columns, the sundries further left), its SERIAL NO column `serialWidth` twips wide.
 enum class EntryGrids { Sale, OneBox };
-void headEntryGrids(QWidget* window, EntryGrids look = EntryGrids::Sale, int serialWidth = 2000);
+void headEntryGrids(Grid& items, Grid& sundries, EntryGrids look = EntryGrids::Sale,
+                    int serialWidth = 2000);
 // The fixed-cell colours a window gives its grids: the items and the sundries (MF2,
-// MF6), the earlier lines (MF3) and the serials (MF15). The later two are kept on the window
-// and taken by those grids when they are made; an invalid colour leaves the kit's grey.
+// MF6), the earlier lines (MF3) and the serials (MF15). The later two are kept by the item
+// area and taken by those grids when they are made; an invalid colour leaves the kit's grey.
 struct FixedCellColours {
     QColor lines;
     QColor earlier;
     QColor serials;
 };
-void setFixedCellColours(QWidget* window, const FixedCellColours& colours);
+void setFixedCellColours(const ItemArea& items, Grid& sundries, const FixedCellColours& colours);
 
 // The tax summary and the totals as the core worked them out for the document, its rates as
 // format::numberText gives them (" 9+ 9%") where `ratesAsNumberText`, else plain ("9+9%").
-void showTaxSummary(QWidget* window, const entry::Document& doc, bool ratesAsNumberText);
-void clearTaxSummary(QWidget* window);
-// DATA_SUN_CP_PR: LBLSBNETTOT shows the document's net total as an amount cell shows it; a net
-// below 0 or of ten crore and more leaves the caption as it was.
-void DATA_SUN_CP_PR(QWidget* window, const entry::Document& doc);
+void showTaxSummary(const TaxSummary& summary, const entry::Document& doc, bool ratesAsNumberText);
+// The seventeen labels of the frame emptied; its headings and the two totals stay.
+void clearTaxSummary(const TaxSummary& summary);
+// DATA_SUN_CP_PR: the net total LBLSBNETTOT shows the document's net total as an amount cell
+// shows it; a net below 0 or of ten crore and more leaves the caption as it was.
+void DATA_SUN_CP_PR(QLabel& netTotal, const entry::Document& doc);
 // Columns 1 on of the filled rows emptied, up to the first empty row, which turns `firstEmpty`.
 void clearFilledRows(Grid* grid, const QColor& firstEmpty);
 

@@ -40,34 +40,7 @@ namespace lekha::ui {
 using entry::ItemKey;
 using entry::ItemPlace;
 
-namespace {
-
-template <class W>
-W* named(QWidget* window, const char* name)
-{
-    return window->findChild<W*>(QString::fromLatin1(name));
-}
-
-template <class W>
-W& laidOut(QWidget* window, const char* name)
-{
-    return *named<W>(window, name);
-}
-
-}  // namespace
-
-ItemGrid::ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
-                   WindowSide side)
-    : ItemGrid(window,
-               {laidOut<Grid>(window, "MF2"), laidOut<QLineEdit>(window, "Text2"),
-                laidOut<QGroupBox>(window, "Frame4"), laidOut<QLineEdit>(window, "TXT_PRODUCT"),
-                laidOut<QRadioButton>(window, "Option1"), laidOut<QRadioButton>(window, "Option2"),
-                laidOut<QLabel>(window, "LBLSTOCK")},
-               doc, kind, std::move(side))
-{
-}
-
-ItemGrid::ItemGrid(QWidget* window, const Controls& controls, entry::Document& doc,
+ItemGrid::ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
                    const entry::DocKind& kind, WindowSide side)
     : QObject(window),
       m_window(window),
@@ -75,13 +48,14 @@ ItemGrid::ItemGrid(QWidget* window, const Controls& controls, entry::Document& d
       m_kind(kind),
       m_side(std::move(side)),
       m_keys(*this, kind.grid),
-      m_grid(&controls.grid),
-      m_editor(&controls.editor),
-      m_frame(&controls.productFrame),
-      m_box(&controls.productBox),
-      m_products(m_box->findChild<PickBox*>()),
-      m_barcode(&controls.barcode),
-      m_stockLabel(&controls.stock)
+      m_grid(area.grid),
+      m_editor(area.editor),
+      m_frame(area.productFrame),
+      m_box(area.productBox),
+      m_products(area.products),
+      m_barcode(area.barcode),
+      m_stockLabel(area.stock),
+      m_later(*area.later)
 {
     // The product box: begins-with (F9 switches to contains), a refused character cut off
     // as the box's rule says; Down and the list's Enter are the key machine's.
@@ -103,7 +77,7 @@ ItemGrid::ItemGrid(QWidget* window, const Controls& controls, entry::Document& d
     });
     connect(m_editor, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_keys.setEditorText(text); });
-    for (QRadioButton* option : {&controls.barcode, &controls.manual}) {
+    for (QRadioButton* option : {area.barcode, area.manual}) {
         connect(option, &QRadioButton::clicked, this, [this, option] {
             m_keys.setCell(m_keys.row(), 1);
             m_grid->setCurrentCell(m_keys.row(), 1);
@@ -255,12 +229,6 @@ bool ItemGrid::eventFilter(QObject* watched, QEvent* event)
 void ItemGrid::gridFocus(bool in)
 {
     m_grid->setCellColour(m_grid->row(), m_grid->col(), in ? kFocusColour : QColor(Qt::white));
-    if (!in)
-        return;
-    // the party's and the payment modes' lists never stay open over the items
-    for (const char* name : {"tlist", "wlist"})
-        if (auto* list = named<QAbstractItemView>(m_window, name))
-            list->hide();
 }
 
 bool ItemGrid::historyKey(QKeyEvent* key)
@@ -635,7 +603,7 @@ void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)
 Grid* ItemGrid::history()
 {
     if (!m_history) {
-        m_history = earlierLinesGrid(m_window);
+        m_history = m_later.earlierLines();
         m_historyWidth = m_history->width();
         m_history->installEventFilter(this);
     }
@@ -754,8 +722,8 @@ void ItemGrid::leaveUp()
 {
     m_away = true;
     m_products->hideList();
-    if (auto* header = named<QLineEdit>(m_window, "Txtad3"))
-        header->setFocus(Qt::OtherFocusReason);
+    if (m_side.upFromFirstRow)
+        m_side.upFromFirstRow();
 }
 
 void ItemGrid::tell(const QString& message)

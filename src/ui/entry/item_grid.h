@@ -23,7 +23,9 @@ class QRadioButton;
 namespace lekha::ui {
 
 class Grid;
+class LaterItemParts;
 class PickBox;
+struct ItemArea;
 
 // The item lines of an entry window: its item grid MF2 with the cell editor Text2, the
 // product box TXT_PRODUCT with the product list List1 in the frame Frame4, the stock label
@@ -38,24 +40,13 @@ public:
         std::function<void()> leaveItems;   // F2
         std::function<bool()> quit;         // Esc: true when the window closed
         std::function<void(int row, QChar c)> openSerials;  // a key in a line's serial cell
+        // Up on the first row, where the kind leads it into the header: the last address line.
+        std::function<void()> upFromFirstRow = nullptr;
     };
 
-    // The window's controls the grid works with, as the window laid them out.
-    struct Controls {
-        Grid& grid;               // MF2
-        QLineEdit& editor;        // Text2, over the current cell
-        QGroupBox& productFrame;  // Frame4
-        QLineEdit& productBox;    // TXT_PRODUCT, with its PickBox and list List1
-        QRadioButton& barcode;    // Option1: the item selection "Barcode"
-        QRadioButton& manual;     // Option2: "Manual"
-        QLabel& stock;            // LBLSTOCK
-    };
-
-    ItemGrid(QWidget* window, const Controls& controls, entry::Document& doc,
+    // The item area as the window laid it out (layItemArea).
+    ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
              const entry::DocKind& kind, WindowSide side);
-    // The same, finding the controls in `window` by their names, for a window that does not hand
-    // them yet.
-    ItemGrid(QWidget* window, entry::Document& doc, const entry::DocKind& kind, WindowSide side);
 
     // A new bill or a recalled one: every row drawn from the document once, nothing typed.
     // `stored`: a saved document has been read back into the window.
@@ -157,6 +148,7 @@ private:
     PickBox* m_products;
     QRadioButton* m_barcode;
     QLabel* m_stockLabel;
+    LaterItemParts& m_later;
     Grid* m_history = nullptr;  // made when first shown
     int m_historyWidth = 0;     // as it was made
 };

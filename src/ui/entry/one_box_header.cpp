@@ -72,8 +72,8 @@ void OneBoxWindow::takeType(const QString& name)
 {
     m_doc.header.saleType = name;
     const entry::TaxHeadings headings = entry::taxHeadings(entry::taxPath(name));
-    findChild<QLabel*>(QStringLiteral("Label6"))->setText(headings.first);
-    findChild<QLabel*>(QStringLiteral("Label4_1"))->setText(headings.second);
+    m_summary.firstTax->setText(headings.first);
+    m_summary.secondTax->setText(headings.second);
     recalculate();
     if (isVisible())
         (takesOrders() ? m_code : m_name)->setFocus(Qt::OtherFocusReason);
@@ -211,7 +211,7 @@ void OneBoxWindow::codeEnter()
 
 void OneBoxWindow::codeEnterManual()
 {
-    if (!findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) {
+    if (!m_itemArea.manual->isChecked()) {
         m_name->setFocus(Qt::OtherFocusReason);  // neither way of looking up is chosen
         return;
     }

@@ -25,6 +25,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
@@ -68,7 +69,7 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
                       [this](const QDate& date) { m_doc.header.date = date; }});
     wirePayment();
     m_sundries = new SundryPanel(
-        this, m_doc,
+        this, m_sundryArea, m_doc,
         {[this] { recalculate(); },
          [this] { (m_partyBill ? m_partyBill : m_payMode)->setFocus(Qt::OtherFocusReason); },
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
@@ -78,16 +79,18 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          m_frame.listedAbsoluteSundryWaits, m_frame.handedBackAbsoluteSundryWaits});
     // The item lines are the one item grid on the frame's kind.
     m_itemGrid = new ItemGrid(
-        this, m_doc, m_kind,
+        this, m_itemArea, m_doc, m_kind,
         {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); },
-         [this](int row, QChar c) { m_serials->open(row, c); }});
+         [this](int row, QChar c) { m_serials->open(row, c); },
+         [this] { m_address[2]->setFocus(Qt::OtherFocusReason); }});
     m_serials = new SerialFrame(
-        this, m_doc, m_kind,
+        this, {[this] { return m_itemArea.later->serialFrame(m_frame.serialHint); }, m_items},
+        m_doc, m_kind,
         {[this] {
              m_itemGrid->showRows();
              recalculate();
          },
-         [this](int row, int col) { m_itemGrid->returnTo(row, col); }, m_frame.serialHint});
+         [this](int row, int col) { m_itemGrid->returnTo(row, col); }});
     DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete};
     if (m_message)
         controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
@@ -133,6 +136,16 @@ print::PrintOutput& OneBoxWindow::printOutput() const
     return output ? *output : print::programOutput();
 }
 
+QString OneBoxWindow::totalShown() const
+{
+    return m_summary.total->text();
+}
+
+QString OneBoxWindow::paidShown() const
+{
+    return m_paid->text();
+}
+
 void OneBoxWindow::build()
 {
     m_billNo = make<QLineEdit>(this, "txtkot", 900, 100, 1200, 300);
@@ -156,17 +169,16 @@ void OneBoxWindow::build()
     m_account = party.account;
     m_others = party.others;
 
-    layItemArea(this);
-    m_items = findChild<Grid*>(QStringLiteral("MF2"));
+    m_itemArea = layItemArea(this);
+    m_items = m_itemArea.grid;
     // The item area's copy of the row delete's help, where the help over the grid is the one.
     if (m_frame.deleteHelpOverGridOnly)
-        findChild<QLabel*>(QStringLiteral("Label12"))->hide();
-    m_barcode = findChild<QRadioButton*>(QStringLiteral("Option1"));
-    layTaxSummary(this);
-    laySundryArea(this);
+        m_itemArea.deleteHelp->hide();
+    m_barcode = m_itemArea.barcode;
+    m_summary = layTaxSummary(this);
+    m_sundryArea = laySundryArea(this);
     // The load moves the sundry grid to 5100 twips from the left.
-    auto* sundryGrid = findChild<Grid*>(QStringLiteral("MF6"));
-    sundryGrid->move(px(5100), sundryGrid->y());
+    m_sundryArea.grid->move(px(5100), m_sundryArea.grid->y());
     label(this, "Label15", "Service Charge", 6000, 5950, 2000)->hide();
 
     if (m_frame.partyBill) {
@@ -181,10 +193,10 @@ void OneBoxWindow::build()
         m_clearSms = sms.clear;
     }
     if (!m_frame.selectionFrames)
-        for (const char* name : {"Frame3", "Frame2"})
-            findChild<QGroupBox*>(QString::fromLatin1(name))->hide();
+        for (QGroupBox* choice : {party.codeFrom, m_itemArea.selection})
+            choice->hide();
     if (m_frame.selectionTypeHidden)
-        findChild<QGroupBox*>(QStringLiteral("Frame2"))->hide();
+        m_itemArea.selection->hide();
     label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 15000, 1100, 3000);
     m_payMode = make<QLineEdit>(this, "TXTPAYMOD", 14700, 8050, 4900, 300);
     label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payMode);
@@ -231,8 +243,8 @@ void OneBoxWindow::load()
     if (m_frame.typeRestoredOnLeave)
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
     // Read when the clerk first types an item: the product frame stands hidden until then.
-    findChild<PickList*>(QStringLiteral("List1"))
-        ->setNamesWhenNeeded([codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
+    m_itemArea.products->list()->setNamesWhenNeeded(
+        [codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
             return entry::productEntries(codes);
         });
     m_payModes->setItems(entry::paymentEntries());
@@ -244,9 +256,10 @@ void OneBoxWindow::load()
         return parties;
     });
     m_sundries->load();
-    headEntryGrids(this, EntryGrids::OneBox, m_frame.serialColumnWidth);
-    setFixedCellColours(this, {m_frame.linesFixed, m_frame.earlierFixed,
-                               m_frame.serialsFixedInWindowColour ? m_frame.colour : QColor()});
+    headEntryGrids(*m_items, *m_sundryArea.grid, EntryGrids::OneBox, m_frame.serialColumnWidth);
+    setFixedCellColours(m_itemArea, *m_sundryArea.grid,
+                        {m_frame.linesFixed, m_frame.earlierFixed,
+                         m_frame.serialsFixedInWindowColour ? m_frame.colour : QColor()});
 
     startNewBill();
     // The message box opens with its own words; the clearing for the next document empties it.
@@ -263,22 +276,14 @@ void OneBoxWindow::load()
 
 void OneBoxWindow::followTabOrder()
 {
-    QWidget* before = nullptr;
-    for (const char* name : m_frame.tabOrder) {
-        auto* w = findChild<QWidget*>(QString::fromLatin1(name));
-        if (!w)
-            continue;
-        if (before)
-            setTabOrder(before, w);
-        before = w;
-    }
+    tabByNames(this, m_frame.tabOrder);
 }
 
 void OneBoxWindow::activated()
 {
     placeFrame(this, pxRect(1, 1, m_frame.width, 11000));
     m_suppliers->hideList();
-    findChild<PickList*>(QStringLiteral("List1"))->hide();
+    m_itemArea.products->list()->hide();
     m_payModes->hideList();
     m_sundries->listHidden();
 }
@@ -317,9 +322,9 @@ void OneBoxWindow::clearFields()
     m_payGroup.clear();
     m_paid->clear();
     m_dues->clear();
-    clearTaxSummary(this);
-    for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"})
-        findChild<QLabel*>(QString::fromLatin1(name))->clear();
+    clearTaxSummary(m_summary);
+    m_summary.subTotal->clear();
+    m_summary.netTotal->clear();
     clearFilledRows(m_items, Qt::white);
     m_itemGrid->clear();
     m_sundries->clear();
@@ -347,7 +352,7 @@ void OneBoxWindow::clearFields()
 
 void OneBoxWindow::hideOpenList()
 {
-    auto* products = findChild<PickList*>(QStringLiteral("List1"));
+    PickList* products = m_itemArea.products->list();
     if (m_suppliers->listShown()) {
         m_suppliers->hideList();
         m_name->setFocus(Qt::OtherFocusReason);
@@ -392,7 +397,7 @@ void OneBoxWindow::recalculate()
     if (const auto refused = entry::recalculate(m_doc, m_kind, settings().D_TAX_AFD))
         tell(*refused);
     m_sundries->showRows();
-    showTaxSummary(this, m_doc, m_frame.summaryRatesAsNumberText);
+    showTaxSummary(m_summary, m_doc, m_frame.summaryRatesAsNumberText);
 }
 
 void OneBoxWindow::showDocument(bool stored)

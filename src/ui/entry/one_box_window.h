@@ -2,6 +2,7 @@
 
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
+#include "ui/entry/entry_layout.h"
 #include "ui/entry/one_box_frame.h"
 #include "ui/masters/account_taker.h"
 #include "ui/masters/master_hand_back.h"
@@ -70,6 +71,10 @@ protected:
     void takeHandedOver(qint64 number);
     // Where the window's prints go: the one setPrintOutput gave, else the program's.
     print::PrintOutput& printOutput() const;
+    // The tax summary's total (LBLTOT) and the amount paid (TXTPAYMENT), as the window shows
+    // them.
+    QString totalShown() const;
+    QString paidShown() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -141,6 +146,9 @@ private:
     QLineEdit* m_address[3] = {};       // TXTAD1, TXtad2, Txtad3
     QRadioButton* m_account = nullptr;  // Option3
     QRadioButton* m_others = nullptr;   // Option4
+    ItemArea m_itemArea{};
+    TaxSummary m_summary{};
+    SundryArea m_sundryArea{};
     Grid* m_items = nullptr;            // MF2
     QRadioButton* m_barcode = nullptr;  // Option1
     QLineEdit* m_partyBill = nullptr;   // TXTCHQDD; none on a frame without it

@@ -139,8 +139,8 @@ void OrderWindow::buildCustomer()
     for (int i = 0; i < 3; ++i)
         m_address[i] = make<QLineEdit>(this, names[i], 9480, tops[i], 4215, i == 0 ? 405 : 375);
     m_message = make<QLineEdit>(this, "TXT_MSG", 15600, 0, 4215, 1815);
-    button(this, "SEND", "SEND SMS", 18240, 2040, 1455);
-    button(this, "cmd_clear", "CLEAR MESSAGE BOX", 15720, 2040, 2295);
+    m_send = button(this, "SEND", "SEND SMS", 18240, 2040, 1455);
+    m_clearMessage = button(this, "cmd_clear", "CLEAR MESSAGE BOX", 15720, 2040, 2295);
     m_dueAmount = make<QLineEdit>(this, "TXTDUE_AMT", 15960, 3720, 1695, 495);
     label(this, "Label14", "PREVIOUS  DUES", 15960, 3240, 2055, m_dueAmount);
     m_dueSide = make<QLineEdit>(this, "TXTDRCR", 17880, 3720, 615, 495);
@@ -219,13 +219,11 @@ void OrderWindow::wire()
                 [this, i](const QString& text) { m_order.party.address[size_t(i)] = text; });
     connect(m_mobile, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_order.party.smsMobile = text; });
-    connect(findChild<QPushButton*>(QStringLiteral("SEND")), &QPushButton::clicked, this,
-            [this] { sendSms(); });
-    connect(findChild<QPushButton*>(QStringLiteral("cmd_clear")), &QPushButton::clicked, this,
-            [this] {
-                m_message->clear();
-                m_message->setFocus(Qt::OtherFocusReason);
-            });
+    connect(m_send, &QPushButton::clicked, this, [this] { sendSms(); });
+    connect(m_clearMessage, &QPushButton::clicked, this, [this] {
+        m_message->clear();
+        m_message->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void OrderWindow::load()

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace lekha::print {
 class PrintOutput;
@@ -113,6 +114,8 @@ private:
     PickBox* m_customers;
     QLineEdit* m_address[3];
     QLineEdit* m_message;
+    QPushButton* m_send;          // SEND
+    QPushButton* m_clearMessage;  // cmd_clear
     QLineEdit* m_dueAmount;
     QLineEdit* m_dueSide;
     QLineEdit* m_discount;

@@ -43,7 +43,7 @@ void SaleWindow::wireHeader()
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_billNo, m_date, m_orderNo, m_saleType, m_saleTypes->list(), m_name,
              m_customers->list(), m_address[0], m_address[1], m_address[2], m_items,
-             findChild<QLineEdit*>(QStringLiteral("Text2")), m_dues, m_paid})
+             m_itemArea.editor, m_dues, m_paid})
         w->installEventFilter(this);
     FocusPaint::install({m_billNo, m_date, m_saleType, m_name}, FocusPaint::OnLeave);
     SelectOnEntry::install({m_billNo, m_orderNo});

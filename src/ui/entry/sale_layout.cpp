@@ -68,25 +68,25 @@ void SaleWindow::buildCustomer()
 
 void SaleWindow::buildItems()
 {
-    layItemArea(this);
-    m_items = findChild<Grid*>(QStringLiteral("MF2"));
-    m_products = findChild<PickList*>(QStringLiteral("List1"));
-    m_barcode = findChild<QRadioButton*>(QStringLiteral("Option1"));
+    m_itemArea = layItemArea(this);
+    m_items = m_itemArea.grid;
+    m_products = m_itemArea.products->list();
+    m_barcode = m_itemArea.barcode;
 }
 
 void SaleWindow::buildTotals()
 {
-    layTaxSummary(this);
-    m_taxFirst = findChild<QLabel*>(QStringLiteral("Label6"));
-    m_taxSecond = findChild<QLabel*>(QStringLiteral("Label4_1"));
+    m_summary = layTaxSummary(this);
+    m_taxFirst = m_summary.firstTax;
+    m_taxSecond = m_summary.secondTax;
 }
 
 void SaleWindow::buildSundries()
 {
-    laySundryArea(this);
-    m_sundries = findChild<Grid*>(QStringLiteral("MF6"));
-    m_sundryBox = findChild<QLineEdit*>(QStringLiteral("TEXT6"));
-    m_sundryList = findChild<PickList*>(QStringLiteral("SUNDLIST"));
+    m_sundryArea = laySundryArea(this);
+    m_sundries = m_sundryArea.grid;
+    m_sundryBox = m_sundryArea.box;
+    m_sundryList = m_sundryArea.list;
 }
 
 void SaleWindow::buildPayments()

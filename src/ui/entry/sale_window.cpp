@@ -71,7 +71,7 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                                },
                                [this](const QDate& date) { m_doc.header.date = date; }});
     m_sundryPanel =
-        new SundryPanel(this, m_doc,
+        new SundryPanel(this, m_sundryArea, m_doc,
                         {[this] { recalculate(); },
                          [this] {
                              m_paymentKeys.setCell(1, 1);
@@ -81,10 +81,11 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
                          "SALES", false, true, kSundryDeleteMovesTexts, kSundryMarkTakesKey});
     wirePayments();
-    m_itemGrid = new ItemGrid(
-        this, m_doc, entry::kSaleKind,
-        {[this] { recalculate(); }, [this] { leaveItems(); }, [this] { return quit(); },
-         [this](int row, QChar c) { openSerials(row, c); }});
+    m_itemGrid =
+        new ItemGrid(this, m_itemArea, m_doc, entry::kSaleKind,
+                     {[this] { recalculate(); }, [this] { leaveItems(); },
+                      [this] { return quit(); }, [this](int row, QChar c) { openSerials(row, c); },
+                      [this] { m_address[2]->setFocus(Qt::OtherFocusReason); }});
     m_flow = new DocumentFlow(
         this,
         {*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete,
@@ -92,7 +93,8 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
         m_doc, entry::kSaleKind, kSaleQuestions,
         {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
          [this] { m_itemGrid->orderTaken(); }});
-    m_serials = new SerialFrame(this, m_doc, entry::kSaleKind,
+    m_serials = new SerialFrame(this, {[this] { return m_itemArea.later->serialFrame(); }, m_items},
+                                m_doc, entry::kSaleKind,
                                 {[this] {
                                      m_itemGrid->showRows();
                                      recalculate();
@@ -153,7 +155,7 @@ void SaleWindow::load()
     m_customers->setNamesWhenNeeded([] { return entry::customerEntries(); });
     m_sundryPanel->load();
 
-    headEntryGrids(this);
+    headEntryGrids(*m_items, *m_sundries);
     m_payments->numberRows();
     layOut(m_payments, {"SL", "PAYMENT MODE", "AMOUNT"}, {400, 2000, 1500});
 
@@ -197,7 +199,7 @@ void SaleWindow::clearFields()
     m_billNo->setText(QStringLiteral("0"));
     m_orderNo->clear();
     m_message->clear();
-    clearTaxSummary(this);
+    clearTaxSummary(m_summary);
     clearEntry(Qt::white);
 
     // The fixed customer and sale type stand on every bill, as on the first.
@@ -234,8 +236,8 @@ void SaleWindow::clearEntry(const QColor& firstEmptyItem)
     m_paid->clear();
     m_dues->clear();
     m_payTotal->clear();
-    for (const char* name : {"LBLSBTOT", "LBLSBNETTOT"})
-        findChild<QLabel*>(QString::fromLatin1(name))->clear();
+    m_summary.subTotal->clear();
+    m_summary.netTotal->clear();
     clearItemGrid(firstEmptyItem);
     if (m_itemGrid)
         m_itemGrid->clear();
@@ -305,7 +307,7 @@ void SaleWindow::recalculate()
 
 void SaleWindow::showTotals()
 {
-    showTaxSummary(this, m_doc, kSummaryRatesAsNumberText);
+    showTaxSummary(m_summary, m_doc, kSummaryRatesAsNumberText);
 }
 
 void SaleWindow::billSundrySaved(const QString& name)

@@ -3,6 +3,7 @@
 #include "engine/entry/document.h"
 #include "engine/entry/grid_editing.h"
 #include "engine/entry/payment_keys.h"
+#include "ui/entry/entry_layout.h"
 #include "ui/masters/account_taker.h"
 #include "ui/masters/master_hand_back.h"
 
@@ -175,14 +176,17 @@ private:
     QPushButton* m_reprint = nullptr;   // CMDRP
     QPushButton* m_delete = nullptr;    // Command5
     // items
+    ItemArea m_itemArea{};
     ItemGrid* m_itemGrid = nullptr;     // the item lines' keys and dialogs
     Grid* m_items = nullptr;            // MF2
     PickList* m_products = nullptr;     // List1
     QRadioButton* m_barcode = nullptr;  // Option1
     // totals
+    TaxSummary m_summary{};
     QLabel* m_taxFirst = nullptr;   // Label6
     QLabel* m_taxSecond = nullptr;  // Label4(1)
     // sundries
+    SundryArea m_sundryArea{};
     Grid* m_sundries = nullptr;        // MF6
     QLineEdit* m_sundryBox = nullptr;  // TEXT6
     PickList* m_sundryList = nullptr;  // SUNDLIST

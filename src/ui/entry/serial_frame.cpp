@@ -11,19 +11,18 @@
 
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace lekha::ui {
 
-SerialFrame::SerialFrame(QWidget* window, entry::Document& doc, const entry::DocKind& kind,
-                         WindowSide side)
-    : QObject(window),
+SerialFrame::SerialFrame(QObject* parent, Controls controls, entry::Document& doc,
+                         const entry::DocKind& kind, WindowSide side)
+    : QObject(parent),
       m_doc(doc),
       m_kind(kind),
       m_side(std::move(side)),
-      m_window(window)
+      m_controls(std::move(controls))
 {
 }
 
@@ -31,15 +30,14 @@ void SerialFrame::make()
 {
     if (m_frame)
         return;
-    m_frame = serialFrame(m_window);
-    if (auto* hint = m_frame->findChild<QLabel*>(QStringLiteral("Label17")))
-        hint->setObjectName(QString::fromLatin1(m_side.hintName));
-    m_box = m_frame->findChild<QLineEdit*>(QStringLiteral("TXT_SL"));
-    m_grid = m_frame->findChild<Grid*>(QStringLiteral("MF15"));
+    const SerialControls made = m_controls.make();
+    m_frame = made.frame;
+    m_box = made.box;
+    m_grid = made.grid;
+    m_save = made.save;
     m_box->installEventFilter(this);
     m_grid->installEventFilter(this);
-    connect(m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL")), &QPushButton::clicked, this,
-            &SerialFrame::save);
+    connect(m_save, &QPushButton::clicked, this, &SerialFrame::save);
 }
 
 entry::Line* SerialFrame::line()
@@ -97,7 +95,7 @@ void SerialFrame::enter()
 {
     const QString serial = m_box->text();
     if (format::trimBlanks(serial).isEmpty()) {
-        m_frame->findChild<QPushButton*>(QStringLiteral("CMD_SL"))->setFocus(Qt::OtherFocusReason);
+        m_save->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!line() || m_listed.size() >= kMaxSerials)
@@ -117,8 +115,8 @@ void SerialFrame::enter()
     showList();
     count();
     // The line's quantity is the count: the item grid's cursor stands on it.
-    if (auto* items = m_window->findChild<Grid*>(QStringLiteral("MF2")))
-        items->setCurrentCell(m_row, 4);
+    if (m_controls.items)
+        m_controls.items->setCurrentCell(m_row, 4);
     m_box->clear();
 }
 

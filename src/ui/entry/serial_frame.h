@@ -2,6 +2,7 @@
 
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
+#include "ui/entry/entry_layout.h"
 
 #include <QObject>
 #include <QStringList>
@@ -25,9 +26,13 @@ public:
     struct WindowSide {
         std::function<void()> lineChanged;             // the rows drawn again, the totals
         std::function<void(int row, int col)> backTo;  // the item grid's cell, focused
-        const char* hintName = "Label17";  // "PRESS F7 TO DELETE", as the window names it
     };
-    SerialFrame(QWidget* window, entry::Document& doc, const entry::DocKind& kind, WindowSide side);
+    struct Controls {
+        std::function<SerialControls()> make;  // the frame, made the first time it opens
+        Grid* items = nullptr;  // MF2, whose cursor stands on the quantity a serial counts
+    };
+    SerialFrame(QObject* parent, Controls controls, entry::Document& doc,
+                const entry::DocKind& kind, WindowSide side);
 
     // Opens the frame on the line of grid row `row`, its serials listed, typing begun with
     // the key that opened it.
@@ -53,11 +58,12 @@ private:
     entry::Document& m_doc;
     const entry::DocKind& m_kind;
     WindowSide m_side;
-    QWidget* m_window;
+    Controls m_controls;
     // The frame and its box and grid, made when first opened.
     QGroupBox* m_frame = nullptr;
     QLineEdit* m_box = nullptr;
     Grid* m_grid = nullptr;
+    QPushButton* m_save = nullptr;
     QStringList m_listed;
     int m_row = 0;
     QString m_first;

@@ -7,9 +7,6 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 namespace lekha::ui {
 
 namespace {
@@ -61,8 +58,7 @@ void StockJournalInWindow::PRT(bool thenNewJournal)
     input.kind = &entry::kStockInKind;
     input.doc = document();
     input.company = print::CompanyLines::fromSession(session(), settings());
-    input.shown = print::ShownTexts{findChild<QLabel*>(QStringLiteral("LBLTOT"))->text(),
-                                    findChild<QLineEdit*>(QStringLiteral("TXTPAYMENT"))->text()};
+    input.shown = print::ShownTexts{totalShown(), paidShown()};
     const QString said = print::previewReceiptStyle(input, settings().PRINT_ENABLED, printOutput());
     if (!said.isEmpty())
         tell(said);

@@ -6,6 +6,7 @@
 #include "engine/masters/code_master.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
+#include "ui/entry/entry_layout.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
@@ -19,14 +20,15 @@
 
 namespace lekha::ui {
 
-SundryPanel::SundryPanel(QWidget* window, entry::Document& doc, WindowSide side)
+SundryPanel::SundryPanel(QWidget* window, const SundryArea& area, entry::Document& doc,
+                         WindowSide side)
     : QObject(window),
       m_window(window),
       m_doc(doc),
       m_side(std::move(side)),
-      m_grid(window->findChild<Grid*>(QStringLiteral("MF6"))),
-      m_box(window->findChild<QLineEdit*>(QStringLiteral("TEXT6"))),
-      m_list(window->findChild<PickList*>(QStringLiteral("SUNDLIST")))
+      m_grid(area.grid),
+      m_box(area.box),
+      m_list(area.list)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{m_grid, m_box, m_list})
         w->installEventFilter(this);

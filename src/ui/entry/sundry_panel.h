@@ -16,9 +16,10 @@ namespace lekha::ui {
 
 class Grid;
 class PickList;
+struct SundryArea;
 
 // The bill sundries of an entry window: its grid MF6, the entry box TEXT6 over the current
-// cell and the sundry list SUNDLIST under it (found by their names). It works them on the
+// cell and the sundry list SUNDLIST under it, as the window laid them out. It works them on the
 // window's document through the sundry keys; the window lays them out and says where F2 and
 // Esc lead. Every kind with bill sundries works them alike.
 class SundryPanel : public QObject {
@@ -53,7 +54,7 @@ public:
         bool handedBackAbsoluteWaits = false;
     };
 
-    SundryPanel(QWidget* window, entry::Document& doc, WindowSide side);
+    SundryPanel(QWidget* window, const SundryArea& area, entry::Document& doc, WindowSide side);
 
     // The sundry list filled from the year's sundry master.
     void load();

@@ -102,6 +102,14 @@ void Windows::handBackTo(QWidget* w, QWidget* opener)
     handBack->opener = opener;
 }
 
+QObject* Windows::namedControl(const char* window, const char* control)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(window))
+            return w->findChild<QObject*>(QString::fromLatin1(control));
+    return nullptr;
+}
+
 void Windows::setFrame(QMdiArea* area)
 {
     frameArea() = area;

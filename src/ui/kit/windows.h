@@ -81,6 +81,14 @@ public:
         return qobject_cast<W*>(lookupNamed(name));
     }
 
+    // The control named `control` of the top-level window named `window`, for a window that
+    // reads or focuses a box of another it is opened beside; null when neither is there.
+    template <class C>
+    static C* controlOf(const char* window, const char* control)
+    {
+        return qobject_cast<C*>(namedControl(window, control));
+    }
+
     // The frame that holds the child windows; without one they open as top-level windows.
     static void setFrame(QMdiArea* area);
     static QMdiArea* frame();
@@ -94,6 +102,7 @@ private:
     static QWidget* lookup(std::type_index type);
     static void rememberNamed(const QString& name, QWidget* w);
     static QWidget* lookupNamed(const QString& name);
+    static QObject* namedControl(const char* window, const char* control);
     static void raise(QWidget* w);
     static void addToFrame(QWidget* w);
     static QWidget* activeNow();

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace lekha::ui {
 
 namespace {
@@ -76,9 +78,11 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
         {"Label18", "State", m_state},
         {"Label19", "PRODUCT GROUP", m_productGroup}};
     int col = 0;
+    std::vector<QWidget*> coloured = {this, m_heading, m_heading2};
     for (const auto& [name, caption, b] : rows) {
         QLabel* l = label(filters, name, QString::fromLatin1(caption));
         l->setBuddy(b);
+        coloured.push_back(l);
         grid->addWidget(l, 0, col++);
         grid->addWidget(b, 0, col++);
     }
@@ -136,9 +140,8 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
     top->addWidget(m_grid, 1);
     top->addWidget(m_totals);
     top->addLayout(buttons);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             this, m_heading, m_heading2, findChild<QLabel*>("Label17"),
-             findChild<QLabel*>("Label18"), findChild<QLabel*>("Label19"), m_creditTotal})
+    coloured.push_back(m_creditTotal);
+    for (QWidget* w : coloured)
         backColour(w);
 
     // The load: the two pick lists, then the empty grid laid out.

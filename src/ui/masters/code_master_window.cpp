@@ -6,6 +6,7 @@
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/code_master_fields.h"
@@ -138,18 +139,10 @@ void CodeMasterWindow::build()
 
 void CodeMasterWindow::orderTabs()
 {
-    QWidget* previous = nullptr;
     QWidget* first = nullptr;
-    for (const QString& name : latin(lookOf(m_kind).tabOrder).split(u' ')) {
-        auto* w = findChild<QWidget*>(name);
-        if (!w)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
+    for (QWidget* w : tabByNames(this, latin(lookOf(m_kind).tabOrder).split(u' ')))
         if (!first && !w->isHidden())
             first = w;
-    }
     if (first && m_kind != CodeMaster::ProductGroup)
         first->setFocus();
 }

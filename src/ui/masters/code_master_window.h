@@ -48,6 +48,8 @@ public:
     QLineEdit* codeBox() const { return m_code; }
     QLineEdit* nameBox() const { return m_name; }
     QPushButton* saveButton() const { return m_buttons[0]; }
+    // The hidden table-name box TEXTA, on the kinds that have one; null on the others.
+    QLineEdit* textA() const { return m_textA; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

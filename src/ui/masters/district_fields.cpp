@@ -119,7 +119,7 @@ void DistrictFields::enter()
 
 bool DistrictFields::lookUp()
 {
-    if (auto* textA = m_window.findChild<QLineEdit*>(QStringLiteral("TEXTA")))
+    if (QLineEdit* textA = m_window.textA())
         textA->setText(QStringLiteral("WR_MAST"));
     const auto state = m_states->findPicked(
         [](const QString& name) { return masters::findByName(masters::CodeMaster::State, name); });

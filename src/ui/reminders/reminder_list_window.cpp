@@ -53,9 +53,9 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
     m_frame->setObjectName(QStringLiteral("Frame1"));
     auto* frameRow = new QHBoxLayout(m_frame);
     QPushButton* offer = namedButton(m_frame, "Command1", "SEND SMS");
-    QPushButton* reschedule = namedButton(m_frame, "CMDOK", "RESCHEDULE");
+    m_reschedule = namedButton(m_frame, "CMDOK", "RESCHEDULE");
     frameRow->addWidget(offer);
-    frameRow->addWidget(reschedule);
+    frameRow->addWidget(m_reschedule);
     m_frame->hide();
 
     m_message = new QLineEdit(QStringLiteral("TYPE YOUR MESSAGE"), this);
@@ -65,7 +65,7 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
     auto* mobileLabel = new QLabel(QStringLiteral("MOBILE NO"), this);
     mobileLabel->setObjectName(QStringLiteral("Label7"));
     mobileLabel->setBuddy(m_mobile);
-    QPushButton* send = namedButton(this, "SEND", "SEND SMS");
+    m_send = namedButton(this, "SEND", "SEND SMS");
     QPushButton* all = namedButton(this, "Command2", "SEND ALL");
     QPushButton* clear = namedButton(this, "cmd_clear", "CLEAR MESSAGE BOX");
 
@@ -75,13 +75,13 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_message, 2, 0, 1, 4);
     layout->addWidget(mobileLabel, 3, 0);
     layout->addWidget(m_mobile, 3, 1);
-    layout->addWidget(send, 4, 0);
+    layout->addWidget(m_send, 4, 0);
     layout->addWidget(all, 4, 1);
     layout->addWidget(clear, 4, 2);
 
     connect(offer, &QPushButton::clicked, this, &ReminderListWindow::offerReadyText);
-    connect(reschedule, &QPushButton::clicked, this, &ReminderListWindow::reschedule);
-    connect(send, &QPushButton::clicked, this, &ReminderListWindow::sendTyped);
+    connect(m_reschedule, &QPushButton::clicked, this, &ReminderListWindow::reschedule);
+    connect(m_send, &QPushButton::clicked, this, &ReminderListWindow::sendTyped);
     connect(all, &QPushButton::clicked, this, &ReminderListWindow::sendAll);
     connect(clear, &QPushButton::clicked, this, [this] {
         m_message->clear();
@@ -150,7 +150,7 @@ void ReminderListWindow::offerReadyText()
     const int row = m_grid->row();
     m_message->setText(readyText(row));
     m_mobile->setText(m_grid->text(row, Mobile));
-    findChild<QPushButton*>(QStringLiteral("SEND"))->setFocus(Qt::OtherFocusReason);
+    m_send->setFocus(Qt::OtherFocusReason);
 }
 
 void ReminderListWindow::reschedule()
@@ -198,7 +198,7 @@ bool ReminderListWindow::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // On an empty row as well: its buttons then act on the empty cells.
             m_frame->show();
-            findChild<QPushButton*>(QStringLiteral("CMDOK"))->setFocus(Qt::OtherFocusReason);
+            m_reschedule->setFocus(Qt::OtherFocusReason);
             return true;
         }
     }

@@ -4,6 +4,7 @@
 
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 
 namespace lekha::ui {
 
@@ -33,8 +34,10 @@ private:
 
     Grid* m_grid;
     QGroupBox* m_frame;
+    QPushButton* m_reschedule;  // CMDOK, in the frame
     QLineEdit* m_message;
     QLineEdit* m_mobile;
+    QPushButton* m_send;  // SEND
 };
 
 }  // namespace lekha::ui

@@ -34,10 +34,12 @@ QString blanks(int n)
 // The statement last shown and the period it was built for: what its print takes.
 struct Shown {
     books::FinalAccountView view;
+    QString fromText;
     QString toText;
-    QString title;
     QString periodLine;
     QStringList headings;
+    // The print's line under the period, read when PRINT is pressed.
+    std::function<QString()> scope;
     // The closing line's totals, LBLDBTOT's then LBLCBTOT's: on the balance sheet the assets'
     // total (the right side) first.
     bool rightTotalFirst = false;
@@ -59,25 +61,27 @@ ReportContent fillStatement(const Build& build, const QString& periodLead, Shown
     if (!view)
         return {QStringLiteral("ERROR ") + error, {}, {}};
     shown.view = *view;
+    shown.fromText = period.startText;
     shown.toText = period.endText;
     shown.periodLine = periodLead + period.endText;
     return {{}, view->rows, {}};
 }
 
+// The statements print through the trial balance's own text printout: its title, its
+// "From ... to ..." line and its line under the period, not the window's captions.
 void print(const Shown& shown)
 {
     const QString& left = shown.view.leftTotalText;
     const QString& right = shown.view.rightTotalText;
     exchange::GridReport report{
         session().COMP_N,
-        shown.title,
-        {},
-        {},
-        {},
+        QStringLiteral("TRAIL BALANCE"),
+        shown.fromText,
+        shown.toText,
+        shown.scope(),
         shown.headings,
         {},
         shown.rightTotalFirst ? QStringList{right, left} : QStringList{left, right}};
-    report.periodLine = shown.periodLine;
     report.everyRow = true;
     for (const books::StatementRow& row : shown.view.rows)
         report.rows.push_back(row.cells);
@@ -93,12 +97,13 @@ QString companyLine()
 // A two-sided statement's settings: its grid, labels, fill and PRINT.
 ReportSpec statementSpec(const char* name, const char* caption, const QRect& place,
                          const QRect& gridPlace, std::vector<Label> labels, const QString& left,
-                         const QString& right, const QRect& printPlace, const QString& title,
+                         const QString& right, const QRect& printPlace,
+                         std::function<QString()> printScope,
                          std::function<ReportContent(Shown&)> fill,
                          exchange::ExportSpec (*exported)(const QString& toText))
 {
     auto shown = std::make_shared<Shown>();
-    shown->title = title;
+    shown->scope = std::move(printScope);
     shown->headings = {left, right};
     ReportSpec reportSpec;
     reportSpec.name = QString::fromLatin1(name);
@@ -141,7 +146,8 @@ void openProfitAndLoss()
             {"LBLCBTOT", {12000, 8040, 1500, 375}, 9.75, true, Qt::AlignRight},
         },
         QStringLiteral("D E B I T         (Rs.)"), QStringLiteral("C R E D I T       (Rs.)"),
-        {240, 7680, 1455, 375}, title, [title, lead](Shown& s) {
+        {240, 7680, 1455, 375}, [] { return QStringLiteral("ALL GROUP"); },
+        [title, lead](Shown& s) {
             ReportContent c = fillStatement(
                 [](QSqlDatabase& db, const books::Period& p, QString* error) {
                     const auto pl = books::profitAndLoss(db, p, error);
@@ -186,7 +192,7 @@ void openBalanceSheet()
             {"LBLDBTOT", {12800, 7305, 1500, 375}, 9.75, true, Qt::AlignRight},
         },
         QStringLiteral("L I A B I L I T I E S    (Rs.)"), QStringLiteral("A S S E T S   (Rs.)"),
-        {360, 7560, 1455, 375}, title, [title, lead](Shown& s) {
+        {360, 7560, 1455, 375}, trialBalanceCurrentText, [title, lead](Shown& s) {
             ReportContent c = fillStatement(
                 [](QSqlDatabase& db, const books::Period& p, QString* error) {
                     const auto bs = books::balanceSheet(db, p, error);

@@ -17,7 +17,6 @@
 #include "ui/kit/windows.h"
 #include "ui/reports/ledger_windows.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -54,11 +53,8 @@ void colour(QWidget* w, const QColor& c)
 // The party name box of the sale entry window, when one is open.
 QString saleParty()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("FRMNKOTO"))
-            if (auto* name = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME")))
-                return name->text();
-    return {};
+    auto* name = Windows::controlOf<QLineEdit>("FRMNKOTO", "TXTNAME");
+    return name ? name->text() : QString();
 }
 
 }  // namespace

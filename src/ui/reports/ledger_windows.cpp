@@ -11,11 +11,11 @@
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
+#include "ui/kit/windows.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
 
-#include <QApplication>
 #include <QLocale>
 #include <QPushButton>
 
@@ -199,15 +199,13 @@ ReportSpec::Button statementExport(std::shared_ptr<const Shown> shown)
 // The sale window's item grid takes the focus, which brings the bill back as it was.
 void backToTheBill()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() != QLatin1String("FRMNKOTO"))
-            continue;
-        w->raise();
-        w->activateWindow();
-        if (auto* grid = w->findChild<QWidget*>(QStringLiteral("MF2")))
-            grid->setFocus(Qt::OtherFocusReason);
+    auto* grid = Windows::controlOf<QWidget>("FRMNKOTO", "MF2");
+    if (!grid)
         return;
-    }
+    QWidget* sale = grid->window();
+    sale->raise();
+    sale->activateWindow();
+    grid->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -279,7 +277,8 @@ void openPartyLedger()
         statementExport(shown),
     };
     reportSpec.afterFill = [](ReportWindow& w) {
-        w.button("CMD_BILL")->setFocus(Qt::OtherFocusReason);
+        if (QPushButton* toBill = w.button(QStringLiteral("CMD_BILL")))
+            toBill->setFocus(Qt::OtherFocusReason);
     };
     ReportWindow::open(std::move(reportSpec));
 }

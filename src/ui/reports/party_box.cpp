@@ -45,14 +45,14 @@ private:
 
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, RefillList refill)
 {
-    addNameBox(w, dialogs::pickEntries(dialogs::kAccountPick), std::move(chosen), refill);
+    QLineEdit* box =
+        addNameBox(w, dialogs::pickEntries(dialogs::kAccountPick), std::move(chosen), refill);
     // An account made there is handed back to no list: the pick keeps the names it opened with.
-    new KeyAction(w.findChild<QLineEdit*>(QStringLiteral("TXTNAME")), Qt::Key_F3,
-                  [] { AccountMasterWindow::open(); });
+    new KeyAction(box, Qt::Key_F3, [] { AccountMasterWindow::open(); });
 }
 
-void addNameBox(ReportWindow& w, const QStringList& names,
-                std::function<void(const QString&)> chosen, RefillList refill, DownTakes down)
+QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
+                      std::function<void(const QString&)> chosen, RefillList refill, DownTakes down)
 {
     auto* box = new QLineEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
@@ -120,6 +120,7 @@ void addNameBox(ReportWindow& w, const QStringList& names,
             pick->hideList();
         fill(found.isEmpty() ? entry : found);
     });
+    return box;
 }
 
 }  // namespace lekha::ui

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QLineEdit;
+
 namespace lekha::ui {
 
 class ReportWindow;
@@ -27,9 +29,10 @@ enum class DownTakes { AfterMatch, Second };
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
                  RefillList refill = RefillList::Hides);
 
-// The same box over other names (a report's products).
-void addNameBox(ReportWindow& w, const QStringList& names,
-                std::function<void(const QString&)> chosen, RefillList refill = RefillList::Hides,
-                DownTakes down = DownTakes::AfterMatch);
+// The same box over other names (a report's products); answers the box.
+QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
+                      std::function<void(const QString&)> chosen,
+                      RefillList refill = RefillList::Hides,
+                      DownTakes down = DownTakes::AfterMatch);
 
 }  // namespace lekha::ui

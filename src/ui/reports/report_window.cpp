@@ -117,6 +117,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     for (const ReportSpec::Box& b : m_spec.boxes) {
         auto* box = new QLineEdit(this);
         box->setObjectName(b.name);
+        m_boxes.insert(b.name, box);
         box->setGeometry(px(b.place));
         box->installEventFilter(this);
         if (m_spec.opensInBox && &b == &m_spec.boxes.front()) {
@@ -127,6 +128,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     for (const ReportSpec::Button& b : m_spec.buttons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(b.name);
+        m_buttons.insert(b.name, button);
         button->setGeometry(px(b.place));
         QPalette p = button->palette();
         p.setColor(QPalette::Button,
@@ -179,12 +181,12 @@ QLabel* ReportWindow::label(const QString& name) const
 
 QPushButton* ReportWindow::button(const QString& name) const
 {
-    return findChild<QPushButton*>(name);
+    return m_buttons.value(name);
 }
 
 QLineEdit* ReportWindow::box(const QString& name) const
 {
-    return findChild<QLineEdit*>(name);
+    return m_boxes.value(name);
 }
 
 void ReportWindow::refill()
@@ -242,6 +244,8 @@ void ReportWindow::display(const ReportContent& content)
                          : std::max(specColumns, int(content.headings.size()));
     for (int c = 0; c < cols; ++c)
         headings << (c < content.headings.size() ? content.headings[c] : m_spec.columns[c].heading);
+    const int row = m_grid->row();
+    const int col = m_grid->col();
     m_grid->fill(std::move(headings), content.rows);
     for (int c = 0; c < cols; ++c) {
         const int width = c < specColumns ? m_spec.columns[c].width : m_spec.grownColumnWidth;
@@ -250,7 +254,10 @@ void ReportWindow::display(const ReportContent& content)
     }
     for (auto it = m_labels.begin(); it != m_labels.end(); ++it)
         it.value()->setText(content.captions.value(it.key()));
-    if (!content.rows.empty())
+    if (m_spec.refillKeepsCursor && row >= 1 && row < m_grid->rows() && col >= 1 &&
+        col < m_grid->cols())
+        m_grid->setCurrentCell(row, col);
+    else if (!content.rows.empty())
         m_grid->setCurrentCell(1, 1);
 }
 

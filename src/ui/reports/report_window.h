@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <any>
 #include <functional>
 #include <vector>
 
@@ -87,11 +88,17 @@ struct ReportSpec {
     // Every activation fills afresh (so a document changed through the drill-down shows
     // changed), or the report is built once when it opens.
     bool fillOnActivation = false;
+    // A fill after the first keeps the current cell where it stood (a ledger back from the
+    // document its Enter opened), where the others start again at row 1, column 1.
+    bool refillKeepsCursor = false;
     std::function<ReportContent()> fill;
     std::vector<Button> buttons;
     std::function<void(ReportWindow&)> afterFill;
     // Runs once when the window is made, before its first fill: controls of the report's own.
     std::function<void(ReportWindow&)> setup;
+    // What the spec's functions share and a later opening of the open window reaches (a
+    // ledger's subject): ReportWindow::kept<T>() gives it back.
+    std::any kept;
     QString gridName = QStringLiteral("MF2");
     // A text box above the grid whose Enter acts on the report (Esc in it closes the window).
     struct Box {
@@ -138,6 +145,14 @@ public:
 
     ReportGrid* grid() const { return m_grid; }
     const ReportContent& content() const { return m_content; }
+    // The spec's kept value, where it holds a T; null otherwise.
+    template <class T>
+    T* kept()
+    {
+        return std::any_cast<T>(&m_spec.kept);
+    }
+    // The spec's own labels, buttons and boxes by the names it gave them; null for a name it
+    // does not list.
     QLabel* label(const QString& name) const;
     QPushButton* button(const QString& name) const;
     QLineEdit* box(const QString& name) const;
@@ -160,6 +175,8 @@ private:
     ReportGrid* m_grid;
     ReportContent m_content;
     QMap<QString, QLabel*> m_labels;
+    QMap<QString, QPushButton*> m_buttons;
+    QMap<QString, QLineEdit*> m_boxes;
     bool m_skipActivation = false;
     // The window it was opened from, given the keys back when this one closes.
 };

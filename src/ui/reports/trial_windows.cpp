@@ -246,6 +246,12 @@ void openTrialBalance()
     ReportWindow::open(std::move(reportSpec));
 }
 
+QString trialBalanceCurrentText()
+{
+    const ReportWindow* w = ReportWindow::find(QStringLiteral("FRMTRIAL"));
+    return w ? w->grid()->text(w->grid()->row(), w->grid()->col()) : QString();
+}
+
 void openTrialBalanceByAccounts()
 {
     const ListFill f{

@@ -17,6 +17,9 @@ enum class GroupBalanceCaller { None, TrialBalance, ProfitAndLoss, BalanceSheet 
 // refresh. Enter: the group balance of the row's group; F2: the trial balance by accounts.
 void openTrialBalance();
 
+// The text of the trial balance's (FRMTRIAL's) current cell; empty while it is not open.
+QString trialBalanceCurrentText();
+
 // The trial balance by accounts (FRMTRIALDET), filled at every activation. Enter: the group
 // balance for the row's name, its caller left as the group balance was last asked.
 void openTrialBalanceByAccounts();

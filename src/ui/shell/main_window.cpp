@@ -47,9 +47,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_frame(new QMdiA
 
 QAction* MainWindow::menuAction(const QString& name) const
 {
-    for (QAction* a : findChildren<QAction*>(name))
-        return a;
-    return nullptr;
+    return m_actions.value(name);
 }
 
 DesktopWindow* MainWindow::desktop() const
@@ -86,14 +84,17 @@ void MainWindow::buildMenus()
         }
         action->setObjectName(name);
         action->setVisible(!e.hidden);
+        m_actions.insert(name, action);
     }
 }
 
 void MainWindow::applySettingsToMenus()
 {
-    if (!shell::showsGstReport(settings()))
-        menuAction(QString::fromLatin1(kGstReportItem))->setVisible(false);
-    menuAction(QString::fromLatin1(kWarrantyMenu))->setVisible(shell::showsWarranty(settings()));
+    QAction* gstReport = menuAction(QString::fromLatin1(kGstReportItem));
+    if (gstReport && !shell::showsGstReport(settings()))
+        gstReport->setVisible(false);
+    if (QAction* warranty = menuAction(QString::fromLatin1(kWarrantyMenu)))
+        warranty->setVisible(shell::showsWarranty(settings()));
 }
 
 void MainWindow::sizeFromScreenRow()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QString>
 
 class QAction;
 class QMdiArea;
@@ -33,6 +35,7 @@ private:
     void openStartWindows();
 
     QMdiArea* m_frame;
+    QHash<QString, QAction*> m_actions;  // every menu item and submenu, by its name
 };
 
 }  // namespace lekha::ui

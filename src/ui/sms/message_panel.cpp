@@ -32,47 +32,47 @@ MessagePanel::MessagePanel(const QString& startText, QWidget* parent) : QWidget(
     m_languages->hide();
     m_message = new QLineEdit(startText, this);
     m_message->setObjectName(QStringLiteral("TXT_MSG"));
-    QPushButton* clear = namedButton(this, "Command3", "CLEAR MESSAGE BOX");
+    m_clear = namedButton(this, "Command3", "CLEAR MESSAGE BOX");
     m_send = namedButton(this, "Command1", "SEND");
-    QPushButton* all = namedButton(this, "Command4", "SELECT ALL");
+    m_all = namedButton(this, "Command4", "SELECT ALL");
     m_recipients = new QListWidget(this);
     m_recipients->setObjectName(QStringLiteral("List1"));
     m_recipients->setSelectionMode(QAbstractItemView::MultiSelection);
 
     for (QListWidget* list : {m_languages, m_recipients})
         list->setStyleSheet(QStringLiteral("QListWidget { background: rgb(255,192,255) }"));
-    for (QPushButton* button : {clear, m_send, all})
+    for (QPushButton* button : {m_clear, m_send, m_all})
         button->setStyleSheet(QStringLiteral("background: rgb(224,224,224)"));
 
-    auto* languageLabel = new QLabel(QStringLiteral("LANGWAGE"), this);
-    languageLabel->setObjectName(QStringLiteral("LanguageLabel"));
-    languageLabel->setBuddy(m_language);
-    auto* messageLabel = new QLabel(QStringLiteral("MESSAGE"), this);
-    messageLabel->setObjectName(QStringLiteral("MessageLabel"));
-    messageLabel->setBuddy(m_message);
+    m_languageLabel = new QLabel(QStringLiteral("LANGWAGE"), this);
+    m_languageLabel->setObjectName(QStringLiteral("LanguageLabel"));
+    m_languageLabel->setBuddy(m_language);
+    m_messageLabel = new QLabel(QStringLiteral("MESSAGE"), this);
+    m_messageLabel->setObjectName(QStringLiteral("MessageLabel"));
+    m_messageLabel->setBuddy(m_message);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(all, 0, 2);
-    grid->addWidget(languageLabel, 1, 0);
+    grid->addWidget(m_all, 0, 2);
+    grid->addWidget(m_languageLabel, 1, 0);
     grid->addWidget(m_language, 1, 1);
     grid->addWidget(m_languages, 2, 1);
-    grid->addWidget(messageLabel, 3, 0);
+    grid->addWidget(m_messageLabel, 3, 0);
     grid->addWidget(m_message, 3, 1);
-    grid->addWidget(clear, 4, 0);
+    grid->addWidget(m_clear, 4, 0);
     grid->addWidget(m_send, 4, 1);
     grid->addWidget(m_recipients, 1, 2, 4, 1);
 
-    FocusPaint::install({m_message, m_send, clear});
+    FocusPaint::install({m_message, m_send, m_clear});
     for (QWidget* w : {static_cast<QWidget*>(m_language), static_cast<QWidget*>(m_languages),
                        static_cast<QWidget*>(m_message)})
         w->installEventFilter(this);
-    connect(clear, &QPushButton::clicked, this, [this] {
+    connect(m_clear, &QPushButton::clicked, this, [this] {
         m_message->clear();
         m_message->setFocus(Qt::OtherFocusReason);
     });
-    connect(all, &QPushButton::clicked, this, &MessagePanel::invertChoice);
+    connect(m_all, &QPushButton::clicked, this, &MessagePanel::invertChoice);
     connect(m_send, &QPushButton::clicked, this, &MessagePanel::sendClicked);
-    const std::array<QWidget*, 7> tabs = {m_message,   clear,        m_send, m_language,
-                                          m_languages, m_recipients, all};
+    const std::array<QWidget*, 7> tabs = {m_message,   m_clear,      m_send, m_language,
+                                          m_languages, m_recipients, m_all};
     for (size_t i = 1; i < tabs.size(); ++i)
         setTabOrder(tabs[i - 1], tabs[i]);
 }
@@ -81,16 +81,13 @@ void MessagePanel::arrangeAsBand(QWidget* window, const QRect& namesPlace)
 {
     delete layout();
     auto* band = new QGridLayout(this);
-    auto named = [this](const char* name) {
-        return findChild<QWidget*>(QString::fromLatin1(name));
-    };
-    band->addWidget(named("LanguageLabel"), 0, 0);
+    band->addWidget(m_languageLabel, 0, 0);
     band->addWidget(m_language, 0, 1);
-    band->addWidget(named("MessageLabel"), 0, 2);
+    band->addWidget(m_messageLabel, 0, 2);
     band->addWidget(m_languages, 1, 1);
-    band->addWidget(named("Command4"), 2, 0);
+    band->addWidget(m_all, 2, 0);
     band->addWidget(m_message, 2, 1, 1, 3);
-    band->addWidget(named("Command3"), 2, 4);
+    band->addWidget(m_clear, 2, 4);
     band->addWidget(m_send, 2, 5);
     band->setColumnStretch(3, 1);
     m_recipients->setParent(window);
@@ -103,18 +100,17 @@ void MessagePanel::placeControls()
 {
     delete layout();
     const struct {
-        const char* name;
+        QWidget* control;
         QRect twips;
     } places[] = {
-        {"LanguageLabel", {600, 2520, 2535, 375}}, {"TXT_FNT", {3360, 2400, 2415, 495}},
-        {"FN_LIST", {3360, 3000, 2415, 1740}},     {"MessageLabel", {600, 3240, 2535, 495}},
-        {"TXT_MSG", {3360, 3120, 4455, 2535}},     {"Command3", {1440, 6480, 2295, 495}},
-        {"Command1", {4080, 6480, 1215, 495}},     {"List1", {8040, 960, 4815, 6810}},
-        {"Command4", {12120, 120, 1575, 495}},
+        {m_languageLabel, {600, 2520, 2535, 375}}, {m_language, {3360, 2400, 2415, 495}},
+        {m_languages, {3360, 3000, 2415, 1740}},   {m_messageLabel, {600, 3240, 2535, 495}},
+        {m_message, {3360, 3120, 4455, 2535}},     {m_clear, {1440, 6480, 2295, 495}},
+        {m_send, {4080, 6480, 1215, 495}},         {m_recipients, {8040, 960, 4815, 6810}},
+        {m_all, {12120, 120, 1575, 495}},
     };
     for (const auto& p : places)
-        if (auto* w = findChild<QWidget*>(QString::fromLatin1(p.name)))
-            w->setGeometry(pxRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
+        p.control->setGeometry(pxRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
     m_languages->raise();  // shown over the message box
 }
 

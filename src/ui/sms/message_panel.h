@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -37,11 +38,15 @@ private:
     void applyLanguage();
     void invertChoice();
 
-    QLineEdit* m_language;
-    QListWidget* m_languages;
-    QLineEdit* m_message;
-    QPushButton* m_send;
-    QListWidget* m_recipients;
+    QLabel* m_languageLabel;    // LanguageLabel
+    QLineEdit* m_language;      // TXT_FNT
+    QListWidget* m_languages;   // FN_LIST
+    QLabel* m_messageLabel;     // MessageLabel
+    QLineEdit* m_message;       // TXT_MSG
+    QPushButton* m_clear;       // Command3
+    QPushButton* m_send;        // Command1
+    QPushButton* m_all;         // Command4
+    QListWidget* m_recipients;  // List1
 };
 
 // The font the message box takes for a language: "TIMES NEW ROMAN" for exactly "ENGLISH",

@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <memory>
+
 namespace lekha::ui {
 
 namespace {
@@ -64,20 +66,14 @@ ReportSpec listReport(const char* name, const char* caption,
     return reportSpec;
 }
 
-MessagePanel* panelOf(ReportWindow& w)
-{
-    return w.findChild<MessagePanel*>();
-}
-
 // SEND: each chosen debtor its own amount, one request each, in list order.
-void sendToDebtors(ReportWindow& w)
+void sendToDebtors(ReportWindow& w, const MessagePanel& panel)
 {
-    MessagePanel* panel = panelOf(w);
     std::vector<exchange::PartyMessage> messages;
-    for (int i : panel->chosenRows()) {
+    for (int i : panel.chosenRows()) {
         const int row = i + 1;
         const sms::DebtorMessage m =
-            sms::debtorMessage(panel->message()->text(), w.grid()->text(row, 3));
+            sms::debtorMessage(panel.message()->text(), w.grid()->text(row, 3));
         if (!m.ok) {
             tell(QStringLiteral("ERROR THE AMOUNT OF %1 IS NOT A NUMBER")
                      .arg(w.grid()->text(row, 1)));
@@ -106,23 +102,25 @@ void openDebtorList()
         QSqlDatabase db = db::connection();
         return listed(books::debtors(db), false);
     };
-    reportSpec.afterFill = [](ReportWindow& w) {
-        MessagePanel* panel = panelOf(w);
-        if (!panel) {
-            panel = new MessagePanel(QString::fromLatin1(sms::kDebtorMessageStart), &w);
-            panel->setGeometry(pxRect(120, 120, 16000, 2800));
-            // The names run down the left edge, the grid beside them.
-            panel->arrangeAsBand(&w, {120, 3000, 4700, 7000});
-            panel->show();
-            QObject::connect(panel, &MessagePanel::sendClicked, &w, [&w] { sendToDebtors(w); });
-        }
+    // The window's message panel, made with the window, before its first fill.
+    auto panel = std::make_shared<MessagePanel*>(nullptr);
+    reportSpec.setup = [panel](ReportWindow& w) {
+        auto* made = *panel = new MessagePanel(QString::fromLatin1(sms::kDebtorMessageStart), &w);
+        made->setGeometry(pxRect(120, 120, 16000, 2800));
+        // The names run down the left edge, the grid beside them.
+        made->arrangeAsBand(&w, {120, 3000, 4700, 7000});
+        made->show();
+        QObject::connect(made, &MessagePanel::sendClicked, &w,
+                         [&w, made] { sendToDebtors(w, *made); });
+    };
+    reportSpec.afterFill = [panel](ReportWindow& w) {
         // The names pair with the party rows: entry i is grid row i + 1.
-        panel->recipients()->clear();
+        (*panel)->recipients()->clear();
         for (int r = 1; r < w.grid()->rows(); ++r) {
             const QString name = w.grid()->text(r, 1);
             if (name.isEmpty())
                 break;
-            panel->recipients()->addItem(name);
+            (*panel)->recipients()->addItem(name);
         }
     };
     ReportWindow::open(std::move(reportSpec));

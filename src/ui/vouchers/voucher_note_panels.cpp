@@ -15,32 +15,32 @@ namespace lekha::ui {
 void VoucherWindow::placeNote()
 {
     const bool debit = m_kind.id == vouchers::VoucherKindId::DebitNote;
-    auto label = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
+    const Captions& c = m_captions;
     struct Place {
         QWidget* widget;
         QRect rect;
     };
     const Place places[] = {
-        {label("Label1"), pxRect(240, 315, 2055, 375)},
+        {c.number, pxRect(240, 315, 2055, 375)},
         {m_number, pxRect(2520, 200, 1335, 372)},
-        {label("Label2"), pxRect(4320, 315, 615, 375)},
+        {c.date, pxRect(4320, 315, 615, 375)},
         {m_date, pxRect(debit ? 5160 : 5040, 200, 1575, 405)},
-        {label("Label4"), pxRect(240, 820, 1335, 255)},
+        {c.name, pxRect(240, 820, 1335, 255)},
         {m_name, pxRect(2520, 720, 6855, 372)},
-        {label("Label4_2"), pxRect(240, 1320, 1695, 255)},
+        {c.address, pxRect(240, 1320, 1695, 255)},
         {m_address[0], pxRect(2520, 1150, 6855, 372)},
         {m_address[1], pxRect(2520, 1600, 6855, 375)},
         {m_address[2], pxRect(2520, 2040, 6855, 375)},
         {m_grid, pxRect(240, 2400, debit ? 17655 : 17535, 2775)},
         {m_dues, debit ? pxRect(11760, 2280, 7215, 5775) : pxRect(11520, 2640, 7215, 5775)},
-        {label("Label5"), pxRect(6120, 5400, 1335, 255)},
+        {c.total, pxRect(6120, 5400, 1335, 255)},
         {m_lineTotal, pxRect(8520, 5280, 1575, 375)},
-        {label("Label18"), pxRect(4815, 5880, 1215, 615)},
+        {c.payMode, pxRect(4815, 5880, 1215, 615)},
         {m_payMode, pxRect(6240, 5760, 2175, 372)},
         {m_payment, pxRect(8520, 5760, 1575, 372)},
-        {label("Label20"), pxRect(360, 5880, 975, 255)},
-        {label("Label10"), pxRect(360, 6480, 1335, 255)},
-        {label("Label23"), pxRect(360, 7080, 1455, 255)},
+        {c.bank, pxRect(360, 5880, 975, 255)},
+        {c.cheque, pxRect(360, 6480, 1335, 255)},
+        {c.bankDate, pxRect(360, 7080, 1455, 255)},
         {m_bank, pxRect(1800, 5760, 2895, 375)},
         {m_cheque, pxRect(1800, 6360, 2895, 375)},
         {m_bankDate, pxRect(1800, 6960, 2895, 375)},
@@ -50,25 +50,24 @@ void VoucherWindow::placeNote()
             p.widget->setGeometry(p.rect);
     }
     m_lineTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const std::pair<const char*, const char*> captions[] = {
-        {"Label20", "NOTE 1"},
-        {"Label10", debit ? "NOTE2 " : "NOTE 2"},
-        {"Label23", "NOTE 3"},
+    const std::pair<QLabel*, const char*> captions[] = {
+        {c.bank, "NOTE 1"},
+        {c.cheque, debit ? "NOTE2 " : "NOTE 2"},
+        {c.bankDate, "NOTE 3"},
     };
-    for (const auto& [name, caption] : captions) {
-        if (QLabel* l = label(name))
+    for (const auto& [l, caption] : captions) {
+        if (l)
             l->setText(QString::fromLatin1(caption));
     }
-    for (QWidget* hidden :
-         {static_cast<QWidget*>(m_mobile), static_cast<QWidget*>(m_balance),
-          static_cast<QWidget*>(m_balanceSide), static_cast<QWidget*>(m_receiptDues),
-          static_cast<QWidget*>(label("Label11")), static_cast<QWidget*>(label("Label14")),
-          static_cast<QWidget*>(label("Label21"))})
+    for (QWidget* hidden : {static_cast<QWidget*>(m_mobile), static_cast<QWidget*>(m_balance),
+                            static_cast<QWidget*>(m_balanceSide),
+                            static_cast<QWidget*>(m_receiptDues), static_cast<QWidget*>(c.mobile),
+                            static_cast<QWidget*>(c.balance), static_cast<QWidget*>(c.receiptDues)})
         if (hidden)
             hidden->hide();
     // The debit note shows no caption beside its payment-mode box.
-    if (QLabel* l = label("Label18"); l && debit)
-        l->hide();
+    if (c.payMode && debit)
+        c.payMode->hide();
 }
 
 }  // namespace lekha::ui

@@ -58,15 +58,15 @@ void VoucherWindow::buildReceipt()
         return b;
     };
     m_mobile = box("TXTCODE", pxRect(8400, 0, 2000, 372));
-    label("Label11", "MOBILE NO", pxRect(7200, 0, 1200, 375), m_mobile);
+    m_captions.mobile = label("Label11", "MOBILE NO", pxRect(7200, 0, 1200, 375), m_mobile);
     m_name = box("TXTNAME", pxRect(1560, 480, 5000, 372));
-    label("Label4", "NAME", pxRect(120, 480, 1335, 375), m_name);
+    m_captions.name = label("Label4", "NAME", pxRect(120, 480, 1335, 375), m_name);
     const char* addressNames[] = {"TXTAD1", "TXtad2", "Txtad3"};
     for (int i = 0; i < 3; ++i)
         m_address[i] = box(addressNames[i], pxRect(1560, 900 + 400 * i, 5000, 372));
-    label("Label4_2", "ADDRESS", pxRect(120, 900, 1335, 375), m_address[0]);
+    m_captions.address = label("Label4_2", "ADDRESS", pxRect(120, 900, 1335, 375), m_address[0]);
     m_balance = box("TXTDUE_AMT", pxRect(7200, 900, 1800, 372));
-    label("Label14", "DUES AMOUNT", pxRect(7200, 480, 1800, 375), m_balance);
+    m_captions.balance = label("Label14", "DUES AMOUNT", pxRect(7200, 480, 1800, 375), m_balance);
     m_balanceSide = box("TXTDRCR", pxRect(9100, 900, 800, 372));
     // A school takes fees on the receipt too: the student found by admission number. Only a
     // school's data file, one that holds students, offers the box.
@@ -75,19 +75,20 @@ void VoucherWindow::buildReceipt()
         label("Label24", "ADMISSION NO", pxRect(7200, 1400, 1800, 375), m_admission);
     }
 
-    label("Label5", "TOTAL", pxRect(240, 5900, 1200, 300), nullptr);
+    m_captions.total = label("Label5", "TOTAL", pxRect(240, 5900, 1200, 300), nullptr);
     m_lineTotal = label("lbltot", "", pxRect(1560, 5900, 1500, 300), nullptr);
     m_payMode = box("TXTPAYMOD", pxRect(5200, 5900, 2400, 372));
-    label("Label18", "PAYMENT MODE", pxRect(3600, 5900, 1500, 375), m_payMode);
+    m_captions.payMode = label("Label18", "PAYMENT MODE", pxRect(3600, 5900, 1500, 375), m_payMode);
     m_payment = box("TXTPAYMENT", pxRect(7700, 5900, 1500, 372));
     m_receiptDues = box("TXTDUES", pxRect(7700, 6350, 1500, 372));
-    label("Label21", "DUES AMOUNT", pxRect(5200, 6350, 1500, 375), m_receiptDues);
+    m_captions.receiptDues =
+        label("Label21", "DUES AMOUNT", pxRect(5200, 6350, 1500, 375), m_receiptDues);
     m_bank = box("TXTBANK", pxRect(1560, 6400, 2000, 372));
-    label("Label20", "BANK", pxRect(240, 6400, 1200, 375), m_bank);
+    m_captions.bank = label("Label20", "BANK", pxRect(240, 6400, 1200, 375), m_bank);
     m_cheque = box("TXTCHQDD", pxRect(1560, 6850, 2000, 372));
-    label("Label10", "CHQ/DD NO", pxRect(240, 6850, 1200, 375), m_cheque);
+    m_captions.cheque = label("Label10", "CHQ/DD NO", pxRect(240, 6850, 1200, 375), m_cheque);
     m_bankDate = box("TXTBKDT", pxRect(1560, 7300, 2000, 372));
-    label("Label23", "DATE", pxRect(240, 7300, 1200, 375), m_bankDate);
+    m_captions.bankDate = label("Label23", "DATE", pxRect(240, 7300, 1200, 375), m_bankDate);
     // The boxes the design leaves without a caption of their own.
     m_address[1]->setAccessibleName(QStringLiteral("ADDRESS 2"));
     m_address[2]->setAccessibleName(QStringLiteral("ADDRESS 3"));

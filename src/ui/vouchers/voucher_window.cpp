@@ -33,6 +33,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <optional>
+
 namespace lekha::ui {
 
 using vouchers::VoucherKindId;
@@ -63,6 +65,11 @@ struct Look {
     // The grid is one stop of the window's Tab order: Tab in it goes on to the next control,
     // rather than from cell to cell.
     bool tabLeavesGrid = false;
+    // The grid's fixed row and column, and its pick list's background and height in twips
+    // (its width is the cell's it shows under), where the window gives its own.
+    std::optional<QColor> gridFixedColour{};
+    std::optional<QColor> listColour{};
+    std::optional<int> listHeightTwips{};
 };
 
 const Look& lookOf(VoucherKindId kind)
@@ -101,7 +108,10 @@ const Look& lookOf(VoucherKindId kind)
                              .dateLeftTwips = 5040,
                              .refusesNoDate = true,
                              .cancelLeavesZero = true,
-                             .tabLeavesGrid = true};
+                             .tabLeavesGrid = true,
+                             .gridFixedColour = QColor(192, 255, 192),
+                             .listColour = QColor(255, 192, 255),
+                             .listHeightTwips = 2940};
     static const Look debitNote{.name = "FRMNKOT_DR",
                                 .caption = "DEBIT NOTE ENTRY SYSTEM",
                                 .colour = QColor(255, 232, 221),
@@ -176,7 +186,8 @@ void VoucherWindow::build()
 {
     const bool receipt = m_kind.againstPayMode;
     const Look& look = lookOf(m_kind.id);
-    auto* numberLabel = new QLabel(QString::fromLatin1(look.numberCaption), this);
+    auto* numberLabel = m_captions.number =
+        new QLabel(QString::fromLatin1(look.numberCaption), this);
     numberLabel->setObjectName(QStringLiteral("Label1"));
     numberLabel->setGeometry(pxRect(120, look.numberLabelTopTwips, 1335, 255));
     m_number = new QLineEdit(this);
@@ -184,7 +195,7 @@ void VoucherWindow::build()
     m_number->setGeometry(pxRect(1560, 0, 972, 372));
     FocusPaint::paint(m_number, kNumberColour);
     SelectOnEntry::install({m_number});
-    auto* dateLabel = new QLabel(QStringLiteral("Date"), this);
+    auto* dateLabel = m_captions.date = new QLabel(QStringLiteral("Date"), this);
     dateLabel->setObjectName(QStringLiteral("Label2"));
     dateLabel->setGeometry(pxRect(look.dateLabelLeftTwips, 0, 615, 375));
     m_date = new DateBox(this);
@@ -196,6 +207,12 @@ void VoucherWindow::build()
 
     m_grid = new VoucherGrid(m_voucher, *this, this);
     m_grid->setTabKeyNavigation(!look.tabLeavesGrid);
+    if (look.gridFixedColour)
+        m_grid->setFixedColour(*look.gridFixedColour);
+    if (look.listColour)
+        FocusPaint::paint(m_grid->pickList(), *look.listColour);
+    if (look.listHeightTwips)
+        m_grid->pickList()->resize(m_grid->pickList()->width(), px(*look.listHeightTwips));
     const QRect grid = look.gridTwips;
     const QRect dues = look.duesTwips;
     m_grid->setGeometry(receipt ? pxRect(240, 2400, 9000, 3400)
@@ -356,7 +373,10 @@ void VoucherWindow::showVoucher()
 bool VoucherWindow::recall(qint64 number, bool arrival)
 {
     if (number <= 0) {
+        // Nothing to load: the lines go, the box keeps what was typed in it.
+        const QString typed = m_number->text();
         clearVoucher(0);
+        m_number->setText(typed);
         return false;
     }
     const db::Result<vouchers::LoadResult> loaded = m_store.load(number);

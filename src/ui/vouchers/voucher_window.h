@@ -164,6 +164,22 @@ private:
     PickBox* m_payModes = nullptr;       // tlist
     QLineEdit* m_payment = nullptr;      // TXTPAYMENT
     QLineEdit* m_receiptDues = nullptr;  // TXTDUES
+    // The captions the notes move, reword or hide.
+    struct Captions {
+        QLabel* number = nullptr;       // Label1
+        QLabel* date = nullptr;         // Label2
+        QLabel* mobile = nullptr;       // Label11
+        QLabel* name = nullptr;         // Label4
+        QLabel* address = nullptr;      // Label4_2
+        QLabel* balance = nullptr;      // Label14
+        QLabel* total = nullptr;        // Label5
+        QLabel* payMode = nullptr;      // Label18
+        QLabel* receiptDues = nullptr;  // Label21
+        QLabel* bank = nullptr;         // Label20
+        QLabel* cheque = nullptr;       // Label10
+        QLabel* bankDate = nullptr;     // Label23
+    };
+    Captions m_captions;
 
     // TXTTBL, TXTDISP, TXTTXP; lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT: never shown
     std::vector<QLineEdit*> m_headerBoxes;

@@ -44,17 +44,8 @@ bool opensTheList(const QKeyEvent* key)
 
 void showYearOnDesktop(const QString& yearLabel, bool setYear)
 {
-    DesktopWindow* desktop = Windows::find<DesktopWindow>();
-    if (!desktop)
-        return;
-    if (auto* l = desktop->findChild<QLabel*>(QStringLiteral("Label1")))
-        l->setText(session().COMP_N);
-    if (auto* l = desktop->findChild<QLabel*>(QStringLiteral("LABEL3")))
-        l->setText(session().CADD2);
-    if (!setYear)
-        return;
-    if (auto* l = desktop->findChild<QLabel*>(QStringLiteral("LBLFY")))
-        l->setText(yearLabel);
+    if (DesktopWindow* desktop = Windows::find<DesktopWindow>())
+        desktop->showChosenYear(yearLabel, setYear);
 }
 
 SelectYearWindow::SelectYearWindow(QWidget* parent)

@@ -382,7 +382,8 @@ TEST(StockWithPrice, PricesAndTotals)
     EXPECT_EQ((*rows)[4].cells, QStringList{"END"});
 }
 
-TEST(StockLedger, ListsTheLinesInDateOrderWithTheStockAfterEach)
+// The kinds block by block, each in date order; the stock after each row runs down the grid.
+TEST(StockLedger, ListsTheKindsBlockByBlockWithTheStockAfterEach)
 {
     StockBooks b;
     ASSERT_TRUE(b.file.ok());
@@ -402,11 +403,12 @@ TEST(StockLedger, ListsTheLinesInDateOrderWithTheStockAfterEach)
     QStringList types;
     for (const auto& r : ledger->rows)
         types << r.cells[1] + " " + r.cells[6];
-    EXPECT_EQ(types, (QStringList{"BRKG/EXP 14.00", "PURC 20.00", "CHALLAN 24.00", "SALE 12.00"}));
-    EXPECT_EQ(ledger->rows[3].cells.mid(2, 4), (QStringList{"41", "Ravi Traders", "", "12.00"}));
-    EXPECT_FALSE(ledger->rows[0].document);
-    EXPECT_FALSE(ledger->rows[2].document);
-    EXPECT_EQ(ledger->rows[3].document, (books::DocumentRef{books::DocumentKind::Sale, 41}));
+    EXPECT_EQ(types, (QStringList{"PURC 21.00", "CHALLAN 25.00", "SALE 13.00", "BRKG/EXP 12.00"}));
+    EXPECT_EQ(ledger->rows[2].cells.mid(2, 4), (QStringList{"41", "Ravi Traders", "", "12.00"}));
+    EXPECT_EQ(ledger->rows[0].document, (books::DocumentRef{books::DocumentKind::Purchase, 4}));
+    EXPECT_FALSE(ledger->rows[1].document);
+    EXPECT_EQ(ledger->rows[2].document, (books::DocumentRef{books::DocumentKind::Sale, 41}));
+    EXPECT_FALSE(ledger->rows[3].document);
     EXPECT_DOUBLE_EQ(ledger->in, 10);
     EXPECT_DOUBLE_EQ(ledger->out, 13);
     EXPECT_DOUBLE_EQ(ledger->closing, ledger->opening + ledger->in - ledger->out);
@@ -439,7 +441,8 @@ TEST(StockLedger, OneBatchOpensWithItsOwnStock)
     EXPECT_DOUBLE_EQ(ledger->closing, -3);
 }
 
-TEST(ReorderList, ComparesTheStockBeforeTodayWithTheStoredLevel)
+// The level is a whole number, a half going to the even neighbour: 2.5 counts as 2, 3.5 as 4.
+TEST(ReorderList, ComparesTheStockBeforeTodayWithTheLevelAsAWholeNumber)
 {
     StockBooks b;
     ASSERT_TRUE(b.file.ok());
@@ -447,7 +450,10 @@ TEST(ReorderList, ComparesTheStockBeforeTodayWithTheStoredLevel)
     b.product({"AtLevel", 3, "x", "g", 0, 3});
     b.product({"Above", 4, "x", "g", 0, 3});
     b.product({"ZeroLevel", 0, "x", "g", 0, 0});
-    b.product({"Half", 2.5, "x", "g", 0, 2.5});
+    b.product({"HalfAbove", 2.5, "x", "g", 0, 2.5});
+    b.product({"HalfDown", 2, "x", "g", 0, 2.5});
+    b.product({"HalfUp", 4, "x", "g", 0, 3.5});
+    b.product({"NearestUp", 3, "x", "g", 0, 2.6});
     b.product({"SoldToday", 5, "x", "g", 0, 4});
     b.line({"SALES", "SoldToday", today, 3});
     b.product({"SoldYesterday", 5, "x", "g", 0, 4});
@@ -459,9 +465,10 @@ TEST(ReorderList, ComparesTheStockBeforeTodayWithTheStoredLevel)
     const auto rows = books::reorderRows(db, today, "MAIN UNIT");
     ASSERT_TRUE(rows);
     EXPECT_EQ(names(*rows),
-              (QStringList{"AtLevel", "Half", "SentBack", "SoldYesterday", "ZeroLevel", "END"}));
-    EXPECT_EQ((*rows)[2].cells, (QStringList{"SentBack", "PCS", "4.00", "0.00", "0.00", "4.00"}));
-    EXPECT_EQ((*rows)[1].cells[2], "2.50");
+              (QStringList{"AtLevel", "HalfDown", "HalfUp", "NearestUp", "SentBack", "SoldYesterday",
+                           "ZeroLevel", "END"}));
+    EXPECT_EQ((*rows)[4].cells, (QStringList{"SentBack", "PCS", "4.00", "0.00", "0.00", "4.00"}));
+    EXPECT_EQ((*rows)[1].cells[2], "2.00");
 }
 
 TEST(SerialNumbers, TheFinderShowsThePurchaseAndTheSale)

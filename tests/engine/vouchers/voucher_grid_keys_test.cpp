@@ -122,18 +122,81 @@ TEST(VoucherGridKeys, CommittingASideMovesAnAmountAboveZeroToItsColumn)
     }
 }
 
-TEST(VoucherGridKeys, AnAmountThatIsNoNumberLeavesTheCellEmpty)
+TEST(VoucherGridKeys, AnAmountCellKeepsWhatWasTypedAndCountsTheNumberItBeginsWith)
 {
-    Rig rig(VoucherKindId::Contra);
-    rig.keys->setCell(1, col::kCredit);
-    press(*rig.keys, "abc\n");
-    EXPECT_EQ(rig.cell(1, col::kCredit), "");
-    rig.keys->setCell(1, col::kDebit);
-    press(*rig.keys, "12abc\n");
-    EXPECT_EQ(rig.cell(1, col::kDebit), "12");
-    rig.keys->setCell(1, col::kDebit);
-    press(*rig.keys, "1,500.5\n");
-    EXPECT_EQ(rig.cell(1, col::kDebit), "1500.5");
+    struct Case {
+        const char* typed;
+        int col;
+        const char* cell;  // the cell as shown after Enter
+        qint64 counted;    // paise the column's total counts
+    };
+    const Case cases[] = {
+        {"12abc", col::kDebit, "12abc", 1200},
+        {"12abc", col::kCredit, "12abc", 1200},
+        {"1,500.5", col::kDebit, "1,500.5", 150050},
+        {"-50", col::kDebit, "-50", 0},  // stays in the cell and adds nothing
+        {"750", col::kCredit, "750", 75000},
+    };
+    for (VoucherKindId kind : kSideKinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + " kind " + std::to_string(int(kind)));
+            Rig rig(kind);
+            rig.keys->setCell(1, c.col);
+            EXPECT_EQ(press(*rig.keys, (std::string(c.typed) + "\n").c_str()).kind, R::None);
+            EXPECT_EQ(rig.cell(1, c.col), QLatin1String(c.cell));
+            const VoucherTotals t = voucherTotals(rig.voucher);
+            EXPECT_EQ(c.col == col::kDebit ? t.debitPaise : t.creditPaise, c.counted);
+        }
+    }
+}
+
+TEST(VoucherGridKeys, AnAmountCellHoldingNoNumberIsRefusedAndKeepsWhatItHeld)
+{
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"abc", "The DEBIT (Rs.) box holds \"abc\", which is not a number."},
+        {"-", "The DEBIT (Rs.) box holds \"-\", which is not a number."},
+        // digits split by a blank: reading either part would be a guess
+        {"1 250", "The DEBIT (Rs.) box holds \"1 250\", which is not a number."},
+    };
+    for (VoucherKindId kind : kSideKinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + " kind " + std::to_string(int(kind)));
+            Rig rig(kind);
+            rig.keys->setCell(1, col::kDebit);
+            press(*rig.keys, "12abc\n");
+            rig.keys->setCell(1, col::kDebit);
+            const R r = press(*rig.keys, (std::string(c.typed) + "\n").c_str());
+            EXPECT_EQ(r.kind, R::Tell);
+            EXPECT_EQ(r.text, QLatin1String(c.message));
+            EXPECT_EQ(rig.cell(1, col::kDebit), "12abc");
+            EXPECT_EQ(voucherTotals(rig.voucher).debitPaise, 1200);
+            EXPECT_FALSE(rig.keys->boxShown());
+            EXPECT_EQ(rig.keys->row(), 1);
+            EXPECT_EQ(rig.keys->col(), col::kDebit);
+        }
+    }
+}
+
+TEST(VoucherGridKeys, ATypedAmountMovesToItsSideAsTypedAndF7WritesItFromItsValue)
+{
+    for (VoucherKindId kind : kSideKinds) {
+        SCOPED_TRACE(int(kind));
+        Rig rig(kind);
+        rig.lines({test::voucherLine("D", "CASH", 100), test::voucherLine("C", "HDFC", 0)});
+        rig.keys->setCell(2, col::kDebit);
+        press(*rig.keys, "12abc\n");
+        rig.keys->setCell(2, col::kSide);
+        press(*rig.keys, "c\n");
+        EXPECT_EQ(rig.cell(2, col::kCredit), "12abc");
+        EXPECT_EQ(rig.cell(2, col::kDebit), "");
+        rig.keys->setCell(1, col::kSide);
+        press(*rig.keys, F7);
+        EXPECT_EQ(rig.cell(1, col::kCredit), "12") << "a line moved up is written from its values";
+    }
 }
 
 TEST(VoucherGridKeys, AnAmountStandsInTheColumnItWasTypedInWhateverTheSide)

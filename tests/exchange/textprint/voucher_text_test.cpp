@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -195,6 +198,58 @@ TEST(VoucherText, WidthsFollowTheLongestAccountAndNarration)
     EXPECT_TRUE(lines[10].endsWith("| " + QString(40, u'x') + " | "));
     EXPECT_TRUE(lines[13].endsWith("|" + QString(41, u' ') + " | "));
     EXPECT_EQ(lines[7].size(), 10 + 91 + 40 + 3);
+}
+
+// The journal's frame: the NARRATION column and the rules are as wide as the longest account
+// (A); the heading is centred over 63 + A + N. A narration longer than the column is written
+// whole, widening its own line.
+TEST(VoucherText, TheJournalsNarrationColumnAndRulesAreAsWideAsItsLongestAccount)
+{
+    const QString margin(10, u' ');
+    auto cell = [](const QString& text, int width) {
+        return text + QString(std::max<qsizetype>(0, width - text.size()), u' ') + " | ";
+    };
+    struct Case {
+        const char* firstNarration;
+        const char* secondAccount;  // empty: a line with its side and no account
+        const char* thirdAccount;   // a line below it; none when empty
+        int account;                // the narration column's width
+        int narration;              // the longest narration measured
+        const char* narrationHeading;
+    };
+    const Case cases[] = {
+        // Accounts of 4 and 13, narrations of 12 and none: W 88, R 104.
+        {"MONTHLY RENT", "Mohan Traders", "", 13, 12, "NARRATION"},
+        {"RENT FOR THE MONTH OF MAY", "Mohan Traders", "", 13, 25, "NARRATION"},
+        // The measure stops at the line without an account; what is below it does not count.
+        {"MONTHLY RENT", "", "Mohan Traders Limited", 7, 12, "NARRATI"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstNarration + std::string(" / ") + c.secondAccount);
+        std::vector<vouchers::VoucherLine> lines = {
+            test::voucherLine("D", "Rent", 5000, "", c.firstNarration),
+            test::voucherLine("C", c.secondAccount, 5000)};
+        if (*c.thirdAccount)
+            lines.push_back(test::voucherLine("C", c.thirdAccount, 0));
+        const QStringList out =
+            printed(test::makeVoucher(VoucherKindId::Journal, 1, kDay, std::move(lines)));
+        const int w = 63 + c.account + c.narration;
+        const int r = 91 + c.account;
+        EXPECT_EQ(out[2],
+                  margin + QString(int(std::nearbyint((w - 15) / 2.0)), u' ') + "JOURNAL VOUCHER");
+        EXPECT_EQ(out[4], margin + QString(int(std::nearbyint(w / 2.0)), u' '));
+        for (int i : {7, 9, int(out.size()) - 1})
+            EXPECT_EQ(out[i], margin + QString(r + 3, u'=')) << i;
+        EXPECT_EQ(out[8], margin + "|  D/C | " + cell("ACCOUNT", 28) + cell("DEBIT (Rs.)", 15) +
+                              cell("CREDIT (Rs.)", 15) + cell("VOUCHER / BILL ", 15) +
+                              cell(c.narrationHeading, c.account));
+        EXPECT_EQ(out[10], margin + "|  D   | " + cell("Rent", 28) + cell("5000", 15) +
+                               cell("", 15) + cell("", 15) + cell(c.firstNarration, c.account));
+        EXPECT_EQ(out[11], margin + "|" + QString(r + 2, u' ') + " |");
+        EXPECT_EQ(out[12], margin + "|" + QString(r + 3, u'-') + "|");
+        EXPECT_EQ(out[13], margin + "|  C   | " + cell(c.secondAccount, 28) + cell("", 15) +
+                               cell("5000", 15) + cell("", 15) + cell("", c.account));
+    }
 }
 
 TEST(VoucherText, AmountsAndReferencesAreNeverCut)

@@ -124,6 +124,11 @@ TEST_F(ReceiptPrintTest, OneRecordOfTheReceiptTheCompanyTwiceAndTheAmountInFigur
         {50000, "50,000.00 ( Fifty Thousand)"},
         {1005, "1,005.00 ( One Thousand Five)"},
         {705, "705.00 ( Seven Hundred Five)"},
+        // A two-digit amount's words begin with a blank of their own.
+        {75, "75.00 (  Seventy Five)"},
+        {10, "10.00 (  Ten)"},
+        {99, "99.00 (  Ninety Nine)"},
+        {100, "100.00 ( One Hundred)"},
         // A line longer than 50 characters is printed whole.
         {9999999,
          "99,99,999 ( Ninety Nine lakh Ninety Nine Thousand Nine Hundred Ninety "

@@ -203,6 +203,27 @@ TEST_F(NewFileKeys, EnterTwiceOnAnEmptyNameTakesTheListsFirstName)
     }
 }
 
+// The party's list never stays open over the items: a click into the item grid puts it away.
+TEST_F(NewFileKeys, AClickIntoTheItemsPutsTheOpenPartyListAway)
+{
+    for (const EntryWindow& w : kEntryWindows) {
+        SCOPED_TRACE(w.window);
+        activate(w.open());
+        box("TXTNAME")->setFocus();
+        enter();
+        ASSERT_TRUE(list("wlist")->isVisible()) << "the first Enter opens the list";
+        list("wlist")->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(list("wlist")->isVisible());
+        QTest::mouseClick(items()->viewport(), Qt::LeftButton, {},
+                          items()->visualRect(items()->model()->index(1, 1)).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(focusName(), "MF2");
+        EXPECT_FALSE(list("wlist")->isVisible());
+        ui::Windows::closeAll();
+    }
+}
+
 class NewFileBills : public NewFileKeys {
 protected:
     // Bill `number` of `qty` bars to `party`, stored through the sale store.

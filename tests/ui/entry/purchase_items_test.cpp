@@ -38,7 +38,7 @@ struct PurchaseLines : QWidget {
     {
         setObjectName(QStringLiteral("FRMPUR2"));
         resize(1300, 760);
-        ui::layItemArea(this);
+        const ui::ItemArea area = ui::layItemArea(this);
         findChild<ui::PickList*>(QStringLiteral("List1"))
             ->addNames(
                 entry::productEntries(entry::showsProductCodes(test::settings().PD_CODE_V_YN)));
@@ -49,30 +49,19 @@ struct PurchaseLines : QWidget {
         doc.party.name = QStringLiteral("Gupta Traders");
         const entry::DocKind& kind = entry::kPurchaseKind;
         // Handed the controls as the window laid them out.
-        const ui::ItemGrid::Controls controls{laid<Grid>("MF2"),
-                                              laid<QLineEdit>("Text2"),
-                                              laid<QGroupBox>("Frame4"),
-                                              laid<QLineEdit>("TXT_PRODUCT"),
-                                              laid<QRadioButton>("Option1"),
-                                              laid<QRadioButton>("Option2"),
-                                              laid<QLabel>("LBLSTOCK")};
-        lines = new ui::ItemGrid(this, controls, doc, kind,
+        lines = new ui::ItemGrid(this, area, doc, kind,
                                  {[this] { entry::recalculate(doc, entry::kPurchaseKind, 0); },
                                   {},
                                   [] { return false; },
                                   [this](int row, QChar c) { serials->open(row, c); }});
-        serials = new ui::SerialFrame(this, doc, kind,
-                                      {[this] {
-                                           entry::recalculate(doc, entry::kPurchaseKind, 0);
-                                           lines->showRows();
-                                       },
-                                       [this](int row, int col) { lines->returnTo(row, col); }});
+        serials = new ui::SerialFrame(
+            this, {[area] { return area.later->serialFrame(); }, area.grid}, doc, kind,
+            {[this] {
+                 entry::recalculate(doc, entry::kPurchaseKind, 0);
+                 lines->showRows();
+             },
+             [this](int row, int col) { lines->returnTo(row, col); }});
         lines->clear();
-    }
-    template <class W>
-    W& laid(const char* name)
-    {
-        return *findChild<W*>(QString::fromLatin1(name));
     }
 };
 

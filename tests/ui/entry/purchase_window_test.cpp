@@ -507,11 +507,11 @@ TEST_F(PurchaseSundries, TheSundryAmountAndTheNetTotalAreWrittenAgainAsAmountsSh
 
     auto* net = find<QLabel>("LBLSBNETTOT");
     net->setText(QStringLiteral("old"));
-    ui::DATA_SUN_CP_PR(purchase, purchase->document());
+    ui::DATA_SUN_CP_PR(*net, purchase->document());
     EXPECT_EQ(net->text(), "1,050.00");
     entry::Document negative = purchase->document();
     negative.totals.NETTOT = -45;
-    ui::DATA_SUN_CP_PR(purchase, negative);
+    ui::DATA_SUN_CP_PR(*net, negative);
     EXPECT_EQ(net->text(), "1,050.00") << "a net below 0 leaves the caption";
 }
 

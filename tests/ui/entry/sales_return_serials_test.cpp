@@ -29,16 +29,21 @@ struct ReturnWindow {
     QGroupBox* frame = new QGroupBox(&window);
     QLineEdit* box = new QLineEdit(frame);
     ui::Grid* list = new ui::Grid(1000, 2, frame);
+    QPushButton* save = new QPushButton(QStringLiteral("SAVE"), frame);
 
     ReturnWindow()
     {
         frame->setObjectName(QStringLiteral("FRAME15"));
         box->setObjectName(QStringLiteral("TXT_SL"));
         list->setObjectName(QStringLiteral("MF15"));
-        auto* save = new QPushButton(QStringLiteral("SAVE"), frame);
         save->setObjectName(QStringLiteral("CMD_SL"));
         frame->hide();
         window.show();
+    }
+    // Handed to the frame as an entry window hands it the controls it made.
+    ui::SerialFrame::Controls controls()
+    {
+        return {[this] { return ui::SerialControls{frame, box, list, save}; }};
     }
 };
 
@@ -64,7 +69,7 @@ TEST(SalesReturnSerialFrame, TakesBack999SerialsAndTheQuantityFollowsTheirCount)
     entry::Document doc = test::saleBill(3, {test::saleLine("Pen", 1, 10, 5)});
     ReturnWindow w;
     int drawn = 0;
-    ui::SerialFrame serials(&w.window, doc, entry::kSalesReturnKind,
+    ui::SerialFrame serials(&w.window, w.controls(), doc, entry::kSalesReturnKind,
                             {[&] { ++drawn; }, [](int, int) {}});
     serials.open(1, QChar(u'S'));
     ASSERT_TRUE(w.frame->isVisible());
@@ -122,7 +127,8 @@ TEST(SalesReturnSerialFrame, TakesEveryUnitNotInStockAndWarnsOfAnUnseenOneAsTheS
     ui::ScriptedMessagesScope messages;
     entry::Document doc = test::saleBill(3, {test::saleLine("Pen", 1, 10, 5)});
     ReturnWindow w;
-    ui::SerialFrame serials(&w.window, doc, entry::kSalesReturnKind, {[] {}, [](int, int) {}});
+    ui::SerialFrame serials(&w.window, w.controls(), doc, entry::kSalesReturnKind,
+                            {[] {}, [](int, int) {}});
     serials.open(1, QChar(u'N'));
 
     const QString unseen = QString::fromLatin1(entry::kSerialNotInStock);

@@ -121,7 +121,9 @@ TEST(ProfitAndLossWindow, ShowsTheStatementAndDrillsDownByTheSideOfTheCell)
     EXPECT_NE(ReportWindow::find("FRMTRIALDET"), nullptr);
 }
 
-TEST(ProfitAndLossWindow, PrintsEveryRowOfAGrossLossAccountWithItsOwnTitleTheSameEachTime)
+// The print is the trial balance's: its title, its "From ... to ..." line and "ALL GROUP", not
+// the window's captions.
+TEST(ProfitAndLossWindow, PrintsEveryRowOfAGrossLossAccountUnderTheTrialBalancesHeadEachTime)
 {
     Books books;
     openProfitAndLoss();
@@ -129,8 +131,9 @@ TEST(ProfitAndLossWindow, PrintsEveryRowOfAGrossLossAccountWithItsOwnTitleTheSam
     ASSERT_NE(w, nullptr);
     w->button("Command1")->click();
     const QStringList lines = trailLines();
-    EXPECT_EQ(lines.value(2).trimmed(), "Profit & Loss A/c");
-    EXPECT_EQ(lines.value(4).trimmed(), "For the Period Ending 30/09/2024");
+    EXPECT_EQ(lines.value(2).trimmed(), "TRAIL BALANCE");
+    EXPECT_EQ(lines.value(4).trimmed(), "From 01/04/2024 to 30/09/2024");
+    EXPECT_EQ(lines.value(6), QString(10, u' ') + "ALL GROUP");
     // The head, then three lines a row for all 15 rows, the totals line and its rule.
     ASSERT_EQ(lines.size(), 10 + 15 * 3 + 2 + 1);
     // Each column as wide as its longest text.
@@ -177,8 +180,9 @@ TEST(BalanceSheetWindow, ShowsTheResultAndTheStockAndOpensTheProfitAndLossAccoun
 
     w->button("Command1")->click();
     const QStringList lines = trailLines();
-    EXPECT_EQ(lines.value(2).trimmed(), "BALANCE SHEET");
-    EXPECT_EQ(lines.value(4).trimmed(), "At End of 30/09/2024");
+    EXPECT_EQ(lines.value(2).trimmed(), "TRAIL BALANCE");
+    EXPECT_EQ(lines.value(4).trimmed(), "From 01/04/2024 to 30/09/2024");
+    EXPECT_EQ(lines.value(6), QString(10, u' ')) << "no trial balance open: the margin alone";
     EXPECT_TRUE(lines.value(10 + 3 * 3).startsWith("          |  END "));
     EXPECT_TRUE(lines.value(10 + 4 * 3).contains("| 4,950.00 "));
     // The closing line: "TOTAL", then the caption of LBLDBTOT, then that of LBLCBTOT.
@@ -200,6 +204,34 @@ TEST(BalanceSheetWindow, ShowsTheResultAndTheStockAndOpensTheProfitAndLossAccoun
         << "the closing stock opens nothing";
     enter(w, 1, 1);
     EXPECT_NE(ReportWindow::find("FRMPL"), nullptr);
+}
+
+// Under the period the balance sheet's print carries the text of the trial balance's current
+// cell, as it stands when PRINT is pressed.
+TEST(BalanceSheetWindow, ItsPrintCarriesTheTrialBalancesCurrentCellUnderThePeriod)
+{
+    Books books;
+    openBalanceSheet();
+    ReportWindow* sheet = report("FRMABL");
+    ASSERT_NE(sheet, nullptr);
+    openTrialBalance();
+    ReportWindow* trial = report("FRMTRIAL");
+    ASSERT_NE(trial, nullptr);
+    struct Case {
+        int row;
+        int col;
+    };
+    const Case cases[] = {{1, 1}, {1, 2}, {2, 1}, {filledRows(trial) - 1, 1}};  // the last: "END"
+    for (const Case& c : cases) {
+        trial->grid()->setCurrentCell(c.row, c.col);
+        const QString text = cell(trial, c.row, c.col);
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_FALSE(text.trimmed().isEmpty());
+        sheet->button("Command1")->click();
+        const QStringList lines = trailLines();
+        EXPECT_EQ(lines.value(2).trimmed(), "TRAIL BALANCE");
+        EXPECT_EQ(lines.value(6), QString(10, u' ') + text);
+    }
 }
 
 TEST(BalanceSheetWindow, ABadPeriodOrAFailedStatementIsToldOverAnEmptyGrid)

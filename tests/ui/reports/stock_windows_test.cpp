@@ -2,9 +2,12 @@
 
 #include "engine/db/database.h"
 #include "engine/dialogs/stock_report_options.h"
+#include "engine/masters/product.h"
 #include "print/engine/preview_window.h"
 #include "support/exports.h"
+#include "support/products.h"
 #include "support/report_windows.h"
+#include "support/saved_bills.h"
 #include "support/stock_books.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/desktop_window.h"
@@ -25,6 +28,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
@@ -74,7 +78,96 @@ struct Shop {
     }
 };
 
+// Gel Pen made in the product master with no opening stock; 50 bought in batch B1 before the
+// period and, within it, the bills of the ledgers' example, each saved through its kind's store:
+// a sale of 3 on the 2nd, a sales return of 1 on the 3rd, a purchase of 10 on the 5th and a
+// purchase return of 2 on the 6th.
+struct StoredLedgerShop {
+    test::SavedBills books;
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+    OpenPeriod period{"01/06/2024", "30/09/2024"};
+
+    StoredLedgerShop()
+    {
+        masters::ProductEntry pen = test::product(QStringLiteral("88"), QStringLiteral("Gel Pen"));
+        pen.opStock = QStringLiteral("0");
+        EXPECT_EQ(masters::saveProduct(pen).outcome, masters::Outcome::Done);
+        books.save(entry::kPurchaseKind, 1, QDate(2024, 5, 1), {{"Gel Pen", 50, 10}});
+        books.save(entry::kPurchaseKind, 13, QDate(2024, 6, 5), {{"Gel Pen", 10, 10}});
+        books.save(entry::kSaleKind, 11, QDate(2024, 6, 2), {{"Gel Pen", 3, 12}});
+        books.save(entry::kSalesReturnKind, 12, QDate(2024, 6, 3), {{"Gel Pen", 1, 12}});
+        books.save(entry::kPurchaseReturnKind, 14, QDate(2024, 6, 6), {{"Gel Pen", 2, 10}});
+    }
+};
+
+// PRINT of a statement: the preview it opened, if any.
+print::PreviewWindow* printedPreview(ReportWindow* w)
+{
+    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+    print::PreviewWindow* preview = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<print::PreviewWindow*>(top); p && p->isVisible())
+            preview = p;
+    return preview;
+}
+
 }  // namespace
+
+// The ledgers read the kinds block by block (purchases, journals in, sales returns, sales,
+// breakage, purchase returns), each block in date order, and the balance runs down the grid: a
+// sale dated before a purchase stands after it. Enter leaves the cursor in the number column.
+TEST(StockLedgerWindow, TheKindsStandInBlocksAndTheBalanceRunsDownTheGrid)
+{
+    struct Case {
+        const char* window;
+        bool ofBatch;
+    };
+    const Case cases[] = {{"FRMSTLED", false}, {"FRMSTLED_B", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        StoredLedgerShop shop;
+        if (c.ofBatch) {
+            openBatchLedger(QStringLiteral("Gel Pen"), QStringLiteral("B1"));
+        } else {
+            openStockStatement();
+            ReportWindow* statement = report("FRMSTOCK");
+            ASSERT_NE(statement, nullptr);
+            const int row = int(column(statement, 1).indexOf("Gel Pen")) + 1;
+            ASSERT_GT(row, 0);
+            enterOnRow(statement, row);
+        }
+        ReportWindow* ledger = report(c.window);
+        ASSERT_NE(ledger, nullptr);
+        EXPECT_TRUE(ledger->label("LBLHD3")->text().endsWith("OPENING BALANCE 50.00"));
+        EXPECT_EQ(column(ledger, 2), (QStringList{"PURC", "SLRT", "SALE", "PRRT"}));
+        EXPECT_EQ(column(ledger, 3), (QStringList{"13", "12", "11", "14"}));
+        EXPECT_EQ(column(ledger, 7), (QStringList{"60.00", "61.00", "58.00", "56.00"}));
+        EXPECT_EQ(ledger->label("LBLDBTOT")->text(), "11.00");
+        EXPECT_EQ(ledger->label("LBLCBTOT")->text(), "5.00");
+        EXPECT_EQ(ledger->label("LBLHD4")->text(), QString(190, u' ') + "CLOSING BALANCE 56.00");
+
+        // The sale's row opens the bill in front of the ledger; back on the ledger, which
+        // fills again, the cursor is where Enter left it. A row without a movement opens none.
+        std::vector<qint64> sales;
+        QWidget bill;
+        const auto old = DocumentOpeners::set(books::DocumentKind::Sale, [&](qint64 number) {
+            sales.push_back(number);
+            bill.show();
+            test::waitActive(&bill);
+        });
+        for (const int row : {3, 6}) {
+            enterOnRow(ledger, row);
+            EXPECT_EQ(ledger->grid()->row(), row);
+            EXPECT_EQ(ledger->grid()->col(), 3) << row;
+            test::waitActive(ledger);
+            EXPECT_EQ(ledger->grid()->row(), row);
+            EXPECT_EQ(ledger->grid()->col(), 3) << row;
+        }
+        EXPECT_EQ(sales, std::vector<qint64>{11});
+        DocumentOpeners::set(books::DocumentKind::Sale, old);
+    }
+}
 
 TEST(StockStatementWindow, TheChoosersStockButtonShowsTheStatementAndEnterItsLedger)
 {
@@ -93,8 +186,8 @@ TEST(StockStatementWindow, TheChoosersStockButtonShowsTheStatementAndEnterItsLed
     ASSERT_NE(ledger, nullptr);
     EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : Pen "));
     EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( PCS ) ");
-    EXPECT_EQ(column(ledger, 2), (QStringList{"SALE", "CHALLAN"}));
-    EXPECT_EQ(column(ledger, 7), (QStringList{"7.00", "12.00"}));
+    EXPECT_EQ(column(ledger, 2), (QStringList{"CHALLAN", "SALE"})) << "journals in before sales";
+    EXPECT_EQ(column(ledger, 7), (QStringList{"15.00", "12.00"}));
     EXPECT_TRUE(ledger->label("LBLHD3")->text().endsWith("OPENING BALANCE 10.00"));
     EXPECT_TRUE(ledger->label("LBLHD4")->text().endsWith("CLOSING BALANCE 12.00"));
 
@@ -131,7 +224,7 @@ TEST(StockLedgerWindow, EachLedgerKeepsItsOwnProductWhenTheOtherOpens)
     test::waitActive(ledger);  // back to the product's ledger: it fills again
     EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : Pen "))
         << ledger->label("LBLHD2")->text().toStdString();
-    EXPECT_EQ(column(ledger, 2), (QStringList{"SALE", "CHALLAN"}));
+    EXPECT_EQ(column(ledger, 2), (QStringList{"CHALLAN", "SALE"}));
 }
 
 // Opened by name (the expiry report hands only the product), the ledger shows the named product
@@ -163,10 +256,10 @@ TEST(StockLedgerWindow, ASaleRowOpensTheBillAndAChallanRowNothing)
     ReportWindow* ledger = report("FRMSTLED");
     ASSERT_NE(ledger, nullptr);
     EXPECT_EQ(ledger->grid()->text(0, 6), "QTY OUT ( PCS ) ") << "no unit handed: the product's";
-    enterOnRow(ledger, 2);
+    enterOnRow(ledger, 1);
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(journals.empty()) << "a CHALLAN row names no document, though its window opens";
-    enterOnRow(ledger, 1);
+    enterOnRow(ledger, 2);
     EXPECT_EQ(opened, std::vector<qint64>{21});
     DocumentOpeners::set(books::DocumentKind::Sale, old);
     DocumentOpeners::set(books::DocumentKind::StockIn, oldJournal);
@@ -288,6 +381,44 @@ TEST(StockGrids, EachShowsItsNumberedRowsWhateverItLists)
     }
 }
 
+// The quantities print through the layout's "#,##0.00", digits grouped in threes, whatever
+// grouping the grid shows; the unit as it stands; the preview is titled "DataReport2".
+TEST(StockStatementWindow, PrintGroupsTheQuantitiesAsTheLayoutsFormatSays)
+{
+    Shop shop;
+    shop.books.product("Big", 123456);
+    shop.books.product("Bin", 0);
+    shop.books.line({"SALES", "Bin", kFrom.addDays(3), 1234.5, 0, 22});
+    shop.answer("TXT_ST_ZERO", QStringLiteral("Y"));  // the negative stock listed
+    ASSERT_TRUE(WindowOpeners::open("FRMSTOCK"));
+    ReportWindow* w = report("FRMSTOCK");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(column(w, 1).mid(0, 2), (QStringList{"Big", "Bin"}));
+    ASSERT_EQ(w->grid()->text(1, 3), "1,23,456.00");
+    print::PreviewWindow* preview = printedPreview(w);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->windowTitle(), "DataReport2");
+    QMap<QString, QStringList> by;
+    for (const print::DrawOp& op : preview->document().pages.at(0).ops)
+        if (const auto* t = std::get_if<print::TextOp>(&op))
+            by[t->origin.control] << t->text;
+    struct Case {
+        const char* control;
+        QStringList firstTwo;  // Big's, then Bin's
+    };
+    const Case cases[] = {
+        {"Text8", {"1", "2"}},
+        {"Text6", {"PCS", "PCS"}},
+        {"Text1", {"123,456.00", "0.00"}},
+        {"Text3", {"0.00", "0.00"}},
+        {"Text4", {"0.00", "1,234.50"}},
+        {"Text5", {"123,456.00", "-1,234.50"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(by.value(QString::fromLatin1(c.control)).mid(0, 2), c.firstTwo) << c.control;
+    preview->close();
+}
+
 TEST(StockStatementWindow, PrintTakesTheShownRowsAndPeriod)
 {
     Shop shop;
@@ -296,11 +427,7 @@ TEST(StockStatementWindow, PrintTakesTheShownRowsAndPeriod)
     ASSERT_NE(w, nullptr);
     // The period changed after the statement was built is not the statement's.
     shop.period.set("01/05/2024", "31/05/2024");
-    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
-    print::PreviewWindow* preview = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<print::PreviewWindow*>(top); p && p->isVisible())
-            preview = p;
+    print::PreviewWindow* preview = printedPreview(w);
     ASSERT_NE(preview, nullptr);
     QStringList items;
     QStringList headings;
@@ -345,7 +472,36 @@ TEST(StockStatementWindow, ExportsGoUnderTheKeroseneLetterAndTheStatementTitle)
     EXPECT_EQ(sheet.cell(3, 1).text,
               QString(50, u' ') + "STOCK STATEMENT FROM  01/04/2024 TO 30/04/2024");
     EXPECT_EQ(sheet.cell(6, 5).text, "QTY. IN ( PCS ) ");
-    EXPECT_EQ(sheet.cell(7, 2).text, "SALE");
+    EXPECT_EQ(sheet.cell(7, 2).text, "CHALLAN");
+    EXPECT_EQ(sheet.cell(8, 2).text, "SALE");
+}
+
+// Enter on any row hands its texts to the stock ledger as they stand: a product's name, and
+// "TOTAL", "END" or nothing on the rows below the products.
+TEST(StockWithPriceWindow, EnterOnAnyRowHandsItsNameToTheStockLedger)
+{
+    Shop shop;
+    openStockWithPrice();
+    ReportWindow* w = report("FRMSTOCKV");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(column(w, 1), (QStringList{"Pen", "Ruler", "", "TOTAL", "END"}));
+    struct Case {
+        int row;
+        const char* item;
+    };
+    const Case cases[] = {{1, "Pen"}, {4, "TOTAL"}, {5, "END"}, {3, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        enterOnRow(w, c.row);
+        ReportWindow* ledger = report("FRMSTLED");
+        ASSERT_NE(ledger, nullptr);
+        EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(
+            " ITEM : " + QString::fromLatin1(c.item) + QString(150, u' ') + "FROM"))
+            << ledger->label("LBLHD2")->text().toStdString();
+        EXPECT_EQ(w->grid()->col(), 3);
+        ledger->close();
+        test::waitActive(w);
+    }
 }
 
 TEST(StockWithPriceWindow, ItsPrintPutsTheGridIntoAWorkbookUnderItsPeriod)

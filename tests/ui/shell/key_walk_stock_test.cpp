@@ -58,8 +58,9 @@ TEST_F(StockKeyWalk, TheStockLedgerPaintsItsCursorAndOpensARowsBillByEnter)
            {"\n",
             "FRMNKOTO/txtkot",
             {{"FRMNKOTO/TXTNAME", "RAVI STORES"}, {"FRMNKOTO/txtkot", "1"}}},
-           // The bill closed, the ledger is active again and so filled again, from row 1.
-           {"\x1b", "FRMSTLED/MF2 1,1", {}, {"DO WANT TO QUIT "}},
+           // The bill closed, the ledger is active again and so filled again; its cursor stays
+           // in the number column of the row whose Enter opened the bill.
+           {"\x1b", "FRMSTLED/MF2 2,3", {}, {"DO WANT TO QUIT "}},
            {"\x1b", "FRMSTOCK/MF2 1,3"},
            {"\x1b", kClosed}}});
 }
@@ -86,7 +87,7 @@ TEST_F(StockKeyWalk, TheBatchListOpensTheBatchLedgerWhoseRowsOpenTheirBills)
             "FRMSTLED_B/MF2 2,1",
             {{"FRMSTLED_B/MF2 2,1 colour", kCursor}, {"FRMSTLED_B/MF2 1,1 colour", kLeft}}},
            {"\n", "FRMNKOTO/txtkot", {{"FRMNKOTO/TXTNAME", "RAVI STORES"}}},
-           {"\x1b", "FRMSTLED_B/MF2 1,1", {}, {"DO WANT TO QUIT "}},
+           {"\x1b", "FRMSTLED_B/MF2 2,3", {}, {"DO WANT TO QUIT "}},
            {"\x1b", "FRMITMRP_S/MF2 2,6"},
            {"\x1b", kClosed}}});
 }

@@ -86,6 +86,28 @@ TEST_F(VoucherPrintTest, TheStoredVoucherIsWrittenToTrailAndShownNotWhatTheCalle
     EXPECT_TRUE(trail.readAll().startsWith(QByteArray(10 + 35, ' ') + "CITY TRADERS\r\n"));
 }
 
+// Accounts of 4 and 13 characters, narrations of 12 and none: the journal's frame is sized by
+// the longest account (13): rules of 107 "=", a NARRATION column 13 wide, lines of 110.
+TEST_F(VoucherPrintTest, AStoredJournalsFrameIsAsWideAsItsLongestAccount)
+{
+    ui::printVoucher(stored(makeVoucher(VoucherKindId::Journal, 1, kDay,
+                                        {voucherLine("D", "Rent", 5000, "", "MONTHLY RENT"),
+                                         voucherLine("C", "Mohan Traders", 5000)})));
+    QFile trail(exchange::trailPath());
+    ASSERT_TRUE(trail.open(QIODevice::ReadOnly));
+    const QStringList t = QString::fromUtf8(trail.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GT(t.size(), 13);
+    const QString margin(10, u' ');
+    EXPECT_EQ(t[2], margin + QString(36, u' ') + "JOURNAL VOUCHER") << "36.5 goes to 36";
+    EXPECT_EQ(t[4], margin + QString(44, u' '));
+    EXPECT_EQ(t[7], margin + QString(107, u'='));
+    EXPECT_TRUE(t[8].endsWith("| NARRATION     | ")) << t[8].toStdString();
+    EXPECT_EQ(t[10].size(), 10 + 110);
+    EXPECT_TRUE(t[10].endsWith("| MONTHLY RENT  | ")) << t[10].toStdString();
+    EXPECT_EQ(t[11], margin + u'|' + QString(106, u' ') + " |");
+    EXPECT_EQ(t[12], margin + u'|' + QString(107, u'-') + u'|');
+}
+
 TEST_F(VoucherPrintTest, AnUnwritableTrailIsToldAndNoViewerShowsAnEarlierPrint)
 {
     const vouchers::Voucher v =

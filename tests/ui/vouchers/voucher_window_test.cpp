@@ -1136,6 +1136,58 @@ TEST_F(VoucherWindowTest, TheJournalsEditorProposesTheCreditThatBalancesAndWrite
     }
 }
 
+TEST_F(VoucherWindowTest, ANumberBoxLeftWithoutANumberAboveZeroKeepsItsTextAndLoadsNothing)
+{
+    for (VoucherKindId kind :
+         {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra}) {
+        store(kind, 7, QDate(2019, 2, 5));
+        auto* w = open(kind);
+        for (const char* typed : {"abc", "-3", "0", ""}) {
+            SCOPED_TRACE(std::to_string(int(kind)) + " [" + typed + "]");
+            typeNumber(QStringLiteral("7"));
+            ASSERT_NE(grid()->text(1, 2), "");
+            box("txtkot")->setFocus();
+            retype(QString::fromLatin1(typed));
+            if (!*typed)
+                key(Qt::Key_Backspace);
+            enter();
+            EXPECT_EQ(number(), QLatin1String(typed));
+            EXPECT_EQ(grid()->text(1, 2), "") << "the lines are cleared";
+            EXPECT_EQ(grid()->text(2, 4), "");
+            EXPECT_EQ(dateText(), "05/02/2019") << "the date stays";
+            EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(VoucherWindowTest, AnAmountCellKeepsItsTypedTextAndALetterOnlyAmountIsRefused)
+{
+    for (VoucherKindId kind : {VoucherKindId::Journal, VoucherKindId::Contra}) {
+        SCOPED_TRACE(int(kind));
+        auto* w = open(kind);
+        grid()->setFocus();
+        grid()->setCurrentCell(1, 1);
+        keys(kind == VoucherKindId::Contra ? QStringLiteral("d\nca\n12abc\n")
+                                           : QStringLiteral("d\nren\n12abc\n"));
+        EXPECT_EQ(grid()->text(1, 3), "12abc");
+        EXPECT_EQ(label("LBLDRTOT"), "12") << "the total counts the number it begins with";
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        grid()->setCurrentCell(1, 3);
+        keys(QStringLiteral("abc\n"));
+        EXPECT_EQ(shown(),
+                  QStringList{"The DEBIT (Rs.) box holds \"abc\", which is not a number."});
+        EXPECT_EQ(grid()->text(1, 3), "12abc") << "the cell keeps what it held";
+        EXPECT_EQ(grid()->row(), 1);
+        EXPECT_EQ(grid()->col(), 3);
+        EXPECT_EQ(label("LBLDRTOT"), "12");
+        messages->clear();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(VoucherWindowTest, TheJournalsDeleteAndCancelDoNothingWithoutANumber)
 {
     store(VoucherKindId::Journal, 1);
@@ -1187,6 +1239,23 @@ TEST_F(VoucherWindowTest, EachWindowLaysItsGridAndDateBoxOutAsItsOwn)
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(VoucherWindowTest, TheContrasGridAndPickListWearItsOwnColours)
+{
+    open(VoucherKindId::Contra);
+    EXPECT_EQ(grid()->fixedCellColour(), QColor(192, 255, 192));
+    EXPECT_EQ(grid()->cellColour(0, 3), QColor(192, 255, 192)) << "the heading row";
+    EXPECT_EQ(grid()->cellColour(5, 0), QColor(192, 255, 192)) << "the line numbers";
+    EXPECT_EQ(grid()->cellColour(5, 3), QColor(Qt::white));
+    auto* list = find<ui::PickList>("List1");
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(255, 192, 255));
+    EXPECT_EQ(list->height(), ui::px(2940));
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys(QStringLiteral("d\nc"));  // the account typed: the list shows under its cell
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->height(), ui::px(2940)) << "shown under a cell, it keeps its height";
 }
 
 TEST_F(VoucherWindowTest, ThePaymentsListOffersWhatItsSettingNamesUntilALinesSideIsTaken)

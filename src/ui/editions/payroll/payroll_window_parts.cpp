@@ -5,6 +5,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/entry_picked.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/tab_order.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -39,17 +40,9 @@ YearMonthRow addYearMonthRow(QWidget* owner, QBoxLayout* into, std::function<voi
 
 void tabInOrder(QWidget* window, std::initializer_list<const char*> names)
 {
-    QWidget* previous = nullptr;
-    for (const char* name : names) {
-        auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
-        if (!control)
-            continue;
+    for (QWidget* control : tabByNames(window, names))
         if (auto* grid = qobject_cast<QAbstractItemView*>(control))
             grid->setTabKeyNavigation(false);
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
 }
 
 void previewPayrollPrint(const print::PayrollPrint& print, print::PrintOutput* output)

@@ -102,7 +102,7 @@ void KotWindow::build()
     m_lines = new OrderGrid(this, kKotKind, m_ticket,
                             {[] {}, [this](int row) { lineFinished(row); }, [this] { save(); },
                              [this](int row) { codeTyped(row); }});
-    auto* grid = findChild<Grid*>(QStringLiteral("MF2"));
+    Grid* grid = &m_lines->grid();
     grid->setObjectName(QStringLiteral("DataGrid1"));
     grid->setGeometry(pxRect(360, 1200, 10332, 4332));
     m_items = combo(this, "icombo", 2500, m_pickerTop, 2500);

@@ -101,7 +101,7 @@ void TableBillWindow::build()
     label(this, "Label3", "TABLE NO", 4320, 5640, 1215, m_table)->hide();
     m_grid = new OrderGrid(this, restaurant::kTableBillLines, m_lines,
                            {[this] { showTotal(); }, [](int) {}, [] {}});
-    findChild<Grid*>(QStringLiteral("MF2"))->setGeometry(pxRect(360, 1320, 11055, 3975));
+    m_grid->grid().setGeometry(pxRect(360, 1320, 11055, 3975));
     label(this, "Label5", "TOTAL", 6240, 5400, 1335);
     m_total = value(this, "lbltot", 8640, 5280);
     m_discount = make<QLineEdit>(this, "TXTDISP", 7920, 5760, 612, 315);
@@ -125,8 +125,8 @@ void TableBillWindow::build()
             &QWidget::close);
     connect(button(buttons, "Command5", "DELETE", 2280, 240, 852), &QPushButton::clicked, this,
             &TableBillWindow::remove);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_discount, m_vat,
-                                                      findChild<Grid*>(QStringLiteral("MF2"))})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_number, m_date, m_discount, m_vat, &m_grid->grid()})
         w->installEventFilter(this);
     FocusPaint::install({m_number, m_date, m_party, m_discount, m_vat}, FocusPaint::OnLeave);
     connect(m_parties, &PickBox::enterInBox, this, [this] {
@@ -179,7 +179,7 @@ bool TableBillWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == findChild<Grid*>(QStringLiteral("MF2"))) {
+    if (watched == &m_grid->grid()) {
         if (key->key() != Qt::Key_F2)
             return false;
         m_discount->setFocus(Qt::OtherFocusReason);

@@ -224,8 +224,8 @@ void StudentWindow::build()
         return b;
     };
     m_save = button("Command1", "SAVE", [this] { save(); });
-    button("Command3", "QUIT", [this] { close(); });
-    button("Command7", "DELETE", [this] { deleteStudent(); });
+    QPushButton* quit = button("Command3", "QUIT", [this] { close(); });
+    QPushButton* remove = button("Command7", "DELETE", [this] { deleteStudent(); });
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -240,8 +240,8 @@ void StudentWindow::build()
     for (const Field& f : fields())
         if (f.kind != Kind::Hidden && f.member != &Student::SUB_TAKEN)
             tabTo(box(f.name));
-    for (const char* name : {"Command1", "Command3", "Command7", "cmdphoto"})
-        tabTo(findChild<QPushButton*>(QString::fromLatin1(name)));
+    for (QPushButton* b : {m_save, quit, remove, choosePhoto})
+        tabTo(b);
     tabTo(box("TXTADM_SUB"));
     box("TXTCODE")->setFocus();
 }

@@ -147,8 +147,11 @@ void RegisterHubWindow::build()
                               240, top, 3000, 375);
         top += 480;
         m_options.emplace(button, o.kind);
+        if (o.kind == ReportType::Sale)
+            m_sale = button;
+        else if (o.kind == ReportType::PartyWiseSale)
+            button->hide();  // never offered
     }
-    m_frame->findChild<QRadioButton*>(QStringLiteral("Option2"))->hide();  // never offered
 
     m_party = placed(new QLineEdit(m_frame), "Rtxtname", 3840, 360, 5655, 405);
     label(m_frame, "Label4", "PARTY", m_party, {3840, 60, 1500, 285});
@@ -161,19 +164,22 @@ void RegisterHubWindow::build()
         const char* name;
         const char* caption;
         std::function<void()> click;
+        bool escCloses = false;  // Esc on the button closes the hub
+        QPushButton** kept = nullptr;
     };
     const Button buttons[] = {
-        {"Command5", "BILL WISE DETAILS WITH TAX", [] { openGstRegister(RegisterSource::Hub); }},
+        {"Command5", "BILL WISE DETAILS WITH TAX", [] { openGstRegister(RegisterSource::Hub); },
+         true},
         {"CMD_HSN", "HSN CODE WISE", [] { openHsnRegister(RegisterSource::Hub); }},
         {"Command1", "ITEM WISE SUMMERY",
-         [] { WindowOpeners::openOrSay(QStringLiteral("FRMIT_SALE_SU")); }},
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMIT_SALE_SU")); }, true, &m_itemSummary},
         {"Command6", "BILL WISE OUTSTANDING",
          [] { WindowOpeners::openOrSay(QStringLiteral("FRMBL_OS")); }},
         {"Command8", "PAYMENT DETAILS",
          [] { WindowOpeners::openOrSay(QStringLiteral("FRMPAY_SALE")); }},
         {"Command9", "PARTY WISE ITEM WISE",
          [] { WindowOpeners::openOrSay(QStringLiteral("FRMPTIT")); }},
-        {"Command2", "EXIT", [this] { close(); }},
+        {"Command2", "EXIT", [this] { close(); }, true},
         {"Command7", "GRAPH", [] { WindowOpeners::openOrSay(QStringLiteral("FRM_GRAPH")); }},
         // The product and party voucher list of the hub's type, over the hub's values.
         {"CMD_LIST", "VOUCHER LIST",
@@ -191,8 +197,11 @@ void RegisterHubWindow::build()
         button->setAutoDefault(true);
         left += 2115;
         connect(button, &QPushButton::clicked, this, b.click);
+        if (b.escCloses)
+            m_escCloses.push_back(button);
+        if (b.kept)
+            *b.kept = button;
     }
-    m_itemSummary = row->findChild<QPushButton*>(QStringLiteral("Command1"));
     // The item-wise details print stands beside the button row.
     QPushButton* details =
         placed(namedButton(this, "ITCAL", "ITEM WISE DETAILS"), "ITCAL", 16320, 6480, 3000, 495);
@@ -257,8 +266,8 @@ void RegisterHubWindow::wireKeys()
                 m_itemSummary->setFocus();
         });
     // Esc on these buttons closes the hub.
-    for (const char* name : {"Command5", "Command1", "Command2"})
-        findChild<QPushButton*>(QString::fromLatin1(name))->installEventFilter(this);
+    for (QPushButton* button : m_escCloses)
+        button->installEventFilter(this);
     for (QLineEdit* box : {m_password, m_discount, m_typedDate})
         box->installEventFilter(this);
     PeriodDateCheck::install(m_start, m_end, session().FDATE1, session().FDATE2);
@@ -276,7 +285,7 @@ void RegisterHubWindow::load()
     m_start->setDateText(defaults.period.startText);
     m_end->setDateText(defaults.period.endText);
     m_discount->setText(QStringLiteral("70"));
-    m_frame->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+    m_sale->setChecked(true);
     QSqlDatabase db = db::connection();
     QString partiesError;
     m_partyPick->setItems(registers::hubParties(db, &partiesError));

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <map>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -67,6 +68,7 @@ private:
     QLineEdit* m_typedDate;  // TXTRDTW
     QLineEdit* m_days;
     std::map<QRadioButton*, registers::ReportType> m_options;
+    QRadioButton* m_sale = nullptr;  // Option1, chosen at the load
     QLineEdit* m_party;
     PickBox* m_partyPick;
     QLineEdit* m_item;
@@ -75,6 +77,7 @@ private:
     // from then on Enter on an empty box takes the highlighted entry.
     bool m_listOpenedByEnter = false;
     QPushButton* m_itemSummary;
+    std::vector<QPushButton*> m_escCloses;  // Command5, Command1 and Command2
     QGroupBox* m_admin;
     QLineEdit* m_password;
     QLineEdit* m_vat;

@@ -110,6 +110,8 @@ void openGstRegister(RegisterSource source)
     // It opens with the focus on PRINT, where Esc closes it too; Tab leads on to the grid.
     s.setup = [](ReportWindow& w) {
         QPushButton* print = w.button(QStringLiteral("Command1"));
+        if (!print)
+            return;
         QWidget::setTabOrder(print, w.grid());
         print->setFocus();
         auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), print);

@@ -75,15 +75,23 @@ ReportSpec statementFrame(const char* name, const char* caption, int width)
     return reportSpec;
 }
 
+// Which rows Enter hands to the stock ledger.
+enum class LedgerRows { Products, Any };
+
 // Enter on a product row hands its product and unit to the stock ledger; the ledger works out
-// its own opening. Rows without a product open nothing.
-void openLedgerOf(const Shown& shown, ReportWindow& w, int row)
+// its own opening. Rows without a product open nothing, or, where any row is handed, give the
+// ledger their texts as they stand ("TOTAL", "END", nothing).
+void openLedgerOf(const Shown& shown, ReportWindow& w, int row,
+                  LedgerRows rows = LedgerRows::Products)
 {
-    if (row < 1 || row > shown.productRows)
+    const bool product = row >= 1 && row <= shown.productRows;
+    if (!product && !(rows == LedgerRows::Any && row >= 1))
         return;
-    const QStringList cells = shown.rows[row - 1].cells;
+    const ReportGrid* grid = w.grid();
+    const QString item = grid->text(row, 1);
+    const QString unit = grid->text(row, 2);
     w.grid()->setCurrentCell(row, 3);
-    openStockLedgerOf(cells.value(0), cells.value(1));
+    openStockLedgerOf(item, unit);
 }
 
 // The product rows of a statement: those above its first row without figures (the empty row
@@ -108,8 +116,9 @@ void printStatement(const Shown& shown, const QString& title, int in, int out, i
     const print::StockStatementPrint filled =
         print::fillStockStatement(rows, session().COMP_N, title, shown.fromText, shown.toText);
     print::PageDocument doc = print::paginate(filled.layout, filled.records);
-    doc.title = QStringLiteral("DataReport2");
-    print::PreviewWindow::open(std::move(doc));
+    const QString caption = QStringLiteral("DataReport2");
+    doc.title = caption;
+    print::PreviewWindow::open(std::move(doc), caption);
 }
 
 dialogs::ReportPeriod periodOf(const Shown& shown)
@@ -222,7 +231,9 @@ void openStockWithPrice()
                                                              error);
                            });
     };
-    reportSpec.enter = [shown](ReportWindow& w) { openLedgerOf(*shown, w, w.grid()->row()); };
+    reportSpec.enter = [shown](ReportWindow& w) {
+        openLedgerOf(*shown, w, w.grid()->row(), LedgerRows::Any);
+    };
     // Its PRINT is the spreadsheet of the grid.
     reportSpec.buttons = {exportButton("Command1", "PRINT", {2160, 7800, 1455, 375},
                                        [shown] { return stockValueExport(periodOf(*shown)); })};
@@ -241,25 +252,11 @@ struct LedgerSubject {
     QString unit;
 };
 
-// Keeps a ledger window's subject, so that a second opening of the open window can hand it
-// another product.
-class SubjectKeeper : public QObject {
-public:
-    SubjectKeeper(std::shared_ptr<LedgerSubject> subject, QObject* window)
-        : QObject(window), subject(std::move(subject))
-    {
-        setObjectName(QStringLiteral("ledgerSubject"));
-    }
-    std::shared_ptr<LedgerSubject> subject;
-};
-
 std::shared_ptr<LedgerSubject> subjectOf(const QString& window)
 {
     ReportWindow* w = ReportWindow::find(window);
-    auto* keeper =
-        w ? dynamic_cast<SubjectKeeper*>(w->findChild<QObject*>(QStringLiteral("ledgerSubject")))
-          : nullptr;
-    return keeper ? keeper->subject : nullptr;
+    auto* kept = w ? w->kept<std::shared_ptr<LedgerSubject>>() : nullptr;
+    return kept ? *kept : nullptr;
 }
 
 // The two ledgers differ in their name, their heading and the batch they keep to. An open
@@ -278,7 +275,12 @@ void openLedger(bool ofBatch, const std::optional<LedgerSubject>& handed)
         reportSpec.gridPlace.setHeight(6975);
     reportSpec.gridRows = 105;  // 104 numbered movement rows
     reportSpec.fillOnActivation = true;
-    reportSpec.setup = [subject](ReportWindow& w) { new SubjectKeeper(subject, &w); };
+    // Kept so that a second opening of the open window can hand it another product.
+    reportSpec.kept = subject;
+    // Enter leaves the cursor in the number column, where it stays while the document it
+    // opened is in front and after the ledger fills again on coming back.
+    reportSpec.enterColumn = 3;
+    reportSpec.refillKeepsCursor = true;
     auto filledFor = std::make_shared<dialogs::ReportPeriod>();
     if (!ofBatch)
         reportSpec.buttons = {
