@@ -163,6 +163,7 @@ void setEditLine(Line& line, double QTY, double RATE, double AMOUNT, double taxR
                  const QString& saleType)
 {
     line.QTY = QTY > 0 ? QTY : 0;
+    line.typedAmount.reset();  // the edit grid's figures are the line's own
     line.PR_A_F_S = line.AFD_RATE = line.PR_EX_TX = RATE > 0 ? RATE : 0;
     line.AMOUNT = line.PR_EX_TX_AMT = AMOUNT > 0 ? money::r2(AMOUNT) : 0;
     splitEditTax(line, taxRate, saleType);

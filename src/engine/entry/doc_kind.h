@@ -194,6 +194,8 @@ struct KindStoredLines {
     // entry cancelled when it is recalled); else a blank.
     bool remarkOnLines = false;
     bool noOrderEmpty = false;  // D_OD_NO without an order is the empty text (else a blank)
+    // DCLASS and D_SALES_TY of an entry without a type are the empty text (else a blank).
+    bool noTypeEmpty = false;
     StoredSalePrice salePrice = StoredSalePrice::Batch;
     // The party's first address line is kept in DAD1 and the second in DFNAME (the purchase and
     // its return, where their bill edit windows put them); else the first in DFNAME. Every

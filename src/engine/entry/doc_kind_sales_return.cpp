@@ -43,6 +43,7 @@ const DocKind kSalesReturnKind{
     .lineColumns = kLineColumns,
     .headerColumns = kHeaderColumns,
     .sundryColumns = kSundryColumns,
+    .stored = {.noTypeEmpty = true},
     .stock = {.batch = {"SALE_RET", "SALE_RET_FREE"}, .createsBatchRows = true},
     .serials = {.column = "SR_BILL_NO",
                 .dateColumn = "SR_DT",
@@ -64,10 +65,18 @@ const DocKind kSalesReturnKind{
     .pricing = PricingSide::SaleNetLines,
     // The rate cell in the cell editor's form, the price less its discount as worked out (a
     // price of 86.625 shows 86.625, not the line's rate in paise), a typed rate as typed.
-    .fill = {.packingNamesUnit = true, .rateShownLessDiscount = true},
-    // The sale's grid without the stock test; its lines keep no minus. The earlier sales shown
-    // on a pick stand beside the line, which keeps the cursor.
-    .grid = {.quantityStockTest = false,
+    // Only the product box puts a line in the alternate unit (D_Sale_un 2).
+    .fill = {.alternateUnit = AlternateUnitFills::BoxOnly,
+             .packingNamesUnit = true,
+             .rateShownLessDiscount = true},
+    // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus,
+    // and a unit typed stands in its cell alone. The earlier sales shown on a pick stand beside
+    // the line, which keeps the cursor.
+    .grid = {.amountTyped = true,
+             .quantityStockTest = false,
+             .quantityShownStockTest = true,
+             .typedUnitSetsLine = false,
+             .lastRowBackToFirstColumn = true,
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::EditorForm,
              .historyTable = "SALES",

@@ -119,6 +119,12 @@ QVariant codeValue(const Source& s)
     return kEmpty;
 }
 
+QVariant typeValue(const Source& s)
+{
+    const QString& type = s.doc.header.saleType;
+    return s.kind.stored.noTypeEmpty ? nonNull(type) : storedText(type);
+}
+
 QVariant orderValue(const Source& s)
 {
     const QString order = s.doc.header.orderNumber.trimmed();
@@ -163,7 +169,7 @@ const Field kLineFields[] = {
      [](Document& d, Line&, const Read& v) { d.party.address[0] = v.shown(); }, true},
     {"DAD1", [](const Source& s) -> QVariant { return storedText(P(s).address[1 - firstLine(s.kind)]); },
      [](Document& d, Line&, const Read& v) { d.party.address[1] = v.shown(); }, true},
-    {"DCLASS", [](const Source& s) -> QVariant { return storedText(s.doc.header.saleType); },
+    {"DCLASS", typeValue,
      [](Document& d, Line&, const Read& v) { d.header.saleType = v.shown(); }, true},
     {"DAD2", [](const Source&) -> QVariant { return kSpace; }},
     {"D_SPARE1", [](const Source&) -> QVariant { return kSpace; }},
@@ -331,8 +337,8 @@ const Field kHeaderFields[] = {
     {"TXP1_PER", taxValue<0, &TaxSlot::TXP_PER>}, {"TXP1_AMT", taxValue<0, &TaxSlot::TXP_AMT>},
     {"TXP2_PER", taxValue<1, &TaxSlot::TXP_PER>}, {"TXP2_AMT", taxValue<1, &TaxSlot::TXP_AMT>},
     {"TXP3_PER", taxValue<2, &TaxSlot::TXP_PER>}, {"TXP3_AMT", taxValue<2, &TaxSlot::TXP_AMT>},
-    {"DCLASS", [](const Source& s) -> QVariant { return storedText(s.doc.header.saleType); }},
-    {"D_SALES_TY", [](const Source& s) -> QVariant { return storedText(s.doc.header.saleType); }},
+    {"DCLASS", typeValue},
+    {"D_SALES_TY", typeValue},
     {"LST", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_GSTIN); }},
     {"D_GSTIN", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_GSTIN); }},
     {"D_SUND_TOT", [](const Source& s) -> QVariant { return money::r2(T(s).SNDNETTOT); }},

@@ -29,6 +29,15 @@ struct ShownFigure {
     bool operator==(const ShownFigure&) const { return true; }
 };
 
+// A text a cell shows in place of the one its line's values give (a unit typed over the
+// line's own); never stored, and no part of what makes two documents the same.
+struct ShownText {
+    std::optional<QString> text;
+
+    QString textOr(const QString& own) const { return text.value_or(own); }
+    bool operator==(const ShownText&) const { return true; }
+};
+
 // One item line of a document, as typed values. The names are those of the line set the
 // line dialogs, the totals, the save and the prints share. Quantities and money are double;
 // `AMOUNT`, `PR_A_F_S` and the rates after discount are derived by `priceLine` from the typed
@@ -48,6 +57,10 @@ struct Line {
     double SDISP = 0;        // discount per cent
     double TAXP = 0;         // tax per cent (the product's TAX)
     double RATE_2ND_UN = 0;  // rate per alternate unit
+    // An amount typed over AMOUNT where the kind's grid takes one: the line's amount in the
+    // item total in place of the worked one, its taxable value and tax as worked; it stands
+    // until the quantity, the rate or the product is put in again.
+    std::optional<double> typedAmount;
 
     // derived by priceLine
     double PR_A_F_S = 0;  // the grid's "RATE": sale side after scheme, purchase side after discount
@@ -100,6 +113,8 @@ struct Line {
     // The quantity (in the unit the line is sold in), rate, amount, free quantity and tax
     // rate cells as last written.
     ShownFigure shownQty, shownRate, shownAmount, shownFree, shownIgst, shownCgst, shownSgst;
+    // The unit cell as typed where the kind's typed unit stands only in its cell.
+    ShownText shownUnit;
     // The alternate-unit dialog's price as that dialog last wrote it.
     ShownFigure shownRate2nd;
     // The bill edit grid's row the line stands on, which its store writes as the line's SL

@@ -565,6 +565,7 @@ db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number)
         if (!*header)
             return std::optional<Document>();
     }
+    keepTypedAmounts(doc, m_kind);
     doc.state = cancelled ? DocState::Cancelled : DocState::Loaded;
     const db::Result<PartyKind> party = partyKindOf(m_db, doc.party.name);
     if (!party)

@@ -20,12 +20,22 @@ struct ItemGridLayout {
     int quantity = 4;
     int unit = 5;
     int rate = 6;
-    int amount = 7;  // derived from the line: never typed
+    int amount = 7;
+    // AMOUNT takes the line entry box, and what is typed stands as the line's amount (Line::
+    // typedAmount); else it is derived from the line, never typed.
+    bool amountTyped = false;
     // A line of a recalled document that has a price goes straight to the price dialog
     // instead of the batch list (the sale window).
     bool recalledPricedLineSkipsBatches = true;
     // Enter in QTY. checks the quantity against the stock (goods going out).
     bool quantityStockTest = true;
+    // Enter in QTY. checks the line's quantity against the stock its label shows, that of the
+    // product put on a line last, on the document's date; nothing else checks it (goods coming
+    // back: the cell editor and the save take any quantity).
+    bool quantityShownStockTest = false;
+    // A unit typed over UNIT puts the line in that unit, its main or its alternate one; else
+    // the typed text stands only in the cell and the line keeps its units.
+    bool typedUnitSetsLine = true;
     // A free quantity typed is checked as well: quantity and free together within the stock.
     bool freeStockTest = false;
     // The cell editor refuses a quantity (and, with freeStockTest, a free quantity) beyond the

@@ -102,7 +102,7 @@ bool ItemKeys::gridKey(const ItemKey& key, const ItemSettings& settings)
         return key.kind == ItemKey::Backspace;  // never typed outside the product column
     if (m_col == m_layout.serial)
         m_host.openSerials(m_row, key.ch);
-    else if (m_col != m_layout.amount)
+    else if (m_col != m_layout.amount || m_layout.amountTyped)
         openEditor(key.ch);
     return true;
 }
@@ -110,8 +110,8 @@ bool ItemKeys::gridKey(const ItemKey& key, const ItemSettings& settings)
 void ItemKeys::enterInGrid(const ItemSettings& settings)
 {
     if (m_col == m_layout.quantity) {
-        if (const auto refused =
-                m_layout.quantityStockTest ? m_host.stockRefusal(m_row) : std::nullopt) {
+        const bool tested = m_layout.quantityStockTest || m_layout.quantityShownStockTest;
+        if (const auto refused = tested ? m_host.stockRefusal(m_row) : std::nullopt) {
             m_host.tell(*refused);
             m_col = m_layout.mrp;
         } else {

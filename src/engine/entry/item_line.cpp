@@ -88,6 +88,8 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
     const bool twoUnits =
         !format::trimBlanks(product.DAUN).isEmpty() && product.DAUN != product.DUN;
     l.SALE_2ND = rules.sellsInAlternate && twoUnits;
+    l.shownUnit = {};
+    l.typedAmount.reset();
     if (l.SALE_2ND)
         l.QTY_2ND = lineUnitQuantity(l, l.QTY);
     return index;
@@ -148,10 +150,18 @@ bool takeQuantity(Line& line, const QString& typed, bool minusMarks)
     if (!q)
         return false;
     line.QTY_SIN = minusMarks && format::trimLeadingBlanks(typed).startsWith(u'-');
+    line.typedAmount.reset();
     if (line.SALE_2ND)
         line.QTY_2ND = q->QTY;
     line.QTY = mainUnitQuantity(line, q->QTY);
     return true;
+}
+
+void takeTypedAmount(Line& line, const QString& typed)
+{
+    const std::optional<TypedQuantity> number = typedQuantity(typed);
+    line.typedAmount = number ? money::r2(number->QTY) : 0.0;
+    line.shownAmount = {*line.typedAmount, typed};
 }
 
 std::optional<QString> typedCellRefusal(const QString& caption, const QString& typed,
@@ -179,6 +189,14 @@ std::optional<QString> stockRefusal(const Line& line, std::optional<double> avai
     if (beyondStock(line.QTY + line.FREE_QTY, *available))
         return QString::fromLatin1(kQtyOverStock);
     return std::nullopt;
+}
+
+std::optional<QString> shownStockRefusal(const Line& line, std::optional<double> shown,
+                                         qint16 d_n_stock_bill)
+{
+    if (d_n_stock_bill >= 1 || !shown || !beyondStock(line.QTY, *shown))
+        return std::nullopt;
+    return QString::fromLatin1(kQtyOverStock);
 }
 
 bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d_n_stock_bill)
@@ -233,6 +251,7 @@ void showFilledFigures(Line& line, const ProductForLine& product, bool lessDisco
 void showDialogFigures(Line& line)
 {
     line.shownRate = {};
+    line.shownUnit = {};
     line.shownAmount = line.AMOUNT > 0 ? ShownFigure{} : ShownFigure{0, QStringLiteral("0")};
 }
 
@@ -278,7 +297,7 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool minusAfter)
     t[3] = line.shade;
     const double qty = shownQuantity(line);
     t[4] = line.shownQty.textFor(qty, line.QTY > 0 ? marked(amount(qty)) : QString());
-    t[5] = line.SALE_2ND ? line.UNIT_2ND : line.IST_UNIT;
+    t[5] = line.shownUnit.textOr(line.SALE_2ND ? line.UNIT_2ND : line.IST_UNIT);
     t[6] = line.shownRate.textFor(line.PR_A_F_S, amount(line.PR_A_F_S));
     t[7] = line.shownAmount.textFor(
         line.AMOUNT, line.AMOUNT > 0 ? marked(amount(line.AMOUNT)) : amount(line.AMOUNT));

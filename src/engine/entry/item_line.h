@@ -70,8 +70,13 @@ bool factorCountsAlternates(const Line& line);
 
 // The quantity column's text stored into the line: its number (typedQuantity) in the line's
 // unit, the main-unit quantity from it, and the sign: a text that begins with "-" makes a
-// minus line. False, and the line unchanged, when the text holds no number.
+// minus line; a typed amount gives way. False, and the line unchanged, when the text holds no
+// number.
 bool takeQuantity(Line& line, const QString& typed, bool minusMarks = true);
+
+// An amount typed over AMOUNT (Line::typedAmount): its number, the empty text 0, shown in its
+// cell as typed.
+void takeTypedAmount(Line& line, const QString& typed);
 
 // Why a figure typed into the item grid's column captioned `caption` cannot be taken, told
 // where it is typed: no number in it (typedQuantity), or a minus where `minusAllowed` is
@@ -88,6 +93,11 @@ std::optional<QString> stockRefusal(const Line& line, std::optional<double> avai
                                     qint16 d_n_stock_bill);
 // The line passes the check and leaves nothing of the stock (quantity and free quantity
 // together at least `available`): the quantity cell keeps the cursor.
+// Enter in QTY. where the kind checks against the stock its label shows (the product put on a
+// line last, on the document's date): the line's quantity above `shown` is refused, unless
+// the settings allow billing beyond the stock. None when no stock is shown.
+std::optional<QString> shownStockRefusal(const Line& line, std::optional<double> shown,
+                                         qint16 d_n_stock_bill);
 bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d_n_stock_bill);
 
 // The stock a line may take: its batch's stock as the save counts it (batchStockOf), and on a

@@ -36,8 +36,9 @@ std::optional<QString> priceLine(Line& line, const PricingRules& rules)
     line.RAFD_2ND_UN = money::r2(D > 0 ? P2 - (D * P2 / 100) : P2);
 
     if (!(P > 0)) {
-        line.PR_A_F_S = line.AMOUNT = line.AFD_RATE = line.DIS_AMT = 0;
+        line.PR_A_F_S = line.AFD_RATE = line.DIS_AMT = 0;
         line.PR_EX_TX = line.PR_EX_TX_AMT = 0;
+        line.AMOUNT = line.typedAmount.value_or(0);
         return std::nullopt;
     }
 
@@ -69,12 +70,16 @@ std::optional<QString> priceLine(Line& line, const PricingRules& rules)
         line.PR_EX_TX = positiveOrZero(X);
         line.PR_EX_TX_AMT = positiveOrZero(money::r2(Y));
     }
+    // A typed amount counts in the item total as typed; the taxable value stays the worked one.
+    if (line.typedAmount)
+        line.AMOUNT = *line.typedAmount;
     return std::nullopt;
 }
 
 void takeTypedRate(Line& line, double rate, PricingSide side)
 {
     line.BFD_RATE = rate;
+    line.typedAmount.reset();
     if (side == PricingSide::SaleNetLines)
         line.SDISP = 0;
 }

@@ -35,6 +35,6 @@ std::optional<QString> priceLine(Line& line, const PricingRules& rules);
 // rate after discount (SaleNetLines) the typed rate is that rate: the line keeps no discount
 // of its own, so the cell shows what was typed. Elsewhere the line's discount still comes off.
 // Price the line afterwards.
-void takeTypedRate(Line& line, double rate, PricingSide side);
+void takeTypedRate(Line& line, double rate, PricingSide side);  // a typed amount gives way
 
 }  // namespace lekha::entry

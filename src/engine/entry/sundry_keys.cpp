@@ -30,8 +30,9 @@ EditCommand SundryKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcode
             }
             return {};
         case EditKey::Backspace:
-            // A control key opens nothing, in any column.
             cut();
+            if (m_backspaceOpensBox && (col() == 2 || col() == kCols))
+                showBox();
             return {};
         case EditKey::Character:
             if (col() != 1) {

@@ -27,6 +27,9 @@ public:
     void setBarcodeShowsList(bool on) { m_barcodeShowsList = on; }
     // Whether the key that opens the box on a "%" cell goes into it (DocKind::sundryMarkTakesKey).
     void setMarkTakesKey(bool on) { m_markTakesKey = on; }
+    // Backspace on the rate and amount cells cuts the typed text and opens the box on it (else
+    // it only cuts, in every column).
+    void setBackspaceOpensBox(bool on) { m_backspaceOpensBox = on; }
 
     // After a Take: the sundry was found and its row filled, or neither name named one.
     void taken(bool found);
@@ -42,6 +45,7 @@ private:
     int m_masterRow = 1;
     bool m_barcodeShowsList = true;
     bool m_markTakesKey = false;
+    bool m_backspaceOpensBox = false;
 };
 
 }  // namespace lekha::entry

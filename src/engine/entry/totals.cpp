@@ -242,6 +242,22 @@ std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_
     return refused ? refused : totalsRefused;
 }
 
+void keepTypedAmounts(Document& doc, const DocKind& kind)
+{
+    if (!kind.grid.amountTyped)
+        return;
+    // The amount does not depend on whether the taxable value is after the discount.
+    const PricingRules rules = pricingRules(kind, doc.header.saleType, 0);
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        Line& line = doc.lines[size_t(i)];
+        Line worked = line;
+        worked.typedAmount.reset();
+        priceLine(worked, rules);
+        if (money::r2(worked.AMOUNT) != money::r2(line.AMOUNT))
+            line.typedAmount = line.AMOUNT;
+    }
+}
+
 PrintTotals printTotals(const Totals& totals, PricingSide side)
 {
     if (side == PricingSide::Sale)
@@ -249,6 +265,17 @@ PrintTotals printTotals(const Totals& totals, PricingSide side)
     // The lines print their amounts after their discount: the gross is their sum, and the
     // discount they show is not taken off again.
     return {totals.TOT, 0, totals.TOT};
+}
+
+double linesBeforeDiscount(const Document& doc)
+{
+    double gross = 0;
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const Line& line = doc.lines[i];
+        const double amount = line.DIS_AMT > 0 ? money::r2(line.QTY * line.PR_EX_TX) : line.AMOUNT;
+        gross += line.QTY_SIN ? -amount : amount;
+    }
+    return money::r2(gross);
 }
 
 LineTaxTexts lineTaxTexts(const Line& line)

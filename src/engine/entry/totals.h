@@ -66,6 +66,10 @@ std::optional<QString> calculate(Document& doc, const DocKind& kind);
 // A line whose pricing is refused keeps its earlier values; the first refusal comes back.
 std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_TAX_AFD);
 
+// A document read back, of a kind whose grid takes a typed amount: a line whose stored amount
+// is not what its quantity and rate give had it typed, and keeps it through later pricing.
+void keepTypedAmounts(Document& doc, const DocKind& kind);
+
 // What the prints take from the totals by the pricing side: the sale side shows the line
 // amounts before discount (sub-total TOT - DIS_TOT), the other sides after discount (gross
 // and sub-total TOT, no discount below them).
@@ -75,6 +79,10 @@ struct PrintTotals {
     double subTotal = 0;
 };
 PrintTotals printTotals(const Totals& totals, PricingSide side);
+// The lines before their discount, for a side whose lines are summed after it: a discounted
+// line at its quantity times its price before the discount (PR_EX_TX), any other at its amount;
+// each to the paisa, a minus line counted negative. Against TOT, the discount as it prints.
+double linesBeforeDiscount(const Document& doc);
 
 // The tax texts of one line as the prints and the line set show them: 0 as "0", an amount
 // in format::amountText.
@@ -93,7 +101,7 @@ struct SummaryTexts {
     std::array<QString, 3> LBLTX_AMT;
     // LBLTX11_AMT ...: the second tax; empty on an IGST bill without a deducting sundry
     std::array<QString, 3> LBLTXX_AMT;
-    QString LBL_TOT_TX_CP;              // "TOTAL"
+    QString LBL_TOT_TX_CP;  // "TOTAL"
     QString LBL_TOT_ON_CP;
     QString LBL_TOT_TX_AMT1_CP;
     QString LBL_TOT_TX_AMT2_CP;  // as LBLTXX_AMT

@@ -99,6 +99,8 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.notesAfterFullBill = false;
     s.grandTotalLessNet = true;
     s.wholeRupeePayment = true;
+    s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
+                         InvoiceStyle::kDotMatrixPages;
     s.format3Wide = true;
     s.compactHeading = "GOODS RETURN";
     s.serialHeading = "SL";

@@ -41,14 +41,16 @@ TaxedColumn taxedColumn(bool igst, bool sundries, bool discount)
 }
 
 // The gross, discount and sub-total of the footer: by the kind's pricing side, or, for a kind
-// that reads its discount from the lines, the lines' total before it, the discount and the
-// lines' total as they print (their sum after the discount).
+// whose lines carry a discount they are summed after, the lines before it (quantity x rate), the
+// sub-total of the lines as they print, and as discount what lies between, so that the printed
+// column adds up; the stored discount, worked out apart on each line, may be a paisa away.
 entry::PrintTotals dTotals(const PrintInput& in)
 {
     const entry::Totals& t = in.doc.totals;
     if (!invoiceStyle(*in.kind).dDiscountFromLines || !(t.DIS_TOT > 0))
         return entry::printTotals(t, in.kind->pricing);
-    return {money::r2(t.TOT + t.DIS_TOT), t.DIS_TOT, t.TOT};
+    const double gross = entry::linesBeforeDiscount(in.doc);
+    return {gross, money::r2(gross - t.TOT), t.TOT};
 }
 
 }  // namespace
@@ -58,7 +60,9 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
 {
     const entry::Totals& t = in.doc.totals;
     const entry::PrintTotals shown = dTotals(in);
-    const bool discount = shown.lessDiscount > 0;
+    const InvoiceStyle& style = invoiceStyle(*in.kind);
+    // Lines that carry a discount show its line, even where their rounding leaves it at 0.00.
+    const bool discount = shown.lessDiscount > 0 || (style.dDiscountFromLines && t.DIS_TOT > 0);
     std::vector<int> places;
     for (int n = 1; n <= 4; ++n) {
         const Control* line = l.control(QStringLiteral("LBLSUND%1").arg(n));
@@ -66,7 +70,6 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     }
     const Control* wordsLabel = l.control(QStringLiteral("lblnump"));
     int wordsTop = wordsLabel ? wordsLabel->top : 0;
-    const InvoiceStyle& style = invoiceStyle(*in.kind);
     const bool ownWide = style.ownDHiddenTotals && !igst;
     const bool plainWide = style.wideDPlainDiscount && !igst;
     if (t.TOT_TX > 0) {

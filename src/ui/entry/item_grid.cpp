@@ -356,7 +356,9 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         return std::nullopt;
     }
     const std::optional<entry::TypedQuantity> number = entry::typedQuantity(text);
-    const bool figure = col == layout.quantity || col == layout.rate || (col >= 8 && col <= 11);
+    const bool typedAmount = col == layout.amount && layout.amountTyped;
+    const bool figure = col == layout.quantity || col == layout.rate || typedAmount ||
+                        (col >= 8 && col <= 11);
     if (figure) {
         const bool minusAllowed =
             col == layout.quantity && layout.typedMinus != entry::TypedMinus::Refused;
@@ -399,6 +401,10 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         // A quantity of 0 typed is shown, as the grid writes every typed quantity.
         if (l->QTY == 0)
             l->shownQty = {0, entry::cellAmountText(0.0).value_or(QString())};
+    } else if (typedAmount) {
+        entry::takeTypedAmount(*l, text);
+    } else if (col == layout.unit && !layout.typedUnitSetsLine) {
+        l->shownUnit = {text};
     } else if (col == layout.unit) {
         const QString unit = text.trimmed();
         if (unit.compare(l->IST_UNIT.trimmed(), Qt::CaseInsensitive) == 0) {
@@ -470,6 +476,8 @@ std::optional<QString> ItemGrid::stockRefusal(int row)
     const entry::Line* l = lineAt(row);
     if (!l || l->isEmpty())
         return std::nullopt;
+    if (m_kind.grid.quantityShownStockTest)
+        return entry::shownStockRefusal(*l, m_stock, lekha::settings().d_n_stock_bill);
     return stockRefusal(asShown(*l, row), row);
 }
 
@@ -529,6 +537,9 @@ void ItemGrid::openLineDialog(entry::LineDialog first, int row)
 
 void ItemGrid::lineFinished(int gridRow)
 {
+    // The dialogs priced the line afresh: an amount typed before gives way.
+    if (entry::Line* line = lineAt(gridRow))
+        line->typedAmount.reset();
     recalculate();
     if (entry::Line* line = lineAt(gridRow)) {
         entry::showDialogFigures(*line);

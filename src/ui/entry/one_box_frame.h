@@ -33,6 +33,9 @@ struct OneBoxFrame {
     // An account saved in the account master that the party box's F3 opened comes back into
     // the party boxes (else the master only clears itself for the next account).
     bool partyTakesNewAccount = true;
+    // The account it takes goes to the end of the party list, even where the list, read only
+    // after the save, holds it in its place already.
+    bool newPartyAtListEnd = false;
     const char* typeCaption = nullptr;  // Label22 over the type box
     QColor colour = {};                 // the window's background
     bool partyBill = false;  // TXTCHQDD "PARTY BILL NO" between the sundries and the payment
@@ -94,6 +97,8 @@ struct OneBoxFrame {
     bool listedAbsoluteSundryWaits = false;
     // So does one the sundry master hands back.
     bool handedBackAbsoluteSundryWaits = false;
+    // Backspace on a sundry's rate or amount cell opens its box.
+    bool sundryBackspaceOpensBox = false;
     // The tax summary writes its rates as format::numberText gives them (" 9+ 9%"); else
     // plain ("9+9%").
     bool summaryRatesAsNumberText = false;

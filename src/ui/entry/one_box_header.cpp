@@ -274,7 +274,7 @@ void OneBoxWindow::takeAccount(const masters::Account& account)
 {
     // The new supplier's own details: nothing of the supplier before stays on the bill.
     m_account->setChecked(true);
-    m_suppliers->addItem(account.NAME);
+    m_suppliers->addItem(account.NAME, m_frame.newPartyAtListEnd);
     m_supplierListOpened = true;
     m_suppliers->hideList();
     m_doc.party = entry::partyOf(account);

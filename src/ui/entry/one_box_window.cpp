@@ -76,7 +76,8 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false,
          m_frame.sundryDeleteMovesTexts, m_frame.sundryMarkTakesKey,
          m_frame.sundrySumsEndOnFirstFreeRow, m_frame.sundryRateEndsOnFirstFreeRow,
-         m_frame.listedAbsoluteSundryWaits, m_frame.handedBackAbsoluteSundryWaits});
+         m_frame.listedAbsoluteSundryWaits, m_frame.handedBackAbsoluteSundryWaits,
+         m_frame.sundryBackspaceOpensBox});
     // The item lines are the one item grid on the frame's kind.
     m_itemGrid = new ItemGrid(
         this, m_itemArea, m_doc, m_kind,

@@ -14,6 +14,7 @@ const OneBoxFrame kSalesReturnFrame{
                   .handedOverNotFound = "SALES RETURN BILL_NO NOT FOUND  ",
                   .smsAnsweredBeforePrint = true},
     .caller = "SALES RETURN",
+    .newPartyAtListEnd = true,
     .typeCaption = "Sale Ret. Type",
     .colour = QColor(233, 191, 221),
     .partyBill = false,
@@ -25,7 +26,11 @@ const OneBoxFrame kSalesReturnFrame{
     .escTypedInPicks = true,
     .codeFindsStudents = true,
     .width = 20500,
+    .linesFixed = QColor(192, 255, 192),
+    .earlierFixed = QColor(128, 128, 255),
+    .serialsFixedInWindowColour = true,
     .sundryMarkTakesKey = true,
+    .sundryBackspaceOpensBox = true,
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ SundryPanel::SundryPanel(QWidget* window, const SundryArea& area, entry::Documen
     // The box never edits by itself: it shows what the keys made of the typed text.
     m_keys.setBarcodeShowsList(m_side.barcodeShowsList);
     m_keys.setMarkTakesKey(m_side.markTakesKey);
+    m_keys.setBackspaceOpensBox(m_side.backspaceOpensBox);
     m_box->setReadOnly(true);
     FocusPaint::paint(m_box, kFocusColour);
     connect(m_grid, &Grid::cellEntered, this,

@@ -52,6 +52,8 @@ public:
         bool listedAbsoluteWaits = false;
         // So does one the sundry master hands back.
         bool handedBackAbsoluteWaits = false;
+        // Backspace on the rate and amount cells opens the box (SundryKeys).
+        bool backspaceOpensBox = false;
     };
 
     SundryPanel(QWidget* window, const SundryArea& area, entry::Document& doc, WindowSide side);

@@ -82,9 +82,9 @@ void PickBox::setNamesWhenNeeded(std::function<shell::NameList()> read)
     m_list->setNamesWhenNeeded(std::move(read));
 }
 
-void PickBox::addItem(const QString& name)
+void PickBox::addItem(const QString& name, bool movedToEnd)
 {
-    m_list->addItem(name);
+    m_list->addItem(name, movedToEnd);
 }
 
 QStringList PickBox::items() const

@@ -47,7 +47,8 @@ public:
     void setNames(const shell::NameList& names);  // as setItems, sharing the names
     // As PickList::setNamesWhenNeeded: read the first time the box or its list asks for them.
     void setNamesWhenNeeded(std::function<shell::NameList()> read);
-    void addItem(const QString& name);  // at the end, as a master that made a new name does
+    // At the end, as a master that made a new name does (PickList::addItem).
+    void addItem(const QString& name, bool movedToEnd = false);
     QStringList items() const;
 
     // The remembered text, which the box shows. setText is the filler's way in: it sets the

@@ -141,16 +141,25 @@ void PickList::setNamesWhenNeeded(std::function<shell::NameList()> read)
         readNames();
 }
 
-void PickList::addItem(const QString& name)
+void PickList::addItem(const QString& name, bool movedToEnd)
 {
     // A name added before the names were read was saved to what they are read from meanwhile:
     // it stands among them already.
     if (m_read) {
         readNames();
         const shell::NameList& read = m_names->names;
-        for (qsizetype i = 0; i < read.size(); ++i)
+        shell::NameList others;
+        bool listed = false;
+        for (qsizetype i = 0; i < read.size(); ++i) {
             if (read.at(i) == name)
-                return;
+                listed = true;
+            else
+                others.append(read.at(i));
+        }
+        if (listed && !movedToEnd)
+            return;
+        if (listed)
+            m_names->reset(others);
     }
     shell::NameList one;
     one.append(name);

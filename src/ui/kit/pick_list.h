@@ -34,7 +34,9 @@ public:
     // The names `read` gives, read the first time anything asks for them rather than now: a
     // window's long lists cost its opening nothing while it does not show them.
     void setNamesWhenNeeded(std::function<shell::NameList()> read);
-    void addItem(const QString& name);  // at the end
+    // At the end. A name saved before the names were read stands among them when they are
+    // read: left in its place, or with `movedToEnd` moved from there to the end.
+    void addItem(const QString& name, bool movedToEnd = false);
     void addNames(const shell::NameList& names);
     void addItems(const QStringList& names);
     void clear();

@@ -162,6 +162,22 @@ TEST(SalesReturnTotals, LinesAtTheirRateAfterDiscountGiveBackWhatTheSaleCharged)
     }
 }
 
+TEST(SalesReturnTotals, TheLinesBeforeTheirDiscountAreQuantityTimesRateAMinusLineTakenOff)
+{
+    // 10 at 33.33 less 5 % (316.60 after it), 2 at 50 without one, and 1 at 250 less 4 % taken
+    // back as a minus line (240): 333.30 + 100 - 250 before the discount, 176.60 after it.
+    for (const qint16 D_TAX_AFD : {0, 1}) {
+        SCOPED_TRACE(D_TAX_AFD);
+        Line minus = saleLine("Ink", 1, 250, 12, 4);
+        minus.QTY_SIN = true;
+        Document doc =
+            salesReturn(1, {saleLine("Pen", 10, 33.33, 18, 5), saleLine("Book", 2, 50, 18), minus});
+        ASSERT_FALSE(recalculate(doc, kSalesReturnKind, D_TAX_AFD));
+        EXPECT_DOUBLE_EQ(doc.totals.TOT, 176.6);
+        EXPECT_DOUBLE_EQ(linesBeforeDiscount(doc), 183.3);
+    }
+}
+
 TEST(SalesReturnTotals, AFourthRateIsRefusedAndTheOthersStillSum)
 {
     Document doc = salesReturn(1, {saleLine("Pen", 1, 100, 5), saleLine("Book", 1, 100, 12),
@@ -479,6 +495,33 @@ TEST(SalesReturnStore, SaveRecallSaveLeavesEveryRowAsItWas)
     const LoadResult other = b.returns.load(9);
     EXPECT_EQ(other.document.state, DocState::Loaded) << "a return found afresh is not cancelled";
     EXPECT_TRUE(other.message.isEmpty());
+}
+
+// The return's type is stored as its box held it: no type is the empty text, in the line rows
+// as in the header, and recalls as no type.
+TEST(SalesReturnStore, TheTypeIsStoredAsTypedAndNoTypeAsEmptyText)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    const struct {
+        qint64 number;
+        const char* type;
+    } cases[] = {{1, ""}, {2, "SGST"}, {3, "IGST-TAXINCL."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString type = QString::fromLatin1(c.type);
+        ASSERT_TRUE(b.saveReturn(salesReturn(c.number, {saleLine("Pen", 1, 40, 5)}, type)).saved);
+        const auto stored = [&](const char* column, const char* table) {
+            return b.file
+                .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?")
+                            .arg(QString::fromLatin1(column), db::yt(table)),
+                        {c.number})
+                .toString();
+        };
+        EXPECT_EQ(stored("DCLASS", "SRR"), type);
+        EXPECT_EQ(stored("D_SALES_TY", "DSRR"), type);
+        EXPECT_EQ(b.returns.load(c.number).document.header.saleType, type);
+    }
 }
 
 TEST(SalesReturnStore, RefusesWithAClearTextAndWritesNothing)

@@ -46,7 +46,8 @@ const Kind kStockOut{"breakage and expiry", &entry::kStockOutKind};
 enum class On { Layout1, G, D, DotMatrixPages, GPages, DPages };
 
 // The payment of 12 on the kind's print `on`, after a blank: as the payment box shows it after
-// Enter (" 12.00") on every print of the breakage and expiry entry, on the stock journal in's
+// Enter (" 12.00") on every print of the breakage and expiry entry and of the sales return, on
+// the stock journal in's
 // layout D and dot-matrix pages, and on the purchase's and the purchase return's layout 1 and
 // dot-matrix pages (the page-by-page D prints building theirs as layout 1 does); elsewhere the
 // number as typed (" 12").
@@ -55,7 +56,7 @@ QString paid(const Kind& k, On on)
     const bool purchaseSide =
         k.kind == &entry::kPurchaseKind || k.kind == &entry::kPurchaseReturnKind;
     const bool shown =
-        k.kind == &entry::kStockOutKind ||
+        k.kind == &entry::kStockOutKind || k.kind == &entry::kSalesReturnKind ||
         (k.kind == &entry::kStockInKind && (on == On::D || on == On::DotMatrixPages)) ||
         (purchaseSide && (on == On::Layout1 || on == On::DotMatrixPages || on == On::DPages));
     return shown ? QStringLiteral(" 12.00") : QStringLiteral(" 12");

@@ -348,9 +348,18 @@ TEST_F(LayoutRules, EachLayoutWritesThePaymentLineInItsOwnForm)
         {&entry::kPurchaseReturnKind, kIgstG, "IGST", kTyped},
         {&entry::kPurchaseReturnKind, kRetailG, "SGST", kTyped},
         {&entry::kPurchaseReturnKind, kGPages, "SGST", kTyped},
-        {&entry::kSalesReturnKind, kIgst1, "IGST", kTyped},
-        {&entry::kSalesReturnKind, kDotMatrix, "SGST", kTyped},
-        {&entry::kSalesReturnKind, kRetail1, "SGST", kTyped},
+        // The sales return as its payment box shows it on every layout.
+        {&entry::kSalesReturnKind, kIgst1, "IGST", kShown},
+        {&entry::kSalesReturnKind, kDotMatrix, "SGST", kShown},
+        {&entry::kSalesReturnKind, kRetail1, "SGST", kShown},
+        {&entry::kSalesReturnKind, kIgstDotPages, "IGST", kShown},
+        {&entry::kSalesReturnKind, kDotPages, "SGST", kShown},
+        {&entry::kSalesReturnKind, kD, "SGST", kShown},
+        {&entry::kSalesReturnKind, kIgstD, "IGST", kShown},
+        {&entry::kSalesReturnKind, kG4, "SGST", kShown},
+        {&entry::kSalesReturnKind, kIgstG, "IGST", kShown},
+        {&entry::kSalesReturnKind, kRetailG, "SGST", kShown},
+        {&entry::kSalesReturnKind, kGPages, "SGST", kShown},
     };
     test::settings().d_rpt_due_pt = 1;
     qint64 number = 0;

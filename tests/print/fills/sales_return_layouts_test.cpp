@@ -41,6 +41,21 @@ protected:
     }
     static void tax(PrintInput& in, double each) { test::taxByType(in, each); }
     static void discount(PrintInput& in, double amount) { test::takeDiscount(in, amount); }
+    // Lines worth `before` ahead of a discount of `amount` on the first, summed after it as the
+    // return sums them: the first line carries what the others leave of `before`.
+    static void discounted(PrintInput& in, double before, double amount)
+    {
+        double others = 0;
+        for (size_t i = 1; i < in.doc.lines.size(); ++i)
+            others += in.doc.lines[i].AMOUNT;
+        entry::Line& first = in.doc.lines[0];
+        first.QTY = 1;
+        first.BFD_RATE = first.PR_EX_TX = before - others;
+        first.DIS_AMT = amount;
+        first.AMOUNT = first.AFD_RATE = first.PR_A_F_S = before - others - amount;
+        in.doc.totals.TOT = in.doc.totals.NETTOT = before;
+        discount(in, amount);
+    }
 };
 
 TEST_F(SalesReturnLayouts, LayoutDFillsItsPageTakesItsMarginsAndIsTitledByTheSaleType)
@@ -162,8 +177,7 @@ TEST_F(SalesReturnLayouts, LayoutDPlacesItsSubTotalTaxAndFootLinesAndRoundsTheNe
     // discount is the lines' own: the gross before it, "LESS DISCOUNT" and a SUB TOTAL of the
     // lines' 900, the foot lines placed as with a discount.
     PrintInput in = goodsBack("SGST-TAXINCL.", 8);
-    in.doc.totals.TOT = 1000;
-    discount(in, 100);
+    discounted(in, 1000, 100);
     tax(in, 90);
     BillPrint p = PRT_D(in);
     ASSERT_TRUE(p.ok());
@@ -185,8 +199,7 @@ TEST_F(SalesReturnLayouts, LayoutDPlacesItsSubTotalTaxAndFootLinesAndRoundsTheNe
     // An IGST return with sundries and a discount: the tax line under the sub-total, TOTAL the
     // sub-total plus the tax, the foot lines a row lower for the discount.
     PrintInput igst = goodsBack("IGST-TAXINCL.", 8);
-    igst.doc.totals.TOT = 1000;
-    discount(igst, 100);
+    discounted(igst, 1000, 100);
     tax(igst, 90);
     test::addSundries(igst, 1);
     p = PRT_D(igst);
@@ -211,8 +224,10 @@ TEST_F(SalesReturnLayouts, LayoutDPlacesItsSubTotalTaxAndFootLinesAndRoundsTheNe
     };
     for (const auto& c : cases) {
         PrintInput untaxed = goodsBack("SGST", 8);
-        untaxed.doc.totals.TOT = c.TOT;
-        untaxed.doc.totals.DIS_TOT = c.DIS_TOT;
+        if (c.DIS_TOT > 0)
+            discounted(untaxed, c.TOT + c.DIS_TOT, c.DIS_TOT);
+        else
+            untaxed.doc.totals.TOT = c.TOT;
         untaxed.doc.totals.NETTOT = c.NETTOT;
         const BillPrint d = PRT_D(untaxed);
         ASSERT_TRUE(d.ok());
@@ -351,18 +366,17 @@ TEST_F(SalesReturnLayouts, ALongReturnRepeatsItsHeaderOnEveryPageAndEndsWithItsF
 
 TEST_F(SalesReturnLayouts, ThePagePrintsOfLayoutDAndTheUntaxedFooterKeepTheirPlaces)
 {
-    // On RPTIGST_D page by page: lines of 850 after their 150 of discount, the gross 1000 and
-    // the sub-total 850 below it.
+    // On RPTIGST_D page by page: thirty lines of 3,000 before a discount of 50 on the first,
+    // the gross 3,000 and the sub-total 2,950 below it.
     PrintInput d = goodsBack("IGST", 4, 30);
-    d.doc.totals.TOT = 1000;
-    discount(d, 150);
+    discounted(d, 3000, 50);
     tax(d, 90);
     BillPrint p = PRT_IGST_PG_D(d);
     ASSERT_TRUE(p.ok());
     EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("SALES RETURN INVOICE"));
-    EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("1,000.00"));
+    EXPECT_EQ(caption(p, "LBL_G_TOT2"), QStringLiteral("3,000.00"));
     EXPECT_TRUE(shown(p, "LBL_TOT_AD_C"));
-    EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("850.00"));
+    EXPECT_EQ(caption(p, "LBL_TOT_AD_V"), QStringLiteral("2,950.00"));
     p = PRT_SGST_PG_D(goodsBack("SGST", 4, 30));
     ASSERT_TRUE(p.ok());
     EXPECT_EQ(caption(p, "LBLBLHD"), QStringLiteral("SALES RETURN INVOICE"));
@@ -414,5 +428,101 @@ TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
             EXPECT_EQ(test::missingWords(first, {"Previous", "100.00", "Grand"}), QStringList())
                 << c.format;
         }
+    }
+}
+
+// A return of one untaxed line saved with `paid` at the counter, printed by REPRINT on layout 1,
+// G and D: its "Payment" line is the payment as the window's box shows it after Enter.
+TEST(StoredSalesReturn, ThePaymentLineReadsAsThePaymentBoxShowsIt)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    books.batch(QStringLiteral("Pen"), QStringLiteral("B9"), 1000000);
+    test::settings().d_rpt_due_pt = 1;
+    test::settings().dbDl = 20;
+    const struct {
+        double paid;
+        const char* line;
+    } payments[] = {{500, " 500.00"}, {1500, " 1,500.00"}, {451200, " 4,51,200"}};
+    const struct {
+        qint16 format, D_ST_AD_SALE;
+        const char* layout;
+    } layouts[] = {{1, 1, "RPTZOR"}, {1, 0, "RPTZOR"}, {8, 0, "RPTZORMW_D"}};
+    qint64 number = 0;
+    for (const auto& p : payments) {
+        entry::Document doc =
+            test::saleBill(++number, {test::saleLine("Pen", 1, p.paid + 1000, 0, 0, "B9")});
+        doc.payments = {{QStringLiteral("CASH"), p.paid, QStringLiteral("Cash in Hands")}};
+        const entry::SaveResult saved = test::storeAs(entry::kSalesReturnKind, doc);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        for (const auto& l : layouts) {
+            test::settings().RPT_NO = l.format;
+            test::settings().D_ST_AD_SALE = l.D_ST_AD_SALE;
+            const StoredBillInput stored = storedBillInput(entry::kSalesReturnKind, number);
+            ASSERT_TRUE(stored.input);
+            const std::optional<BillPrint> print =
+                saleBillPrint(*stored.input, PrintRoute::Reprint);
+            ASSERT_TRUE(print && print->ok());
+            EXPECT_EQ(print->layout.layout().name, QString::fromLatin1(l.layout));
+            const Control* caption = print->layout.control(QStringLiteral("LBLSUND3"));
+            const Control* value = print->layout.control(QStringLiteral("LBLSUND33"));
+            ASSERT_TRUE(caption && value) << l.layout;
+            EXPECT_EQ(caption->caption, QStringLiteral("Payment")) << l.layout;
+            EXPECT_EQ(value->caption, QString::fromLatin1(p.line))
+                << l.layout << " " << l.D_ST_AD_SALE << " " << p.paid;
+        }
+    }
+}
+
+// Layout D's gross is the lines' quantity times rate, and the discount printed under it is what
+// takes it to the sub-total above the tax, so that the printed figures add up: on the return,
+// whose lines are summed after their discount, as on the sale, whose lines are summed before it.
+TEST(StoredSalesReturn, LayoutDGrossIsQuantityTimesRateLessTheDiscountToTheSubTotal)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    test::settings().RPT_NO = 8;
+    test::settings().dbDl = 20;
+    const struct {
+        const entry::DocKind* kind;
+        const char* type;
+        double qty, rate, discountPercent;
+        const char *gross, *discount, *subTotal;
+    } cases[] = {
+        {&entry::kSalesReturnKind, "SGST", 10, 33.33, 5, "333.30", "16.70", "316.60"},
+        {&entry::kSalesReturnKind, "SGST", 10, 100, 2.505, "1,000.00", "25.00", "975.00"},
+        {&entry::kSalesReturnKind, "SGST", 3, 99.99, 7.5, "299.97", "22.50", "277.47"},
+        {&entry::kSalesReturnKind, "IGST", 7, 47.5, 3, "332.50", "9.94", "322.56"},
+        // a discount of 0.05 that leaves the rate at 10.00: the line still says there is one
+        {&entry::kSalesReturnKind, "SGST", 10, 10, 0.05, "100.00", "0.00", "100.00"},
+        {&entry::kSaleKind, "SGST", 10, 33.33, 5, "333.30", "16.67", "316.63"},
+        {&entry::kSaleKind, "IGST", 7, 47.5, 3, "332.50", "9.98", "322.52"},
+    };
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        const QString type = QString::fromLatin1(c.type);
+        entry::Document doc = test::saleBill(
+            ++number, {test::saleLine("Pen", c.qty, c.rate, 18, c.discountPercent, "B1", type)},
+            type);
+        const entry::SaveResult saved = test::storeAs(*c.kind, doc);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        const StoredBillInput stored = storedBillInput(*c.kind, number);
+        ASSERT_TRUE(stored.input);
+        const std::optional<BillPrint> print = saleBillPrint(*stored.input, PrintRoute::Reprint);
+        ASSERT_TRUE(print && print->ok());
+        const auto caption = [&](const char* name) {
+            const Control* control = print->layout.control(QString::fromLatin1(name));
+            return control ? control->caption : QStringLiteral("<none>");
+        };
+        const QString what = QStringLiteral("%1 %2: %3 x %4")
+                                 .arg(QString::fromLatin1(c.kind->lineTable), type)
+                                 .arg(c.qty)
+                                 .arg(c.rate);
+        EXPECT_EQ(caption("LBL_G_TOT_C"), QStringLiteral("GROSS AMOUNT")) << what.toStdString();
+        EXPECT_EQ(caption("LBL_G_TOT2"), QString::fromLatin1(c.gross)) << what.toStdString();
+        EXPECT_EQ(caption("LBL_DIS_C"), QStringLiteral("LESS DISCOUNT")) << what.toStdString();
+        EXPECT_EQ(caption("LBL_DIS_AMT"), QString::fromLatin1(c.discount)) << what.toStdString();
+        EXPECT_EQ(caption("LBL_TOT_AD_C"), QStringLiteral("SUB TOTAL")) << what.toStdString();
+        EXPECT_EQ(caption("LBL_TOT_AD_V"), QString::fromLatin1(c.subTotal)) << what.toStdString();
     }
 }

@@ -146,6 +146,8 @@ TEST_F(SalesReturnItems, ANewPartyFromTheAccountMasterComesBackIntoTheNameBox)
     EXPECT_EQ(box("TXTAD1")->text(), "9 ORBIT ROAD");
     EXPECT_EQ(box("TXT_MOB")->text(), "9845000010");
     EXPECT_EQ(focusName(), "TXTAD1");
+    EXPECT_EQ(entries("wlist").last(), "Orbit Traders") << "at the end of the party list";
+    EXPECT_EQ(entries("wlist").count("Orbit Traders"), 1);
     enters(3);
     EXPECT_EQ(focusName(), "MF2");
 }
@@ -236,13 +238,16 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
         ui::Windows::closeAll();
     }
 
+    // A unit typed over UNIT stands in its cell alone: the quantity stays as typed and the line
+    // keeps the product's units, whichever way the units convert.
     test::settings().D_batch_w_s = 0;
     struct Case {
         const char* conversion;
-        const char* shown;
+        const char* unit;
     };
-    for (const Case& c : {Case{"PCS/BOX", "50.00"}, Case{"BOX/PCS", "0.50"}}) {
-        SCOPED_TRACE(c.conversion);
+    for (const Case& c : {Case{"PCS/BOX", "PCS"}, Case{"BOX/PCS", "PCS"}, Case{"PCS/BOX", "BOX"},
+                          Case{"PCS/BOX", "KG"}}) {
+        SCOPED_TRACE(std::string(c.conversion) + " " + c.unit);
         file.exec("DELETE FROM \"4SCHEEM\"");
         addProduct("1", "Pen", c.conversion);
         openWindow();
@@ -250,11 +255,130 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
         takeThroughBox(QStringLiteral("1"));
         keys("5");
         enter();
-        keys("PCS");
+        keys(QString::fromLatin1(c.unit));
         enter();
-        EXPECT_EQ(cell(1, 4), c.shown);
+        EXPECT_EQ(cell(1, 4), "5.00");
+        EXPECT_EQ(cell(1, 5), c.unit);
+        EXPECT_EQ(items()->col(), 6) << "on to RATE";
         EXPECT_EQ(line(1).QTY, 5);
+        EXPECT_FALSE(line(1).SALE_2ND);
+        EXPECT_EQ(line(1).IST_UNIT, "BOX");
+        EXPECT_EQ(line(1).UNIT_2ND, "PCS");
+        EXPECT_EQ(cell(1, 7), "1,200.00") << "5 at 240";
         ui::Windows::closeAll();
+    }
+}
+
+// With D_Sale_un 2 only the product box puts the line in the alternate unit; the list and the
+// product master's hand-back write the first unit.
+TEST_F(SalesReturnItems, OnlyTheProductBoxTakesTheAlternateUnit)
+{
+    test::settings().D_Sale_un = 2;
+    addProduct("1", "Pen");
+    addProduct("2", "Ink");
+    enum class From { Box, List, Master };
+    const struct {
+        From from;
+        const char* unit;
+    } cases[] = {{From::Box, "PCS"}, {From::List, "BOX"}, {From::Master, "BOX"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.from));
+        openWindow();
+        onCell("MF2", 1, 1);
+        if (c.from == From::Box) {
+            takeThroughBox(QStringLiteral("1"));
+        } else if (c.from == From::List) {
+            enter();  // the empty product box, the list's first entry highlighted
+            key(Qt::Key_Down);
+            ASSERT_EQ(focusName(), "List1");
+            ASSERT_FALSE(highlighted("List1").isEmpty());
+            enter();
+        } else {
+            key(Qt::Key_F3);
+            static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
+                ->takeProduct(QStringLiteral("Ink"), true);
+        }
+        ASSERT_FALSE(cell(1, 1).isEmpty());
+        EXPECT_EQ(cell(1, 5), c.unit);
+        EXPECT_EQ(line(1).SALE_2ND, c.from == From::Box);
+        ui::Windows::closeAll();
+    }
+}
+
+// Enter on QTY. checks the quantity against the stock shown for the product; the line entry
+// box and the setting NEGATIVE STOCK BILLING let it pass.
+TEST_F(SalesReturnItems, EnterOnQtyRefusesAQuantityAboveTheStockShown)
+{
+    addProduct("1", "Pen", "PCS/BOX", 3);
+    const struct {
+        qint16 d_n_stock_bill;
+        const char* qty;
+        bool refused;
+    } cases[] = {{0, "5", true}, {1, "5", false}, {0, "3", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.d_n_stock_bill) + " " + c.qty);
+        test::settings().d_n_stock_bill = c.d_n_stock_bill;
+        openWindow();
+        onCell("MF2", 1, 1);
+        takeThroughBox(QStringLiteral("1"));
+        EXPECT_EQ(caption("LBLSTOCK"), "STOCK   3");
+        messages->clear();
+        keys(QString::fromLatin1(c.qty));
+        enter();
+        EXPECT_TRUE(shown().isEmpty()) << "the line entry box takes any quantity";
+        EXPECT_EQ(items()->col(), 5);
+        onCell("MF2", 1, 4);
+        enter();
+        EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
+                                     : QStringList{});
+        EXPECT_EQ(items()->col(), c.refused ? 2 : 5) << "refused: on to M R P";
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(line(1).QTY, QString::fromLatin1(c.qty).toDouble()) << "the line unchanged";
+        ui::Windows::closeAll();
+    }
+}
+
+// Enter in RATE or a column right of it finishes the line: on to the next row's DESCRIPTION,
+// and on the last row to its own.
+TEST_F(SalesReturnItems, FinishingALineGoesToTheNextRowsDescriptionOrStaysOnTheLastRow)
+{
+    openWindow();
+    const struct {
+        int row, col, toRow;
+    } cases[] = {{5, 6, 6}, {5, 11, 6}, {104, 7, 104}, {104, 11, 104}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+        onCell("MF2", c.row, c.col);
+        enter();
+        EXPECT_EQ(items()->row(), c.toRow);
+        EXPECT_EQ(items()->col(), 1);
+    }
+}
+
+// The item and sundry grids wear light green fixed cells, the earlier sales light blue and the
+// serials the window's own colour.
+TEST_F(SalesReturnItems, EachGridWearsItsOwnFixedCellColour)
+{
+    addProduct("1", "Rice", "PCS/BOX", 10);
+    openWindow();
+    activate(window);
+    onCell("MF2", 1, 1);
+    takeThroughBox(QStringLiteral("1"));
+    key(Qt::Key_F6);       // the earlier sales
+    onCell("MF2", 1, 3);
+    keys("S");             // the serial panel
+    const QColor green(192, 255, 192);
+    const struct {
+        const char* grid;
+        QColor fixed;
+    } cases[] = {{"MF2", green},
+                 {"MF6", green},
+                 {"MF3", QColor(128, 128, 255)},
+                 {"MF15", QColor(233, 191, 221)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        ASSERT_NE(grid(c.grid), nullptr);
+        EXPECT_EQ(grid(c.grid)->fixedCellColour(), c.fixed);
     }
 }
 
@@ -353,6 +477,62 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
     EXPECT_EQ(window->document().totals.DIS_TOT, 0);
 }
 
+// A figure typed over AMOUNT opens the line entry box and stands, as typed, as the line's
+// amount in the item total until the quantity or the rate is typed again; stored so, it comes
+// back so.
+TEST_F(SalesReturnItems, AnAmountTypedStandsAsTheLinesAmount)
+{
+    addProduct("8", "Pencil");
+    openWindow();
+    onCell("MF2", 1, 1);
+    keys("8");
+    enter();
+    struct Step {
+        int col;
+        const char* typed;  // nullptr: Enter in the grid, which finishes the line
+        const char *amount, *total;
+    };
+    const Step steps[] = {
+        {4, "2", "480.00", "480.00"},   // 2 at 240
+        {7, "500", "500", "500.00"},    // typed: as typed, on to IGST
+        {7, nullptr, "500", "500.00"},  // the totals worked out again keep it
+        {4, "3", "720.00", "720.00"},   // a quantity typed: 3 at 240
+        {7, "650.5", "650.5", "650.50"},
+        {6, "230", "690.00", "690.00"},  // a rate typed: 3 at 230
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.col) + " " + (s.typed ? s.typed : "Enter"));
+        onCell("MF2", 1, s.col);
+        messages->clear();
+        if (s.typed) {
+            keys(QString::fromLatin1(s.typed));
+            ASSERT_EQ(focusName(), "Text2");
+            EXPECT_EQ(box("Text2")->text(), s.typed);
+        }
+        enter();
+        EXPECT_TRUE(shown().isEmpty());
+        EXPECT_EQ(cell(1, 7), s.amount);
+        EXPECT_EQ(caption("LBLSBTOT"), s.total);
+        if (s.typed && s.col == 7) {
+            EXPECT_EQ(items()->col(), 8) << "on to IGST";
+        }
+    }
+
+    entry::Line typed = typedLine(QStringLiteral("Rice"), 2, 100);
+    typed.typedAmount = 150;
+    storeDocument(entry::kSalesReturnKind,
+                  todays(1, QStringLiteral("RAVI STORES"), {typed, typedLine("Wheat", 1, 40)}));
+    EXPECT_EQ(file.scalar("SELECT AMOUNT FROM \"4SRR\" WHERE SL = 1").toDouble(), 150);
+    ui::Windows::closeAll();
+    openWindow();
+    recall(1);
+    EXPECT_EQ(cell(1, 7), "150.00");
+    onCell("MF2", 2, 6);
+    enter();  // the line finished: the totals worked out again
+    EXPECT_EQ(cell(1, 7), "150.00");
+    EXPECT_EQ(caption("LBLSBTOT"), "190.00");
+}
+
 // The rate cell holds the number the line entry box wrote: a product's price less its discount
 // as worked out, a typed rate as typed; from 1,000 up the whole rupees grouped in lakhs.
 TEST_F(SalesReturnItems, TheRateCellKeepsTheNumberAsTheLineEntryBoxWritesIt)
@@ -445,6 +625,27 @@ TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
     onCell("MF6", 3, 1);
     key(Qt::Key_F2);
     EXPECT_EQ(focusName(), "TXTPAYMOD") << "no party bill box on a return";
+}
+
+// Backspace on a sundry's rate or amount cell opens the box on what is left of the typed text;
+// on the name cell it opens nothing.
+TEST_F(SalesReturnItems, BackspaceOnASundrysRateOrAmountOpensItsBox)
+{
+    recallWithSundries();
+    const struct {
+        int col;
+        const char* focus;
+    } cases[] = {{1, "MF6"}, {2, "TEXT6"}, {4, "TEXT6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        onCell("MF6", 1, c.col);
+        key(Qt::Key_Backspace);
+        EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(box("TEXT6")->isVisible(), c.col != 1);
+        EXPECT_EQ(box("TEXT6")->text(), "") << "an empty buffer: the box opens empty";
+        if (box("TEXT6")->isVisible())
+            enter();  // the empty box closes
+    }
 }
 
 TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
