@@ -66,3 +66,25 @@ TEST(LedgerItemsPrint, TheRealPdfShowsTheNarrationAndTheBalances)
          {"Ganesh", "counter", "Pen", "02.4.2024", "TOTAL", "OPENING", "CLOSING"})
         EXPECT_NE(test::findWord(words, word), nullptr) << word;
 }
+
+// The closing balance line is as long as the opening one, 170 blanks and its words: its
+// figure reaches the paper with the words, below the totals.
+TEST(LedgerItemsPrint, TheClosingBalancesFigureReachesThePaper)
+{
+    books::StatementView v = someLedger();
+    v.openingText = "1,111.00 Dr.";
+    v.closingText = "7,654.00 Cr.";
+    const LedgerItemsPrint p =
+        fillLedgerWithItems(v, "Ganesh Stores", "Ravi Traders", "01/04/2024", "30/04/2024");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("ledger.pdf");
+    ASSERT_EQ(writePdf(paginate(p.layout, p.records), pdf), QString());
+    const auto words = test::pdfWords(pdf);
+    const test::PdfWord* total = test::findWord(words, "TOTAL");
+    ASSERT_NE(total, nullptr);
+    for (const char* figure : {"1,111.00", "7,654.00"})
+        EXPECT_NE(test::findWord(words, figure), nullptr) << figure;
+    const test::PdfWord* closing = test::findWord(words, "7,654.00");
+    ASSERT_NE(closing, nullptr);
+    EXPECT_GT(closing->top, total->top) << "in the report footer, under the totals";
+}

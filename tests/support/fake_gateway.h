@@ -10,6 +10,9 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrl>
+
+#include <optional>
 
 namespace lekha::test {
 
@@ -21,6 +24,19 @@ inline exchange::SmsSettings gatewaySettings(const QString& address)
     s.authKey = QStringLiteral("SECRET&KEY");
     s.sender = QStringLiteral("LEKHAS");
     return s;
+}
+
+// The value of `key` in a form body as the gateway reads it: "+" a blank, "%2C" a comma. None
+// when the body holds no such key.
+inline std::optional<QString> formValue(const QByteArray& body, const char* key)
+{
+    for (QByteArray pair : body.split('&')) {
+        const qsizetype at = pair.indexOf('=');
+        if (at < 0 || pair.left(at) != key)
+            continue;
+        return QUrl::fromPercentEncoding(pair.mid(at + 1).replace('+', ' '));
+    }
+    return std::nullopt;
 }
 
 // A gateway on 127.0.0.1 that keeps what it was sent and answers with a fixed text, or not at

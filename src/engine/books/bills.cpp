@@ -20,7 +20,7 @@ QString table(BillBook book)
 }
 
 // PAYMENT grows by `amount` and DUES falls by it, to the paisa: the whole-rupee rule is the
-// bill's own save's, and what settles it afterwards comes off exactly, as the ledger takes it.
+// bill's own save's dues, and what settles it afterwards comes off exactly, as the ledger takes it.
 // A bill that is not there changes nothing, and neither does a cancelled one: its amounts
 // stay 0.
 bool addPayment(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message)
@@ -63,10 +63,13 @@ QString settledByBillSql(BillBook book)
 
 double billDues(double net, double paid)
 {
-    // The bill prints its net in whole rupees, and what is paid comes off that. A half rupee
-    // left goes up, below 0 too, so whole rupees paid take off exactly themselves: paying the
-    // shown dues always leaves 0.
-    const qint64 paise = money::paise(money::rupees(net)) - money::paise(paid) + 50;
+    // The bill prints its net in whole rupees, and whole rupees paid come off that. Paise paid
+    // come off the net's own paise: the rest is taken to whole rupees once, so paying the net
+    // to the paisa leaves nothing. A half rupee left goes up, below 0 too, so paying the shown
+    // dues always leaves 0.
+    const qint64 paidPaise = money::paise(paid);
+    const qint64 from = paidPaise % 100 == 0 ? money::paise(money::rupees(net)) : money::paise(net);
+    const qint64 paise = from - paidPaise + 50;
     const qint64 whole = paise >= 0 ? paise / 100 : -((-paise + 99) / 100);
     return double(whole);
 }

@@ -17,15 +17,17 @@ namespace lekha::books {
 // 0) and what is still owed (`DUES`).
 //
 // One rule for what is paid on a bill, whoever writes the header: `PAYMENT` is the bill's own
-// payment in whole rupees (what its own save posted) plus what voucher lines settled against
+// payment as its own save posted it (to the paisa) plus what voucher lines settled against
 // it, and `DUES` is billOwing: the dues its own save posted less what was settled, to the
 // paisa, which is what the party's account holds for the bill. A re-save of the bill rewrites
 // its own part and keeps the settled part; a bill that voucher lines settle is neither
 // cancelled nor deleted.
 enum class BillBook { Purchase, Sale };
 
-// The net in whole rupees (money::rupees) less PAYMENT, in whole rupees: the unit of dues on
-// every bill. A half rupee left goes up, below 0 too (-0.50 is 0), so that paying the shown
+// What a bill leaves owing of its net: whole rupees paid come off the net in whole rupees
+// (money::rupees, as the bill prints it); a payment with paise comes off the net itself and the
+// rest is taken once to whole rupees (5,000 paid 1,250.50 owes 3,750; 1,000.50 paid 1,000.50
+// owes nothing). A half rupee left goes up, below 0 too (-0.50 is 0), so that paying the shown
 // dues leaves none.
 double billDues(double net, double paid);
 // What a bill still owes as its party's account holds it: the dues its own save posted

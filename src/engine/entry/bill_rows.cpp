@@ -108,7 +108,9 @@ bool typePaymentAmount(Document& doc, int row, const QString& text)
     const std::optional<double> amount = shell::wholeTextNumber(t);
     if (!amount)
         return false;
-    rowOf(doc.payments, row).amount = money::r2(*amount);
+    PaymentRow& r = rowOf(doc.payments, row);
+    r.amount = money::r2(*amount);
+    r.amountTyped = true;
     return true;
 }
 

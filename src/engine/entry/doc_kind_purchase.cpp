@@ -72,8 +72,10 @@ const DocKind kPurchaseKind{
              .handBackRateShownLessDiscount = true},
     // Goods come in, so no stock test; nothing to recall a price from. A typed quantity is its
     // digits alone; only a stored minus line shows its "-", after the figure. The earlier
-    // purchases shown on a pick stand beside the line, which keeps the cursor.
-    .grid = {.recalledPricedLineSkipsBatches = false,
+    // purchases shown on a pick stand beside the line, which keeps the cursor. The supplier's
+    // line amount may be typed over the line's own.
+    .grid = {.amountTyped = true,
+             .recalledPricedLineSkipsBatches = false,
              .quantityStockTest = false,
              .lastRowBackToFirstColumn = true,
              .upLeavesToHeader = false,

@@ -305,10 +305,11 @@ bool paid(const Source& s)
     return s.doc.payment.PAY_TOT_VL > 0;
 }
 
-// The bill's own payment in whole rupees, as its dues count it, and what vouchers settled on it.
+// The bill's own payment as its save posts it, as its dues count it, and what vouchers settled
+// on it.
 double billPaid(const Source& s)
 {
-    return money::r2((paid(s) ? money::rupees(s.doc.payment.PAY_TOT_VL) : 0.0) + s.settled);
+    return money::r2((paid(s) ? s.doc.payment.PAY_TOT_VL : 0.0) + s.settled);
 }
 
 // clang-format off

@@ -156,9 +156,15 @@ struct PaymentRow {
     QString NAME;  // the account as stored; an empty name ends the payments
     double amount = 0;
     QString AC_GROUP;  // the account's group when it was picked
+    // An amount was typed into the row's cell, 0 among them: the cell shows it ("0.00"). Only
+    // what it shows: two rows of the same account and amount are the same payment.
+    bool amountTyped = false;
 
     bool isEmpty() const;  // no account name once its blanks are trimmed
-    bool operator==(const PaymentRow&) const = default;
+    bool operator==(const PaymentRow& o) const
+    {
+        return NAME == o.NAME && amount == o.amount && AC_GROUP == o.AC_GROUP;
+    }
 };
 
 // Who the party of a document is: an account of the year, the walk-in account "CASH" (whose

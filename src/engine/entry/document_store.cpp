@@ -274,7 +274,7 @@ std::optional<QString> settledRefusal(const DocKind& kind, const Document& doc,
     const double net = doc.totals.NETTOT;
     if (books::billOwing(net, settled, settled) < 0)
         return by + QStringLiteral("NET AMOUNT LESS THAN WHAT IS SETTLED");
-    if (books::billOwing(net, money::rupees(doc.payment.PAY_TOT_VL) + settled, settled) < 0)
+    if (books::billOwing(net, doc.payment.PAY_TOT_VL + settled, settled) < 0)
         return by + QString::fromLatin1(kind.payment.overPaymentMessage
                                             ? kind.payment.overPaymentMessage
                                             : kSettledOverPaid);

@@ -276,28 +276,30 @@ std::optional<SundryDefinition> findSundry(const QString& name)
                             q.value(3).toDouble()};
 }
 
-std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const QString& typed)
+std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const QString& typed,
+                                              PaymentGroups groups)
 {
-    if (auto found = findPaymentAccount(highlighted))
+    if (auto found = findPaymentAccount(highlighted, groups))
         return found;
     if (format::trimBlanks(typed).isEmpty())
         return std::nullopt;
-    if (auto found = findPaymentAccount(typed))
+    if (auto found = findPaymentAccount(typed, groups))
         return found;
     const QStringList listed = paymentEntries();
     const int at = findBeginning(listed, typed, 1);  // never the blank first entry
-    return at < 0 ? std::nullopt : findPaymentAccount(listed[at]);
+    return at < 0 ? std::nullopt : findPaymentAccount(listed[at], groups);
 }
 
-std::optional<PaymentAccount> findPaymentAccount(const QString& name)
+std::optional<PaymentAccount> findPaymentAccount(const QString& name, PaymentGroups groups)
 {
     QSqlQuery q(db::connection());
+    const bool any = groups == PaymentGroups::AnyGroup;
     if (name.trimmed().isEmpty() ||
         !db::run(q,
-                 QStringLiteral("SELECT NAME, AC_GROUP FROM %1 WHERE NAME = ? "
-                                "AND (AC_GROUP = ? OR AC_GROUP = ?) LIMIT 1")
-                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                 {name, kCashGroup, kBankGroup}) ||
+                 QStringLiteral("SELECT NAME, AC_GROUP FROM %1 WHERE NAME = ? %2LIMIT 1")
+                     .arg(db::yt(QStringLiteral("ACCOUNT")),
+                          any ? QString() : QStringLiteral("AND (AC_GROUP = ? OR AC_GROUP = ?) ")),
+                 any ? QVariantList{name} : QVariantList{name, kCashGroup, kBankGroup}) ||
         !q.next())
         return std::nullopt;
     return PaymentAccount{q.value(0).toString(), q.value(1).toString()};

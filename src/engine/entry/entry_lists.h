@@ -41,16 +41,20 @@ struct SundryDefinition {
 };
 std::optional<SundryDefinition> findSundry(const QString& name);
 
-// A payment account: only the cash and bank accounts pay a bill.
+// A payment account: the list offers the cash and bank accounts; a window that pays a bill
+// from them takes only those, or any account of the year its name finds (`AnyGroup`).
 struct PaymentAccount {
     QString NAME;
     QString AC_GROUP;
 };
-std::optional<PaymentAccount> findPaymentAccount(const QString& name);
-// The payment mode a payment box or grid takes: the list's highlighted entry when it is a cash
-// or bank account, else the typed text as a name, else the first of them (in the list's order)
+enum class PaymentGroups { CashAndBank, AnyGroup };
+std::optional<PaymentAccount> findPaymentAccount(
+    const QString& name, PaymentGroups groups = PaymentGroups::CashAndBank);
+// The payment mode a payment box or grid takes: the list's highlighted entry when it is such an
+// account, else the typed text as a name, else the first of the listed (in the list's order)
 // whose name begins with the typed text ("c" takes CASH). None when nothing was chosen.
-std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const QString& typed);
+std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const QString& typed,
+                                              PaymentGroups groups = PaymentGroups::CashAndBank);
 
 // The party of a document as its account stores it, every column of the row; a blank stored
 // as a space is nothing. The walk-in account is a walk-in party.

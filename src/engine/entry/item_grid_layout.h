@@ -60,6 +60,8 @@ struct ItemGridLayout {
     // An M R P, tax rate or free quantity typed stands as it was typed: 1250.5, 5.50 (else the
     // M R P as the cell editor writes it, 1,251, and the others' plain numbers, 5.5).
     bool typedCellsAsTyped = false;
+    // A free quantity typed stands as it was typed ("2.50", "1x"), whatever the other cells do.
+    bool freeAsTyped = false;
     // A product the cell editor found leaves the cursor on M R P (else on QTY.).
     bool editorFillToMrp = false;
     // A product taken from the product list leaves the cursor on M R P (else on the column

@@ -131,7 +131,10 @@ void takeOrder(Document& doc, const OrderLoad& order)
     if (order.status != OrderLoad::Loaded)
         return;
     doc.party = order.party;
-    doc.lines = order.lines;
+    // The order's lines take the first rows, each whole; a row below them stays as it was.
+    if (doc.lines.size() < order.lines.size())
+        doc.lines.resize(order.lines.size());
+    std::copy(order.lines.begin(), order.lines.end(), doc.lines.begin());
     doc.header.orderNumber = QString::number(order.number);
     doc.header.orderDate = order.orderDate;
     doc.header.fromOrder = true;

@@ -41,8 +41,9 @@ struct OrderLoad {
 OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
                     const QString& saleType, qint16 D_TAX_AFD);
 
-// Makes a loaded order the document's customer and lines and links the bill to it, so the
-// save marks the order billed. Anything else loads nothing.
+// Makes a loaded order the document's customer and its lines the first lines of the bill (the
+// lines below them keep what they held), and links the bill to it, so the save marks the order
+// billed. Anything else loads nothing.
 void takeOrder(Document& doc, const OrderLoad& order);
 
 }  // namespace lekha::entry

@@ -173,7 +173,8 @@ std::optional<QString> calculatePayments(Document& doc, const DocKind& kind)
     if (p.PAY_TOT_VL > 0 && p.PAY_TOT_VL > std::max(net, doc.totals.NETTOT) &&
         kind.payment.overPaymentMessage)
         return QString::fromLatin1(kind.payment.overPaymentMessage);
-    p.dues = books::billDues(doc.totals.NETTOT, money::rupees(p.PAY_TOT_VL));
+    // What was paid comes off as paid: 1,250.50 paid on 5,000 leaves 3,750, not 3,749.
+    p.dues = books::billDues(doc.totals.NETTOT, p.PAY_TOT_VL);
     doc.payment = p;
     return std::nullopt;
 }

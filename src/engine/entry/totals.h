@@ -37,7 +37,7 @@ void calculateSundries(Document& doc, PricingSide side);
 // The payment total, the payment modes' names and the dues, over Document::paymentCount()
 // rows. A payment above both the net and the net in whole rupees (the printed net) is refused
 // with the kind's message unless the kind accepts it; a refused run leaves doc.payment as it was.
-// Dues are the net less the payment, both in whole rupees (books::billDues).
+// Dues are the net less the payment as paid, in whole rupees (books::billDues).
 std::optional<QString> calculatePayments(Document& doc, const DocKind& kind);
 // What the bill still owes: its dues less what vouchers settled on it, to the paisa, as its
 // header stores it (books::billOwing).

@@ -23,6 +23,18 @@ QString TABLE_NO_CHECK(qint64 number, QSqlDatabase db)
     return {};
 }
 
+QStringList TBLREF(QSqlDatabase db)
+{
+    QStringList codes;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 WHERE TBL_NO IS NOT NULL ORDER BY TBL_NO")
+                       .arg(db::quoted(QStringLiteral("TBL")))))
+        while (q.next())
+            codes << q.value(0).toString();
+    return codes;
+}
+
 ItemListStep ITSEL(ItemListSearch& s, int scol, const QRect& gridTwips, const QRect& cellTwips,
                    const QStringList& entries, int keyCode)
 {

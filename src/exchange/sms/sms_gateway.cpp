@@ -2,6 +2,7 @@
 
 #include "engine/config/settings.h"
 #include "engine/db/data_folder.h"
+#include "engine/shell/format.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -79,6 +80,12 @@ bool isValidMobile(const QString& mobile)
     return mobileDigits(mobile).has_value();
 }
 
+bool sendsTo(const QString& mobile, NumberForm form)
+{
+    return form == NumberForm::Trimmed ? !format::trimBlanks(mobile).isEmpty()
+                                       : isValidMobile(mobile);
+}
+
 SmsGateway::SmsGateway(SmsSettings settings) : m_settings(std::move(settings))
 {
 }
@@ -113,6 +120,9 @@ QByteArray SmsGateway::body(const QString& mobile, const QString& text, NumberFo
 {
     if (form == NumberForm::AsTyped)
         return formBody(m_settings, mobile.trimmed(), text);
+    // Encoded like every value, the gateway reads the blanks inside it as they were typed.
+    if (form == NumberForm::Trimmed)
+        return formBody(m_settings, QStringLiteral("91") + format::trimBlanks(mobile), text);
     return formBody(m_settings,
                     QStringLiteral("91") + mobileDigits(mobile).value_or(digitsOnly(mobile.trimmed())),
                     text);
@@ -150,7 +160,7 @@ SmsResult SmsGateway::send(const QString& mobile, const QString& text) const
 void SmsGateway::sendLater(const QString& mobile, const QString& text, QObject* context,
                            std::function<void(const SmsResult&)> done, NumberForm form) const
 {
-    if (!isValidMobile(mobile)) {
+    if (!sendsTo(mobile, form)) {
         done({SmsResult::NotSent, QString::fromLatin1(kNoValidMobile)});
         return;
     }

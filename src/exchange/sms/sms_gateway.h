@@ -54,8 +54,12 @@ struct SmsResult {
 };
 
 // How one number goes out: "91" and its ten digits, or as the user typed it (the blanks around
-// it taken off, nothing put in front). Either way it must stand for a mobile number.
-enum class NumberForm { WithCountryCode, AsTyped };
+// it taken off, nothing put in front); either way it must stand for a mobile number. Or "91"
+// and the number as it stands once the blanks around it are taken off, whatever its length or
+// characters (`Trimmed`): only an empty number sends nothing.
+enum class NumberForm { WithCountryCode, AsTyped, Trimmed };
+// Whether a message to `mobile` goes out in `form` (else it is told kNoValidMobile).
+bool sendsTo(const QString& mobile, NumberForm form);
 
 // One form-encoded POST to <address>/api/sendhttp.php? with the keys authkey, mobiles ("91"
 // and the number), message, sender and route, in that order, answered within the time-out.

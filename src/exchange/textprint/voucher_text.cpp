@@ -100,7 +100,9 @@ private:
                field(trimBlanks(h.value(1)).left(kAccountWidth), kAccountWidth) +
                field(trimBlanks(h.value(2)), kFieldWidth) +
                field(trimBlanks(h.value(3)), kFieldWidth) +
-               field(trimBlanks(h.value(4)).left(kFieldWidth), kFieldWidth) +
+               field(m_text.referenceHeadingCut ? trimBlanks(h.value(4)).left(kFieldWidth)
+                                                : trimBlanks(h.value(4)),
+                     kFieldWidth) +
                field(m_text.narrationHeadingCut ? trimBlanks(h.value(5)).left(m_narration)
                                                 : trimBlanks(h.value(5)),
                      m_narration);
@@ -136,13 +138,14 @@ struct Titles {
     const char* label;
     bool sizedByNarration = true;
     bool narrationHeadingCut = false;
+    bool referenceHeadingCut = true;
 };
 
 std::optional<Titles> titlesOf(vouchers::VoucherKindId kind)
 {
     switch (kind) {
         case vouchers::VoucherKindId::Payment:
-            return Titles{"PAYMENT VOUCHER", "COMPUTTER PAYMENT VOUCHER NO "};
+            return Titles{"PAYMENT VOUCHER", "COMPUTTER PAYMENT VOUCHER NO ", false, false, false};
         case vouchers::VoucherKindId::Journal:
             return Titles{"JOURNAL VOUCHER", "COMPUTTER JOURNAL VOUCHER NO ", false, true};
         case vouchers::VoucherKindId::Contra:
@@ -178,7 +181,8 @@ std::optional<VoucherText> voucherText(const vouchers::Voucher& voucher, const Q
                      money::plainText(totals.debit()),
                      money::plainText(totals.credit()),
                      titles->sizedByNarration,
-                     titles->narrationHeadingCut};
+                     titles->narrationHeadingCut,
+                     titles->referenceHeadingCut};
     for (int row = 1; row <= int(voucher.lines.size()); ++row) {
         QStringList cells;
         for (int col = vouchers::col::kSide; col <= vouchers::col::kNarration; ++col)

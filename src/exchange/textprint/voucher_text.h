@@ -11,7 +11,7 @@
 namespace lekha::exchange {
 
 // The framed text printout of a payment, journal or contra voucher; the kinds differ in their
-// title, their number label, their grid's column headings and the NARRATION column's measure.
+// title, their number label, their grid's column headings and the measures of the frame.
 //
 // Layout: a 10-blank margin; a heading block of 10 lines on every page (company, title and an
 // empty centred text centred over the heading width 63 + A + N, empty lines between, the number
@@ -20,11 +20,12 @@ namespace lekha::exchange {
 // rule, 60 blanks and "Cont...on Page N", an empty line, the heading block again), 25 lines a
 // page; then the totals line and a rule. A is the longest account, N the longest narration
 // (headings included, trailing blanks not counted, down to the first line without an account).
-// The NARRATION column is W wide and the rule 94 + W, W being N or (the journal's frame) A.
+// The NARRATION column is W wide and the rule 94 + W, W being N or (the payment's and the
+// journal's frame) A.
 //
 // Columns: D/C, ACCOUNT cut to 28, DEBIT, CREDIT and the reference 15 each, NARRATION W; each
-// cell is followed by " | ". Only the account, the reference's heading and (where the kind
-// says so) the narration's heading are cut; an amount, reference or narration longer than its
+// cell is followed by " | ". Only the account and, where the kind says so, the reference's
+// and the narration's headings are cut; an amount, reference or narration longer than its
 // column widens that line instead, so paper never drops what the voucher holds. Centring pads
 // are half of what the text leaves, a half going to the even number.
 struct VoucherText {
@@ -38,9 +39,11 @@ struct VoucherText {
     QString debitTotal;
     QString creditTotal;
     // The NARRATION column and the rules follow the longest narration (else the longest
-    // account); the NARRATION heading is cut to a narrower column (else written whole).
+    // account); the NARRATION heading is cut to a narrower column (else written whole); the
+    // reference's heading is cut to its column (else written whole).
     bool sizedByNarration = true;
     bool narrationHeadingCut = false;
+    bool referenceHeadingCut = true;
 };
 
 // The file's lines, without line ends; empty lines hold no blanks.

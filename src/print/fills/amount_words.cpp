@@ -88,6 +88,8 @@ std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error)
     if (!words)
         return std::nullopt;
     const double whole = money::rupees(NETTOT);
+    if (whole <= 0)
+        return QString();
     if (!money::isAmount(whole)) {
         if (error)
             *error = QStringLiteral("the amount cannot be written in words");

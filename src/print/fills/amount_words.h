@@ -32,8 +32,9 @@ enum class WordsLead { None, BlankBeforeTwoDigits };
 QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead = WordsLead::None);
 
 // NTOWORD: the words of an amount taken to whole rupees by money::rupees (half away from
-// zero), the same whole number the net line and the round-off show. None when `num` cannot be
-// read; `error` then holds the reason.
+// zero), the same whole number the net line and the round-off show; a bill whose net is 0 or
+// below has no words (empty: "Rupees  only."). None when `num` cannot be read; `error` then
+// holds the reason.
 // NOLINTNEXTLINE(readability-identifier-naming)
 std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db = db::connection(),
                                QString* error = nullptr);

@@ -126,9 +126,11 @@ BillPrint compactBill5(const PrintInput& in)
     const bool inPaise = invoiceStyle(*in.kind).compactNetInPaise;
     footLine(l, "LBL_NET_C", "LBL_NET_AMT", QStringLiteral("NET AMOUNT"),
              amount(inPaise ? t.NETTOT : money::rupees(t.NETTOT)), top);
-    // A line left out keeps its place, so paid and dues always stand where a reader looks.
-    const double paid = paidAmount(in);
-    const double dues = duesAmount(in);
+    // A line left out keeps its place, so paid and dues always stand where a reader looks. A
+    // bill without tax prints neither, whatever was paid or is due.
+    const bool taxed = t.TOT_TX > 0;
+    const double paid = taxed ? paidAmount(in) : 0;
+    const double dues = taxed ? duesAmount(in) : 0;
     if (paid > 0)
         footLine(l, "LBL_PAY_C", "LBL_PAYMENT", QStringLiteral("PAID"), amount(paid), top + 300);
     else

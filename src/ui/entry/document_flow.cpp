@@ -83,7 +83,7 @@ void DocumentFlow::save()
         text && m_controls.message) {
         m_controls.message->text.setText(*text);
         const QString& mobile = saved.document.party.smsMobile;
-        if (s.D_AUTO_SMS >= 1 && exchange::isValidMobile(mobile)) {
+        if (s.D_AUTO_SMS >= 1 && exchange::sendsTo(mobile, smsNumberForm())) {
             if (m_asks.smsAnsweredBeforePrint) {
                 sendThenFinish(mobile, *text, saved.document);
                 return;
@@ -127,7 +127,7 @@ void DocumentFlow::sendThenFinish(const QString& mobile, const QString& text,
             finishSave(saved.header.number);
     };
     m_window->setEnabled(false);
-    exchange::SmsGateway().sendLater(mobile, text, this, answered);
+    exchange::SmsGateway().sendLater(mobile, text, this, answered, smsNumberForm());
 }
 
 void DocumentFlow::showStored(entry::Document stored)
@@ -302,24 +302,33 @@ void DocumentFlow::takeOrder(const QString& typed)
     }
     m_side.showDocument(false);
     m_controls.items.setFocus(Qt::OtherFocusReason);
-    if (order.status == entry::OrderLoad::Loaded && m_side.orderTaken)
-        m_side.orderTaken();
+    if (m_side.orderTaken)
+        m_side.orderTaken(order.status == entry::OrderLoad::Loaded ? int(order.lines.size()) : 0);
+}
+
+exchange::NumberForm DocumentFlow::smsNumberForm() const
+{
+    return m_asks.smsNumberAsItStands ? exchange::NumberForm::Trimmed
+                                      : exchange::NumberForm::WithCountryCode;
 }
 
 void DocumentFlow::sendLater(const QString& mobile, const QString& text)
 {
     // The counter goes on with the next bill; the answer is told when it comes.
-    exchange::SmsGateway().sendLater(mobile, text, this, [](const exchange::SmsResult& r) {
-        if (!r.message.isEmpty())
-            tell(r.message);
-    });
+    exchange::SmsGateway().sendLater(
+        mobile, text, this,
+        [](const exchange::SmsResult& r) {
+            if (!r.message.isEmpty())
+                tell(r.message);
+        },
+        smsNumberForm());
 }
 
 void DocumentFlow::sendMessage()
 {
     // Wired only where the window has a message box.
     const QString mobile = m_controls.message->mobile.text();
-    if (!exchange::isValidMobile(mobile)) {
+    if (!exchange::sendsTo(mobile, smsNumberForm())) {
         tell(QString::fromLatin1(exchange::kNoValidMobile));
         return;
     }

@@ -18,6 +18,10 @@ namespace lekha::entry {
 struct EditMode;
 }
 
+namespace lekha::exchange {
+enum class NumberForm;
+}
+
 namespace lekha::print {
 class PrintOutput;
 enum class PrintRoute;
@@ -60,7 +64,9 @@ public:
         // Every box and grid drawn again from the document: a stored one, or an order taken in.
         std::function<void(bool stored)> showDocument;
         std::function<void()> startNewBill;  // cleared for the next bill, the next number drawn
-        std::function<void()> orderTaken = nullptr;  // an order's lines are on the screen
+        // An order's `loaded` lines are on the screen from row 1, or none after an order that
+        // was not found.
+        std::function<void(int loaded)> orderTaken = nullptr;
     };
 
     DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,
@@ -121,6 +127,8 @@ private:
     void printStored(qint64 number, print::PrintRoute route);
     // The end of a save: the print question where the kind prints on saving, the next bill.
     void finishSave(qint64 number);
+    // How the party's number goes out: as the kind's window says.
+    exchange::NumberForm smsNumberForm() const;
     void sendLater(const QString& mobile, const QString& text);
     // The party's message sent and its answer told, then finishSave; after a failed send,
     // the saved document on the screen and nothing more.

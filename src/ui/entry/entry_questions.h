@@ -18,6 +18,9 @@ struct EntryQuestions {
     // The save waits for the gateway's answer to the party's message and tells it before the
     // print question; else the message goes out while the counter goes on with the next bill.
     bool smsAnsweredBeforePrint = false;
+    // The party's number goes out as the box holds it, only the blanks around it taken off,
+    // whatever its length (an empty box sends nothing); else it must be a mobile number.
+    bool smsNumberAsItStands = false;
 };
 
 }  // namespace lekha::ui

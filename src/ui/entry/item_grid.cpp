@@ -435,7 +435,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
                 return refused;
             }
             l->FREE_QTY = typed.FREE_QTY;
-            if (layout.typedCellsAsTyped)
+            if (layout.typedCellsAsTyped || layout.freeAsTyped)
                 l->shownFree = {l->FREE_QTY, text};
         } else if (col == 10) {
             l->CGST_RATE = number->QTY;
@@ -556,7 +556,7 @@ void ItemGrid::pickBatches(int fromRow)
 {
     m_pickingBatches = false;
     QSqlDatabase db = db::connection();
-    for (int row = fromRow; row <= int(m_doc.lines.size()); ++row)
+    for (int row = fromRow; row <= std::min(m_batchesTo, int(m_doc.lines.size())); ++row)
         if (dialogs::batchToPick(db, m_kind, m_doc.lines[size_t(row - 1)])) {
             m_pickingBatches = true;
             openLineDialog(entry::LineDialog::PickBatch, row);
@@ -564,10 +564,12 @@ void ItemGrid::pickBatches(int fromRow)
         }
 }
 
-void ItemGrid::orderTaken()
+void ItemGrid::orderTaken(int loaded)
 {
     const entry::ItemGridLayout& layout = m_kind.grid;
-    returnTo(std::min(m_doc.lineCount() + 1, layout.lastRow), layout.unit);
+    // The grid's heading row takes no cursor: with nothing loaded it stands on row 1.
+    returnTo(std::min(loaded + 1, layout.lastRow), layout.unit);
+    m_batchesTo = loaded;
     pickBatches();
 }
 

@@ -56,11 +56,13 @@ public:
     // Back from a frame of the window: the grid's cursor on the cell, the grid focused.
     void returnTo(int row, int col);
     // Lines that came in without the grid (an order): the batch pick opens on each line whose
-    // product has several batches in stock, one after the other from `fromRow`.
+    // product has several batches in stock, one after the other from `fromRow` to the last
+    // line that came in.
     void pickBatches(int fromRow = 1);
-    // An order's lines are in: the cursor on the unit column of the row under the last of
-    // them, so that the next product typed goes below them; then the batch picks.
-    void orderTaken();
+    // An order's `loaded` lines are in from row 1 (none after an order that was not found):
+    // the cursor on the unit column of the row under the last of them, so that the next product
+    // typed goes below them; then the batch picks of those lines.
+    void orderTaken(int loaded);
 
     // The window's party or type was taken from its list: a click on the Barcode option then
     // sends the focus into the grid, as the other option always does.
@@ -140,6 +142,7 @@ private:
     bool m_showing = false;
     bool m_away = false;            // the last key sent the focus to another control or window
     bool m_pickingBatches = false;  // pickBatches goes on after each line's dialogs
+    int m_batchesTo = 0;            // the last row pickBatches looks at
 
     Grid* m_grid;
     QLineEdit* m_editor;

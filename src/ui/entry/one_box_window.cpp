@@ -97,7 +97,8 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
         controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
     m_flow = new DocumentFlow(this, std::move(controls), m_doc, m_kind, m_frame.questions,
                               {[this](bool stored) { showDocument(stored); },
-                               [this] { startNewBill(); }, [this] { m_itemGrid->orderTaken(); }});
+                               [this] { startNewBill(); },
+                               [this](int loaded) { m_itemGrid->orderTaken(loaded); }});
     load();
     followTabOrder();
     onActivation(this, [this] { activated(); });
@@ -332,20 +333,18 @@ void OneBoxWindow::clearFields()
     m_serials->close();
 
     // A fixed party and type stand on every document, as on the first, where the kind has
-    // such settings (only the purchase does).
+    // such settings. The party is its name alone: its address and values come with a pick, and
+    // the save posts the dues to the account of that name. The fixed type is not taken as a
+    // pick takes it: the tax headings stay as they are.
     if (const auto name = fixedName(m_frame.fixedParty)) {
-        const auto fixed = masters::loadAccount(*name);
-        if (fixed) {
-            m_doc.party = entry::partyOf(fixed->row);
-        } else {
+        if (!masters::loadAccount(*name))
             m_doc.party.kind = entry::PartyKind::Others;
-            m_doc.party.name = *name;
-        }
+        m_doc.party.name = *name;
         showSupplier();
     }
     if (const auto type = fixedName(m_frame.fixedType)) {
         m_typeBox->pick()->setText(*type);
-        takeType(*type);
+        m_doc.header.saleType = *type;
     } else {
         m_doc.header.saleType = m_type->text();
     }

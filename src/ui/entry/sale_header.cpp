@@ -283,11 +283,8 @@ void SaleWindow::openAccountMaster(AccountFor forWhat)
 
 void SaleWindow::takeAccount(const masters::Account& account)
 {
+    // A new account of any group joins the payment list: the payment grid takes what it finds.
     if (m_accountFor == AccountFor::Payment) {
-        if (!masters::isCashOrBankGroup(account.AC_GROUP)) {
-            tell(QStringLiteral("PAYMENT MODE NOT FOUND"));
-            return;
-        }
         m_paymentKeys.addEntry(account.NAME);
         m_paymentList->addItem(account.NAME);
         m_paymentKeys.setText(account.NAME);  // the next account cell opens with it

@@ -5,7 +5,6 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "ui/entry/document_flow.h"
 #include "ui/kit/focus_paint.h"
@@ -20,12 +19,6 @@
 #include <QRadioButton>
 
 namespace lekha::ui {
-
-namespace {
-
-const char kPaymentModeNotFound[] = "PAYMENT MODE NOT FOUND";
-
-}  // namespace
 
 void SaleWindow::wirePayments()
 {
@@ -76,13 +69,12 @@ bool SaleWindow::paymentKey(entry::EditPlace where, QKeyEvent* key)
 
 void SaleWindow::pickPayment(int row, const QString& first, const QString& second)
 {
-    // Only a cash or bank account pays; the highlighted entry wins over the typed text.
-    const auto found = entry::findPaymentMode(first, second);
+    // Whatever account the name finds pays, of any group; the highlighted entry wins over the
+    // typed text. Nothing found is no message: the grid takes the focus and nothing is written.
+    const auto found = entry::findPaymentMode(first, second, entry::PaymentGroups::AnyGroup);
     if (found) {
         entry::takePaymentAccount(m_doc, row, *found);
         showPayments();
-    } else if (!format::trimBlanks(first).isEmpty() || !format::trimBlanks(second).isEmpty()) {
-        tell(QString::fromLatin1(kPaymentModeNotFound));
     }
     m_paymentKeys.taken(found.has_value());
 }
@@ -112,9 +104,11 @@ void SaleWindow::showPayments()
         const entry::PaymentRow row =
             r <= int(rows.size()) ? rows[size_t(r - 1)] : entry::PaymentRow();
         m_payments->setText(r, 1, row.NAME);
-        m_payments->setText(
-            r, 2,
-            row.amount > 0 ? entry::cellAmountText(row.amount).value_or(QString()) : QString());
+        // An amount typed shows as typed in figures, 0 as "0.00"; a row never typed is empty.
+        m_payments->setText(r, 2,
+                            row.amount > 0 || row.amountTyped
+                                ? entry::cellAmountText(row.amount).value_or(QString())
+                                : QString());
         m_payments->setText(r, 3, row.AC_GROUP);
     }
     if (m_doc.paymentCount() == 0)

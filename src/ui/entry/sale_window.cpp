@@ -38,7 +38,11 @@ namespace {
 
 const QColor kWindowColour(220, 255, 255);
 const QColor kRecallColour(255, 255, 200);
-const EntryQuestions kSaleQuestions{.remove = "ARE YOU SURE TO DELETE INVOICE"};
+// The customer's message is answered before the print question; a failed send ends the save
+// with the saved bill on the screen. The number goes out as the mobile box holds it.
+const EntryQuestions kSaleQuestions{.remove = "ARE YOU SURE TO DELETE INVOICE",
+                                    .smsAnsweredBeforePrint = true,
+                                    .smsNumberAsItStands = true};
 // F7 in the sundry grid moves the rows below up with their cells' texts as they stood.
 constexpr bool kSundryDeleteMovesTexts = true;
 // A key typed on the sundry grid's "%" cell opens its box with that key in it.
@@ -92,7 +96,7 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
          DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}},
         m_doc, entry::kSaleKind, kSaleQuestions,
         {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
-         [this] { m_itemGrid->orderTaken(); }});
+         [this](int loaded) { m_itemGrid->orderTaken(loaded); }});
     m_serials = new SerialFrame(this, {[this] { return m_itemArea.later->serialFrame(); }, m_items},
                                 m_doc, entry::kSaleKind,
                                 {[this] {

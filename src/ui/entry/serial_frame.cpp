@@ -9,6 +9,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -104,6 +105,9 @@ void SerialFrame::enter()
     const QString refusal = entry::serialRefusal(db, m_kind, m_doc, m_row - 1, m_listed, serial);
     if (!refusal.isEmpty()) {
         tell(refusal);
+        // The refused text stays to be seen, selected: the next key types a serial afresh
+        // rather than onto it.
+        m_box->selectAll();
         return;
     }
     // A warning only: the serial is taken all the same.
@@ -125,9 +129,12 @@ void SerialFrame::deleteRow()
     const int r = m_grid->row();
     if (r < 1 || r > m_listed.size())
         return;
+    // The rows below move up: the cursor ends on the row the last serial leaves empty.
+    const int emptied = int(m_listed.size());
     m_listed.removeAt(r - 1);
     showList();
     count();
+    m_grid->setCurrentCell(emptied, 1);
 }
 
 void SerialFrame::save()
@@ -143,7 +150,10 @@ void SerialFrame::save()
 bool SerialFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_box && event->type() == QEvent::FocusIn) {
-        m_box->setText(m_first);
+        // Back from a message the box keeps what it held.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_box->setText(m_first);
         return false;
     }
     if (event->type() != QEvent::KeyPress)

@@ -305,6 +305,7 @@ void openBankBook()
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = QColor(255, 255, 200);
     reportSpec.enterColumn = kNumberColumn;
+    reportSpec.opensFor = DocumentOpeners::Caller::ItemsAndBankLedger;
     reportSpec.fill = [shown]() -> ReportContent {
         const dialogs::ReportPeriod period = openReportPeriod();
         const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText);
@@ -357,6 +358,7 @@ void openLedgerWithItems(const QString& account, const QString& fromText, const 
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;
     reportSpec.enterColumn = kNumberColumn;
+    reportSpec.opensFor = DocumentOpeners::Caller::ItemsAndBankLedger;
     reportSpec.fill = [shown, account, fromText, toText]() -> ReportContent {
         const books::PeriodCheck check = books::checkPeriod(fromText, toText);
         if (!check.ok())

@@ -269,7 +269,7 @@ bool ReportWindow::openRowDocument()
     const auto document = m_content.rows.document(size_t(r - 1));
     if (!document)
         return false;
-    if (!DocumentOpeners::open(document->kind, document->number))
+    if (!DocumentOpeners::open(document->kind, document->number, m_spec.opensFor))
         tell(QStringLiteral("THE %1 WINDOW IS NOT AVAILABLE: %1 NO. %2 CANNOT BE OPENED FROM HERE")
                  .arg(books::kindName(document->kind))
                  .arg(document->number));

@@ -2,6 +2,7 @@
 
 #include "engine/books/statement_rows.h"
 #include "ui/reports/report_grid.h"
+#include "ui/shell/document_openers.h"
 
 #include <QColor>
 #include <QMap>
@@ -110,8 +111,10 @@ struct ReportSpec {
     // The window opens with the focus in its first box, what the report is asked for being
     // typed there (else on the grid).
     bool opensInBox = false;
-    // Enter on the grid: the report's own drill-down, else the document of the current row.
+    // Enter on the grid: the report's own drill-down, else the document of the current row,
+    // opened for this caller.
     std::function<void(ReportWindow&)> enter;
+    DocumentOpeners::Caller opensFor = DocumentOpeners::Caller::Report;
     // F2 on the grid, where the report offers one.
     std::function<void(ReportWindow&)> f2;
     // A typed character moves the cursor to the first name beginning with it.

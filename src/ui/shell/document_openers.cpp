@@ -26,7 +26,9 @@ std::map<DocumentKind, DocumentOpeners::Opener> builtOpeners()
         {DocumentKind::StockOut, &entry::kStockOutKind},
     };
     for (const auto& [document, kind] : entries)
-        openers.emplace(document, [kind](qint64 number) { openDocument(*kind, number); });
+        openers.emplace(document, [kind](qint64 number, DocumentOpeners::Caller) {
+            openDocument(*kind, number);
+        });
     const std::pair<DocumentKind, VoucherKindId> vouchers[] = {
         {DocumentKind::Payment, VoucherKindId::Payment},
         {DocumentKind::Receipt, VoucherKindId::Receipt},
@@ -36,9 +38,11 @@ std::map<DocumentKind, DocumentOpeners::Opener> builtOpeners()
         {DocumentKind::CreditNote, VoucherKindId::CreditNote},
     };
     for (const auto& [document, voucher] : vouchers)
-        openers.emplace(document, [kind = voucher](qint64 number) {
-            // The ledgers reach the contra as its older form.
-            openVoucher(kind, number, kind == VoucherKindId::Contra);
+        openers.emplace(document, [kind = voucher](qint64 number, DocumentOpeners::Caller caller) {
+            const bool older = kind == VoucherKindId::Contra &&
+                               caller == DocumentOpeners::Caller::ItemsAndBankLedger;
+            openVoucher(kind, number,
+                        older ? VoucherHandOver::OlderContraLedger : VoucherHandOver::Ledger);
         });
     return openers;
 }
@@ -57,13 +61,13 @@ bool DocumentOpeners::has(books::DocumentKind kind)
     return it != registry().end() && it->second;
 }
 
-bool DocumentOpeners::open(books::DocumentKind kind, qint64 number)
+bool DocumentOpeners::open(books::DocumentKind kind, qint64 number, Caller caller)
 {
     const auto it = registry().find(kind);
     if (it == registry().end() || !it->second)
         return false;
     const Opener opener = it->second;  // a copy: the opener may replace itself
-    opener(number);
+    opener(number, caller);
     return true;
 }
 
@@ -74,6 +78,15 @@ DocumentOpeners::Opener DocumentOpeners::set(books::DocumentKind kind, Opener op
     if (opener)
         registry().emplace(kind, std::move(opener));
     return old;
+}
+
+DocumentOpeners::Opener DocumentOpeners::set(books::DocumentKind kind,
+                                             std::function<void(qint64 number)> opener)
+{
+    if (!opener)
+        return set(kind, Opener());
+    return set(kind,
+               Opener([opener = std::move(opener)](qint64 number, Caller) { opener(number); }));
 }
 
 }  // namespace lekha::ui

@@ -13,13 +13,18 @@ namespace lekha::ui {
 // window holds unsaved work). A kind whose window is not registered opens nothing.
 class DocumentOpeners {
 public:
-    using Opener = std::function<void(qint64 number)>;
+    // Who asks for the document: the ledger with items and the bank book reach the contra in
+    // its older form; the account ledgers and every other report, the contra window itself.
+    enum class Caller { Report, ItemsAndBankLedger };
+    using Opener = std::function<void(qint64 number, Caller caller)>;
 
     static bool has(books::DocumentKind kind);
     // Shows the document; false when no window serves the kind.
-    static bool open(books::DocumentKind kind, qint64 number);
+    static bool open(books::DocumentKind kind, qint64 number, Caller caller = Caller::Report);
     // Puts in another opener (an empty one removes it) and gives back the one it replaced.
     static Opener set(books::DocumentKind kind, Opener opener);
+    // An opener that serves every caller alike.
+    static Opener set(books::DocumentKind kind, std::function<void(qint64 number)> opener);
 };
 
 }  // namespace lekha::ui

@@ -315,13 +315,13 @@ bool VoucherWindow::discardAsked()
     return !hasUnsavedLines() || ask(QString::fromLatin1(kDiscardLines));
 }
 
-void VoucherWindow::arrive(qint64 number)
+void VoucherWindow::arrive(qint64 number, VoucherHandOver by)
 {
     if (!discardAsked())
         return;
     // The voucher handed over stands with the focus in its number box, as the box's own focus
-    // brings a handed-over voucher in.
-    if (recall(number, true))
+    // brings a handed-over voucher in; a receipt not shown keeps its number box shut.
+    if (recall(number, by) || !m_kind.againstPayMode)
         m_number->setFocus(Qt::OtherFocusReason);
 }
 
@@ -370,7 +370,7 @@ void VoucherWindow::showVoucher()
         showReceipt();  // the amount received as stored, over the line total
 }
 
-bool VoucherWindow::recall(qint64 number, bool arrival)
+bool VoucherWindow::recall(qint64 number, std::optional<VoucherHandOver> handOver)
 {
     if (number <= 0) {
         // Nothing to load: the lines go, the box keeps what was typed in it.
@@ -396,8 +396,13 @@ bool VoucherWindow::recall(qint64 number, bool arrival)
     }
     if (!loaded->notice.isEmpty()) {
         tell(loaded->notice);
-        // A cancelled receipt, and any cancelled voucher handed over, is not shown.
-        if (arrival || m_kind.againstPayMode) {
+        // A cancelled receipt, and any cancelled voucher handed over, is not shown: a list's
+        // number stays in the box, to be loaded on leaving it.
+        if (handOver == VoucherHandOver::List && !m_kind.againstPayMode) {
+            clearVoucher(number);
+            return false;
+        }
+        if (handOver || m_kind.againstPayMode) {
             startNew();
             return false;
         }
@@ -433,7 +438,7 @@ void VoucherWindow::numberLeft()
         m_number->setText(QString::number(m_voucher.number));
         return;
     }
-    recall(number, false);
+    recall(number, std::nullopt);
 }
 
 bool VoucherWindow::dateKey(QKeyEvent* key)
@@ -745,11 +750,11 @@ void VoucherWindow::reprint()
     m_date->setFocus(Qt::OtherFocusReason);
 }
 
-void openVoucher(VoucherKindId kind, qint64 number, bool olderForm)
+void openVoucher(VoucherKindId kind, qint64 number, VoucherHandOver by)
 {
     VoucherWindow* w = VoucherWindow::open(kind);
-    w->setOlderForm(olderForm);
-    w->arrive(number);
+    w->setOlderForm(by == VoucherHandOver::OlderContraLedger);
+    w->arrive(number, by);
 }
 
 }  // namespace lekha::ui

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -20,6 +21,13 @@ namespace lekha::ui {
 class DateBox;
 class Grid;
 class PickBox;
+
+// Who hands a stored voucher over. A list hands its number over as the number to open: a
+// cancelled voucher is told and its number stays in the box, to be loaded on leaving it. A
+// ledger writes the number into the box alone: a cancelled voucher is told and the box takes
+// the next free number. The ledger with items and the bank book reach the contra as its older
+// form.
+enum class VoucherHandOver { List, Ledger, OlderContraLedger };
 
 // The window of one voucher kind (payment FRMPAY, receipt FRMNKOTR, journal FRMJVNAD, contra
 // FRMCNAD, debit note FRMNKOT_DR, credit note FRMNKOT_CR): the number and date, the voucher
@@ -46,9 +54,10 @@ public:
     // Lines typed or changed and not saved.
     bool hasUnsavedLines() const;
     // A stored voucher handed over by a list or a ledger: shown at once, after asking when
-    // unsaved lines would be dropped. A cancelled one is told and not shown; the number box
-    // then holds the next free number.
-    void arrive(qint64 number);
+    // unsaved lines would be dropped, the focus in the number box. A cancelled one is told and
+    // not shown; the number box then holds what the hand-over leaves there (the receipt's, the
+    // next free number).
+    void arrive(qint64 number, VoucherHandOver by);
 
     // The voucher grid's host.
     bool quitAsked() override;
@@ -73,7 +82,8 @@ private:
     void startNew();
     void clearVoucher(qint64 number);
     void showVoucher();
-    bool recall(qint64 number, bool arrival);
+    // By the number typed (no hand-over) or handed over.
+    bool recall(qint64 number, std::optional<VoucherHandOver> handOver);
     bool numberKey(QKeyEvent* key);
     void numberLeft();
     bool dateKey(QKeyEvent* key);
@@ -186,8 +196,9 @@ private:
     std::vector<QLabel*> m_headerLabels;
 };
 
-// Opens the kind's window on stored voucher `number`: the entry of the ledgers (`olderForm`:
-// the contra as its older form, see VoucherWindow::setOlderForm) and the voucher lists.
-void openVoucher(vouchers::VoucherKindId kind, qint64 number, bool olderForm = false);
+// Opens the kind's window on stored voucher `number`, handed over by the voucher lists or the
+// ledgers (the older contra form: see VoucherWindow::setOlderForm).
+void openVoucher(vouchers::VoucherKindId kind, qint64 number,
+                 VoucherHandOver by = VoucherHandOver::List);
 
 }  // namespace lekha::ui

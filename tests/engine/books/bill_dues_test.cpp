@@ -151,9 +151,11 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
                       step.dues > 0 ? format::amountText(step.dues) : QString())
                 << "TOTAL DUES";
         }
-        // Taken back, the last voucher restores the paise it settled.
+        // Taken back, the last voucher restores the paise it settled. The sale's header keeps
+        // its counter payment as paid (333.33), the purchase's paid-amount box whole rupees.
+        const QString paid = sale ? QStringLiteral("999.88|0.45") : QStringLiteral("999.55|0.45");
         ASSERT_TRUE(b.unsettle(*kind, voucher - 1).ok);
-        EXPECT_EQ(b.paid(*kind, 1), "999.55|0.45");
+        EXPECT_EQ(b.paid(*kind, 1), paid);
         // Recalled and saved again unchanged, the bill keeps its figure and every row.
         const QStringList before = b.rows(*kind);
         const entry::LoadResult loaded = entry::DocumentStore(*kind).load(1);
@@ -162,7 +164,7 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
         EXPECT_EQ(money::rupees(loaded.document.payments[0].amount), 333) << "the own payment";
         ASSERT_TRUE(b.saveBill(*kind, loaded.document).saved);
         EXPECT_EQ(b.rows(*kind), before);
-        EXPECT_EQ(b.paid(*kind, 1), "999.55|0.45");
+        EXPECT_EQ(b.paid(*kind, 1), paid);
     }
 }
 
@@ -193,4 +195,42 @@ TEST(BillDues, ThePaymentDetailsFindThePartyTypedWithBlanksAroundIt)
     EXPECT_EQ(listing.bills[0].number, 1);
     ASSERT_TRUE(listing.adjustment) << "one party: its notes are read";
     EXPECT_EQ(totalDues(b, books::DetailsMode::Sale, " Ravi Stores "), "300.00");
+}
+
+// What is paid at the counter comes off the bill's whole-rupee net as paid, and the rest is taken
+// to whole rupees once, a half going up: the stored dues, the customer's ledger and every list
+// of dues hold that one figure, and the header keeps the payment as its save posted it.
+TEST(BillDues, APaymentInPaiseComesOffAsPaid)
+{
+    const struct {
+        double net, paid;
+        const char* stored;  // PAYMENT|DUES
+        double dues;
+    } cases[] = {
+        {5000, 1250.50, "1250.5|3750.0", 3750},
+        {1120, 700.50, "700.5|420.0", 420},
+        {1000.50, 500, "500.0|501.0", 501},
+        {1000, 999.50, "999.5|1.0", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paid);
+        SettledBooks b;
+        const entry::Document bill = saleOf(1, c.net, c.paid);
+        ASSERT_EQ(bill.payment.dues, c.dues);
+        ASSERT_TRUE(b.saveBill(entry::kSaleKind, bill).saved);
+        EXPECT_EQ(b.paid(entry::kSaleKind, 1), QString::fromLatin1(c.stored));
+        const QString party = QString::fromLatin1(kCustomer);
+        EXPECT_EQ(b.balance(party), c.dues) << "the ledger";
+        EXPECT_EQ(outstanding(b, party), c.dues) << "BILL WISE OUTSTANDING";
+        EXPECT_EQ(totalDues(b, books::DetailsMode::Sale, party), format::amountText(c.dues))
+            << "TOTAL DUES";
+        QSqlDatabase db = b.file.db();
+        const auto due = books::billsWithDues(db, books::BillBook::Sale, party);
+        ASSERT_TRUE(due);
+        ASSERT_EQ(due->size(), 1u);
+        EXPECT_EQ(due->front().dues, c.dues) << "the receipt's list of due bills";
+        // Paying the dues shown settles the bill.
+        ASSERT_TRUE(b.receive(1, {{1, c.dues}}).ok);
+        EXPECT_EQ(outstanding(b, party), 0);
+    }
 }

@@ -162,7 +162,8 @@ TEST(BillSettlement, PayingTheShownDuesOfABillWithPaiseLeavesNoDues)
         {&kPurchaseKind, 999.6, 0, "0.0|1000.0", 1000, "1000.0|0.0"},
         {&kPurchaseKind, 1000.4, 0, "0.0|1000.0", 1000, "1000.0|0.0"},
         {&kPurchaseKind, 1000.5, 0, "0.0|1001.0", 1001, "1001.0|0.0"},
-        {&kSaleKind, 1000, 333.5, "334.0|666.0", 666, "1000.0|0.0"},
+        // the counter's paise come off the net itself: 666.50 left owes 667
+        {&kSaleKind, 1000, 333.5, "333.5|667.0", 667, "1000.5|0.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.net);

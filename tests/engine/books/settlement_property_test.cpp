@@ -73,6 +73,14 @@ qint64 printed(qint64 p)
     return money::paise(money::rupees(double(p) / 100));
 }
 
+// What a bill's save posts to its party, in paise, of a net with `own` paid at the counter: whole
+// rupees paid come off the printed net, a payment with paise off the net itself, and the rest is
+// taken to whole rupees, a half going up.
+qint64 duesPosted(qint64 net, qint64 own)
+{
+    return 100 * wholeRupees((own % 100 == 0 ? printed(net) : net) - own);
+}
+
 struct StoredBill {
     qint64 number = 0;
     qint64 net = 0, payment = 0, dues = 0;  // paise
@@ -189,10 +197,10 @@ public:
                     EXPECT_EQ(s.settled, 0) << "nothing settles a cancelled bill";
                     continue;
                 }
-                // the own part in whole rupees, as the bill's dues posting counts it
-                EXPECT_EQ(s.payment, printed(s.own) + s.settled);
+                // the own part as its save posted it, as the bill's dues posting counts it
+                EXPECT_EQ(s.payment, s.own + s.settled);
                 // and what the vouchers settled off them to the paisa
-                EXPECT_EQ(s.dues, 100 * wholeRupees(printed(s.net) - printed(s.own)) - s.settled);
+                EXPECT_EQ(s.dues, duesPosted(s.net, s.own) - s.settled);
                 dues += s.dues;
             }
             // Every other voucher line pays a bill that is there; the party owes what its bills
@@ -561,9 +569,11 @@ public:
         if (chance(50) || own > net)
             own = chance(30) ? 0 : pick(int(net * 100) + 1) / 100.0;
         setOwnPayment(doc, *book.kind, own);
-        // what the bill's dues rule counts: the own payment and the net in whole rupees
-        const qint64 limit = printed(money::paise(net)) + 50;
-        const bool fits = printed(money::paise(own)) + bill->settled <= limit;
+        // what the bill's dues rule counts: the own payment as its save posts it (a paid-amount
+        // box in whole rupees) and the net
+        const qint64 posted =
+            book.kind->payment.grid ? money::paise(own) : printed(money::paise(own));
+        const bool fits = bill->settled <= duesPosted(money::paise(net), posted) + 50;
         const QStringList before = rows(book, bill->number);
         const SaveResult r = b.saveBill(*book.kind, doc);
         expectRefusedOnlyIfSettled(r.saved, fits, r.message, book, bill->number, before,

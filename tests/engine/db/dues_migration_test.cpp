@@ -45,7 +45,7 @@ TEST(Migration, AnOlderFilesBillsOweWhatTheLedgerHoldsForThemToThePaisa)
 
     const QString now[] = {b.paid(entry::kSaleKind, 1), b.paid(entry::kSaleKind, 2),
                            b.paid(entry::kPurchaseKind, 1), b.paid(entry::kPurchaseKind, 2)};
-    EXPECT_EQ(now[0], "999.55|0.45");
+    EXPECT_EQ(now[0], "999.88|0.45") << "the sale's counter payment of 333.33 as paid";
     EXPECT_EQ(now[1], "100.25|399.75");
     EXPECT_EQ(now[2], "999.55|0.45");
     EXPECT_EQ(now[3], "100.25|399.75");

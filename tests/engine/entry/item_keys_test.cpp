@@ -686,7 +686,7 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
          1,
          "grid",
          {"cell 7,11 5"}},
-        {"AMOUNT is read-only", 1, 7, {1}, kBarcode, "5", 1, 7, "grid", {}},
+        {"a key in AMOUNT opens the cell editor", 1, 7, {1}, kBarcode, "5", 1, 7, "editor", {}},
         {"a key in SERIAL NO starts the serial box",
          1,
          3,

@@ -3,6 +3,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/money.h"
@@ -13,6 +14,8 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <functional>
 
 using namespace lekha;
 using namespace lekha::entry;
@@ -586,5 +589,40 @@ TEST(DocumentKinds, ListEveryColumnOfTheirTablesInStoredOrder)
                 listed << QString::fromLatin1(c).toUpper();
             EXPECT_EQ(listed, stored) << base;
         }
+    }
+}
+
+// A supplier's line amount typed over the line's own is stored, comes back with the bill and
+// stands there, also when the bill is worked out again, until its quantity or rate is typed.
+TEST(PurchaseStore, ATypedLineAmountIsStoredRecalledAndStandsUntilItsQuantityOrRateChanges)
+{
+    PurchaseBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Line typed = purchaseLine("Rice", 10, 100, 18);
+    typed.typedAmount = 500;
+    Document bill = purchaseBill(9, {typed, purchaseLine("Rice", 2, 50, 18)});
+    ASSERT_FALSE(recalculate(bill, kPurchaseKind, 0));
+    ASSERT_TRUE(b.save(bill).saved);
+    EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT AMOUNT FROM %1 WHERE SL = 1").arg(db::yt("PUR")))
+                  .toDouble(),
+              500);
+
+    LoadResult loaded = b.store.load(9);
+    ASSERT_TRUE(loaded.found);
+    Document& doc = loaded.document;
+    ASSERT_FALSE(recalculate(doc, kPurchaseKind, 0));
+    EXPECT_EQ(doc.lines[0].AMOUNT, 500) << "stands as stored";
+    EXPECT_EQ(doc.lines[1].AMOUNT, 100) << "a line at its own price is priced as ever";
+    EXPECT_EQ(doc.totals.TOT, 600);
+    const std::pair<const char*, std::function<void(Line&)>> changes[] = {
+        {"quantity", [](Line& l) { ASSERT_TRUE(takeQuantity(l, QStringLiteral("4"))); }},
+        {"rate", [](Line& l) { takeTypedRate(l, 90, kPurchaseKind.pricing); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Document again = doc;
+        change(again.lines[0]);
+        ASSERT_FALSE(recalculate(again, kPurchaseKind, 0));
+        EXPECT_EQ(again.lines[0].AMOUNT, again.lines[0].QTY * again.lines[0].BFD_RATE);
     }
 }

@@ -20,6 +20,20 @@ TEST(TableList, ANumbersNameInTheCodeMaster)
     EXPECT_EQ(TABLE_NO_CHECK(9), QString()) << "a number TBL does not hold empties the name";
 }
 
+// The sale window's payment list refilled from the payment types: their codes in number order,
+// a row without a code left out; none when TBL is empty.
+TEST(TableList, ThePaymentListRefillHoldsTheCodesInNumberOrder)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec(QStringLiteral("DELETE FROM TBL"));
+    EXPECT_EQ(TBLREF(), QStringList());
+    file.exec(
+        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES "
+                       "(2, 'CARD', 0), (10, 'UPI', 1), (NULL, 'NONE', 0), (1, 'CASH', 0)"));
+    EXPECT_EQ(TBLREF(), (QStringList{"1", "2", "10"}));
+}
+
 // The purchase bill edit window's item list search (ITSEL): on the item-name column only, the
 // list laid 300 twips under the cell at its width, then one key's type-ahead over the entries
 // from the second on. List1 holds each product's name, then its code.

@@ -105,11 +105,11 @@ TEST(VoucherText, EachKindHasItsTitleAndNumberLabelAndTheReceiptHasNone)
         VoucherKindId kind;
         const char* title;
         const char* label;
-        const char* reference;  // the heading of column 5, cut to 15
+        const char* reference;  // the heading of column 5: whole, or cut to 15 by the journal
     };
     const Case cases[] = {
         {VoucherKindId::Payment, "PAYMENT VOUCHER",
-         "COMPUTTER PAYMENT VOUCHER NO  12  DATE: ", "| VOUCHER / BILL  | "},
+         "COMPUTTER PAYMENT VOUCHER NO  12  DATE: ", "| VOUCHER / BILL NO | "},
         {VoucherKindId::Journal, "JOURNAL VOUCHER",
          "COMPUTTER JOURNAL VOUCHER NO  12  DATE: ", "| VOUCHER / BILL  | "},
         {VoucherKindId::Contra, "CONTRA VOUCHER",
@@ -170,17 +170,17 @@ TEST(VoucherText, TheBreakComesBeforeLineTwentySixEvenWhenNoneFollows)
     EXPECT_EQ(lineOf(all, "Cont...on Page 5"), 4 * 88 - 2);
 }
 
-TEST(VoucherText, WidthsFollowTheLongestAccountAndNarration)
+TEST(VoucherText, TheContrasWidthsFollowTheLongestAccountAndNarration)
 {
     // Longest account 20, longest narration 30: heading width 113, rule 121 + 3.
     vouchers::Voucher v = test::makeVoucher(
-        VoucherKindId::Payment, 3, kDay,
+        VoucherKindId::Contra, 3, kDay,
         {test::voucherLine("D", "Electricity Charges.", 750, "", QString(30, u'n').toLatin1()),
          test::voucherLine("C", "Cash", 750)});
     const QString company(30, u'c');
     QStringList lines = printed(v, company);
     EXPECT_EQ(lines[0], QString(10 + 42, u' ') + company) << "41.5 goes to 42";
-    EXPECT_EQ(lines[2], QString(10 + 49, u' ') + "PAYMENT VOUCHER");
+    EXPECT_EQ(lines[2], QString(10 + 50, u' ') + "CONTRA VOUCHER") << "49.5 goes to 50";
     EXPECT_EQ(lines[4], QString(10 + 56, u' ')) << "56.5 goes to 56";
     EXPECT_EQ(lines[7], QString(10, u' ') + QString(124, u'='));
     // Row, framed and dash lines all end at the same bar.
@@ -198,6 +198,76 @@ TEST(VoucherText, WidthsFollowTheLongestAccountAndNarration)
     EXPECT_TRUE(lines[10].endsWith("| " + QString(40, u'x') + " | "));
     EXPECT_TRUE(lines[13].endsWith("|" + QString(41, u' ') + " | "));
     EXPECT_EQ(lines[7].size(), 10 + 91 + 40 + 3);
+}
+
+// The payment's frame is as wide as its longest account, mLC: the rules F + 3 with F = 91 +
+// mLC, the NARRATION column mLC wide (a longer narration written whole), the reference
+// heading whole. The measure stops at the first line without an account.
+TEST(VoucherText, ThePaymentsFrameFollowsTheLongestAccountAndItsReferenceHeadingIsWhole)
+{
+    const auto bl = [](int n) { return QString(std::max(n, 0), u' '); };
+    const QStringList headings = {"D/C",          "ACCOUNT",           "DEBIT (Rs.)",
+                                  "CREDIT (Rs.)", "VOUCHER / BILL NO", "NARRATION"};
+    struct Case {
+        const char* name;
+        std::vector<QStringList> rows;
+        int mLC;
+        int mC6;
+        QString narrationHeading;  // the heading line's last cell
+        QStringList rowLines;      // lines 10 and 13
+    };
+    const Case cases[] = {
+        {"State Bank the longest account, the narration longer than it",
+         {{"D", "Rent", "1000", "0", "0", "monthly rent"},
+          {"C", "State Bank", "0", "1000", "0", ""}},
+         10,
+         12,
+         "NARRATION" + bl(1) + " | ",
+         {bl(10) + "|  D   | Rent" + bl(24) + " | 1000" + bl(11) + " | 0" + bl(14) + " | 0" +
+              bl(14) + " | monthly rent | ",
+          bl(10) + "|  C   | State Bank" + bl(18) + " | 0" + bl(14) + " | 1000" + bl(11) + " | 0" +
+              bl(14) + " | " + bl(10) + " | "}},
+        {"a line without an account ends the measure",
+         {{"D", "", "1000", "0", "0", ""},
+          {"C", "Electricity Board Of Kerala", "0", "1000", "0", "a narration below"}},
+         7,
+         9,
+         "NARRATION | ",
+         {bl(10) + "|  D   | " + bl(28) + " | 1000" + bl(11) + " | 0" + bl(14) + " | 0" + bl(14) +
+              " | " + bl(7) + " | ",
+          bl(10) + "|  C   | Electricity Board Of Kerala" + bl(1) + " | 0" + bl(14) + " | 1000" +
+              bl(11) + " | 0" + bl(14) + " | a narration below | "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VoucherText t{QString(),
+                            QStringLiteral("PAYMENT VOUCHER"),
+                            QStringLiteral("COMPUTTER PAYMENT VOUCHER NO "),
+                            QStringLiteral("1"),
+                            QStringLiteral("10/06/2024"),
+                            headings,
+                            c.rows,
+                            QStringLiteral("1000"),
+                            QStringLiteral("1000"),
+                            false,
+                            false,
+                            false};
+        const QStringList l = voucherTextLines(t);
+        const int F = 91 + c.mLC;
+        const int H = 63 + c.mLC + c.mC6;
+        EXPECT_EQ(l[2], bl(10) + bl(int(std::nearbyint((H - 15) / 2.0))) + "PAYMENT VOUCHER");
+        for (int i : {7, 9, 17})
+            EXPECT_EQ(l[i], bl(10) + QString(F + 3, u'=')) << i;
+        EXPECT_EQ(l[8], bl(10) + "|  D/C | ACCOUNT" + bl(21) + " | DEBIT (Rs.)" + bl(4) +
+                            " | CREDIT (Rs.)" + bl(3) + " | VOUCHER / BILL NO | " +
+                            c.narrationHeading);
+        EXPECT_EQ(l[10], c.rowLines[0]);
+        EXPECT_EQ(l[13], c.rowLines[1]);
+        for (int i : {11, 14})
+            EXPECT_EQ(l[i], bl(10) + u'|' + bl(F + 3) + u'|') << i;
+        for (int i : {12, 15})
+            EXPECT_EQ(l[i], bl(10) + u'|' + QString(F + 3, u'-') + u'|') << i;
+    }
 }
 
 // The journal's frame: the NARRATION column and the rules are as wide as the longest account

@@ -41,9 +41,11 @@ TEST(AmountWords, TheNetInWholeRupeesReadsInLakhsThousandsHundredsAndCrores)
         {1234.50, "One Thousand Two Hundred Thirty Five"},
         {1235.50, "One Thousand Two Hundred Thirty Six"},
         {100250.50, "One lakh Two Hundred Fifty One"},
-        {0.40, "Zero"},
-        {0, "Zero"},
-        {-5, "Minus Five"},
+        // No words for a net of 0 or below: the bill prints "Rupees  only.".
+        {0.40, ""},
+        {0, ""},
+        {-5, ""},
+        {-1234, ""},
     };
     for (const WordsCase& c : cases) {
         const std::optional<QString> words = NTOWORD(c.net, file.db());
@@ -55,6 +57,7 @@ TEST(AmountWords, TheNetInWholeRupeesReadsInLakhsThousandsHundredsAndCrores)
 TEST(AmountWords, TheBillsPrintTheWordsBetweenRupeesAndOnly)
 {
     EXPECT_EQ(rupeesOnly(QStringLiteral("Seven")), QStringLiteral("Rupees Seven only."));
+    EXPECT_EQ(rupeesOnly(QString()), QStringLiteral("Rupees  only."));
 }
 
 TEST(AmountWords, WordsNeverStartOrEndWithABlankNorHoldTwoInARow)

@@ -36,6 +36,7 @@ TEST_F(CompactBill, FormatFiveStacksItsFooterLinesUnderTheTotal)
         {"discount, tax, dues", 50, 9, false, 0, 300, 300, 600, 900, 1200, 1500, -1, 2100},
         {"tax, paid in full", 0, 9, false, 218, 0, -1, -1, 300, 600, 900, 1200, -1},
         {"no tax: total and net only", 0, 0, false, 0, 0, -1, -1, -1, -1, 300, -1, -1},
+        {"no tax: no paid or dues line", 0, 0, false, 50, 150, -1, -1, -1, -1, 300, -1, -1},
         {"no tax with a discount", 50, 0, false, 0, 0, 300, 600, -1, -1, 900, -1, -1},
         {"IGST: one tax line", 0, 18, true, 0, 0, -1, -1, 300, -1, 600, -1, -1},
     };

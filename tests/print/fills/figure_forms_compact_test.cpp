@@ -140,8 +140,9 @@ std::vector<Row> formatFive(const char* what, const entry::DocKind* kind)
                          {"LBL_DIS_AMT", "12.50"},
                          {"LBL_TOT_AD_V", "1,238.00"},
                          {"LBL_NET_AMT", "1,238.00"},
-                         {"LBL_PAYMENT", "12.00"},
-                         {"LBL_DUES", "1,226.00"}}});
+                         // untaxed: no paid or dues line, whatever was paid
+                         {"LBL_PAYMENT", ""},
+                         {"LBL_DUES", ""}}});
     }
     return rows;
 }

@@ -391,8 +391,11 @@ TEST_F(PurchaseReturnPrint, TheCompactBillIsHeadedPurchaseReturnOnThePurchaseSid
         if (c.firstTax) {
             EXPECT_EQ(caption(p, "LBL_TX_CGST_C"), QString::fromLatin1(c.firstTax)) << c.what;
         }
-        EXPECT_TRUE(shown(p, "LBL_PAYMENT") && shown(p, "LBL_DUES")) << c.what;
-        EXPECT_EQ(caption(p, "LBL_DUES"), QStringLiteral("50.00")) << c.what;
+        // A return without tax prints no paid or dues line, whatever was paid or is due.
+        const bool taxed = c.tax > 0;
+        EXPECT_EQ(shown(p, "LBL_PAYMENT") && shown(p, "LBL_DUES"), taxed) << c.what;
+        EXPECT_EQ(shown(p, "LBL_PAY_C") || shown(p, "LBL_DUES_C"), taxed) << c.what;
+        EXPECT_EQ(caption(p, "LBL_DUES"), taxed ? QStringLiteral("50.00") : QString()) << c.what;
     }
 }
 

@@ -125,6 +125,9 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
         {purchase, 4, "abc", "The QTY. box holds \"abc\", which is not a number."},
         // the purchase's typed rate stands as typed
         {purchase, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0.", "3"},
+        // and so does its typed amount
+        {purchase, 7, "abc", "The AMOUNT box holds \"abc\", which is not a number.", "3"},
+        {purchase, 7, "-5", "The AMOUNT box holds \"-5\": it cannot be below 0.", "3"},
         {salesReturn, 4, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY"},
     };
     for (const Case& c : cases) {

@@ -19,6 +19,7 @@
 #include "ui/kit/twips.h"
 #include "ui/masters/product_taker.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -191,7 +192,56 @@ TEST_F(PurchaseItems, ARateTypedInRateIsTheLinesRateAndTheAmountFollows)
     EXPECT_EQ(purchase->doc.lines[0].AMOUNT, 120);
     onItems(1, 7);
     keys("9");
-    EXPECT_FALSE(find<QLineEdit>("Text2")->isVisible()) << "AMOUNT is read-only";
+    EXPECT_TRUE(find<QLineEdit>("Text2")->isVisible()) << "the supplier's amount may be typed";
+}
+
+// The supplier's line amount typed into AMOUNT stands as typed and is what the bill adds up,
+// until the quantity or the rate is typed again. Each case types into line 1 of 10.00 x 100 =
+// 1,000.00.
+TEST_F(PurchaseItems, AnAmountTypedIntoAmountStandsAndCountsUntilTheQuantityOrRateIsTyped)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> typed;  // (column, text), Enter after each
+        const char* amountCell;
+        double amount;
+    };
+    const Case cases[] = {
+        {"an amount", {{7, "500"}}, "500", 500},
+        {"a grouped amount with paise", {{7, "1,234.60"}}, "1,234.60", 1234.6},
+        {"a quantity typed again", {{7, "500"}, {4, "4"}}, "400.00", 400},
+        {"a rate typed again", {{7, "500"}, {6, "90"}}, "900.00", 900},
+        {"another cell of the line", {{7, "500"}, {10, "6"}}, "500", 500},
+    };
+    addProduct("1", "Rice", 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->clear();
+        openPurchase();
+        takeThroughBox("ri");
+        onItems(1, 4);
+        keys("10");
+        enter();
+        onItems(1, 6);
+        keys("100");
+        enter();
+        ASSERT_EQ(cell(1, 7), "1,000.00");
+        for (const auto& [col, text] : c.typed) {
+            onItems(1, col);
+            keys("x");
+            key(Qt::Key_Backspace);
+            keys(text);
+            enter();
+        }
+        EXPECT_EQ(cell(1, 7), c.amountCell);
+        const entry::Line& l = purchase->doc.lines[0];
+        EXPECT_DOUBLE_EQ(l.AMOUNT, c.amount);
+        EXPECT_DOUBLE_EQ(purchase->doc.totals.TOT, c.amount) << "the amount the bill adds up";
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        if (c.typed.back().first == 7) {
+            EXPECT_EQ(items()->col(), 8) << "Enter goes on to IGST";
+        }
+    }
 }
 
 TEST_F(PurchaseItems, TheEditorsLookupTellsWhatItCouldNotFind)
@@ -282,6 +332,72 @@ TEST_F(PurchaseItems, SerialsOfTheProductRefusedTwiceOrRecordedElsewhereAndTheQu
     click("CMD_SL");
     EXPECT_EQ(purchase->doc.lines[0].serials, (QStringList{"A-2", "A-3", "R-1", "OWN-1"}));
     EXPECT_EQ(items()->col(), 5);
+}
+
+// F7 moves the serials below up and leaves the cursor on column 1 of the row it emptied last:
+// the last serial's row, or the empty row it was pressed on.
+TEST_F(PurchaseItems, F7InTheSerialGridEndsOnTheRowItEmptiedLast)
+{
+    addProduct("1", "TV", 20000);
+    struct Case {
+        int row;  // F7 pressed there, under S1, S2, S3
+        QStringList left;
+        int cursor;
+    };
+    const Case cases[] = {{1, {"S2", "S3", ""}, 3},
+                          {2, {"S1", "S3", ""}, 3},
+                          {3, {"S1", "S2", ""}, 3},
+                          {5, {"S1", "S2", "S3"}, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        openPurchase();
+        takeThroughBox("tv");
+        onItems(1, 3);
+        keys("S1");
+        enter();
+        keys("S2\nS3\n");
+        onCell("MF15", c.row, 1);
+        key(Qt::Key_F7);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(cell("MF15", r, 1), c.left[r - 1]) << r;
+        EXPECT_EQ(grid("MF15")->row(), c.cursor);
+        EXPECT_EQ(grid("MF15")->col(), 1);
+        key(Qt::Key_F7);  // again, on the row left empty: nothing more goes
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(cell("MF15", r, 1), c.left[r - 1]) << "again " << r;
+        purchase.reset();
+    }
+}
+
+// A serial refused stays in the box selected, also when the message gives the focus back:
+// the next serial typed replaces it, never joins it.
+TEST_F(PurchaseItems, ARefusedSerialIsSelectedSoTheNextOneReplacesIt)
+{
+    addProduct("1", "TV", 20000);
+    openPurchase();
+    takeThroughBox("tv");
+    onItems(1, 3);
+    keys("A1");
+    enter();
+    type(QStringLiteral("A1"));
+    enter();
+    ASSERT_EQ(shown().size(), 1) << "the same serial twice is refused";
+    QLineEdit* serial = box("TXT_SL");
+    EXPECT_EQ(serial->text(), "A1");
+    EXPECT_EQ(serial->selectedText(), "A1");
+    // As the message box takes the focus and gives it back.
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(serial, &out);
+    QCoreApplication::sendEvent(serial, &in);
+    EXPECT_EQ(serial->text(), "A1");
+    EXPECT_EQ(serial->selectedText(), "A1");
+    type(QStringLiteral("B2"));
+    EXPECT_EQ(serial->text(), "B2");
+    enter();
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_EQ(cell("MF15", 2, 1), "B2");
+    EXPECT_EQ(purchase->doc.lines[0].QTY, 2);
 }
 
 TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheProductPutOnALineLast)

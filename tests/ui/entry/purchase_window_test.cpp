@@ -220,8 +220,9 @@ TEST_F(PurchaseEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
         if (QString(c.focus) == "MF2") {
             EXPECT_EQ(grid("MF2")->row(), 1);
             EXPECT_EQ(grid("MF2")->col(), 1);
-            EXPECT_EQ(purchase->document().party.PARTY_GSTIN, "GST-GUP")
-                << "the fixed supplier's whole row";
+            EXPECT_EQ(purchase->document().party.PARTY_GSTIN, "")
+                << "the fixed supplier is its name alone";
+            EXPECT_EQ(box("TXTAD1")->text(), "");
         }
         ui::Windows::closeAll();
     }

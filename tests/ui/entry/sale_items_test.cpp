@@ -378,6 +378,69 @@ TEST_F(SaleItems, ThePriceDialogWritesTheRowItWasOpenedFor)
     EXPECT_EQ(items()->col(), 7);
 }
 
+// The price dialog of a line of one unit names that unit; a line of two units opened straight
+// into it leaves the dialog's own caption.
+TEST_F(SaleItems, ThePriceDialogNamesTheUnitOfALineOfOneUnit)
+{
+    test::settings().D_batch_w_s = 0;
+    addProduct("1", "APPLE", 100);
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
+        "OP_BAL, D_PD_TY) VALUES ('2', 'RICE', 60, 5, 'KG', 'KG', 1, ' ', 10, 'Y'), "
+        "('3', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, 'Y')");
+    const struct {
+        const char* typed;
+        const char* caption;
+        const char* price;
+    } cases[] = {
+        {"ap", "Price/ PCS", "100"},
+        {"ri", "Price/ KG", "60"},
+        {"pe", "SALE PRICE", "120"},
+    };
+    openSale();
+    int row = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        onItems(row, 1);
+        takeThroughBox(c.typed);
+        keys("3");
+        enter();  // QTY.
+        enter();  // UNIT
+        auto* price = opened<ui::PriceDiscountDialog>();
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->findChild<QLabel*>("LBL1")->text(), c.caption);
+        EXPECT_EQ(price->findChild<QLineEdit*>("TXTPRICE")->text(), c.price);
+        price->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        activate(sale);
+        ++row;
+    }
+}
+
+// The FREE cell keeps what was typed; the line's free quantity is its leading number.
+TEST_F(SaleItems, TheFreeCellKeepsTheTextAsTyped)
+{
+    addProduct("1", "APPLE", 10, 50);
+    openSale();
+    takeThroughBox("ap");
+    keys("2");
+    enter();
+    const struct {
+        const char* typed;
+        const char* shown;
+        double free;
+    } cases[] = {{"2.50", "2.50", 2.5}, {"1x", "1x", 1}, {"3", "3", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        onItems(1, 9);
+        keys(c.typed);
+        enter();
+        EXPECT_EQ(cell(1, 9), c.shown);
+        EXPECT_EQ(sale->document().lines[0].FREE_QTY, c.free);
+        EXPECT_EQ(cell(1, 4), "2.00") << "nothing else of the line changes";
+    }
+}
+
 TEST_F(SaleItems, ASecondLineHandedOverWhileThePriceDialogIsOpenTakesTheDialog)
 {
     addProduct("1", "ALPHA", 100);
@@ -648,7 +711,7 @@ TEST_F(SaleItems, ATwoUnitLineGoesFromItsBatchThroughTheSecondUnitToThePrice)
     auto* price = opened<ui::PriceDiscountDialog>();
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(text(price, "TXTPRICE"), "132") << "11 a PCS at 12 PCS a BOX";
-    EXPECT_EQ(text(price, "LBL1"), "SALE PRICE") << "the sale names its own price";
+    EXPECT_EQ(text(price, "LBL1"), "Price/ BOX") << "the second unit's price, per first unit";
     EXPECT_EQ(sale->document().lines[0].RATE_2ND_UN, 11);
     EXPECT_EQ(sale->document().lines[0].BATCH, "P1");
     enter();

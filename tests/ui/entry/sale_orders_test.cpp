@@ -107,16 +107,40 @@ TEST_F(SaleOrders, AfterAnOrderTheCursorStandsUnderItsLinesOnTheUnitColumn)
     EXPECT_EQ(cell(2, 1), "Book");
 }
 
-TEST_F(SaleOrders, AnOrderTakenAfterTypedLinesEmptiesTheRowsBelowIt)
+// The order's lines take the rows from 1 on; the rows below keep what they held, and the cursor
+// stands under the order's lines on the unit column.
+TEST_F(SaleOrders, AnOrderTakenAfterTypedLinesKeepsTheRowsBelowIt)
 {
     penOrder(2, 99.5);
     store(twoLines(3));
     recall(3);
     orderNo("12");
-    EXPECT_EQ(sale->document().lineCount(), 1);
+    EXPECT_EQ(sale->document().lineCount(), 2);
+    EXPECT_EQ(cell("MF2", 1, 1), "Pen");
     EXPECT_EQ(cell("MF2", 1, 6), "99.5") << "the order's price as plain number text";
     EXPECT_EQ(cell("MF2", 1, 7), "199.00");
-    EXPECT_EQ(cell("MF2", 2, 1), "") << "the recalled bill's second line is gone";
+    EXPECT_EQ(cell("MF2", 2, 1), "Book") << "the load writes rows 1 to N only";
+    EXPECT_EQ(cell("MF2", 2, 7), "50.00");
+    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "249.00") << "the bill is totalled over both";
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->row(), 2);
+    EXPECT_EQ(items()->col(), 5);
+}
+
+// A number no order has: told, nothing loaded, and the cursor on the unit column of the first
+// row (the grid's heading row takes none).
+TEST_F(SaleOrders, AnOrderNotFoundLeavesTheCursorOnTheUnitColumn)
+{
+    store(twoLines(3));
+    recall(3);
+    onItems(2, 1);
+    orderNo("99");
+    EXPECT_EQ(shown(), QStringList({entry::kOrderNotFound}));
+    EXPECT_EQ(cell("MF2", 1, 1), "Pen");
+    EXPECT_EQ(cell("MF2", 2, 1), "Book");
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_EQ(items()->row(), 1);
+    EXPECT_EQ(items()->col(), 5);
 }
 
 TEST_F(SaleOrders, AnOrderLineOfAProductWithTwoBatchesOpensTheBatchPickAndTheSaveLowersThePicked)

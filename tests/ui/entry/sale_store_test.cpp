@@ -14,6 +14,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
+#include "support/answered_save.h"
 #include "support/fake_gateway.h"
 #include "support/products.h"
 #include "support/sale_books.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+
+#include <memory>
 
 namespace lekha::test {
 namespace {
@@ -549,6 +552,11 @@ protected:
         bill.party.name = QString::fromLatin1(name);
         bill.party.smsMobile = bill.party.PARTY_MOBILE = QString::fromLatin1(mobile);
         store(bill);
+        saveAgain();
+    }
+    // Bill 1 recalled and saved again by F2, SAVE INVOICE answered Yes and PRINT INVOICE No.
+    void saveAgain()
+    {
         recall(1);
         messages->clear();
         messages->answer(true);
@@ -557,18 +565,47 @@ protected:
     }
 };
 
-TEST_F(SaleMessages, TheSavedBillsMessageGoesToTheCustomerWithoutHoldingTheCounter)
+// The saved bill's message goes out first and its answer is told, then PRINT INVOICE is asked;
+// meanwhile the window waits for the gateway. A gateway that cannot be reached is told with
+// "ERROR " and ends the save there: no print question, and the saved bill stays on the screen
+// instead of the next one.
+TEST_F(SaleMessages, TheSavedBillsMessageIsAnsweredBeforeThePrintQuestion)
+{
+    test::settings().D_AUTO_SMS = 1;
+    Document bill = twoLines(1);
+    bill.party.name = QStringLiteral("Ravi Stores");
+    bill.party.smsMobile = bill.party.PARTY_MOBILE = QStringLiteral("9876543210");
+    store(bill);
+    for (const test::AnsweredSave& c : test::kAnsweredSaves) {
+        SCOPED_TRACE(c.what);
+        const auto gateway = test::gatewayFor(c);
+        saveAgain();
+        test::expectAnsweredBeforePrint(c, sale, [this] { return shown(); });
+        EXPECT_EQ(count("SALES"), 2) << "the bill stays saved";
+        if (c.printAsked) {
+            EXPECT_EQ(box("txtkot")->text(), "2") << "ready for the next bill";
+            EXPECT_EQ(focusName(), "txtdt");
+        } else {
+            EXPECT_EQ(box("txtkot")->text(), "1") << "the saved bill stays on the screen";
+            EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+            EXPECT_EQ(cell("MF2", 2, 1), "Book");
+            EXPECT_EQ(box("TXT_MSG")->text(), "Hi Ravi Stores thanks for choosing LEKHA TRADERS");
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SaleMessages, TheMessageGoesInKeyOrderWithOnlyTheMessageEncoded)
 {
     test::settings().D_AUTO_SMS = 1;
     saveBillOf("cash", "9876543210");
-    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
-    EXPECT_EQ(box("txtkot")->text(), "2") << "the next bill meanwhile";
-    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
-    const QByteArray body = gateway.body();
+    QTRY_VERIFY_WITH_TIMEOUT(shown().contains("PRINT INVOICE"), 5000);
+    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", exchange::kMessageSent, "PRINT INVOICE"}));
     // In key order, the number with the country's prefix, only the message encoded.
-    EXPECT_EQ(body, "authkey=KEY1&mobiles=919876543210&message=" +
-                        exchange::urlEncode("Hi cash thanks for choosing LEKHA TRADERS") +
-                        "&sender=LEKHAS&route=4");
+    EXPECT_EQ(gateway.body(), "authkey=KEY1&mobiles=919876543210&message=" +
+                                  exchange::urlEncode("Hi cash thanks for choosing LEKHA TRADERS") +
+                                  "&sender=LEKHAS&route=4");
 }
 
 TEST_F(SaleMessages, TheMessageStillGoesWhenTheWindowIsClosedAtOnce)
@@ -580,22 +617,62 @@ TEST_F(SaleMessages, TheMessageStillGoesWhenTheWindowIsClosedAtOnce)
     QTRY_VERIFY_WITH_TIMEOUT(gateway.body().contains("&message=Hi+Ravi+Stores+thanks"), 5000);
 }
 
-TEST_F(SaleMessages, NoValidMobileNoRequest)
+// The save and SEND SMS send to the number as the mobile box holds it, only the blanks around
+// it taken off, whatever its length; an empty box sends nothing.
+TEST_F(SaleMessages, TheNumberGoesOutAsItStandsWithoutTheBlanksAroundIt)
 {
     test::settings().D_AUTO_SMS = 1;
-    test::settings().D_SMS_PROD = 1;
-    saveBillOf("CASH", "98765");
-    EXPECT_EQ(box("txtkot")->text(), "2");
-    QTest::qWait(200);
-    EXPECT_FALSE(gateway.asked());
-    EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    const struct {
+        const char* typed;
+        const char* sent;  // "mobiles" as the gateway reads it; nullptr: nothing goes out
+    } cases[] = {
+        {" 98765 43210 ", "9198765 43210"},
+        {"98765", "9198765"},
+        {"", nullptr},
+    };
+    Document bill = twoLines(1);
+    bill.payments = {{"CASH", 70, "Cash in Hands"}};
+    store(bill);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FakeGateway saved{"OK"};
+        db::installSettings().setValue("sms/address", saved.address());
+        recall(1);
+        // Typed over the customer's stored mobile.
+        box("TXT_MOB")->setFocus();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Backspace);
+        keys(c.typed);
+        messages->clear();
+        messages->answer(true);
+        messages->answer(false);
+        saveKey();
+        QTRY_VERIFY_WITH_TIMEOUT(shown().contains("PRINT INVOICE"), 5000);
+        if (c.sent) {
+            EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", exchange::kMessageSent, "PRINT INVOICE"}));
+            EXPECT_EQ(formValue(saved.body(), "mobiles"), QString::fromLatin1(c.sent));
+        } else {
+            EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+            QTest::qWait(100);
+            EXPECT_FALSE(saved.asked());
+        }
 
-    box("TXT_MOB")->setText("98765");
-    messages->clear();
-    click("SEND");
-    EXPECT_EQ(shown(), QStringList({exchange::kNoValidMobile}));
-    QTest::qWait(100);
-    EXPECT_FALSE(gateway.asked());
+        FakeGateway typed{"OK"};
+        db::installSettings().setValue("sms/address", typed.address());
+        box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
+        messages->clear();
+        click("SEND");
+        if (c.sent) {
+            QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+            EXPECT_EQ(formValue(typed.body(), "mobiles"), QString::fromLatin1(c.sent));
+        } else {
+            EXPECT_EQ(shown(), QStringList({exchange::kNoValidMobile}));
+            QTest::qWait(100);
+            EXPECT_FALSE(typed.asked());
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(SaleMessages, TheMessageBoxSendsWhatIsTypedAndClears)
@@ -612,16 +689,17 @@ TEST_F(SaleMessages, TheMessageBoxSendsWhatIsTypedAndClears)
     EXPECT_EQ(focusName(), "TXT_MSG");
 }
 
-TEST_F(SaleMessages, AGatewayThatNeverAnswersIsToldAsAnErrorAfterTenSeconds)
+TEST_F(SaleMessages, AGatewayThatNeverAnswersIsToldAsAnErrorAfterTenSecondsAndEndsTheSave)
 {
     FakeGateway silent("", false);
     db::installSettings().setValue("sms/address", silent.address());
     test::settings().D_AUTO_SMS = 1;
     saveBillOf("Ravi Stores", "9876543210");
-    EXPECT_EQ(box("txtkot")->text(), "2");
     QTest::qWait(8000);
-    EXPECT_FALSE(shown().join('|').contains("ERROR ")) << "not before the time-out";
+    EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "not before the time-out";
     QTRY_VERIFY_WITH_TIMEOUT(shown().join('|').contains("ERROR "), 5000);
+    EXPECT_FALSE(shown().contains("PRINT INVOICE"));
+    EXPECT_EQ(box("txtkot")->text(), "1") << "the saved bill stays on the screen";
     EXPECT_EQ(count("SALES"), 2) << "the bill stays saved";
 }
 

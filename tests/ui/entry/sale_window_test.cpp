@@ -729,41 +729,116 @@ TEST_F(SalePayments, APaymentAboveTheBillIsRefusedAndNothingChanges)
     EXPECT_EQ(grid("MF10")->col(), 2) << "the cursor waits on the amount";
 }
 
-TEST_F(SalePayments, OnlyCashAndBankAccountsPay)
+TEST_F(SalePayments, TheListOffersCashAndBankButWhateverAccountIsFoundPays)
 {
     find<QRadioButton>("Option2")->setChecked(true);  // "Manual": the grid searches at once
     onCell("MF10", 1, 1);
-    keys("alpha");  // no payment account begins with it
+    keys("alpha");  // no listed account begins with it
     EXPECT_EQ(box("TEXT10")->text(), "");
     EXPECT_TRUE(shown().isEmpty());
+    // A name no account has, the list's blank entry highlighted: nothing written and nothing
+    // said; the grid takes the focus with the box and the list as they were.
+    find<QRadioButton>("Option1")->setChecked(true);  // "Barcode": the first key is not searched
+    onCell("MF10", 1, 1);
+    keys("x");
+    ASSERT_EQ(box("TEXT10")->text(), "x");
+    ASSERT_EQ(highlighted("tlist"), "  ");
+    enter();
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(cell("MF10", 1, 1), "");
+    EXPECT_EQ(focusName(), "MF10");
+    EXPECT_TRUE(box("TEXT10")->isVisible());
+    EXPECT_TRUE(list("tlist")->isVisible());
+    key(Qt::Key_Backspace);
+    find<QRadioButton>("Option2")->setChecked(true);
     // A name that was a payment mode when the list was filled, since moved to another group.
     file.exec("UPDATE \"4ACCOUNT\" SET AC_GROUP = 'Sundry Debtors' WHERE NAME = 'SBI'");
     onCell("MF10", 1, 1);
     keys("sb");
     enter();
-    EXPECT_EQ(shown(), QStringList{"PAYMENT MODE NOT FOUND"});
-    EXPECT_EQ(cell("MF10", 1, 1), "");
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(cell("MF10", 1, 1), "SBI");
+    EXPECT_EQ(cell("MF10", 1, 3), "Sundry Debtors");
+    EXPECT_EQ(grid("MF10")->col(), 2);
 }
 
+// The dues are the net less the payment as paid, to whole rupees once, a half going up; an
+// amount of 0 shows as typed in figures and ends the summed rows.
+TEST_F(SalePayments, TheDuesComeOffThePaymentAsPaid)
+{
+    addSundry("ELEVEN TWENTY", "Additive", "Absolute", 1120);
+    addSundry("FIVE THOUSAND", "Additive", "Absolute", 5000);
+    addSundry("HALF RUPEE", "Additive", "Absolute", 1000.5);
+    ui::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    openSale();
+    const struct {
+        const char* sundry;
+        const char* paid;
+        const char* cell;
+        const char* total;
+        const char* dues;
+    } cases[] = {
+        {"fi", "1,250.5", "1,250.50", "1250.5", "3750"},
+        {"el", "700.50", "700.50", "700.5", "420"},
+        {"ha", "500", "500.00", "500", "501"},
+        {"pa", "999.50", "999.50", "999.5", "1"},
+        {"pa", "1000", "1,000.00", "1000", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paid);
+        sale->startNewBill();
+        onCell("MF6", 1, 1);
+        keys(c.sundry);
+        enter();
+        pay(1, "sb", c.paid);
+        EXPECT_EQ(cell("MF10", 1, 2), c.cell);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), c.total);
+        EXPECT_EQ(box("TXTDUES")->text(), c.dues);
+        pay(2, "ca", "0");
+        EXPECT_EQ(cell("MF10", 2, 2), "0.00");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), c.total) << "a row of 0 ends the sum";
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "SBI");
+        EXPECT_EQ(box("TXTDUES")->text(), c.dues);
+        EXPECT_TRUE(shown().isEmpty());
+    }
+}
+
+// A new account from the master joins the list and pays, whatever its group.
 TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
 {
-    onCell("MF10", 1, 1);
-    keys("ca");
-    key(Qt::Key_Down);
-    ASSERT_EQ(focusName(), "tlist");
-    key(Qt::Key_F3);
-    EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::SalePayMode);
-    ASSERT_NO_FATAL_FAILURE(saveNewAccount("HDFC Bank", "ban"));
-    activate(sale);
-    EXPECT_EQ(lastEntry(list("tlist")), "HDFC Bank");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "HDFC Bank");
-    EXPECT_EQ(focusName(), "TXTPAYMENT");
-    EXPECT_EQ(cell("MF10", 1, 1), "") << "the grid waits for the next Enter on an account";
-    onCell("MF10", 1, 1);
-    enter();
-    EXPECT_EQ(box("TEXT10")->text(), "HDFC Bank");
-    enter();
-    EXPECT_EQ(cell("MF10", 1, 1), "HDFC Bank");
+    const struct {
+        const char* name;
+        const char* group;  // as typed in the master
+        const char* shownGroup;
+    } cases[] = {{"HDFC Bank", "ban", "Bank Accounts"},
+                 {"RAVI STORES", "sundry d", "Sundry Debtors"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        openSale();
+        onCell("MF10", 1, 1);
+        keys("ca");
+        key(Qt::Key_Down);
+        ASSERT_EQ(focusName(), "tlist");
+        key(Qt::Key_F3);
+        EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::SalePayMode);
+        messages->clear();
+        ASSERT_NO_FATAL_FAILURE(saveNewAccount(c.name, c.group));
+        activate(sale);
+        EXPECT_TRUE(shown().isEmpty());
+        EXPECT_EQ(lastEntry(list("tlist")), c.name);
+        EXPECT_EQ(box("TXTPAYMOD")->text(), c.name);
+        EXPECT_EQ(focusName(), "TXTPAYMENT");
+        EXPECT_EQ(cell("MF10", 1, 1), "") << "the grid waits for the next Enter on an account";
+        onCell("MF10", 1, 1);
+        enter();
+        EXPECT_EQ(box("TEXT10")->text(), c.name);
+        enter();
+        EXPECT_EQ(cell("MF10", 1, 1), c.name);
+        EXPECT_EQ(cell("MF10", 1, 3), c.shownGroup);
+    }
 }
 
 TEST_F(SalePayments, DuesNeedACustomerAccount)

@@ -8,6 +8,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/lists/transaction_list.h"
 #include "exchange/sms/sms_gateway.h"
+#include "support/answered_save.h"
 #include "support/fake_gateway.h"
 #include "support/master_waits.h"
 #include "support/page_texts.h"
@@ -946,43 +947,15 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageIsAnsweredBeforeThePrintQuestion)
     test::settings().D_AUTO_SMS = 1;
     test::session().COMP_N = QStringLiteral("ABC");
     storeReturn(1, 2);
-    const struct {
-        const char* what;
-        QByteArray answer;
-        bool reachable;
-        const char* told;  // after SAVE INVOICE; empty: nothing
-        bool printAsked;
-    } cases[] = {
-        {"answered", "OK", true, " MESSAGE SEND SUCCESSFULLY", true},
-        {"answered with nothing", "", true, "", true},
-        {"unreachable", "OK", false, "ERROR ", false},
-    };
-    for (const auto& c : cases) {
+    for (const test::AnsweredSave& c : test::kAnsweredSaves) {
         SCOPED_TRACE(c.what);
-        auto gateway = std::make_unique<FakeGateway>(c.answer);
-        db::installSettings().setValue("sms/address", gateway->address());
-        if (!c.reachable)
-            gateway.reset();  // its port closed: the connection is refused
+        const auto gateway = test::gatewayFor(c);
         openWindow();
         recall(1);
         box("TXT_MOB")->setFocus();
         retype(QStringLiteral("9876543210"));
         saveFromPayment();
-        if (c.reachable) {
-            EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "no question before the answer";
-            EXPECT_FALSE(window->isEnabled()) << "the window waits for the gateway";
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 5000);
-        QTest::qWait(50);
-        QStringList expected = {"SAVE INVOICE"};
-        if (*c.told)
-            expected << QString::fromLatin1(c.told);
-        if (c.printAsked)
-            expected << "PRINT INVOICE";
-        QStringList said = shown();
-        if (said.size() >= 2 && said[1].startsWith(QLatin1String("ERROR ")))
-            said[1] = QStringLiteral("ERROR ");
-        EXPECT_EQ(said, expected);
+        test::expectAnsweredBeforePrint(c, window, [this] { return shown(); });
         EXPECT_EQ(count("DSRR"), 1) << "the return stays saved";
         if (c.printAsked) {
             EXPECT_EQ(box("txtkot")->text(), "2") << "ready for the next return";

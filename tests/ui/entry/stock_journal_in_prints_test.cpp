@@ -312,13 +312,13 @@ TEST_F(StockJournalPrints, TheGPrintSpellsTheNetInLakhsThousandsAndHundreds)
         {1234567.40, 0, "Twelve lakh Thirty Four Thousand Five Hundred Sixty Seven"},
         {99.50, 0, "One Hundred"},
         {101.50, 0, "One Hundred Two"},
-        // The shop's forms: a half goes up as on the net line, a crore has its word, a net of
-        // nothing or below is still said, and one digit is spelled.
+        // The shop's forms: a half goes up as on the net line, a crore has its word and one
+        // digit is spelled; a net of nothing or below has no words.
         {100.50, 0, "One Hundred One"},
         {10000000, 0, "One Crore"},
         {25000000, 0, "Two Crore Fifty lakh"},
-        {100, 100, "Zero"},
-        {100, 105, "Minus Five"},
+        {100, 100, ""},
+        {100, 105, ""},
         {7, 0, "Seven"},
     };
     qint64 number = 0;

@@ -670,6 +670,65 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
     }
 }
 
+TEST_F(StockJournalEntry, AFixedPartyIsItsNameAloneAndAFixedTypeLeavesTheTaxHeadings)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER')");
+    addProduct("Rice");
+    auto& g = test::settings();
+    g.d_PUR_FIX = g.d_PUR_TY_FIX = 1;
+    g.d_PUR_N_FIX = QStringLiteral("CITY MART");
+    g.d_PUR_TY_N_FIX = QStringLiteral("IGST INTER");
+    g.D_CH_RM = 1;
+    // The fixed party is its name alone, the fixed type only the box's text and the journal's.
+    const auto expectFixed = [&](const QStringList& headings) {
+        EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
+        for (const char* empty : {"TXTAD1", "TXtad2", "Txtad3"})
+            EXPECT_EQ(box(empty)->text(), "") << empty << ": nothing but the name";
+        const entry::Party& p = doc().party;
+        EXPECT_EQ(p.name, "CITY MART");
+        EXPECT_EQ(p.PARTY_GSTIN, "");
+        EXPECT_EQ(p.PARTY_MOBILE, "");
+        EXPECT_EQ(box("txtclp")->text(), "IGST INTER");
+        EXPECT_EQ(doc().header.saleType, "IGST INTER");
+        EXPECT_EQ(QStringList({find<QLabel>("Label6")->text(), find<QLabel>("Label4_1")->text()}),
+                  headings);
+    };
+    openJournal();
+    {
+        SCOPED_TRACE("opened: the headings as designed");
+        expectFixed({"CGST", "SGST"});
+    }
+    find<ui::DateBox>("txtdt")->setFocus();
+    enter();
+    ASSERT_EQ(focusName(), "MF2") << "both fixed: on to the items";
+    takeThroughBox("ri");
+    ASSERT_NO_FATAL_FAILURE(typeQtyAtTen("5", 1));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(journal));
+    EXPECT_EQ(find<QLabel>("Label6")->text(), "IGST") << "the IGST line's totals caption them";
+    box("TXTPAYMENT")->setFocus();
+    messages->clear();
+    messages->answer(true);   // SAVE INVOICE
+    messages->answer(true);   // POST CHALLAN IN LEDGER
+    messages->answer(false);  // PRINT INVOICE
+    enter();
+    ASSERT_EQ(shown(), QStringList({"SAVE INVOICE", "POST CHALLAN IN LEDGER", "PRINT INVOICE"}));
+    // The save needs only the name: the dues go to the account of that name, in its group.
+    EXPECT_EQ(file.scalar("SELECT WT_NAME FROM \"4ST_PUR\" WHERE BILL_NO = 1").toString(),
+              "CITY MART");
+    EXPECT_EQ(file.scalar("SELECT LST FROM \"4ST_PUR\" WHERE BILL_NO = 1").toString().trimmed(),
+              "");
+    const QString partyRow = QStringLiteral(
+        " FROM \"4LEDGER\" WHERE PBILL_NO = 1 AND ETYPE = 'CHALLAN' AND NAME = 'CITY MART'");
+    EXPECT_GT(file.scalar("SELECT CREDIT" + partyRow).toDouble(), 0);
+    EXPECT_EQ(file.scalar("SELECT AC_GROUP" + partyRow).toString(), "Sundry Creditors");
+    ASSERT_EQ(box("txtkot")->text(), "2");
+    {
+        SCOPED_TRACE("cleared after the save: the headings as the lines left them");
+        expectFixed({"IGST", ""});
+    }
+    g.d_PUR_FIX = g.d_PUR_TY_FIX = 0;
+}
+
 TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
 {
     storeJournal(1);

@@ -463,6 +463,51 @@ TEST_F(StockOutEntry, TheOrderBoxLoadsTheNumberItsTextBeginsWithAndWithoutOnePas
     }
 }
 
+// A second order typed into the box overwrites the rows from 1 on; the rows below its lines keep
+// what they held. A number no order has loads nothing and leaves the cursor on the UNIT of the
+// first row.
+TEST_F(StockOutEntry, AnOrderOverwritesTheRowsFromTheFirstAndLeavesTheRowsBelow)
+{
+    file.exec(
+        "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, SL, ITEM, QTY, RATE, TAX, D_UN, "
+        "BILL_DT) VALUES "
+        "(4, 0, 0, 'HARI', 1, 'SALT', 3, 100, 0, 'PKT', '02-04-2024'), "
+        "(4, 0, 0, 'HARI', 2, 'TEA', 2, 40, 0, 'PKT', '02-04-2024'), "
+        "(4, 0, 0, 'HARI', 3, 'RICE', 1, 60, 0, 'KG', '02-04-2024'), "
+        "(5, 0, 0, 'MEENA', 1, 'SOAP', 2, 50, 0, 'PCS', '03-04-2024')");
+    openWindow();
+    onType();
+    keys("brea");
+    enter();
+    keys("4");
+    enter();
+    ASSERT_EQ(cell(3, 1), "RICE");
+    const struct {
+        const char* order;
+        const char* message;  // nullptr: loaded
+        const char* rows[4];  // DESCRIPTION of rows 1 to 4
+        int row;              // the cursor's row, on UNIT
+    } cases[] = {
+        {"5", nullptr, {"SOAP", "TEA", "RICE", ""}, 2},
+        {"99", "ORDER NO NOT FOUND", {"SOAP", "TEA", "RICE", ""}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        find<QLineEdit>("TXTCODE")->setFocus();
+        find<QLineEdit>("TXTCODE")->clear();
+        messages->clear();
+        keys(QString::fromLatin1(c.order));
+        enter();
+        EXPECT_EQ(shown(), c.message ? QStringList{c.message} : QStringList{});
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(cell(r, 1), c.rows[r - 1]) << r;
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(items()->row(), c.row);
+        EXPECT_EQ(items()->col(), 5) << "UNIT";
+    }
+    EXPECT_EQ(window->document().lineCount(), 3);
+}
+
 TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
 {
     addProduct(QStringLiteral("SUGAR"), 1000, 0, 10);

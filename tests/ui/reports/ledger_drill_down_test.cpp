@@ -47,9 +47,9 @@ protected:
 
     void storeContra(qint64 number)
     {
-        vouchers::Voucher v = makeVoucher(VoucherKindId::Contra, number, kDay,
-                                          {voucherLine("D", "Cash", 300, "", "cash drawn"),
-                                           voucherLine("C", "State Bank", 300)});
+        vouchers::Voucher v = makeVoucher(
+            VoucherKindId::Contra, number, kDay,
+            {voucherLine("D", "Cash", 300, "", "cash drawn"), voucherLine("C", "State Bank", 300)});
         ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Contra).save(v).ok);
     }
     void storeReceipt(qint64 number)
@@ -127,17 +127,23 @@ TEST_F(LedgerDrillDown, ABankBookRowOpensItsContraOrReceiptOnThatVoucher)
 TEST_F(LedgerDrillDown, EnterReadsTheRowsTypeAndNumberAndLeavesTheCursorOnTheNumber)
 {
     storeContra(7);
-    std::vector<qint64> opened;
-    const ui::DocumentOpeners::Opener old = ui::DocumentOpeners::set(
-        books::DocumentKind::Contra, [&opened](qint64 number) { opened.push_back(number); });
+    using Caller = ui::DocumentOpeners::Caller;
+    std::vector<std::pair<qint64, Caller>> opened;
+    const ui::DocumentOpeners::Opener old =
+        ui::DocumentOpeners::set(books::DocumentKind::Contra, [&opened](qint64 number, Caller by) {
+            opened.push_back({number, by});
+        });
+    // The account ledgers open the contra window itself, the ledger with items and the bank
+    // book its older form: each tells the opener who asks.
     struct Case {
         const char* name;
         std::function<void()> open;
         QColor entered;
+        Caller caller;
     };
     const std::vector<Case> cases = {
         {"FRMOLED", [] { ui::openAccountLedger("Cash", ui::LedgerPeriod::Options); },
-         QColor(125, 125, 255)},
+         QColor(125, 125, 255), Caller::Report},
         {"FRMOLED_BL",
          [this] {
              auto* options = ui::LedgerOptionsWindow::open(ui::LedgerOptionsWindow::Mode::Party);
@@ -145,10 +151,10 @@ TEST_F(LedgerDrillDown, EnterReadsTheRowsTypeAndNumberAndLeavesTheCursorOnTheNum
              QTest::keyClicks(options->findChild<QLineEdit*>("TXTNAME"), "Cash");
              options->ok();
          },
-         QColor(125, 125, 255)},
-        {"FRMBK", [this] { bankBook(); }, QColor(255, 100, 100)},
+         QColor(125, 125, 255), Caller::Report},
+        {"FRMBK", [this] { bankBook(); }, QColor(255, 100, 100), Caller::ItemsAndBankLedger},
         {"FRMLEDGER", [] { ui::openLedgerWithItems("Cash", "01/04/2024", "31/03/2025"); },
-         QColor(255, 100, 100)},
+         QColor(255, 100, 100), Caller::ItemsAndBankLedger},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +166,9 @@ TEST_F(LedgerDrillDown, EnterReadsTheRowsTypeAndNumberAndLeavesTheCursorOnTheNum
         ASSERT_GT(row, 0);
         opened.clear();
         keyOnCell(ledger, row, 5, Qt::Key_Return);
-        EXPECT_EQ(opened, std::vector<qint64>{7}) << "the contra the row names";
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].first, 7) << "the contra the row names";
+        EXPECT_EQ(opened[0].second, c.caller);
         EXPECT_EQ(ledger->grid()->row(), row);
         EXPECT_EQ(ledger->grid()->col(), 3) << "VCH/BILL";
         EXPECT_EQ(ledger->grid()->cellColour(row, 3), c.entered);

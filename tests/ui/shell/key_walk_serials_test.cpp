@@ -30,7 +30,7 @@ TEST_F(KeyWalk, TheSerialFrameOfASaleLineTakesItsSerialsByEnterAndSavesThem)
                  {{"MF15 1,1", "A1"}, {"TXT_SL", ""}, {"MF2 cursor", "1,4"}, {"MF2 1,4", "1.00"}}},
                 {"B2\n", "TXT_SL", {{"MF15 2,1", "B2"}, {"MF2 1,4", "2.00"}}},
                 {"MF15 1,1\x04", "MF15 1,1"},
-                {"\x0b", "MF15 1,1", {{"MF15 1,1", "B2"}, {"MF15 2,1", ""}}},
+                {"\x0b", "MF15 2,1", {{"MF15 1,1", "B2"}, {"MF15 2,1", ""}}},
                 {"TXT_SL\x04", "TXT_SL", {{"TXT_SL", "A"}}},  // the opening key again
                 {"9\n",
                  "TXT_SL",

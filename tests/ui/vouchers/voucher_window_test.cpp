@@ -25,6 +25,8 @@
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
+#include "ui/reports/ledger_windows.h"
+#include "ui/reports/report_window.h"
 #include "ui/shell/document_openers.h"
 #include "ui/shell/window_openers.h"
 #include "ui/vouchers/voucher_print.h"
@@ -111,6 +113,20 @@ protected:
         auto* viewer = ui::Windows::findNamed<ui::TextViewer>("TEXTVIEW " + exchange::trailPath());
         return viewer ? viewer->text() : QString();
     }
+    // REPRINT clicked in the contra window a ledger opened on voucher 4, printing to `out`.
+    VoucherWindow* reprintOpenedContra(RecordingOutput& out)
+    {
+        auto* w = VoucherWindow::find(VoucherKindId::Contra);
+        if (!w) {
+            ADD_FAILURE() << "no contra window";
+            return nullptr;
+        }
+        w->setPrintOutput(&out);
+        activate(w);
+        EXPECT_EQ(number(), "4");
+        click("Command9");
+        return w;
+    }
     int storedLines(VoucherKindId kind, qint64 number)
     {
         return file
@@ -120,6 +136,9 @@ protected:
             .toInt();
     }
 };
+
+// The ledger with items and the bank book, which reach the contra as its older form.
+constexpr auto kItemsAndBank = ui::DocumentOpeners::Caller::ItemsAndBankLedger;
 
 const VoucherKindId kAllKinds[] = {VoucherKindId::Payment, VoucherKindId::Receipt,
                                    VoucherKindId::Journal, VoucherKindId::Contra};
@@ -260,27 +279,88 @@ TEST_F(VoucherWindowTest, ACancelledVoucherTypedIsToldAndShownWithZeroAmounts)
     EXPECT_EQ(number(), "12");
 }
 
+// A cancelled voucher handed over is told and not shown. The list's number stays in the box,
+// the focus there, and leaving the box tells again and shows its lines; a ledger's leaves the
+// next free number.
 TEST_F(VoucherWindowTest, ACancelledVoucherHandedOverIsToldAndNotShown)
 {
-    store(VoucherKindId::Journal, 12);
-    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal).cancel(12, "SUADM").ok);
-    // As the voucher list and a ledger row hand it over: the next free number.
-    const std::pair<const char*, std::function<void()>> handOvers[] = {
-        {"voucher list", [] { ui::openVoucher(VoucherKindId::Journal, 12); }},
-        {"ledger row",
-         [] { ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Journal, 12)); }},
+    struct Kind {
+        VoucherKindId kind;
+        books::DocumentKind document;
+        const char* notice;
+        const char* account;
     };
-    for (const auto& [by, handOver] : handOvers) {
-        SCOPED_TRACE(by);
+    const Kind kinds[] = {
+        {VoucherKindId::Payment, books::DocumentKind::Payment, "12 PAYMENT VOUCHER Is Cancelled",
+         "Rent"},
+        {VoucherKindId::Journal, books::DocumentKind::Journal, "12 JOURNAL VOUCHER Is Cancelled",
+         "Rent"},
+        {VoucherKindId::Contra, books::DocumentKind::Contra, "12 CONTRA VOUCHER Is Cancelled",
+         "Cash"},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.notice);
+        store(k.kind, 12);
+        ASSERT_TRUE(vouchers::VoucherStore(k.kind).cancel(12, "SUADM").ok);
+        struct Road {
+            const char* by;
+            std::function<void()> handOver;
+            const char* number;
+        };
+        const Road roads[] = {
+            {"voucher list", [&k] { ui::openVoucher(k.kind, 12); }, "12"},
+            {"ledger row", [&k] { ASSERT_TRUE(ui::DocumentOpeners::open(k.document, 12)); }, "13"},
+        };
+        for (const Road& road : roads) {
+            SCOPED_TRACE(road.by);
+            messages->clear();
+            road.handOver();
+            activate(VoucherWindow::find(k.kind));
+            EXPECT_EQ(shown(), QStringList{k.notice});
+            EXPECT_EQ(grid()->text(1, 2), "");
+            EXPECT_EQ(number(), road.number);
+            EXPECT_EQ(focusName(), "txtkot");
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ui::openVoucher(k.kind, 12);
+        activate(VoucherWindow::find(k.kind));
         messages->clear();
-        handOver();
-        activate(VoucherWindow::find(VoucherKindId::Journal));
-        EXPECT_EQ(shown(), QStringList{"12 JOURNAL VOUCHER Is Cancelled"});
-        EXPECT_EQ(grid()->text(1, 2), "");
-        EXPECT_EQ(number(), "13");
+        enter();  // leaving the box: the load by number
+        EXPECT_EQ(shown(), QStringList{k.notice});
+        EXPECT_EQ(grid()->text(1, 2), k.account);
+        EXPECT_EQ(grid()->text(1, 3), "0") << "the amount its cancel left";
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The account ledger's CONTRA row reaches the contra window itself: its REPRINT is the text
+// voucher, and the window stays on the voucher.
+TEST_F(VoucherWindowTest, AnAccountLedgersContraRowOpensTheContraWindowAndReprintsItsTextVoucher)
+{
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
+    store(VoucherKindId::Contra, 4);
+    ui::openAccountLedger(QStringLiteral("State Bank"), ui::LedgerPeriod::Options);
+    ui::ReportWindow* ledger = ui::ReportWindow::find(QStringLiteral("FRMOLED"));
+    ASSERT_NE(ledger, nullptr);
+    activate(ledger);
+    int row = 1;
+    while (row < ledger->grid()->rows() && ledger->grid()->text(row, 2) != "CONTRA")
+        ++row;
+    ASSERT_LT(row, ledger->grid()->rows()) << "the contra's row";
+    ledger->grid()->setFocus();
+    ledger->grid()->setCurrentCell(row, 1);
+    QTest::keyClick(ledger->grid(), Qt::Key_Return);
+    RecordingOutput out;
+    VoucherWindow* w = reprintOpenedContra(out);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(out.printed.empty()) << "not the older form's compact bill";
+    EXPECT_TRUE(shownTrail().contains("COMPUTTER CONTRA VOUCHER NO  4  DATE: "))
+        << shownTrail().toStdString();
+    EXPECT_EQ(number(), "4");
+    EXPECT_EQ(w->voucher().lines.size(), 2u);
 }
 
 TEST_F(VoucherWindowTest, ALedgerRowOpensItsVoucherOfEachKind)
@@ -310,14 +390,10 @@ TEST_F(VoucherWindowTest, ALedgerRowOpensItsVoucherOfEachKind)
 TEST_F(VoucherWindowTest, TheOlderContraFromALedgerReprintsItsCompactBillWithTheWords)
 {
     store(VoucherKindId::Contra, 4);
-    ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Contra, 4));
-    auto* w = VoucherWindow::find(VoucherKindId::Contra);
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Contra, 4, kItemsAndBank));
     RecordingOutput out;
-    w->setPrintOutput(&out);
-    activate(w);
-    ASSERT_EQ(number(), "4");
-    click("Command9");
+    VoucherWindow* w = reprintOpenedContra(out);
+    ASSERT_NE(w, nullptr);
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
     ASSERT_EQ(out.printed.size(), 1u) << "straight to the printer";
     EXPECT_TRUE(out.previewed.empty());
@@ -348,7 +424,7 @@ TEST_F(VoucherWindowTest, TheOlderContraFromALedgerReprintsItsCompactBillWithThe
 TEST_F(VoucherWindowTest, TheOlderContraFromALedgerKeepsDeleteAndCancelToTheSuperAdministrator)
 {
     store(VoucherKindId::Contra, 4);
-    ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Contra, 4));
+    ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Contra, 4, kItemsAndBank));
     activate(VoucherWindow::find(VoucherKindId::Contra));
     ASSERT_EQ(number(), "4");
     for (const char* user : {"SADM", "ADM", "suadm", ""}) {
@@ -515,7 +591,7 @@ TEST_F(VoucherWindowTest, TheContraShowsOnlyItsOwnControlsAndTabsThroughThemInIt
         {"menu", [this] { open(VoucherKindId::Contra); }},
         {"ledger",
          [this] {
-             ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Contra, 4));
+             ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Contra, 4, kItemsAndBank));
              activate(VoucherWindow::find(VoucherKindId::Contra));
          }},
     };

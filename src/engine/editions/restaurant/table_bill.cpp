@@ -28,7 +28,8 @@ void takeProduct(entry::OrderLine& line, const entry::ProductForLine& product)
             line.AMOUNT = *a;
 }
 
-std::optional<QString> ticketRefusal(const TicketBoxes& boxes, std::vector<entry::OrderLine>& lines)
+std::optional<QString> ticketRefusal(const TicketBoxes& boxes, std::vector<entry::OrderLine>& lines,
+                                     TicketChecks checks)
 {
     if (boxes.number.isEmpty())
         return QString::fromLatin1(kNoKotNumber);
@@ -36,7 +37,7 @@ std::optional<QString> ticketRefusal(const TicketBoxes& boxes, std::vector<entry
         return QString::fromLatin1(kNoTicketDate);
     if (boxes.table.isEmpty())
         return QString::fromLatin1(entry::kNoTable);
-    if (boxes.waiter.isEmpty())
+    if (checks.waiter && boxes.waiter.isEmpty())
         return QString::fromLatin1(kNoWaiter);
     if (lines.empty())
         return QString();  // nothing to say: nothing was entered
@@ -50,11 +51,16 @@ std::optional<QString> ticketRefusal(const TicketBoxes& boxes, std::vector<entry
         if (l.RATE < 0)
             return QStringLiteral("RATE FIELD IS EMPTY");
         if (l.AMOUNT < 0)
-            return QStringLiteral("Total field is empty");
+            return QString::fromLatin1(checks.negativeAmount);
         if (l.TAX < 0)
             l.TAX = 0;
     }
     return std::nullopt;
+}
+
+std::vector<entry::OrderLine> LINE_RECORDSET_FIELDS()
+{
+    return std::vector<entry::OrderLine>(1);
 }
 
 entry::OrderTotals tableBillSums(const entry::Document& doc)

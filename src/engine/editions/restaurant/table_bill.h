@@ -31,8 +31,21 @@ inline constexpr const char* kNoWaiter = "Waiter name is Empty";
 struct TicketBoxes {
     QString number, date, table, waiter;
 };
+// What a ticket's check asks besides the number, date and table: the kitchen ticket wants a
+// waiter and calls an amount below 0 "Total field is empty"; the sale window's older ticket
+// save (KOT_VALIDATE) asks no waiter and says "TOTal field is empty".
+struct TicketChecks {
+    bool waiter = true;
+    const char* negativeAmount = "Total field is empty";
+};
+inline constexpr TicketChecks kOlderTicketChecks{.waiter = false,
+                                                 .negativeAmount = "TOTal field is empty"};
 std::optional<QString> ticketRefusal(const TicketBoxes& boxes,
-                                     std::vector<entry::OrderLine>& lines);
+                                     std::vector<entry::OrderLine>& lines,
+                                     TicketChecks checks = {});
+// The older ticket save's lines as they start (LINE_RECORDSET_FIELDS): one line with nothing
+// in it, which the check passes over.
+std::vector<entry::OrderLine> LINE_RECORDSET_FIELDS();
 
 // The table bill's figures: the lines up to the first without an amount above 0, their total,
 // the discount per cent of the footer and its amount, the VAT per cent of the footer on the

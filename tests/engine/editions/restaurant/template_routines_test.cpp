@@ -49,38 +49,57 @@ TEST(TableBillingTemplate, TheOrderCheckStopsAtTheFirstEmptyBoxAndSaysNothingOfN
         << "a quantity and an amount of 0 pass";
 }
 
-// KOT_VALIDATE of the older ticket save: the same checks, line by line; a blank row is passed
-// over, a tax below 0 becomes 0.
+// KOT_VALIDATE of the sale window's older ticket save: the number, the date and the table in
+// that order, no waiter; then line by line, a blank row passed over and a tax below 0 made 0.
 TEST(TableBillingTemplate, TheOlderTicketCheckRefusesTheFirstBadLineAndClearsANegativeTax)
 {
-    const restaurant::TicketBoxes full{"1", "15-06-2024", "5", "Ramu"};
-    std::vector<entry::OrderLine> blank(1);
-    EXPECT_EQ(restaurant::ticketRefusal({"1", "15-06-2024", "", "Ramu"}, blank),
-              "Table  No is Empty");
+    const restaurant::TicketBoxes full{"1", "15-06-2024", "5", ""};
+    std::vector<entry::OrderLine> blank = restaurant::LINE_RECORDSET_FIELDS();
+    ASSERT_EQ(blank.size(), 1u);
+    const auto check = [](const restaurant::TicketBoxes& boxes,
+                          std::vector<entry::OrderLine>& lines) {
+        return restaurant::ticketRefusal(boxes, lines, restaurant::kOlderTicketChecks);
+    };
+    EXPECT_EQ(check({"", "", "", ""}, blank), "kot No is Empty");
+    EXPECT_EQ(check({"1", "", "", ""}, blank), "Date is Empty") << "the table is not looked at";
+    EXPECT_EQ(check({"1", "15-06-2024", "", ""}, blank), "Table  No is Empty");
+    EXPECT_EQ(check(full, blank), std::nullopt)
+        << "no waiter asked; the one empty row of a new ticket is passed over";
     struct Case {
+        const char* code;
         const char* item;
         double qty, rate, amount;
         std::optional<QString> said;
     };
     const Case cases[] = {
-        {"", 1, 10, 10, QStringLiteral("Item field is empty")},
-        {"TEA", -1, 10, 10, QStringLiteral("QTY FIELD IS EMPTY")},
-        {"TEA", 1, -10, 10, QStringLiteral("RATE FIELD IS EMPTY")},
-        {"TEA", 1, 10, 10, std::nullopt},
+        {"7", "", 1, 10, 10, QStringLiteral("Item field is empty")},
+        {"7", "TEA", -1, 10, 10, QStringLiteral("QTY FIELD IS EMPTY")},
+        {"7", "TEA", 1, -10, 10, QStringLiteral("RATE FIELD IS EMPTY")},
+        {"7", "TEA", 1, 10, -10, QStringLiteral("TOTal field is empty")},
+        {"7", "TEA", 0, 0, 0, std::nullopt},  // a quantity, rate and amount of 0 pass
+        {"", "", -1, -1, 0, std::nullopt},    // no code and no amount: passed over
+        {"7", "TEA", 1, 10, 10, std::nullopt},
     };
     for (const Case& c : cases) {
         std::vector<entry::OrderLine> lines(2);
+        lines[0].ICODE = QString::fromLatin1(c.code);
         lines[0].ITEM = QString::fromLatin1(c.item);
-        lines[0].ICODE = QStringLiteral("7");
         lines[0].QTY = c.qty;
         lines[0].RATE = c.rate;
         lines[0].AMOUNT = c.amount;
         lines[0].TAX = -5;
-        EXPECT_EQ(restaurant::ticketRefusal(full, lines), c.said) << c.item << c.qty << c.rate;
-        if (!c.said) {
+        EXPECT_EQ(check(full, lines), c.said) << c.item << c.qty << c.rate << c.amount;
+        if (!c.said && *c.code) {
             EXPECT_EQ(lines[0].TAX, 0) << "a tax below 0 counts as 0";
         }
     }
+    std::vector<entry::OrderLine> negative(1);
+    negative[0].ICODE = QStringLiteral("7");
+    negative[0].ITEM = QStringLiteral("TEA");
+    negative[0].AMOUNT = -10;
+    EXPECT_EQ(restaurant::ticketRefusal({"1", "15-06-2024", "5", "Ramu"}, negative),
+              "Total field is empty")
+        << "the kitchen ticket's own words";
 }
 
 // ITEM_CODE_FETCH: takeProduct.
