@@ -182,6 +182,9 @@ struct KindSundries {
     // The third cell stores whether the sundry adds, "+" or "-", and is never read back (else
     // it keeps its mark, "%").
     bool markStoredAsSign = false;
+    // A sundry given as a rate amounts to what its amount cell shows, a third decimal of 5 cut
+    // (1,14,197.275 is 1,14,197.27); else to its paise rounded half away from zero.
+    bool rateAmountAsShown = false;
 };
 
 // What a line stores where the kinds' tables differ.
@@ -276,6 +279,9 @@ struct DocKind {
     // How the number box reads its text; with Leading the order box loads the number its text
     // begins with too, else its whole text must be the number.
     NumberBoxReading numberBox = NumberBoxReading::Whole;
+    // How it reads its text once another window (a list, a register) has opened a stored
+    // document in it, until the window is opened afresh; none: as numberBox.
+    std::optional<NumberBoxReading> handedOverNumberBox = std::nullopt;
     bool cancellable = false;        // a stored document can be cancelled (its lines kept)
     bool deleteRemovesNotes = true;  // a delete also removes the notes (and information) rows
     // The totals where they are not the GST summary: worked out into doc.totals (TOT, DIS_TOT

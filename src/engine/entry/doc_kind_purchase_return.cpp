@@ -54,6 +54,7 @@ const DocKind kPurchaseReturnKind{
                  .partyGroup = "Sundry Creditors",
                  .tradeAccount = "Purchase Return"},
     .payment = {.duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT"},
+    .sundries = {.rateAmountAsShown = true},
     .texts = {.windowName = "FRMPRR2",
               .notFoundMessage = "PURCHASE RETURN BILL_NO NOT FOUND  ",
               .deletedMessage = "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY",
@@ -61,8 +62,8 @@ const DocKind kPurchaseReturnKind{
     .pricing = PricingSide::Purchase,
     .fill = {.packingNamesUnit = true},
     // The purchase grid, with the stock test of goods going out on Enter in QTY.; the cell
-    // editor takes whatever is typed. A typed quantity is its digits alone; a typed rate stands
-    // as typed.
+    // editor takes whatever is typed. A typed quantity is its digits alone, kept as its cell
+    // shows it; a typed rate stands as typed.
     .grid = {.recalledPricedLineSkipsBatches = false,
              .editorChecksStock = false,
              .lastRowBackToFirstColumn = true,
@@ -70,9 +71,13 @@ const DocKind kPurchaseReturnKind{
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
              .typedRate = TypedRate::AsTyped,
+             .quantityAsShown = true,
              .historyTable = "PUR",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE"},
+    // Typed over a return opened from a list or register, a number with letters after it is
+    // looked up and finds nothing; else it reads nothing.
+    .handedOverNumberBox = NumberBoxReading::LeadingWhole,
 };
 
 }  // namespace lekha::entry

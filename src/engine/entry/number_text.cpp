@@ -41,6 +41,13 @@ std::optional<QString> cellAmountText(double value)
     return format::amountText(value);
 }
 
+double cellAmount(double value)
+{
+    const money::Paise p = money::toPaise(value, 6);
+    const double amount = p.whole.toDouble() + p.paise / 100.0;
+    return money::r2(p.negative ? -amount : amount);
+}
+
 std::optional<QString> cellAmountText(const QString& cellText)
 {
     return cellAmountText(shell::leadingNumber(cellText));

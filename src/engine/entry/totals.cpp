@@ -2,6 +2,7 @@
 
 #include "engine/books/bills.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -116,8 +117,9 @@ std::optional<QString> calculateLineTotals(Document& doc)
     return refused;
 }
 
-void calculateSundries(Document& doc, PricingSide side)
+void calculateSundries(Document& doc, const DocKind& kind)
 {
+    const PricingSide side = kind.pricing;
     Totals& t = doc.totals;
     t.summary = t.itemSummary;
     t.SNDNETTOT = 0;
@@ -131,8 +133,10 @@ void calculateSundries(Document& doc, PricingSide side)
             continue;
         // The type alone says whether an amount adds or subtracts: a rate's amount carries no
         // sign, and a typed amount keeps its own for the save to refuse.
-        if (row.sun_per > 0)
-            row.sun_amt = std::fabs(money::r2(row.sun_per * base / 100));
+        if (row.sun_per > 0) {
+            const double amount = std::fabs(row.sun_per * base / 100);
+            row.sun_amt = kind.sundries.rateAmountAsShown ? cellAmount(amount) : money::r2(amount);
+        }
         if (row.adds()) {
             t.SNDNETTOT += row.sun_amt;
         } else {
@@ -220,7 +224,7 @@ std::optional<QString> calculate(Document& doc, const DocKind& kind)
         return calculatePayments(doc, kind);
     }
     std::optional<QString> refused = calculateLineTotals(doc);
-    calculateSundries(doc, kind.pricing);
+    calculateSundries(doc, kind);
     // The bill edit windows' footer decides the net: its discount, bill-level per cent and
     // freight go to the goods, the tax rows stay the lines' own.
     if (doc.footer)

@@ -32,7 +32,7 @@ std::optional<QString> calculateLineTotals(Document& doc);
 // lines' own tax each time, so repeated runs give the same figures; a deducting sundry with
 // no rate leaves the tax alone). NETTOT = SNDNETTOT + TOT + TOT1_TX + TOT2_TX - DIS_TOT on the
 // sale side; on the other sides TOT is already after discount, so nothing is taken off again.
-void calculateSundries(Document& doc, PricingSide side);
+void calculateSundries(Document& doc, const DocKind& kind);
 
 // The payment total, the payment modes' names and the dues, over Document::paymentCount()
 // rows. A payment above both the net and the net in whole rupees (the printed net) is refused

@@ -82,7 +82,7 @@ QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead)
     return text;
 }
 
-std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error)
+std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error, WordsLead lead)
 {
     const std::optional<NumberWords> words = NumberWords::load(db, error);
     if (!words)
@@ -95,7 +95,7 @@ std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error)
             *error = QStringLiteral("the amount cannot be written in words");
         return std::nullopt;
     }
-    return amountWords(static_cast<qint64>(whole), *words);
+    return amountWords(static_cast<qint64>(whole), *words, lead);
 }
 
 QString rupeesOnly(const QString& NUMP)

@@ -27,7 +27,8 @@ struct NumberWords {
 // before the words of a negative amount, so a printed "Rupees ... only." is never empty.
 // No currency word, no "only", no paise.
 // `lead` BlankBeforeTwoDigits: the words of an amount from 10 to 99 begin with a blank, as the
-// receipt's amount line lays them out behind its " ( ".
+// receipt's amount line lays them out behind its " ( " and the purchase return's bills print them
+// (two blanks after "Rupees"); NTOWORD passes it on.
 enum class WordsLead { None, BlankBeforeTwoDigits };
 QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead = WordsLead::None);
 
@@ -37,7 +38,7 @@ QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead = Wo
 // holds the reason.
 // NOLINTNEXTLINE(readability-identifier-naming)
 std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db = db::connection(),
-                               QString* error = nullptr);
+                               QString* error = nullptr, WordsLead lead = WordsLead::None);
 
 // What the bills print in their amount-in-words label: "Rupees", a blank, the words, a blank
 // and "only.".

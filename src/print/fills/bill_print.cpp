@@ -35,7 +35,11 @@ void fillLogo(LayoutInstance& layout, const QString& image, const PrintInput& in
 QString wordsCaption(const PrintInput& input, BillPrint& print)
 {
     QString error;
-    const std::optional<QString> words = NTOWORD(input.doc.totals.NETTOT, db::connection(), &error);
+    const WordsLead lead = invoiceStyle(*input.kind).wordsBlankBeforeTwoDigits
+                               ? WordsLead::BlankBeforeTwoDigits
+                               : WordsLead::None;
+    const std::optional<QString> words =
+        NTOWORD(input.doc.totals.NETTOT, db::connection(), &error, lead);
     if (!words) {
         if (print.ok())
             print.error = QStringLiteral("ERROR ") + error;

@@ -238,6 +238,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.layout1PaymentField = 10;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
     s.compactNetInPaise = true;
+    s.wordsBlankBeforeTwoDigits = true;
     s.dDiscountFromLines = false;
     s.dotMatrixPagesGstinCaption = false;
     s.dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::Stored;

@@ -174,7 +174,11 @@ void DocumentFlow::reload(const QString& typed)
 
 entry::NumberBoxReading DocumentFlow::numberReading() const
 {
-    return m_edit ? m_edit->numberBox : m_kind.numberBox;
+    if (m_edit)
+        return m_edit->numberBox;
+    if (m_handedOver && m_kind.handedOverNumberBox)
+        return *m_kind.handedOverNumberBox;
+    return m_kind.numberBox;
 }
 
 void DocumentFlow::readBox(const QString& typed, const entry::BoxNumber& box, bool keepFocus)
@@ -228,6 +232,7 @@ bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
 
 void DocumentFlow::openHandedOver(qint64 number)
 {
+    m_handedOver = true;
     QLineEdit& box = m_controls.number;
     const QString shown = box.text();
     const bool enabled = box.isEnabled();

@@ -105,6 +105,8 @@ public:
     // This window shows a stored document (not a new bill); no other window reads or clears it.
     bool& storedShown() { return m_storedShown; }
     bool hasUnsavedChanges() const { return !m_doc.sameEntries(m_shown); }
+    // The window opened afresh, no longer for a document another window handed it.
+    void endHandOver() { m_handedOver = false; }
     // A bill edit window's flow: the mode's questions, its recall, its rewrite of the stored
     // bill and its print, straight to the printer.
     void setEditMode(const entry::EditMode* mode) { m_edit = mode; }
@@ -146,6 +148,7 @@ private:
     print::PrintOutput* m_output = nullptr;
     const entry::EditMode* m_edit = nullptr;
     bool m_storedShown = false;
+    bool m_handedOver = false;  // another window opened a stored document here
 };
 
 }  // namespace lekha::ui

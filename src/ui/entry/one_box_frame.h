@@ -108,6 +108,10 @@ struct OneBoxFrame {
     // Frame2 ("Barcode"/"Manual") stays hidden although Frame3 shows: "Barcode" is then the
     // only selection type.
     bool selectionTypeHidden = false;
+    // The type box and the payment-mode box share one first-Enter mark per document: once the
+    // first Enter on either empty box has opened its list, Enter on the other empty box takes
+    // its highlighted entry (else each box opens its list on its own first Enter).
+    bool typeAndPayModeShareFirstEnter = false;
     // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
     const char* serialHint = "Label17";
     // The Tab order of the window's controls by name, first to last; a control the window does

@@ -158,19 +158,18 @@ void OneBoxWindow::showPayment()
     m_payModes->setText(QString());
     m_paid->clear();
     m_dues->clear();
-    double own = 0;  // the bill's own payment, without what vouchers settled on it
     if (!m_doc.payments.empty()) {
         const entry::PaymentRow& pay = m_doc.payments.front();
         m_payAccount = pay.NAME;
         m_payGroup = pay.AC_GROUP;
         m_payModes->setText(pay.NAME);
-        own = pay.amount;
     }
-    // A document read from its stored header shows its payment, nothing paid included, in
-    // whole rupees (a half to the even rupee) and its dues as stored.
+    // A document read from its stored header shows its own payment (without what vouchers
+    // settled on it) in whole rupees, a half to the even rupee, nothing where that is below 0;
+    // and its dues exactly as stored.
     if (!m_doc.stored)
         return;
-    const qint64 paid = qint64(std::nearbyint(own));
+    const qint64 paid = qint64(std::nearbyint(m_doc.stored->payment - m_doc.settled));
     if (paid >= 0)
         m_paid->setText(entry::paidAmountText(QString::number(paid)).value_or(QString()));
     m_dues->setText(money::plainText(m_doc.stored->dues));

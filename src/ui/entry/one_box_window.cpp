@@ -6,7 +6,6 @@
 #include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
-#include "engine/shell/money.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
@@ -85,7 +84,8 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          [this](int row, QChar c) { m_serials->open(row, c); },
          [this] { m_address[2]->setFocus(Qt::OtherFocusReason); }});
     m_serials = new SerialFrame(
-        this, {[this] { return m_itemArea.later->serialFrame(m_frame.serialHint); }, m_items},
+        this,
+        {[this] { return m_itemArea.later->serialFrame(m_frame.serialHint); }, m_items},
         m_doc, m_kind,
         {[this] {
              m_itemGrid->showRows();
@@ -112,6 +112,11 @@ void OneBoxWindow::takeHandedOver(qint64 number)
     // A window opened for a stored document starts in the box that names it.
     if (m_doc.state != entry::DocState::New && m_doc.header.number == number)
         m_billNo->setFocus(Qt::OtherFocusReason);
+}
+
+void OneBoxWindow::endHandOver()
+{
+    m_flow->endHandOver();
 }
 
 void OneBoxWindow::reloadOnFocus()
@@ -204,6 +209,10 @@ void OneBoxWindow::build()
     label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payMode);
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
                              TextRestore::OnFocusAndChange);
+    if (m_frame.typeAndPayModeShareFirstEnter) {
+        m_typeBox->setOpenedByEnterIn(&m_typeOrPayModeListOpened);
+        m_payModes->setOpenedByEnterIn(&m_typeOrPayModeListOpened);
+    }
     m_paid = make<QLineEdit>(this, "TXTPAYMENT", 14700, 8450, 2000, 300);
     label(this, "Label7", "PAYMENT ", 13100, 8450, 1550, m_paid);
     m_dues = make<QLineEdit>(this, "TXTDUES", 14700, 8850, 2000, 300);
@@ -415,11 +424,10 @@ void OneBoxWindow::showDocument(bool stored)
     m_supplierListOpened = stored || !m_doc.party.name.isEmpty();
     m_itemGrid->clear(stored);
     m_sundries->clear();
+    if (stored && m_frame.typeAndPayModeShareFirstEnter)
+        m_typeOrPayModeListOpened = false;
     recalculate();
     showPayment();
-    // A stored bill shows what it still owes, also when nothing was paid at the counter.
-    if (stored)
-        m_dues->setText(money::plainText(entry::owing(m_doc)));
 }
 
 bool OneBoxWindow::escape(QWidget* w)

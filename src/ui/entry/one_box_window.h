@@ -69,6 +69,8 @@ protected:
     // A stored document handed over by a drill-down, asked about first when unsaved; the window
     // then starts in the number box.
     void takeHandedOver(qint64 number);
+    // Opened afresh from the menu: the number box reads its text as the kind's own again.
+    void endHandOver();
     // Where the window's prints go: the one setPrintOutput gave, else the program's.
     print::PrintOutput& printOutput() const;
     // The tax summary's total (LBLTOT) and the amount paid (TXTPAYMENT), as the window shows
@@ -135,6 +137,7 @@ private:
     SerialFrame* m_serials = nullptr;
     TypeBox* m_typeBox = nullptr;
     bool m_supplierListOpened = false;  // Enter in the empty name box opened its list
+    bool m_typeOrPayModeListOpened = false;  // the type and payment-mode boxes' shared mark
     bool m_closing = false;
 
     QLineEdit* m_billNo = nullptr;      // txtkot

@@ -30,6 +30,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .sundrySumsEndOnFirstFreeRow = true,
     .sundryDeleteMovesTexts = true,
     .deleteHelpOverGridOnly = true,
+    .typeAndPayModeShareFirstEnter = true,
 };
 
 }  // namespace
@@ -41,12 +42,14 @@ PurchaseReturnWindow::PurchaseReturnWindow(QWidget* parent)
 
 PurchaseReturnWindow* PurchaseReturnWindow::open()
 {
-    return Windows::show<PurchaseReturnWindow>();
+    PurchaseReturnWindow* w = Windows::show<PurchaseReturnWindow>();
+    w->endHandOver();
+    return w;
 }
 
 PurchaseReturnWindow* PurchaseReturnWindow::open(qint64 number)
 {
-    PurchaseReturnWindow* w = open();
+    PurchaseReturnWindow* w = Windows::show<PurchaseReturnWindow>();
     w->takeHandedOver(number);
     return w;
 }

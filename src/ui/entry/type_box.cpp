@@ -43,6 +43,16 @@ void TypeBox::load(const QStringList& fixed)
     m_pick->setItems(entry::saleTypeEntries() + fixed);
 }
 
+void TypeBox::clear()
+{
+    m_pick->setOpenedByEnter(false);
+}
+
+void TypeBox::setOpenedByEnterIn(bool* shared)
+{
+    m_pick->setOpenedByEnterIn(shared);
+}
+
 void TypeBox::restoreOnLeave(std::function<QString()> inForce)
 {
     m_inForce = std::move(inForce);
@@ -62,11 +72,11 @@ bool TypeBox::eventFilter(QObject* watched, QEvent* event)
 void TypeBox::enter()
 {
     FocusPaint::paint(m_box, Qt::white);
-    if (m_box->text().isEmpty() && !m_openedByEnter) {
+    if (m_box->text().isEmpty() && !m_pick->openedByEnter()) {
         m_pick->setListTop(kListOnEnter);
         m_pick->showList();
         m_pick->highlight(0);
-        m_openedByEnter = true;
+        m_pick->setOpenedByEnter(true);
         return;
     }
     if (const auto name = config::findSaleTypeName(m_pick->highlightedText())) {
@@ -75,7 +85,7 @@ void TypeBox::enter()
     }
     if (const auto name = config::findSaleTypeName(m_pick->text())) {
         m_pick->addItem(*name);
-        m_openedByEnter = false;
+        m_pick->setOpenedByEnter(false);
         take(*name);
         return;
     }

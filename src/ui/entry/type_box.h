@@ -30,7 +30,9 @@ public:
     // has; the list closes.
     void restoreOnLeave(std::function<QString()> inForce);
     // A new bill: the next Enter on the empty box opens the list again.
-    void clear() { m_openedByEnter = false; }
+    void clear();
+    // The mark that the first Enter opened the list lives in `shared` (another box's too).
+    void setOpenedByEnterIn(bool* shared);
 
 signals:
     // A type is about to be taken from the list (not typed).
@@ -48,7 +50,6 @@ private:
     std::function<void(const QString&)> m_taken;
     std::function<QString()> m_inForce;
     QStringList m_fixed;
-    bool m_openedByEnter = false;
 };
 
 }  // namespace lekha::ui

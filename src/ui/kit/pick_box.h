@@ -86,6 +86,7 @@ public:
     // The list shown on its first entry, where the first Enter shows it.
     void showForFirstEnter();
     bool openedByEnter() const { return openedRef(); }
+    void setOpenedByEnter(bool opened) { openedRef() = opened; }
     // The mark that the first Enter opened the list lives in `global` (a mark that outlives
     // the window).
     void setOpenedByEnterIn(bool* global) { m_externalOpened = global; }

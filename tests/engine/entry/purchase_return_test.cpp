@@ -212,6 +212,31 @@ TEST(PurchaseReturnSundries, DeductionsLowerTheTaxOnlyWithARate)
     EXPECT_EQ(five.sundries[0].sun_amt, 50);
 }
 
+// A sundry given as a rate amounts to what its amount cell shows: rate x TOT / 100 written
+// with two decimals, a third decimal of 5 cut and 6 to 9 raising the second; the net follows.
+TEST(PurchaseReturnSundries, ARatesAmountIsTheFigureItsCellShows)
+{
+    const struct {
+        double price, rate;
+        double amount;
+        const char* net;
+    } cases[] = {{4567891, 2.5, 114197.27, "46,82,088.27"},  // 1,14,197.275
+                 {1234.5, 1, 12.34, "1,246.84"},              // 12.345
+                 {999.5, 1, 9.99, "1,009.49"},                // 9.995
+                 {1234.6, 1, 12.35, "1,246.95"},              // 12.346
+                 {1000, 5, 50, "1,050.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        Document doc = purchaseReturn(1, {rice(1, c.price, 0)});
+        takeSundry(doc, 1,
+                   {QStringLiteral("CESS"), QStringLiteral("Additive"),
+                    QStringLiteral("Percentage"), c.rate});
+        EXPECT_FALSE(recalculate(doc, kPurchaseReturnKind, 0));
+        EXPECT_EQ(doc.sundries[0].sun_amt, c.amount);
+        EXPECT_EQ(summaryTexts(doc).LBLSBNETTOT, c.net);
+    }
+}
+
 TEST(PurchaseReturnPayment, DuesAndThePaidBoxAreWholeRupees)
 {
     struct Case {

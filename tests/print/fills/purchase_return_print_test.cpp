@@ -418,6 +418,42 @@ TEST_F(PurchaseReturnPrint, TheNetIsWrittenInWordsOfLakhsAndThousands)
     }
 }
 
+TEST_F(PurchaseReturnPrint, TheWordsOfTwoDigitsBeginWithABlankOnEveryLayout)
+{
+    // The return's words of 10 to 99 rupees lead with a blank, so "Rupees" stands two blanks
+    // before them; other amounts, and a sale's words of any amount, keep one.
+    const struct {
+        double net;
+        const char* words;
+    } cases[] = {
+        {45, "Rupees  Forty Five only."},     {9.50, "Rupees  Ten only."},
+        {99.40, "Rupees  Ninety Nine only."}, {9.49, "Rupees Nine only."},
+        {100, "Rupees One Hundred only."},    {1045, "Rupees One Thousand Forty Five only."},
+    };
+    const struct {
+        qint16 format, D_ST_AD_SALE;
+        const char* layout;
+    } layouts[] = {
+        {5, 1, "RPTSALES"},   {1, 1, "RPTZOR"},   {4, 1, "RPTZORM_DMP"},
+        {8, 1, "RPTZORMW_D"}, {4, 0, "RPTZORMW"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& on : layouts) {
+            PrintInput in = goodsBack(on.format);
+            in.settings.D_ST_AD_SALE = on.D_ST_AD_SALE;
+            in.doc.totals.NETTOT = c.net;
+            const std::optional<BillPrint> p = saleBillPrint(in);
+            ASSERT_TRUE(p && p->ok()) << on.layout;
+            EXPECT_EQ(layoutName(*p), QString::fromLatin1(on.layout));
+            EXPECT_EQ(caption(*p, "lblnump"), QString::fromLatin1(c.words))
+                << c.net << " on " << on.layout;
+        }
+    }
+    PrintInput sale = kindBill(entry::kSaleKind, 5);
+    sale.doc.totals.NETTOT = 45;
+    EXPECT_EQ(caption(compactBill5(sale), "lblnump"), QStringLiteral("Rupees Forty Five only."));
+}
+
 TEST_F(PurchaseReturnPrint, ALongReturnRepeatsItsHeaderOnEveryPageAndPrintsItsFooterOnce)
 {
     for (const bool igst : {true, false}) {

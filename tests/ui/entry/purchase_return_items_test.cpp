@@ -199,7 +199,15 @@ TEST_F(PurchaseReturnItems, TheEditorTakesAQuantitysDigitsAndARateAsTyped)
         const char* typed;
         const char* shown;
         double qty, rate;  // the line after the Enter
-    } cases[] = {{4, "-5", "5.00", 5, 250}, {6, "7", "7", 0, 7}, {6, "1,500", "1,500", 0, 1500}};
+    } cases[] = {{4, "-5", "5.00", 5, 250},
+                 // The line keeps the quantity its cell shows: a third decimal of 5 is cut,
+                 // 6 to 9 raise the second.
+                 {4, "2.345", "2.34", 2.34, 250},
+                 {4, "1234.565", "1,234.56", 1234.56, 250},
+                 {4, "1234.567", "1,234.57", 1234.57, 250},
+                 {4, "1,23,456.5", "1,23,456.50", 123456.5, 250},
+                 {6, "7", "7", 0, 7},
+                 {6, "1,500", "1,500", 0, 1500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         openForSupplier();
@@ -213,6 +221,18 @@ TEST_F(PurchaseReturnItems, TheEditorTakesAQuantitysDigitsAndARateAsTyped)
         EXPECT_EQ(line(1).BFD_RATE, c.rate);
         ui::Windows::closeAll();
     }
+
+    // The save stores that quantity, and the amount worked from it.
+    openForSupplier();
+    takeThroughBox(QStringLiteral("pen"));
+    onItems(1, 4);
+    keys("2.345");
+    enter();
+    EXPECT_EQ(line(1).AMOUNT, 585) << "2.34 at 250";
+    box("TXTPAYMOD")->setFocus();
+    saveFromPayment();
+    EXPECT_EQ(file.scalar("SELECT QTY FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(), 2.34);
+    EXPECT_EQ(file.scalar("SELECT AMOUNT FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(), 585);
 }
 
 TEST_F(PurchaseReturnItems, TheSecondUnitCountsTheQuantityByTheProductsFactor)
@@ -353,6 +373,47 @@ TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
     EXPECT_EQ(line(1).serials, QStringList{"T2"});
 }
 
+// F7 in the serial grid moves the serials below up, empties the row the last one leaves and
+// puts the grid's cursor there; on an empty row it changes nothing.
+TEST_F(PurchaseReturnItems, F7InTheSerialGridClosesTheGapAndEndsOnTheRowLeftEmpty)
+{
+    addProduct(QStringLiteral("TV"));
+    file.exec(
+        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, PR_BILL_NO) VALUES "
+        "(1, 'TV', 'S1', 0, 0), (1, 'TV', 'S2', 0, 0), (1, 'TV', 'S3', 0, 0)");
+    const struct {
+        int on;
+        QStringList rows;  // rows 1 to 4 afterwards
+        int cursor;
+    } cases[] = {{1, {"S2", "S3", "", ""}, 3},
+                 {2, {"S1", "S3", "", ""}, 3},
+                 {3, {"S1", "S2", "", ""}, 3},
+                 {4, {"S1", "S2", "S3", ""}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on);
+        openForSupplier();
+        takeThroughBox(QStringLiteral("tv"));
+        onCell("MF2", 1, 3);
+        keys("S");
+        ASSERT_EQ(focusName(), "TXT_SL");
+        for (const char* serial : {"S1", "S2", "S3"}) {
+            box("TXT_SL")->clear();
+            keys(QString::fromLatin1(serial));
+            enter();
+        }
+        Grid* serials = find<Grid>("MF15");
+        serials->setFocus();
+        serials->setCurrentCell(c.on, 1);
+        key(Qt::Key_F7);
+        EXPECT_EQ(QStringList({serials->text(1, 1), serials->text(2, 1), serials->text(3, 1),
+                               serials->text(4, 1)}),
+                  c.rows);
+        EXPECT_EQ(serials->row(), c.cursor);
+        EXPECT_EQ(serials->col(), 1);
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnter)
 {
     for (const char* name : {"CARTAGE", "DISCOUNT", "FREIGHT", "FREIGHT INWARD"})
@@ -400,6 +461,50 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "Canara Bank");
     EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+}
+
+// The type box and the payment-mode box share one first Enter per return: once it has opened
+// either list, Enter on the other empty box takes its highlighted entry instead of opening it.
+// Both lists open again on the next return.
+TEST_F(PurchaseReturnItems, TheTypeAndPaymentModeListsShareOneFirstEnterPerReturn)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    addProduct(QStringLiteral("Pen"));
+    openWindow();
+    box("txtclp")->setFocus();
+    enter();
+    ASSERT_TRUE(list("List2")->isVisible());
+    enter();
+    ASSERT_EQ(box("txtclp")->text(), "GST LOCAL");
+    box("TXTPAYMOD")->setFocus();
+    enter();
+    EXPECT_FALSE(list("tlist")->isVisible()) << "the type list had the first Enter";
+    EXPECT_EQ(focusName(), "TXTPAYMENT") << "the blank entry is taken";
+    ui::Windows::closeAll();
+
+    openForSupplier();
+    box("txtclp")->clear();
+    box("TXTPAYMOD")->setFocus();
+    enter();
+    ASSERT_TRUE(list("tlist")->isVisible());
+    enter();
+    ASSERT_EQ(focusName(), "TXTPAYMENT");
+    box("txtclp")->setFocus();
+    enter();
+    EXPECT_FALSE(list("List2")->isVisible()) << "the payment-mode list had the first Enter";
+
+    // The next return opens both again.
+    onItems(1, 1);
+    takeThroughBox(QStringLiteral("pen"));
+    onItems(1, 4);
+    keys("1");
+    enter();
+    box("TXTPAYMOD")->setFocus();
+    saveFromPayment();
+    ASSERT_EQ(count("PRR", "BILL_NO = 1"), 1);
+    box("TXTPAYMOD")->setFocus();
+    enter();
+    EXPECT_TRUE(list("tlist")->isVisible());
 }
 
 // The sums walk the sundry grid and leave its cursor on the first row without a sundry: a rate

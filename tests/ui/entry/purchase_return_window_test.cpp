@@ -416,6 +416,77 @@ TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
     EXPECT_EQ(focusName(), "txtdt");
 }
 
+// A recalled return shows its stored paid amount in whole rupees, a half to the even rupee,
+// and its stored dues exactly as they stand, also where an older file holds figures the
+// return's lines would not give (rewritten below as such a file holds them).
+TEST_F(PurchaseReturnEntry, ARecalledReturnShowsItsStoredPaymentAndDuesAsStored)
+{
+    storeReturn(1);
+    const struct {
+        double payment, dues;
+        const char *paid, *owed;
+    } cases[] = {{150, 250, "150.00", "250"},
+                 {1234.5, 250.5, "1,234.00", "250.5"},
+                 {1235.5, 0, "1,236.00", "0"},
+                 {-5, 405, "", "405"},
+                 {100000000, -5, "", "-5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payment);
+        file.exec("UPDATE \"4DPRR\" SET PAYMENT = ?, DUES = ? WHERE BILL_NO = 1",
+                  {c.payment, c.dues});
+        recall(1);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), c.paid);
+        EXPECT_EQ(box("TXTDUES")->text(), c.owed);
+        ui::Windows::closeAll();
+    }
+    // No header row: the payment boxes stay empty.
+    file.exec("DELETE FROM \"4DPRR\" WHERE BILL_NO = 1");
+    recall(1);
+    EXPECT_EQ(cell(1, 1), "Rice");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "");
+    EXPECT_EQ(box("TXTDUES")->text(), "");
+}
+
+// Over a return a list opened, a number with letters after it is looked up and finds nothing:
+// it is told as not found and the window is emptied. Opened afresh from the menu, the box reads
+// such a text as no number at all.
+TEST_F(PurchaseReturnEntry, LettersAfterANumberFindNoReturnOverOneAListOpened)
+{
+    storeReturn(3);
+    entry::Document twelve = todays(12, QStringLiteral("BEST FOODS"),
+                                    {typedLine(QStringLiteral("Rice"), 1, 100)});
+    storeDocument(entry::kPurchaseReturnKind, twelve);
+    ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseReturnKind, 3, window));
+    box("txtkot")->setFocus();
+    retype(QStringLiteral("12"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(window->document().header.number, 12);
+    for (const char* typed : {"12abc", "3 kg"}) {
+        SCOPED_TRACE(typed);
+        box("txtkot")->setFocus();
+        retype(QString::fromLatin1(typed));
+        messages->clear();
+        key(Qt::Key_Tab);
+        EXPECT_EQ(shown(), QStringList{"PURCHASE RETURN BILL_NO NOT FOUND  "});
+        EXPECT_EQ(box("txtkot")->text(), typed);
+        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(cell(1, 1), "");
+    }
+
+    box("txtkot")->setFocus();
+    retype(QStringLiteral("12"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+    ASSERT_EQ(PurchaseReturnWindow::open(), window);
+    box("txtkot")->setFocus();
+    retype(QStringLiteral("12abc"));
+    messages->clear();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(shown(), QStringList{});
+    EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS") << "the return on the screen stays";
+}
+
 TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
 {
     storeReturn(1);

@@ -90,6 +90,10 @@ std::vector<Walk> entryWalks()
                                               {"\n", "TXTPAYMENT"}};
     const std::vector<Step> returnTail = {
         {"\x03", "MF6 1,1"}, {"\x03", "TXTPAYMOD"}, {"\n", "TXTPAYMOD"}, {"\n", "TXTPAYMENT"}};
+    // The purchase return's type list had the return's one first Enter: the empty payment mode
+    // takes its blank entry at once.
+    const std::vector<Step> purchaseReturnTail = {
+        {"\x03", "MF6 1,1"}, {"\x03", "TXTPAYMOD"}, {"\n", "TXTPAYMENT"}};
     return {
         {"sale line", kEntryWindows[0].open, "txtdt", saleLine},
         {"sale, two lines", kEntryWindows[0].open, "txtdt", withLine(saleToRavi, 2)},
@@ -98,7 +102,7 @@ std::vector<Walk> entryWalks()
         {"purchase line", kEntryWindows[1].open, "txtdt", then(withLine(purchase), billNumberTail)},
         {"sales return line", kEntryWindows[2].open, "txtdt", then(withLine(returns), returnTail)},
         {"purchase return line", kEntryWindows[3].open, "txtdt",
-         then(withLine(returns), returnTail)},
+         then(withLine(returns), purchaseReturnTail)},
         {"stock journal in line", kEntryWindows[4].open, "txtdt",
          then(withLine(stockIn), billNumberTail)},
         {"stock out line", kEntryWindows[5].open, "txtdt",
