@@ -1,6 +1,7 @@
 #include "engine/books/balance.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
@@ -39,23 +40,22 @@ QString notOwnRows(const PostingOwner& owner)
 
 // The opening of the account and the sums of its postings, but `except`'s and those
 // `andWhere` leaves out.
-std::optional<AccountTotals> totalsWhere(QSqlDatabase& db, const QString& account,
-                                         const std::optional<PostingOwner>& except,
-                                         const QString& andWhere, const QVariantList& whereValues,
-                                         QString* error)
+db::Result<AccountTotals> totalsWhere(QSqlDatabase& db, const QString& account,
+                                      const std::optional<PostingOwner>& except,
+                                      const QString& andWhere, const QVariantList& whereValues)
 {
     AccountTotals totals;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT COALESCE(SUM(OP_BAL), 0), COALESCE(SUM(OP_BAL_CR), 0) "
-                                "FROM %1 WHERE NAME = ?")
-                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                 {account}, error) ||
-        !q.next())
-        return std::nullopt;
-    totals.openingDebit = q.value(0).toDouble();
-    totals.openingCredit = q.value(1).toDouble();
+    db::Rows opening(db,
+                     QStringLiteral("SELECT COALESCE(SUM(OP_BAL), 0), COALESCE(SUM(OP_BAL_CR), 0) "
+                                    "FROM %1 WHERE NAME = ?")
+                         .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                     {account});
+    if (opening.next()) {
+        totals.openingDebit = opening.valueReal(0);
+        totals.openingCredit = opening.valueReal(1);
+    }
+    if (!opening.ok())
+        return opening.failure();
 
     QString sql = QStringLiteral(
                       "SELECT COALESCE(SUM(DEBIT), 0), COALESCE(SUM(CREDIT), 0) FROM %1 "
@@ -68,18 +68,20 @@ std::optional<AccountTotals> totalsWhere(QSqlDatabase& db, const QString& accoun
     }
     sql += andWhere;
     values << whereValues;
-    if (!db::run(q, sql, values, error) || !q.next())
-        return std::nullopt;
-    totals.postedDebit = q.value(0).toDouble();
-    totals.postedCredit = q.value(1).toDouble();
+    db::Rows posted(db, sql, values);
+    if (posted.next()) {
+        totals.postedDebit = posted.valueReal(0);
+        totals.postedCredit = posted.valueReal(1);
+    }
+    if (!posted.ok())
+        return posted.failure();
     return totals;
 }
 
 }  // namespace
 
-std::optional<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString& account,
-                                                 const PostingOwner& before, const QDate& date,
-                                                 QString* error)
+db::Result<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString& account,
+                                              const PostingOwner& before, const QDate& date)
 {
     const QString ledger = db::yt(QStringLiteral("LEDGER"));
     // Rows are written in the order documents are saved, so on the document's own day its
@@ -89,15 +91,13 @@ std::optional<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString
             " AND (LRDATE < ? OR (LRDATE = ? AND rowid < COALESCE((SELECT MIN(rowid) FROM %1 "
             "WHERE %2 = ? AND ETYPE = ?), 9223372036854775807)))")
             .arg(ledger, QString::fromLatin1(keyColumn(before.key)));
-    return totalsWhere(db, account, before, sameDay, {date, date, before.number, before.etype},
-                       error);
+    return totalsWhere(db, account, before, sameDay, {date, date, before.number, before.etype});
 }
 
-std::optional<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,
-                                           const std::optional<PostingOwner>& except,
-                                           QString* error)
+db::Result<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,
+                                        const std::optional<PostingOwner>& except)
 {
-    return totalsWhere(db, account, except, QString(), {}, error);
+    return totalsWhere(db, account, except, QString(), {});
 }
 
 }  // namespace lekha::books

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/books/ledger.h"
+#include "engine/db/result.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -59,17 +60,15 @@ struct AccountTotals {
 // The totals of `account` (names compare without regard to case) over the working year's
 // postings, leaving out the rows of `except`: the balance a party had before that document,
 // for the entry window's previous balance and the prints' "Previous dues". An account that is
-// not in the master has no opening. None when the rows cannot be read.
-std::optional<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,
-                                           const std::optional<PostingOwner>& except = {},
-                                           QString* error = nullptr);
+// not in the master has no opening.
+db::Result<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,
+                                        const std::optional<PostingOwner>& except = {});
 
 // The totals of `account` as they stood before the document `before` dated `date`, however
 // long after it is printed again: the opening, the postings dated before it, and on its date
 // those written before the document's own (all of them when it has none). Later bills and
 // receipts never change an old bill's previous dues.
-std::optional<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString& account,
-                                                 const PostingOwner& before, const QDate& date,
-                                                 QString* error = nullptr);
+db::Result<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString& account,
+                                              const PostingOwner& before, const QDate& date);
 
 }  // namespace lekha::books

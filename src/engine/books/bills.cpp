@@ -79,8 +79,7 @@ double billOwing(double net, double paid, double settled)
     return money::r2(billDues(net, money::r2(paid - settled)) - settled);
 }
 
-std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number,
-                                                     QString* error)
+db::Result<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number)
 {
     const SettlingLines s = settlingLines(book);
     // Every save of a bill asks: through the kept statements.
@@ -99,11 +98,8 @@ std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook 
         one.amount = money::r2(q.valueReal(2));
         settlements.push_back(std::move(one));
     }
-    if (!q.ok()) {
-        if (error)
-            *error = q.error();
-        return std::nullopt;
-    }
+    if (!q.ok())
+        return q.failure();
     return settlements;
 }
 
@@ -123,26 +119,25 @@ QString settledBy(const std::vector<Settlement>& settlements)
     return QStringLiteral("BILL IS SETTLED BY ") + vouchers.join(QStringLiteral(", "));
 }
 
-std::optional<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
-                                                  const QString& party, QString* error)
+db::Result<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
+                                               const QString& party)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT BILL_NO, BILL_DT, NET_AMOUNT, DUES FROM %1 "
-                                "WHERE WT_NAME = ? AND DUES > 0 ORDER BY BILL_NO")
-                     .arg(table(book)),
-                 {party}, error))
-        return std::nullopt;
+    db::Rows q(db,
+               QStringLiteral("SELECT BILL_NO, BILL_DT, NET_AMOUNT, DUES FROM %1 "
+                              "WHERE WT_NAME = ? AND DUES > 0 ORDER BY BILL_NO")
+                   .arg(table(book)),
+               {party});
     std::vector<DueBill> bills;
     while (q.next()) {
         DueBill b;
-        b.number = q.value(0).toLongLong();
+        b.number = q.valueInteger(0);
         b.date = q.value(1).toDate();
-        b.amount = q.value(2).toDouble();
-        b.dues = q.value(3).toDouble();
+        b.amount = q.valueReal(2);
+        b.dues = q.valueReal(3);
         bills.push_back(b);
     }
+    if (!q.ok())
+        return q.failure();
     return bills;
 }
 
@@ -182,32 +177,27 @@ QString moreThanDues(qint64 number)
     return QStringLiteral("AMOUNT MORE THAN DUES OF BILL NO %1").arg(number);
 }
 
-std::optional<NamedBill> namedBill(QSqlDatabase& db, BillBook book, qint64 number,
-                                   QString* error)
+db::Result<NamedBill> namedBill(QSqlDatabase& db, BillBook book, qint64 number)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT WT_NAME, DUES, BREMARK FROM %1 WHERE BILL_NO = ? LIMIT 1")
-                     .arg(table(book)),
-                 {number}, error))
-        return std::nullopt;
+    db::Rows q(db,
+               QStringLiteral("SELECT WT_NAME, DUES, BREMARK FROM %1 WHERE BILL_NO = ? LIMIT 1")
+                   .arg(table(book)),
+               {number});
     NamedBill bill;
     if (!q.next())
-        return bill;
+        return q.ok() ? db::Result<NamedBill>(bill) : q.failure();
     bill.found = true;
-    bill.party = format::trimBlanks(q.value(0).toString());
-    bill.dues = money::r2(q.value(1).toDouble());
-    bill.cancelled = q.value(2).toString() == u"CANCEL";
+    bill.party = format::trimBlanks(q.valueText(0));
+    bill.dues = money::r2(q.valueReal(1));
+    bill.cancelled = q.valueText(2) == u"CANCEL";
     return bill;
 }
 
-std::optional<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number,
-                                 const QString& party, QString* error)
+db::Result<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number, const QString& party)
 {
-    const std::optional<NamedBill> bill = namedBill(db, book, number, error);
+    const db::Result<NamedBill> bill = namedBill(db, book, number);
     if (!bill)
-        return std::nullopt;
+        return bill.failure();
     if (!bill->found || bill->party.compare(format::trimBlanks(party), Qt::CaseInsensitive) != 0)
         return 0.0;
     return std::max(0.0, bill->dues);
@@ -216,8 +206,8 @@ std::optional<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number,
 bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party, double amount,
                 QString* message)
 {
-    const std::optional<double> dues = partysDues(db, book, number, party, message);
-    if (!dues)
+    const db::Result<double> dues = partysDues(db, book, number, party);
+    if (!dues.ok(message))
         return false;
     if (money::paise(*dues) <= 0) {
         if (message)
@@ -237,14 +227,14 @@ bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount,
     return addPayment(db, book, number, -amount, message);
 }
 
-std::optional<bool> billExists(QSqlDatabase& db, BillBook book, qint64 number, QString* error)
+db::Result<bool> billExists(QSqlDatabase& db, BillBook book, qint64 number)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? LIMIT 1").arg(table(book)),
-                 {number}, error))
-        return std::nullopt;
-    return q.next();
+    db::Rows q(db, QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? LIMIT 1").arg(table(book)),
+               {number});
+    const bool found = q.next();
+    if (!q.ok())
+        return q.failure();
+    return found;
 }
 
 }  // namespace lekha::books

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -43,9 +45,8 @@ struct Settlement {
 };
 
 // The vouchers whose stored lines settle bill `number` of `book`, by voucher number (a
-// cancelled voucher settles nothing). None when they cannot be read.
-std::optional<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number,
-                                                     QString* error = nullptr);
+// cancelled voucher settles nothing).
+db::Result<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number);
 double settledTotal(const std::vector<Settlement>& settlements);
 // "BILL IS SETTLED BY RECEIPT NO 3", further vouchers after a comma.
 QString settledBy(const std::vector<Settlement>& settlements);
@@ -58,9 +59,9 @@ struct DueBill {
 };
 
 // The party's bills whose dues are above 0, by bill number (names compare without regard to
-// case). None when they cannot be read.
-std::optional<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
-                                                  const QString& party, QString* error = nullptr);
+// case).
+db::Result<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
+                                               const QString& party);
 
 // One line of the dues list beside a voucher: "SL", "DATE", "BILL NO", "BILL AMOUNT", "DUES".
 struct DuesRow {
@@ -76,16 +77,14 @@ struct DuesRow {
 // a bill. Amounts as AMOUNT_TEXT writes them, dates as dd-mm-yyyy.
 std::vector<DuesRow> duesRows(const std::vector<DueBill>& bills);
 
-// The bill that carries `number`, as its header stands; `found` false when none does. None when
-// it cannot be read.
+// The bill that carries `number`, as its header stands; `found` false when none does.
 struct NamedBill {
     bool found = false;
     QString party;
     double dues = 0;
     bool cancelled = false;
 };
-std::optional<NamedBill> namedBill(QSqlDatabase& db, BillBook book, qint64 number,
-                                   QString* error);
+db::Result<NamedBill> namedBill(QSqlDatabase& db, BillBook book, qint64 number);
 
 // Where the voucher lines that pay a book's bills are kept: the payment's lines pay purchase
 // bills, the receipt's sale bills. `paidColumn` holds what a line paid on its bill at its save,
@@ -102,9 +101,8 @@ SettlingLines settlingLines(BillBook book);
 QString settledByBillSql(BillBook book);
 
 // What bill `number` of `party` still owes, to the paisa: 0 when no bill carries the number,
-// it is another party's or owes nothing. None when it cannot be read.
-std::optional<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number,
-                                 const QString& party, QString* error);
+// it is another party's or owes nothing.
+db::Result<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number, const QString& party);
 
 // Settling runs inside the caller's transaction; on false the caller rolls back and shows
 // `message` (the refusal, or the driver's text).
@@ -116,8 +114,8 @@ bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& p
 // Takes back `amount` that a stored voucher had paid on bill `number`. A cancelled bill keeps
 // nothing paid and nothing owed.
 bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message);
-// Whether any bill of `book` carries `number`, cancelled ones too; none when it cannot be read.
-std::optional<bool> billExists(QSqlDatabase& db, BillBook book, qint64 number, QString* error);
+// Whether any bill of `book` carries `number`, cancelled ones too.
+db::Result<bool> billExists(QSqlDatabase& db, BillBook book, qint64 number);
 
 // "BILL NO n IS NOT A DUE BILL OF THIS PARTY", "AMOUNT MORE THAN DUES OF BILL NO n".
 QString notADueBill(qint64 number);

@@ -108,8 +108,7 @@ bool cancelPostings(QSqlDatabase& db, const PostingOwner& owner, QString* error)
                    {owner.number, owner.etype}, error);
 }
 
-std::optional<std::vector<Posting>> readPostings(QSqlDatabase& db, const PostingOwner& owner,
-                                                 QString* error)
+db::Result<std::vector<Posting>> readPostings(QSqlDatabase& db, const PostingOwner& owner)
 {
     // Rows of one key come back in the order they were inserted (the key's index keeps it).
     const QString sql =
@@ -137,13 +136,10 @@ std::optional<std::vector<Posting>> readPostings(QSqlDatabase& db, const Posting
         p.feeBill = q.valueInteger(13);
         rows.push_back(std::move(p));
     }
-    // Failing before the first row fails the read, as running the statement did; a step that
-    // fails later ends the rows there.
-    if (!q.ok() && rows.empty()) {
-        if (error)
-            *error = q.error();
-        return std::nullopt;
-    }
+    // A step that fails after some rows fails the read too: part of a document's postings
+    // is no reading of them.
+    if (!q.ok())
+        return q.failure();
     return rows;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
@@ -90,8 +92,7 @@ bool deletePostings(QSqlDatabase& db, const PostingOwner& owner, QString* error 
 // Keeps the rows of `owner` with DEBIT and CREDIT 0 and VCH_REM "CANCEL".
 bool cancelPostings(QSqlDatabase& db, const PostingOwner& owner, QString* error = nullptr);
 
-// The rows of `owner` in the order they were written. None when they cannot be read.
-std::optional<std::vector<Posting>> readPostings(QSqlDatabase& db, const PostingOwner& owner,
-                                                 QString* error = nullptr);
+// The rows of `owner` in the order they were written.
+db::Result<std::vector<Posting>> readPostings(QSqlDatabase& db, const PostingOwner& owner);
 
 }  // namespace lekha::books

@@ -37,6 +37,11 @@ PartyList partiesOf(QSqlDatabase& db, const char* group, bool owingOnly)
         list.parties.push_back({q.value(0).toString(), mobile, b});
         net += b.debit ? Sides{b.amount, 0} : Sides{0, b.amount};
     }
+    // Part of the parties would show part of the total as the whole.
+    if (!db::allRead(q, &list.error)) {
+        list.parties.clear();
+        return list;
+    }
     list.total = closingBalance(net);
     return list;
 }
@@ -55,6 +60,8 @@ std::vector<PartyContact> partiesWithMobile(QSqlDatabase& db, QString* error)
         return parties;
     while (q.next())
         parties.push_back({q.value(0).toString(), q.value(1).toString()});
+    if (!db::allRead(q, error))
+        return {};
     return parties;
 }
 

@@ -186,6 +186,8 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
                      {name}, &listing.error))
             return listing;
         listing.adjustment = q.next() ? q.value(0).toDouble() : 0.0;
+        if (!db::allRead(q, &listing.error))
+            return listing;
     }
     return listing;
 }

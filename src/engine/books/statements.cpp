@@ -158,6 +158,8 @@ QString readLines(QSqlDatabase& db, DocumentKind kind, const BillTables& tables,
             line.site = format::trimBlanks(q.value(6).toString()) + u' ' + q.value(7).toString();
         out[{kind, line.billNo}].lines.push_back(line);
     }
+    if (!db::allRead(q, &error))
+        return error;
     return {};
 }
 
@@ -186,6 +188,8 @@ QString readHeaders(QSqlDatabase& db, DocumentKind kind, const BillTables& table
                        q.value(4).toDouble(), q.value(5).toDouble(), text(q.value(6)),
                        q.value(7).toDouble()};
     }
+    if (!db::allRead(q, &error))
+        return error;
     return {};
 }
 

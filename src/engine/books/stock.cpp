@@ -553,6 +553,11 @@ std::optional<std::vector<StockProduct>> stockProducts(QSqlDatabase& db, const Q
                                .arg(db::yt(QStringLiteral("SCHEEM"))));
         if (count.next())
             products.reserve(size_t(std::max<qint64>(count.integer(0), 0)));
+        if (!count.ok()) {
+            if (error)
+                *error = count.error();
+            return std::nullopt;
+        }
     }
     while (r.next())
         products.push_back(productOf(r));

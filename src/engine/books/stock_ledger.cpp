@@ -58,6 +58,8 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
             return std::nullopt;
         if (q.next())
             opening = q.value(0).toDouble();
+        if (!db::allRead(q, error))
+            return std::nullopt;
         q.finish();
     }
 
@@ -105,6 +107,8 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
                                q.value(1).toInt(), q.value(2).toInt(), q.value(3).toLongLong(),
                                text(q.value(4)), qty);
         }
+        if (!db::allRead(q, error))
+            return std::nullopt;
     }
     ledger.opening = inReportUnit(opening, p, unitChoice);
     ledger.unit = reportUnit(p, unitChoice);
@@ -228,8 +232,11 @@ std::optional<std::vector<StatementRow>> serialLookup(QSqlDatabase& db, const QS
     q.setForwardOnly(true);
     if (!db::run(q, serialRowsSql(QStringLiteral("s.SL_NO = ?")) + QStringLiteral(" LIMIT 1"),
                  {serial}, error) ||
-        !q.next())
+        !q.next()) {
+        // No such serial, or the read failed: `error` tells which.
+        db::allRead(q, error);
         return std::nullopt;
+    }
     std::vector<StatementRow> rows;
     if (q.value(2).toLongLong() > 0)
         rows.push_back(purchasePart(q));
@@ -267,6 +274,8 @@ std::optional<std::vector<StatementRow>> serialStockRows(QSqlDatabase& db, const
         if (all && soldNow(q))
             rows.push_back(salePart(q));
     }
+    if (!db::allRead(q, error))
+        return std::nullopt;
     if (!found)
         return std::nullopt;
     rows.push_back(endRow());

@@ -153,6 +153,8 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
                 a.out += q.value(3).toDouble();
             }
         }
+        if (!db::allRead(q, error))
+            return std::nullopt;
     }
 
     std::vector<StatementRow> rows;

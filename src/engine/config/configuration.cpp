@@ -79,6 +79,8 @@ QStringList names(const QString& table, const QString& column)
         return list;
     while (q.next())
         list << q.value(0).toString();
+    if (!db::allRead(q))
+        return {};
     return list;
 }
 
@@ -110,11 +112,18 @@ const std::vector<SettingColumn>& screenSaveColumns()
     return columns;
 }
 
-void reloadConfiguration()
+db::Result<void> reloadConfiguration()
 {
     QSqlDatabase db = db::connection();
-    readRow(db, QStringLiteral("RPTSS"), configurationLoadColumns(), *detail::live);
-    readRow(db, QStringLiteral("SC"), screenSaveColumns(), *detail::live);
+    if (const db::Result<void> r =
+            readRow(db, QStringLiteral("RPTSS"), configurationLoadColumns(), *detail::live);
+        !r)
+        return db::failureOf(QStringLiteral("The settings row"), r.failure());
+    if (const db::Result<void> r =
+            readRow(db, QStringLiteral("SC"), screenSaveColumns(), *detail::live);
+        !r)
+        return db::failureOf(QStringLiteral("The screen row"), r.failure());
+    return {};
 }
 
 QString settingText(const SettingColumn& column, const Settings& g)

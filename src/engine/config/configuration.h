@@ -19,9 +19,9 @@ const std::vector<SettingColumn>& configurationLoadColumns();
 const std::vector<SettingColumn>& configurationSaveColumns();
 const std::vector<SettingColumn>& screenSaveColumns();
 
-// The window's open: reads its columns of the settings and screen rows into the live settings
-// (a value that cannot be read stays as it was).
-void reloadConfiguration();
+// The window's open: reads its columns of the settings and screen rows into the live settings;
+// a row that cannot be read fails, naming it.
+db::Result<void> reloadConfiguration();
 
 // A setting as its box shows it: "0", "12", "0.5", or the text as stored.
 QString settingText(const SettingColumn& column, const Settings& s);

@@ -42,14 +42,17 @@ void setStartValues(Settings& s)
     s.POS_MODE.clear();
 }
 
-void loadSettings(QSqlDatabase& db)
+db::Result<void> loadSettings(QSqlDatabase& db)
 {
     Settings& live = *detail::live;
     setStartValues(live);
     if (!db.isOpen())
-        return;
-    readRow(db, QStringLiteral("RPTSS"), rptssColumns(), live);
-    readRow(db, QStringLiteral("SC"), scColumns(), live);
+        return {};
+    if (const db::Result<void> r = readRow(db, QStringLiteral("RPTSS"), rptssColumns(), live); !r)
+        return db::failureOf(QStringLiteral("The settings row"), r.failure());
+    if (const db::Result<void> r = readRow(db, QStringLiteral("SC"), scColumns(), live); !r)
+        return db::failureOf(QStringLiteral("The screen row"), r.failure());
+    return {};
 }
 
 QString storeBackupFile(const QString& typed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -152,8 +154,9 @@ void setStartValues(Settings& s);
 
 // The start-up's read into the live settings: the start values, then the settings row and the
 // screen row when the data file is open. A missing row, column or null leaves the value as the
-// start values left it; nothing is reported.
-void loadSettings(QSqlDatabase& db);
+// start values left it; a row that cannot be read fails, naming it.
+db::Result<void> loadSettings(QSqlDatabase& db);
+inline constexpr const char* kSettingsUnreadable = "THE SETTINGS COULD NOT BE READ";
 
 // Stores the backup window's location (trimmed; a blank one as a single space), then makes it
 // the live one. Returns the driver's error text, empty on success.

@@ -98,19 +98,23 @@ QString createTableSql(const QString& table, const std::vector<SettingColumn>& c
         .arg(db::quoted(table), defs.join(QStringLiteral(",\n    ")));
 }
 
-void readRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
-             Settings& s)
+db::Result<void> readRow(QSqlDatabase& db, const QString& table,
+                         const std::vector<SettingColumn>& columns, Settings& s)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM %1").arg(db::quoted(table))) || !q.next())
-        return;
+    QString error;
+    if (!db::run(q, QStringLiteral("SELECT * FROM %1").arg(db::quoted(table)), {}, &error))
+        return db::Failure{error};
+    if (!q.next())
+        return db::allRead(q, &error) ? db::Result<void>() : db::Failure{error};
     const QSqlRecord record = q.record();
     for (const SettingColumn& c : columns) {
         const int index = record.indexOf(QString::fromLatin1(c.name));  // case-insensitive
         if (index >= 0)
             assign(c, q.value(index), s);
     }
+    return {};
 }
 
 QString writeRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -43,9 +45,9 @@ const std::vector<SettingColumn>& scColumns();
 QString createTableSql(const QString& table, const std::vector<SettingColumn>& columns);
 
 // Reads the first row of `table` into `s`. A missing row, column or null leaves the setting as
-// it was (zero or empty before the first read); nothing is reported.
-void readRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
-             Settings& s);
+// it was (zero or empty before the first read); a row that cannot be read fails.
+db::Result<void> readRow(QSqlDatabase& db, const QString& table,
+                         const std::vector<SettingColumn>& columns, Settings& s);
 
 // Writes the named columns (all when `only` is empty) of the one row from `s`, in one UPDATE
 // without a condition. Returns the driver's error text, empty on success.

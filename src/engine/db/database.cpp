@@ -172,6 +172,16 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QStri
     return ok;
 }
 
+bool allRead(const QSqlQuery& query, QString* error)
+{
+    const QSqlError e = query.lastError();
+    if (!e.isValid())
+        return true;
+    if (error)
+        *error = driverError(e);
+    return false;
+}
+
 bool exec(const QString& sql, const QVariantList& values, QString* error)
 {
     QSqlQuery q(connection());

@@ -41,6 +41,10 @@ QString placeholders(qsizetype count);
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {},
          QString* error = nullptr);
 
+// Whether the rows of `query` ended because none was left: false, with the driver's text in
+// `error` (when given), when a step failed, and what was read is only part of the rows.
+bool allRead(const QSqlQuery& query, QString* error = nullptr);
+
 // The same on a fresh query of the connection, for statements whose rows are not read.
 bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
 

@@ -330,8 +330,18 @@ void Rows::fail(const QString& driverText, int code)
 
 bool Rows::next()
 {
-    if (m_query)
-        return m_error.isEmpty() && m_query->q.next();
+    if (m_query) {
+        if (!m_error.isEmpty())
+            return false;
+        if (m_query->q.next())
+            return true;
+        // The end of the rows, or a step that failed.
+        if (const QSqlError e = m_query->q.lastError(); e.isValid()) {
+            m_error = e.text();
+            m_qtError = e.text();
+        }
+        return false;
+    }
     if (!m_stmt || !m_error.isEmpty())
         return false;
     const int rc = sqlite3_step(m_stmt);

@@ -10,6 +10,8 @@
 #include <QVariantList>
 #include <QtGlobal>
 
+#include "engine/db/result.h"
+
 #include <sqlite3.h>
 
 #include <cstring>
@@ -88,6 +90,8 @@ public:
     const QString& error() const { return m_error; }
     // The same failure in the words of QSqlError::text(), as the saves' messages quote it.
     const QString& qtError() const { return m_qtError; }
+    // The failure as a read's result carries it.
+    Failure failure() const { return {m_error}; }
 
     // The next row; false at the end and on a failure.
     bool next();
@@ -95,7 +99,7 @@ public:
     // A statement that returns no rows (INSERT, UPDATE, DELETE) run to its end; false with
     // error() on a failure. rebind() starts the statement again with other values, so that a
     // save writes its lines through one prepared statement.
-    bool run();
+    [[nodiscard]] bool run();
     bool rebind(const QVariantList& values);
     // The rows the last run changed.
     qint64 changes() const;
@@ -130,7 +134,7 @@ public:
     // during the call) while SQLite steps the statement: on the data file's connection a row
     // costs no call into SQLite per value, for the reports that read every value of a year's
     // lines. False with `error` on a failure.
-    static bool forEach(QSqlDatabase& db, const QString& columns, const QString& from,
+    [[nodiscard]] static bool forEach(QSqlDatabase& db, const QString& columns, const QString& from,
                         const QVariantList& values,
                         const std::function<void(std::span<const Cell>)>& each, QString* error);
     // The value added to `sum` as SUM() adds it (a text by its number, a null not at all).
@@ -141,7 +145,7 @@ public:
     // column. A sort may make the rows in another order than the statement's; then `order`
     // gets the made rows' numbers (0 on) in the statement's order, and is left empty when the
     // statement returns every made row in the order made. False with `error` on a failure.
-    static bool readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
+    [[nodiscard]] static bool readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
                          const QVariantList& values, const std::function<void(Rows&)>& each,
                          std::vector<quint32>& order, QString* error);
     // Every row of "SELECT columns FROM from" with `values` bound, handed to `each` as SQLite
@@ -150,7 +154,7 @@ public:
     // the order SQLite visits them, which a `from` fixes by naming the index to scan
     // (INDEXED BY); elsewhere the statement is stepped row by row. False with `error` on a
     // failure; a statement that cannot be prepared hands no row.
-    static bool readVisited(QSqlDatabase& db, const QString& columns, const QString& from,
+    [[nodiscard]] static bool readVisited(QSqlDatabase& db, const QString& columns, const QString& from,
                             const QVariantList& values, const std::function<void(Rows&)>& each,
                             QString* error);
     // The UTF-8 of the text that text() gives (a number as SQLite spells it, the null view for a
@@ -264,7 +268,7 @@ private:
 
 // Runs one statement that returns no rows through the kept statements of Rows; on failure false,
 // with the driver's text in `error` (when given) as db::run gives it.
-bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values = {},
+[[nodiscard]] bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values = {},
            QString* error = nullptr, qint64* changed = nullptr);
 
 // The names of the tables of the data file (not views), as stored.

@@ -216,8 +216,7 @@ bool Rows::readVisited(QSqlDatabase& db, const QString& columns, const QString& 
                values);
         MadeReader reader{&r, &each};
         const ReaderInPlace inPlace(g_made, reader);
-        r.run();
-        if (!r.ok() && error)
+        if (!r.run() && error)
             *error = r.error();
         return r.ok();
     }
@@ -292,8 +291,7 @@ bool Rows::forEach(QSqlDatabase& db, const QString& columns, const QString& from
                    QStringLiteral("SELECT %1(%2) FROM %3")
                        .arg(QLatin1String(kRowFunction), columns, from),
                    values);
-            r.run();
-            if (!r.ok() && error)
+            if (!r.run() && error)
                 *error = r.error();
             return r.ok();
         }

@@ -2,6 +2,7 @@
 
 #include "engine/config/settings_row.h"
 #include "engine/db/database.h"
+#include "engine/db/result.h"
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
 
@@ -20,13 +21,18 @@ namespace lekha::db {
 namespace {
 
 // The year codes a data file holds; a migration statement that names {Y} runs once for each.
-QList<int> yearCodes(QSqlDatabase& db)
+// A file without the year list yet has no year to migrate; a list read in part would leave
+// the years after the failure unmigrated.
+Result<QList<int>> yearCodes(QSqlDatabase& db)
 {
     QList<int> codes;
     QSqlQuery q(db);
-    if (q.exec(QStringLiteral("SELECT YCODE FROM FFYR ORDER BY YCODE")))
-        while (q.next())
-            codes << q.value(0).toInt();
+    if (!q.exec(QStringLiteral("SELECT YCODE FROM FFYR ORDER BY YCODE")))
+        return codes;
+    while (q.next())
+        codes << q.value(0).toInt();
+    if (QString error; !allRead(q, &error))
+        return Failure{error};
     return codes;
 }
 
@@ -65,16 +71,21 @@ bool nothingToDo(QSqlDatabase& db, const QString& sql)
         if (info.value(1).toString().compare(m.captured(2), Qt::CaseInsensitive) == 0)
             return true;
     }
+    // Columns read in part tell nothing: the step runs and says what is wrong itself.
+    if (!allRead(info))
+        return false;
     return !tableThere;
 }
 
 QString runMigration(QSqlDatabase& db, const QString& script, const QString& source)
 {
-    const QList<int> years = yearCodes(db);
+    const Result<QList<int>> years = yearCodes(db);
+    if (!years)
+        return QStringLiteral("%1: %2").arg(source, years.error());
     QSqlQuery q(db);
     for (const QString& statement : splitStatements(script)) {
         const bool perYear = statement.contains(QStringLiteral("{Y}"));
-        for (int year : perYear ? years : QList<int>{0}) {
+        for (int year : perYear ? *years : QList<int>{0}) {
             const QString sql = perYear ? forYear(statement, year) : statement;
             if (nothingToDo(db, sql))
                 continue;

@@ -84,6 +84,8 @@ QString yearSetProblem(QSqlDatabase& db)
     if (q.exec(QStringLiteral("SELECT YCODE FROM FFYR ORDER BY YCODE")))
         while (q.next())
             years << q.value(0).toInt();
+    if (QString error; !allRead(q, &error))
+        return QStringLiteral("Its financial years cannot be read: ") + error;
     if (years.isEmpty())
         return QStringLiteral("It lists no financial year.");
     const QStringList present = db.tables(QSql::Tables);

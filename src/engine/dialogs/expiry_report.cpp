@@ -57,7 +57,8 @@ ExpiryList loadExpiryList(const QDate& today, int monthsAhead)
     const LimitMonth limit = limitMonth(today, monthsAhead);
     QSqlQuery q(db::connection());
     if (!db::run(q, QStringLiteral("SELECT * FROM %1 ORDER BY SG_NAME")
-                        .arg(db::yt(QStringLiteral("SCHEEMS")))))
+                        .arg(db::yt(QStringLiteral("SCHEEMS"))),
+                 {}, &list.error))
         return list;
     while (q.next()) {
         const QString expiry = textOf(q, "EXPIRY");
@@ -67,6 +68,9 @@ ExpiryList loadExpiryList(const QDate& today, int monthsAhead)
                              textOf(q, "MFGDT"), numberText(q, "STOCK")});
         list.stockTotal += shell::leadingNumber(list.rows.back().stock);
     }
+    // Part of the batches would show part of the stock as the whole.
+    if (!db::allRead(q, &list.error))
+        return {.rows = {}, .stockTotal = 0, .error = list.error};
     return list;
 }
 

@@ -36,10 +36,10 @@ struct ExpiryRow {
 struct ExpiryList {
     std::vector<ExpiryRow> rows;  // by product name; a product's batches as the table holds them
     double stockTotal = 0;
+    QString error;  // why the batches could not be read; then no row and no total
 };
 
-// Every batch of the working year's batch stock that is short of expiry. A failing read gives
-// what was read so far.
+// Every batch of the working year's batch stock that is short of expiry.
 ExpiryList loadExpiryList(const QDate& today, int monthsAhead);
 
 // The total under the list and on the printout: "Rs. " and the sum, grouped with two decimals.

@@ -192,6 +192,8 @@ std::vector<BatchRow> batchesInStock(QSqlDatabase& db, const std::optional<QStri
         r.scheme = text(9) + QStringLiteral(" + ") + text(10);
         rows.push_back(std::move(r));
     }
+    if (!db::allRead(q))
+        return {};
     return rows;
 }
 
@@ -255,10 +257,12 @@ QString batchOpeningProblem(QSqlDatabase& db, const QString& item, double stock)
     // The figure as the box held it; no box holds "nan" or "inf", but a caller may hand them.
     const QString typed = std::isfinite(stock) ? money::plainText(stock) : QString::number(stock);
     QString problem = masters::openingStockProblem(box, typed, stock);
-    if (problem.isEmpty())
-        problem = masters::openingStockProblem(
-            box, typed, years::masterOpening(db, format::trimBlanks(item)) + stock);
-    return problem;
+    if (!problem.isEmpty())
+        return problem;
+    const db::Result<double> opening = years::masterOpening(db, format::trimBlanks(item));
+    if (!opening)
+        return QStringLiteral("ERROR ") + opening.error();
+    return masters::openingStockProblem(box, typed, *opening + stock);
 }
 
 std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& typedItem,

@@ -41,6 +41,8 @@ QStringList pickEntries(const PickSource& source)
                 entries << entry;
         }
     }
+    if (!db::allRead(q))
+        return {};
     return entries;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/entry/bill_edit.h"
 
+#include "engine/db/rows.h"
 #include "engine/entry/sale_type.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
@@ -74,16 +75,16 @@ const EditMode* editMode(DocKindId id)
 namespace {
 
 // How many line rows the bill has: a bill longer than the grid is refused, never shown cut.
-std::optional<qint64> storedLineCount(QSqlDatabase& db, const DocKind& kind, qint64 number)
+db::Result<qint64> storedLineCount(QSqlDatabase& db, const DocKind& kind, qint64 number)
 {
-    QSqlQuery q(db);
-    if (!db::run(q,
-                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = ?")
-                     .arg(db::yt(QString::fromLatin1(kind.lineTable))),
-                 {number}) ||
-        !q.next())
-        return std::nullopt;
-    return q.value(0).toLongLong();
+    db::Rows q(db,
+               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = ?")
+                   .arg(db::yt(QString::fromLatin1(kind.lineTable))),
+               {number});
+    const qint64 count = q.next() ? q.integer(0) : 0;
+    if (!q.ok())
+        return q.failure();
+    return count;
 }
 
 }  // namespace
@@ -94,13 +95,20 @@ LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db)
     result.message = QString::fromLatin1(mode.notFoundMessage);
     if (!validNumber(number))
         return result;
-    const std::optional<qint64> count = storedLineCount(db, mode.kind, number);
-    if (count && *count > Document::kMaxLines) {
+    const db::Result<qint64> count = storedLineCount(db, mode.kind, number);
+    if (!count) {
+        result.unreadable = true;
+        result.message = db::unreadableMessage(
+            QString::fromLatin1(mode.kind.texts.unreadableMessage),
+            db::failureOf(QStringLiteral("The item lines"), count.failure()));
+        return result;
+    }
+    if (*count > Document::kMaxLines) {
         result.message = QString::fromLatin1(kTooManyLines);
         return result;
     }
     result = DocumentStore(mode.kind, db).load(number);
-    if (!result.found) {
+    if (!result.found && !result.unreadable) {
         result.document = Document();
         result.message = QString::fromLatin1(mode.notFoundMessage);
         return result;

@@ -47,13 +47,6 @@ QString table(const NotesTable& t)
     return db::yt(QString::fromLatin1(t.base));
 }
 
-// A bill's rows are written through the kept statements: every save writes them again.
-bool write(const QString& sql, const QVariantList& values, QString* error)
-{
-    QSqlDatabase db = db::connection();
-    return db::write(db, sql, values, error);
-}
-
 }  // namespace
 
 bool BillNotes::isEmpty() const
@@ -61,15 +54,16 @@ bool BillNotes::isEmpty() const
     return std::all_of(lines.begin(), lines.end(), [](const QString& l) { return l.isEmpty(); });
 }
 
-bool deleteNotes(const NotesTable& t, qint64 billNo, QString* error)
+bool deleteNotes(QSqlDatabase& db, const NotesTable& t, qint64 billNo, QString* error)
 {
-    return write(QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(t)), {billNo}, error);
+    return db::write(db, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(t)), {billNo},
+                     error);
 }
 
-bool saveNotes(const NotesTable& t, qint64 billNo, const QDate& billDate, const BillNotes& notes,
-               QString* error)
+bool saveNotes(QSqlDatabase& db, const NotesTable& t, qint64 billNo, const QDate& billDate,
+               const BillNotes& notes, QString* error)
 {
-    if (!deleteNotes(t, billNo, error))
+    if (!deleteNotes(db, t, billNo, error))
         return false;
     // An empty line is the empty text, never Null.
     QVariantList values;
@@ -79,13 +73,12 @@ bool saveNotes(const NotesTable& t, qint64 billNo, const QDate& billDate, const 
     const QString sql = QStringLiteral("INSERT INTO %1 (%2, %3, BILL_NO) VALUES (%4)")
                             .arg(table(t), noteColumns(), QLatin1String(t.dateColumn),
                                  placeholders(BillNotes::kLines + 2));
-    return write(sql, values, error);
+    return db::write(db, sql, values, error);
 }
 
-BillNotes loadNotes(const NotesTable& t, qint64 billNo)
+db::Result<BillNotes> loadNotes(QSqlDatabase& db, const NotesTable& t, qint64 billNo)
 {
     BillNotes notes;
-    QSqlDatabase db = db::connection();
     db::Rows q(db,
                QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?").arg(noteColumns(), table(t)),
                {billNo});
@@ -93,19 +86,23 @@ BillNotes loadNotes(const NotesTable& t, qint64 billNo)
         for (int i = 0; i < BillNotes::kLines; ++i)
             notes.lines[size_t(i)] = q.queryText(i);
     }
+    if (!q.ok())
+        return q.failure();
     return notes;
 }
 
-bool deleteBillInformation(qint64 billNo, QString* error)
+bool deleteBillInformation(QSqlDatabase& db, qint64 billNo, QString* error)
 {
-    return write(
+    return db::write(
+        db,
         QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(db::yt(QStringLiteral("BILL_INFO"))),
         {billNo}, error);
 }
 
-bool saveBillInformation(qint64 billNo, const BillInformation& info, QString* error)
+bool saveBillInformation(QSqlDatabase& db, qint64 billNo, const BillInformation& info,
+                         QString* error)
 {
-    if (!deleteBillInformation(billNo, error))
+    if (!deleteBillInformation(db, billNo, error))
         return false;
     QVariantList values{billNo};
     for (const QString& v : info.values)
@@ -113,13 +110,12 @@ bool saveBillInformation(qint64 billNo, const BillInformation& info, QString* er
     const QString sql = QStringLiteral("INSERT INTO %1 (BILL_NO, %2) VALUES (%3)")
                             .arg(db::yt(QStringLiteral("BILL_INFO")), infoColumns(),
                                  placeholders(BillInformation::kValues + 1));
-    return write(sql, values, error);
+    return db::write(db, sql, values, error);
 }
 
-BillInformation loadBillInformation(qint64 billNo)
+db::Result<BillInformation> loadBillInformation(QSqlDatabase& db, qint64 billNo)
 {
     BillInformation info;
-    QSqlDatabase db = db::connection();
     db::Rows q(db,
                QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?")
                    .arg(infoColumns(), db::yt(QStringLiteral("BILL_INFO"))),
@@ -128,6 +124,8 @@ BillInformation loadBillInformation(qint64 billNo)
         for (int i = 0; i < BillInformation::kValues; ++i)
             info.values[size_t(i)] = q.queryText(i);
     }
+    if (!q.ok())
+        return q.failure();
     return info;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QDate>
+#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -46,20 +49,23 @@ inline constexpr NotesTable kPurchaseReturnNotes{"DNOTE_PRR", "BILL_DT"};
 inline constexpr NotesTable kStockInNotes{"DNOTE_ST_PUR", "BILL_DT"};
 inline constexpr NotesTable kStockOutNotes{"DNOTE_ST_RET", "BILL_DT"};
 
-// These run inside the document's own save transaction, which the caller holds; each returns
-// false with the driver's text in `error` when a statement fails, so the caller rolls back.
+// These run on the document store's own connection, inside its save transaction; each write
+// returns false with the driver's text in `error` when a statement fails, so the caller rolls
+// back.
 
 // Replaces the document's notes row.
-bool saveNotes(const NotesTable& table, qint64 billNo, const QDate& billDate,
+bool saveNotes(QSqlDatabase& db, const NotesTable& table, qint64 billNo, const QDate& billDate,
                const BillNotes& notes, QString* error = nullptr);
 // The saved notes of a document; empty lines when it has none.
-BillNotes loadNotes(const NotesTable& table, qint64 billNo);
-bool deleteNotes(const NotesTable& table, qint64 billNo, QString* error = nullptr);
+db::Result<BillNotes> loadNotes(QSqlDatabase& db, const NotesTable& table, qint64 billNo);
+bool deleteNotes(QSqlDatabase& db, const NotesTable& table, qint64 billNo,
+                 QString* error = nullptr);
 
 // Replaces the sale bill's BILL_INFO row.
-bool saveBillInformation(qint64 billNo, const BillInformation& info, QString* error = nullptr);
+bool saveBillInformation(QSqlDatabase& db, qint64 billNo, const BillInformation& info,
+                         QString* error = nullptr);
 // The saved values of a sale bill; all empty when it has no row.
-BillInformation loadBillInformation(qint64 billNo);
-bool deleteBillInformation(qint64 billNo, QString* error = nullptr);
+db::Result<BillInformation> loadBillInformation(QSqlDatabase& db, qint64 billNo);
+bool deleteBillInformation(QSqlDatabase& db, qint64 billNo, QString* error = nullptr);
 
 }  // namespace lekha::entry

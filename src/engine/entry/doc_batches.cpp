@@ -123,8 +123,8 @@ bool makeRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStrin
 
 }  // namespace
 
-std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                                     QString* error, bool missingOnly)
+db::Result<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                  bool missingOnly)
 {
     QString sql =
         QStringLiteral("SELECT DISTINCT l.ITEM, l.D_batch FROM %1 AS l WHERE l.BILL_NO = ?")
@@ -138,16 +138,12 @@ std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint
     Batches batches;
     while (r.next())
         batches.push_back({r.text(0), r.text(1)});
-    if (!r.ok()) {
-        if (error)
-            *error = r.error();
-        return std::nullopt;
-    }
+    if (!r.ok())
+        return r.failure();
     return batches;
 }
 
-std::optional<Movements> storedMovements(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                                         QString* error)
+db::Result<Movements> storedMovements(QSqlDatabase& db, const DocKind& kind, qint64 number)
 {
     // Only the kinds that store a sign have minus lines.
     db::Rows r(db,
@@ -161,11 +157,8 @@ std::optional<Movements> storedMovements(QSqlDatabase& db, const DocKind& kind, 
     while (r.next())
         lines.push_back({r.text(0), r.text(1), r.integer(2) != 0, r.text(3), r.real(4), r.text(5),
                          r.real(6)});
-    if (!r.ok()) {
-        if (error)
-            *error = r.error();
-        return std::nullopt;
-    }
+    if (!r.ok())
+        return r.failure();
     return lines;
 }
 
@@ -236,10 +229,9 @@ bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc
     // A sale or a return out of a batch that had no row yet was counted nowhere: the new row
     // takes every kind's lines, not only the saving kind's. A kind that takes stock out makes
     // only the row of a stock item that has none (lineWithoutBatch refused the others).
-    std::optional<Batches> made =
-        storedBatches(db, kind, doc.header.number, error, /*missingOnly=*/true);
+    db::Result<Batches> made = storedBatches(db, kind, doc.header.number, /*missingOnly=*/true);
     const bool ok =
-        made &&
+        made.ok(error) &&
         (kind.stock.createsBatchRows ? makeRows(db, kind, doc, error)
                                      : makeStockItemRows(db, kind, doc.header.number, error)) &&
         years::updateBatchStocks(db, *made, std::vector(years::kAllStockLines), error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/years/stock_formula.h"
@@ -16,9 +17,9 @@ namespace lekha::entry {
 using Batches = std::vector<std::pair<QString, QString>>;  // item and batch, as stored
 
 // The batches the stored lines of a document name; with `missingOnly` only those that have no
-// SCHEEMS row yet. None when the lines cannot be read.
-std::optional<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                                     QString* error, bool missingOnly = false);
+// SCHEEMS row yet.
+db::Result<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                  bool missingOnly = false);
 
 // What one stored line of a document moves: its product and batch, its sign, and its quantity
 // and free quantity with their storage types (typeof), as the stock recount reads them.
@@ -33,9 +34,8 @@ struct LineMovement {
 };
 using Movements = std::vector<LineMovement>;
 
-// The movements of the stored lines of a document; none when they cannot be read.
-std::optional<Movements> storedMovements(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                                         QString* error);
+// The movements of the stored lines of a document.
+db::Result<Movements> storedMovements(QSqlDatabase& db, const DocKind& kind, qint64 number);
 
 // A batch as the batch rows match it: names compared without regard to letter case (ASCII
 // letters, as the columns compare).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/books/bills.h"
+#include "engine/db/result.h"
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/item_grid_layout.h"
 
@@ -218,7 +219,7 @@ struct KindOrders {
     // TBL as it stands.
     bool tableTickets = false;
     bool (*takeTickets)(QSqlDatabase&, const Document&, QString* refusal, QString* error) = nullptr;
-    void (*readTickets)(QSqlDatabase&, Document&) = nullptr;
+    db::Result<void> (*readTickets)(QSqlDatabase&, Document&) = nullptr;
 };
 
 // The kind's own texts: its window's name and what its store and messages say.
@@ -229,6 +230,8 @@ struct KindTexts {
     const char* reloadNotFoundMessage = nullptr;
     const char* deletedMessage = nullptr;   // "BILL HASBEEN DELETED SUCCESSFULLY"
     const char* noLinesMessage = nullptr;   // why a document without item lines is not saved
+    // Over the reason, when a part of a stored document cannot be read: nothing of it is shown.
+    const char* unreadableMessage = "THE BILL COULD NOT BE READ";
     // The words of the party's message after saving, before the number and before the net.
     const char* smsNumberWords = " your Bill No ";
     const char* smsTotalWords = ", Total Rs.";

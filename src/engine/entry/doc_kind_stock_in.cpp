@@ -57,7 +57,8 @@ const DocKind kStockInKind{
               .notFoundMessage = "STOCK JOURNAL ENTRY NOT FOUND  ",
               .reloadNotFoundMessage = "SALE BILL_NO NOT FOUND  ",
               .deletedMessage = "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY",
-              .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE"},
+              .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE",
+              .unreadableMessage = "THE ENTRY COULD NOT BE READ"},
     .pricing = PricingSide::Purchase,
     // The purchase's fill, its box and list with the price less discount, its rates by its
     // entry type and shown as the line holds them.

@@ -62,7 +62,8 @@ const DocKind kStockOutKind{
     .texts = {.windowName = "FRMST_J_OUT",
               .notFoundMessage = "STOCK JOURNAL ENTRY NOT FOUND  ",
               .deletedMessage = "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY",
-              .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE"},
+              .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE",
+              .unreadableMessage = "THE ENTRY COULD NOT BE READ"},
     .pricing = PricingSide::Sale,
     // The rate net of the product's discount; its fixed entry types carry no tax, and the rates
     // an entry type carries show whatever D_BL_TX_SHOW says. Its line keeps the product's M R P.

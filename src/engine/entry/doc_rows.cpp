@@ -541,17 +541,17 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
     return true;
 }
 
-bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc, bool* cancelled)
+db::Result<bool> readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
+                           bool* cancelled)
 {
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.lineColumns, kLineFields, fields, nullptr))
-        return false;
+    QString error;
+    if (!fieldsOf(kind.lineColumns, kLineFields, fields, &error))
+        return db::Failure{error};
     db::Rows q(db,
                QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
                    .arg(columnList(kind.lineColumns), kindTable(kind, kind.lineTable)),
                {number});
-    if (!q.ok())
-        return false;
     const int remark = indexOf(kind.lineColumns, "BL_REM");
     doc.lines.clear();
     bool first = true;
@@ -565,6 +565,8 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
         first = false;
         doc.lines.push_back(std::move(l));
     }
+    if (!q.ok())
+        return q.failure();
     if (kind.stored.addressLinesSwapped)
         std::swap(doc.party.address[0], doc.party.address[1]);
     doc.header.number = number;
@@ -577,7 +579,8 @@ bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& d
     return !first;
 }
 
-bool headerWithoutLines(QSqlDatabase& db, const DocKind& kind, qint64 number, bool* cancelled)
+db::Result<bool> headerWithoutLines(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                    bool* cancelled)
 {
     if (!kind.sundryTable)
         return false;
@@ -589,19 +592,20 @@ bool headerWithoutLines(QSqlDatabase& db, const DocKind& kind, qint64 number, bo
                         kindTable(kind, kind.headerTable), kindTable(kind, kind.sundryTable)),
                {number, number});
     if (!q.next())
-        return false;
+        return q.ok() ? db::Result<bool>(false) : q.failure();
     *cancelled = remark && Read(q, 0).text() == QLatin1String("CANCEL");
     return true;
 }
 
-void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc, double settled)
+db::Result<void> readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
+                            double settled)
 {
     db::Rows q(
         db,
         QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?").arg(kindTable(kind, kind.headerTable)),
         {number});
     if (!q.next())
-        return;
+        return q.ok() ? db::Result<void>() : q.failure();
     auto has = [&](const char* column) { return indexOf(kind.headerColumns, column) >= 0; };
     // QtSql gives an invalid value for a column the table lacks.
     auto v = [&](const char* column) {
@@ -657,9 +661,10 @@ void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& 
     const double own = money::r2(v("PAYMENT").toDouble() - settled);
     if (!kind.payment.grid && own > 0)
         doc.payments = {{shownText(v("PAY_MODE")), own, QString()}};
+    return {};
 }
 
-void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
+db::Result<void> readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
 {
     doc.sundries.clear();
     db::Rows q(
@@ -693,6 +698,9 @@ void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document
         s.sun_ef = Read(q, 5).shown();
         doc.sundries.push_back(std::move(s));
     }
+    if (!q.ok())
+        return q.failure();
+    return {};
 }
 
 }  // namespace lekha::entry

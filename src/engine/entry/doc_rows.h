@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 
@@ -27,18 +28,20 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
 
 // The document's lines, party and header values from its line rows (in line order) into
 // `doc`; false when it has none. `cancelled` tells whether the lines carry the cancel remark.
-bool readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
-               bool* cancelled);
+db::Result<bool> readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
+                           bool* cancelled);
 // A document stored without item lines, of bill sundries alone, stands by its header row: true
 // when it has one and sundry rows. `cancelled` tells whether the header carries the cancel
 // remark.
-bool headerWithoutLines(QSqlDatabase& db, const DocKind& kind, qint64 number, bool* cancelled);
+db::Result<bool> headerWithoutLines(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                                    bool* cancelled);
 // Its header row: the previous balance, the supplier's bill number, the paid amount of a kind
 // with one paid-amount box (its own part: PAYMENT less the `settled` part), and, when the
 // document has no lines, the party's name and GSTIN, the date and the type.
-void readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
-                double settled = 0);
-void readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc);
+db::Result<void> readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
+                            double settled = 0);
+db::Result<void> readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                              Document& doc);
 
 // A stored single space is an empty text.
 QString storedText(const QString& text);

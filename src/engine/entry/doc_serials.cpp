@@ -61,14 +61,14 @@ QString documentWords(const QString& kindColumn, qint64 number)
 }
 
 // The serials of the document's movements that a later movement follows, each with the
-// document of the first such movement; nothing when the read failed (`error` set).
+// document of the first such movement.
 struct LaterMove {
     QString serial;
     QString product;
     QString by;  // "SALE BILL NO 4"
 };
-std::optional<std::vector<LaterMove>> laterMoves(QSqlDatabase& db, const DocKind& kind,
-                                                 qint64 number, QString* error)
+db::Result<std::vector<LaterMove>> laterMoves(QSqlDatabase& db, const DocKind& kind,
+                                              qint64 number)
 {
     db::Rows r(
         db,
@@ -82,11 +82,8 @@ std::optional<std::vector<LaterMove>> laterMoves(QSqlDatabase& db, const DocKind
     std::vector<LaterMove> moves;
     while (r.next())
         moves.push_back({r.text(0), r.text(1), documentWords(r.text(2), r.integer(3))});
-    if (!r.ok()) {
-        if (error)
-            *error = r.error();
-        return std::nullopt;
-    }
+    if (!r.ok())
+        return r.failure();
     return moves;
 }
 
@@ -109,44 +106,43 @@ QString held(const DocKind& kind, qint64 number)
     return QString::fromLatin1(kind.serials.heldMessage) + QString::number(number);
 }
 
-// The place of the product's serial; `ok` false when the read failed.
-std::optional<SerialPlace> readPlace(QSqlDatabase& db, const QString& product,
-                                     const QString& serial, bool* ok, QString* error)
+// The place of the product's serial; none when no document ever moved it.
+db::Result<std::optional<SerialPlace>> readPlace(QSqlDatabase& db, const QString& product,
+                                                 const QString& serial)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    *ok = db::run(
-        q,
-        serialPlacesSql(QStringLiteral("SL_NO = ? AND SG_NAME = ?")) + QStringLiteral(" LIMIT 1"),
-        {serial, product, serial, product}, error);
-    if (!*ok || !q.next())
-        return std::nullopt;
-    return SerialPlace{q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong(),
-                       q.value(4).toString(), q.value(5).toInt() > 0};
+    db::Rows q(db,
+               serialPlacesSql(QStringLiteral("SL_NO = ? AND SG_NAME = ?")) +
+                   QStringLiteral(" LIMIT 1"),
+               {serial, product, serial, product});
+    if (!q.next())
+        return q.ok() ? db::Result<std::optional<SerialPlace>>(std::nullopt) : q.failure();
+    return std::optional(SerialPlace{q.valueText(1), q.valueText(2), q.valueInteger(3),
+                                     q.valueText(4), q.valueInteger(5) > 0});
 }
 
-bool movedBy(QSqlDatabase& db, const DocKind& kind, qint64 number, const QString& product,
-             const QString& serial)
+db::Result<bool> movedBy(QSqlDatabase& db, const DocKind& kind, qint64 number,
+                         const QString& product, const QString& serial)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    return db::run(q,
-                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND "
-                                  "SL_NO = ? AND SG_NAME = ?")
-                       .arg(moveTable()),
-                   {column(kind.serials.column), number, serial, product}) &&
-           q.next() && q.value(0).toInt() > 0;
+    db::Rows q(db,
+               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND "
+                              "SL_NO = ? AND SG_NAME = ?")
+                   .arg(moveTable()),
+               {column(kind.serials.column), number, serial, product});
+    const bool moved = q.next() && q.integer(0) > 0;
+    if (!q.ok())
+        return q.failure();
+    return moved;
 }
 
-// What the movement rule says of a serial that the document does not hold yet; nothing when the
-// read failed.
-std::optional<QString> ruleRefusal(QSqlDatabase& db, const DocKind& kind, const QString& product,
-                                   const QString& serial, qint64 number, QString* error)
+// What the movement rule says of a serial that the document does not hold yet: empty when it
+// may take it.
+db::Result<QString> ruleRefusal(QSqlDatabase& db, const DocKind& kind, const QString& product,
+                                const QString& serial, qint64 number)
 {
-    bool ok = false;
-    const auto place = readPlace(db, product, serial, &ok, error);
-    if (!ok)
-        return std::nullopt;
+    const auto read = readPlace(db, product, serial);
+    if (!read)
+        return read.failure();
+    const std::optional<SerialPlace>& place = *read;
     const QString mine = column(kind.serials.column);
     // A row that no movement names yet and that names this document.
     if (place && number > 0 && place->number == number && same(place->kindColumn, mine))
@@ -323,16 +319,17 @@ QString serialPlacesSql(const QString& where)
 std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& product,
                                      const QString& serial, QString* error)
 {
-    bool ok = false;
-    return readPlace(db, product, serial, &ok, error);
+    const auto place = readPlace(db, product, serial);
+    return place.ok(error) ? *place : std::nullopt;
 }
 
 QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& product,
                       const QString& serial, qint64 number)
 {
-    if (movedBy(db, kind, number, product, serial))
+    // A serial whose place cannot be read is not taken: the box refuses it as not in stock.
+    if (movedBy(db, kind, number, product, serial).value_or(false))
         return {};
-    return ruleRefusal(db, kind, product, serial, number, nullptr)
+    return ruleRefusal(db, kind, product, serial, number)
         .value_or(QString::fromLatin1(kSerialNotInStock));
 }
 
@@ -403,12 +400,11 @@ bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
                      {number}, error);
 }
 
-std::optional<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                                         QString* error)
+db::Result<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, qint64 number)
 {
-    const auto later = laterMoves(db, kind, number, error);
+    const auto later = laterMoves(db, kind, number);
     if (!later)
-        return std::nullopt;
+        return later.failure();
     return later->empty() ? QString() : movedRefusal(*later);
 }
 
@@ -463,8 +459,8 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
         }
     }
     // A serial a later document moved stays on this one: that movement follows from it.
-    const auto later = laterMoves(db, kind, number, error);
-    if (!later)
+    const auto later = laterMoves(db, kind, number);
+    if (!later.ok(error))
         return false;
     std::vector<LaterMove> dropped;
     for (const LaterMove& l : *later)
@@ -485,8 +481,8 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
                 continue;
             const QString& product = doc.lines[size_t(m.line)].ITEM;
             if (!kept) {
-                const auto refused = ruleRefusal(db, kind, product, m.serial, number, error);
-                if (!refused)
+                const auto refused = ruleRefusal(db, kind, product, m.serial, number);
+                if (!refused.ok(error))
                     return false;
                 if (!refused->isEmpty()) {
                     *refusal = *refused + QStringLiteral(" : ") + m.serial;
@@ -506,7 +502,7 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
     return true;
 }
 
-void readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
+db::Result<void> readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
 {
     const QString mine = column(kind.serials.column);
     // A row that no movement names yet is on the document its column names.
@@ -531,6 +527,9 @@ void readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document&
             }
         }
     }
+    if (!q.ok())
+        return q.failure();
+    return {};
 }
 
 }  // namespace lekha::entry

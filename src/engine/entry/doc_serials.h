@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 
@@ -74,9 +75,8 @@ bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
 // Why the document cannot give its serials back (a delete, a cancel): a later document moved
 // one of them, and that movement would follow none. The refusal names those documents and the
 // serials ("SERIAL IS MOVED BY SALE BILL NO 4 : SN1"), as a settled bill's names its vouchers;
-// empty when nothing holds the document; none when the read failed (`error` set).
-std::optional<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, qint64 number,
-                                         QString* error);
+// empty when nothing holds the document.
+db::Result<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, qint64 number);
 
 // The save's serials: takes back the document's movements and moves the lines' serials
 // anew. A serial the document held before keeps its place in the serial's history; a new one
@@ -88,6 +88,6 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
 
 // The document's serials into its lines, each on the line that moved it (a movement carried
 // over from the old layout, on the first line of its product).
-void readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc);
+db::Result<void> readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc);
 
 }  // namespace lekha::entry

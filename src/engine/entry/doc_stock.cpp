@@ -80,7 +80,8 @@ void trimLineNames(Document& doc)
     }
 }
 
-std::optional<double> batchStockOf(QSqlDatabase& db, const QString& item, const QString& batch)
+db::Result<std::optional<double>> batchStockOf(QSqlDatabase& db, const QString& item,
+                                               const QString& batch)
 {
     const QString name = format::trimBlanks(item);
     db::Rows product(db,
@@ -88,20 +89,25 @@ std::optional<double> batchStockOf(QSqlDatabase& db, const QString& item, const 
                          .arg(db::yt(QStringLiteral("SCHEEM"))),
                      {name});
     if (!product.next())
-        return std::nullopt;
+        return product.ok() ? db::Result<std::optional<double>>(std::nullopt) : product.failure();
     const QString table = db::yt(QStringLiteral("SCHEEMS"));
     db::Rows row(db, QStringLiteral("SELECT STOCK FROM %1 WHERE SG_NAME = ? AND BATCH = ?").arg(table),
                  {name, storedText(format::trimBlanks(batch))});
     if (row.next())
-        return row.real(0);
+        return std::optional(row.real(0));
+    if (!row.ok())
+        return row.failure();
     // No batch picked yet: what all of its batches hold, the figure the statement shows.
     db::Rows all(db, QStringLiteral("SELECT COALESCE(SUM(STOCK), 0) FROM %1 WHERE SG_NAME = ?")
                          .arg(table),
                  {name});
-    return all.next() ? all.real(0) : 0.0;
+    const double held = all.next() ? all.real(0) : 0.0;
+    if (!all.ok())
+        return all.failure();
+    return std::optional(held);
 }
 
-std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QString* error)
+db::Result<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc)
 {
     QSet<QString> seen;
     QVariantList items;
@@ -124,10 +130,8 @@ std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QS
                       items);
     while (products.next())
         stocks.stockItems.insert(itemKey(products.text(0)));
-    if (!products.ok()) {
-        failed(products, error);
-        return std::nullopt;
-    }
+    if (!products.ok())
+        return products.failure();
     db::Rows r(db,
                QStringLiteral("SELECT SG_NAME, BATCH, STOCK FROM %1 WHERE SG_NAME IN (%2)")
                    .arg(db::yt(QStringLiteral("SCHEEMS")), db::placeholders(int(items.size()))),
@@ -136,10 +140,8 @@ std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QS
         stocks.stock.insert(rowKey(r.text(0), r.text(1)), r.real(2));
         stocks.itemsWithBatches.insert(itemKey(r.text(0)));
     }
-    if (!r.ok()) {
-        failed(r, error);
-        return std::nullopt;
-    }
+    if (!r.ok())
+        return r.failure();
     return stocks;
 }
 
@@ -165,7 +167,8 @@ bool batchToName(QSqlDatabase& db, const DocKind& kind, const Line& line)
         return false;
     Document one;
     one.lines = {line};
-    const std::optional<BatchStocks> stocks = batchStocks(db, one, nullptr);
+    // A failed read asks nothing here: the save reads again and refuses.
+    const db::Result<BatchStocks> stocks = batchStocks(db, one);
     return stocks && lineWithoutBatch(kind, one, *stocks).has_value();
 }
 

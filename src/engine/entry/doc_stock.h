@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 
@@ -38,7 +39,8 @@ inline constexpr const char* kPickABatch = "PICK A BATCH OF ";
 // names trimmed, letter case not counting); for a line that names no batch row yet (its batch
 // is picked after its quantity) what all the product's batch rows hold, 0 without any; none
 // for a product that is no stock item.
-std::optional<double> batchStockOf(QSqlDatabase& db, const QString& item, const QString& batch);
+db::Result<std::optional<double>> batchStockOf(QSqlDatabase& db, const QString& item,
+                                               const QString& batch);
 
 // The batch rows of the products the document's lines name, before the save: each batch's
 // STOCK by batchMatchKey, and the stock items among those products with the batches they have.
@@ -47,7 +49,7 @@ struct BatchStocks {
     QSet<QString> stockItems;       // batchMatchKey(item, {}) of each stock item
     QSet<QString> itemsWithBatches;  // the same, of those that have a batch row
 };
-std::optional<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc, QString* error);
+db::Result<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc);
 
 // A kind that makes no batch rows takes a line of a stock item only from a batch row of its
 // product: the first line whose batch has none, where the product has some, is refused

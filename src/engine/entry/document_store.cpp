@@ -23,7 +23,6 @@
 
 #include <limits>
 #include <utility>
-#include <variant>
 
 namespace lekha::entry {
 
@@ -80,8 +79,10 @@ bool moveSavedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
                       const Movements& before, const Batches& counted, QString* error)
 {
     const auto lines = stockLines(kind);
-    const auto after = lines ? storedMovements(db, kind, number, error) : std::nullopt;
-    return after && moveBatches(db, *lines, before, *after, counted, error);
+    if (!lines)
+        return false;
+    const db::Result<Movements> after = storedMovements(db, kind, number);
+    return after.ok(error) && moveBatches(db, *lines, before, *after, counted, error);
 }
 
 bool hasMinusLine(const Document& doc)
@@ -94,8 +95,7 @@ bool hasMinusLine(const Document& doc)
 
 // The orders the document's lines name. KOT_NO alone tells them: a sale bill and a breakage
 // entry can carry the same number, and each takes back only the orders it billed.
-std::optional<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind& kind,
-                                                qint64 number, QString* error)
+db::Result<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind& kind, qint64 number)
 {
     std::vector<qint64> orders;
     if (!kind.orders.table)
@@ -103,16 +103,15 @@ std::optional<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind&
     // A table bill's tickets keep its mark and number when it goes: they give nothing back.
     if (kind.orders.tableTickets)
         return orders;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT DISTINCT D_OD_NO FROM %1 WHERE BILL_NO = ?")
-                     .arg(kindTable(kind, kind.lineTable)),
-                 {number}, error))
-        return std::nullopt;
+    db::Rows q(db,
+               QStringLiteral("SELECT DISTINCT D_OD_NO FROM %1 WHERE BILL_NO = ?")
+                   .arg(kindTable(kind, kind.lineTable)),
+               {number});
     while (q.next())
-        if (const qint64 order = parseNumber(q.value(0).toString()); validNumber(order))
+        if (const qint64 order = parseNumber(q.valueText(0)); validNumber(order))
             orders.push_back(order);
+    if (!q.ok())
+        return q.failure();
     return orders;
 }
 
@@ -167,33 +166,54 @@ bool paymentWithoutAccount(const Document& doc)
     return false;
 }
 
-bool isAccount(QSqlDatabase& db, const QString& name)
+db::Result<bool> isAccount(QSqlDatabase& db, const QString& name)
 {
     if (format::trimBlanks(name).isEmpty())
         return false;
     db::Rows r(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
                {name});
-    return r.next() && r.integer(0) > 0;
+    const bool found = r.next() && r.integer(0) > 0;
+    if (!r.ok())
+        return r.failure();
+    return found;
+}
+
+QString failed(const QString& error)
+{
+    return QStringLiteral("ERROR ") + error;
+}
+
+// A save's own read that failed: the save stops and says what it could not read.
+db::Failure saveFailure(const char* what, const db::Failure& reason)
+{
+    return {failed(db::failureOf(QString::fromLatin1(what), reason).error)};
 }
 
 // The payment posted to a name that is no account of the master would leave the books out by
 // its amount.
-std::optional<QString> paymentToNoAccount(QSqlDatabase& db, const Document& doc)
+db::Result<void> paymentsToAccounts(QSqlDatabase& db, const Document& doc)
 {
-    for (int i = 0; i < doc.paymentCount(); ++i)
-        if (!isAccount(db, doc.payments[size_t(i)].NAME))
-            return QStringLiteral("PAYMENT ") + vouchers::accountNotFound(i + 1);
-    return std::nullopt;
+    for (int i = 0; i < doc.paymentCount(); ++i) {
+        const db::Result<bool> account = isAccount(db, doc.payments[size_t(i)].NAME);
+        if (!account)
+            return saveFailure("The payment accounts", account.failure());
+        if (!*account)
+            return db::Failure{QStringLiteral("PAYMENT ") + vouchers::accountNotFound(i + 1)};
+    }
+    return {};
 }
 
-PartyKind partyKindOf(QSqlDatabase& db, const QString& name)
+db::Result<PartyKind> partyKindOf(QSqlDatabase& db, const QString& name)
 {
     // No party named: as a fresh document leaves it, so what saved once saves again.
     if (format::trimBlanks(name).isEmpty())
         return Party{}.kind;
     if (name == QLatin1String(kWalkInName))
         return PartyKind::WalkIn;
-    return isAccount(db, name) ? PartyKind::Account : PartyKind::Others;
+    const db::Result<bool> account = isAccount(db, name);
+    if (!account)
+        return account.failure();
+    return *account ? PartyKind::Account : PartyKind::Others;
 }
 
 // The payments of a loaded document: a payment grid's are its payment postings; the account
@@ -226,16 +246,13 @@ bool inWorkingYear(const QDate& date)
     return !s.FDATE1.isValid() || !s.FDATE2.isValid() || (date >= s.FDATE1 && date <= s.FDATE2);
 }
 
-QString failed(const QString& error)
-{
-    return QStringLiteral("ERROR ") + error;
-}
-
-std::optional<std::vector<books::Settlement>> settlementsOf(QSqlDatabase& db, const DocKind& kind,
-                                                            qint64 number, QString* error)
+db::Result<std::vector<books::Settlement>> settlementsOf(QSqlDatabase& db, const DocKind& kind,
+                                                         qint64 number)
 {
     const auto book = kind.postings.settledBy;
-    return book ? books::settlementsOf(db, *book, number, error) : std::vector<books::Settlement>();
+    if (!book)
+        return std::vector<books::Settlement>();
+    return books::settlementsOf(db, *book, number);
 }
 
 // Why a re-save of a settled bill would leave its vouchers wrong: they paid this party's bill,
@@ -305,30 +322,35 @@ qint64 DocumentStore::nextNumber()
 
 bool DocumentStore::exists(qint64 number)
 {
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    return db::run(
-               q,
+    return stored(number).value_or(false);
+}
+
+db::Result<bool> DocumentStore::stored(qint64 number)
+{
+    db::Rows q(m_db,
                QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? UNION ALL "
                               "SELECT 1 FROM %2 WHERE BILL_NO = ?")
                    .arg(kindTable(m_kind, m_kind.lineTable), kindTable(m_kind, m_kind.headerTable)),
-               {number, number}) &&
-           q.next();
+               {number, number});
+    const bool found = q.next();
+    if (!q.ok())
+        return q.failure();
+    return found;
 }
 
-bool DocumentStore::taken(qint64 number)
+db::Result<bool> DocumentStore::taken(qint64 number)
 {
-    if (exists(number))
-        return true;
-    if (!m_kind.orders.tableTickets)
-        return false;
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    return db::run(q,
-                   QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? AND BLR = 1")
-                       .arg(kindTable(m_kind, m_kind.orders.table)),
-                   {number}) &&
-           q.next();
+    const db::Result<bool> isStored = stored(number);
+    if (!isStored || *isStored || !m_kind.orders.tableTickets)
+        return isStored;
+    db::Rows q(m_db,
+               QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? AND BLR = 1")
+                   .arg(kindTable(m_kind, m_kind.orders.table)),
+               {number});
+    const bool billed = q.next();
+    if (!q.ok())
+        return q.failure();
+    return billed;
 }
 
 // What the save found stored under the document's number, read inside its transaction.
@@ -336,27 +358,27 @@ struct DocumentStore::StoredBefore {
     std::optional<books::PostingOwner> owner;
     std::vector<books::Settlement> settlements;  // the vouchers' settlements a re-save keeps
     BatchStocks stock;                           // the batches as they stand
-    // The movements of the stored version; none when they could not be read (`error`), which
-    // the writing reports, as it comes after the postings' check.
-    std::optional<Movements> movements;
-    QString error;
+    // The movements of the stored version. A failure to read them the writing reports, as it
+    // comes after the postings' check.
+    db::Result<Movements> movements = Movements();
     QString notice;  // the number was taken meanwhile: the one the document takes instead
 };
 
-std::variant<Document, QString> DocumentStore::prepared(const Document& input, bool post)
+db::Result<Document> DocumentStore::prepared(const Document& input, bool post)
 {
+    const auto refuse = [](const QString& text) { return db::Failure{text}; };
     if (m_kind.lineColumns.empty())
-        return QStringLiteral("This kind of document cannot be saved yet.");
+        return refuse(QStringLiteral("This kind of document cannot be saved yet."));
     // A cancelled bill recalled is never written again; the save refuses it in the words the
     // shop's windows have always used for it.
     if (input.state == DocState::Cancelled)
-        return QString::fromLatin1(kDateNotCorrect);
+        return refuse(QString::fromLatin1(kDateNotCorrect));
     if (!input.header.date.isValid() || !inWorkingYear(input.header.date))
-        return QString::fromLatin1(kDateNotCorrect);
+        return refuse(QString::fromLatin1(kDateNotCorrect));
     if (!validNumber(input.header.number))
-        return QString::fromLatin1(kNumberNotValid);
+        return refuse(QString::fromLatin1(kNumberNotValid));
     if (auto refused = refusedLineCount(input))
-        return *refused;
+        return refuse(*refused);
     Document doc = input;
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
@@ -365,60 +387,67 @@ std::variant<Document, QString> DocumentStore::prepared(const Document& input, b
     // of neither would store notes and postings under no header.
     if (m_kind.texts.noLinesMessage && doc.lineCount() == 0 &&
         (doc.sundryRows() == 0 || !m_kind.sundryTable))
-        return QString::fromLatin1(m_kind.texts.noLinesMessage);
+        return refuse(QString::fromLatin1(m_kind.texts.noLinesMessage));
     if (auto refused = refusedValue(doc))
-        return *refused;
+        return refuse(*refused);
     // The header keeps a paid-amount box in whole rupees: the postings take the same amount.
     if (!m_kind.payment.grid)
         for (PaymentRow& p : doc.payments)
             p.amount = money::rupees(p.amount);
     if (auto refused = calculate(doc, m_kind))
-        return *refused;
+        return refuse(*refused);
     // Dues are posted to the party's account: a blank or unknown name has none, whatever the
     // window took it for. Nothing posted carries nothing.
-    const bool partyIsAccount = doc.party.hasAccount() && isAccount(m_db, doc.party.name);
-    if (auto refused = post ? checkDues(doc, m_kind, partyIsAccount) : std::nullopt)
-        return *refused;
+    const db::Result<bool> partyIsAccount =
+        doc.party.hasAccount() ? isAccount(m_db, doc.party.name) : db::Result<bool>(false);
+    if (!partyIsAccount)
+        return saveFailure("The party's account", partyIsAccount.failure());
+    if (auto refused = post ? checkDues(doc, m_kind, *partyIsAccount) : std::nullopt)
+        return refuse(*refused);
     if (hasMinusLine(doc) && !storesSign(m_kind))
-        return QString::fromLatin1(kMinusLineRefused);
+        return refuse(QString::fromLatin1(kMinusLineRefused));
     if (paymentWithoutAccount(doc))
-        return QString::fromLatin1(kPaymentNeedsAccount);
-    if (auto refused = paymentToNoAccount(m_db, doc))
-        return *refused;
+        return refuse(QString::fromLatin1(kPaymentNeedsAccount));
+    if (const db::Result<void> paid = paymentsToAccounts(m_db, doc); !paid)
+        return paid.failure();
     return doc;
 }
 
-std::variant<DocumentStore::StoredBefore, QString> DocumentStore::readStored(Document& doc)
+db::Result<DocumentStore::StoredBefore> DocumentStore::readStored(Document& doc)
 {
     StoredBefore before;
     // Inside the transaction: no other counter can take the number between check and write.
-    if (doc.state == DocState::New && taken(doc.header.number)) {
-        doc.header.number = nextNumber();
-        if (!validNumber(doc.header.number))
-            return failed(QStringLiteral("The next free number cannot be read."));
-        before.notice = QString::fromLatin1(kSavedAsNumber) + QString::number(doc.header.number);
+    if (doc.state == DocState::New) {
+        const db::Result<bool> isTaken = taken(doc.header.number);
+        if (!isTaken)
+            return saveFailure("The stored numbers", isTaken.failure());
+        if (*isTaken) {
+            doc.header.number = nextNumber();
+            if (!validNumber(doc.header.number))
+                return db::Failure{failed(QStringLiteral("The next free number cannot be read."))};
+            before.notice = QString::fromLatin1(kSavedAsNumber) + QString::number(doc.header.number);
+        }
     }
     const qint64 number = doc.header.number;
     before.owner = postingOwner(m_kind, number);
-    QString error;
     // A re-save rewrites the bill's own payment and keeps what vouchers settled on it.
-    auto settlements = doc.state == DocState::New ? std::optional(std::vector<books::Settlement>())
-                                                  : settlementsOf(m_db, m_kind, number, &error);
+    auto settlements = doc.state == DocState::New
+                           ? db::Result<std::vector<books::Settlement>>(std::vector<books::Settlement>())
+                           : settlementsOf(m_db, m_kind, number);
     if (!settlements)
-        return failed(error);
+        return saveFailure("What vouchers settled on the bill", settlements.failure());
     if (auto refused = settledRefusal(m_kind, doc, *settlements))
-        return *refused;
+        return db::Failure{*refused};
     before.settlements = std::move(*settlements);
     // The batches as they stand inside the transaction: no other window sells from them now.
-    auto stock = movesStock(m_kind) ? batchStocks(m_db, doc, &error) : std::optional(BatchStocks());
+    auto stock = movesStock(m_kind) ? batchStocks(m_db, doc) : db::Result<BatchStocks>(BatchStocks());
     if (!stock)
-        return failed(error);
+        return saveFailure("The batch stock", stock.failure());
     if (auto refused = lineWithoutBatch(m_kind, doc, *stock))
-        return *refused;
+        return db::Failure{*refused};
     before.stock = std::move(*stock);
-    before.movements = movesStock(m_kind) ? storedMovements(m_db, m_kind, number, &error)
-                                          : std::optional<Movements>(Movements());
-    before.error = error;
+    if (movesStock(m_kind))
+        before.movements = storedMovements(m_db, m_kind, number);
     return before;
 }
 
@@ -427,7 +456,7 @@ bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
                               bool post, QString* refusal, QString* error)
 {
     if (!before.movements) {
-        *error = before.error;
+        *error = db::failureOf(QStringLiteral("The stored lines"), before.movements.failure()).error;
         return false;
     }
     const qint64 number = doc.header.number;
@@ -445,9 +474,9 @@ bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
            // The batches as the save counted them: none it took from below 0.
            (!savesCheckStock(m_kind) ||
             batchesInStock(m_db, m_kind, doc, before.stock, refusal, error)) &&
-           (!m_kind.infoTable || saveBillInformation(number, doc.information, error)) &&
+           (!m_kind.infoTable || saveBillInformation(m_db, number, doc.information, error)) &&
            (!m_kind.notes.base ||
-            saveNotes(m_kind.notes, number, doc.header.date, doc.notes, error)) &&
+            saveNotes(m_db, m_kind.notes, number, doc.header.date, doc.notes, error)) &&
            insertHeader(m_db, m_kind, doc, error, books::settledTotal(before.settlements), time) &&
            (!post || books::writePostings(m_db, *owner, postings, error)) &&
            markOrder(m_db, m_kind, doc, refusal, error) &&
@@ -457,23 +486,23 @@ bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
 SaveResult DocumentStore::save(const Document& input, const QTime& time, bool post)
 {
     SaveResult result;
-    auto ready = prepared(input, post);
-    if (const QString* refused = std::get_if<QString>(&ready)) {
-        result.message = *refused;
+    db::Result<Document> ready = prepared(input, post);
+    if (!ready) {
+        result.message = ready.error();
         return result;
     }
-    Document& doc = std::get<Document>(ready);
+    Document& doc = *ready;
     db::Transaction t(m_db);
     if (!t.ok()) {
         result.message = failed(t.error());
         return result;
     }
-    const auto stored = readStored(doc);
-    if (const QString* refused = std::get_if<QString>(&stored)) {
-        result.message = *refused;
+    const db::Result<StoredBefore> stored = readStored(doc);
+    if (!stored) {
+        result.message = stored.error();
         return result;
     }
-    const StoredBefore& before = std::get<StoredBefore>(stored);
+    const StoredBefore& before = *stored;
     const std::vector<books::Posting> postings =
         m_kind.postings.ledgerKeyColumn ? documentPostings(m_kind, doc) : std::vector<books::Posting>();
     if (auto refused = checkedPostings(m_kind, before.owner, post, postings)) {
@@ -503,35 +532,80 @@ LoadResult DocumentStore::load(qint64 number)
     result.message = QString::fromLatin1(m_kind.texts.notFoundMessage);
     if (m_kind.lineColumns.empty() || !validNumber(number))
         return result;
-    Document& doc = result.document;
-    bool cancelled = false;
-    result.found = readLines(m_db, m_kind, number, doc, &cancelled) ||
-                   headerWithoutLines(m_db, m_kind, number, &cancelled);
-    if (!result.found)
+    db::Result<std::optional<Document>> stored = readDocument(number);
+    if (!stored) {
+        result.unreadable = true;
+        result.message = db::unreadableMessage(QString::fromLatin1(m_kind.texts.unreadableMessage),
+                                               stored.failure());
         return result;
-    keepTypedAmounts(doc, m_kind);
+    }
+    if (!*stored)
+        return result;
+    result.found = true;
+    result.document = std::move(**stored);
+    const bool cancelled = result.document.state == DocState::Cancelled;
     result.message = cancelled ? QString::fromLatin1(kBillCancelled) : QString();
+    return result;
+}
+
+db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number)
+{
+    const auto failure = [](const char* part, const db::Failure& reason) {
+        return db::failureOf(QString::fromLatin1(part), reason);
+    };
+    Document doc;
+    bool cancelled = false;
+    const db::Result<bool> lines = readLines(m_db, m_kind, number, doc, &cancelled);
+    if (!lines)
+        return failure("The item lines", lines.failure());
+    if (!*lines) {
+        const db::Result<bool> header = headerWithoutLines(m_db, m_kind, number, &cancelled);
+        if (!header)
+            return failure("The header", header.failure());
+        if (!*header)
+            return std::optional<Document>();
+    }
+    keepTypedAmounts(doc, m_kind);
     doc.state = cancelled ? DocState::Cancelled : DocState::Loaded;
-    doc.party.kind = partyKindOf(m_db, doc.party.name);
-    if (m_kind.infoTable)
-        doc.information = loadBillInformation(number);
-    if (m_kind.notes.base)
-        doc.notes = loadNotes(m_kind.notes, number);
-    const auto settlements = settlementsOf(m_db, m_kind, number, nullptr);
-    doc.settled = settlements ? books::settledTotal(*settlements) : 0;
-    readHeader(m_db, m_kind, number, doc, doc.settled);
+    const db::Result<PartyKind> party = partyKindOf(m_db, doc.party.name);
+    if (!party)
+        return failure("The party's account", party.failure());
+    doc.party.kind = *party;
+    if (m_kind.infoTable) {
+        db::Result<BillInformation> information = loadBillInformation(m_db, number);
+        if (!information)
+            return failure("The bill information", information.failure());
+        doc.information = std::move(*information);
+    }
+    if (m_kind.notes.base) {
+        db::Result<BillNotes> notes = loadNotes(m_db, m_kind.notes, number);
+        if (!notes)
+            return failure("The notes", notes.failure());
+        doc.notes = std::move(*notes);
+    }
+    const auto settlements = settlementsOf(m_db, m_kind, number);
+    if (!settlements)
+        return failure("What vouchers settled on the bill", settlements.failure());
+    doc.settled = books::settledTotal(*settlements);
+    if (const db::Result<void> header = readHeader(m_db, m_kind, number, doc, doc.settled); !header)
+        return failure("The header", header.failure());
     if (m_kind.sundryTable)
-        readSundries(m_db, m_kind, number, doc);
+        if (const db::Result<void> sundries = readSundries(m_db, m_kind, number, doc); !sundries)
+            return failure("The bill sundries", sundries.failure());
     if (m_kind.serials.column)
-        readSerials(m_db, m_kind, number, doc);
+        if (const db::Result<void> serials = readSerials(m_db, m_kind, number, doc); !serials)
+            return failure("The serial numbers", serials.failure());
     if (m_kind.orders.readTickets)
-        m_kind.orders.readTickets(m_db, doc);
+        if (const db::Result<void> tickets = m_kind.orders.readTickets(m_db, doc); !tickets)
+            return failure("The tickets", tickets.failure());
     if (const auto owner = postingOwner(m_kind, number)) {
-        if (const auto rows = books::readPostings(m_db, *owner))
-            readPayments(m_kind, *rows, doc);
+        const auto postings = books::readPostings(m_db, *owner);
+        if (!postings)
+            return failure("The postings", postings.failure());
+        readPayments(m_kind, *postings, doc);
     }
     calculate(doc, m_kind);
-    return result;
+    return std::optional(std::move(doc));
 }
 
 StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const char* doneMessage,
@@ -546,13 +620,18 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
         result.message = failed(t.error());
         return result;
     }
-    if (!exists(number))
+    const db::Result<bool> isStored = stored(number);
+    if (!isStored) {
+        result.message = saveFailure("The stored document", isStored.failure()).error;
+        return result;
+    }
+    if (!*isStored)
         return result;
     QString error;
     // The vouchers that settle the bill go first: they paid this bill and no other.
-    const auto settlements = settlementsOf(m_db, m_kind, number, &error);
+    const auto settlements = settlementsOf(m_db, m_kind, number);
     if (!settlements) {
-        result.message = failed(error);
+        result.message = saveFailure("What vouchers settled on the bill", settlements.failure()).error;
         return result;
     }
     if (!settlements->empty()) {
@@ -560,18 +639,20 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
         return result;
     }
     // So do the documents that moved its serials on: they took them from this one.
-    const auto moved = m_kind.serials.column ? serialsMovedLater(m_db, m_kind, number, &error)
-                                             : std::optional(QString());
+    const auto moved = m_kind.serials.column ? serialsMovedLater(m_db, m_kind, number)
+                                             : db::Result<QString>(QString());
     if (!moved || !moved->isEmpty()) {
-        result.message = moved ? *moved : failed(error);
+        result.message =
+            moved ? *moved : saveFailure("The serial numbers", moved.failure()).error;
         return result;
     }
     const auto owner = postingOwner(m_kind, number);
-    auto batches = movesStock(m_kind) ? storedBatches(m_db, m_kind, number, &error)
-                                      : std::optional<Batches>(Batches());
-    auto billed = storedOrders(m_db, m_kind, number, &error);
+    const auto batches = movesStock(m_kind) ? storedBatches(m_db, m_kind, number)
+                                            : db::Result<Batches>(Batches());
+    const auto billed = storedOrders(m_db, m_kind, number);
     const books::PostingOwner none{};
-    const bool ok = (owner || !m_kind.postings.ledgerKeyColumn) && batches && billed &&
+    const bool ok = (owner || !m_kind.postings.ledgerKeyColumn) && batches.ok(&error) &&
+                    billed.ok(&error) &&
                     work(owner ? *owner : none, &error) &&
                     (!movesStock(m_kind) ||
                      years::updateBatchStocks(m_db, *batches, fedKinds(m_kind), &error)) &&
@@ -600,9 +681,9 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType, Right 
                    (!m_kind.postings.ledgerKeyColumn ||
                     deleteOwnPostings(m_db, m_kind, owner, error)) &&
                    deleteRows(m_db, m_kind, m_kind.sundryTable, number, error) &&
-                   (!m_kind.deleteRemovesNotes || deleteNotes(m_kind.notes, number, error)) &&
+                   (!m_kind.deleteRemovesNotes || deleteNotes(m_db, m_kind.notes, number, error)) &&
                    (!m_kind.deleteRemovesNotes || !m_kind.infoTable ||
-                    deleteBillInformation(number, error));
+                    deleteBillInformation(m_db, number, error));
         },
         m_kind.texts.deletedMessage);
 }

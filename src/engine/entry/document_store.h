@@ -2,6 +2,7 @@
 
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
+#include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/shell/rights.h"
@@ -12,7 +13,6 @@
 
 #include <functional>
 #include <optional>
-#include <variant>
 #include <vector>
 
 namespace lekha::entry {
@@ -45,10 +45,15 @@ struct StoreResult {
     QString message;  // the success text, or why nothing changed
 };
 
+// A stored document read whole, or nothing of it: a part that cannot be read leaves out the
+// whole document (`unreadable`), so that no save writes the part away.
 struct LoadResult {
     bool found = false;
-    QString message;    // the kind's not-found text, or kBillCancelled for a cancelled bill
-    Document document;  // state Loaded or Cancelled, totals worked out
+    // The kind's not-found text, kBillCancelled for a cancelled bill, or when `unreadable` the
+    // kind's unreadable text over the part that failed and why.
+    QString message;
+    Document document;  // state Loaded or Cancelled, totals worked out; empty when not found
+    bool unreadable = false;
 };
 
 // The stored documents of one kind in the working year. Every change is one transaction: a
@@ -64,6 +69,8 @@ public:
     // numbers cannot be read. A table bill's number also passes the numbers its tickets carry
     // as their bill, so that no new bill takes a deleted one's tickets.
     qint64 nextNumber();
+    // Whether a document is stored under the number; a read that fails says no. The store's own
+    // changes ask `stored`, which tells the failure.
     bool exists(qint64 number);
 
     // Replaces what is stored under the document's number: old rows deleted, lines inserted,
@@ -79,7 +86,8 @@ public:
     SaveResult save(const Document& doc, const QTime& time = QTime::currentTime(),
                     bool post = true);
 
-    // The stored document, totals worked out as calculate() does.
+    // The stored document, totals worked out as calculate() does; unreadable when any of its
+    // parts cannot be read.
     LoadResult load(qint64 number);
 
     // Deletes the document or keeps it with zero quantities and amounts and the cancel remark
@@ -94,9 +102,12 @@ public:
     StoreResult cancel(qint64 number, const QString& userType, Right allowed = shell::isSuperAdmin);
 
 private:
+    db::Result<bool> stored(qint64 number);
     // A number a new document may not take: stored, or carried by the tickets of a deleted
     // table bill.
-    bool taken(qint64 number);
+    db::Result<bool> taken(qint64 number);
+    // Every part of the stored document; none when nothing is stored under the number.
+    db::Result<std::optional<Document>> readDocument(qint64 number);
     // What a delete or cancel does to the stored rows, with the document's postings owner.
     using ChangeWork = std::function<bool(const books::PostingOwner&, QString*)>;
     // One delete or cancel in its own transaction: `work`, then the batch stock of the stored
@@ -107,10 +118,10 @@ private:
 
     // The save's steps. The document as it is to be stored, or why it is refused: every check
     // that needs no transaction, in the order the windows have always met them.
-    std::variant<Document, QString> prepared(const Document& input, bool post);
+    db::Result<Document> prepared(const Document& input, bool post);
     // Inside the transaction: the number it takes, what stands stored under it, or why not.
     struct StoredBefore;
-    std::variant<StoredBefore, QString> readStored(Document& doc);
+    db::Result<StoredBefore> readStored(Document& doc);
     // Old rows out, new rows in, one call each; false with `refusal` (a line or serial the
     // stock cannot take) or `error`.
     bool writeRows(const Document& doc, const StoredBefore& before,

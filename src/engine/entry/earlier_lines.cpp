@@ -45,6 +45,8 @@ std::vector<EarlierLine> query(QSqlDatabase& db, const QString& lineTable, const
         l.party = q.value(6).toString();
         lines.push_back(std::move(l));
     }
+    if (!db::allRead(q))
+        return {};
     return lines;
 }
 

@@ -29,6 +29,8 @@ shell::NameList entries(const QString& sql, const QVariantList& values = {}, int
     while (r.next())
         for (int c = 0; c < columns; ++c)
             list.add([&](QString& text, qsizetype& used) { r.appendText(c, text, used); });
+    if (!r.ok())
+        return {};
     return std::move(list).list();
 }
 

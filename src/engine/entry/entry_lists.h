@@ -13,9 +13,10 @@
 namespace lekha::entry {
 
 // The pick lists an entry window fills once when it opens, each from one statement over the
-// working year's tables. A row whose listed column is null or empty gives no entry; a read
-// that fails leaves the list with what was read so far. The long lists (products, accounts)
-// come as one shared text of names.
+// working year's tables. A row whose listed column is null or empty gives no entry. A list that
+// cannot be read whole lists nothing, never part of a master as all of it; every save reads
+// again the names it takes. The long lists (products, accounts) come as one shared text of
+// names.
 
 QStringList saleTypeEntries();  // CCAT, by name
 // SCHEEM by name; with codes shown, each product's code follows its name as its own entry.

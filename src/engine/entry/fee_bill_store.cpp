@@ -1,6 +1,7 @@
 #include "engine/entry/fee_bill_store.h"
 
 #include "engine/books/ledger.h"
+#include "engine/db/rows.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/masters/account.h"
@@ -156,9 +157,20 @@ QString checkNames(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeL
     const QString payMode = format::trimBlanks(bill.payMode);
     if (f.payment > 0 && payMode.isEmpty())
         return QString::fromLatin1(kPaymentNeedsAccount);
-    if (!payMode.isEmpty() && !masters::isCashOrBankAccount(db, payMode))
-        return QString::fromLatin1(kFeePayModeNotCashOrBank);
-    if (!masters::accountGroup(db, bill.name))
+    const auto failedRead = [](const db::Failure& f) {
+        return failed(db::failureOf(QStringLiteral("The accounts"), f).error);
+    };
+    if (!payMode.isEmpty()) {
+        const db::Result<bool> cashOrBank = masters::isCashOrBankAccount(db, payMode);
+        if (!cashOrBank)
+            return failedRead(cashOrBank.failure());
+        if (!*cashOrBank)
+            return QString::fromLatin1(kFeePayModeNotCashOrBank);
+    }
+    const db::Result<std::optional<QString>> group = masters::accountGroup(db, bill.name);
+    if (!group)
+        return failedRead(group.failure());
+    if (!*group)
         return QString::fromLatin1(kFeeNameNotAccount) + format::trimBlanks(bill.name);
     for (int i = 0; i < int(lines.size()); ++i) {
         if (format::trimBlanks(lines[i].feeName).isEmpty())
@@ -170,7 +182,10 @@ QString checkNames(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeL
 // An account the year has not got yet, opened in `group` on the `side` of its balance.
 QString openAccount(QSqlDatabase& db, const QString& name, const QString& group, const char* side)
 {
-    if (masters::accountGroup(db, name))
+    const db::Result<std::optional<QString>> held = masters::accountGroup(db, name);
+    if (!held)
+        return name + QStringLiteral(": ") + held.error();
+    if (*held)
         return {};
     masters::Account a;
     a.NAME = name;
@@ -232,16 +247,17 @@ qint64 FeeBillStore::nextNumber()
     return q.value(0).toLongLong() + 1;
 }
 
-bool FeeBillStore::exists(qint64 number)
+db::Result<bool> FeeBillStore::stored(qint64 number)
 {
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    return db::run(q,
-                   QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? UNION ALL "
-                                  "SELECT 1 FROM %2 WHERE BILL_NO = ?")
-                       .arg(table("NFEE"), table("FEESALE")),
-                   {number, number}) &&
-           q.next();
+    db::Rows q(m_db,
+               QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? UNION ALL "
+                              "SELECT 1 FROM %2 WHERE BILL_NO = ?")
+                   .arg(table("NFEE"), table("FEESALE")),
+               {number, number});
+    const bool found = q.next();
+    if (!q.ok())
+        return q.failure();
+    return found;
 }
 
 FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
@@ -273,7 +289,13 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
     FeeBill bill = input;
     QString notice;
     // Inside the transaction: no other counter can take the number between check and write.
-    if (!bill.stored && exists(bill.number)) {
+    const db::Result<bool> taken = bill.stored ? db::Result<bool>(false) : stored(bill.number);
+    if (!taken) {
+        result.message =
+            failed(db::failureOf(QStringLiteral("The stored numbers"), taken.failure()).error);
+        return result;
+    }
+    if (*taken) {
         bill.number = nextNumber();
         if (!validNumber(bill.number)) {
             result.message = failed(QStringLiteral("The next free number cannot be read."));
@@ -315,13 +337,20 @@ FeeSaveResult FeeBillStore::remove(qint64 number, const QString& userType)
         result.message = QString::fromLatin1(kDeleteRefused);
         return result;
     }
-    if (!validNumber(number) || !exists(number)) {
+    if (!validNumber(number)) {
         result.message = QString::fromLatin1(kFeeBillNotFound);
         return result;
     }
     db::Transaction t(m_db);
     if (!t.ok()) {
         result.message = failed(t.error());
+        return result;
+    }
+    const db::Result<bool> isStored = stored(number);
+    if (!isStored || !*isStored) {
+        result.message =
+            isStored ? QString::fromLatin1(kFeeBillNotFound)
+                     : failed(db::failureOf(QStringLiteral("The fee bill"), isStored.failure()).error);
         return result;
     }
     QString error;
@@ -339,44 +368,50 @@ FeeSaveResult FeeBillStore::remove(qint64 number, const QString& userType)
     return result;
 }
 
-std::optional<FeeBill> FeeBillStore::load(qint64 number)
+db::Result<std::optional<FeeBill>> FeeBillStore::load(qint64 number)
 {
     if (!validNumber(number))
-        return std::nullopt;
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT BILL_DT, WT_NAME, discp, FINE, noteS, PAY_MODE, payment "
-                                "FROM %1 WHERE BILL_NO = ?")
-                     .arg(table("FEESALE")),
-                 {number}) ||
-        !q.next())
-        return std::nullopt;
+        return std::optional<FeeBill>();
+    const auto unreadable = [](const char* part, const db::Rows& r) {
+        return db::Failure{db::unreadableMessage(
+            QString::fromLatin1(kFeeBillUnreadable),
+            db::failureOf(QString::fromLatin1(part), r.failure()))};
+    };
+    db::Rows header(m_db,
+                    QStringLiteral("SELECT BILL_DT, WT_NAME, discp, FINE, noteS, PAY_MODE, payment "
+                                   "FROM %1 WHERE BILL_NO = ?")
+                        .arg(table("FEESALE")),
+                    {number});
+    if (!header.next())
+        return header.ok() ? db::Result<std::optional<FeeBill>>(std::nullopt)
+                           : unreadable("The header", header);
     FeeBill bill;
     bill.number = number;
     bill.stored = true;
-    bill.date = q.value(0).toDate();
-    bill.name = q.value(1).toString().trimmed();
-    bill.discountPercent = q.value(2).toDouble();
-    bill.fine = q.value(3).toDouble();
-    bill.chequeNo = q.value(4).toString().trimmed();
-    bill.payMode = q.value(5).toString().trimmed();
-    bill.payment = q.value(6).toDouble();
-    if (!db::run(q,
-                 QStringLiteral("SELECT FEENAME, FROM_DT, TO_DT, FM, MONTHS, FEE, AMOUNT, ADNO, "
-                                "D_COURSE FROM %1 "
-                                "WHERE BILL_NO = ? ORDER BY rowid")
-                     .arg(table("NFEE")),
-                 {number}))
-        return std::nullopt;
+    bill.date = header.value(0).toDate();
+    bill.name = header.valueText(1).trimmed();
+    bill.discountPercent = header.valueReal(2);
+    bill.fine = header.valueReal(3);
+    bill.chequeNo = header.valueText(4).trimmed();
+    bill.payMode = header.valueText(5).trimmed();
+    bill.payment = header.valueReal(6);
+    if (!header.ok())
+        return unreadable("The header", header);
+    db::Rows q(m_db,
+               QStringLiteral("SELECT FEENAME, FROM_DT, TO_DT, FM, MONTHS, FEE, AMOUNT, ADNO, "
+                              "D_COURSE FROM %1 "
+                              "WHERE BILL_NO = ? ORDER BY rowid")
+                   .arg(table("NFEE")),
+               {number});
     while (q.next()) {
-        bill.adno = q.value(7).toString().trimmed();
-        bill.course = q.value(8).toString().trimmed();
-        bill.lines.push_back({q.value(0).toString().trimmed(), q.value(1).toDate(),
-                              q.value(2).toDate(), q.value(3).toString(), q.value(4).toDouble(),
-                              q.value(5).toDouble(), q.value(6).toDouble()});
+        bill.adno = q.valueText(7).trimmed();
+        bill.course = q.valueText(8).trimmed();
+        bill.lines.push_back({q.valueText(0).trimmed(), q.value(1).toDate(), q.value(2).toDate(),
+                              q.valueText(3), q.valueReal(4), q.valueReal(5), q.valueReal(6)});
     }
-    return bill;
+    if (!q.ok())
+        return unreadable("The fee lines", q);
+    return std::optional(std::move(bill));
 }
 
 }  // namespace lekha::entry

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/database.h"
+#include "engine/db/result.h"
 #include "engine/entry/fee_bill.h"
 
 #include <QDate>
@@ -35,6 +36,8 @@ inline constexpr const char* kFeeNameNotAccount = "NO ACCOUNT OF THIS NAME: ";
 inline constexpr const char* kFeeLineWithoutName = "NO FEE NAME IN LINE ";
 inline constexpr const char* kFeeBillNotFound = "FEE BILL NO NOT FOUND";
 inline constexpr const char* kFeeBillDeleted = "FEE BILL DELETED";
+// Over the reason, when a stored fee bill cannot be read: nothing of it is shown.
+inline constexpr const char* kFeeBillUnreadable = "THE FEE BILL COULD NOT BE READ";
 
 // A school fee bill as the window holds it.
 struct FeeBill {
@@ -82,11 +85,12 @@ public:
     // delete documents, and for a number with nothing stored.
     FeeSaveResult remove(qint64 number, const QString& userType);
 
-    // The stored bill (stored = true); none when nothing is stored under the number.
-    std::optional<FeeBill> load(qint64 number);
+    // The stored bill (stored = true); none when nothing is stored under the number. A bill that
+    // cannot be read fails whole, kFeeBillUnreadable over why.
+    db::Result<std::optional<FeeBill>> load(qint64 number);
 
 private:
-    bool exists(qint64 number);
+    db::Result<bool> stored(qint64 number);
 
     QSqlDatabase m_db;
 };

@@ -209,8 +209,9 @@ bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
                                      const Line& line, int index)
 {
-    // The figure the save checks: the batch row's stock.
-    std::optional<double> stock = batchStockOf(db, line.ITEM, line.BATCH);
+    // The figure the save checks: the batch row's stock. A failed read checks nothing here:
+    // the save reads it again and refuses.
+    std::optional<double> stock = batchStockOf(db, line.ITEM, line.BATCH).value_or(std::nullopt);
     if (stock && doc.state != DocState::New)
         *stock += storedOnDocument(db, doc, kind, line);
     if (!stock)

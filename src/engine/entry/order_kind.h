@@ -117,6 +117,8 @@ struct OrderKind {
     // A number cell typed shows the text as typed ("2 pcs") and counts as the number it begins
     // with; else it shows that number ("2").
     bool cellsAsTyped = false;
+    // Over the reason, when a stored order cannot be read: nothing of it is shown.
+    const char* unreadableMessage = "THE ORDER COULD NOT BE READ";
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.

@@ -77,6 +77,7 @@ const OrderKind kClaimKind{
     .listF3OpensMaster = false,
     .smsNumberAsTyped = true,
     .cellsAsTyped = true,
+    .unreadableMessage = "THE CASE COULD NOT BE READ",
 };
 
 }  // namespace lekha::entry

@@ -65,6 +65,8 @@ std::vector<OpenListRow> openListRows(QSqlDatabase& db, const OrderKind& kind)
         }
         rows.push_back(std::move(r));
     }
+    if (!db::allRead(q))
+        return {};
     if (!first) {
         rows.push_back(totalRow(count));
         rows.back().last = true;

@@ -1,5 +1,6 @@
 #include "engine/entry/order_store.h"
 
+#include "engine/db/rows.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_values.h"
 #include "engine/entry/order_to_bill.h"
@@ -7,7 +8,6 @@
 #include "engine/shell/session.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QVariantList>
 
@@ -104,16 +104,15 @@ QVariant value(const char* column, const Order& o, const OrderLine& l, int sl, c
 }
 
 // A stored line: the texts as shown (a stored single space is empty), the numbers as read.
-OrderLine readLine(const QSqlQuery& q)
+OrderLine readLine(db::Rows& q)
 {
-    const QSqlRecord r = q.record();
     auto text = [&](const char* c) {
-        const int i = r.indexOf(QLatin1String(c));
+        const int i = q.columnIndex(QLatin1String(c));
         return i < 0 ? QString() : shownText(q.value(i));
     };
     auto number = [&](const char* c) {
-        const int i = r.indexOf(QLatin1String(c));
-        return i < 0 ? 0.0 : q.value(i).toDouble();
+        const int i = q.columnIndex(QLatin1String(c));
+        return i < 0 ? 0.0 : q.valueReal(i);
     };
     OrderLine l;
     l.ITEM = text("ITEM");
@@ -121,7 +120,7 @@ OrderLine readLine(const QSqlQuery& q)
     l.toothNo = text("D_TOOTH_NO");
     l.shade = text("D_SHADE");
     l.QTY = number("QTY");
-    l.RATE = r.contains(QStringLiteral("PRICE")) ? number("PRICE") : number("RATE");
+    l.RATE = q.columnIndex(QLatin1String("PRICE")) >= 0 ? number("PRICE") : number("RATE");
     l.AMOUNT = number("AMOUNT");
     l.TAX = number("TAX");
     l.unit = text("D_UN");
@@ -207,36 +206,56 @@ qint64 OrderStore::nextNumber()
 
 bool OrderStore::exists(qint64 number)
 {
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    return db::run(q, QStringLiteral("SELECT 1 FROM %1 WHERE KOT_NO = ?").arg(orderTable(m_kind)),
-                   {number}) &&
-           q.next();
+    return stored(number).value_or(false);
+}
+
+db::Result<bool> OrderStore::stored(qint64 number)
+{
+    db::Rows q(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE KOT_NO = ?").arg(orderTable(m_kind)),
+               {number});
+    const bool found = q.next();
+    if (!q.ok())
+        return q.failure();
+    return found;
 }
 
 StoredOrder OrderStore::load(qint64 number)
 {
+    db::Result<StoredOrder> stored = read(number);
+    if (stored)
+        return std::move(*stored);
+    StoredOrder s;
+    s.unreadable = true;
+    s.message = db::unreadableMessage(QString::fromLatin1(m_kind.unreadableMessage),
+                                      db::failureOf(QStringLiteral("The lines"), stored.failure()));
+    return s;
+}
+
+db::Result<StoredOrder> OrderStore::read(qint64 number)
+{
     StoredOrder s;
     if (!validNumber(number))
         return s;
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT * FROM %1 WHERE KOT_NO = ? ORDER BY %2")
-                     .arg(orderTable(m_kind), orderColumn(m_kind, "SL", "SL_no")),
-                 {number}))
-        return s;
+    db::Rows q(m_db,
+               QStringLiteral("SELECT * FROM %1 WHERE KOT_NO = ? ORDER BY %2")
+                   .arg(orderTable(m_kind), orderColumn(m_kind, "SL", "SL_no")),
+               {number});
+    const QByteArray dateColumn = orderColumn(m_kind, "BILL_DT", "date").toLatin1();
     bool billed = false, cancelled = false;
     Order& o = s.order;
     while (q.next()) {
-        const QSqlRecord r = q.record();
-        auto text = [&](const char* c) { return shownText(q.value(r.indexOf(QLatin1String(c)))); };
-        const QVariant mark = q.value(r.indexOf(QLatin1String("BLR")));
+        // A column the table lacks gives no value, as the driver gives none.
+        auto at = [&](const char* c) {
+            const int i = q.columnIndex(QLatin1String(c));
+            return i < 0 ? QVariant() : q.value(i);
+        };
+        auto text = [&](const char* c) { return shownText(at(c)); };
+        const QVariant mark = at("BLR");
         if (!s.found) {
             s.found = true;
             o.number = number;
-            o.date = q.value(r.indexOf(orderColumn(m_kind, "BILL_DT", "date"))).toDate();
-            o.table = q.value(r.indexOf(QLatin1String("TBL_NO"))).toLongLong();
+            o.date = at(dateColumn.constData()).toDate();
+            o.table = at("TBL_NO").toLongLong();
             o.time = text("TIME");
             o.staff = text("WT_NAME");
             o.party.name = text("P_NAME");
@@ -252,11 +271,13 @@ StoredOrder OrderStore::load(qint64 number)
         const qint64 m = mark.toLongLong();
         if (m == 1 && !billed) {
             billed = true;
-            s.billNo = q.value(r.indexOf(QLatin1String("BILL_NO"))).toLongLong();
+            s.billNo = at("BILL_NO").toLongLong();
         }
         cancelled = cancelled || m == 2;
         o.lines.push_back(readLine(q));
     }
+    if (!q.ok())
+        return q.failure();
     o.recalled = s.found;
     s.state = billed ? OrderState::Billed : cancelled ? OrderState::Cancelled : OrderState::Open;
     return s;
@@ -312,7 +333,12 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     }
     // Inside the transaction: no other counter can take the number between check and write.
     QString notice;
-    if (!o.recalled && exists(o.number)) {
+    const db::Result<bool> taken = o.recalled ? db::Result<bool>(false) : stored(o.number);
+    if (!taken) {
+        result.message = failed(db::failureOf(QStringLiteral("The stored numbers"), taken.failure()).error);
+        return result;
+    }
+    if (*taken) {
         o.number = nextNumber();
         if (!validNumber(o.number)) {
             result.message = failed(QStringLiteral("The next free number cannot be read."));
@@ -321,7 +347,12 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         notice = QString::fromLatin1(m_kind.savedAsMessage) + QString::number(o.number);
     }
     // A billed order saved again would be billed twice; a cancelled one would reopen.
-    const StoredOrder stored = o.recalled ? load(o.number) : StoredOrder{};
+    const db::Result<StoredOrder> before = o.recalled ? read(o.number) : StoredOrder{};
+    if (!before) {
+        result.message = failed(db::failureOf(QStringLiteral("The stored order"), before.failure()).error);
+        return result;
+    }
+    const StoredOrder& stored = *before;
     if (stored.found && stored.state != OrderState::Open) {
         result.message = stored.closedMessage();
         return result;
@@ -391,7 +422,12 @@ StoreResult OrderStore::change(qint64 number, const char* statement, const char*
         return r;
     }
     // Only an open order changes: a billed one belongs to its bill, a cancelled one stays so.
-    const StoredOrder stored = load(number);
+    const db::Result<StoredOrder> before = read(number);
+    if (!before) {
+        r.message = failed(db::failureOf(QStringLiteral("The stored order"), before.failure()).error);
+        return r;
+    }
+    const StoredOrder& stored = *before;
     if (!stored.found) {
         r.message = QString::fromLatin1(kOrderNotFound);
         return r;

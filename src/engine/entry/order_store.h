@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/database.h"
+#include "engine/db/result.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order.h"
 #include "engine/entry/order_kind.h"
@@ -27,6 +28,10 @@ bool markRestaurantTable(QSqlDatabase& db, const QString& ticketTable, qint64 ta
 // when any line is billed, else cancelled when any is cancelled, else open.
 struct StoredOrder {
     bool found = false;
+    // A stored order read whole, or nothing of it: when its rows cannot be read, `message` is
+    // the kind's unreadable text over why.
+    bool unreadable = false;
+    QString message;
     Order order;
     OrderState state = OrderState::Open;
     qint64 billNo = 0;  // the bill that took a billed order
@@ -52,6 +57,8 @@ public:
     // The highest stored number, open, billed or cancelled, plus one (1 for the first); 0 when
     // the stored numbers cannot be read.
     qint64 nextNumber();
+    // Whether an order is stored under the number; a read that fails says no. The store's own
+    // changes ask `stored`, which tells the failure.
     bool exists(qint64 number);
     StoredOrder load(qint64 number);
 
@@ -69,6 +76,8 @@ public:
     StoreResult cancel(qint64 number);
 
 private:
+    db::Result<bool> stored(qint64 number);
+    db::Result<StoredOrder> read(qint64 number);
     // One change of an open order's rows in its own transaction: `statement` on the kind's
     // table for the number.
     StoreResult change(qint64 number, const char* statement, const char* doneMessage);

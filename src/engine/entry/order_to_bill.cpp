@@ -1,14 +1,14 @@
 #include "engine/entry/order_to_bill.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/item_line.h"
+#include "engine/entry/order_kind.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
-
-#include <QSqlQuery>
 
 namespace lekha::entry {
 
@@ -32,59 +32,66 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
     if (!validNumber(number))
         return load;
 
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     const QString kot = db::yt(QStringLiteral("KOT"));
-    if (!db::run(q,
-                 // An order keeps no product code: the bill's line takes the product's.
-                 QStringLiteral("SELECT BILL_DT, P_NAME, ADD1, ADD2, ADD3, D_MOB, D_EMAIL, "
-                                "D_GSTIN, SL, COALESCE((SELECT p.SG_CODE FROM %2 p "
-                                "WHERE p.SG_NAME = k.ITEM ORDER BY p.rowid LIMIT 1), ''), ITEM, "
-                                "QTY, RATE, TAX, D_UN, D_HSN, D_PD_TY, D_TOOTH_NO, D_SHADE "
-                                "FROM %1 k WHERE KOT_NO = ? AND COALESCE(BLR, 0) < 1 ORDER BY SL")
-                     .arg(kot, db::yt(QStringLiteral("SCHEEM"))),
-                 {number}))
+    const auto unreadable = [&](const db::Rows& r) {
+        load.status = OrderLoad::Unreadable;
+        load.message = db::unreadableMessage(QString::fromLatin1(kOrderKind.unreadableMessage),
+                                             db::failureOf(QStringLiteral("The order's lines"),
+                                                           r.failure()));
+        load.lines.clear();
         return load;
+    };
+    db::Rows q(db,
+               // An order keeps no product code: the bill's line takes the product's.
+               QStringLiteral("SELECT BILL_DT, P_NAME, ADD1, ADD2, ADD3, D_MOB, D_EMAIL, "
+                              "D_GSTIN, SL, COALESCE((SELECT p.SG_CODE FROM %2 p "
+                              "WHERE p.SG_NAME = k.ITEM ORDER BY p.rowid LIMIT 1), ''), ITEM, "
+                              "QTY, RATE, TAX, D_UN, D_HSN, D_PD_TY, D_TOOTH_NO, D_SHADE "
+                              "FROM %1 k WHERE KOT_NO = ? AND COALESCE(BLR, 0) < 1 ORDER BY SL")
+                   .arg(kot, db::yt(QStringLiteral("SCHEEM"))),
+               {number});
     const PricingRules rules = pricingRules(kind, saleType, D_TAX_AFD);
     // A kind whose lines take rates by the entry type shows an order's rates as they stand.
     const bool byType = lineFillRules(kind, ProductFill::Box, 0).ratesByEntryType;
     const bool taxed = !byType || entryTypeCarriesRates(saleType);
     while (q.next()) {
         if (load.lines.empty()) {
-            load.orderDate = q.value(0).toString();
+            load.orderDate = q.valueText(0);
             Party& p = load.party;
-            p.name = q.value(1).toString();
-            p.address = {q.value(2).toString(), q.value(3).toString(), q.value(4).toString()};
-            p.PARTY_MOBILE = p.smsMobile = q.value(5).toString();
-            p.PARTY_EMAIL = q.value(6).toString();
-            p.PARTY_TIN = q.value(7).toString();
+            p.name = q.valueText(1);
+            p.address = {q.valueText(2), q.valueText(3), q.valueText(4)};
+            p.PARTY_MOBILE = p.smsMobile = q.valueText(5);
+            p.PARTY_EMAIL = q.valueText(6);
+            p.PARTY_TIN = q.valueText(7);
         }
-        const QString item = q.value(10).toString();
+        const QString item = q.valueText(10);
         auto same = std::find_if(load.lines.begin(), load.lines.end(), [&](const Line& l) {
             return l.ITEM.compare(item, Qt::CaseInsensitive) == 0;
         });
         if (same != load.lines.end()) {
-            same->QTY += q.value(11).toDouble();
+            same->QTY += q.valueReal(11);
             continue;
         }
         if (int(load.lines.size()) == Document::kMaxLines)
             continue;  // the bill holds no more lines; the order keeps them open
         Line l;
-        l.ICODE = q.value(9).toString();
+        l.ICODE = q.valueText(9);
         l.ITEM = item;
-        l.QTY = q.value(11).toDouble();
-        l.BFD_RATE = l.BFD_SCHEME = q.value(12).toDouble();
-        l.TAXP = l.IGST_RATE = taxed ? q.value(13).toDouble() : 0;
+        l.QTY = q.valueReal(11);
+        l.BFD_RATE = l.BFD_SCHEME = q.valueReal(12);
+        l.TAXP = l.IGST_RATE = taxed ? q.valueReal(13) : 0;
         l.CGST_RATE = l.SGST_RATE = l.TAXP / 2;
         // The tax cells show the line's rates whatever D_BL_TX_SHOW says.
         l.taxAlwaysShown = true;
-        l.IST_UNIT = q.value(14).toString();
-        l.HSN_CODE = q.value(15).toString();
-        l.d_pd_ty = q.value(16).toString();
-        l.tooth_no = q.value(17).toString();
-        l.shade = q.value(18).toString();
+        l.IST_UNIT = q.valueText(14);
+        l.HSN_CODE = q.valueText(15);
+        l.d_pd_ty = q.valueText(16);
+        l.tooth_no = q.valueText(17);
+        l.shade = q.valueText(18);
         load.lines.push_back(std::move(l));
     }
+    if (!q.ok())
+        return unreadable(q);
     for (Line& l : load.lines) {
         // The line moves a batch as a line the grid took: the product's only batch in stock
         // at once (the order's rate stays); with several the clerk picks one before the save.
@@ -107,13 +114,15 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
     }
 
     // No open line: billed, cancelled, or no such order.
-    if (db::run(q, QStringLiteral("SELECT BILL_NO FROM %1 WHERE KOT_NO = ?").arg(kot), {number}) &&
-        q.next()) {
+    db::Rows billed(db, QStringLiteral("SELECT BILL_NO FROM %1 WHERE KOT_NO = ?").arg(kot), {number});
+    if (billed.next()) {
         load.status = OrderLoad::Billed;
         load.message =
-            orderBilledMessage(q.value(0).toString(),
+            orderBilledMessage(billed.valueText(0),
                                kind.orders.billedWords ? kind.orders.billedWords : kOrderBilled);
     }
+    if (!billed.ok())
+        return unreadable(billed);
     return load;
 }
 

@@ -26,6 +26,7 @@ struct OrderLoad {
         NotFound,  // kOrderNotFound
         Billed,    // every line billed or cancelled: `message`
         Loaded,
+        Unreadable,  // the order's rows cannot be read: `message` says why
     };
     Status status = NoNumber;
     QString message;

@@ -4,14 +4,18 @@
 
 namespace lekha::entry {
 
-std::optional<books::AccountTotals> partyTotalsBefore(QSqlDatabase& db, const DocKind& kind,
-                                                      const Document& doc)
+db::Result<std::optional<books::AccountTotals>> partyTotalsBefore(QSqlDatabase& db,
+                                                                  const DocKind& kind,
+                                                                  const Document& doc)
 {
     const auto owner = postingOwner(kind, doc.header.number);
     if (!doc.party.hasAccount() || !owner)
-        return std::nullopt;
+        return std::optional<books::AccountTotals>();
     const QDate date = doc.header.date.isValid() ? doc.header.date : QDate::currentDate();
-    return books::accountTotalsBefore(db, doc.party.name, *owner, date);
+    const auto totals = books::accountTotalsBefore(db, doc.party.name, *owner, date);
+    if (!totals)
+        return totals.failure();
+    return std::optional(*totals);
 }
 
 }  // namespace lekha::entry

@@ -14,8 +14,9 @@ namespace lekha::entry {
 // document's number and date): the one previous balance of a bill, the same on the screen
 // while it is typed, when it is recalled and when it is printed again, whatever was posted
 // after it. A document without a valid date counts as today's. None when the party has no
-// account, the kind posts nothing, or the postings cannot be read.
-std::optional<books::AccountTotals> partyTotalsBefore(QSqlDatabase& db, const DocKind& kind,
-                                                      const Document& doc);
+// account or the kind posts nothing.
+db::Result<std::optional<books::AccountTotals>> partyTotalsBefore(QSqlDatabase& db,
+                                                                  const DocKind& kind,
+                                                                  const Document& doc);
 
 }  // namespace lekha::entry

@@ -32,6 +32,9 @@ QStringList TBLREF(QSqlDatabase db)
                        .arg(db::quoted(QStringLiteral("TBL")))))
         while (q.next())
             codes << q.value(0).toString();
+    // A list read in part lists nothing.
+    if (!db::allRead(q))
+        return {};
     return codes;
 }
 

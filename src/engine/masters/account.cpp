@@ -148,6 +148,7 @@ bool takenByOther(QSqlQuery& q, const QString& name, const QString& ownName, QSt
         if (ownName.isEmpty() || q.value(0).toString() != ownName)
             return true;
     }
+    db::allRead(q, error);
     return false;
 }
 
@@ -323,20 +324,20 @@ AccountGroups::AccountGroups(QSqlDatabase& db)
 {
 }
 
-std::optional<QString> AccountGroups::of(const QString& name)
+db::Result<std::optional<QString>> AccountGroups::of(const QString& name)
 {
     const QString looked = format::trimBlanks(name);
     db::Rows& r = m_find.with({looked});
     if (!r.next())
-        return std::nullopt;
+        return r.ok() ? db::Result<std::optional<QString>>(std::nullopt) : r.failure();
     const QVariant group = r.value(0);
     // An empty group is kept as a text, never as NULL.
     m_found.insert(looked,
                    r.isText(0) && group.toString().isNull() ? QVariant(QStringLiteral("")) : group);
-    return group.toString();
+    return std::optional(group.toString());
 }
 
-std::optional<QString> accountGroup(QSqlDatabase& db, const QString& name)
+db::Result<std::optional<QString>> accountGroup(QSqlDatabase& db, const QString& name)
 {
     return AccountGroups(db).of(name);
 }
@@ -347,10 +348,12 @@ bool isCashOrBankGroup(const QString& group)
            group.compare(QLatin1String(kBankGroup), Qt::CaseInsensitive) == 0;
 }
 
-bool isCashOrBankAccount(QSqlDatabase& db, const QString& name)
+db::Result<bool> isCashOrBankAccount(QSqlDatabase& db, const QString& name)
 {
-    const std::optional<QString> group = accountGroup(db, name);
-    return group && isCashOrBankGroup(*group);
+    const db::Result<std::optional<QString>> group = accountGroup(db, name);
+    if (!group)
+        return group.failure();
+    return *group && isCashOrBankGroup(**group);
 }
 
 }  // namespace lekha::masters

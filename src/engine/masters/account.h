@@ -93,16 +93,16 @@ struct DeleteResult {
 };
 DeleteResult deleteAccount(const QString& name, const QString& entryType);
 
-// The group of the year's account of that name; none when the master holds no such account or
-// cannot be read. Names compare as the data file compares them (letter case ignored).
-std::optional<QString> accountGroup(QSqlDatabase& db, const QString& name);
+// The group of the year's account of that name; none when the master holds no such account.
+// Names compare as the data file compares them (letter case ignored).
+db::Result<std::optional<QString>> accountGroup(QSqlDatabase& db, const QString& name);
 
 // The same for account after account through one prepared statement, as a voucher checks the
 // account of every line.
 class AccountGroups {
 public:
     explicit AccountGroups(QSqlDatabase& db);
-    std::optional<QString> of(const QString& name);
+    db::Result<std::optional<QString>> of(const QString& name);
     // The groups found so far, by the name looked up, as books::writePostings takes them.
     const books::ReadGroups& found() const { return m_found; }
 
@@ -115,7 +115,7 @@ private:
 inline constexpr char kCashGroup[] = "Cash in Hands";
 inline constexpr char kBankGroup[] = "Bank Accounts";
 bool isCashOrBankGroup(const QString& group);
-bool isCashOrBankAccount(QSqlDatabase& db, const QString& name);
+db::Result<bool> isCashOrBankAccount(QSqlDatabase& db, const QString& name);
 
 inline constexpr char kHasPostings[] =
     "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT";

@@ -36,6 +36,8 @@ std::vector<ListedAccount> read(const QString& sql, const QVariantList& values)
     if (db::run(q, sql, values))
         while (q.next())
             accounts.push_back(listed(q.record()));
+    if (!db::allRead(q))
+        return {};
     return accounts;
 }
 

@@ -15,6 +15,8 @@ QStringList firstColumn(const QString& sql)
     if (db::run(q, sql))
         while (q.next())
             names << q.value(0).toString();
+    if (!db::allRead(q))
+        return {};
     return names;
 }
 

@@ -40,6 +40,8 @@ QString copyAdmissionNumbersToCodes(bool* hadStudents)
     std::vector<std::pair<QVariant, QVariant>> students;
     while (read.next())
         students.emplace_back(read.value(0), read.value(1));
+    if (!db::allRead(read, &error))
+        return error;
     read.finish();
     if (hadStudents)
         *hadStudents = !students.empty();
@@ -72,6 +74,8 @@ QString deleteStudentAccountsUpTo(double bound)
         if (shell::leadingNumber(q.value(1).toString()) <= bound)
             doomed << q.value(0);
     }
+    if (!db::allRead(q, &error))
+        return error;
     q.finish();
     for (const QVariant& rowid : doomed) {
         if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(account), {rowid},

@@ -372,6 +372,8 @@ QStringList allNames(CodeMaster kind)
     if (db::run(q, sql))
         while (q.next())
             names << textOf(q.value(0));
+    if (!db::allRead(q))
+        return {};
     return names;
 }
 

@@ -240,14 +240,17 @@ ProductResult checkProductFields(ProductEntry& e)
     return {};
 }
 
-qint64 nextProductCode()
+db::Result<qint64> nextProductCode()
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT SG_CODE FROM %1").arg(table())))
-        return 1;
+    QString error;
+    if (!db::run(q, QStringLiteral("SELECT SG_CODE FROM %1").arg(table()), {}, &error))
+        return db::failureOf(QStringLiteral("The product codes"), {error});
     double largest = 0;
     while (q.next())
         largest = std::max(largest, shell::leadingNumber(q.value(0).toString()));
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The product codes"), {error});
     // Codes are whole numbers; a stray fraction counts as its nearest one.
     return qint64(shell::roundHalfEven(largest)) + 1;
 }
@@ -394,7 +397,9 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
         return result(Outcome::Duplicate, kProductNameTaken);
 
     QSqlDatabase db = db::connection();
-    const double openingBefore = years::masterOpening(db, loadedName);
+    const db::Result<double> openingBefore = years::masterOpening(db, loadedName);
+    if (!openingBefore)
+        return failed(openingBefore.error());
     const std::optional<bool> stockItemBefore = isStockItem(db, loadedName, &error);
     if (!stockItemBefore)
         return failed(error);
@@ -424,7 +429,7 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
             if (!db::exec(sql, {entry.name, loadedName}, &error))
                 return failed(error);
     }
-    if (!years::moveMasterOpening(db, entry.name, openingBefore, &error))
+    if (!years::moveMasterOpening(db, entry.name, *openingBefore, &error))
         return failed(error);
     // A stock item again, or a name that lines saved before carry: those lines count now.
     if ((!*stockItemBefore || entry.name != loadedName) &&
@@ -477,6 +482,8 @@ std::optional<QStringList> productsUnderCode(const QString& code, QString* error
     QStringList names;
     while (q.next())
         names << q.value(0).toString();
+    if (!db::allRead(q, error))
+        return std::nullopt;
     return names;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/masters/code_master.h"
 
 #include <QString>
@@ -53,8 +54,8 @@ struct ProductResult {
 ProductResult checkProductFields(ProductEntry& entry);
 
 // The next product code: the largest leading number of the stored codes plus one; 1 for an
-// empty table, for codes that begin with no number, or when the table cannot be read.
-qint64 nextProductCode();
+// empty table or codes that begin with no number.
+db::Result<qint64> nextProductCode();
 
 // Why the master would not keep `stock`, typed as `text` in the box captioned `box`, as an
 // opening stock, in the words its SAVE shows after "ERROR": no number, or beyond the range of

@@ -55,6 +55,8 @@ std::vector<QStringList> productItemRows()
                             maskedOrEmpty(r.value(QStringLiteral("PRICE"))),
                             maskedOrEmpty(r.value(QStringLiteral("TAX")))});
         }
+        if (!db::allRead(q))
+            return {};
     }
     rows.push_back(QStringList());
     rows.push_back(QStringList{QString::fromLatin1(kEndRow)});
@@ -91,6 +93,8 @@ std::vector<QStringList> productGroupRows()
     QStringList names;
     while (groups.next())
         names << groups.value(0).toString();
+    if (!db::allRead(groups))
+        return {};
     groups.finish();
 
     QSqlQuery q(db::connection());
@@ -109,6 +113,8 @@ std::vector<QStringList> productGroupRows()
                 products.push_back({shell::leadingNumber(code),
                                     {q.value(0).toString(), code, maskedOrEmpty(q.value(2))}});
             }
+            if (!db::allRead(q))
+                return {};
         }
         // Codes are free text: "10" comes after "2", as their numbers do.
         std::stable_sort(products.begin(), products.end(),

@@ -151,6 +151,9 @@ QStringList searchList(const SearchTag& tag, QString* error)
     const int listed = q.record().indexOf(latin(tag.listed));
     while (q.next())
         names << textOf(q.value(listed));
+    // A list read in part lists nothing.
+    if (!db::allRead(q, error))
+        return {};
     return names;
 }
 
@@ -172,6 +175,7 @@ std::optional<PickedRow> pickRow(const SearchTag& tag, const QString& chosen)
         }
         return picked;
     }
+    db::allRead(q);  // a row not read is none picked
     return std::nullopt;
 }
 

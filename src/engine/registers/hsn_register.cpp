@@ -312,6 +312,8 @@ std::optional<QHash<QString, QString>> descriptions(QSqlDatabase& db, QString* e
         if (!names.contains(code))
             names.insert(code, q.value(1).toString());
     }
+    if (!db::allRead(q, error))
+        return std::nullopt;
     return names;
 }
 

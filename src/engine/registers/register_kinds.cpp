@@ -80,6 +80,9 @@ QStringList hubParties(QSqlDatabase& db, QString* error)
         return names;
     while (q.next())
         names << q.value(0).toString();
+    // Part of the parties is no list of them: the blank entry alone.
+    if (!db::allRead(q, error))
+        return names.mid(0, 1);
     return names;
 }
 

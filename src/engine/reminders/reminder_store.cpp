@@ -102,6 +102,8 @@ std::optional<std::vector<Reminder>> remindersOn(const QDate& day, QString* erro
         r.representative = q.value(7).toString();
         rows.push_back(std::move(r));
     }
+    if (!db::allRead(q, error))
+        return std::nullopt;
     return rows;
 }
 

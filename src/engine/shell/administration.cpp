@@ -91,6 +91,8 @@ QStringList monthNames()
         return names;
     while (q.next())
         names << q.value(0).toString();
+    if (!db::allRead(q))
+        return {};
     return names;
 }
 

@@ -169,15 +169,18 @@ bool loadWorkingYear(QSqlDatabase& db, qint16 yearCode, PhoneLines phones)
     return readYearRow(db, yearCode, phones);
 }
 
-void runStartUp(QSqlDatabase& db)
+db::Result<void> runStartUp(QSqlDatabase& db)
 {
-    config::loadSettings(db);
+    const db::Result<void> settings = config::loadSettings(db);
     setStartValues(*detail::live);
+    if (!settings)
+        return settings;
     if (!db.isOpen())
-        return;
+        return {};
     if (const std::optional<qint16> code = highestYearCode(db))
         detail::live->YEAR_CODE = *code;
     readYearRow(db, session().YEAR_CODE);
+    return {};
 }
 
 bool showsGstReport(const config::Settings& s)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -24,9 +26,11 @@ void setStartValues(Session& s);
 
 // The whole start-up over the open connection: the settings (their start values, the settings
 // row and the screen row), the session's start values, the working year (the highest year
-// code) and its company row. Nothing is reported: a closed connection, a missing table, row or
-// column, a null or an unreadable value leaves the values concerned as they were.
-void runStartUp(QSqlDatabase& db);
+// code) and its company row. A closed connection, a missing row or column, a null or an
+// unreadable value leaves the values concerned as they were; settings that cannot be read fail
+// the start-up, naming what could not be read: the program never works on start values
+// standing in for the shop's own.
+db::Result<void> runStartUp(QSqlDatabase& db);
 
 // The highest year code of the year table; none when the table is empty or unreadable.
 std::optional<qint16> highestYearCode(QSqlDatabase& db);

@@ -206,6 +206,8 @@ UsersResult changeUser(const QString& name, const QString& password, const QStri
                 matched.push_back(
                     {q.value(0).toLongLong(), stored, q.value(2).toString() == kTypeAdm});
         }
+        if (!db::allRead(q, &error))
+            return storeFailed(error);
     }
     if (matched.empty())
         return {};
@@ -229,6 +231,8 @@ UsersResult changeUser(const QString& name, const QString& password, const QStri
                              [&](const Matched& m) { return m.rowid == rowid; }))
                 return {QStringLiteral("A user named %1 exists already.").arg(cleanName)};
         }
+        if (!db::allRead(q, &error))
+            return storeFailed(error);
     }
     int count = 0;
     bool hubAdministrator = false;

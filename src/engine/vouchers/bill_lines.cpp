@@ -48,8 +48,8 @@ struct OpenBill {
 
 }  // namespace
 
-std::optional<std::vector<LinePaid>> storedPaid(QSqlDatabase& db, const VoucherKind& kind,
-                                                qint64 number, QString* error)
+db::Result<std::vector<LinePaid>> storedPaid(QSqlDatabase& db, const VoucherKind& kind,
+                                             qint64 number)
 {
     std::vector<LinePaid> paid;
     const std::optional<books::BillBook> book = billBook(kind);
@@ -63,15 +63,12 @@ std::optional<std::vector<LinePaid>> storedPaid(QSqlDatabase& db, const VoucherK
                {number});
     while (r.next())
         paid.push_back({r.integer(0), r.text(1), money::r2(r.real(2))});
-    if (!r.ok()) {
-        if (error)
-            *error = r.error();
-        return std::nullopt;
-    }
+    if (!r.ok())
+        return r.failure();
     return paid;
 }
 
-std::optional<BillLines> billLines(QSqlDatabase& db, const Voucher& voucher, QString* error)
+db::Result<BillLines> billLines(QSqlDatabase& db, const Voucher& voucher)
 {
     const VoucherKind& kind = voucherKind(voucher.kind);
     BillLines result;
@@ -83,9 +80,9 @@ std::optional<BillLines> billLines(QSqlDatabase& db, const Voucher& voucher, QSt
     // replaces nothing.
     std::map<qint64, qint64> again;
     if (voucher.state != VoucherState::New) {
-        const auto stored = storedPaid(db, kind, voucher.number, error);
+        const db::Result<std::vector<LinePaid>> stored = storedPaid(db, kind, voucher.number);
         if (!stored)
-            return std::nullopt;
+            return stored.failure();
         for (const LinePaid& p : *stored)
             again[p.bill] += money::paise(p.amount);
     }
@@ -97,9 +94,9 @@ std::optional<BillLines> billLines(QSqlDatabase& db, const Voucher& voucher, QSt
         const qint64 number = line.billNumber();
         auto it = bills.find(number);
         if (it == bills.end()) {
-            const std::optional<books::NamedBill> named = books::namedBill(db, *book, number, error);
+            const db::Result<books::NamedBill> named = books::namedBill(db, *book, number);
             if (!named)
-                return std::nullopt;
+                return named.failure();
             OpenBill open;
             open.carried = named->found;
             if (named->cancelled ||

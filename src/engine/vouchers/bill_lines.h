@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/vouchers/voucher.h"
 
 #include <QSqlDatabase>
@@ -28,9 +29,7 @@ struct BillLines {
     std::vector<double> paid;
 };
 
-// None when the bills cannot be read.
-std::optional<BillLines> billLines(QSqlDatabase& db, const Voucher& voucher,
-                                   QString* error = nullptr);
+db::Result<BillLines> billLines(QSqlDatabase& db, const Voucher& voucher);
 
 // What the stored lines of voucher `number` paid, bill by bill (a cancelled voucher paid
 // nothing).
@@ -39,7 +38,7 @@ struct LinePaid {
     QString party;
     double amount = 0;
 };
-std::optional<std::vector<LinePaid>> storedPaid(QSqlDatabase& db, const VoucherKind& kind,
-                                                qint64 number, QString* error = nullptr);
+db::Result<std::vector<LinePaid>> storedPaid(QSqlDatabase& db, const VoucherKind& kind,
+                                             qint64 number);
 
 }  // namespace lekha::vouchers

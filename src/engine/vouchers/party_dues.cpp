@@ -11,19 +11,18 @@ QString PartyBalance::amountText() const
     return money::plainText(amount);
 }
 
-std::optional<PartyBalance> partyBalance(QSqlDatabase& db, const QString& party, QString* error)
+db::Result<PartyBalance> partyBalance(QSqlDatabase& db, const QString& party)
 {
-    const std::optional<books::AccountTotals> totals = books::accountTotals(db, party, {}, error);
+    const db::Result<books::AccountTotals> totals = books::accountTotals(db, party);
     if (!totals)
-        return std::nullopt;
+        return totals.failure();
     const double balance = totals->balance();
     return PartyBalance{std::abs(balance),
                         balance >= 0 ? QStringLiteral("Dr.") : QStringLiteral("Cr.")};
 }
 
-std::optional<std::vector<books::DueBill>> billsForLine(QSqlDatabase& db, const VoucherKind& kind,
-                                                        const QString& side, const QString& account,
-                                                        QString* error)
+db::Result<std::vector<books::DueBill>> billsForLine(QSqlDatabase& db, const VoucherKind& kind,
+                                                     const QString& side, const QString& account)
 {
     VoucherLine line;
     line.side = side;
@@ -32,7 +31,7 @@ std::optional<std::vector<books::DueBill>> billsForLine(QSqlDatabase& db, const 
                                                                   : std::nullopt;
     if (!book)
         return std::vector<books::DueBill>{};
-    return books::billsWithDues(db, *book, account, error);
+    return books::billsWithDues(db, *book, account);
 }
 
 }  // namespace lekha::vouchers

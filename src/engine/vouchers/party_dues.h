@@ -20,14 +20,12 @@ struct PartyBalance {
 };
 
 // Opening balances of the account master and every posting of the working year.
-std::optional<PartyBalance> partyBalance(QSqlDatabase& db, const QString& party,
-                                         QString* error = nullptr);
+db::Result<PartyBalance> partyBalance(QSqlDatabase& db, const QString& party);
 
 // The bills shown for reference while a line of `side` ("D" or "C") takes `account`: the
 // kind's bill book for that side, the account's bills with dues. Empty when the side shows no
-// bills or the account has none (the list is then hidden); none when they cannot be read.
-std::optional<std::vector<books::DueBill>> billsForLine(QSqlDatabase& db, const VoucherKind& kind,
-                                                        const QString& side, const QString& account,
-                                                        QString* error = nullptr);
+// bills or the account has none (the list is then hidden).
+db::Result<std::vector<books::DueBill>> billsForLine(QSqlDatabase& db, const VoucherKind& kind,
+                                                     const QString& side, const QString& account);
 
 }  // namespace lekha::vouchers

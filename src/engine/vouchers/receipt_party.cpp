@@ -22,6 +22,10 @@ QStringList names(const QString& where, const QVariantList& values, const char* 
                values);
     while (r.next())
         list << r.text(0);
+    // A list read in part would offer part of the master as all of it; the save reads every
+    // name again.
+    if (!r.ok())
+        return {};
     return list;
 }
 

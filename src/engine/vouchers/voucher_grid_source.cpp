@@ -29,6 +29,10 @@ QStringList names(const QString& sql, const QVariantList& values)
     while (r.next())
         if (const QString name = r.text(0); !name.isEmpty())
             list << name;
+    // A list read in part would offer part of the master as all of it; the save reads every
+    // name again.
+    if (!r.ok())
+        return {};
     return list;
 }
 
@@ -142,10 +146,9 @@ std::optional<QString> DataFileGridSource::paymentType(const QString& name)
 QString DataFileGridSource::billRefusal(const Voucher& voucher, int line)
 {
     QSqlDatabase db = db::connection();
-    QString error;
-    const std::optional<BillLines> bills = billLines(db, voucher, &error);
+    const db::Result<BillLines> bills = billLines(db, voucher);
     if (!bills)
-        return error;
+        return bills.error();
     // Another line's refusal is that line's to tell.
     const VoucherLine& mine = voucher.lines.at(size_t(line));
     return bills->refusedBill == mine.billNumber() ? bills->refusal : QString();

@@ -114,6 +114,7 @@ VoucherKind note(const char* lineTable, const char* headerTable, const char* cou
     k.lineTable = lineTable;
     k.headerTable = headerTable;
     k.cancelColumn = "BREMARK";
+    k.unreadable = QStringLiteral("THE NOTE COULD NOT BE READ");
     k.againstPayMode = true;
     k.noteLinesNarration = true;
     k.netInRupees = true;

@@ -87,6 +87,8 @@ struct VoucherKind {
 
     // What a failed save's message begins with, the driver's text following it.
     QString saveFailed = QStringLiteral("VOUCHER NOT SAVED: ");
+    // Over the reason, when a stored voucher cannot be read: nothing of it is shown.
+    QString unreadable = QStringLiteral("THE VOUCHER COULD NOT BE READ");
 
     // Texts: the recall's notice after the number and one blank, the questions and the
     // confirmations of the window.

@@ -184,19 +184,15 @@ bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
                   error);
 }
 
-std::optional<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
-                                        QString* error)
+db::Result<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
 {
     const bool clearing = kind.id != VoucherKindId::Journal;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(
-            q,
-            QStringLiteral("SELECT BILL_DT, ac_NAME, debit, credit, rem, sh_nar, BL_REM, "
-                           "M_VOUCHER, %1 FROM %2 WHERE BILL_NO = ? ORDER BY dsl")
-                .arg(clearing ? QStringLiteral("DCL_DT") : QStringLiteral("NULL"), lineTable(kind)),
-            {number}, error))
-        return std::nullopt;
+    db::Rows q(
+        db,
+        QStringLiteral("SELECT BILL_DT, ac_NAME, debit, credit, rem, sh_nar, BL_REM, "
+                       "M_VOUCHER, %1 FROM %2 WHERE BILL_NO = ? ORDER BY dsl")
+            .arg(clearing ? QStringLiteral("DCL_DT") : QStringLiteral("NULL"), lineTable(kind)),
+        {number});
     Voucher v;
     v.kind = kind.id;
     v.number = number;
@@ -204,12 +200,12 @@ std::optional<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kin
         if (v.lines.empty()) {
             v.date = q.value(0).toDate();
             v.state =
-                q.value(6).toString() == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
+                q.valueText(6) == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
         }
         VoucherLine line;
-        line.account = q.value(1).toString();
-        line.debit = q.value(2).toDouble();
-        line.credit = q.value(3).toDouble();
+        line.account = q.valueText(1);
+        line.debit = q.valueReal(2);
+        line.credit = q.valueReal(3);
         line.side = textOf(q.value(4));
         line.narration = textOf(q.value(5));
         line.reference = textOf(q.value(7));
@@ -219,26 +215,24 @@ std::optional<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kin
         line.zeroShown = true;
         v.lines.push_back(std::move(line));
     }
+    if (!q.ok())
+        return db::failureOf(QStringLiteral("The voucher lines"), q.failure());
     return v;
 }
 
-std::optional<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
-                                        QString* error)
+db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT BILL_DT, WT_NAME, ITEM, AMOUNT, %1, BREMARK, "
-                                "DFNAME, DAD1, DAD3, %2, %3 FROM %4 "
-                                "WHERE BILL_NO = ? ORDER BY %5SL")
-                     .arg(QString::fromLatin1(kind.billColumn),
-                          kind.keepsMobile ? QStringLiteral("D_MOB") : QStringLiteral("NULL"),
-                          QString::fromLatin1(kind.courseColumn), lineTable(kind),
-                          kind.recallsByBill
-                              ? QString::fromLatin1(kind.billColumn) + QStringLiteral(", ")
-                              : QString()),
-                 {number}, error))
-        return std::nullopt;
+    db::Rows q(db,
+               QStringLiteral("SELECT BILL_DT, WT_NAME, ITEM, AMOUNT, %1, BREMARK, "
+                              "DFNAME, DAD1, DAD3, %2, %3 FROM %4 "
+                              "WHERE BILL_NO = ? ORDER BY %5SL")
+                   .arg(QString::fromLatin1(kind.billColumn),
+                        kind.keepsMobile ? QStringLiteral("D_MOB") : QStringLiteral("NULL"),
+                        QString::fromLatin1(kind.courseColumn), lineTable(kind),
+                        kind.recallsByBill
+                            ? QString::fromLatin1(kind.billColumn) + QStringLiteral(", ")
+                            : QString()),
+               {number});
     Voucher v;
     v.kind = kind.id;
     v.number = number;
@@ -248,39 +242,40 @@ std::optional<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kin
             v.date = storedDate(q.value(0));
             h.party = textOf(q.value(1));
             v.state =
-                q.value(5).toString() == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
+                q.valueText(5) == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
             h.address1 = textOf(q.value(6));
             h.address2 = textOf(q.value(7));
             h.address3 = textOf(q.value(8));
             h.mobile = textOf(q.value(9));
-            h.course = q.value(10).toString();
+            h.course = q.valueText(10);
         }
-        v.lines.push_back(receiptLine(textOf(q.value(2)), money::r2(q.value(3).toDouble()),
+        v.lines.push_back(receiptLine(textOf(q.value(2)), money::r2(q.valueReal(3)),
                                       storedBill(q.value(4))));
     }
-    if (!db::run(q,
-                 QStringLiteral(
-                     "SELECT noteS, PAY_MODE, DBANK, DBKDT, payment FROM %1 WHERE BILL_NO = ?")
-                     .arg(headerTable(kind)),
-                 {number}, error))
-        return std::nullopt;
-    if (q.next()) {
-        h.chequeNo = textOf(q.value(0));
-        h.payMode = q.value(1).toString();
-        h.bank = textOf(q.value(2));
-        h.bankDate = textOf(q.value(3));
-        if (!q.value(4).isNull())
-            h.received = money::rupees(q.value(4).toDouble());
+    if (!q.ok())
+        return db::failureOf(QStringLiteral("The voucher lines"), q.failure());
+    db::Rows header(db,
+                    QStringLiteral("SELECT noteS, PAY_MODE, DBANK, DBKDT, payment FROM %1 "
+                                   "WHERE BILL_NO = ?")
+                        .arg(headerTable(kind)),
+                    {number});
+    if (header.next()) {
+        h.chequeNo = textOf(header.value(0));
+        h.payMode = header.valueText(1);
+        h.bank = textOf(header.value(2));
+        h.bankDate = textOf(header.value(3));
+        if (!header.isNull(4))
+            h.received = money::rupees(header.valueReal(4));
     }
+    if (!header.ok())
+        return db::failureOf(QStringLiteral("The voucher's header"), header.failure());
     return v;
 }
 
 }  // namespace
 
-std::optional<bool> stored(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error)
+db::Result<bool> stored(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ?").arg(lineTable(kind));
     QVariantList values{number};
     if (hasHeader(kind)) {
@@ -288,13 +283,14 @@ std::optional<bool> stored(QSqlDatabase& db, const VoucherKind& kind, qint64 num
             QStringLiteral(" UNION ALL SELECT 1 FROM %1 WHERE BILL_NO = ?").arg(headerTable(kind));
         values << number;
     }
-    if (!db::run(q, sql + QStringLiteral(" LIMIT 1"), values, error))
-        return std::nullopt;
-    return q.next();
+    db::Rows q(db, sql + QStringLiteral(" LIMIT 1"), values);
+    const bool found = q.next();
+    if (!q.ok())
+        return q.failure();
+    return found;
 }
 
-std::optional<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
-                              QString* error)
+db::Result<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
 {
     // Every save of a stored voucher asks: through the kept statements.
     db::Rows q(db,
@@ -303,34 +299,30 @@ std::optional<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 
                         kind.againstPayMode ? QStringLiteral("SL") : QStringLiteral("dsl")),
                {number});
     const bool cancel = q.next() && q.queryText(0) == u"CANCEL";
-    if (!q.ok()) {
-        if (error)
-            *error = q.error();
-        return std::nullopt;
-    }
+    if (!q.ok())
+        return q.failure();
     return cancel;
 }
 
-std::optional<qint64> highestNumber(QSqlDatabase& db, const VoucherKind& kind, QString* error)
+db::Result<qint64> highestNumber(QSqlDatabase& db, const VoucherKind& kind)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     QString sql = QStringLiteral("SELECT MAX(BILL_NO) FROM %1").arg(lineTable(kind));
     if (hasHeader(kind))
         sql = QStringLiteral(
                   "SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 "
                   "UNION ALL SELECT MAX(BILL_NO) FROM %2) AS numbers")
                   .arg(lineTable(kind), headerTable(kind));
-    if (!db::run(q, sql, {}, error) || !q.next())
-        return std::nullopt;
-    return q.value(0).toLongLong();
+    db::Rows q(db, sql);
+    const qint64 highest = q.next() ? q.valueInteger(0) : 0;
+    if (!q.ok())
+        return q.failure();
+    return highest;
 }
 
-std::optional<Voucher> read(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
-                            QString* error)
+db::Result<Voucher> read(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
 {
-    return kind.againstPayMode ? readPartyVoucher(db, kind, number, error)
-                               : readVoucherLines(db, kind, number, error);
+    return kind.againstPayMode ? readPartyVoucher(db, kind, number)
+                               : readVoucherLines(db, kind, number);
 }
 
 bool insert(QSqlDatabase& db, const Voucher& voucher, const std::vector<double>& paid,

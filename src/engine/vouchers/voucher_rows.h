@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/vouchers/voucher.h"
 
 #include <QSqlDatabase>
@@ -14,17 +15,14 @@
 namespace lekha::vouchers::rows {
 
 // Whether any line or header row bears the number.
-std::optional<bool> stored(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
-                           QString* error);
+db::Result<bool> stored(QSqlDatabase& db, const VoucherKind& kind, qint64 number);
 // Whether the stored voucher's first line carries the "CANCEL" mark.
-std::optional<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
-                              QString* error);
+db::Result<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 number);
 // The highest stored number; 0 when none.
-std::optional<qint64> highestNumber(QSqlDatabase& db, const VoucherKind& kind, QString* error);
+db::Result<qint64> highestNumber(QSqlDatabase& db, const VoucherKind& kind);
 
 // The stored voucher, lines in their order; nothing stored gives a voucher without lines.
-std::optional<Voucher> read(QSqlDatabase& db, const VoucherKind& kind, qint64 number,
-                            QString* error);
+db::Result<Voucher> read(QSqlDatabase& db, const VoucherKind& kind, qint64 number);
 
 // `paid`: what each line paid on its bill (billLines), kept beside the line for the books.
 bool insert(QSqlDatabase& db, const Voucher& voucher, const std::vector<double>& paid,

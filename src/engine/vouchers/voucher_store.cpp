@@ -37,13 +37,15 @@ using masters::accountGroup;
 
 // The payment-mode box names an account of the year that the kind may post to: never the
 // box's placeholder, never nothing.
-bool isPayMode(QSqlDatabase& db, const VoucherKind& kind, const QString& payMode)
+db::Result<bool> isPayMode(QSqlDatabase& db, const VoucherKind& kind, const QString& payMode)
 {
     const QString name = format::trimBlanks(payMode);
     if (name.isEmpty() || name.compare(kind.payModePlaceholder, Qt::CaseInsensitive) == 0)
         return false;
-    const std::optional<QString> group = accountGroup(db, name);
-    return group && (kind.payModeGroups.isEmpty() || kind.payModeGroups.contains(*group));
+    const db::Result<std::optional<QString>> group = accountGroup(db, name);
+    if (!group)
+        return group.failure();
+    return *group && (kind.payModeGroups.isEmpty() || kind.payModeGroups.contains(**group));
 }
 
 // Every account name as the master holds it, without the blanks around it: the check, the
@@ -69,22 +71,24 @@ StoreResult VoucherStore::refuse(const QString& message) const
     return {false, message, 0};
 }
 
-std::optional<qint64> VoucherStore::nextNumber(QString* error)
+db::Result<qint64> VoucherStore::nextNumber()
 {
-    const std::optional<qint64> highest = rows::highestNumber(m_db, m_kind, error);
-    if (!highest || *highest == std::numeric_limits<qint64>::max())
-        return std::nullopt;
+    const db::Result<qint64> highest = rows::highestNumber(m_db, m_kind);
+    if (!highest)
+        return db::failureOf(QStringLiteral("The stored numbers"), highest.failure());
+    if (*highest == std::numeric_limits<qint64>::max())
+        return db::Failure{QStringLiteral("No voucher number is left.")};
     return *highest + 1;
 }
 
-std::optional<LoadResult> VoucherStore::load(qint64 number, QString* error)
+db::Result<LoadResult> VoucherStore::load(qint64 number)
 {
     LoadResult result;
     if (number <= 0)
         return result;
-    std::optional<Voucher> v = rows::read(m_db, m_kind, number, error);
+    db::Result<Voucher> v = rows::read(m_db, m_kind, number);
     if (!v)
-        return std::nullopt;
+        return db::Failure{db::unreadableMessage(m_kind.unreadable, v.failure())};
     result.found = !v->lines.empty();
     if (v->state == VoucherState::Cancelled)
         result.notice = cancelledNotice(m_kind, number);
@@ -95,8 +99,8 @@ std::optional<LoadResult> VoucherStore::load(qint64 number, QString* error)
 // What the stored version's lines paid on bills goes back to the bills.
 bool VoucherStore::takeBack(qint64 number, QString* message)
 {
-    const std::optional<std::vector<LinePaid>> paid = storedPaid(m_db, m_kind, number, message);
-    if (!paid)
+    const db::Result<std::vector<LinePaid>> paid = storedPaid(m_db, m_kind, number);
+    if (!paid.ok(message))
         return false;
     for (const LinePaid& p : *paid) {
         if (!books::unsettleBill(m_db, billBook(m_kind), p.bill, p.amount, message))
@@ -107,23 +111,40 @@ bool VoucherStore::takeBack(qint64 number, QString* message)
 
 QString VoucherStore::checkAccounts(const Voucher& voucher, masters::AccountGroups& groups)
 {
+    // An account that cannot be read is no account checked.
+    const auto failed = [&](const db::Failure& f) {
+        return m_kind.saveFailed + db::failureOf(QStringLiteral("The accounts"), f).error;
+    };
     if (m_kind.againstPayMode) {
-        if (!accountGroup(m_db, voucher.receipt.party))
+        const db::Result<std::optional<QString>> party = accountGroup(m_db, voucher.receipt.party);
+        if (!party)
+            return failed(party.failure());
+        if (!*party)
             return QString::fromLatin1(kPartyNotFound);
-        if (!isPayMode(m_db, m_kind, voucher.receipt.payMode))
+        const db::Result<bool> payMode = isPayMode(m_db, m_kind, voucher.receipt.payMode);
+        if (!payMode)
+            return failed(payMode.failure());
+        if (!*payMode)
             return QString::fromLatin1(kPayModeNotFound);
     }
     if (m_kind.cashOrBankOnly) {
         for (int i = 0; i < int(voucher.lines.size()); ++i) {
-            const std::optional<QString> group = groups.of(voucher.lines[i].account);
-            if (!group || !masters::isCashOrBankGroup(*group))
+            const db::Result<std::optional<QString>> group = groups.of(voucher.lines[i].account);
+            if (!group)
+                return failed(group.failure());
+            if (!*group || !masters::isCashOrBankGroup(**group))
                 return notCashOrBank(i + 1);
         }
     } else if (!m_kind.againstPayMode) {
         // A posting under a name the master does not hold belongs to no account's balance.
         for (int i = 0; i < int(voucher.lines.size()); ++i) {
             const VoucherLine& line = voucher.lines[i];
-            if (!(m_kind.linesNeedBill && line.isBlank()) && !groups.of(line.account))
+            if (m_kind.linesNeedBill && line.isBlank())
+                continue;
+            const db::Result<std::optional<QString>> group = groups.of(line.account);
+            if (!group)
+                return failed(group.failure());
+            if (!*group)
                 return accountNotFound(i + 1);
         }
     }
@@ -151,30 +172,30 @@ StoreResult VoucherStore::save(Voucher& voucher)
     if (m_kind.linesNeedBill)
         std::erase_if(toSave.lines, [](const VoucherLine& l) { return l.isBlank(); });
     QString notice;
-    const std::optional<bool> taken = rows::stored(m_db, m_kind, toSave.number, &error);
+    const db::Result<bool> taken = rows::stored(m_db, m_kind, toSave.number);
     if (!taken)
-        return refuse(m_kind.saveFailed + error);
+        return refuse(m_kind.saveFailed + taken.error());
     // a loaded voucher replaces its stored version; a new one never replaces anything
     const bool replacing = *taken && toSave.state != VoucherState::New;
     if (*taken && !replacing) {
         // another window or counter saved this number meanwhile: never overwrite it
-        const std::optional<qint64> next = nextNumber(&error);
+        const db::Result<qint64> next = nextNumber();
         if (!next)
-            return refuse(m_kind.saveFailed + error);
+            return refuse(m_kind.saveFailed + next.error());
         toSave.number = *next;
         notice = savedAs(*next);
     } else if (replacing) {
-        const std::optional<bool> cancelled = rows::cancelled(m_db, m_kind, toSave.number, &error);
+        const db::Result<bool> cancelled = rows::cancelled(m_db, m_kind, toSave.number);
         if (!cancelled)
-            return refuse(m_kind.saveFailed + error);
+            return refuse(m_kind.saveFailed + cancelled.error());
         if (*cancelled)
             return refuse(cancelledNotice(m_kind, toSave.number));
     }
 
     // What the lines pay on their bills, the stored version's payments given back first.
-    const std::optional<BillLines> bills = billLines(m_db, toSave, &error);
+    const db::Result<BillLines> bills = billLines(m_db, toSave);
     if (!bills)
-        return refuse(m_kind.saveFailed + error);
+        return refuse(m_kind.saveFailed + bills.error());
     if (!bills->refusal.isEmpty())
         return refuse(bills->refusal);
     if (replacing && !takeBack(toSave.number, &error))
@@ -240,11 +261,12 @@ StoreResult VoucherStore::change(qint64 number, const QString& userType, const c
     if (number <= 0)
         return refuse(QString::fromLatin1(kNumberNotCorrect));
     db::Transaction t(m_db);
+    if (!t.ok())
+        return refuse(failed(failure, t.error()));
     QString error;
-    const std::optional<bool> stored =
-        t.ok() ? rows::stored(m_db, m_kind, number, &error) : std::optional<bool>();
+    const db::Result<bool> stored = rows::stored(m_db, m_kind, number);
     if (!stored)
-        return refuse(failed(failure, t.ok() ? error : t.error()));
+        return refuse(failed(failure, stored.error()));
     if (!*stored)
         return refuse(QString::fromLatin1(kVoucherNotFound));
     if (!takeBack(number, &error) || !apply(&error))

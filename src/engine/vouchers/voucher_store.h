@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/database.h"
+#include "engine/db/result.h"
 #include "engine/vouchers/voucher.h"
 
 #include <QSqlDatabase>
@@ -42,10 +43,10 @@ public:
 
     const VoucherKind& kind() const { return m_kind; }
 
-    // The highest stored number plus one (1 for the first voucher); none when unreadable.
-    std::optional<qint64> nextNumber(QString* error = nullptr);
-    // None when the voucher cannot be read.
-    std::optional<LoadResult> load(qint64 number, QString* error = nullptr);
+    // The highest stored number plus one (1 for the first voucher).
+    db::Result<qint64> nextNumber();
+    // A voucher that cannot be read fails whole, the kind's unreadable text over why.
+    db::Result<LoadResult> load(qint64 number);
 
     // Replaces the stored voucher of `voucher.number`: takes back what the stored version paid
     // on bills, removes its rows and postings, writes the lines as typed, pays their bills,

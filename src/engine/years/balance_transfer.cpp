@@ -59,6 +59,9 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
         }
         accounts.push_back(row);
     }
+    // Part of the accounts carried would open the next year without the rest.
+    if (!db::allRead(q, &error))
+        return error;
     q.finish();
 
     const QString ledger = db::yt("LEDGER");
@@ -191,6 +194,8 @@ QString carryBatchStock(QSqlDatabase& db, qint16 target, const QString& lines)
         seen.insert(key);
         closing.push_back({q.value(0), q.value(1), q.value(2), q.value(3).toDouble()});
     }
+    if (!db::allRead(q, &error))
+        return error;
     q.finish();
 
     const QString setOpening =

@@ -28,13 +28,16 @@ bool fail(const db::Rows& r, QString* error)
 
 }  // namespace
 
-double masterOpening(QSqlDatabase& db, const QString& product)
+db::Result<double> masterOpening(QSqlDatabase& db, const QString& product)
 {
     db::Rows r(db,
                QStringLiteral("SELECT COALESCE(OP_BAL, 0) FROM %1 WHERE SG_NAME = ?")
                    .arg(db::yt(QStringLiteral("SCHEEM"))),
                {product});
-    return r.next() ? r.real(0) : 0;
+    const double opening = r.next() ? r.real(0) : 0;
+    if (!r.ok())
+        return r.failure();
+    return opening;
 }
 
 bool addBatchOpening(QSqlDatabase& db, const QString& product, double stock, QString* error)
@@ -88,7 +91,10 @@ bool countLinesIntoBatchRows(QSqlDatabase& db, const QString& product, QString* 
 
 bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before, QString* error)
 {
-    const double change = masterOpening(db, product) - before;
+    const db::Result<double> after = masterOpening(db, product);
+    if (!after.ok(error))
+        return false;
+    const double change = *after - before;
     if (change == 0)
         return true;
     const QString table = db::yt(QStringLiteral("SCHEEMS"));

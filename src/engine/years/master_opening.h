@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -27,6 +29,6 @@ bool addBatchOpening(QSqlDatabase& db, const QString& product, double stock,
 bool countLinesIntoBatchRows(QSqlDatabase& db, const QString& product, QString* error = nullptr);
 
 // The master's stored opening stock of `product`; 0 when it has none.
-double masterOpening(QSqlDatabase& db, const QString& product);
+db::Result<double> masterOpening(QSqlDatabase& db, const QString& product);
 
 }  // namespace lekha::years

@@ -355,6 +355,8 @@ std::optional<MovementSums> movementSums(QSqlDatabase& db, StockLines lines, con
             sums.free += q.value(2).toDouble();
         }
     }
+    if (!db::allRead(q, error))
+        return std::nullopt;
     return sums;
 }
 

@@ -18,6 +18,8 @@ std::vector<YearEntry> yearList(QSqlDatabase& db)
         return years;
     while (q.next())
         years.push_back({qint16(q.value(0).toInt()), q.value(1).toString()});
+    if (!db::allRead(q))
+        return {};
     return years;
 }
 

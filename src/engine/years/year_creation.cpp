@@ -132,6 +132,8 @@ QString copyIndexes(QSqlDatabase& db, const QString& fromTable, const QString& t
     std::vector<std::pair<QString, QString>> indexes;
     while (q.next())
         indexes.emplace_back(q.value(0).toString(), q.value(1).toString());
+    if (!db::allRead(q, &error))
+        return error;
     q.finish();
 
     for (const auto& [name, sql] : indexes) {

@@ -25,7 +25,7 @@ namespace {
 
 PayrollPrint opened(const QString& layout, const PayRecords& rows, const QString& title)
 {
-    return {LayoutInstance::open(layout), payRecordSet(rows), title};
+    return {LayoutInstance::open(layout), payRecordSet(rows), title, rows.error};
 }
 
 // A month's return under the heading line, with the month and the year in their labels.
@@ -89,7 +89,7 @@ PayrollPrint recordPrint(const char* layout, const char* title,
                          const std::vector<std::pair<QString, QVariant>>& record)
 {
     PayrollPrint p{LayoutInstance::open(QString::fromLatin1(layout)), RecordSet(),
-                   QString::fromLatin1(title)};
+                   QString::fromLatin1(title), QString()};
     for (const auto& [name, value] : record)
         p.records.addField(name, value.typeId() == QMetaType::QString ? RecordSet::FieldKind::Code
                                                                       : RecordSet::FieldKind::Value);
@@ -179,6 +179,9 @@ PayrollPrint fillForm3aDraft(const PayRecords& rows, const QString& heading1, co
 
 QString previewPayroll(const PayrollPrint& print, PrintOutput& output)
 {
+    // A print of rows read in part would show totals of part of the month.
+    if (!print.error.isEmpty())
+        return QStringLiteral("ERROR ") + print.error;
     if (print.layout.layout().name.isEmpty())
         return QStringLiteral("ERROR ") + QStringLiteral("the layout could not be loaded");
     PageDocument doc = paginate(print.layout, print.records);

@@ -19,6 +19,7 @@ struct PayrollPrint {
     LayoutInstance layout;
     RecordSet records;
     QString title;
+    QString error;  // why its rows could not be read: nothing is printed
 };
 
 // The rows of a table read whole as a layout's record set.

@@ -176,7 +176,10 @@ QString previewReceiptStyle(const PrintInput& input, bool PRINT_ENABLED, PrintOu
 
 QString previewStoredFeeBill(qint64 number, PrintOutput& output)
 {
-    const std::optional<entry::FeeBill> bill = entry::FeeBillStore().load(number);
+    const db::Result<std::optional<entry::FeeBill>> stored = entry::FeeBillStore().load(number);
+    if (!stored)
+        return stored.error();
+    const std::optional<entry::FeeBill>& bill = *stored;
     if (!bill)
         return QString::fromLatin1(entry::kFeeBillNotFound);
     QString error;

@@ -26,12 +26,16 @@ QString storedTime(QSqlDatabase& db, const entry::DocKind& kind, qint64 number)
     return q.value(0).toString();
 }
 
-double balanceBefore(QSqlDatabase& db, const entry::DocKind& kind, const entry::Document& doc)
+db::Result<double> balanceBefore(QSqlDatabase& db, const entry::DocKind& kind,
+                                 const entry::Document& doc)
 {
-    const std::optional<books::AccountTotals> totals = entry::partyTotalsBefore(db, kind, doc);
+    const auto totals = entry::partyTotalsBefore(db, kind, doc);
     if (!totals)
-        return 0;
-    return invoiceStyle(kind).duesOwedToParty ? -totals->balance() : totals->balance();
+        return totals.failure();
+    if (!*totals)
+        return 0.0;
+    const double balance = (*totals)->balance();
+    return invoiceStyle(kind).duesOwedToParty ? -balance : balance;
 }
 
 // The product master's type on each line of a kind whose line table stores none. A product no
@@ -60,7 +64,7 @@ StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number, QSqlD
 {
     entry::LoadResult loaded = entry::DocumentStore(kind, db).load(number);
     if (!loaded.found)
-        return {std::nullopt, notStoredMessage(kind)};
+        return {std::nullopt, loaded.unreadable ? loaded.message : notStoredMessage(kind)};
     PrintInput in;
     in.kind = &kind;
     in.doc = std::move(loaded.document);
@@ -68,7 +72,13 @@ StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number, QSqlD
     in.time = storedTime(db, kind, number);
     in.company = CompanyLines::fromSession(session(), settings());
     in.settings = BillPrintSettings::fromSettings(settings());
-    in.previousDues = balanceBefore(db, kind, in.doc);
+    const db::Result<double> dues = balanceBefore(db, kind, in.doc);
+    if (!dues)
+        return {std::nullopt,
+                db::unreadableMessage(QString::fromLatin1(kind.texts.unreadableMessage),
+                                      db::failureOf(QStringLiteral("The party's previous dues"),
+                                                    dues.failure()))};
+    in.previousDues = *dues;
     return {std::move(in), {}};
 }
 

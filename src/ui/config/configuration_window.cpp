@@ -360,7 +360,10 @@ void ConfigurationWindow::load()
     for (FixedDefaultPick* pick : {m_partyS, m_typeS, m_partyP, m_typeP})
         pick->list()->setCurrentRow(-1);
 
-    config::reloadConfiguration();
+    const db::Result<void> reloaded = config::reloadConfiguration();
+    m_unreadable = reloaded ? QString()
+                            : db::unreadableMessage(QString::fromLatin1(config::kSettingsUnreadable),
+                                                    reloaded.failure());
     const QHash<QString, FixedDefaultPick*> picks = {
         {QStringLiteral("d_SALE_N_FIX"), m_partyS},
         {QStringLiteral("d_SALE_TY_N_FIX"), m_typeS},
@@ -378,10 +381,17 @@ void ConfigurationWindow::load()
             it.value()->setText(text);
     }
     m_posFrame->hide();
+    if (!m_unreadable.isEmpty())
+        tell(m_unreadable, {}, Messages::Icon::Critical);
 }
 
 void ConfigurationWindow::save()
 {
+    // The boxes would store what stands in for settings that could not be read.
+    if (!m_unreadable.isEmpty()) {
+        tell(m_unreadable, {}, Messages::Icon::Critical);
+        return;
+    }
     QHash<QString, QString> texts;
     for (auto it = m_boxOfColumn.cbegin(); it != m_boxOfColumn.cend(); ++it)
         texts.insert(it.key(), it.value()->text());

@@ -57,6 +57,7 @@ private:
     bool m_typeListOpen = false;
     QString m_typePrefix;  // the type boxes' matched prefix
     EnterChain* m_posChain = nullptr;
+    QString m_unreadable;  // why the stored settings could not be read; then nothing is stored
 };
 
 }  // namespace lekha::ui

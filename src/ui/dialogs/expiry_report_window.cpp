@@ -10,6 +10,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -95,6 +96,8 @@ void ExpiryReportWindow::load()
     // The list is read once: a window left open shows the batches as they stood then.
     const dialogs::ExpiryList list =
         dialogs::loadExpiryList(QDate::currentDate(), settings().d_exp_mn);
+    if (!list.error.isEmpty())
+        tell(QStringLiteral("ERROR ") + list.error);
     // Every listed batch gets a row, beyond the usual 999 where there are more.
     const int rows = std::max(kGridRows, int(list.rows.size()));
     m_grid->setColumnCount(kColumnCount);

@@ -295,7 +295,7 @@ bool CancellationWindow::showStored(qint64 number, bool sayCancelled)
     if (!loaded.found) {
         m_shown.reset();
         showBill(entry::Document());
-        tell(QString::fromLatin1(kNotFound));
+        tell(loaded.unreadable ? loaded.message : QString::fromLatin1(kNotFound));
         return false;
     }
     m_shown = loaded.document;

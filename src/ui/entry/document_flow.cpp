@@ -218,7 +218,9 @@ bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
     entry::LoadResult loaded =
         m_edit ? entry::recallForEdit(*m_edit, number) : entry::DocumentStore(m_kind).load(number);
     if (!loaded.found) {
-        emptyFor(number, notFound ? QString::fromLatin1(notFound) : loaded.message);
+        // A bill read in part is never shown: nothing of it stays to be saved over it.
+        emptyFor(number,
+                 notFound && !loaded.unreadable ? QString::fromLatin1(notFound) : loaded.message);
         return false;
     }
     if (!loaded.message.isEmpty())
@@ -292,6 +294,7 @@ void DocumentFlow::takeOrder(const QString& typed)
             m_controls.party.setFocus(Qt::OtherFocusReason);
             return;
         case entry::OrderLoad::Billed:
+        case entry::OrderLoad::Unreadable:
             m_doc.header.fromOrder = false;
             tell(order.message);
             return;

@@ -117,6 +117,15 @@ void OrderWindow::numberLeft()
 bool OrderWindow::recall(qint64 number, bool offerSlip)
 {
     const entry::StoredOrder stored = entry::OrderStore(m_kind).load(number);
+    if (stored.unreadable) {
+        tell(stored.message);
+        // Nothing of another stored order stays under this number to be saved over it.
+        if (m_order.recalled) {
+            clearForNext();
+            m_number->setText(QString::number(number));
+        }
+        return false;
+    }
     if (!stored.found)
         return false;
     // A recall shows the stored order alone: lines typed meanwhile go only when the user says so.
@@ -150,8 +159,11 @@ void OrderWindow::askCancel(qint64 number)
 {
     entry::OrderStore store(m_kind);
     const entry::StoredOrder stored = store.load(number);
-    if (!stored.found)
+    if (!stored.found) {
+        if (stored.unreadable)
+            tell(stored.message);
         return;
+    }
     recall(number);
     if (stored.state != entry::OrderState::Open) {
         tell(stored.closedMessage());
@@ -176,7 +188,7 @@ void OrderWindow::remove()
     entry::OrderStore store(m_kind);
     const entry::StoredOrder stored = store.load(number);
     if (!stored.found) {
-        tell(QString::fromLatin1(entry::kOrderNotFound));
+        tell(stored.unreadable ? stored.message : QString::fromLatin1(entry::kOrderNotFound));
         return;
     }
     const bool onScreen = m_order.recalled && m_order.number == number && !m_dirty;
@@ -206,8 +218,11 @@ void OrderWindow::printSlip(qint64 number)
 {
     // The slip shows the order as stored, never what the boxes hold meanwhile.
     const entry::StoredOrder stored = entry::OrderStore(m_kind).load(number);
-    if (!stored.found)
+    if (!stored.found) {
+        if (stored.unreadable)
+            tell(stored.message);
         return;
+    }
     const print::OrderSlip slip = print::fillOrderSlip(
         stored.order, m_kind, print::CompanyLines::fromSession(session(), settings()));
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();

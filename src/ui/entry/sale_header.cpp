@@ -163,7 +163,10 @@ void SaleWindow::previousBalance()
 {
     // Before this bill, as its print says it: nothing posted after it counts.
     QSqlDatabase db = db::connection();
-    const auto totals = entry::partyTotalsBefore(db, entry::kSaleKind, m_doc);
+    const auto read = entry::partyTotalsBefore(db, entry::kSaleKind, m_doc);
+    if (!read)
+        tell(read.error());
+    const std::optional<books::AccountTotals> totals = read.value_or(std::nullopt);
     if (!totals) {
         // No account (the walk-in's), no balance: nothing of a customer before stays.
         m_doc.party.previousBalance = 0;

@@ -297,7 +297,11 @@ void ProductMasterWindow::CLEAR_FIELDS1()
 
 void ProductMasterWindow::BILLGEON()
 {
-    m_code->setText(QString::number(masters::nextProductCode()));
+    // A code read from part of the codes could be a stored product's.
+    const db::Result<qint64> next = masters::nextProductCode();
+    if (!next)
+        tell(next.error());
+    m_code->setText(next ? QString::number(*next) : QString());
     go(m_name);
 }
 

@@ -160,9 +160,13 @@ void RestoreWindow::startRestoration()
         return;
     }
     QSqlDatabase db = db::connection();
-    shell::runStartUp(db);
+    const db::Result<void> started = shell::runStartUp(db);
     emit ContextEvents::instance()->companyChanged();
     tell(QStringLiteral("DATA RESTORED SUCCESSFULLY"));
+    if (!started)
+        tell(db::unreadableMessage(QString::fromLatin1(config::kSettingsUnreadable),
+                                   started.failure()),
+             {}, Messages::Icon::Critical);
     close();
 }
 

@@ -36,7 +36,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_frame(new QMdiA
     Windows::setFrame(m_frame);
 
     QSqlDatabase db = db::connection();
-    shell::runStartUp(db);
+    // Without the shop's settings no window opens: what it saved would follow start values.
+    if (const db::Result<void> started = shell::runStartUp(db); !started) {
+        tell(db::unreadableMessage(QString::fromLatin1(config::kSettingsUnreadable),
+                                   started.failure()),
+             {}, Messages::Icon::Critical);
+        return;
+    }
     print::loadPrinterChoice();
     setWindowTitle(shell::mainWindowCaption());
     buildMenus();

@@ -48,11 +48,10 @@ void printPartyVoucher(const vouchers::Voucher& voucher, print::PrintOutput& out
 
 void printVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output)
 {
-    QString error;
-    const std::optional<vouchers::LoadResult> stored =
-        vouchers::VoucherStore(voucher.kind).load(voucher.number, &error);
+    const db::Result<vouchers::LoadResult> stored =
+        vouchers::VoucherStore(voucher.kind).load(voucher.number);
     if (!stored) {
-        tellError(error);
+        tell(stored.error());
         return;
     }
     if (!stored->found) {
@@ -66,7 +65,7 @@ void printVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output)
         return;
     }
     const QString path = exchange::trailPath();
-    error = exchange::writeVoucherText(*text, path);
+    QString error = exchange::writeVoucherText(*text, path);
     if (error.isEmpty() && TextViewer::open(path, &error))
         return;
     // An open viewer would still show an earlier print as if it were this one.

@@ -312,21 +312,24 @@ void VoucherWindow::pickParty(const QString& name, bool allAddresses)
 
 void VoucherWindow::showParty(const QString& name)
 {
-    QString error;
     QSqlDatabase dbc = db::connection();
-    const auto balance = vouchers::partyBalance(dbc, name, &error);
+    const auto balance = vouchers::partyBalance(dbc, name);
     m_balance->setText(balance ? balance->amountText() : QString());
     m_balanceSide->setText(balance ? balance->side : QString());
-    const auto bills = m_kind.partyBills
-                           ? books::billsWithDues(dbc, *m_kind.partyBills, name, &error)
-                           : std::optional<std::vector<books::DueBill>>();
-    if (!error.isEmpty())
-        tell(error);
-    // A party's bills are listed even when there are none: the total says so.
-    if (bills)
-        fillDues(*bills);
-    else
+    if (!balance)
+        tell(balance.error());
+    if (!m_kind.partyBills) {
         m_dues->hide();
+        return;
+    }
+    const auto bills = books::billsWithDues(dbc, *m_kind.partyBills, name);
+    if (!bills) {
+        tell(bills.error());
+        m_dues->hide();
+        return;
+    }
+    // A party's bills are listed even when there are none: the total says so.
+    fillDues(*bills);
 }
 
 void VoucherWindow::openPartyMaster()

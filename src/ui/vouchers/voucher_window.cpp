@@ -327,11 +327,10 @@ void VoucherWindow::arrive(qint64 number, VoucherHandOver by)
 
 void VoucherWindow::startNew()
 {
-    QString error;
-    const qint64 next = m_store.nextNumber(&error).value_or(1);
-    if (!error.isEmpty())
-        tell(error);
-    clearVoucher(next);
+    const db::Result<qint64> next = m_store.nextNumber();
+    if (!next)
+        tell(next.error());
+    clearVoucher(next.value_or(1));
     if (m_kind.againstPayMode)
         m_number->setEnabled(false);
 }
@@ -380,10 +379,10 @@ bool VoucherWindow::recall(qint64 number, std::optional<VoucherHandOver> handOve
         m_number->setText(typed);
         return false;
     }
-    QString error;
-    const std::optional<vouchers::LoadResult> loaded = m_store.load(number, &error);
+    const db::Result<vouchers::LoadResult> loaded = m_store.load(number);
     if (!loaded) {
-        tell(error);
+        // Nothing of a voucher read in part stays to be saved over it.
+        tell(loaded.error());
         clearVoucher(number);
         return false;
     }
@@ -605,6 +604,8 @@ void VoucherWindow::showDues(const QString& account, const QString& side)
 {
     QSqlDatabase dbc = db::connection();
     const auto bills = vouchers::billsForLine(dbc, m_kind, side, account);
+    if (!bills)
+        tell(bills.error());
     if (bills && !bills->empty())
         fillDues(*bills);
     else

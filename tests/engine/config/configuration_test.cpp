@@ -200,7 +200,7 @@ TEST(ConfigurationLoad, StoredValuesComeBackAsTheirSettingsShowThem)
     test::settings().D_PG_CH = 9;
     test::settings().DMSDR = "OLD";
     test::settings().DSTOOL = 1;
-    config::reloadConfiguration();
+    ASSERT_TRUE(config::reloadConfiguration().ok());
     EXPECT_EQ(config::settingText(column("DTCU"), settings()), "2");
     EXPECT_EQ(config::settingText(column("DHECA"), settings()), "4");
     EXPECT_EQ(config::settingText(column("DTPM"), settings()), "0.5");

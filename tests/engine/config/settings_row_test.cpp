@@ -66,7 +66,7 @@ TEST(SettingsRow, AMissingColumnOrNullLeavesItsSettingAtZeroOrEmpty)
     file.exec("INSERT INTO RPTSS VALUES (5, 12.7, 'SHOPIN', NULL)");
     config::Settings s;
     QSqlDatabase db = file.db();
-    config::readRow(db, "RPTSS", config::rptssColumns(), s);
+    ASSERT_TRUE(config::readRow(db, "RPTSS", config::rptssColumns(), s).ok());
     EXPECT_EQ(s.RPT_NO, 5);
     EXPECT_DOUBLE_EQ(s.dbDl, 12.7) << "column names are matched without case";
     EXPECT_EQ(s.DMSDR, "SHOPIN");
@@ -84,7 +84,7 @@ TEST(SettingsRow, AMissingRowLeavesEverySettingAsItWas)
     config::Settings s;
     s.RPT_NO = 3;
     QSqlDatabase db = file.db();
-    config::readRow(db, "RPTSS", config::rptssColumns(), s);
+    ASSERT_TRUE(config::readRow(db, "RPTSS", config::rptssColumns(), s).ok());
     EXPECT_EQ(s.RPT_NO, 3);
 }
 
@@ -112,7 +112,7 @@ TEST(SettingsRow, WritingPutsEveryColumnBackAsItReadsAgain)
     QSqlDatabase db = file.db();
     ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), written), QString());
     config::Settings read;
-    config::readRow(db, "RPTSS", config::rptssColumns(), read);
+    ASSERT_TRUE(config::readRow(db, "RPTSS", config::rptssColumns(), read).ok());
     for (const auto& c : config::rptssColumns()) {
         std::visit([&](auto member) { EXPECT_EQ(read.*member, written.*member) << c.name; },
                    c.member);

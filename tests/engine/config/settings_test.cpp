@@ -87,12 +87,12 @@ TEST(Settings, EverySettingTheConfigurationSavesIsLiveAndComesBackFromTheDataFil
 
     test::resetSettingsAndSession();
     ASSERT_NE(shownNow(columns), expected);
-    config::reloadConfiguration();
+    ASSERT_TRUE(config::reloadConfiguration().ok());
     EXPECT_EQ(shownNow(columns), expected) << "the configuration's open";
 
     test::resetSettingsAndSession();
     QSqlDatabase db = file.db();
-    config::loadSettings(db);
+    ASSERT_TRUE(config::loadSettings(db).ok());
     EXPECT_EQ(shownNow(columns), expected) << "the start-up";
 }
 
@@ -107,7 +107,7 @@ TEST(Settings, TheStartUpMakesEveryStoredSettingLive)
         const QString table = columns == &config::scColumns() ? "SC" : "RPTSS";
         ASSERT_EQ(config::writeRow(db, table, *columns, stored), QString());
         test::resetSettingsAndSession();
-        config::loadSettings(db);
+        ASSERT_TRUE(config::loadSettings(db).ok());
         for (const config::SettingColumn& c : *columns)
             std::visit(
                 [&](auto member) { EXPECT_EQ(settings().*member, stored.*member) << c.name; },
@@ -183,7 +183,7 @@ TEST(Settings, APartyTypedInTheConfigurationIsTheFixedPartyBeforeAnySave)
         ASSERT_TRUE(file.ok());
         file.exec("UPDATE RPTSS SET d_SALE_N_FIX = 'STORED', d_PUR_N_FIX = 'STORED'");
         QSqlDatabase db = file.db();
-        config::loadSettings(db);
+        ASSERT_TRUE(config::loadSettings(db).ok());
         config::setFixedParty(c.side, QStringLiteral("RAM"));
         EXPECT_EQ(settings().d_SALE_N_FIX, c.sale);
         EXPECT_EQ(settings().d_PUR_N_FIX, c.purchase);

@@ -166,7 +166,9 @@ TEST(FeeBillStore, SavesEveryLineOneHeaderAndBalancedPostingsUnderFeeBill)
                               .arg(db::yt("FEESALE")))
                   .toString(),
               "2500.0/250.0/12.6/2263.0/2000.0/263.0");
-    const std::optional<FeeBill> loaded = b.store.load(7);
+    const auto read = b.store.load(7);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    const std::optional<FeeBill> loaded = *read;
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->lines.size(), 3u);
     EXPECT_EQ(loaded->lines[1].feeName, "BUS FEE");
@@ -262,5 +264,7 @@ TEST(FeeBillStore, DeleteRemovesTheBillAndItsPostingsOnly)
               0);
     EXPECT_EQ(b.count("NFEE", "BILL_NO = 8"), 3);
     EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 8"), 8);
-    EXPECT_FALSE(b.store.load(7));
+    const auto gone = b.store.load(7);
+    ASSERT_TRUE(gone) << gone.error().toStdString();
+    EXPECT_FALSE(*gone);
 }

@@ -2,6 +2,7 @@
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/shell/session.h"
+#include "support/hidden_table.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 
@@ -61,7 +62,7 @@ void addYear(TestDataFile& file, int code, const QString& company, const QString
 void startUp()
 {
     QSqlDatabase db = db::connection();
-    shell::runStartUp(db);
+    ASSERT_TRUE(shell::runStartUp(db).ok());
 }
 
 }  // namespace
@@ -240,6 +241,27 @@ TEST(StartUp, AClosedDataFileLeavesEverythingButTheFixedTexts)
     EXPECT_EQ(session().TAX_NO_LABEL, QString());
     EXPECT_EQ(settings().BANK_LABEL, "Bank Details : ");
     EXPECT_FALSE(shell::showsGstReport(settings()));
+}
+
+TEST(StartUp, SettingsThatCannotBeReadFailTheStartUpNamingThem)
+{
+    for (const auto& [table, words] : {std::pair{"RPTSS", "The settings row"},
+                                       std::pair{"SC", "The screen row"}}) {
+        SCOPED_TRACE(table);
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        QSqlDatabase db = db::connection();
+        db::Result<void> started;
+        {
+            test::HiddenTable hidden(file, table, /*yearTable=*/false);
+            started = shell::runStartUp(db);
+        }
+        EXPECT_FALSE(started.ok());
+        EXPECT_TRUE(started.error().startsWith(QString::fromLatin1(words) +
+                                               QStringLiteral(" could not be read: ")))
+            << started.error().toStdString();
+        EXPECT_TRUE(shell::runStartUp(db).ok()) << "read whole again";
+    }
 }
 
 TEST(StartUp, SettingsDecideTheMenusAndTheListsThatOpen)

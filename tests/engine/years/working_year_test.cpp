@@ -95,7 +95,7 @@ TEST(YearSelection, PickingTheWorkingYearAgainDropsTheStartUpsCaptions)
     ASSERT_TRUE(file.ok());
     addYear(file, 5, QStringLiteral("Year five"), QStringLiteral("Lakshmi Agencies"));
     QSqlDatabase db = db::connection();
-    shell::runStartUp(db);
+    ASSERT_TRUE(shell::runStartUp(db).ok());
     ASSERT_EQ(session().YEAR_CODE, 5);
     ASSERT_EQ(session().CADD5, "Ph. No. : 0821 222333");
     ASSERT_EQ(session().CADD6, "Email : accounts@shop.in");

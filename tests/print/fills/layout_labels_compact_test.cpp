@@ -202,7 +202,7 @@ TEST_P(NoteLabels, EveryLabelOfTheNotesPrintHoldsWhatItsFillGivesIt)
     vouchers::VoucherStore store(GetParam());
     const vouchers::StoreResult saved = store.save(v);
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
-    const std::optional<vouchers::LoadResult> stored = store.load(saved.number);
+    const auto stored = store.load(saved.number);
     ASSERT_TRUE(stored && stored->found);
     const std::optional<NumberWords> words = NumberWords::load(file.db());
     ASSERT_TRUE(words);

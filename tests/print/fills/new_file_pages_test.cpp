@@ -24,7 +24,7 @@ protected:
     {
         // What the main window's start-up reads from the new file, and nothing set by hand.
         QSqlDatabase db = file.db();
-        shell::runStartUp(db);
+        EXPECT_TRUE(shell::runStartUp(db).ok());
     }
 
     // A stored document of `lines` lines of Pen, Book and Ink in turn.

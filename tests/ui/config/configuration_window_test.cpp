@@ -1,5 +1,7 @@
 #include "ui/config/configuration_window.h"
+#include "support/hidden_table.h"
 #include "support/qt_print.h"
+#include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/kit/focus_paint.h"
@@ -12,6 +14,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <memory>
 #include <QTest>
 
 using namespace lekha;
@@ -157,6 +161,29 @@ TEST(ConfigurationWindow, AFailedWriteKeepsTheRowAndTheSettingsAndSaysSo)
     EXPECT_EQ(file.scalar("SELECT s_WIDTH FROM SC").toInt(), 15000);
     EXPECT_EQ(test::settings().DTCU, before.DTCU);
     EXPECT_EQ(test::settings().s_WIDTH, before.s_WIDTH);
+}
+
+TEST(ConfigurationWindow, SettingsThatCannotBeReadAreToldAndNothingIsStoredOverThem)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("UPDATE RPTSS SET DTCU = 60");
+    ScriptedMessagesScope messages;
+    std::unique_ptr<Opened> o;
+    {
+        test::HiddenTable hidden(file, "RPTSS", /*yearTable=*/false);
+        o = std::make_unique<Opened>();
+    }
+    const QString told = QStringLiteral(
+        "THE SETTINGS COULD NOT BE READ\nThe settings row could not be read: ");
+    ASSERT_FALSE(messages->texts().isEmpty());
+    EXPECT_TRUE(messages->texts().last().startsWith(told)) << messages->texts().join('|').toStdString();
+    const QStringList before = test::everyTableRows(file);
+    messages->clear();
+    QTest::mouseClick(o->w.findChild<QPushButton*>("Command7"), Qt::LeftButton);
+    EXPECT_EQ(test::everyTableRows(file), before);
+    ASSERT_FALSE(messages->texts().isEmpty());
+    EXPECT_TRUE(messages->texts().last().startsWith(told));
 }
 
 // A word, or digits split by a blank, in a number box stores nothing: the box is named, the

@@ -205,7 +205,7 @@ protected:
     void startAsNewShop()
     {
         QSqlDatabase db = file.db();
-        shell::runStartUp(db);
+        ASSERT_TRUE(shell::runStartUp(db).ok());
         test::session().USER_TYPE = QStringLiteral("ADM");
         masters::ProductEntry soap = product(QStringLiteral("2"), QStringLiteral("SOAP BAR"));
         soap.price = QStringLiteral("50");

@@ -40,7 +40,7 @@ protected:
     {
         // What the main window's start-up reads from the new file, and nothing set by hand.
         QSqlDatabase db = file.db();
-        shell::runStartUp(db);
+        EXPECT_TRUE(shell::runStartUp(db).ok());
         test::session().USER_TYPE = QStringLiteral("ADM");
         addProduct("1", "PARACETAMOL 500");
         addProduct("2", "SOAP BAR");

@@ -177,6 +177,8 @@ std::vector<Particulars> allParticulars()
         p.insurance = q.value(13).toString();
         rows.push_back(std::move(p));
     }
+    if (!db::allRead(q))
+        return {};
     return rows;
 }
 

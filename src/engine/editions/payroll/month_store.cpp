@@ -101,6 +101,12 @@ MonthRows readRows(const QString& sql, const QVariantList& values, const MonthKe
     q.setForwardOnly(true);
     if (!db::run(q, sql, values, &out.error))
         return out;
+    // A month read in part is no month: a row that fails to come ends the read as a failure.
+    const auto failed = [&] {
+        out.rows.clear();
+        out.error = q.lastError().text();
+        return out;
+    };
     while (q.next()) {
         const QSqlRecord record = q.record();
         if (exactMonth && (record.value(QStringLiteral("SYEAR")).toString() != exactMonth->year ||
@@ -111,6 +117,8 @@ MonthRows readRows(const QString& sql, const QVariantList& values, const MonthKe
             for (const auto& [field, column] : savedColumns())
                 out.rows.back().v[field] = figure(record, column);
     }
+    if (q.lastError().isValid())
+        return failed();
     return out;
 }
 
@@ -130,12 +138,15 @@ QStringList listedMonths()
         return names;
     while (q.next())
         names << q.value(0).toString();
+    if (!db::allRead(q))
+        return {};
     return names;
 }
 
 bool monthSaved(const MonthKey& key)
 {
-    return !savedMonthRows(key).rows.empty();
+    const MonthRows saved = savedMonthRows(key);
+    return !saved.error.isEmpty() || !saved.rows.empty();
 }
 
 MonthRows newMonthRows(const MonthKey& key, int monthDays)

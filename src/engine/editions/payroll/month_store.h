@@ -21,15 +21,19 @@ struct MonthKey {
 // The code box read as a code: the number it begins with; 0 (the whole month) for none.
 qint64 codeOf(const QString& codeText);
 
+// The rows of a month read whole, or none of them and why.
 struct MonthRows {
     std::vector<SalaryRow> rows;
     QString error;  // empty on success
 };
+// Over the reason, when a month's rows cannot be read: nothing of it is shown to be saved.
+inline constexpr const char* kMonthUnreadable = "THE SALARY MONTH COULD NOT BE READ";
 
 // The month names MONTHD lists, in the table's own order, repeats kept.
 QStringList listedMonths();
 
-// True when PAY holds rows of the month (of the one employee, when the key names one).
+// True when PAY holds rows of the month (of the one employee, when the key names one), or when
+// they cannot be read: no new month is offered over a saved one.
 bool monthSaved(const MonthKey& key);
 
 // A new month from the employee master, in code order: the master's figures with the month's

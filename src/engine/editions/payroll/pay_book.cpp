@@ -27,9 +27,12 @@ std::vector<qint64> employeeCodes(QString& error)
     std::vector<qint64> codes;
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT EMP_CODE FROM EMPMAST ORDER BY EMP_CODE"), {}, &error))
-        while (q.next())
-            codes.push_back(q.value(0).toLongLong());
+    if (!db::run(q, QStringLiteral("SELECT EMP_CODE FROM EMPMAST ORDER BY EMP_CODE"), {}, &error))
+        return {};
+    while (q.next())
+        codes.push_back(q.value(0).toLongLong());
+    if (!db::allRead(q, &error))
+        return {};
     return codes;
 }
 
@@ -69,6 +72,8 @@ QString updateLoans(const QString& yearText, const QString& month)
                 m.deduct = figure(q.value(5));
                 rows.push_back({q.value(0).toLongLong(), m});
             }
+            if (!db::allRead(q, &error))
+                return kFailed + error;
             std::stable_sort(rows.begin(), rows.end(),
                              [](const auto& a, const auto& b) { return a.second.nm < b.second.nm; });
             std::vector<LoanMonth> months;
@@ -137,6 +142,8 @@ QString roundOffMonth(const QString& yearText, const QString& month)
         if (!q.value(1).isNull())
             if (const auto r = roundOff(q.value(1).toDouble()))
                 paid.push_back({q.value(0).toLongLong(), *r});
+    if (!db::allRead(q, &error))
+        return kFailed + error;
     q.finish();
     for (const auto& [code, r] : paid) {
         if (!db::exec(QStringLiteral("UPDATE PAY SET amount_paid = ?, closing_balance = ? "
@@ -166,13 +173,16 @@ QString calculateBonus(int year, bool aprilToMarch, const QString& rateText)
     // Each row starts as the template; the code and name are the employee's.
     QSqlQuery cols(db::connection());
     QStringList others;
-    if (db::run(cols, QStringLiteral("PRAGMA table_info(BONUS)")))
-        while (cols.next()) {
-            const QString c = cols.value(1).toString();
-            if (c.compare(QLatin1String("emp_code"), Qt::CaseInsensitive) != 0 &&
-                c.compare(QLatin1String("emp_name"), Qt::CaseInsensitive) != 0)
-                others << db::connection().driver()->escapeIdentifier(c, QSqlDriver::FieldName);
-        }
+    if (!db::run(cols, QStringLiteral("PRAGMA table_info(BONUS)"), {}, &error))
+        return kFailed + error;
+    while (cols.next()) {
+        const QString c = cols.value(1).toString();
+        if (c.compare(QLatin1String("emp_code"), Qt::CaseInsensitive) != 0 &&
+            c.compare(QLatin1String("emp_name"), Qt::CaseInsensitive) != 0)
+            others << db::connection().driver()->escapeIdentifier(c, QSqlDriver::FieldName);
+    }
+    if (!db::allRead(cols, &error))
+        return kFailed + error;
     const QString otherList = others.join(QStringLiteral(", "));
     if (!db::exec(QStringLiteral("INSERT INTO BONUS (emp_code, emp_name%1) SELECT e.EMP_CODE, "
                                  "e.EMP_NAME%2 FROM EMPMAST e CROSS JOIN TEMP_BONUS t "
@@ -207,10 +217,13 @@ QString calculateBonus(int year, bool aprilToMarch, const QString& rateText)
         QSqlQuery q(db::connection());
         q.setForwardOnly(true);
         std::vector<std::pair<qint64, double>> bonus;
-        if (db::run(q, QStringLiteral("SELECT rowid, total_net FROM BONUS"), {}, &error))
-            while (q.next())
-                if (!q.value(1).isNull())
-                    bonus.push_back({q.value(0).toLongLong(), bonusAmount(q.value(1).toDouble(), *rate)});
+        if (!db::run(q, QStringLiteral("SELECT rowid, total_net FROM BONUS"), {}, &error))
+            return kFailed + error;
+        while (q.next())
+            if (!q.value(1).isNull())
+                bonus.push_back({q.value(0).toLongLong(), bonusAmount(q.value(1).toDouble(), *rate)});
+        if (!db::allRead(q, &error))
+            return kFailed + error;
         q.finish();
         for (const auto& [row, amount] : bonus)
             if (!db::exec(QStringLiteral("UPDATE BONUS SET bonus_amt = ? WHERE rowid = ?"),

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -37,6 +38,11 @@ PayRecords readRecords(const QString& sql, const QVariantList& values, const QSt
         for (int i = 0; i < shape.count(); ++i)
             row << q.value(i);
         out.rows.push_back(std::move(row));
+    }
+    // Part of the rows is no print of them.
+    if (q.lastError().isValid()) {
+        out.rows.clear();
+        out.error = q.lastError().text();
     }
     return out;
 }
@@ -84,6 +90,8 @@ QStringList schemeNames()
     if (db::run(q, QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM"))))
         while (q.next())
             names << q.value(0).toString();
+    if (!db::allRead(q))
+        return {};
     return names;
 }
 

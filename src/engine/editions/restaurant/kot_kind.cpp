@@ -51,6 +51,7 @@ const entry::OrderKind kKotKind{
     .cancelledMessage = kKotCancelled,
     .amountsAtRate = true,
     .unpricedLineStays = true,
+    .unreadableMessage = "THE KOT COULD NOT BE READ",
 };
 
 }  // namespace lekha::restaurant

@@ -209,6 +209,8 @@ std::vector<qint64> tableNumbers(QSqlDatabase db, bool openOnly)
                             openOnly ? QStringLiteral("WHERE BNR = 1 ") : QString())))
         while (q.next())
             tables.push_back(q.value(0).toLongLong());
+    if (!db::allRead(q))
+        return {};
     return tables;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/editions/restaurant/table_tickets.h"
 
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/order_store.h"
 
@@ -33,27 +34,26 @@ struct StoredRow {
 };
 
 // The ticket rows the condition selects, with their billed mark and bill.
-std::optional<std::vector<StoredRow>> storedRows(QSqlDatabase& db, const QString& where,
-                                                 const QVariantList& values, QString* error)
+db::Result<std::vector<StoredRow>> storedRows(QSqlDatabase& db, const QString& where,
+                                              const QVariantList& values)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT KOT_NO, SL_no, TBL_NO, ICODE, ITEM, QTY, PRICE, AMOUNT, "
-                                "TAX, COALESCE(BLR, 0), BILL_NO FROM %1 WHERE %2 ORDER BY rowid")
-                     .arg(entry::orderTable(kKotKind), where),
-                 values, error))
-        return std::nullopt;
+    db::Rows q(db,
+               QStringLiteral("SELECT KOT_NO, SL_no, TBL_NO, ICODE, ITEM, QTY, PRICE, AMOUNT, "
+                              "TAX, COALESCE(BLR, 0), BILL_NO FROM %1 WHERE %2 ORDER BY rowid")
+                   .arg(entry::orderTable(kKotKind), where),
+               values);
     std::vector<StoredRow> rows;
     while (q.next()) {
         StoredRow s;
-        s.row = {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(),
-                 q.value(3).toString(),   q.value(4).toString(),   q.value(5).toDouble(),
-                 q.value(6).toDouble(),   q.value(7).toDouble(),   q.value(8).toDouble()};
-        s.mark = q.value(9).toLongLong();
-        s.billNo = q.value(10).toLongLong();
+        s.row = {q.valueInteger(0), q.valueInteger(1), q.valueInteger(2),
+                 q.valueText(3),    q.valueText(4),    q.valueReal(5),
+                 q.valueReal(6),    q.valueReal(7),    q.valueReal(8)};
+        s.mark = q.valueInteger(9);
+        s.billNo = q.valueInteger(10);
         rows.push_back(std::move(s));
     }
+    if (!q.ok())
+        return q.failure();
     return rows;
 }
 
@@ -92,9 +92,9 @@ bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* ref
         // Lines typed by hand are billed as typed.
         if (!named || resave)
             return true;
-        const auto open = storedRows(
-            db, QStringLiteral("TBL_NO = ? AND COALESCE(BLR, 0) = 0 AND QTY > 0"), {box}, error);
-        if (!open)
+        const auto open =
+            storedRows(db, QStringLiteral("TBL_NO = ? AND COALESCE(BLR, 0) = 0 AND QTY > 0"), {box});
+        if (!open.ok(error))
             return false;
         if (!open->empty())
             return refuse(refusal, QString::fromLatin1(kTableHasOpenTickets));
@@ -106,10 +106,10 @@ bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* ref
     // A re-saved bill holds the rows its first save marked; a new one every row of the tickets
     // it merged, none billed meanwhile.
     QVariantList values;
-    const auto stored = resave ? storedRows(db, QStringLiteral("BILL_NO = ? AND BLR = 1"),
-                                            {doc.header.number}, error)
-                               : storedRows(db, inList(ticketsOf(merged), values), values, error);
-    if (!stored)
+    const auto stored =
+        resave ? storedRows(db, QStringLiteral("BILL_NO = ? AND BLR = 1"), {doc.header.number})
+               : storedRows(db, inList(ticketsOf(merged), values), values);
+    if (!stored.ok(error))
         return false;
     std::vector<TicketRow> now;
     for (const StoredRow& s : *stored) {
@@ -136,14 +136,13 @@ bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* ref
     return entry::markRestaurantTable(db, entry::orderTable(kKotKind), table, error);
 }
 
-void readTableTickets(QSqlDatabase& db, entry::Document& doc)
+db::Result<void> readTableTickets(QSqlDatabase& db, entry::Document& doc)
 {
     doc.header.ticketRows.clear();
     doc.header.tickets.clear();
-    const auto stored =
-        storedRows(db, QStringLiteral("BILL_NO = ? AND BLR = 1"), {doc.header.number}, nullptr);
+    const auto stored = storedRows(db, QStringLiteral("BILL_NO = ? AND BLR = 1"), {doc.header.number});
     if (!stored)
-        return;
+        return stored.failure();
     for (const StoredRow& s : *stored) {
         doc.header.ticketRows.push_back(s.row);
         // A cancelled row an older bill took charges nothing.
@@ -152,6 +151,7 @@ void readTableTickets(QSqlDatabase& db, entry::Document& doc)
             doc.header.tickets.push_back(s.row.KOT_NO);
     }
     std::sort(doc.header.tickets.begin(), doc.header.tickets.end());
+    return {};
 }
 
 }  // namespace lekha::restaurant

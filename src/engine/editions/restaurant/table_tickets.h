@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/document.h"
 
 #include <QSqlDatabase>
@@ -28,6 +29,6 @@ inline constexpr const char* kTicketsBilled = "THESE TICKETS ARE BILLED ALREADY 
 bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* refusal,
                       QString* error);
 // The rows a stored bill took (billed by its number), and the tickets of those it charges.
-void readTableTickets(QSqlDatabase& db, entry::Document& doc);
+db::Result<void> readTableTickets(QSqlDatabase& db, entry::Document& doc);
 
 }  // namespace lekha::restaurant

@@ -27,6 +27,8 @@ std::vector<OpenTicketLine> openTicketLines(qint64 tableNumber, QSqlDatabase db,
         lines.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
                          q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(),
                          q.value(6).toDouble(), q.value(7).toString(), q.value(8).toLongLong()});
+    if (!db::allRead(q))
+        return {};
     return lines;
 }
 

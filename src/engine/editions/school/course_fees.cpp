@@ -28,6 +28,8 @@ QStringList names(const QString& sql)
     if (db::run(q, sql)) {
         while (q.next())
             list << q.value(0).toString();
+        if (!db::allRead(q))
+            return {};
     }
     return list;
 }
@@ -112,21 +114,24 @@ std::optional<QString> findCasteCategory(const QString& name)
                   name);
 }
 
-std::vector<FeeRow> loadCourseFees(const QString& course)
+db::Result<std::vector<FeeRow>> loadCourseFees(const QString& course)
 {
     std::vector<FeeRow> rows;
     QSqlQuery q(db::connection());
+    QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT FEENAME, FP, AMOUNT, FEEREM, FEECATEG FROM %1 "
                                 "WHERE CCODE = ? ORDER BY rowid")
                      .arg(db::yt("FEED")),
-                 {course}))
-        return rows;
+                 {course}, &error))
+        return db::failureOf(QStringLiteral("The course's heads"), {error});
     while (q.next() && static_cast<int>(rows.size()) < kFeeRows) {
         rows.push_back({q.value(0).toString(), q.value(1).toString(),
                         QString::number(q.value(2).toDouble(), 'g', 15), q.value(3).toString(),
                         q.value(4).toString()});
     }
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The course's heads"), {error});
     return rows;
 }
 
@@ -193,6 +198,8 @@ std::vector<entry::FeeLine> proposedFeeLines(const QString& course, const QStrin
         line.total = entry::feeLineTotal(line.fee, months, line.fm);
         lines.push_back(line);
     }
+    if (!db::allRead(q))
+        return {};
     return lines;
 }
 
@@ -209,6 +216,8 @@ QStringList feeHeadNames(const QString& course, const QString& oldNew)
     while (q.next())
         if (const QString name = q.value(0).toString(); !names.contains(name))
             names << name;
+    if (!db::allRead(q))
+        return {};
     return names;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/fee_bill.h"
 
 #include <QDate>
@@ -60,7 +61,8 @@ std::optional<QString> findCourse(const QString& name);        // the stored TBL
 std::optional<QString> findCasteCategory(const QString& name); // the stored CC_NAME
 
 // The course's heads in stored order, as grid rows (amount as plain decimal text).
-std::vector<FeeRow> loadCourseFees(const QString& course);
+db::Result<std::vector<FeeRow>> loadCourseFees(const QString& course);
+inline constexpr const char* kCourseFeesUnreadable = "THE COURSE FEES COULD NOT BE READ";
 
 // Checks every row first: a used row that is not complete or whose amount is no fee refuses
 // the save naming its row, and a blank course is refused; then, in one transaction, the course's heads are replaced by

@@ -40,6 +40,8 @@ std::vector<QStringList> feeRegisterGrid(const QDate& from, const QDate& to)
     if (db::run(q, QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN"))))
         while (q.next())
             heads << q.value(0).toString();
+    if (!db::allRead(q))
+        return {};
     std::map<QString, int> headAt;  // lower-cased name -> column of the head, first one wins
     for (int i = 0; i < heads.size(); ++i)
         headAt.emplace(heads[i].toLower(), i);
@@ -62,6 +64,9 @@ std::vector<QStringList> feeRegisterGrid(const QDate& from, const QDate& to)
             others = others || at == headAt.end();
             bills.back().amounts[column] += q.value(4).toDouble();
         }
+        // Part of the bills would show part of the fees as the whole.
+        if (!db::allRead(q))
+            return {};
     }
 
     const int columns = int(heads.size()) + (others ? 1 : 0);

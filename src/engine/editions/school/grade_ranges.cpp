@@ -45,20 +45,24 @@ QString rowProblem(int row, const QString& why)
 
 }  // namespace
 
-std::vector<GradeRangeRow> loadGradeRanges()
+db::Result<std::vector<GradeRangeRow>> loadGradeRanges()
 {
     std::vector<GradeRangeRow> rows;
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
+    QString error;
     if (!db::run(q, QStringLiteral("SELECT SUBJECT, EXAM, DCN1, DCN2, dgrade FROM FRMU "
-                                   "ORDER BY SUBJECT, EXAM, DCN1")))
-        return rows;
+                                   "ORDER BY SUBJECT, EXAM, DCN1"),
+                 {}, &error))
+        return db::failureOf(QStringLiteral("The grade ranges"), {error});
     auto number = [](const QVariant& v) {
         return v.isNull() ? QString() : money::plainText(v.toDouble());
     };
     while (q.next())
         rows.push_back({q.value(0).toString(), q.value(1).toString(), number(q.value(2)),
                         number(q.value(3)), q.value(4).toString()});
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The grade ranges"), {error});
     return rows;
 }
 
@@ -66,9 +70,11 @@ QString saveGradeRanges(const std::vector<GradeRangeRow>& rows, bool* saved)
 {
     if (saved)
         *saved = false;
-    const Result layout = resultLayout();
+    const db::Result<Result> layout = resultLayout();
+    if (!layout)
+        return QStringLiteral("ERROR ") + layout.error();
     QStringList subjects;
-    for (const ResultRow& r : layout.rows)
+    for (const ResultRow& r : layout->rows)
         if (r.subject != QLatin1String(kResultEnd))
             subjects << r.subject;
 
@@ -81,7 +87,7 @@ QString saveGradeRanges(const std::vector<GradeRangeRow>& rows, bool* saved)
         // The grading compares names exactly, so a range must name them as the grid does.
         if (!subjects.contains(r.subject))
             return rowProblem(row, QStringLiteral("\"%1\" is no subject of the result").arg(r.subject));
-        if (!layout.exams.contains(r.exam))
+        if (!layout->exams.contains(r.exam))
             return rowProblem(row, QStringLiteral("\"%1\" is no exam of the result").arg(r.exam));
         const auto from = boundOf(r.from);
         const auto to = boundOf(r.to);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,8 @@ struct GradeRangeRow {
 };
 
 // FRMU in subject, exam and marks order, the marks as plain numbers.
-std::vector<GradeRangeRow> loadGradeRanges();
+db::Result<std::vector<GradeRangeRow>> loadGradeRanges();
+inline constexpr const char* kGradeRangesUnreadable = "THE GRADE RANGES COULD NOT BE READ";
 
 // Checks every row first: a row left wholly blank is skipped; any other needs a subject and
 // an exam of the result layout, whole marks from 0 to 32767 with the first not above the

@@ -90,28 +90,36 @@ QString Result::heading(int col) const
     return k <= exams.size() ? exams[k - 1] : laterExams[k - exams.size() - 1];
 }
 
-Result resultLayout()
+db::Result<Result> resultLayout()
 {
     Result r;
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT SU_NAME FROM %1 ORDER BY SU_NO").arg(db::yt("SUBM"))))
-        while (q.next() && int(r.rows.size()) < kResultRows - 1)
-            r.rows.push_back({q.value(0).toString(), {}});
+    QString error;
+    // Subjects or exams read in part would put stored marks under other rows and columns.
+    if (!db::run(q, QStringLiteral("SELECT SU_NAME FROM %1 ORDER BY SU_NO").arg(db::yt("SUBM")), {},
+                 &error))
+        return db::failureOf(QStringLiteral("The subjects"), {error});
+    while (q.next() && int(r.rows.size()) < kResultRows - 1)
+        r.rows.push_back({q.value(0).toString(), {}});
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The subjects"), {error});
     r.rows.push_back({QString::fromLatin1(kResultEnd), {}});
-    if (db::run(q, QStringLiteral("SELECT * FROM WTM ORDER BY WT_NO"))) {
-        const int name = q.record().indexOf(QStringLiteral("WT_NAME"));
-        const int marks = q.record().indexOf(QStringLiteral("dmarks"));
-        // Exam k heads column 2k - 1 of the 21 after the subject.
-        while (q.next() && r.exams.size() + r.laterExams.size() < (kGridColumns + 1) / 2) {
-            if (r.exams.size() < kResultColumns / 2) {
-                r.exams << q.value(name).toString();
-                r.maxMarks << (marks < 0 ? QString() : q.value(marks).toString());
-            } else {
-                r.laterExams << q.value(name).toString();
-            }
+    if (!db::run(q, QStringLiteral("SELECT * FROM WTM ORDER BY WT_NO"), {}, &error))
+        return db::failureOf(QStringLiteral("The exams"), {error});
+    const int name = q.record().indexOf(QStringLiteral("WT_NAME"));
+    const int marks = q.record().indexOf(QStringLiteral("dmarks"));
+    // Exam k heads column 2k - 1 of the 21 after the subject.
+    while (q.next() && r.exams.size() + r.laterExams.size() < (kGridColumns + 1) / 2) {
+        if (r.exams.size() < kResultColumns / 2) {
+            r.exams << q.value(name).toString();
+            r.maxMarks << (marks < 0 ? QString() : q.value(marks).toString());
+        } else {
+            r.laterExams << q.value(name).toString();
         }
     }
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The exams"), {error});
     return r;
 }
 
@@ -174,6 +182,9 @@ std::vector<GradeBand> gradeBands()
         if (!q.value(0).isNull() && !q.value(1).isNull())
             bands.push_back(b);
     }
+    // Part of the bands would grade by ranges that are not all of them.
+    if (!db::allRead(q))
+        return {};
     return bands;
 }
 
@@ -350,13 +361,18 @@ ResultSave saveResult(Result r)
     return result;
 }
 
-std::optional<Result> loadResult(const QString& adno)
+db::Result<std::optional<Result>> loadResult(const QString& adno)
 {
-    Result r = resultLayout();
+    db::Result<Result> layout = resultLayout();
+    if (!layout)
+        return layout.failure();
+    Result r = std::move(*layout);
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT * FROM RESULT WHERE ADNO = ? ORDER BY SL"), {adno}))
-        return std::nullopt;
+    QString error;
+    if (!db::run(q, QStringLiteral("SELECT * FROM RESULT WHERE ADNO = ? ORDER BY SL"), {adno},
+                 &error))
+        return db::failureOf(QStringLiteral("The marks"), {error});
     bool found = false;
     while (q.next()) {
         const QSqlRecord rec = q.record();
@@ -380,14 +396,16 @@ std::optional<Result> loadResult(const QString& adno)
         }
         r.cardLines.push_back(r.rows[sl - 1]);
     }
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The marks"), {error});
     if (!found)
-        return std::nullopt;
+        return std::optional<Result>();
     q.finish();
     if (std::optional<QStringList> texts = storedSection2(r.ADNO, nullptr)) {
         r.section2 = *texts;
         r.section2Adno = r.ADNO;
     }
-    return r;
+    return std::optional(std::move(r));
 }
 
 std::vector<ResultRow> savedCardLines(const Result& r)

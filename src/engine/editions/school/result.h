@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/editions/school/student_store.h"
 
 #include <QString>
@@ -71,7 +72,7 @@ struct Result {
 };
 
 // The subjects of the year's SUBM in SU_NO order, then "END"; the exams of WTM in WT_NO order.
-Result resultLayout();
+db::Result<Result> resultLayout();
 
 // The sum of columns a, b and c of a row into column `into`, the marks read by their leading
 // number; a sum not above 0 leaves the cell as it was.
@@ -128,7 +129,8 @@ ResultSave saveResult(Result r);
 
 // The student's stored rows put back on the layout by SL, and as its card lines, with the
 // texts of its RESULTA row; none when no row is stored.
-std::optional<Result> loadResult(const QString& adno);
+db::Result<std::optional<Result>> loadResult(const QString& adno);
+inline constexpr const char* kResultUnreadable = "THE RESULT COULD NOT BE READ";
 
 // The card lines a save stores: the subject rows above "END", an empty cell as one space.
 std::vector<ResultRow> savedCardLines(const Result& r);

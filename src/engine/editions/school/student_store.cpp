@@ -357,14 +357,17 @@ std::optional<Student> loadStudent(const QString& adno)
     return s;
 }
 
-qint64 nextAdmissionNumber()
+db::Result<qint64> nextAdmissionNumber()
 {
     QSqlQuery q(db::connection());
     qint64 highest = 0;
-    if (db::run(q, QStringLiteral("SELECT ADNO FROM %1").arg(db::yt("AGEN")))) {
-        while (q.next())
-            highest = std::max(highest, leadingWhole(q.value(0).toString()));
-    }
+    QString error;
+    if (!db::run(q, QStringLiteral("SELECT ADNO FROM %1").arg(db::yt("AGEN")), {}, &error))
+        return db::failureOf(QStringLiteral("The admission numbers"), {error});
+    while (q.next())
+        highest = std::max(highest, leadingWhole(q.value(0).toString()));
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The admission numbers"), {error});
     return highest == std::numeric_limits<qint64>::max() ? highest : highest + 1;
 }
 
@@ -438,6 +441,8 @@ std::vector<QStringList> studentListRows(const QString& subject)
             row << q.value(c).toString();
         rows.push_back(row);
     }
+    if (!db::allRead(q))
+        return {};
     return rows;
 }
 

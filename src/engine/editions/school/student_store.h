@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -113,7 +115,7 @@ StudentSave saveStudent(Student s, bool isNew);
 std::optional<Student> loadStudent(const QString& adno);
 
 // The highest leading number of the stored admission numbers plus one (1 for the first).
-qint64 nextAdmissionNumber();
+db::Result<qint64> nextAdmissionNumber();
 
 // A school's data file: the working year holds at least one student.
 bool hasStudents();

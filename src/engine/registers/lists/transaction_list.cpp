@@ -265,6 +265,8 @@ std::optional<std::vector<ListSundry>> sundriesOf(QSqlDatabase& db, const entry:
         rows.push_back({q.value(DES1).toString(), text, money::r2(entry::sundryAmount(text)),
                         q.value(DES5).toString() == QLatin1String(entry::kAdditive)});
     }
+    if (!db::allRead(q, error))
+        return std::nullopt;
     return rows;
 }
 
@@ -315,6 +317,8 @@ std::optional<std::vector<ProductRow>> readProductSummary(QSqlDatabase& db,
             row.taxPercent = p.value(TaxPercent).toDouble();
         row.amount = money::r2(p.value(Amount).toDouble());
     }
+    if (!db::allRead(p, error))
+        return std::nullopt;
     return rows;
 }
 

@@ -124,6 +124,10 @@ void Form3aWindow::chooseMonth()
         return;
     }
     const PayRecords rows = form3aRows(year, month);
+    if (!rows.error.isEmpty()) {
+        tell(rows.error);
+        return;
+    }
     m_rows->setColumnCount(int(rows.columns.size()));
     m_rows->setHorizontalHeaderLabels(rows.columns);
     m_rows->setRowCount(int(rows.rows.size()));

@@ -238,7 +238,10 @@ void PfReturnsWindow::printStatement()
     const QString year = m_year->text(), month = m_month->currentText();
     const PayRecords rows = pfStatementRows(year, month);
     if (rows.rows.empty()) {
-        tell(QString::fromLatin1(kNoStatement));
+        // No rows is told as such; a read that failed says why.
+        tell(rows.error.isEmpty() || rows.error == QLatin1String(kNoStatement)
+                 ? QString::fromLatin1(kNoStatement)
+                 : QStringLiteral("ERROR :") + rows.error);
         return;
     }
     const print::PayrollPrint filled = print::fillPfStatement(

@@ -1,6 +1,7 @@
 #include "ui/editions/payroll/salary_month_window.h"
 
 #include "engine/config/settings.h"
+#include "engine/db/result.h"
 #include "engine/editions/payroll/pay_prints.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -242,12 +243,27 @@ void SalaryMonthWindow::chooseMonth()
         return;
     }
     m_key = MonthKey{m_year->text(), month, codeOf(m_slipCode->text())};
-    if (monthSaved(m_key)) {
+    // A month read in part is never shown: no save writes the rest of it away.
+    const auto unreadable = [](const char* part, const MonthRows& read) {
+        tell(db::unreadableMessage(QString::fromLatin1(kMonthUnreadable),
+                                   db::failureOf(QString::fromLatin1(part), {read.error})));
+    };
+    const MonthRows saved = savedMonthRows(m_key);
+    if (!saved.error.isEmpty()) {
+        unreadable("The saved salaries", saved);
+        return;
+    }
+    if (!saved.rows.empty()) {
         if (!ask(QString::fromLatin1(kAlreadySaved), {}, Messages::Icon::Question))
             return;
-        m_rows = savedMonthRows(m_key).rows;
+        m_rows = saved.rows;
     } else {
-        m_rows = newMonthRows(m_key, monthDays(month, *year).value_or(0)).rows;
+        const MonthRows fresh = newMonthRows(m_key, monthDays(month, *year).value_or(0));
+        if (!fresh.error.isEmpty()) {
+            unreadable("The employee master", fresh);
+            return;
+        }
+        m_rows = fresh.rows;
         if (m_rows.empty()) {
             tell(QString::fromLatin1(kMasterEmpty));
             return;
@@ -280,6 +296,10 @@ void SalaryMonthWindow::print()
     const QString year = m_year->text();
     const QString month = m_month->currentText();
     const PayRecords rows = payRows({year, month, {}, {}, code});
+    if (!rows.error.isEmpty()) {
+        tell(QStringLiteral("ERROR ") + rows.error);
+        return;
+    }
     if (rows.rows.empty()) {
         tell(QString::fromLatin1(kNothingToPrint));
         return;

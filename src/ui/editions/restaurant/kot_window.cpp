@@ -310,6 +310,15 @@ void KotWindow::recall()
     if (!entry::validNumber(number) || (m_ticket.recalled && m_ticket.number == number))
         return;
     const entry::StoredOrder stored = entry::OrderStore(kKotKind).load(number);
+    if (stored.unreadable) {
+        tell(stored.message);
+        // Nothing of another stored ticket stays under this number to be saved over it.
+        if (m_ticket.recalled) {
+            clearForNext();
+            m_number->setText(QString::number(number));
+        }
+        return;
+    }
     if (!stored.found)
         return;
     m_ticket = stored.order;

@@ -289,7 +289,7 @@ void TableBillWindow::reprint()
     const entry::LoadResult stored =
         entry::DocumentStore(kTableBillKind).load(entry::parseNumber(m_number->text()));
     if (!stored.found) {
-        tell(kNotSaved);
+        tell(stored.unreadable ? stored.message : kNotSaved);
         return;
     }
     // Under the per cents the bill was charged at.
@@ -331,6 +331,14 @@ void TableBillWindow::remove()
 void TableBillWindow::recall(qint64 number)
 {
     const entry::LoadResult stored = entry::DocumentStore(kTableBillKind).load(number);
+    if (stored.unreadable) {
+        // Nothing of a bill read in part stays to be saved over it.
+        tell(stored.message);
+        clearForNext();
+        m_bill.header.number = number;
+        m_number->setText(QString::number(number));
+        return;
+    }
     if (!stored.found) {
         // A number typed over a recalled bill starts a bill of its own, without its lines.
         if (m_bill.state != entry::DocState::New) {

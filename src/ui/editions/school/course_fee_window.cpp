@@ -176,7 +176,20 @@ void CourseFeeWindow::courseEnter()
 void CourseFeeWindow::recall(const QString& course, bool fromList)
 {
     m_course->hideList();
-    const std::vector<school::FeeRow> rows = school::loadCourseFees(course);
+    const db::Result<std::vector<school::FeeRow>> read = school::loadCourseFees(course);
+    if (!read) {
+        // Nothing of heads read in part stays to be saved over them.
+        m_unreadable = db::unreadableMessage(QString::fromLatin1(school::kCourseFeesUnreadable),
+                                             read.failure());
+        m_recalled.clear();
+        m_keys.clearRows();
+        m_keys.setCell(1, 1);
+        sync();
+        tell(m_unreadable);
+        return;
+    }
+    m_unreadable.clear();
+    const std::vector<school::FeeRow>& rows = *read;
     if (int(rows.size()) > school::kFeeRows) {
         tell(QString::fromLatin1(kTooManyHeads));
         return;
@@ -200,6 +213,11 @@ void CourseFeeWindow::recall(const QString& course, bool fromList)
 
 void CourseFeeWindow::save()
 {
+    // The save replaces the course's heads: over heads it could not read, it would drop them.
+    if (!m_unreadable.isEmpty()) {
+        tell(m_unreadable);
+        return;
+    }
     const QString course = m_recalled.isEmpty() ? m_courseBox->text() : m_recalled;
     const QString said = school::saveCourseFees(course, m_keys.rows());
     if (!said.isEmpty()) {

@@ -50,6 +50,7 @@ private:
     QLabel* m_total;
     QPushButton* m_save;
     QString m_recalled;  // the course whose heads the grid holds
+    QString m_unreadable;  // why the last recalled course's heads could not be read
     bool m_syncing = false;
 };
 

@@ -367,8 +367,16 @@ void FeeBillWindow::numberEntered()
     const qint64 number = format::trimBlanks(m_number->text()).toLongLong(&ok);
     if (!ok || number <= 0)
         return;
-    if (const std::optional<entry::FeeBill> stored = entry::FeeBillStore().load(number))
-        showStored(*stored);
+    const db::Result<std::optional<entry::FeeBill>> stored = entry::FeeBillStore().load(number);
+    if (!stored) {
+        // Nothing of a bill read in part stays to be saved over it.
+        tell(stored.error());
+        clear();
+        m_number->setText(QString::number(number));
+        return;
+    }
+    if (*stored)
+        showStored(**stored);
 }
 
 void FeeBillWindow::showStored(const entry::FeeBill& stored)
@@ -541,14 +549,14 @@ void FeeBillWindow::deleteBill()
     // The bill a delete takes is on the screen as stored and named in the question: a number
     // typed over after a recall never takes another bill unseen.
     const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    const std::optional<entry::FeeBill> stored = entry::FeeBillStore().load(number);
-    if (!stored) {
-        tell(QString::fromLatin1(entry::kFeeBillNotFound));
+    const db::Result<std::optional<entry::FeeBill>> stored = entry::FeeBillStore().load(number);
+    if (!stored || !*stored) {
+        tell(stored ? QString::fromLatin1(entry::kFeeBillNotFound) : stored.error());
         return;
     }
     if (!m_stored || m_storedNumber != number)
-        showStored(*stored);
-    if (!ask(entry::questionNaming(kDeleteQuestion, *stored)))
+        showStored(**stored);
+    if (!ask(entry::questionNaming(kDeleteQuestion, **stored)))
         return;
     const entry::FeeSaveResult r = entry::FeeBillStore().remove(number, session().USER_TYPE);
     tell(r.message);

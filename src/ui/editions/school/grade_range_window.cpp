@@ -64,7 +64,13 @@ GradeRangeWindow* GradeRangeWindow::open()
 
 void GradeRangeWindow::load()
 {
-    const std::vector<school::GradeRangeRow> rows = school::loadGradeRanges();
+    const db::Result<std::vector<school::GradeRangeRow>> read = school::loadGradeRanges();
+    m_unreadable.clear();
+    if (!read)
+        m_unreadable = db::unreadableMessage(QString::fromLatin1(school::kGradeRangesUnreadable),
+                                             read.failure());
+    const std::vector<school::GradeRangeRow> rows =
+        read ? *read : std::vector<school::GradeRangeRow>();
     m_grid->clearContents();
     m_grid->setRowCount(int(rows.size()) + kSpareRows);
     for (int r = 0; r < int(rows.size()); ++r) {
@@ -74,10 +80,17 @@ void GradeRangeWindow::load()
             m_grid->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     m_grid->setCurrentCell(0, 0);
+    if (!m_unreadable.isEmpty())
+        tell(m_unreadable);
 }
 
 void GradeRangeWindow::save()
 {
+    // The grid replaces every stored range: over ranges it could not read, it would drop them.
+    if (!m_unreadable.isEmpty()) {
+        tell(m_unreadable);
+        return;
+    }
     std::vector<school::GradeRangeRow> rows;
     for (int r = 0; r < m_grid->rowCount(); ++r)
         rows.push_back({text(m_grid, r, 0), text(m_grid, r, 1), text(m_grid, r, 2),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QTableWidget;
@@ -20,6 +21,7 @@ private:
     void load();
 
     QTableWidget* m_grid;
+    QString m_unreadable;  // why the stored ranges could not be read; then nothing is saved
 };
 
 }  // namespace lekha::ui

@@ -257,7 +257,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     place();
     onActivation(this, place);
 
-    m_result = school::resultLayout();
+    takeLayout(school::resultLayout());
     showCells();
     // The load walks row 0 and column 0 only, from the first cell, which it leaves tinted.
     m_grid->setCellColour(1, 1, kLeaveColour);
@@ -519,7 +519,19 @@ void ResultWindow::recall()
     const std::optional<school::Student> s = school::loadStudent(code->text());
     if (!s)
         return;
-    m_result = school::loadResult(s->ADNO).value_or(school::resultLayout());
+    const db::Result<std::optional<Result>> stored = school::loadResult(s->ADNO);
+    if (!stored) {
+        takeLayout(stored.failure());
+        showCells();
+        return;
+    }
+    if (*stored) {
+        m_result = **stored;
+        m_unreadable.clear();
+    } else if (!takeLayout(school::resultLayout())) {
+        showCells();
+        return;
+    }
     m_result.ADNO = s->ADNO;
     m_result.ADATE = s->ADATE;
     m_result.ROLL = s->ROLL;
@@ -576,8 +588,29 @@ void ResultWindow::clearFields()
     m_ownMove = false;
 }
 
+bool ResultWindow::takeLayout(const db::Result<Result>& layout)
+{
+    if (layout) {
+        m_result = *layout;
+        m_unreadable.clear();
+        return true;
+    }
+    // Nothing of marks read in part stays to be saved over them: no subject row is shown.
+    m_result = Result();
+    m_result.rows = {{QString::fromLatin1(school::kResultEnd), {}}};
+    m_unreadable = db::unreadableMessage(QString::fromLatin1(school::kResultUnreadable),
+                                         layout.failure());
+    tell(m_unreadable);
+    return false;
+}
+
 void ResultWindow::save()
 {
+    // The save replaces the student's rows: over rows it could not read, it would drop them.
+    if (!m_unreadable.isEmpty()) {
+        tell(m_unreadable);
+        return;
+    }
     takeBoxes();
     Result checked = m_result;
     const school::StudentCheck check = school::checkResult(checked);

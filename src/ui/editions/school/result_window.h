@@ -4,6 +4,7 @@
 #include "engine/editions/school/result_grid_keys.h"
 #include "ui/kit/enter_chain.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <map>
@@ -53,6 +54,8 @@ private:
     void say(const QStringList& texts);
     void sync(bool moveFocus = false);
     void showCells();
+    // The layout as the grid's rows, or, when it could not be read, no subject row, told.
+    bool takeLayout(const db::Result<school::Result>& layout);
     void takeBoxes();
     void clearFields();  // CLEAR_FEALDS
     void leftBox(QLineEdit* box);
@@ -63,6 +66,7 @@ private:
     QLineEdit* m_editor;  // Text2
     QWidget* m_general;
     school::Result m_result;
+    QString m_unreadable;  // why the shown result could not be read; then nothing is saved
     std::vector<school::GradeBand> m_bands;
     school::ResultGridKeys m_keys;
     PickBox* m_admitted = nullptr;  // TXTCLA

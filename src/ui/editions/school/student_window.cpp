@@ -497,7 +497,11 @@ void StudentWindow::clearFields(bool withNumber)
 
 void StudentWindow::nextNumber()
 {
-    box("TXTCODE")->setText(QString::number(school::nextAdmissionNumber()));
+    // A number read from part of the admissions could be a stored student's.
+    const db::Result<qint64> next = school::nextAdmissionNumber();
+    if (!next)
+        tell(next.error());
+    box("TXTCODE")->setText(next ? QString::number(*next) : QString());
 }
 
 void StudentWindow::pickEnter(PickBox* pick, bool* listOffered,

@@ -47,7 +47,9 @@ TEST(CourseFees, SaveReplacesTheCoursesHeadsAndRecallBringsThemBack)
               (QStringList{QStringLiteral("FEED|KEEP|BCOM|N|20|M|GEN"),
                            QStringLiteral("FEED|TUITION|BCA|N|400|Y| "),
                            QStringLiteral("FEED|D'SOUZA FUND|BCA|O|600| | ")}));
-    const std::vector<FeeRow> back = loadCourseFees(QStringLiteral("bca"));
+    const auto read = loadCourseFees(QStringLiteral("bca"));
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    const std::vector<FeeRow>& back = *read;
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].amount, QStringLiteral("400"));
     EXPECT_EQ(courseFeeTotal(back), 1000);
@@ -93,7 +95,9 @@ TEST(CourseFees, AnAmountTypedWithGroupingCommasIsStoredWhole)
     for (const auto& [typed, stored] : {std::pair{"1,500", "1500"}, std::pair{"1,50,000", "150000"},
                                         std::pair{"1,234,567.5", "1234567.5"}}) {
         ASSERT_EQ(saveCourseFees(QStringLiteral("BCA"), {row("TUITION", "N", typed)}), QString());
-        const std::vector<FeeRow> back = loadCourseFees(QStringLiteral("BCA"));
+        const auto read = loadCourseFees(QStringLiteral("BCA"));
+        ASSERT_TRUE(read.ok()) << read.error().toStdString();
+        const std::vector<FeeRow>& back = *read;
         ASSERT_EQ(back.size(), 1u);
         EXPECT_EQ(back[0].amount, QString::fromLatin1(stored)) << typed;
     }

@@ -39,7 +39,9 @@ TEST_F(GradeRangeFile, SavedRangesReplaceTheOldAndComeBackInOrder)
                               &saved),
               kGradeRangesSaved);
     EXPECT_TRUE(saved);
-    const std::vector<GradeRangeRow> back = loadGradeRanges();
+    const auto read = loadGradeRanges();
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    const std::vector<GradeRangeRow>& back = *read;
     ASSERT_EQ(back.size(), 4u);
     EXPECT_EQ(back[0].subject, "ENGLISH");
     EXPECT_EQ(back[0].exam, "PART A");

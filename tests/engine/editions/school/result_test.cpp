@@ -39,7 +39,7 @@ QStringList resultRows(TestDataFile& file)
 
 Result student(const char* adno)
 {
-    Result r = resultLayout();
+    Result r = resultLayout().value_or(Result());
     r.ADNO = QString::fromLatin1(adno);
     r.ADATE = "05/03/2019";
     r.ROLL = "12A";
@@ -72,7 +72,9 @@ TEST(ResultLayout, SubjectsInNumberOrderThenEndAndExamsHeadTheirMarkColumns)
     file.exec("DELETE FROM WTM");
     for (int k = 1; k <= 4; ++k)
         file.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (?, ?)", {k, QString("EXAM %1").arg(k)});
-    const Result r = resultLayout();
+    const auto layout = resultLayout();
+    ASSERT_TRUE(layout.ok()) << layout.error().toStdString();
+    const Result& r = *layout;
     ASSERT_EQ(r.rows.size(), 4u);
     EXPECT_EQ(r.rows[0].subject, "ENGLISH");
     EXPECT_EQ(r.rows[1].subject, "HINDI");
@@ -258,12 +260,14 @@ TEST(ResultStore, ASaveReplacesTheRowsKeepsTheSecondSectionAndComesBack)
     EXPECT_EQ(file.scalar("SELECT FNAME || '|' || EXAM2 || '|' || hwk FROM RESULT WHERE SL = 1")
                   .toString(),
               "D'Souza| | ");
-    const std::optional<Result> back = loadResult("a12");
+    const auto read = loadResult("a12");
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    const std::optional<Result>& back = *read;
     ASSERT_TRUE(back);
     EXPECT_EQ(back->rows[0].cell(1), "40");
     EXPECT_EQ(back->rows[1].cell(1), "35");
     EXPECT_EQ(back->rows[2].subject, "END");
-    EXPECT_FALSE(loadResult("A13"));
+    EXPECT_EQ(loadResult("A13"), std::nullopt);
 }
 
 TEST(ResultStore, AFailedSecondSectionWriteLeavesTheStoredRowsAsTheyWere)
@@ -291,7 +295,9 @@ TEST(ResultStore, TheRecallBringsTheSecondSectionAndItsSaveWritesItBackForThatSt
     file.exec("UPDATE RESULTA SET W1_G1 = 'A1', W15_D2 = 'Keen observer', W3_D1 = NULL");
     file.exec("UPDATE RESULT SET hatn = NULL, ar1 = '  '");
 
-    std::optional<Result> back = loadResult("a12");
+    const auto read = loadResult("a12");
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    std::optional<Result> back = *read;
     ASSERT_TRUE(back);
     ASSERT_EQ(back->section2.size(), 60);
     EXPECT_EQ(back->section2Adno, "A12");

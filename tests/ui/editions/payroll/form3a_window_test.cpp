@@ -9,6 +9,7 @@
 #include "engine/editions/payroll/returns/form3a.h"
 #include "engine/editions/payroll/salary_month.h"
 #include "print/pdf_words.h"
+#include "support/hidden_table.h"
 #include "support/page_texts.h"
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
@@ -120,6 +121,21 @@ TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
     EXPECT_EQ(output.captions[1], "DataReport2");
     const auto words = test::printedWords(output.previewed[1]);
     EXPECT_TRUE(test::printsWord(words, "P10"));
+}
+
+TEST_F(Form3aTest, AMonthThatCannotBeReadIsToldAsSuchNeverAsNoData)
+{
+    ui::Form3aWindow w;
+    w.findChild<QLineEdit*>("TXTYR")->setText("2024");
+    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
+    {
+        test::HiddenTable hidden(file, "PAY", /*yearTable=*/false);
+        w.chooseMonth();
+    }
+    ASSERT_FALSE(messages->texts().isEmpty());
+    EXPECT_NE(messages->texts().last(), "No data found for this month ");
+    EXPECT_TRUE(messages->texts().last().contains("PAY")) << messages->texts().last().toStdString();
+    EXPECT_TRUE(w.findChild<QTableWidget*>("DataGrid1")->isHidden()) << "no totals of nothing";
 }
 
 // The shares as the clerk types them into the employee master, to the third decimal: the

@@ -5,6 +5,7 @@
 #include "print/engine/layout_instance.h"
 #include "print/fills/payroll_print.h"
 #include "print/pdf_words.h"
+#include "support/hidden_table.h"
 #include "support/page_texts.h"
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
@@ -250,6 +251,21 @@ TEST_F(PfWindowTest, ThePfStatementListsEveryRowOfTheMonthAndWithEsiTotalsEachTy
     EXPECT_TRUE(test::printsWord(words, "CALCULATION"));
     EXPECT_TRUE(test::printsWord(words, "2024"));
     EXPECT_TRUE(test::printsWord(words, "25,000"));
+}
+
+TEST_F(PfWindowTest, AStatementWhoseMonthCannotBeReadSaysSoAndPrintsNothing)
+{
+    ui::PfReturnsWindow w;
+    w.setPrintOutput(&output);
+    w.findChild<QLineEdit*>("TXTYR")->setText("2024");
+    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
+    {
+        test::HiddenTable hidden(file, "PAY", /*yearTable=*/false);
+        w.printStatement();
+    }
+    ASSERT_FALSE(messages->texts().isEmpty());
+    EXPECT_TRUE(messages->texts().last().startsWith("ERROR :")) << messages->texts().last().toStdString();
+    EXPECT_TRUE(output.previewed.empty());
 }
 
 TEST_F(PfWindowTest, TheEsiChallansTwoCopiesAndForm12ACarryTheMonthsFigures)

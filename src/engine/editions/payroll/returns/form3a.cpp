@@ -68,6 +68,9 @@ PayRecords permanentRows(const QStringList& columns, const QString& yearText, co
             row << q.value(i);
         out.rows.push_back(std::move(row));
     }
+    // Part of the month is no return for it.
+    if (!db::allRead(q, &out.error))
+        out.rows.clear();
     return out;
 }
 
@@ -83,11 +86,11 @@ bool monthHasPay(const QString& yearText, const QString& month)
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
     if (!db::run(q, QStringLiteral("SELECT SMONTH FROM PAY WHERE SYEAR = ? AND SMONTH = ?"), {yearText, month}))
-        return false;
+        return true;  // not known to be no pay: the return's own read says why
     while (q.next())
         if (q.value(0).toString() == month)
             return true;
-    return false;
+    return !db::allRead(q);
 }
 
 PayRecords form3aRows(const QString& yearText, const QString& month)

@@ -115,6 +115,10 @@ PfMonth loadPfMonth(const QString& yearText, const QString& month)
         return out;
     while (q.next())
         out.rows.push_back(rowFrom(q.record()));
+    if (!db::allRead(q, &out.error)) {
+        out.rows.clear();
+        return out;
+    }
     if (out.rows.empty()) {
         out.error = QString::fromLatin1(kNoPfMonth);
         return out;

@@ -90,6 +90,8 @@ PayRecords statementRows(const QString& table, const QString& yearText, const QS
             row << q.value(14) << q.value(15) << q.value(16) << value(sum({gdtotv, esi}));
         out.rows.push_back(std::move(row));
     }
+    if (!db::allRead(q, &out.error))
+        out.rows.clear();
     return out;
 }
 

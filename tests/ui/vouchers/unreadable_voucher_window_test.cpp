@@ -1,0 +1,83 @@
+// The voucher and note windows over a stored voucher that cannot be read whole: the window says
+// so in words, shows none of its lines to be saved over it, and writes nothing.
+#include "engine/vouchers/voucher_kind.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/hidden_table.h"
+#include "support/ledger_fixture.h"
+#include "support/store_rows.h"
+#include "support/test_settings.h"
+#include "support/vouchers.h"
+#include "ui/kit/grid.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/vouchers/voucher_window.h"
+
+namespace lekha::test {
+namespace {
+
+using vouchers::VoucherKindId;
+
+const QDate kDay(2024, 6, 10);
+
+class UnreadableVoucher : public MasterWindowTest {
+protected:
+    UnreadableVoucher()
+    {
+        addVoucherAccounts(file);
+        addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
+        addAccount(file, QStringLiteral("Discount Allowed"), 0, 0,
+                   QStringLiteral("Expence(Indirect)"));
+        test::session().USER_TYPE = QStringLiteral("SUADM");
+        test::settings().SC_V_REC_YN = QStringLiteral("A");
+        test::settings().SD_V_PAY_YN = QStringLiteral("A");
+    }
+
+    void store(VoucherKindId kind)
+    {
+        vouchers::Voucher v = makeVoucher(kind, 1, kDay,
+                                          {voucherLine("D", kind == VoucherKindId::Contra ? "Cash" : "Rent",
+                                                       1000),
+                                           voucherLine("C", "State Bank", 1000)});
+        if (kind == VoucherKindId::Receipt || kind == VoucherKindId::DebitNote ||
+            kind == VoucherKindId::CreditNote) {
+            const bool receipt = kind == VoucherKindId::Receipt;
+            v.lines = {vouchers::receiptLine(QStringLiteral("CHEQUE"), 1000, receipt ? 0 : 5)};
+            v.receipt.party = receipt || kind == VoucherKindId::CreditNote
+                                  ? QStringLiteral("Ravi Stores")
+                                  : QStringLiteral("Mohan Traders");
+            v.receipt.payMode = receipt ? QStringLiteral("State Bank")
+                                        : QStringLiteral("Discount Allowed");
+        }
+        const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+    }
+};
+
+TEST_F(UnreadableVoucher, EachWindowTellsAVoucherItCannotReadAndShowsNoneOfItsLines)
+{
+    for (const VoucherKindId kind :
+         {VoucherKindId::Payment, VoucherKindId::Receipt, VoucherKindId::Journal,
+          VoucherKindId::Contra, VoucherKindId::DebitNote, VoucherKindId::CreditNote}) {
+        const vouchers::VoucherKind& k = vouchers::voucherKind(kind);
+        SCOPED_TRACE(k.lineTable);
+        store(kind);
+        const QStringList before = everyTableRows(file);
+        ui::VoucherWindow::open(kind);
+        messages->clear();
+        {
+            HiddenTable hidden(file, k.lineTable);
+            // As a list or a ledger hands a voucher over: the receipt's number box takes none.
+            ui::openVoucher(kind, 1);
+        }
+        activate(ui::VoucherWindow::find(kind));
+        ASSERT_FALSE(shown().isEmpty());
+        EXPECT_TRUE(shown().first().startsWith(k.unreadable +
+                                               QStringLiteral("\nThe voucher lines could not be read: ")))
+            << shown().join(u'|').toStdString();
+        EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 1), "") << "none of its lines";
+        EXPECT_EQ(everyTableRows(file), before);
+        ui::Windows::closeAll();
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
