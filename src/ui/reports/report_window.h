@@ -97,7 +97,7 @@ struct ReportSpec {
     std::function<void(ReportWindow&)> afterFill;
     // Runs once when the window is made, before its first fill: controls of the report's own.
     std::function<void(ReportWindow&)> setup;
-    // What the spec's functions share and a later opening of the open window reaches (a
+    // What the report's functions share and a later opening of the open window reaches (a
     // ledger's subject): ReportWindow::kept<T>() gives it back.
     std::any kept;
     QString gridName = QStringLiteral("MF2");
@@ -148,13 +148,13 @@ public:
 
     ReportGrid* grid() const { return m_grid; }
     const ReportContent& content() const { return m_content; }
-    // The spec's kept value, where it holds a T; null otherwise.
+    // The report's kept value, where it holds a T; null otherwise.
     template <class T>
     T* kept()
     {
         return std::any_cast<T>(&m_spec.kept);
     }
-    // The spec's own labels, buttons and boxes by the names it gave them; null for a name it
+    // The report's own labels, buttons and boxes by the names it gave them; null for a name it
     // does not list.
     QLabel* label(const QString& name) const;
     QPushButton* button(const QString& name) const;
