@@ -125,6 +125,7 @@ VoucherKind note(const char* lineTable, const char* headerTable, const char* cou
     k.cancelledNotice = QStringLiteral("Bill Is Cancelled");
     k.printQuestion = QStringLiteral("PRINT VOUCHER");
     k.saveQuestion = QStringLiteral("SAVE VOUCHER");
+    k.payModeListAfterQuitNo = false;
     return k;
 }
 

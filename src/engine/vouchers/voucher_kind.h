@@ -47,6 +47,9 @@ struct VoucherKind {
     // Esc in the party box answered No shows the party list again (its search takes the key);
     // the credit note leaves it hidden.
     bool partyListAfterQuitNo = true;
+    // Esc in the payment-mode box answered No shows the payment-mode list again (the receipt's
+    // search takes the key); the notes do nothing more, a list Esc hid staying hidden.
+    bool payModeListAfterQuitNo = true;
     // The party's line of the two is the debit (debit note); else the payment mode's.
     bool partyDebited = false;
     // The postings' narration is the three note lines; else the bank and cheque line.

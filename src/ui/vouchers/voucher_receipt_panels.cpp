@@ -158,7 +158,7 @@ void VoucherWindow::wireReceipt()
     connect(m_payModes, &PickBox::enterInBox, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::enterInList, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::escapeInBox, this, [this] {
-        if (!quit())
+        if (!quit() && m_kind.payModeListAfterQuitNo)
             m_payModes->showList();
     });
     m_receiptDues->setEnabled(false);

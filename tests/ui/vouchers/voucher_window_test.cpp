@@ -1386,6 +1386,40 @@ TEST_F(VoucherWindowTest, DownInThePaymentModeBoxStepsIntoItsListOnlyWhenTheList
     EXPECT_EQ(focusName(), "TXTPAYMENT");
 }
 
+// Esc in the payment-mode box hides its open list and asks to quit once. Answered No, the
+// receipt's search takes the key and shows the list again; the notes do nothing more, so a list
+// Esc hid stays hidden and a hidden one is not opened.
+TEST_F(VoucherWindowTest, EscInThePaymentModeBoxAnsweredNoLeavesItsListAsTheKindSays)
+{
+    struct Case {
+        VoucherKindId kind;
+        bool listAfterNo;
+    };
+    for (const Case c : {Case{VoucherKindId::Receipt, true}, Case{VoucherKindId::DebitNote, false},
+                         Case{VoucherKindId::CreditNote, false}}) {
+        auto* w = open(c.kind);
+        for (const bool listShown : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(c.kind) << " list shown " << listShown);
+            box("TXTPAYMOD")->setFocus();
+            box("TXTPAYMOD")->clear();
+            list("tlist")->hide();
+            if (listShown) {
+                enter();  // the first Enter in the empty box opens the list
+                ASSERT_TRUE(list("tlist")->isVisible());
+            }
+            messages->clear();
+            messages->answer(false);
+            key(Qt::Key_Escape);
+            EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+            EXPECT_EQ(list("tlist")->isVisible(), c.listAfterNo);
+            EXPECT_EQ(focusName(), "TXTPAYMOD");
+            EXPECT_TRUE(w->isVisible());
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(VoucherWindowTest, AReceiptsOnlyLineDeletedLeavesItsTotalAtNothing)
 {
     open(VoucherKindId::Receipt);
