@@ -126,6 +126,7 @@ VoucherKind note(const char* lineTable, const char* headerTable, const char* cou
     k.printQuestion = QStringLiteral("PRINT VOUCHER");
     k.saveQuestion = QStringLiteral("SAVE VOUCHER");
     k.payModeListAfterQuitNo = false;
+    k.recallShowsPartyBills = false;
     return k;
 }
 

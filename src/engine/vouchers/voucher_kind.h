@@ -61,6 +61,9 @@ struct VoucherKind {
     bool linesNeedBill = false;
     // The party's bills with dues shown beside the grid.
     std::optional<books::BillBook> partyBills;
+    // A recalled voucher shows its party's balance and bills (receipt); a recalled note lists
+    // them only once a party is taken.
+    bool recallShowsPartyBills = true;
     // The party line table's columns that differ: the fifteenth (the course, or the note's
     // class or code) and the bill a line is against, and whether the lines keep a mobile number.
     const char* courseColumn = "";

@@ -198,7 +198,8 @@ void VoucherWindow::showReceipt()
     m_receiptDues->setText(money::plainText(f.dues));
     showReceiptNet();
     // The balance and bills beside the receipt are its own party's, never the last one's.
-    showParty(h.party);
+    if (m_kind.recallShowsPartyBills)
+        showParty(h.party);
 }
 
 void VoucherWindow::collectReceipt()
