@@ -67,6 +67,16 @@ void appendWords(QString& text, qint64 n, const NumberWords& words)
     appendBelowCrore(text, n % 10000000, words);
 }
 
+// Whether the group the amount's figure begins with (lakhs, thousands or hundreds; none below
+// 100) has a word. The windows write every later group behind a blank, even into empty words.
+bool leadingGroupHasWord(qint64 n, const NumberWords& words)
+{
+    if (n >= 10000000)
+        return true;  // the crores always lead with a word
+    const qint64 group = n >= 100000 ? n / 100000 : n >= 1000 ? n / 1000 : n >= 100 ? n / 100 : 0;
+    return group > 0 && !words.word[group].isEmpty();
+}
+
 }  // namespace
 
 QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead)
@@ -77,7 +87,8 @@ QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead)
     if (rupees < 0)
         text = QStringLiteral("Minus");
     appendWords(text, rupees < 0 ? -rupees : rupees, words);
-    if (lead == WordsLead::BlankBeforeTwoDigits && rupees >= 10 && rupees <= 99 && !text.isEmpty())
+    if (lead == WordsLead::BlankBeforeTwoDigits && rupees >= 10 && !text.isEmpty() &&
+        !leadingGroupHasWord(rupees, words))
         text.prepend(u' ');
     return text;
 }

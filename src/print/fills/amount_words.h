@@ -27,8 +27,9 @@ struct NumberWords {
 // before the words of a negative amount, so a printed "Rupees ... only." is never empty.
 // No currency word, no "only", no paise.
 // `lead` BlankBeforeTwoDigits: the words of an amount from 10 to 99 begin with a blank, as the
-// receipt's amount line lays them out behind its " ( " and the purchase return's bills print them
-// (two blanks after "Rupees"); NTOWORD passes it on.
+// receipt's amount line lays them out behind its " ( " and the purchase return's and the stock-out
+// entry's bills print them (two blanks after "Rupees"); so do the words of an amount whose first
+// group (its lakhs, thousands or hundreds) has no word in `num`. NTOWORD passes it on.
 enum class WordsLead { None, BlankBeforeTwoDigits };
 QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead = WordsLead::None);
 

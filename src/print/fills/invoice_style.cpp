@@ -167,6 +167,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.receiptInvoicePath = false;
     s.untaxedRateEmpty = true;
     s.smallBillAddressAndFor = true;
+    s.wordsBlankBeforeTwoDigits = true;
     return s;
 }();
 

@@ -180,8 +180,8 @@ struct InvoiceStyle {
     // The compact bill of format 5 prints the net to the paisa, with no round-off line above it;
     // else in whole rupees beside its words.
     bool compactNetInPaise = false;
-    // The net in words of 10 to 99 rupees begins with a blank, so the bills show two blanks
-    // between "Rupees" and the words.
+    // The net in words of 10 to 99 rupees, or of a net whose first group has no word, begins with
+    // a blank, so the bills show two blanks between "Rupees" and the words.
     bool wordsBlankBeforeTwoDigits = false;
     // What heads the first extra item column, over the maker (LBL_COMP): Stored, the layout's
     // own "Company" whatever takes the column; StoredWhenTaken, that heading emptied while no

@@ -18,6 +18,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "sale_bill_input.h"
+#include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
@@ -476,3 +477,92 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
     }
     EXPECT_TRUE(out.previewed.empty() && out.printed.empty());
 }
+
+namespace {
+
+// Stock-out entries of Pen (batch B1) to Ravi Stores, saved by the kind's store and read back as
+// the save's print and REPRINT read them.
+class StoredStockOutPrint : public ::testing::Test {
+protected:
+    test::SaleBooks books;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(books.file.ok()) << books.file.error().toStdString();
+        test::settings().D_RPT_PV = 1;
+        test::settings().D_ST_AD_SALE = 1;
+        test::settings().dbDl = 20;
+    }
+
+    // Entry `number` of `qty` Pens at `price` with `tax` per cent of the type `type`, `discount`
+    // per cent off each line and, when `sundry`, an additive freight of 10.00.
+    void save(qint64 number, const char* type, double qty, double price, double tax = 0,
+              double discount = 0, bool sundry = false)
+    {
+        const QString saleType = QString::fromLatin1(type);
+        entry::Document doc = test::saleBill(
+            number, {test::saleLine("Pen", qty, price, tax, discount, "B1", saleType)}, saleType);
+        if (sundry) {
+            entry::SundryRow s;
+            s.sun_name = QStringLiteral("FREIGHT");
+            s.sun_amt = 10;
+            s.sun_type = QString::fromLatin1(entry::kAdditive);
+            s.sun_ef = QStringLiteral("Absolute");
+            doc.sundries.push_back(s);
+        }
+        const entry::SaveResult saved = test::storeAs(entry::kStockOutKind, doc);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+
+    // The amount-in-words line of entry `number` as its print draws it on format `format`.
+    static QString printedWords(qint64 number, qint16 format)
+    {
+        test::settings().RPT_NO = format;
+        test::RecordingOutput out;
+        const SaleBillPrinted done = printStoredBill(entry::kStockOutKind, number, out);
+        EXPECT_EQ(done.error, QString()) << number;
+        if (out.previewed.size() != 1) {
+            ADD_FAILURE() << "previews: " << out.previewed.size();
+            return {};
+        }
+        return test::drawnText(out.previewed[0], QStringLiteral("lblnump"));
+    }
+};
+
+// The words of an amount of two digits begin with a blank, and so do those of an amount whose
+// first group has no word in the number table (the next group keeps its blank): two blanks then
+// stand after "Rupees", on layout 1 and on layout D alike.
+TEST_F(StoredStockOutPrint, TwoDigitsOrAFirstGroupWithoutAWordPrintTwoBlanksAfterRupees)
+{
+    const struct {
+        double price;
+        int noWordFor;  // the number whose row the table lacks; 0: every row there
+        const char* words;
+    } cases[] = {
+        {25, 0, "Rupees  Twenty Five only."},
+        {10, 0, "Rupees  Ten only."},
+        {99.40, 0, "Rupees  Ninety Nine only."},
+        {125, 0, "Rupees One Hundred Twenty Five only."},
+        {1005, 0, "Rupees One Thousand Five only."},
+        {1005, 1, "Rupees  Five only."},
+        {1234567, 12, "Rupees  Thirty Four Thousand Five Hundred Sixty Seven only."},
+        {1234567, 34, "Rupees Twelve lakh Five Hundred Sixty Seven only."},
+        {0.40, 0, "Rupees  only."},
+    };
+    const std::optional<NumberWords> all = NumberWords::load(books.file.db());
+    ASSERT_TRUE(all);
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        save(++number, "BREAKAGE", 1, c.price);
+        if (c.noWordFor)
+            books.file.exec(QStringLiteral("DELETE FROM num WHERE num1 = ?"), {c.noWordFor});
+        for (qint16 format : {2, 8})
+            EXPECT_EQ(printedWords(number, format), QString::fromLatin1(c.words))
+                << c.price << " without " << c.noWordFor << " on format " << format;
+        if (c.noWordFor)
+            books.file.exec(QStringLiteral("INSERT INTO num (num1, num2) VALUES (?, ?)"),
+                            {c.noWordFor, all->word[size_t(c.noWordFor)]});
+    }
+}
+
+}  // namespace
