@@ -153,6 +153,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.headingByType = true;
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
+    s.dWideWordsStay = true;
     s.ownDHiddenTotals = true;
     s.mobileCaption = "Ph. No.  : ";
     s.retailPhoneOnOne = RetailPhone::MobileAlways;

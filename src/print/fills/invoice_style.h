@@ -100,6 +100,9 @@ struct InvoiceStyle {
     const char* counterHeading = nullptr;  // the counter slip's heading; null: compactHeading
     // Layout D's layout of a type not beginning "IGST"; null: RPTZORMW_D.
     const char* layoutDWide = nullptr;
+    // On that layout, with tax, the amount in words stays at 3000 and, unless the bill has both
+    // sundries and a discount, the fourth foot line stands beside it.
+    bool dWideWordsStay = false;
     // Layout D writes the hidden LBL_DIS_TOT under tax as a plain number ("0"); on the kind's own
     // wide layout also the hidden SGST total, never the hidden gross (LBL_G_TOT), and LBLPHD4 is
     // the licence number alone.

@@ -12,6 +12,7 @@
 #include "print/fills/foot_lines.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/layout1_bill.h"
+#include "print/fills/layout_d_bill.h"
 #include "print/fills/print_lines.h"
 #include "print/fills/receipt_bill.h"
 #include "print/fills/sale_bill_print.h"
@@ -562,6 +563,60 @@ TEST_F(StoredStockOutPrint, TwoDigitsOrAFirstGroupWithoutAWordPrintTwoBlanksAfte
         if (c.noWordFor)
             books.file.exec(QStringLiteral("INSERT INTO num (num1, num2) VALUES (?, ?)"),
                             {c.noWordFor, all->word[size_t(c.noWordFor)]});
+    }
+}
+
+// Layout D with tax: RPTEST keeps the amount in words at 3000 unless the entry has both sundries
+// and a discount, and then puts the fourth summary row beside it; RPTIGST_D moves the words with
+// its ladder. The discount alone shows the SUB TOTAL row at 940.
+TEST_F(StoredStockOutPrint, LayoutDPlacesTheWordsAndSummaryRowsByDesignerSundriesAndDiscount)
+{
+    const struct {
+        const char* type;
+        bool sundry, discount;
+        std::vector<int> tops;  // LBLSUND1, LBLSUND2, LBLSUND3, lblnump, LBLSUND4
+    } cases[] = {
+        {"SGST", true, true, {2100, 2400, 2700, 3000, 3300}},
+        {"SGST", true, false, {1800, 2100, 2400, 3000, 3000}},
+        {"SGST", false, true, {1800, 2100, 2400, 3000, 3000}},
+        {"SGST", false, false, {1800, 2100, 2400, 3000, 3000}},
+        {"IGST SALE", true, true, {2100, 2400, 2700, 3000, 3300}},
+        {"IGST SALE", true, false, {1800, 2100, 2400, 2700, 3000}},
+        {"IGST SALE", false, true, {1800, 2100, 2400, 2700, 3000}},
+        {"IGST SALE", false, false, {1500, 1800, 2100, 2400, 2700}},
+    };
+    test::settings().RPT_NO = 8;
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        const QString what = QStringLiteral("%1 sundry %2 discount %3")
+                                 .arg(QString::fromLatin1(c.type))
+                                 .arg(c.sundry)
+                                 .arg(c.discount);
+        save(++number, c.type, 10, 100, 18, c.discount ? 25 : 0, c.sundry);
+        const StoredBillInput read = storedBillInput(entry::kStockOutKind, number);
+        ASSERT_TRUE(read.input) << what.toStdString();
+        ASSERT_GT(read.input->doc.totals.TOT_TX, 0) << what.toStdString();
+        const BillPrint p = PRT_D(*read.input);
+        ASSERT_TRUE(p.ok()) << p.error.toStdString();
+        EXPECT_EQ(p.layout.layout().name,
+                  c.type[0] == 'I' ? QStringLiteral("RPTIGST_D") : QStringLiteral("RPTEST"));
+        const auto topOf = [&](const QString& name) {
+            const Control* l = p.layout.control(name);
+            EXPECT_TRUE(l) << name.toStdString();
+            return l ? l->top : -1;
+        };
+        std::vector<int> tops;
+        for (const char* name : {"LBLSUND1", "LBLSUND2", "LBLSUND3", "lblnump", "LBLSUND4"})
+            tops.push_back(topOf(QString::fromLatin1(name)));
+        EXPECT_EQ(tops, c.tops) << what.toStdString();
+        for (int row = 1; row <= 4; ++row)  // each value beside its caption
+            EXPECT_EQ(topOf(QStringLiteral("LBLSUND%1%1").arg(row)),
+                      topOf(QStringLiteral("LBLSUND%1").arg(row)))
+                << what.toStdString() << " " << row;
+        const Control* subTotal = p.layout.control(QStringLiteral("LBL_TOT_AD_C"));
+        ASSERT_TRUE(subTotal);
+        EXPECT_EQ(subTotal->visible, c.discount) << what.toStdString();
+        EXPECT_EQ(subTotal->top, c.discount ? 940 : 4000) << what.toStdString();
     }
 }
 
