@@ -93,11 +93,9 @@ QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead)
     return text;
 }
 
-std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error, WordsLead lead)
+std::optional<QString> netWords(double NETTOT, const NumberWords& words, QString* error,
+                                WordsLead lead)
 {
-    const std::optional<NumberWords> words = NumberWords::load(db, error);
-    if (!words)
-        return std::nullopt;
     const double whole = money::rupees(NETTOT);
     if (whole <= 0)
         return QString();
@@ -106,7 +104,15 @@ std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error, W
             *error = QStringLiteral("the amount cannot be written in words");
         return std::nullopt;
     }
-    return amountWords(static_cast<qint64>(whole), *words, lead);
+    return amountWords(static_cast<qint64>(whole), words, lead);
+}
+
+std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error, WordsLead lead)
+{
+    const std::optional<NumberWords> words = NumberWords::load(db, error);
+    if (!words)
+        return std::nullopt;
+    return netWords(NETTOT, *words, error, lead);
 }
 
 QString rupeesOnly(const QString& NUMP)

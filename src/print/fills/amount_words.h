@@ -33,10 +33,14 @@ struct NumberWords {
 enum class WordsLead { None, BlankBeforeTwoDigits };
 QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead = WordsLead::None);
 
-// NTOWORD: the words of an amount taken to whole rupees by money::rupees (half away from
-// zero), the same whole number the net line and the round-off show; a bill whose net is 0 or
-// below has no words (empty: "Rupees  only."). None when `num` cannot be read; `error` then
-// holds the reason.
+// The words of a net taken to whole rupees by money::rupees (half away from zero), the same
+// whole number the net line and the round-off show; a bill whose net is 0 or below has no words
+// (empty: "Rupees  only."). None for a figure too large to be an amount; `error` then holds the
+// reason.
+std::optional<QString> netWords(double NETTOT, const NumberWords& words, QString* error = nullptr,
+                                WordsLead lead = WordsLead::None);
+
+// NTOWORD: netWords with the words read from `num`; none when `num` cannot be read.
 // NOLINTNEXTLINE(readability-identifier-naming)
 std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db = db::connection(),
                                QString* error = nullptr, WordsLead lead = WordsLead::None);
