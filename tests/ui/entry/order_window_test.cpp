@@ -238,6 +238,32 @@ TEST_F(OrderWindowTest, AProductWithoutAnMrpLeavesTheMrpCellEmptyWhereverTheOrde
     EXPECT_EQ(rowCount(file, "KOT", "KOT_NO = 1 AND BLR = 1"), 2);
 }
 
+// The slip's MRP column prints a figure whole and grouped in threes; any other text as typed.
+TEST_F(OrderWindowTest, TheSlipPrintsTheMrpWholeAndGroupedInThrees)
+{
+    open();
+    header("bal");
+    const struct {
+        const char* typed;
+        const char* printed;
+    } mrps[] = {{"1250", "1,250"}, {"12.50", "13"}, {"125000.4", "125,000"}, {"21-23", "21-23"}};
+    for (const auto& m : mrps)
+        typeLine("CR", m.typed, "A2", "1");
+    ASSERT_EQ(cell(2, 2), "12.50") << "the cell keeps what was typed";
+    messages->answer(true);  // PRINT ORDER
+    key(Qt::Key_F5);
+    ASSERT_EQ(output.previewed.size(), 1u);
+    QStringList printed;
+    for (const auto& m : mrps)
+        printed << QString::fromLatin1(m.printed);
+    EXPECT_EQ(drawnText(output.previewed[0], "Text4"), printed.join(u'|'));
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT D_TOOTH_NO FROM %1 WHERE SL = 2").arg(db::yt("KOT")))
+            .toString(),
+        "12.50")
+        << "stored as typed";
+}
+
 // The tax box holds the shop's VAT per cent from its settings as the window opens, whichever
 // window (if any) was opened before it.
 TEST_F(OrderWindowTest, TheTaxBoxReadsTheSettingsAtItsOwnLoad)
