@@ -601,6 +601,49 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     db::installSettings().remove("sms");
 }
 
+// The order window sends "91" and the box's text without the blanks around it, checking
+// nothing else of its form; a box of blanks only sends nothing.
+TEST_F(OrderWindowTest, TheOrderWindowSendsNinetyOneAndTheMobileAsTyped)
+{
+    FakeGateway gateway("OK");
+    db::installSettings().setValue("sms/address", gateway.address());
+    db::installSettings().setValue("sms/authkey", "KEY1");
+    open();
+    const struct {
+        const char* typed;
+        const char* sent;  // nullptr: nothing goes out
+    } cases[] = {{" 9845012345 ", "&mobiles=919845012345&message=Sorry&"},
+                 {"98450", "&mobiles=9198450&message=Sorry&"},
+                 {"09845012345", "&mobiles=9109845012345&message=Sorry&"},
+                 {"919845012345", "&mobiles=91919845012345&message=Sorry&"},
+                 {"98450 12345", "&mobiles=9198450+12345&message=Sorry&"},
+                 {"+44 20 7946", "&mobiles=91%2B44+20+7946&message=Sorry&"},
+                 {"   ", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages->clear();
+        const auto before = gateway.bodies().size();
+        box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
+        box("TXT_MSG")->setText("Sorry");
+        click("SEND");
+        if (!c.sent) {
+            EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile});
+            EXPECT_EQ(gateway.bodies().size(), before);
+            continue;
+        }
+        // The answer's wait fails the test, where Qt's own wait would only leave it.
+        if (!QTest::qWaitFor([&] { return gateway.bodies().size() > before; }, 5000)) {
+            ADD_FAILURE() << "nothing sent; shown: " << shown().join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_TRUE(gateway.bodies().last().contains(c.sent)) << gateway.bodies().last().data();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
+        EXPECT_EQ(shown(), QStringList{exchange::kMessageSent});
+        EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.typed)) << "the box keeps it";
+    }
+    db::installSettings().remove("sms");
+}
+
 // The cancel window's SEND SMS puts nothing in front of the number: it goes as typed, the
 // blanks around it taken off.
 TEST_F(OrderWindowTest, TheCancelAndClaimWindowsSendTheMobileAsTyped)
