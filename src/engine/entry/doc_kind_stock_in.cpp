@@ -70,9 +70,11 @@ const DocKind kStockInKind{
              .ratesByEntryType = true,
              .packingNamesUnit = true,
              .handBackRateShownLessDiscount = true},
-    // The purchase grid; its lines keep no minus.
+    // The purchase grid; its lines keep no minus. Enter on QTY. holds the quantity to the
+    // stock its label shows.
     .grid = {.recalledPricedLineSkipsBatches = false,
              .quantityStockTest = false,
+             .quantityShownStockTest = true,
              .lastRowBackToFirstColumn = true,
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,

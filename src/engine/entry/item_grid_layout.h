@@ -31,7 +31,7 @@ struct ItemGridLayout {
     bool quantityStockTest = true;
     // Enter in QTY. checks the line's quantity against the stock its label shows, that of the
     // product put on a line last, on the document's date; nothing else checks it (goods coming
-    // back: the cell editor and the save take any quantity).
+    // back or in: the cell editor and the save take any quantity).
     bool quantityShownStockTest = false;
     // A unit typed over UNIT puts the line in that unit, its main or its alternate one; else
     // the typed text stands only in the cell and the line keeps its units.

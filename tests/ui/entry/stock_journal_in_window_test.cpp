@@ -340,6 +340,42 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
     EXPECT_EQ(doc().lineCount(), 1);
 }
 
+// Enter on QTY. checks the quantity against the stock the label shows, unless the setting
+// NEGATIVE STOCK BILLING lets it pass; the line entry box takes any quantity.
+TEST_F(StockJournalEntry, EnterOnQtyRefusesAQuantityAboveTheStockShown)
+{
+    addProduct("Rice", 100);
+    storeDocument(entry::kStockInKind,
+                  todays(1, QStringLiteral("CITY MART"), {typedLine(QStringLiteral("Rice"), 5, 100)}));
+    const struct {
+        qint16 d_n_stock_bill;
+        const char* qty;
+        bool refused;
+    } cases[] = {{0, "6", true}, {0, "5", false}, {1, "6", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.d_n_stock_bill) + " " + c.qty);
+        test::settings().d_n_stock_bill = c.d_n_stock_bill;
+        openJournal();
+        takeType("c");
+        takeProduct(1, "ri");
+        EXPECT_EQ(caption("LBLSTOCK"), "STOCK   5");
+        onItems(1, 4);
+        messages->clear();
+        keys(QString::fromLatin1(c.qty));
+        enter();
+        EXPECT_TRUE(shown().isEmpty()) << "the line entry box takes any quantity";
+        EXPECT_EQ(items()->col(), 5);
+        onItems(1, 4);
+        enter();
+        EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
+                                     : QStringList{});
+        EXPECT_EQ(items()->col(), c.refused ? 2 : 5) << "refused: back to M R P";
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(doc().lines[0].QTY, QString::fromLatin1(c.qty).toDouble()) << "the line kept";
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(StockJournalEntry, F7OnAFullGridTakesOutOneLineAndEmptiesTheLastRow)
 {
     std::vector<entry::Line> lines;
