@@ -6,8 +6,10 @@ enum class TypedMinus { MarksLine, Refused, Dropped };
 
 // How a rate typed into RATE shows while the line's rate is that figure: in the grid's amount
 // text ("230.00"), as it was typed ("1234.5"), or as the cell editor writes it (below 1,000 as
-// typed, "230", "86.625"; from 1,000 up in whole rupees grouped, "1,235").
-enum class TypedRate { AmountText, AsTyped, EditorForm };
+// typed, "230", "86.625"; from 1,000 up in whole rupees grouped, "1,235"). Or it stands in
+// its cell alone, as typed: the line keeps its price and amount, and stores the rate its
+// cell shows (Line::typedRate).
+enum class TypedRate { AmountText, AsTyped, EditorForm, InCellOnly };
 
 // The item grid of a kind: its columns by what they hold, and how its keys and cells behave.
 // The six entry windows share the columns; each kind states how its grid differs.
