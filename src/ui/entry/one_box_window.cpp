@@ -273,6 +273,15 @@ void OneBoxWindow::load()
                          m_frame.serialsFixedInWindowColour ? m_frame.colour : QColor()});
 
     startNewBill();
+    // The window opens with the fixed party, where the kind has such a setting: its name
+    // alone, its address and values coming with a pick; the save posts the dues to the account
+    // of that name. The clearing after a save or a delete empties it.
+    if (const auto name = fixedName(m_frame.fixedParty)) {
+        if (!masters::loadAccount(*name))
+            m_doc.party.kind = entry::PartyKind::Others;
+        m_doc.party.name = *name;
+        showSupplier();
+    }
     // The message box opens with its own words; the clearing for the next document empties it.
     if (m_message)
         m_message->setText(QString::fromLatin1(kMessageBoxText));
@@ -341,16 +350,8 @@ void OneBoxWindow::clearFields()
     m_sundries->clear();
     m_serials->close();
 
-    // A fixed party and type stand on every document, as on the first, where the kind has
-    // such settings. The party is its name alone: its address and values come with a pick, and
-    // the save posts the dues to the account of that name. The fixed type is not taken as a
-    // pick takes it: the tax headings stay as they are.
-    if (const auto name = fixedName(m_frame.fixedParty)) {
-        if (!masters::loadAccount(*name))
-            m_doc.party.kind = entry::PartyKind::Others;
-        m_doc.party.name = *name;
-        showSupplier();
-    }
+    // A fixed type stands on every document, as on the first, where the kind has such a
+    // setting. It is not taken as a pick takes it: the tax headings stay as they are.
     if (const auto type = fixedName(m_frame.fixedType)) {
         m_typeBox->pick()->setText(*type);
         m_doc.header.saleType = *type;

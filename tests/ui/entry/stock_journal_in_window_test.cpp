@@ -812,8 +812,12 @@ TEST_F(StockJournalEntry, AFixedPartyIsItsNameAloneAndAFixedTypeLeavesTheTaxHead
     EXPECT_EQ(file.scalar("SELECT AC_GROUP" + partyRow).toString(), "Sundry Creditors");
     ASSERT_EQ(box("txtkot")->text(), "2");
     {
-        SCOPED_TRACE("cleared after the save: the headings as the lines left them");
-        expectFixed({"IGST", ""});
+        SCOPED_TRACE("cleared after the save: the name emptied, the headings as the lines left them");
+        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(doc().party.name, "");
+        EXPECT_EQ(box("txtclp")->text(), "IGST INTER");
+        EXPECT_EQ(QStringList({find<QLabel>("Label6")->text(), find<QLabel>("Label4_1")->text()}),
+                  QStringList({"IGST", ""}));
     }
     g.d_PUR_FIX = g.d_PUR_TY_FIX = 0;
 }
