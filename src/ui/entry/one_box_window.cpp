@@ -163,7 +163,9 @@ void OneBoxWindow::build()
     label(this, "Label11", m_frame.codeCaption, 4500, 100, 480, m_code);
     m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
     label(this, "Label22", m_frame.typeCaption, 7200, 100, 1080, m_type);
-    m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
+    m_typeBox = new TypeBox(m_type, [this](const QString& name, bool headingsFollow) {
+        takeType(name, headingsFollow);
+    });
     connect(m_typeBox, &TypeBox::takenFromList, this, [this] { m_itemGrid->setListPicked(true); });
     m_typeBox->pick()->setEscTyped(m_frame.escTypedInPicks);
     // Down steps into the type list only while it shows; a hidden one only moves its highlight.
@@ -407,7 +409,8 @@ void OneBoxWindow::recalculate()
     if (const auto refused = entry::recalculate(m_doc, m_kind, settings().D_TAX_AFD))
         tell(*refused);
     m_sundries->showRows();
-    showTaxSummary(m_summary, m_doc, m_frame.summaryRatesAsNumberText);
+    // The sums caption an IGST bill's columns; only a type taken puts them back to CGST.
+    showTaxSummary(m_summary, m_doc, m_frame.summaryRatesAsNumberText, true);
 }
 
 void OneBoxWindow::showDocument(bool stored)

@@ -70,7 +70,9 @@ TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
     } cases[] = {
         {"br", false, "BREAKAGE", "CGST", "SGST"},
         {"ig", true, "IGST-TAXINCL.", "IGST", ""},
-        {"ex", false, "EXPIRY", "CGST", "SGST"},
+        // A fixed type found by typing leaves the headings; taken in the list, it sets them.
+        {"ex", false, "EXPIRY", "IGST", ""},
+        {"br", true, "BREAKAGE", "CGST", "SGST"},
     };
     openWindow();
     for (const auto& c : cases) {
