@@ -234,14 +234,14 @@ void OrderWindow::printSlip(qint64 number)
 void OrderWindow::sendSms()
 {
     const QString mobile = m_mobile->text();
-    if (!exchange::isValidMobile(mobile)) {
-        tell(QString::fromLatin1(exchange::kNoValidMobile));
-        return;
-    }
     // The cancel and claim windows send the number as typed; the order window puts 91 in front.
     const exchange::NumberForm form = m_kind.smsNumberAsTyped
                                           ? exchange::NumberForm::AsTyped
                                           : exchange::NumberForm::WithCountryCode;
+    if (!exchange::sendsTo(mobile, form)) {
+        tell(QString::fromLatin1(exchange::kNoValidMobile));
+        return;
+    }
     exchange::SmsGateway().sendLater(
         mobile, m_message->text(), this,
         [](const exchange::SmsResult& r) {

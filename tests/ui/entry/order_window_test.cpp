@@ -492,7 +492,7 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     box("TXT_MOB")->setText("9876543210");
     box("TXT_MSG")->setText("CROWN-2 NOS, CAP");
     click("SEND");
-    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000));
     EXPECT_TRUE(gateway.body().contains("message=CROWN%2D2+NOS%2C+CAP")) << gateway.body().data();
     EXPECT_TRUE(gateway.body().contains("mobiles=919876543210"));
 
@@ -511,13 +511,13 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     messages->clear();
     box("TXT_MOB")->setText("9876543210");
     click("SEND");
-    QTRY_VERIFY_WITH_TIMEOUT(!shown().isEmpty(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
     EXPECT_TRUE(shown().first().startsWith("ERROR ")) << shown().join(u'|').toStdString();
     db::installSettings().remove("sms");
 }
 
-// The cancel window's SEND SMS puts nothing in front of the number: it goes as typed, the
-// blanks around it taken off.
+// The cancel and claim windows' SEND SMS put nothing in front of the number: it goes as typed,
+// the blanks around it taken off, whatever its length; only an empty box sends nothing.
 TEST_F(OrderWindowTest, TheCancelAndClaimWindowsSendTheMobileAsTyped)
 {
     FakeGateway gateway("OK");
@@ -535,17 +535,30 @@ TEST_F(OrderWindowTest, TheCancelAndClaimWindowsSendTheMobileAsTyped)
                      {"  9876543210 ", "&mobiles=9876543210&message=Sorry&"},
                      {"09876543210", "&mobiles=09876543210&message=Sorry&"},
                      {"919876543210", "&mobiles=919876543210&message=Sorry&"},
-                     {"98765 43210", "&mobiles=98765+43210&message=Sorry&"}};
+                     {"98765 43210", "&mobiles=98765+43210&message=Sorry&"},
+                     {"12345", "&mobiles=12345&message=Sorry&"},
+                     {" 0044207946095  ", "&mobiles=0044207946095&message=Sorry&"}};
         for (const auto& c : cases) {
             messages->clear();
             box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
             box("TXT_MSG")->setText("Sorry");
             click("SEND");
-            QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000))
+                << order->objectName().toStdString() << " [" << c.typed << "] "
+                << shown().join(u'|').toStdString();
             EXPECT_TRUE(gateway.bodies().last().contains(c.sent))
                 << order->objectName().toStdString() << " " << c.typed << " "
                 << gateway.bodies().last().data();
             EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.typed)) << "the box keeps it";
+        }
+        for (const char* empty : {"", "   "}) {
+            messages->clear();
+            const qsizetype sent = gateway.bodies().size();
+            box("TXT_MOB")->setText(QString::fromLatin1(empty));
+            click("SEND");
+            EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile}) << "[" << empty << "]";
+            EXPECT_EQ(gateway.bodies().size(), sent) << "nothing goes out";
         }
     }
     db::installSettings().remove("sms");
