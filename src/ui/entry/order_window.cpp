@@ -187,8 +187,9 @@ void OrderWindow::buildHiddenBoxes()
 
 void OrderWindow::wire()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_name, m_mobile,
-                                                      m_address[0], m_staff, m_tax, m_open})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_number, m_date, m_name, m_customers->list(), m_mobile,
+                                         m_address[0], m_staff, m_tax, m_open})
         w->installEventFilter(this);
     FocusPaint::install({m_number, m_mobile, m_address[0], m_name, m_staff}, FocusPaint::OnLeave);
     FocusPaint::install(m_date);
@@ -278,16 +279,14 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == m_name) {
-        if (key->key() == Qt::Key_Up) {
-            m_mobile->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        if (key->key() == Qt::Key_F3) {
-            AccountMasterWindow::openFor(this, this, masters::AccountCaller::Order);
-            return true;
-        }
-        return false;
+    // F3 in the name box or its list adds a customer ("F3  TO  ADD").
+    if (key->key() == Qt::Key_F3 && (watched == m_name || watched == m_customers->list())) {
+        AccountMasterWindow::openFor(this, this, masters::AccountCaller::Order);
+        return true;
+    }
+    if (watched == m_name && key->key() == Qt::Key_Up) {
+        m_mobile->setFocus(Qt::OtherFocusReason);
+        return true;
     }
     if (watched == m_mobile && isEnterKey(key)) {
         mobileEnter();

@@ -253,6 +253,33 @@ TEST_F(OrderWindowTest, TheCustomerIsFoundByAnyPartOfTheNameAndShowsItsDues)
     EXPECT_EQ(focusName(), "TXTAD1") << "the walk-in customer types an address";
 }
 
+// The three windows of orders: the order, its cancel window and the warranty claim.
+struct OrderWindowKind {
+    OrderWindow::Mode mode;
+    const entry::OrderKind& kind;
+};
+const OrderWindowKind kOrderWindows[] = {{OrderWindow::Mode::Entry, entry::kOrderKind},
+                                         {OrderWindow::Mode::Cancel, entry::kOrderCancelKind},
+                                         {OrderWindow::Mode::Entry, entry::kClaimKind}};
+
+TEST_F(OrderWindowTest, F3InTheCustomerListOpensTheAccountMasterAsInTheNameBox)
+{
+    for (const OrderWindowKind& w : kOrderWindows) {
+        SCOPED_TRACE(w.kind.windowName);
+        open(w.mode, w.kind);
+        box("TXT_CU_NAME")->setFocus();
+        type("ra");
+        key(Qt::Key_Down);
+        ASSERT_EQ(focusName(), "List2");
+        ASSERT_EQ(accountMasterWaitsFor(), std::nullopt);
+        key(Qt::Key_F3);
+        EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Order)
+            << "the new customer comes back to this window";
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(OrderWindowTest, ARecalledOrderFillsAFreshWindowAndOffersItsSlip)
 {
     storeOrder(5, {1, 2, 3});
