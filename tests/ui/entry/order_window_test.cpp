@@ -280,6 +280,59 @@ TEST_F(OrderWindowTest, F3InTheCustomerListOpensTheAccountMasterAsInTheNameBox)
     }
 }
 
+// The window keeps one last matched row for all its lists: the staff and customer lists and
+// the product list. A refused key highlights that row again, whichever list matched it, and
+// Down steps on from it.
+TEST_F(OrderWindowTest, ARefusedKeyHighlightsTheRowAnyListOfTheWindowMatchedLast)
+{
+    for (const OrderWindowKind& w : kOrderWindows) {
+        SCOPED_TRACE(w.kind.windowName);
+        open(w.mode, w.kind);
+        const QStringList customers = entries(list("List2"));
+        const QStringList staff = entries(list("wlist"));
+        const QStringList products = entries(list("List1"));
+        const int cash = int(customers.indexOf("CASH"));
+        const int salem = int(staff.indexOf("Salem"));
+        const int code7 = int(products.indexOf("7"));
+        ASSERT_GT(cash, 0);
+        ASSERT_LT(cash, staff.size());
+        ASSERT_GT(salem, 0);
+        ASSERT_LT(salem, products.size());
+        ASSERT_LT(code7, customers.size());
+
+        box("TXT_CU_NAME")->setFocus();
+        type("cas");
+        ASSERT_EQ(highlighted(list("List2")), "CASH");
+        box("TXTNAME")->setFocus();
+        type("x");
+        EXPECT_EQ(highlightedRow(list("wlist")), cash) << "the customer list's match";
+        type("sa");
+        ASSERT_EQ(highlighted(list("wlist")), "Salem");
+        box("TXT_CU_NAME")->setFocus();
+        type("q");
+        EXPECT_EQ(box("TXT_CU_NAME")->text(), "cas") << "refused";
+        EXPECT_EQ(highlightedRow(list("List2")), salem) << "the staff list's match";
+        grid()->setFocus();
+        grid()->setCurrentCell(1, 1);
+        keys("q");
+        EXPECT_EQ(highlightedRow(list("List1")), salem) << "the staff list's match";
+        key(Qt::Key_Down);
+        EXPECT_EQ(focusName(), "List1");
+        EXPECT_EQ(highlightedRow(list("List1")), salem + 1) << "Down steps on from it";
+        key(Qt::Key_Escape);
+
+        grid()->setCurrentCell(1, 1);
+        keys("7");
+        ASSERT_EQ(highlighted(list("List1")), "7");
+        key(Qt::Key_Escape);
+        box("TXT_CU_NAME")->setFocus();
+        type("q");
+        EXPECT_EQ(highlightedRow(list("List2")), code7) << "the product list's match";
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(OrderWindowTest, ARecalledOrderFillsAFreshWindowAndOffersItsSlip)
 {
     storeOrder(5, {1, 2, 3});
