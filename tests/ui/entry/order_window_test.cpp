@@ -1006,6 +1006,57 @@ TEST_F(ClaimWindowTest, TheQuantitysEnterFinishesTheLineAndAddsItsPieceToTheMess
     EXPECT_EQ(box("TXT_MSG")->text(), "CROWN-2 NOS SHADE A2");
 }
 
+// A picked product's amount is one times its price as it stands, a third decimal kept, by the
+// cell box's Enter and by the pick list's alike; the claim stores it so.
+TEST_F(ClaimWindowTest, APickedProductsAmountIsItsPriceUnrounded)
+{
+    const struct {
+        const char* code;
+        const char* name;
+        double price;
+        const char* amount;
+    } products[] = {{"P1", "POST", 10.125, "10.125"},
+                    {"Q1", "QUARTZ", 0.333, "0.333"},
+                    {"H1", "HALF", 99.5, "99.5"}};
+    for (const auto& p : products)
+        addProduct(p.code, p.name, p.price);
+    for (const OrderWindowKind& w : kOrderWindows) {
+        SCOPED_TRACE(w.kind.windowName);
+        open(w.mode, w.kind);
+        grid()->setFocus();
+        int row = 1;
+        for (const auto& p : products) {
+            const QString typed = QString::fromLatin1(p.name).left(2);
+            grid()->setCurrentCell(row, 1);
+            keys(typed);
+            enter();  // the cell box's Enter
+            EXPECT_EQ(cell(row, 1), p.name);
+            EXPECT_EQ(cell(row, 6), p.amount) << "by the cell box";
+            ++row;
+            grid()->setCurrentCell(row, 1);
+            keys(typed);
+            key(Qt::Key_Down);
+            key(Qt::Key_Up);
+            ASSERT_EQ(focusName(), "List1");
+            enter();  // the pick list's Enter
+            EXPECT_EQ(cell(row, 1), p.name);
+            EXPECT_EQ(cell(row, 6), p.amount) << "by the pick list";
+            ++row;
+        }
+        if (&w.kind == &entry::kClaimKind) {
+            messages->answer(false);  // no receipt
+            key(Qt::Key_F5);
+            const entry::StoredOrder stored = entry::OrderStore(entry::kClaimKind).load(1);
+            ASSERT_TRUE(stored.found) << shown().join(u'|').toStdString();
+            ASSERT_EQ(stored.order.lines.size(), 6u);
+            for (size_t i = 0; i < 6; ++i)
+                EXPECT_DOUBLE_EQ(stored.order.lines[i].AMOUNT, products[i / 2].price) << i;
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(ClaimWindowTest, ARecalledClaimOffersItsInvoiceOnlyWhenItsMarkIsANumber)
 {
     olderClaim(5, QVariant());
