@@ -908,7 +908,7 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturns
     box("TXT_MOB")->setFocus();
     keys("9876543210");  // the party's mobile, typed over
     saveFromPayment();
-    QTRY_VERIFY_WITH_TIMEOUT(shown().contains("PRINT INVOICE"), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains("PRINT INVOICE"); }, 5000));
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", exchange::kMessageSent, "PRINT INVOICE"}));
     EXPECT_TRUE(gateway.body().contains(
         "&mobiles=919876543210&message=" +
@@ -985,7 +985,7 @@ TEST_F(SalesReturnItems, TheMessageBoxOpensWithItsOwnWords)
     EXPECT_EQ(box("TXT_MOB")->text(), "");
     box("TXT_MOB")->setText("9876543210");
     click("SEND");
-    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000));
     EXPECT_TRUE(gateway.body().contains("&message=TYPE+YOUR+MESSAGE&"))
         << gateway.body().toStdString();
 
