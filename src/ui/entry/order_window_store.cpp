@@ -233,11 +233,11 @@ void OrderWindow::printSlip(qint64 number)
 
 void OrderWindow::sendSms()
 {
+    // The cancel and claim windows send the number as typed; the order window puts 91 in front
+    // of the box's text without its outer blanks, whatever its form, and sends nothing for none.
+    const exchange::NumberForm form =
+        m_kind.smsNumberAsTyped ? exchange::NumberForm::AsTyped : exchange::NumberForm::Trimmed;
     const QString mobile = m_mobile->text();
-    // The cancel and claim windows send the number as typed; the order window puts 91 in front.
-    const exchange::NumberForm form = m_kind.smsNumberAsTyped
-                                          ? exchange::NumberForm::AsTyped
-                                          : exchange::NumberForm::WithCountryCode;
     if (!exchange::sendsTo(mobile, form)) {
         tell(QString::fromLatin1(exchange::kNoValidMobile));
         return;
