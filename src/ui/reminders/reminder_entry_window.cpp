@@ -228,11 +228,13 @@ void ReminderEntryWindow::save()
 
 void ReminderEntryWindow::sendMessage()
 {
-    exchange::SmsGateway().sendLater(m_mobile->text(), m_message->text(), this,
-                                     [](const exchange::SmsResult& r) {
-                                         if (!r.message.isEmpty())
-                                             tell(r.message);
-                                     });
+    exchange::SmsGateway().sendLater(
+        m_mobile->text(), m_message->text(), this,
+        [](const exchange::SmsResult& r) {
+            if (!r.message.isEmpty())
+                tell(r.message);
+        },
+        exchange::NumberForm::Trimmed);
 }
 
 void ReminderEntryWindow::changeEvent(QEvent* event)

@@ -165,11 +165,13 @@ void ReminderListWindow::reschedule()
 
 void ReminderListWindow::sendTyped()
 {
-    exchange::SmsGateway().sendLater(m_mobile->text(), m_message->text(), this,
-                                     [](const exchange::SmsResult& r) {
-                                         if (!r.message.isEmpty())
-                                             tell(r.message);
-                                     });
+    exchange::SmsGateway().sendLater(
+        m_mobile->text(), m_message->text(), this,
+        [](const exchange::SmsResult& r) {
+            if (!r.message.isEmpty())
+                tell(r.message);
+        },
+        exchange::NumberForm::Trimmed);
 }
 
 void ReminderListWindow::sendAll()
@@ -184,11 +186,13 @@ void ReminderListWindow::sendAll()
         messages.push_back(
             {m_grid->text(r, Contact).trimmed(), m_grid->text(r, Mobile), readyText(r)});
     m_message->setText(messages.back().text);
-    exchange::sendInTurn(exchange::SmsGateway(), messages, this,
-                         [](const exchange::RunResult& r) {
-                             if (!r.message.isEmpty())
-                                 tell(r.message);
-                         });
+    exchange::sendInTurn(
+        exchange::SmsGateway(), messages, this,
+        [](const exchange::RunResult& r) {
+            if (!r.message.isEmpty())
+                tell(r.message);
+        },
+        exchange::NumberForm::Trimmed);
 }
 
 bool ReminderListWindow::eventFilter(QObject* watched, QEvent* event)
