@@ -24,8 +24,8 @@ enum class DownTakes { AfterMatch, Second };
 // the list. The first Enter in the empty box opens the list on its first name; once it is
 // open (the box's own mark, cleared by a typed character) Enter in the empty box, or Enter with
 // text typed, takes the highlighted name, never the typed text; Enter in the list takes the
-// highlighted name, else the typed one. The name goes to `chosen` and the report fills again
-// (an empty box: every party).
+// account the highlighted name is now, else the typed one's. The name goes to `chosen` and the
+// report fills again (an empty box: every party).
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
                  RefillList refill = RefillList::Hides);
 

@@ -170,3 +170,32 @@ TEST(OrderListKeys, ThePartyBoxOpensItsListOnTheFirstEnterAndLeavesItAsItStands)
     EXPECT_EQ(box->text(), list->currentText()) << "the highlighted entry, never the text";
     EXPECT_TRUE(list->isVisible());
 }
+
+// Enter in the order list's pick list takes the account the highlighted name still is; one
+// deleted meanwhile gives way to the account the typed text names.
+TEST(OrderListKeys, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes)
+{
+    StoredLists lists;
+    for (const char* name : {"AALPHA", "ALPHA"})
+        lists.file.exec(
+            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
+                .arg(db::yt("ACCOUNT")),
+            {QString::fromLatin1(name)});
+    lists.order(5, "ALPHA", "Pen");
+    lists.order(6, "Ravi Stores", "Book");
+    ReportWindow* w = listByMenu("OD_L", "FRMODLIST");
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    box->setFocus();
+    type(QStringLiteral("alpha"));
+    ASSERT_EQ(list->currentText(), "AALPHA");
+    // Deleted by another window while this list stays open.
+    lists.file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'AALPHA'").arg(db::yt("ACCOUNT")));
+    list->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), "ALPHA");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(column(w, 2).mid(0, 2), QStringList({"  5", ""}));
+    EXPECT_TRUE(rowsReading(w, 2, "  6").empty());
+}
