@@ -46,11 +46,13 @@ private:
 using Resolve = std::function<std::optional<QString>(const QString& entry, const QString& typed)>;
 
 QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
-                  std::function<void(const QString&)> chosen, RefillList refill, DownTakes down);
+                  std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
+                  MissHighlights miss);
 
 }  // namespace
 
-void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, RefillList refill)
+void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, RefillList refill,
+                 MissHighlights miss)
 {
     // The names are looked up when taken, so an account deleted or renamed meanwhile is not.
     QLineEdit* box = addBox(
@@ -58,7 +60,7 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, Re
         [](const QString& entry, const QString& typed) {
             return dialogs::resolvePick(dialogs::kAccountPick, entry, typed);
         },
-        std::move(chosen), refill, DownTakes::AfterMatch);
+        std::move(chosen), refill, DownTakes::AfterMatch, miss);
     // An account made there is handed back to no list: the pick keeps the names it opened with.
     new KeyAction(box, Qt::Key_F3, [] { AccountMasterWindow::open(); });
 }
@@ -74,13 +76,14 @@ QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
                 return n;
         return std::nullopt;
     };
-    return addBox(w, names, listed, std::move(chosen), refill, down);
+    return addBox(w, names, listed, std::move(chosen), refill, down, MissHighlights::LastMatch);
 }
 
 namespace {
 
 QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
-                  std::function<void(const QString&)> chosen, RefillList refill, DownTakes down)
+                  std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
+                  MissHighlights miss)
 {
     auto* box = new QLineEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
@@ -94,12 +97,15 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     pick->setMiss(PickBox::Miss::BackToPrefix);
     pick->setDownStepsIn(true);  // shown, and the focus in it
     pick->setDownHighlightsSecond(down == DownTakes::Second);
+    pick->setMissHighlightsFirst(miss == MissHighlights::First);
     pick->setItems(names);
     pick->hideList();
     box->show();
-    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick, listOpen] {
+    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick, listOpen, miss] {
         *listOpen = false;
         pick->showList();
+        if (miss == MissHighlights::First)
+            pick->highlight(0);
     });
     QObject::connect(pick, &PickBox::characterTyped, &w, [listOpen] { *listOpen = false; });
     // Working in the grid, by click or key, puts the list away.

@@ -443,8 +443,11 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
     };
     s.enter = [state](ReportWindow& w) { openSettlementRow(w, *state); };
     s.buttons = {itemListExport({1320, 8880, 1695, 375}, state)};
+    // A slip in the party's name, or Esc, goes back to the list's first name.
     s.setup = [state](ReportWindow& w) {
-        addPartyBox(w, [state](const QString& party) { state->party = party; });
+        addPartyBox(
+            w, [state](const QString& party) { state->party = party; }, RefillList::Hides,
+            MissHighlights::First);
     };
     ReportWindow::open(std::move(s));
 }
