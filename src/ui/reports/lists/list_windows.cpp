@@ -544,13 +544,24 @@ void openOrderList(const QString& name)
         return c;
     };
     s.afterFill = [state](ReportWindow& w) {
-        for (int r : state->sheet.grouped.totalRows)
+        ReportGrid& g = *w.grid();
+        const registers::OrderSheet& rows = state->sheet;
+        for (int r : rows.grouped.totalRows)
             for (int c = 1; c <= 11; ++c)
-                w.grid()->setCellColour(r, c, kTotalColour);
-        for (int r : {state->sheet.grandTotalRow, state->sheet.summaryTotalRow})
+                g.setCellColour(r, c, kTotalColour);
+        for (int r : {rows.grandTotalRow, rows.summaryTotalRow})
             if (r > 0)
-                for (int c : {4, r == state->sheet.grandTotalRow ? 11 : 6})
-                    w.grid()->setCellColour(r, c, kTotalColour);
+                for (int c : {4, r == rows.grandTotalRow ? 11 : 6})
+                    g.setCellColour(r, c, kTotalColour);
+        if (rows.summaryTotalRow <= 0)
+            return;
+        // The item-wise summary stands out in the total colour, and its END is the current
+        // cell, the list still shown from its top.
+        for (int r = rows.grandTotalRow + 2; r <= rows.summaryTotalRow - 2; ++r)
+            for (int c = 4; c <= 6; ++c)
+                g.setCellColour(r, c, kTotalColour);
+        g.setCurrentCell(rows.summaryTotalRow + 2, 1);
+        g.scrollToTop();
     };
     s.enter = [state](ReportWindow& w) {
         const int r = w.grid()->row();
