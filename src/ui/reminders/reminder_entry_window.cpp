@@ -226,15 +226,20 @@ void ReminderEntryWindow::save()
     drawNumber();
 }
 
-void ReminderEntryWindow::sendMessage()
+void sendReminderMessage(QObject* context, const QString& mobile, const QString& text)
 {
     exchange::SmsGateway().sendLater(
-        m_mobile->text(), m_message->text(), this,
+        mobile, text, context,
         [](const exchange::SmsResult& r) {
             if (!r.message.isEmpty())
                 tell(r.message);
         },
         exchange::NumberForm::Trimmed);
+}
+
+void ReminderEntryWindow::sendMessage()
+{
+    sendReminderMessage(this, m_mobile->text(), m_message->text());
 }
 
 void ReminderEntryWindow::changeEvent(QEvent* event)
