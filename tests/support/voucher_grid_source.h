@@ -32,12 +32,12 @@ public:
     {
         return opening ? *opening : accounts(kind, QString());
     }
-    std::optional<vouchers::GridAccount> account(const QString& name) override
+    db::Result<std::optional<vouchers::GridAccount>> account(const QString& name) override
     {
         for (const Entry& e : accountRows)
             if (!unknown.contains(e.name) && e.name.compare(name, Qt::CaseInsensitive) == 0)
-                return vouchers::GridAccount{e.name, e.group, e.gstin};
-        return std::nullopt;
+                return std::optional(vouchers::GridAccount{e.name, e.group, e.gstin});
+        return std::optional<vouchers::GridAccount>();
     }
     QStringList paymentTypes() override { return types; }
     std::optional<QString> paymentType(const QString& name) override

@@ -345,11 +345,18 @@ void OneBoxWindow::clearFields()
     // such settings. The party is its name alone: its address and values come with a pick, and
     // the save posts the dues to the account of that name. The fixed type is not taken as a
     // pick takes it: the tax headings stay as they are.
+    // A fixed party whose account cannot be read is told and left out, never taken as a name
+    // without an account.
     if (const auto name = fixedName(m_frame.fixedParty)) {
-        if (!masters::loadAccount(*name))
-            m_doc.party.kind = entry::PartyKind::Others;
-        m_doc.party.name = *name;
-        showSupplier();
+        const auto account = masters::loadAccount(*name);
+        if (!account) {
+            tellUnreadable(masters::kAccountUnreadable, account.failure());
+        } else {
+            if (!*account)
+                m_doc.party.kind = entry::PartyKind::Others;
+            m_doc.party.name = *name;
+            showSupplier();
+        }
     }
     if (const auto type = fixedName(m_frame.fixedType)) {
         m_typeBox->pick()->setText(*type);
