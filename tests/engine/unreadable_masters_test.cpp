@@ -41,6 +41,17 @@ struct LookUpCase {
     std::function<db::Result<bool>()> lookUp;
 };
 
+// Whether the student's address has the line `line`; the failure when it could not be read.
+std::function<db::Result<bool>()> addressHas(std::optional<QString> school::StudentAddress::*line)
+{
+    return [line]() -> db::Result<bool> {
+        const auto a = school::studentAddress("A12");
+        if (!a)
+            return a.failure();
+        return ((*a).*line).has_value();
+    };
+}
+
 void storeRows(test::TestDataFile& file)
 {
     test::addAccount(file, QStringLiteral("RAVI"), 0, 0);
@@ -92,20 +103,8 @@ TEST(UnreadableMasters, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
          }},
         {"student", "AGEN", true, [] { return foundIn(school::loadStudent("A12")); }},
         {"student's second row", "AGENO", true, [] { return foundIn(school::loadStudent("A12")); }},
-        {"student's address", "AGEN", true,
-         []() -> db::Result<bool> {
-             const auto a = school::studentAddress("A12");
-             if (!a)
-                 return a.failure();
-             return a->NAME.has_value();
-         }},
-        {"student's third address line", "AGENO", true,
-         []() -> db::Result<bool> {
-             const auto a = school::studentAddress("A12");
-             if (!a)
-                 return a.failure();
-             return a->ADD3.has_value();
-         }},
+        {"student's address", "AGEN", true, addressHas(&school::StudentAddress::NAME)},
+        {"student's third address line", "AGENO", true, addressHas(&school::StudentAddress::ADD3)},
         {"result's second section", "RESULTA", false,
          [] { return foundIn(school::loadResult("A12")); }},
         {"employee", "EMPMAST", false, [] { return foundIn(payroll::loadEmployee(1)); }},
