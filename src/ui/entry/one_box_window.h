@@ -100,7 +100,8 @@ private:
 
     // one_box_header.cpp: number, date, type, party, code box, address lines
     void wireHeader();
-    void takeType(const QString& name);
+    // A type taken: the tax headings follow it unless `headingsFollow` is false.
+    void takeType(const QString& name, bool headingsFollow);
     bool supplierKey(QKeyEvent* key);
     void supplierEnter();
     // False when no account has the name; true when one was taken, and when the accounts cannot
