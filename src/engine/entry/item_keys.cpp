@@ -267,6 +267,20 @@ bool ItemKeys::boxKey(const ItemKey& key, const ItemSettings& settings)
     }
 }
 
+bool ItemKeys::toldUnread(const db::Result<bool>& taken)
+{
+    if (taken)
+        return false;
+    // Never as a product not found: the cursor stays on the product for another try.
+    closeBox();
+    closeEditor();
+    m_listShown = false;
+    m_focus = ItemPlace::Grid;
+    m_col = m_layout.product;
+    m_host.tell(taken.error());
+    return true;
+}
+
 void ItemKeys::takeFromBox(const ItemSettings& settings)
 {
     ProductLookup how = ProductLookup::HighlightedCodeThenName;
@@ -274,7 +288,10 @@ void ItemKeys::takeFromBox(const ItemSettings& settings)
         how = ProductLookup::FirstEntryByName;
         m_firstEnterTaken = true;
     }
-    if (m_host.takeProduct(m_row, ItemPlace::ProductBox, how, m_typed)) {
+    const db::Result<bool> taken = m_host.takeProduct(m_row, ItemPlace::ProductBox, how, m_typed);
+    if (toldUnread(taken))
+        return;
+    if (*taken) {
         afterFill(settings);
         return;
     }
@@ -287,9 +304,12 @@ void ItemKeys::takeFromBox(const ItemSettings& settings)
 bool ItemKeys::listKey(const ItemKey& key, const ItemSettings& settings)
 {
     switch (key.kind) {
-        case ItemKey::Enter:
-            if (m_host.takeProduct(m_row, ItemPlace::ProductList,
-                                   ProductLookup::HighlightedCodeThenName, QString())) {
+        case ItemKey::Enter: {
+            const db::Result<bool> taken = m_host.takeProduct(
+                m_row, ItemPlace::ProductList, ProductLookup::HighlightedCodeThenName, QString());
+            if (toldUnread(taken))
+                return true;
+            if (*taken) {
                 afterFill(settings);
                 if (m_layout.listFillToMrp)
                     m_col = m_layout.mrp;
@@ -299,6 +319,7 @@ bool ItemKeys::listKey(const ItemKey& key, const ItemSettings& settings)
             closeBox();
             m_focus = ItemPlace::Grid;
             return true;
+        }
         case ItemKey::Escape:
             closeBox();
             m_focus = ItemPlace::Grid;
@@ -359,7 +380,10 @@ bool ItemKeys::editorEnter()
             how = ProductLookup::FirstEntryByName;
             m_firstEnterTaken = true;
         }
-        const bool found = m_host.takeProduct(m_row, ItemPlace::Editor, how, QString());
+        const db::Result<bool> taken = m_host.takeProduct(m_row, ItemPlace::Editor, how, QString());
+        if (toldUnread(taken))
+            return true;
+        const bool found = *taken;
         m_listShown = false;
         closeEditor();
         m_focus = ItemPlace::Grid;

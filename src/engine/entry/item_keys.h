@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 
 #include <QChar>
@@ -72,9 +73,11 @@ public:
     virtual void highlightNext() = 0;  // Down: the entry after the last match
 
     // Looks a product up and puts it into the row's line (the line fill of the place the
-    // Enter came from); false when none is found. `typed` is what was keyed into the product
-    // box, tried first as a product code (a scanned barcode).
-    virtual bool takeProduct(int row, ItemPlace from, ProductLookup how, const QString& typed) = 0;
+    // Enter came from); false when none is found; when the products cannot be read, the failure
+    // in the words the window tells. `typed` is what was keyed into the product box, tried first
+    // as a product code (a scanned barcode).
+    virtual db::Result<bool> takeProduct(int row, ItemPlace from, ProductLookup how,
+                                         const QString& typed) = 0;
     // The cell editor's text for the row and column, stored into the line. A refusal (a
     // quantity beyond the stock) comes back and the line stays as it was.
     virtual std::optional<QString> takeCell(int row, int col, const QString& text) = 0;
@@ -163,6 +166,8 @@ private:
     void nextRow();
     void afterFill(const ItemSettings& settings);
     void takeFromBox(const ItemSettings& settings);
+    // Whether the products could not be read for `taken`: told, and the keys take nothing.
+    bool toldUnread(const db::Result<bool>& taken);
 
     ItemGridHost& m_host;
     ItemGridLayout m_layout;

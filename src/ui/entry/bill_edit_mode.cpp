@@ -492,8 +492,13 @@ void BillEditWindow::codeEnter()
     FocusPaint::paint(m_code, Qt::white);
     // "Barcode": the whole account name is typed here; "Manual": a student's admission number.
     const bool student = m_manual->isChecked();
-    const bool found = entry::takeCodeParty(
+    const db::Result<bool> taken = entry::takeCodeParty(
         m_doc, student ? entry::CodeTable::Student : entry::CodeTable::Account, m_code->text());
+    if (!taken) {
+        tell(taken.error(), {}, Messages::Icon::Critical);
+        return;
+    }
+    const bool found = *taken;
     if (found) {
         showParty();
         m_partyListOpened = !m_doc.party.name.isEmpty();
@@ -540,7 +545,11 @@ void BillEditWindow::partyEnter()
 
 bool BillEditWindow::takeParty(const QString& listEntry, const QString& typed)
 {
-    const auto found = findParty(listEntry, typed);
+    const auto read = findParty(listEntry, typed);
+    // Accounts that cannot be read leave the party as it was, and the focus where it is.
+    if (!read)
+        return true;
+    const std::optional<FoundParty>& found = *read;
     if (!found) {
         // No account of that name: the bill's party is the name typed, with nothing of the
         // party before; it carries no dues (the save refuses them with the kind's text).
