@@ -51,7 +51,7 @@ inline void expectAnsweredBeforePrint(const AnsweredSave& c, QWidget* window,
         EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "no question before the answer";
         EXPECT_FALSE(window->isEnabled()) << "the window waits for the gateway";
     }
-    QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 5000));
     QTest::qWait(50);
     QStringList expected = {"SAVE INVOICE"};
     if (*c.told)

@@ -70,13 +70,18 @@ const DocKind kStockInKind{
              .ratesByEntryType = true,
              .packingNamesUnit = true,
              .handBackRateShownLessDiscount = true},
-    // The purchase grid; its lines keep no minus.
-    .grid = {.recalledPricedLineSkipsBatches = false,
+    // The purchase grid; its lines keep no minus. Enter on QTY. holds the quantity to the
+    // stock its label shows. A rate typed stands in its cell alone; an amount typed is the
+    // line's amount.
+    .grid = {.amountTyped = true,
+             .recalledPricedLineSkipsBatches = false,
              .quantityStockTest = false,
+             .quantityShownStockTest = true,
              .lastRowBackToFirstColumn = true,
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Refused,
+             .typedRate = TypedRate::InCellOnly,
              .editorFillToMrp = true,
              .deleteMovesTexts = true},
     .handOver = {.schemeHanded = false},

@@ -61,6 +61,10 @@ struct Line {
     // item total in place of the worked one, its taxable value and tax as worked; it stands
     // until the quantity, the rate or the product is put in again.
     std::optional<double> typedAmount;
+    // A rate typed over RATE where the kind's grid keeps it to its cell: the rate the line
+    // shows and stores, its price, amount and taxes worked as before; it stands until the
+    // product or a line dialog prices the line again.
+    std::optional<double> typedRate;
 
     // derived by priceLine
     double PR_A_F_S = 0;  // the grid's "RATE": sale side after scheme, purchase side after discount

@@ -6,8 +6,10 @@ enum class TypedMinus { MarksLine, Refused, Dropped };
 
 // How a rate typed into RATE shows while the line's rate is that figure: in the grid's amount
 // text ("230.00"), as it was typed ("1234.5"), or as the cell editor writes it (below 1,000 as
-// typed, "230", "86.625"; from 1,000 up in whole rupees grouped, "1,235").
-enum class TypedRate { AmountText, AsTyped, EditorForm };
+// typed, "230", "86.625"; from 1,000 up in whole rupees grouped, "1,235"). Or it stands in
+// its cell alone, as typed: the line keeps its price and amount, and stores the rate its
+// cell shows (Line::typedRate).
+enum class TypedRate { AmountText, AsTyped, EditorForm, InCellOnly };
 
 // The item grid of a kind: its columns by what they hold, and how its keys and cells behave.
 // The six entry windows share the columns; each kind states how its grid differs.
@@ -31,7 +33,7 @@ struct ItemGridLayout {
     bool quantityStockTest = true;
     // Enter in QTY. checks the line's quantity against the stock its label shows, that of the
     // product put on a line last, on the document's date; nothing else checks it (goods coming
-    // back: the cell editor and the save take any quantity).
+    // back or in: the cell editor and the save take any quantity).
     bool quantityShownStockTest = false;
     // A unit typed over UNIT puts the line in that unit, its main or its alternate one; else
     // the typed text stands only in the cell and the line keeps its units.

@@ -86,6 +86,7 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
     l.SALE_2ND = rules.sellsInAlternate && twoUnits;
     l.shownUnit = {};
     l.typedAmount.reset();
+    l.typedRate.reset();
     if (l.SALE_2ND)
         l.QTY_2ND = lineUnitQuantity(l, l.QTY);
     return index;

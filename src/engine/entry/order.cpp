@@ -143,8 +143,8 @@ void typeOrderCell(OrderLine& l, const OrderKind& kind, OrderColumn column, cons
 void takeOrderProduct(OrderLine& l, const ProductForLine& p, bool withMrp)
 {
     l.ITEM = p.SG_NAME;
-    if (withMrp)
-        l.toothNo = money::plainText(p.D_MRP.value_or(0));
+    if (withMrp)  // a product kept without an MRP leaves the cell empty, never "0"
+        l.toothNo = p.D_MRP ? money::plainText(*p.D_MRP) : QString();
     l.QTY = 1;
     l.RATE = p.PRICE;
     l.AMOUNT = money::r2(l.QTY * l.RATE);

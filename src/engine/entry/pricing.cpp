@@ -19,7 +19,9 @@ PricingRules pricingRules(const DocKind& kind, const QString& saleType, qint16 D
     return {kind.pricing, pricesIncludeTax(saleType), D_TAX_AFD > 0};
 }
 
-std::optional<QString> priceLine(Line& line, const PricingRules& rules)
+namespace {
+
+std::optional<QString> priceWorked(Line& line, const PricingRules& rules)
 {
     const double D = line.SDISP;
     if (D > kMaxDiscountPercent)
@@ -76,12 +78,29 @@ std::optional<QString> priceLine(Line& line, const PricingRules& rules)
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<QString> priceLine(Line& line, const PricingRules& rules)
+{
+    std::optional<QString> refused = priceWorked(line, rules);
+    if (!refused && line.typedRate)
+        line.PR_A_F_S = *line.typedRate;
+    return refused;
+}
+
 void takeTypedRate(Line& line, double rate, PricingSide side)
 {
     line.BFD_RATE = rate;
     line.typedAmount.reset();
+    line.typedRate.reset();
     if (side == PricingSide::SaleNetLines)
         line.SDISP = 0;
+}
+
+void keepRateInCell(Line& line, double rate, const QString& typed)
+{
+    line.typedRate = rate;
+    line.shownRate = {rate, typed};
 }
 
 }  // namespace lekha::entry

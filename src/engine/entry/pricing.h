@@ -37,4 +37,8 @@ std::optional<QString> priceLine(Line& line, const PricingRules& rules);
 // Price the line afterwards.
 void takeTypedRate(Line& line, double rate, PricingSide side);  // a typed amount gives way
 
+// A rate typed into the RATE cell of a kind that keeps it there (TypedRate::InCellOnly): the
+// cell shows `typed`, the line stores `rate` as its rate, and its price and amount stay.
+void keepRateInCell(Line& line, double rate, const QString& typed);
+
 }  // namespace lekha::entry

@@ -249,7 +249,8 @@ std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_
 
 void keepTypedAmounts(Document& doc, const DocKind& kind)
 {
-    if (!kind.grid.amountTyped)
+    const bool rateInCell = kind.grid.typedRate == TypedRate::InCellOnly;
+    if (!kind.grid.amountTyped && !rateInCell)
         return;
     // The amount does not depend on whether the taxable value is after the discount.
     const PricingRules rules = pricingRules(kind, doc.header.saleType, 0);
@@ -257,9 +258,12 @@ void keepTypedAmounts(Document& doc, const DocKind& kind)
         Line& line = doc.lines[size_t(i)];
         Line worked = line;
         worked.typedAmount.reset();
+        worked.typedRate.reset();
         priceLine(worked, rules);
-        if (money::r2(worked.AMOUNT) != money::r2(line.AMOUNT))
+        if (kind.grid.amountTyped && money::r2(worked.AMOUNT) != money::r2(line.AMOUNT))
             line.typedAmount = line.AMOUNT;
+        if (rateInCell && money::r2(worked.PR_A_F_S) != money::r2(line.PR_A_F_S))
+            line.typedRate = line.PR_A_F_S;
     }
 }
 

@@ -67,7 +67,9 @@ std::optional<QString> calculate(Document& doc, const DocKind& kind);
 std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_TAX_AFD);
 
 // A document read back, of a kind whose grid takes a typed amount: a line whose stored amount
-// is not what its quantity and rate give had it typed, and keeps it through later pricing.
+// is not what its quantity and rate give had it typed, and keeps it through later pricing;
+// so, where the grid keeps a typed rate to its cell, does a stored rate that its price does
+// not give.
 void keepTypedAmounts(Document& doc, const DocKind& kind);
 
 // What the prints take from the totals by the pricing side: the sale side shows the line

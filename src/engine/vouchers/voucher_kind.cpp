@@ -125,6 +125,8 @@ VoucherKind note(const char* lineTable, const char* headerTable, const char* cou
     k.cancelledNotice = QStringLiteral("Bill Is Cancelled");
     k.printQuestion = QStringLiteral("PRINT VOUCHER");
     k.saveQuestion = QStringLiteral("SAVE VOUCHER");
+    k.payModeListAfterQuitNo = false;
+    k.recallShowsPartyBills = false;
     return k;
 }
 

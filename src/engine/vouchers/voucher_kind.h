@@ -47,6 +47,9 @@ struct VoucherKind {
     // Esc in the party box answered No shows the party list again (its search takes the key);
     // the credit note leaves it hidden.
     bool partyListAfterQuitNo = true;
+    // Esc in the payment-mode box answered No shows the payment-mode list again (the receipt's
+    // search takes the key); the notes do nothing more, a list Esc hid staying hidden.
+    bool payModeListAfterQuitNo = true;
     // The party's line of the two is the debit (debit note); else the payment mode's.
     bool partyDebited = false;
     // The postings' narration is the three note lines; else the bank and cheque line.
@@ -58,6 +61,9 @@ struct VoucherKind {
     bool linesNeedBill = false;
     // The party's bills with dues shown beside the grid.
     std::optional<books::BillBook> partyBills;
+    // A recalled voucher shows its party's balance and bills (receipt); a recalled note lists
+    // them only once a party is taken.
+    bool recallShowsPartyBills = true;
     // The party line table's columns that differ: the fifteenth (the course, or the note's
     // class or code) and the bill a line is against, and whether the lines keep a mobile number.
     const char* courseColumn = "";

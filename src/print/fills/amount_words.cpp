@@ -67,6 +67,16 @@ void appendWords(QString& text, qint64 n, const NumberWords& words)
     appendBelowCrore(text, n % 10000000, words);
 }
 
+// Whether the group the amount's figure begins with (lakhs, thousands or hundreds; none below
+// 100) has a word. The windows write every later group behind a blank, even into empty words.
+bool leadingGroupHasWord(qint64 n, const NumberWords& words)
+{
+    if (n >= 10000000)
+        return true;  // the crores always lead with a word
+    const qint64 group = n >= 100000 ? n / 100000 : n >= 1000 ? n / 1000 : n >= 100 ? n / 100 : 0;
+    return group > 0 && !words.word[group].isEmpty();
+}
+
 }  // namespace
 
 QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead)
@@ -77,16 +87,15 @@ QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead)
     if (rupees < 0)
         text = QStringLiteral("Minus");
     appendWords(text, rupees < 0 ? -rupees : rupees, words);
-    if (lead == WordsLead::BlankBeforeTwoDigits && rupees >= 10 && rupees <= 99 && !text.isEmpty())
+    if (lead == WordsLead::BlankBeforeTwoDigits && rupees >= 10 && !text.isEmpty() &&
+        !leadingGroupHasWord(rupees, words))
         text.prepend(u' ');
     return text;
 }
 
-std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error, WordsLead lead)
+std::optional<QString> netWords(double NETTOT, const NumberWords& words, QString* error,
+                                WordsLead lead)
 {
-    const std::optional<NumberWords> words = NumberWords::load(db, error);
-    if (!words)
-        return std::nullopt;
     const double whole = money::rupees(NETTOT);
     if (whole <= 0)
         return QString();
@@ -95,7 +104,15 @@ std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error, W
             *error = QStringLiteral("the amount cannot be written in words");
         return std::nullopt;
     }
-    return amountWords(static_cast<qint64>(whole), *words, lead);
+    return amountWords(static_cast<qint64>(whole), words, lead);
+}
+
+std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error, WordsLead lead)
+{
+    const std::optional<NumberWords> words = NumberWords::load(db, error);
+    if (!words)
+        return std::nullopt;
+    return netWords(NETTOT, *words, error, lead);
 }
 
 QString rupeesOnly(const QString& NUMP)

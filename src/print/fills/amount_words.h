@@ -27,15 +27,20 @@ struct NumberWords {
 // before the words of a negative amount, so a printed "Rupees ... only." is never empty.
 // No currency word, no "only", no paise.
 // `lead` BlankBeforeTwoDigits: the words of an amount from 10 to 99 begin with a blank, as the
-// receipt's amount line lays them out behind its " ( " and the purchase return's bills print them
-// (two blanks after "Rupees"); NTOWORD passes it on.
+// receipt's amount line lays them out behind its " ( " and the purchase return's and the stock-out
+// entry's bills print them (two blanks after "Rupees"); so do the words of an amount whose first
+// group (its lakhs, thousands or hundreds) has no word in `num`. NTOWORD passes it on.
 enum class WordsLead { None, BlankBeforeTwoDigits };
 QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead = WordsLead::None);
 
-// NTOWORD: the words of an amount taken to whole rupees by money::rupees (half away from
-// zero), the same whole number the net line and the round-off show; a bill whose net is 0 or
-// below has no words (empty: "Rupees  only."). None when `num` cannot be read; `error` then
-// holds the reason.
+// The words of a net taken to whole rupees by money::rupees (half away from zero), the same
+// whole number the net line and the round-off show; a bill whose net is 0 or below has no words
+// (empty: "Rupees  only."). None for a figure too large to be an amount; `error` then holds the
+// reason.
+std::optional<QString> netWords(double NETTOT, const NumberWords& words, QString* error = nullptr,
+                                WordsLead lead = WordsLead::None);
+
+// NTOWORD: netWords with the words read from `num`; none when `num` cannot be read.
 // NOLINTNEXTLINE(readability-identifier-naming)
 std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db = db::connection(),
                                QString* error = nullptr, WordsLead lead = WordsLead::None);

@@ -32,14 +32,17 @@ void fillLogo(LayoutInstance& layout, const QString& image, const PrintInput& in
     layout.setVisible(image, false);
 }
 
+WordsLead wordsLead(const PrintInput& input)
+{
+    return invoiceStyle(*input.kind).wordsBlankBeforeTwoDigits ? WordsLead::BlankBeforeTwoDigits
+                                                               : WordsLead::None;
+}
+
 QString wordsCaption(const PrintInput& input, BillPrint& print)
 {
     QString error;
-    const WordsLead lead = invoiceStyle(*input.kind).wordsBlankBeforeTwoDigits
-                               ? WordsLead::BlankBeforeTwoDigits
-                               : WordsLead::None;
     const std::optional<QString> words =
-        NTOWORD(input.doc.totals.NETTOT, db::connection(), &error, lead);
+        NTOWORD(input.doc.totals.NETTOT, db::connection(), &error, wordsLead(input));
     if (!words) {
         if (print.ok())
             print.error = QStringLiteral("ERROR ") + error;

@@ -2,6 +2,7 @@
 
 #include "print/engine/layout_instance.h"
 #include "print/engine/record_set.h"
+#include "print/fills/amount_words.h"
 #include "print/fills/print_input.h"
 
 #include <QString>
@@ -30,6 +31,10 @@ BillPrint openBillPrint(const QString& name);
 // otherwise (a missing or unreadable file hides it, is recorded on the instance, and the bill
 // still prints).
 void fillLogo(LayoutInstance& layout, const QString& image, const PrintInput& input, bool wanted);
+
+// Whether the words of the document's kind begin with a blank where its window writes one
+// (InvoiceStyle::wordsBlankBeforeTwoDigits).
+WordsLead wordsLead(const PrintInput& input);
 
 // The bill's net amount in words (NTOWORD) as the bills print it: "Rupees ... only.". On
 // failure `print.error` gets "ERROR " and the reason.

@@ -4,6 +4,7 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
+#include "print/fills/bill_print.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 
@@ -105,6 +106,10 @@ FeeReceiptPrint receiptStylePrint(const PrintInput& input, const NumberWords& wo
         slip.chequeNo = input.doc.header.partyBill;
     slip.rows = kSimpleSlipRows;
     FeeReceiptPrint p = fillFeeReceipt(slip, words);
+    // The words its window writes, as on its bills: none below half a rupee.
+    p.layout.setCaption(
+        QStringLiteral("lblnump"),
+        rupeesOnly(netWords(slip.net, words, nullptr, wordsLead(input)).value_or(QString())));
     // The serial the window writes into the line set's current row: the last one added.
     if (int(slip.lines.size()) < kSimpleSlipRows)
         p.records.set(p.records.rowCount() - 1, QStringLiteral("SL"), 1);

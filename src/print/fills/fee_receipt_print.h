@@ -71,10 +71,11 @@ ShownTexts shownTexts(const entry::Document& doc);
 // The entry windows' receipt-style print (PRT; nothing offers it but the stock journal in's)
 // on the slip: the number, date, party and its two address lines, the payment mode, the lines
 // filled up to kSimpleSlipRows rows with 1 in the serial of the last row added, the words of the
-// net, and the window's total label and paid amount copied as they show (input.shown, else
-// shownTexts), the payment only when it begins with a number above 0 ("1,500" prints, as 1). The
-// party bill number fills the cheque or DD label on a kind whose window has that box
-// (InvoiceStyle::receiptChequeBox); bank and bank date stay empty, as the windows have neither.
+// net as the kind's bills write them (netWords: none below half a rupee), and the window's total
+// label and paid amount copied as they show (input.shown, else shownTexts), the payment only when
+// it begins with a number above 0 ("1,500" prints, as 1). The party bill number fills the cheque or
+// DD label on a kind whose window has that box (InvoiceStyle::receiptChequeBox); bank and bank date
+// stay empty, as the windows have neither.
 FeeReceiptPrint receiptStylePrint(const PrintInput& input, const NumberWords& words);
 
 }  // namespace lekha::print

@@ -153,6 +153,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.headingByType = true;
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
+    s.dWideWordsStay = true;
     s.ownDHiddenTotals = true;
     s.mobileCaption = "Ph. No.  : ";
     s.retailPhoneOnOne = RetailPhone::MobileAlways;
@@ -167,6 +168,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.receiptInvoicePath = false;
     s.untaxedRateEmpty = true;
     s.smallBillAddressAndFor = true;
+    s.wordsBlankBeforeTwoDigits = true;
     return s;
 }();
 

@@ -100,6 +100,9 @@ struct InvoiceStyle {
     const char* counterHeading = nullptr;  // the counter slip's heading; null: compactHeading
     // Layout D's layout of a type not beginning "IGST"; null: RPTZORMW_D.
     const char* layoutDWide = nullptr;
+    // On that layout, with tax, the amount in words stays at 3000 and, unless the bill has both
+    // sundries and a discount, the fourth foot line stands beside it.
+    bool dWideWordsStay = false;
     // Layout D writes the hidden LBL_DIS_TOT under tax as a plain number ("0"); on the kind's own
     // wide layout also the hidden SGST total, never the hidden gross (LBL_G_TOT), and LBLPHD4 is
     // the licence number alone.
@@ -180,8 +183,8 @@ struct InvoiceStyle {
     // The compact bill of format 5 prints the net to the paisa, with no round-off line above it;
     // else in whole rupees beside its words.
     bool compactNetInPaise = false;
-    // The net in words of 10 to 99 rupees begins with a blank, so the bills show two blanks
-    // between "Rupees" and the words.
+    // The net in words of 10 to 99 rupees, or of a net whose first group has no word, begins with
+    // a blank, so the bills show two blanks between "Rupees" and the words.
     bool wordsBlankBeforeTwoDigits = false;
     // What heads the first extra item column, over the maker (LBL_COMP): Stored, the layout's
     // own "Company" whatever takes the column; StoredWhenTaken, that heading emptied while no

@@ -26,15 +26,18 @@ void setTop(LayoutInstance& l, const char* caption, const char* value, int top)
 }
 
 // Where a bill with tax puts its foot lines 1 to 4 and the amount in words (between lines 3
-// and 4), by sundries and discount.
+// and 4), by sundries and discount; a kind whose wide layout keeps its words in place
+// (InvoiceStyle::dWideWordsStay) sets line 4 beside them.
 struct TaxedColumn {
     std::array<int, 4> lines;
     int words;
 };
-TaxedColumn taxedColumn(bool igst, bool sundries, bool discount)
+TaxedColumn taxedColumn(bool igst, bool sundries, bool discount, bool wideWordsStay)
 {
     if (sundries && discount)
         return {{2100, 2400, 2700, 3300}, 3000};
+    if (!igst && wideWordsStay)
+        return {{1800, 2100, 2400, 3000}, 3000};
     if (igst && !sundries && !discount)
         return {{1500, 1800, 2100, 2700}, 2400};
     return {{1800, 2100, 2400, 3000}, 2700};
@@ -96,7 +99,8 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
         } else {
             setTop(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V", 4000);
         }
-        const TaxedColumn column = taxedColumn(igst, frame.SUNDBOOLEAN, discount);
+        const TaxedColumn column =
+            taxedColumn(igst, frame.SUNDBOOLEAN, discount, style.dWideWordsStay);
         places.assign(column.lines.begin(), column.lines.end());
         wordsTop = column.words;
     }

@@ -23,8 +23,9 @@ OrderSlip fillOrderSlip(const entry::Order& order, const entry::OrderKind& kind,
     r.addField(QStringLiteral("QTY"));
     r.addField(QStringLiteral("RATE"));
     r.addField(QStringLiteral("AMOUNT"));
-    // The line's own texts print as typed, never through a number format.
-    r.addField(QStringLiteral("TOOTH_NO"), RecordSet::FieldKind::Code);
+    // The M R P cell's text goes through its text box's format where the layout gives one (a
+    // figure whole and grouped); the line's other texts print as typed, never through a format.
+    r.addField(QStringLiteral("TOOTH_NO"));
     r.addField(QStringLiteral("SHADE"), RecordSet::FieldKind::Code);
     r.addField(QStringLiteral("LAB"), RecordSet::FieldKind::Code);
     r.addField(QStringLiteral("WAR_NO"), RecordSet::FieldKind::Code);

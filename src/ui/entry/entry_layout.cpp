@@ -2,6 +2,7 @@
 
 #include "engine/entry/document.h"
 #include "engine/entry/number_text.h"
+#include "engine/entry/sale_type.h"
 #include "engine/entry/totals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -261,12 +262,15 @@ void setFixedCellColours(const ItemArea& items, Grid& sundries, const FixedCellC
     items.later->setFixedColours(colours.earlier, colours.serials);
 }
 
-void showTaxSummary(const TaxSummary& summary, const entry::Document& doc, bool ratesAsNumberText)
+void showTaxSummary(const TaxSummary& summary, const entry::Document& doc, bool ratesAsNumberText,
+                    bool igstHeadingsOnly)
 {
     const entry::SummaryTexts t = entry::summaryTexts(doc, ratesAsNumberText);
     summary.subTotal->setText(t.LBLSBTOT);
-    summary.firstTax->setText(t.Label6);
-    summary.secondTax->setText(t.Label4_1);
+    if (!igstHeadingsOnly || entry::taxPath(doc.header.saleType) == entry::TaxPath::Igst) {
+        summary.firstTax->setText(t.Label6);
+        summary.secondTax->setText(t.Label4_1);
+    }
     for (size_t i = 0; i < 3; ++i) {
         summary.rates[i]->setText(t.LBLTXP[i]);
         summary.taxable[i]->setText(t.LBLTX_ON[i]);

@@ -166,7 +166,10 @@ void setFixedCellColours(const ItemArea& items, Grid& sundries, const FixedCellC
 
 // The tax summary and the totals as the core worked them out for the document, its rates as
 // format::numberText gives them (" 9+ 9%") where `ratesAsNumberText`, else plain ("9+9%").
-void showTaxSummary(const TaxSummary& summary, const entry::Document& doc, bool ratesAsNumberText);
+// `igstHeadingsOnly`: the column headings are written on an IGST bill alone, else left as they
+// stand.
+void showTaxSummary(const TaxSummary& summary, const entry::Document& doc, bool ratesAsNumberText,
+                    bool igstHeadingsOnly = false);
 // The seventeen labels of the frame emptied; its headings and the two totals stay.
 void clearTaxSummary(const TaxSummary& summary);
 // DATA_SUN_CP_PR: the net total LBLSBNETTOT shows the document's net total as an amount cell

@@ -414,7 +414,9 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
             l->QTY_2ND = entry::lineUnitQuantity(*l, l->QTY);
         }
     } else if (number) {
-        if (col == layout.rate) {
+        if (col == layout.rate && layout.typedRate == entry::TypedRate::InCellOnly) {
+            entry::keepRateInCell(*l, number->QTY, text);
+        } else if (col == layout.rate) {
             entry::takeTypedRate(*l, number->QTY, m_kind.pricing);
             // The rate stands in its typed form while the line's rate is that figure.
             if (layout.typedRate == entry::TypedRate::AsTyped)
@@ -537,9 +539,11 @@ void ItemGrid::openLineDialog(entry::LineDialog first, int row)
 
 void ItemGrid::lineFinished(int gridRow)
 {
-    // The dialogs priced the line afresh: an amount typed before gives way.
-    if (entry::Line* line = lineAt(gridRow))
+    // The dialogs priced the line afresh: an amount or a rate typed before gives way.
+    if (entry::Line* line = lineAt(gridRow)) {
         line->typedAmount.reset();
+        line->typedRate.reset();
+    }
     recalculate();
     if (entry::Line* line = lineAt(gridRow)) {
         entry::showDialogFigures(*line);

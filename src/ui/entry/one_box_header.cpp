@@ -68,12 +68,14 @@ void OneBoxWindow::wireHeader()
                 [this](const QString& text) { m_doc.header.orderNumber = text; });
 }
 
-void OneBoxWindow::takeType(const QString& name)
+void OneBoxWindow::takeType(const QString& name, bool headingsFollow)
 {
     m_doc.header.saleType = name;
-    const entry::TaxHeadings headings = entry::taxHeadings(entry::taxPath(name));
-    m_summary.firstTax->setText(headings.first);
-    m_summary.secondTax->setText(headings.second);
+    if (headingsFollow) {
+        const entry::TaxHeadings headings = entry::taxHeadings(entry::taxPath(name));
+        m_summary.firstTax->setText(headings.first);
+        m_summary.secondTax->setText(headings.second);
+    }
     recalculate();
     if (isVisible())
         (takesOrders() ? m_code : m_name)->setFocus(Qt::OtherFocusReason);

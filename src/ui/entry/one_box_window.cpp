@@ -166,7 +166,9 @@ void OneBoxWindow::build()
     label(this, "Label11", m_frame.codeCaption, 4500, 100, 480, m_code);
     m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
     label(this, "Label22", m_frame.typeCaption, 7200, 100, 1080, m_type);
-    m_typeBox = new TypeBox(m_type, [this](const QString& name) { takeType(name); });
+    m_typeBox = new TypeBox(m_type, [this](const QString& name, bool headingsFollow) {
+        takeType(name, headingsFollow);
+    });
     connect(m_typeBox, &TypeBox::takenFromList, this, [this] { m_itemGrid->setListPicked(true); });
     m_typeBox->pick()->setEscTyped(m_frame.escTypedInPicks);
     // Down steps into the type list only while it shows; a hidden one only moves its highlight.
@@ -276,6 +278,15 @@ void OneBoxWindow::load()
                          m_frame.serialsFixedInWindowColour ? m_frame.colour : QColor()});
 
     startNewBill();
+    // The window opens with the fixed party, where the kind has such a setting: its name
+    // alone, its address and values coming with a pick; the save posts the dues to the account
+    // of that name. The clearing after a save or a delete empties it.
+    if (const auto name = fixedName(m_frame.fixedParty)) {
+        if (!masters::loadAccount(*name))
+            m_doc.party.kind = entry::PartyKind::Others;
+        m_doc.party.name = *name;
+        showSupplier();
+    }
     // The message box opens with its own words; the clearing for the next document empties it.
     if (m_message)
         m_message->setText(QString::fromLatin1(kMessageBoxText));
@@ -344,16 +355,8 @@ void OneBoxWindow::clearFields()
     m_sundries->clear();
     m_serials->close();
 
-    // A fixed party and type stand on every document, as on the first, where the kind has
-    // such settings. The party is its name alone: its address and values come with a pick, and
-    // the save posts the dues to the account of that name. The fixed type is not taken as a
-    // pick takes it: the tax headings stay as they are.
-    if (const auto name = fixedName(m_frame.fixedParty)) {
-        if (!masters::loadAccount(*name))
-            m_doc.party.kind = entry::PartyKind::Others;
-        m_doc.party.name = *name;
-        showSupplier();
-    }
+    // A fixed type stands on every document, as on the first, where the kind has such a
+    // setting. It is not taken as a pick takes it: the tax headings stay as they are.
     if (const auto type = fixedName(m_frame.fixedType)) {
         m_typeBox->pick()->setText(*type);
         m_doc.header.saleType = *type;
@@ -409,7 +412,8 @@ void OneBoxWindow::recalculate()
     if (const auto refused = entry::recalculate(m_doc, m_kind, settings().D_TAX_AFD))
         tell(*refused);
     m_sundries->showRows();
-    showTaxSummary(m_summary, m_doc, m_frame.summaryRatesAsNumberText);
+    // The sums caption an IGST bill's columns; only a type taken puts them back to CGST.
+    showTaxSummary(m_summary, m_doc, m_frame.summaryRatesAsNumberText, true);
 }
 
 void OneBoxWindow::showDocument(bool stored)

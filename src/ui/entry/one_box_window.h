@@ -100,7 +100,8 @@ private:
 
     // one_box_header.cpp: number, date, type, party, code box, address lines
     void wireHeader();
-    void takeType(const QString& name);
+    // A type taken: the tax headings follow it unless `headingsFollow` is false.
+    void takeType(const QString& name, bool headingsFollow);
     bool supplierKey(QKeyEvent* key);
     void supplierEnter();
     bool takeSupplier(const QString& listEntry, const QString& typed);

@@ -233,15 +233,15 @@ void OrderWindow::printSlip(qint64 number)
 
 void OrderWindow::sendSms()
 {
+    // The cancel and claim windows send the number as typed; the order window puts 91 in front
+    // of the box's text without its outer blanks, whatever its form, and sends nothing for none.
+    const exchange::NumberForm form =
+        m_kind.smsNumberAsTyped ? exchange::NumberForm::AsTyped : exchange::NumberForm::Trimmed;
     const QString mobile = m_mobile->text();
-    if (!exchange::isValidMobile(mobile)) {
+    if (!exchange::sendsTo(mobile, form)) {
         tell(QString::fromLatin1(exchange::kNoValidMobile));
         return;
     }
-    // The cancel and claim windows send the number as typed; the order window puts 91 in front.
-    const exchange::NumberForm form = m_kind.smsNumberAsTyped
-                                          ? exchange::NumberForm::AsTyped
-                                          : exchange::NumberForm::WithCountryCode;
     exchange::SmsGateway().sendLater(
         mobile, m_message->text(), this,
         [](const exchange::SmsResult& r) {

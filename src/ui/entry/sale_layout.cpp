@@ -41,7 +41,7 @@ void SaleWindow::buildHeader()
     label(this, "Label3_0", "Order No", 4500, 100, 880, m_orderNo);
     m_saleType = make<QLineEdit>(this, "txtclp", 7900, 100, 3200, 300);
     label(this, "Label5_0", "SALE TYPE", 6800, 100, 1080, m_saleType);
-    m_typeBox = new TypeBox(m_saleType, [this](const QString& name) { takeSaleType(name); });
+    m_typeBox = new TypeBox(m_saleType, [this](const QString& name, bool) { takeSaleType(name); });
     connect(m_typeBox, &TypeBox::takenFromList, this, [this] { m_itemGrid->setListPicked(true); });
     m_saleTypes = m_typeBox->pick();
 }

@@ -18,7 +18,7 @@ constexpr int kListOnTyping = 550;  // where a typed letter shows it
 
 }  // namespace
 
-TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&)> taken)
+TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&, bool)> taken)
     : QObject(box),
       m_box(box),
       m_pick(new PickBox(box, QStringLiteral("List2"), kListOnTyping, nullptr,
@@ -89,16 +89,17 @@ void TypeBox::enter()
         take(*name);
         return;
     }
-    // One of the window's own types, highlighted by typing or by the list: taken alike.
+    // One of the window's own types, highlighted by typing or by the list: taken alike, the
+    // headings as they stand.
     if (m_fixed.contains(m_pick->highlightedText()))
-        take(m_pick->highlightedText());
+        take(m_pick->highlightedText(), false);
 }
 
-void TypeBox::take(const QString& name)
+void TypeBox::take(const QString& name, bool headingsFollow)
 {
     m_pick->setTextKeepingPrefix(name);
     m_pick->hideList();
-    m_taken(name);
+    m_taken(name, headingsFollow);
 }
 
 }  // namespace lekha::ui

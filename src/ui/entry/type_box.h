@@ -19,8 +19,10 @@ class PickBox;
 class TypeBox : public QObject {
     Q_OBJECT
 public:
-    // `taken` gets the stored name once the box shows it and the list is hidden.
-    TypeBox(QLineEdit* box, std::function<void(const QString&)> taken);
+    // `taken` gets the stored name once the box shows it and the list is hidden, and whether
+    // the tax headings follow it: they do for a sale type of the master and for any type taken
+    // in the list; a window's own type found by typing leaves them as they stand.
+    TypeBox(QLineEdit* box, std::function<void(const QString&, bool)> taken);
 
     PickBox* pick() const { return m_pick; }
     // The list from the sale-type master, then `fixed`: types of the window's own that the
@@ -43,11 +45,11 @@ protected:
 
 private:
     void enter();
-    void take(const QString& name);
+    void take(const QString& name, bool headingsFollow = true);
 
     QLineEdit* m_box;
     PickBox* m_pick;
-    std::function<void(const QString&)> m_taken;
+    std::function<void(const QString&, bool)> m_taken;
     std::function<QString()> m_inForce;
     QStringList m_fixed;
 };

@@ -158,7 +158,7 @@ void VoucherWindow::wireReceipt()
     connect(m_payModes, &PickBox::enterInBox, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::enterInList, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::escapeInBox, this, [this] {
-        if (!quit())
+        if (!quit() && m_kind.payModeListAfterQuitNo)
             m_payModes->showList();
     });
     m_receiptDues->setEnabled(false);
@@ -198,7 +198,8 @@ void VoucherWindow::showReceipt()
     m_receiptDues->setText(money::plainText(f.dues));
     showReceiptNet();
     // The balance and bills beside the receipt are its own party's, never the last one's.
-    showParty(h.party);
+    if (m_kind.recallShowsPartyBills)
+        showParty(h.party);
 }
 
 void VoucherWindow::collectReceipt()

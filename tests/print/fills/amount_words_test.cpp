@@ -83,3 +83,36 @@ TEST(AmountWords, AMissingNumberTableIsAFailureAndNotEmptyWords)
     EXPECT_FALSE(NTOWORD(100, file.db(), &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// The windows that write a blank before a two-digit amount's words write it wherever the amount's
+// first group has no word: the next group keeps its blank. The plain words never begin with one.
+TEST(AmountWords, TheLeadingBlankComesWithTwoDigitsOrAFirstGroupWithoutAWord)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    std::optional<NumberWords> words = NumberWords::load(file.db());
+    ASSERT_TRUE(words);
+    words->word[12].clear();  // as a table without the row for 12, or with its word empty
+    words->word[1].clear();
+    const struct {
+        qint64 rupees;
+        const char* leading;
+        const char* plain;
+    } cases[] = {
+        {25, " Twenty Five", "Twenty Five"},
+        {7, "Seven", "Seven"},
+        {225, "Two Hundred Twenty Five", "Two Hundred Twenty Five"},
+        {1234567, " Thirty Four Thousand Five Hundred Sixty Seven",
+         "Thirty Four Thousand Five Hundred Sixty Seven"},
+        {1205, " Two Hundred Five", "Two Hundred Five"},
+        {105, " Five", "Five"},
+        {100, "", ""},
+        {3400000, "Thirty Four lakh", "Thirty Four lakh"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(amountWords(c.rupees, *words, WordsLead::BlankBeforeTwoDigits),
+                  QString::fromLatin1(c.leading))
+            << c.rupees;
+        EXPECT_EQ(amountWords(c.rupees, *words), QString::fromLatin1(c.plain)) << c.rupees;
+    }
+}

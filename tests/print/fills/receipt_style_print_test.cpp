@@ -139,6 +139,28 @@ TEST_F(ReceiptStylePrint, ThePaymentPrintsAsTypedOnlyWhenItBeginsWithANumberAbov
     EXPECT_EQ(caption(receiptStylePrint(in, *words), "lblpayment"), QString());
 }
 
+// The slip's amount in words is its window's, as its bills print it: a net below half a rupee has
+// no words, so two blanks stand between "Rupees" and "only."; on the purchase return's and the
+// breakage entry's windows a net of two digits is written with a blank before its words.
+TEST_F(ReceiptStylePrint, TheWordsAreTheWindowsOwnForNoNetAndForTwoDigits)
+{
+    qint64 number = 80;
+    for (const Kind& k : kKinds) {
+        // One pen of 0.40 at 12 %: 0.45 in all.
+        const PrintInput in = stored(k, ++number, 1, 1, 0.40, 0);
+        EXPECT_EQ(caption(receiptStylePrint(in, *words), "lblnump"),
+                  QStringLiteral("Rupees  only."))
+            << k.what;
+    }
+    for (const Kind& k : {kKinds[3], kKinds[5]}) {
+        // One pen of 22.32 at 12 %: 25.00 in all.
+        const PrintInput in = stored(k, ++number, 1, 1, 22.32, 0);
+        EXPECT_EQ(caption(receiptStylePrint(in, *words), "lblnump"),
+                  QStringLiteral("Rupees  Twenty Five only."))
+            << k.what;
+    }
+}
+
 // The rows: the lines filled up to 15 (3 lines get 12 blank rows); 15 lines or more get none,
 // and no serial is written over a line.
 TEST_F(ReceiptStylePrint, TheLinesAreFilledUpToFifteenRowsAndNoneArePaddedPastThem)

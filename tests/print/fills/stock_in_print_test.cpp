@@ -177,6 +177,8 @@ TEST_F(StockInPrint, TheJurisdictionWordAndTheAmountInWords)
         {9999999, "Ninety Nine lakh Ninety Nine Thousand Nine Hundred Ninety Nine"},
         {10000000, "One Crore"},
         {1.5, "Two"},  // whole rupees, as the net line shows them
+        {0, ""},       // a net of nothing or below has no words
+        {-5, ""},
     };
     for (const auto& c : amounts) {
         QString error;

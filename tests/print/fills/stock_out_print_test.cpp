@@ -12,12 +12,14 @@
 #include "print/fills/foot_lines.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/layout1_bill.h"
+#include "print/fills/layout_d_bill.h"
 #include "print/fills/print_lines.h"
 #include "print/fills/receipt_bill.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "sale_bill_input.h"
+#include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
@@ -476,3 +478,146 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
     }
     EXPECT_TRUE(out.previewed.empty() && out.printed.empty());
 }
+
+namespace {
+
+// Stock-out entries of Pen (batch B1) to Ravi Stores, saved by the kind's store and read back as
+// the save's print and REPRINT read them.
+class StoredStockOutPrint : public ::testing::Test {
+protected:
+    test::SaleBooks books;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(books.file.ok()) << books.file.error().toStdString();
+        test::settings().D_RPT_PV = 1;
+        test::settings().D_ST_AD_SALE = 1;
+        test::settings().dbDl = 20;
+    }
+
+    // Entry `number` of `qty` Pens at `price` with `tax` per cent of the type `type`, `discount`
+    // per cent off each line and, when `sundry`, an additive freight of 10.00.
+    void save(qint64 number, const char* type, double qty, double price, double tax = 0,
+              double discount = 0, bool sundry = false)
+    {
+        const QString saleType = QString::fromLatin1(type);
+        entry::Document doc = test::saleBill(
+            number, {test::saleLine("Pen", qty, price, tax, discount, "B1", saleType)}, saleType);
+        if (sundry) {
+            entry::SundryRow s;
+            s.sun_name = QStringLiteral("FREIGHT");
+            s.sun_amt = 10;
+            s.sun_type = QString::fromLatin1(entry::kAdditive);
+            s.sun_ef = QStringLiteral("Absolute");
+            doc.sundries.push_back(s);
+        }
+        const entry::SaveResult saved = test::storeAs(entry::kStockOutKind, doc);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+
+    // The amount-in-words line of entry `number` as its print draws it on format `format`.
+    static QString printedWords(qint64 number, qint16 format)
+    {
+        test::settings().RPT_NO = format;
+        test::RecordingOutput out;
+        const SaleBillPrinted done = printStoredBill(entry::kStockOutKind, number, out);
+        EXPECT_EQ(done.error, QString()) << number;
+        if (out.previewed.size() != 1) {
+            ADD_FAILURE() << "previews: " << out.previewed.size();
+            return {};
+        }
+        return test::drawnText(out.previewed[0], QStringLiteral("lblnump"));
+    }
+};
+
+// The words of an amount of two digits begin with a blank, and so do those of an amount whose
+// first group has no word in the number table (the next group keeps its blank): two blanks then
+// stand after "Rupees", on layout 1 and on layout D alike.
+TEST_F(StoredStockOutPrint, TwoDigitsOrAFirstGroupWithoutAWordPrintTwoBlanksAfterRupees)
+{
+    const struct {
+        double price;
+        int noWordFor;  // the number whose row the table lacks; 0: every row there
+        const char* words;
+    } cases[] = {
+        {25, 0, "Rupees  Twenty Five only."},
+        {10, 0, "Rupees  Ten only."},
+        {99.40, 0, "Rupees  Ninety Nine only."},
+        {125, 0, "Rupees One Hundred Twenty Five only."},
+        {1005, 0, "Rupees One Thousand Five only."},
+        {1005, 1, "Rupees  Five only."},
+        {1234567, 12, "Rupees  Thirty Four Thousand Five Hundred Sixty Seven only."},
+        {1234567, 34, "Rupees Twelve lakh Five Hundred Sixty Seven only."},
+        {0.40, 0, "Rupees  only."},
+    };
+    const std::optional<NumberWords> all = NumberWords::load(books.file.db());
+    ASSERT_TRUE(all);
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        save(++number, "BREAKAGE", 1, c.price);
+        if (c.noWordFor)
+            books.file.exec(QStringLiteral("DELETE FROM num WHERE num1 = ?"), {c.noWordFor});
+        for (qint16 format : {2, 8})
+            EXPECT_EQ(printedWords(number, format), QString::fromLatin1(c.words))
+                << c.price << " without " << c.noWordFor << " on format " << format;
+        if (c.noWordFor)
+            books.file.exec(QStringLiteral("INSERT INTO num (num1, num2) VALUES (?, ?)"),
+                            {c.noWordFor, all->word[size_t(c.noWordFor)]});
+    }
+}
+
+// Layout D with tax: RPTEST keeps the amount in words at 3000 unless the entry has both sundries
+// and a discount, and then puts the fourth summary row beside it; RPTIGST_D moves the words with
+// its ladder. The discount alone shows the SUB TOTAL row at 940.
+TEST_F(StoredStockOutPrint, LayoutDPlacesTheWordsAndSummaryRowsByDesignerSundriesAndDiscount)
+{
+    const struct {
+        const char* type;
+        bool sundry, discount;
+        std::vector<int> tops;  // LBLSUND1, LBLSUND2, LBLSUND3, lblnump, LBLSUND4
+    } cases[] = {
+        {"SGST", true, true, {2100, 2400, 2700, 3000, 3300}},
+        {"SGST", true, false, {1800, 2100, 2400, 3000, 3000}},
+        {"SGST", false, true, {1800, 2100, 2400, 3000, 3000}},
+        {"SGST", false, false, {1800, 2100, 2400, 3000, 3000}},
+        {"IGST SALE", true, true, {2100, 2400, 2700, 3000, 3300}},
+        {"IGST SALE", true, false, {1800, 2100, 2400, 2700, 3000}},
+        {"IGST SALE", false, true, {1800, 2100, 2400, 2700, 3000}},
+        {"IGST SALE", false, false, {1500, 1800, 2100, 2400, 2700}},
+    };
+    test::settings().RPT_NO = 8;
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        const QString what = QStringLiteral("%1 sundry %2 discount %3")
+                                 .arg(QString::fromLatin1(c.type))
+                                 .arg(c.sundry)
+                                 .arg(c.discount);
+        save(++number, c.type, 10, 100, 18, c.discount ? 25 : 0, c.sundry);
+        const StoredBillInput read = storedBillInput(entry::kStockOutKind, number);
+        ASSERT_TRUE(read.input) << what.toStdString();
+        ASSERT_GT(read.input->doc.totals.TOT_TX, 0) << what.toStdString();
+        const BillPrint p = PRT_D(*read.input);
+        ASSERT_TRUE(p.ok()) << p.error.toStdString();
+        EXPECT_EQ(p.layout.layout().name,
+                  c.type[0] == 'I' ? QStringLiteral("RPTIGST_D") : QStringLiteral("RPTEST"));
+        const auto topOf = [&](const QString& name) {
+            const Control* l = p.layout.control(name);
+            EXPECT_TRUE(l) << name.toStdString();
+            return l ? l->top : -1;
+        };
+        std::vector<int> tops;
+        for (const char* name : {"LBLSUND1", "LBLSUND2", "LBLSUND3", "lblnump", "LBLSUND4"})
+            tops.push_back(topOf(QString::fromLatin1(name)));
+        EXPECT_EQ(tops, c.tops) << what.toStdString();
+        for (int row = 1; row <= 4; ++row)  // each value beside its caption
+            EXPECT_EQ(topOf(QStringLiteral("LBLSUND%1%1").arg(row)),
+                      topOf(QStringLiteral("LBLSUND%1").arg(row)))
+                << what.toStdString() << " " << row;
+        const Control* subTotal = p.layout.control(QStringLiteral("LBL_TOT_AD_C"));
+        ASSERT_TRUE(subTotal);
+        EXPECT_EQ(subTotal->visible, c.discount) << what.toStdString();
+        EXPECT_EQ(subTotal->top, c.discount ? 940 : 4000) << what.toStdString();
+    }
+}
+
+}  // namespace

@@ -227,6 +227,53 @@ TEST_F(OneBoxFrames, EachReturnKeepsTheDateAndTheTypeForTheNextReturn)
     }
 }
 
+// A fixed party fills the name box when the window opens; the clearing after a save empties
+// it for the next document, in each window that has such a setting.
+TEST_F(OneBoxFrames, TheFixedPartyFillsTheNameOnOpeningAndTheClearingAfterASaveEmptiesIt)
+{
+    auto& g = test::settings();
+    g.d_SALE_FIX = g.d_SALE_TY_FIX = 1;
+    g.d_SALE_N_FIX = QStringLiteral("RAVI STORES");
+    g.d_SALE_TY_N_FIX = QStringLiteral("BREAKAGE");
+    g.D_CH_RM = 0;
+    g.D_batch_w_s = 0;
+    struct Case {
+        const char* name;
+        QWidget* (*open)();
+        const char* party;
+    };
+    const Case cases[] = {
+        {"purchase", [] { return static_cast<QWidget*>(ui::PurchaseWindow::open()); },
+         "GUPTA TRADERS"},
+        {"stock journal in",
+         [] { return static_cast<QWidget*>(ui::StockJournalInWindow::open()); }, "GUPTA TRADERS"},
+        {"stock out", [] { return static_cast<QWidget*>(ui::StockOutWindow::open()); },
+         "RAVI STORES"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        masterOpeningsInBatchRows();
+        window = c.open();
+        activate(window);
+        auto* w = static_cast<ui::OneBoxWindow*>(window);
+        EXPECT_EQ(box("TXTNAME")->text(), c.party) << "opened with the fixed party";
+        EXPECT_EQ(w->document().party.name, c.party);
+        box("txtdt")->setFocus();
+        enter();
+        ASSERT_EQ(focusName(), "MF2") << "party and type fixed: on to the items";
+        takeThroughBox("ri");
+        onCell("MF2", 1, 4);
+        ASSERT_NO_FATAL_FAILURE(typeQtyAtTen("1", 1));
+        activate(window);
+        saveFromPayment();
+        ASSERT_EQ(box("txtkot")->text(), "2") << "saved: " << shown().join(" | ").toStdString();
+        EXPECT_EQ(box("TXTNAME")->text(), "") << "the clearing empties the name";
+        EXPECT_EQ(w->document().party.name, "");
+        ui::Windows::closeAll();
+    }
+    g.d_SALE_FIX = g.d_SALE_TY_FIX = 0;
+}
+
 TEST_F(OneBoxFrames, EachReturnPrintsAfterSavingAndOnReprintThroughOneDispatch)
 {
     struct Case {

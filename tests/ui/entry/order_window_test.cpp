@@ -12,6 +12,8 @@
 #include "exchange/sms/sms_gateway.h"
 #include "support/fake_gateway.h"
 #include "support/master_waits.h"
+#include "support/page_texts.h"
+#include "support/products.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
@@ -177,6 +179,89 @@ TEST_F(OrderWindowTest, AnOrderTypedAndSavedIsStoredPrintedAndListed)
     EXPECT_EQ(cell(1, 2, "MF3"), "BALRAM");
     EXPECT_EQ(cell(2, 4, "MF3"), "BRIDGE");
     EXPECT_EQ(cell(3, 4, "MF3"), "TOTAL ITEM = 2");
+}
+
+// A product the master keeps without an MRP leaves the M R P cell empty, even over an MRP
+// picked before; the order is stored, printed, recalled, listed and billed with it empty.
+TEST_F(OrderWindowTest, AProductWithoutAnMrpLeavesTheMrpCellEmptyWhereverTheOrderGoes)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX, DUN, DHSN, D_PD_TY) "
+                             "VALUES ('Z9', 'ZIRCON', 40, 5, 'NOS', '9021', 'Y')")
+                  .arg(db::yt("SCHEEM")));
+    open();
+    header("bal");
+    const struct {
+        const char* typed;
+        const char* product;
+        const char* mrp;
+    } picks[] = {
+        {"CR", "CROWN", "20"}, {"ZI", "ZIRCON", ""}, {"CR", "CROWN", "20"}, {"ZI", "ZIRCON", ""}};
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.product);
+        typeInCell(1, 1, QString::fromLatin1(p.typed));
+        ASSERT_EQ(cell(1, 1), QString::fromLatin1(p.product));
+        EXPECT_EQ(cell(1, 2), QString::fromLatin1(p.mrp));
+        EXPECT_EQ(cell(1, 6), p.product == QLatin1String("ZIRCON") ? "40" : "12.5");
+        EXPECT_EQ(grid()->col(), 2);
+    }
+    enters(1);  // the empty M R P
+    keys("A1");
+    enter();
+    keys("1");
+    enter();
+    typeLine("CR", "", "B1", "1");
+
+    messages->answer(true);  // PRINT ORDER
+    key(Qt::Key_F5);
+    ASSERT_EQ(output.previewed.size(), 1u);
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT group_concat(D_TOOTH_NO, '|') FROM "
+                                         "(SELECT D_TOOTH_NO FROM %1 ORDER BY SL)")
+                              .arg(db::yt("KOT")))
+                  .toString(),
+              " |20")
+        << "an empty cell is stored as a single space";
+    EXPECT_EQ(drawnText(output.previewed[0], "Text2"), "ZIRCON|CROWN");
+    EXPECT_EQ(drawnText(output.previewed[0], "Text4"), "20") << "nothing under MRP for ZIRCON";
+
+    EXPECT_EQ(cell(1, 5, "MF3"), QString());
+    EXPECT_EQ(cell(2, 5, "MF3"), "20");
+    box("txtkot")->setFocus();
+    retype("1");
+    messages->answer(false);  // PRINT ORDER
+    enter();
+    EXPECT_EQ(cell(1, 1), "ZIRCON");
+    EXPECT_EQ(cell(1, 2), QString());
+    EXPECT_EQ(cell(2, 2), "20");
+    file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 10").arg(db::yt("SCHEEM")));  // to sell
+    masterOpeningsInBatchRows();
+    billOrder(1, 57);
+    EXPECT_EQ(rowCount(file, "KOT", "KOT_NO = 1 AND BLR = 1"), 2);
+}
+
+// The slip's MRP column prints a figure whole and grouped in threes; any other text as typed.
+TEST_F(OrderWindowTest, TheSlipPrintsTheMrpWholeAndGroupedInThrees)
+{
+    open();
+    header("bal");
+    const struct {
+        const char* typed;
+        const char* printed;
+    } mrps[] = {{"1250", "1,250"}, {"12.50", "13"}, {"125000.4", "125,000"}, {"21-23", "21-23"}};
+    for (const auto& m : mrps)
+        typeLine("CR", m.typed, "A2", "1");
+    ASSERT_EQ(cell(2, 2), "12.50") << "the cell keeps what was typed";
+    messages->answer(true);  // PRINT ORDER
+    key(Qt::Key_F5);
+    ASSERT_EQ(output.previewed.size(), 1u);
+    QStringList printed;
+    for (const auto& m : mrps)
+        printed << QString::fromLatin1(m.printed);
+    EXPECT_EQ(drawnText(output.previewed[0], "Text4"), printed.join(u'|'));
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT D_TOOTH_NO FROM %1 WHERE SL = 2").arg(db::yt("KOT")))
+            .toString(),
+        "12.50")
+        << "stored as typed";
 }
 
 // The tax box holds the shop's VAT per cent from its settings as the window opens, whichever
@@ -513,6 +598,49 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     click("SEND");
     QTRY_VERIFY_WITH_TIMEOUT(!shown().isEmpty(), 5000);
     EXPECT_TRUE(shown().first().startsWith("ERROR ")) << shown().join(u'|').toStdString();
+    db::installSettings().remove("sms");
+}
+
+// The order window sends "91" and the box's text without the blanks around it, checking
+// nothing else of its form; a box of blanks only sends nothing.
+TEST_F(OrderWindowTest, TheOrderWindowSendsNinetyOneAndTheMobileAsTyped)
+{
+    FakeGateway gateway("OK");
+    db::installSettings().setValue("sms/address", gateway.address());
+    db::installSettings().setValue("sms/authkey", "KEY1");
+    open();
+    const struct {
+        const char* typed;
+        const char* sent;  // nullptr: nothing goes out
+    } cases[] = {{" 9845012345 ", "&mobiles=919845012345&message=Sorry&"},
+                 {"98450", "&mobiles=9198450&message=Sorry&"},
+                 {"09845012345", "&mobiles=9109845012345&message=Sorry&"},
+                 {"919845012345", "&mobiles=91919845012345&message=Sorry&"},
+                 {"98450 12345", "&mobiles=9198450+12345&message=Sorry&"},
+                 {"+44 20 7946", "&mobiles=91%2B44+20+7946&message=Sorry&"},
+                 {"   ", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages->clear();
+        const auto before = gateway.bodies().size();
+        box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
+        box("TXT_MSG")->setText("Sorry");
+        click("SEND");
+        if (!c.sent) {
+            EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile});
+            EXPECT_EQ(gateway.bodies().size(), before);
+            continue;
+        }
+        // The answer's wait fails the test, where Qt's own wait would only leave it.
+        if (!QTest::qWaitFor([&] { return gateway.bodies().size() > before; }, 5000)) {
+            ADD_FAILURE() << "nothing sent; shown: " << shown().join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_TRUE(gateway.bodies().last().contains(c.sent)) << gateway.bodies().last().data();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
+        EXPECT_EQ(shown(), QStringList{exchange::kMessageSent});
+        EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.typed)) << "the box keeps it";
+    }
     db::installSettings().remove("sms");
 }
 

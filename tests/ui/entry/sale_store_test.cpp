@@ -92,9 +92,9 @@ TEST_F(SaleStore, AHundredLineBillOfAProductWithAnOpeningStockInTheMasterIsSaved
     }
     saveForRavi();
     EXPECT_EQ(count("SALES"), 100);
-    EXPECT_EQ(file.scalar("SELECT SUM(STOCK) FROM \"4SCHEEMS\" WHERE SG_NAME = 'SOAP BAR'")
-                  .toDouble(),
-              10);
+    EXPECT_EQ(
+        file.scalar("SELECT SUM(STOCK) FROM \"4SCHEEMS\" WHERE SG_NAME = 'SOAP BAR'").toDouble(),
+        10);
 }
 
 // A sundry typed in row 3 below an empty row 2 counts in the net the counter sees, is saved
@@ -600,7 +600,7 @@ TEST_F(SaleMessages, TheMessageGoesInKeyOrderWithOnlyTheMessageEncoded)
 {
     test::settings().D_AUTO_SMS = 1;
     saveBillOf("cash", "9876543210");
-    QTRY_VERIFY_WITH_TIMEOUT(shown().contains("PRINT INVOICE"), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains("PRINT INVOICE"); }, 5000));
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", exchange::kMessageSent, "PRINT INVOICE"}));
     // In key order, the number with the country's prefix, only the message encoded.
     EXPECT_EQ(gateway.body(), "authkey=KEY1&mobiles=919876543210&message=" +
@@ -614,7 +614,8 @@ TEST_F(SaleMessages, TheMessageStillGoesWhenTheWindowIsClosedAtOnce)
     saveBillOf("Ravi Stores", "9876543210");
     ui::Windows::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTRY_VERIFY_WITH_TIMEOUT(gateway.body().contains("&message=Hi+Ravi+Stores+thanks"), 5000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return gateway.body().contains("&message=Hi+Ravi+Stores+thanks"); }, 5000));
 }
 
 // The save and SEND SMS send to the number as the mobile box holds it, only the blanks around
@@ -647,9 +648,10 @@ TEST_F(SaleMessages, TheNumberGoesOutAsItStandsWithoutTheBlanksAroundIt)
         messages->answer(true);
         messages->answer(false);
         saveKey();
-        QTRY_VERIFY_WITH_TIMEOUT(shown().contains("PRINT INVOICE"), 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains("PRINT INVOICE"); }, 5000));
         if (c.sent) {
-            EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", exchange::kMessageSent, "PRINT INVOICE"}));
+            EXPECT_EQ(shown(),
+                      QStringList({"SAVE INVOICE", exchange::kMessageSent, "PRINT INVOICE"}));
             EXPECT_EQ(formValue(saved.body(), "mobiles"), QString::fromLatin1(c.sent));
         } else {
             EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
@@ -663,7 +665,8 @@ TEST_F(SaleMessages, TheNumberGoesOutAsItStandsWithoutTheBlanksAroundIt)
         messages->clear();
         click("SEND");
         if (c.sent) {
-            QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000));
             EXPECT_EQ(formValue(typed.body(), "mobiles"), QString::fromLatin1(c.sent));
         } else {
             EXPECT_EQ(shown(), QStringList({exchange::kNoValidMobile}));
@@ -681,7 +684,7 @@ TEST_F(SaleMessages, TheMessageBoxSendsWhatIsTypedAndClears)
     box("TXT_MOB")->setText(" 9876543210 ");
     box("TXT_MSG")->setText("Sale today");
     click("SEND");
-    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000));
     EXPECT_TRUE(gateway.body().contains("&message=Sale+today&"));
     EXPECT_EQ(box("TXT_MSG")->text(), "Sale today");
     click("cmd_clear");
@@ -697,7 +700,7 @@ TEST_F(SaleMessages, AGatewayThatNeverAnswersIsToldAsAnErrorAfterTenSecondsAndEn
     saveBillOf("Ravi Stores", "9876543210");
     QTest::qWait(8000);
     EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "not before the time-out";
-    QTRY_VERIFY_WITH_TIMEOUT(shown().join('|').contains("ERROR "), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown().join('|').contains("ERROR "); }, 5000));
     EXPECT_FALSE(shown().contains("PRINT INVOICE"));
     EXPECT_EQ(box("txtkot")->text(), "1") << "the saved bill stays on the screen";
     EXPECT_EQ(count("SALES"), 2) << "the bill stays saved";

@@ -365,9 +365,9 @@ TEST_F(SalesReturnItems, EachGridWearsItsOwnFixedCellColour)
     activate(window);
     onCell("MF2", 1, 1);
     takeThroughBox(QStringLiteral("1"));
-    key(Qt::Key_F6);       // the earlier sales
+    key(Qt::Key_F6);  // the earlier sales
     onCell("MF2", 1, 3);
-    keys("S");             // the serial panel
+    keys("S");  // the serial panel
     const QColor green(192, 255, 192);
     const struct {
         const char* grid;
@@ -498,8 +498,7 @@ TEST_F(SalesReturnItems, AnAmountTypedStandsAsTheLinesAmount)
         {7, "500", "500", "500.00"},    // typed: as typed, on to IGST
         {7, nullptr, "500", "500.00"},  // the totals worked out again keep it
         {4, "3", "720.00", "720.00"},   // a quantity typed: 3 at 240
-        {7, "650.5", "650.5", "650.50"},
-        {6, "230", "690.00", "690.00"},  // a rate typed: 3 at 230
+        {7, "650.5", "650.5", "650.50"}, {6, "230", "690.00", "690.00"},  // a rate typed: 3 at 230
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.col) + " " + (s.typed ? s.typed : "Enter"));
@@ -908,7 +907,7 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturns
     box("TXT_MOB")->setFocus();
     keys("9876543210");  // the party's mobile, typed over
     saveFromPayment();
-    QTRY_VERIFY_WITH_TIMEOUT(shown().contains("PRINT INVOICE"), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains("PRINT INVOICE"); }, 5000));
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", exchange::kMessageSent, "PRINT INVOICE"}));
     EXPECT_TRUE(gateway.body().contains(
         "&mobiles=919876543210&message=" +
@@ -985,7 +984,7 @@ TEST_F(SalesReturnItems, TheMessageBoxOpensWithItsOwnWords)
     EXPECT_EQ(box("TXT_MOB")->text(), "");
     box("TXT_MOB")->setText("9876543210");
     click("SEND");
-    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000));
     EXPECT_TRUE(gateway.body().contains("&message=TYPE+YOUR+MESSAGE&"))
         << gateway.body().toStdString();
 

@@ -340,6 +340,42 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
     EXPECT_EQ(doc().lineCount(), 1);
 }
 
+// Enter on QTY. checks the quantity against the stock the label shows, unless the setting
+// NEGATIVE STOCK BILLING lets it pass; the line entry box takes any quantity.
+TEST_F(StockJournalEntry, EnterOnQtyRefusesAQuantityAboveTheStockShown)
+{
+    addProduct("Rice", 100);
+    storeDocument(entry::kStockInKind,
+                  todays(1, QStringLiteral("CITY MART"), {typedLine(QStringLiteral("Rice"), 5, 100)}));
+    const struct {
+        qint16 d_n_stock_bill;
+        const char* qty;
+        bool refused;
+    } cases[] = {{0, "6", true}, {0, "5", false}, {1, "6", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.d_n_stock_bill) + " " + c.qty);
+        test::settings().d_n_stock_bill = c.d_n_stock_bill;
+        openJournal();
+        takeType("c");
+        takeProduct(1, "ri");
+        EXPECT_EQ(caption("LBLSTOCK"), "STOCK   5");
+        onItems(1, 4);
+        messages->clear();
+        keys(QString::fromLatin1(c.qty));
+        enter();
+        EXPECT_TRUE(shown().isEmpty()) << "the line entry box takes any quantity";
+        EXPECT_EQ(items()->col(), 5);
+        onItems(1, 4);
+        enter();
+        EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
+                                     : QStringList{});
+        EXPECT_EQ(items()->col(), c.refused ? 2 : 5) << "refused: back to M R P";
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(doc().lines[0].QTY, QString::fromLatin1(c.qty).toDouble()) << "the line kept";
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(StockJournalEntry, F7OnAFullGridTakesOutOneLineAndEmptiesTheLastRow)
 {
     std::vector<entry::Line> lines;
@@ -406,12 +442,13 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     onCell("MF2", 3, 6);
     keys("150");
     enter();
-    EXPECT_EQ(cell("MF2", 3, 6), "135.00") << "the typed price less the line's 10 %";
-    EXPECT_EQ(cell("MF2", 3, 7), "1,62,000.00") << "a typed rate works the amount out again";
-    EXPECT_EQ(doc().lines[2].AMOUNT, 162000);
+    EXPECT_EQ(cell("MF2", 3, 6), "150") << "the typed rate stands as typed";
+    EXPECT_EQ(cell("MF2", 3, 7), "2,16,000.00") << "a typed rate leaves the amount";
+    EXPECT_EQ(doc().lines[2].AMOUNT, 216000);
     onCell("MF2", 3, 7);
     keys("9");
-    EXPECT_FALSE(box("Text2")->isVisible()) << "AMOUNT is derived, never typed";
+    EXPECT_TRUE(box("Text2")->isVisible()) << "AMOUNT is typed";
+    key(Qt::Key_Backspace);
 
     // The editor reaches the description only when the mouse left it open there.
     onCell("MF2", 4, 2);
@@ -433,6 +470,58 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(cell("MF2", 4, columns[i]), filled[i]) << columns[i];
     EXPECT_EQ(grid("MF2")->col(), 2);
+}
+
+// A rate typed over RATE stands in its cell as typed, the line's amount and the totals as
+// they were; an amount typed over AMOUNT enters the totals at once. The journal stores and
+// recalls both as the cells showed them.
+TEST_F(StockJournalEntry, ATypedRateStandsInItsCellAndATypedAmountEntersTheTotals)
+{
+    addProduct("Rice", 100);  // 10 % off: a rate of 90
+    openJournal();
+    takeType("c");
+    takeProduct(1, "ri");
+    takeProduct(2, "ri");
+    for (const int row : {1, 2}) {
+        onItems(row, 4);
+        keys(row == 1 ? "10" : "1");
+        enter();
+    }
+    ASSERT_EQ(cell(1, 7), "900.00");
+    ASSERT_EQ(caption("LBLSBTOT"), "990.00");
+    const struct {
+        int col;
+        const char* typed;
+        const char* rate;    // RATE afterwards
+        const char* amount;  // AMOUNT afterwards
+        const char* total;   // LBLSBTOT
+    } cases[] = {
+        {6, "150", "150", "900.00", "990.00"},
+        {7, "500", "150", "500", "590.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        onItems(1, c.col);
+        keys(QString::fromLatin1(c.typed));
+        EXPECT_TRUE(box("Text2")->isVisible()) << "the cell editor takes the key";
+        enter();
+        EXPECT_EQ(cell(1, 6), c.rate);
+        EXPECT_EQ(cell(1, 7), c.amount);
+        EXPECT_EQ(caption("LBLSBTOT"), c.total);
+        EXPECT_EQ(items()->col(), c.col + 1);
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(doc().lines[0].BFD_RATE, 100) << "the line's price stays";
+    }
+    saveFromPayment();
+    ASSERT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    const QString line1 = QStringLiteral(" FROM \"4ST_PUR\" WHERE BILL_NO = 1 AND SL = 1");
+    EXPECT_EQ(file.scalar("SELECT RATE" + line1).toDouble(), 150);
+    EXPECT_EQ(file.scalar("SELECT AMOUNT" + line1).toDouble(), 500);
+    EXPECT_EQ(file.scalar("SELECT DBFD_RATE" + line1).toDouble(), 100);
+    recall(1);
+    EXPECT_EQ(cell(1, 6), "150.00");
+    EXPECT_EQ(cell(1, 7), "500.00");
+    EXPECT_EQ(caption("LBLSBTOT"), "590.00");
 }
 
 TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
@@ -723,8 +812,12 @@ TEST_F(StockJournalEntry, AFixedPartyIsItsNameAloneAndAFixedTypeLeavesTheTaxHead
     EXPECT_EQ(file.scalar("SELECT AC_GROUP" + partyRow).toString(), "Sundry Creditors");
     ASSERT_EQ(box("txtkot")->text(), "2");
     {
-        SCOPED_TRACE("cleared after the save: the headings as the lines left them");
-        expectFixed({"IGST", ""});
+        SCOPED_TRACE("cleared after the save: the name emptied, the headings as the lines left them");
+        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(doc().party.name, "");
+        EXPECT_EQ(box("txtclp")->text(), "IGST INTER");
+        EXPECT_EQ(QStringList({find<QLabel>("Label6")->text(), find<QLabel>("Label4_1")->text()}),
+                  QStringList({"IGST", ""}));
     }
     g.d_PUR_FIX = g.d_PUR_TY_FIX = 0;
 }

@@ -70,7 +70,9 @@ TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
     } cases[] = {
         {"br", false, "BREAKAGE", "CGST", "SGST"},
         {"ig", true, "IGST-TAXINCL.", "IGST", ""},
-        {"ex", false, "EXPIRY", "CGST", "SGST"},
+        // A fixed type found by typing leaves the headings; taken in the list, it sets them.
+        {"ex", false, "EXPIRY", "IGST", ""},
+        {"br", true, "BREAKAGE", "CGST", "SGST"},
     };
     openWindow();
     for (const auto& c : cases) {
@@ -652,6 +654,26 @@ TEST_F(StockOutEntry, TheNumberBoxRecallsTheNumberItsTextBeginsWith)
         retype(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(box("TXTNAME")->text(), c.party);
+        ui::Windows::closeAll();
+    }
+}
+
+// A recalled entry shows its stored payment in the payment text's form; a payment below 0 or
+// of nine digits, which the window never stores, leaves the box empty.
+TEST_F(StockOutEntry, ARecalledPaymentShowsItsTextOrNothingBelowNothing)
+{
+    storeEntry(1);
+    const struct {
+        double stored;
+        const char* shown;
+    } cases[] = {{12345678, "1,23,45,678"}, {123456, "1,23,456"}, {1500, "1,500.00"},
+                 {7, "7.00"},               {2.5, "2.00"},        {3.5, "4.00"},
+                 {0, "0.00"},               {-5, ""},             {100000000, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        file.exec("UPDATE \"4ST_DRET\" SET PAYMENT = ? WHERE BILL_NO = 1", {c.stored});
+        recall(1);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), c.shown);
         ui::Windows::closeAll();
     }
 }

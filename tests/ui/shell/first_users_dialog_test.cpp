@@ -44,8 +44,11 @@ struct FirstStart : ::testing::Test {
         login->show();
         FirstUsersDialog* dialog = nullptr;
         [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(
-                (dialog = login->findChild<FirstUsersDialog*>("firstUsers")) != nullptr, 2000);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return (dialog = login->findChild<FirstUsersDialog*>("firstUsers")) != nullptr;
+                },
+                2000));
         }();
         if (dialog) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -83,7 +86,8 @@ TEST_F(FirstStart, TheSetupMakesTheFirstUsersAndTheSadmUserLogsIn)
     ASSERT_EQ(focus(), dialog->findChild<QPushButton*>("create"));
     enter();
     EXPECT_EQ(messages->texts(), QStringList{kMade});
-    QTRY_VERIFY(!login->findChild<FirstUsersDialog*>("firstUsers"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !login->findChild<FirstUsersDialog*>("firstUsers"); }));
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(shell::findUser("Owner")->P_TYPE, shell::kTypeSuadm);
     EXPECT_EQ(shell::findUser("Books")->P_TYPE, shell::kTypeSadm);
@@ -190,7 +194,8 @@ TEST_F(FirstStart, CancelledSetupIsOfferedAgainAtTheNextStart)
     FirstUsersDialog* dialog = start();
     ASSERT_TRUE(dialog);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cancel"), Qt::LeftButton);
-    QTRY_VERIFY(!login->findChild<FirstUsersDialog*>("firstUsers"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !login->findChild<FirstUsersDialog*>("firstUsers"); }));
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(login->isVisible());
     login->close();

@@ -384,7 +384,8 @@ TEST_F(Login, SomethingDraggedOverOkChecksThePassword)
     QDragEnterEvent drag(ok()->rect().center(), Qt::CopyAction, &text, Qt::LeftButton,
                          Qt::NoModifier);
     QApplication::sendEvent(ok(), &drag);
-    QTRY_COMPARE(shown(), QStringList{"Incorrect Password"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == QStringList{"Incorrect Password"}; }))
+        << shown().join('|').toStdString();
     EXPECT_EQ(focus(), pass());
 }
 

@@ -1030,6 +1030,51 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
+// A recalled receipt lists its party's bills with dues beside it; a recalled note fills its
+// boxes and lines only, its party's bills waiting until a party is taken.
+TEST_F(VoucherWindowTest, ARecallListsThePartysBillsOnlyWhereTheKindSays)
+{
+    struct Case {
+        VoucherKindId kind;
+        const entry::DocKind* bills;
+        const char* party;
+        qint64 bill;
+        bool listed;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Receipt, &entry::kSaleKind, "Ravi Stores", 41, true},
+        {VoucherKindId::DebitNote, &entry::kPurchaseKind, "Mohan Traders", 42, false},
+        {VoucherKindId::CreditNote, &entry::kSaleKind, "Ravi Stores", 43, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        storeTyped(*c.bills, {.number = c.bill, .date = kDay, .party = c.party},
+                   {{"Pen", 1, 800, 0}});
+        vouchers::Voucher v = makeVoucher(
+            c.kind, 6, kDay, {vouchers::receiptLine(QStringLiteral("CASH"), 100, c.bill)});
+        v.receipt.party = QString::fromLatin1(c.party);
+        v.receipt.payMode = c.kind == VoucherKindId::Receipt ? QStringLiteral("Cash")
+                                                             : QStringLiteral("Rent");
+        v.receipt.received = 100;
+        const vouchers::StoreResult saved = vouchers::VoucherStore(c.kind).save(v);
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+        auto* w = open(c.kind);
+        find<ui::DateBox>("txtdt")->setFocus();
+        key(Qt::Key_F2);
+        ASSERT_EQ(focusName(), "txtkot");
+        retype(QStringLiteral("6"));
+        enter();
+        EXPECT_EQ(box("TXTNAME")->text(), c.party);
+        const QString bill = QString::number(c.bill);
+        EXPECT_EQ(grid()->text(1, 3), bill);
+        auto* dues = find<ui::Grid>("MF3");
+        EXPECT_EQ(dues->isVisible(), c.listed);
+        EXPECT_EQ(dues->text(1, 2), c.listed ? bill : QString());
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Whatever order they were typed in, a receipt's lines come back in the order of the bills
 // they pay, numbered by their place.
 TEST_F(VoucherWindowTest, AReceiptsLinesComeBackInTheOrderOfTheirBills)
@@ -1384,6 +1429,40 @@ TEST_F(VoucherWindowTest, DownInThePaymentModeBoxStepsIntoItsListOnlyWhenTheList
     enter();
     EXPECT_EQ(box("TXTPAYMOD")->text(), "State Bank");
     EXPECT_EQ(focusName(), "TXTPAYMENT");
+}
+
+// Esc in the payment-mode box hides its open list and asks to quit once. Answered No, the
+// receipt's search takes the key and shows the list again; the notes do nothing more, so a list
+// Esc hid stays hidden and a hidden one is not opened.
+TEST_F(VoucherWindowTest, EscInThePaymentModeBoxAnsweredNoLeavesItsListAsTheKindSays)
+{
+    struct Case {
+        VoucherKindId kind;
+        bool listAfterNo;
+    };
+    for (const Case c : {Case{VoucherKindId::Receipt, true}, Case{VoucherKindId::DebitNote, false},
+                         Case{VoucherKindId::CreditNote, false}}) {
+        auto* w = open(c.kind);
+        for (const bool listShown : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(c.kind) << " list shown " << listShown);
+            box("TXTPAYMOD")->setFocus();
+            box("TXTPAYMOD")->clear();
+            list("tlist")->hide();
+            if (listShown) {
+                enter();  // the first Enter in the empty box opens the list
+                ASSERT_TRUE(list("tlist")->isVisible());
+            }
+            messages->clear();
+            messages->answer(false);
+            key(Qt::Key_Escape);
+            EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+            EXPECT_EQ(list("tlist")->isVisible(), c.listAfterNo);
+            EXPECT_EQ(focusName(), "TXTPAYMOD");
+            EXPECT_TRUE(w->isVisible());
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(VoucherWindowTest, AReceiptsOnlyLineDeletedLeavesItsTotalAtNothing)
