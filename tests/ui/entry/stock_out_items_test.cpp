@@ -54,6 +54,15 @@ protected:
         storeEarlier(entry::kStockOutKind, number, QString::fromLatin1(to),
                      {QString::fromLatin1(item)}, QStringLiteral("BREAKAGE"));
     }
+    // The window opened afresh on entry type `type`, taken by its first letters.
+    void openOnType(const char* type)
+    {
+        openWindow();
+        onType();
+        keys(QString::fromLatin1(type).left(4));
+        enter();
+        ASSERT_EQ(window->document().header.saleType, type);
+    }
     // BREAKAGE, no order and the customer's account by its first letters: the cursor goes to
     // the items.
     void breakageFor(const char* customer)
@@ -166,11 +175,7 @@ TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThe
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.taxShown));
         test::settings().D_BL_TX_SHOW = c.taxShown;
-        openWindow();
-        onType();
-        keys(QString::fromLatin1(c.type).left(4));
-        enter();
-        ASSERT_EQ(window->document().header.saleType, c.type);
+        openOnType(c.type);
         onItems(1, 1);
         takeThroughBox("so");
         EXPECT_EQ(window->document().lines[0].TAXP, c.rate);
@@ -194,11 +199,7 @@ TEST_F(StockOutItems, ALineKeepsThePriceBeforeDiscountWhileRateShowsThePriceLess
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << int(c.road));
-        openWindow();
-        onType();
-        keys(QString::fromLatin1(c.type).left(4));
-        enter();
-        ASSERT_EQ(window->document().header.saleType, c.type);
+        openOnType(c.type);
         onItems(1, 1);
         if (c.road == Road::Box) {
             takeThroughBox("sug");
