@@ -52,44 +52,49 @@ TEST(SmsGatewayRequest, PostsTheFiveKeysInOrderAndSaysSoOnAnAnswer)
 }
 
 // The sale window's number: "91" and the number as it stands, the blanks around it taken off,
-// whatever it holds; only an empty one sends nothing.
+// whatever it holds; the cancel and claim windows' number the same without the "91". Only an
+// empty one sends nothing.
 TEST(SmsGatewayRequest, ANumberAsItStandsLosesOnlyTheBlanksAroundIt)
 {
     const struct {
         const char* typed;
-        const char* sent;  // nullptr: nothing goes out
+        const char* sent;     // Trimmed; nullptr: nothing goes out
+        const char* asTyped;  // AsTyped
     } cases[] = {
-        {" 98765 43210 ", "9198765 43210"},
-        {"98765", "9198765"},
-        {"09876543210", "9109876543210"},
-        {"9876-543210", "919876-543210"},
-        {"  ", nullptr},
-        {"", nullptr},
+        {" 98765 43210 ", "9198765 43210", "98765 43210"},
+        {"98765", "9198765", "98765"},
+        {"09876543210", "9109876543210", "09876543210"},
+        {"9876-543210", "919876-543210", "9876-543210"},
+        {" 0044207946095 ", "910044207946095", "0044207946095"},
+        {"  ", nullptr, nullptr},
+        {"", nullptr, nullptr},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        FakeGateway gateway("OK");
-        const SmsGateway sms(settingsFor(gateway.address()));
-        EXPECT_EQ(sendsTo(QString::fromLatin1(c.typed), NumberForm::Trimmed), c.sent != nullptr);
-        std::optional<SmsResult> told;
-        QObject context;
-        sms.sendLater(
-            QString::fromLatin1(c.typed), QStringLiteral("Hi"), &context,
-            [&](const SmsResult& r) { told = r; }, NumberForm::Trimmed);
-        if (!c.sent) {
-            ASSERT_TRUE(told) << "refused at once";
-            EXPECT_EQ(told->outcome, SmsResult::NotSent);
-            EXPECT_FALSE(gateway.asked());
-            continue;
+    for (const auto& c : cases)
+        for (const NumberForm form : {NumberForm::Trimmed, NumberForm::AsTyped}) {
+            SCOPED_TRACE(std::string(c.typed) + (form == NumberForm::AsTyped ? " as typed" : ""));
+            const char* sent = form == NumberForm::AsTyped ? c.asTyped : c.sent;
+            FakeGateway gateway("OK");
+            const SmsGateway sms(settingsFor(gateway.address()));
+            EXPECT_EQ(sendsTo(QString::fromLatin1(c.typed), form), sent != nullptr);
+            std::optional<SmsResult> told;
+            QObject context;
+            sms.sendLater(
+                QString::fromLatin1(c.typed), QStringLiteral("Hi"), &context,
+                [&](const SmsResult& r) { told = r; }, form);
+            if (!sent) {
+                ASSERT_TRUE(told) << "refused at once";
+                EXPECT_EQ(told->outcome, SmsResult::NotSent);
+                EXPECT_FALSE(gateway.asked());
+                continue;
+            }
+            QElapsedTimer waited;
+            waited.start();
+            while (!told && waited.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            ASSERT_TRUE(told);
+            EXPECT_EQ(told->outcome, SmsResult::Accepted);
+            EXPECT_EQ(lekha::test::formValue(gateway.body(), "mobiles"), QString::fromLatin1(sent));
         }
-        QElapsedTimer waited;
-        waited.start();
-        while (!told && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(told);
-        EXPECT_EQ(told->outcome, SmsResult::Accepted);
-        EXPECT_EQ(lekha::test::formValue(gateway.body(), "mobiles"), QString::fromLatin1(c.sent));
-    }
 }
 
 TEST(SmsGatewayRequest, AnEmptyAnswerIsNotConfirmedAndShowsNothing)

@@ -15,13 +15,8 @@ inline shell::Session& session()
     return shell::sessionForTests();
 }
 
-// Every setting and session value at its start, with year 4 the working year: as a new data
-// file is opened.
-inline void resetSettingsAndSession()
-{
-    settings() = config::Settings{};
-    session() = shell::Session{};
-    session().YEAR_CODE = 4;
-}
+// Every setting and session value at its start, with year 4 the working year, and the entry
+// windows' print hand-shake down: as the program starts on a new data file.
+void resetSettingsAndSession();
 
 }  // namespace lekha::test

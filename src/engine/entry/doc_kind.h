@@ -3,6 +3,7 @@
 #include "engine/books/bills.h"
 #include "engine/db/result.h"
 #include "engine/entry/bill_notes.h"
+#include "engine/entry/bill_print_state.h"
 #include "engine/entry/item_grid_layout.h"
 
 #include <QString>
@@ -182,6 +183,8 @@ struct KindSundries {
     // A sundry given as a rate amounts to what its amount cell shows, a third decimal of 5 cut
     // (1,14,197.275 is 1,14,197.27); else to its paise rounded half away from zero.
     bool rateAmountAsShown = false;
+    // What a save leaves in the print hand-shake (billPrintState), by the grid's rows.
+    SundryPrintState printState = SundryPrintState::Untouched;
 };
 
 // What a line stores where the kinds' tables differ.

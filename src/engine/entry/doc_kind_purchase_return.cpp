@@ -54,7 +54,7 @@ const DocKind kPurchaseReturnKind{
                  .partyGroup = "Sundry Creditors",
                  .tradeAccount = "Purchase Return"},
     .payment = {.duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT"},
-    .sundries = {.rateAmountAsShown = true},
+    .sundries = {.rateAmountAsShown = true, .printState = SundryPrintState::EveryRow},
     .texts = {.windowName = "FRMPRR2",
               .notFoundMessage = "PURCHASE RETURN BILL_NO NOT FOUND  ",
               .deletedMessage = "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY",

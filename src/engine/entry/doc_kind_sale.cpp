@@ -59,6 +59,8 @@ const DocKind kSaleKind{
     .payment = {.grid = true,
                 .overPaymentMessage = "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT",
                 .duesNeedAccount = kDuesWithoutAccount},
+    // Every row of the grid is looked at, so the last one decides the print hand-shake.
+    .sundries = {.printState = SundryPrintState::LastRow},
     .texts = {.windowName = "FRMNKOTO",
               .notFoundMessage = kBillNotFound,
               .deletedMessage = kBillDeleted,

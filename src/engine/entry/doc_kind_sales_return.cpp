@@ -56,6 +56,7 @@ const DocKind kSalesReturnKind{
                  .partyGroup = "Sundry Debtors",
                  .tradeAccount = "Sales Return"},
     .payment = {.duesNeedAccount = kDuesWithoutAccount},
+    .sundries = {.printState = SundryPrintState::EveryRow},
     .texts = {.windowName = "FRMSRR2",
               .notFoundMessage = "SALE RETURN BILL_NO NOT FOUND  ",
               .deletedMessage = "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY",

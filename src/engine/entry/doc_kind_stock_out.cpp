@@ -59,6 +59,8 @@ const DocKind kStockOutKind{
                  .partyGroup = "Sundry Debtors",
                  .tradeAccount = "Sales Account"},
     .payment = {.duesNeedAccount = kDuesWithoutAccount, .fixedParties = kFixedParties},
+    // The rows are looked at from the first up to an empty one.
+    .sundries = {.printState = SundryPrintState::EveryRow},
     .texts = {.windowName = "FRMST_J_OUT",
               .notFoundMessage = "STOCK JOURNAL ENTRY NOT FOUND  ",
               .deletedMessage = "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY",

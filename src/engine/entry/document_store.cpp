@@ -4,6 +4,7 @@
 #include "engine/books/ledger.h"
 #include "engine/db/rows.h"
 #include "engine/entry/bill_notes.h"
+#include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_batches.h"
 #include "engine/entry/doc_postings.h"
 #include "engine/entry/doc_rows.h"
@@ -520,6 +521,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     }
     doc.state = DocState::Loaded;
     doc.header.time = time.toString(QStringLiteral("hh:mm:ss"));
+    leaveBillPrintState(m_kind, input);  // by the grid as the window gave it
     result.saved = true;
     result.message = before.notice;
     result.document = std::move(doc);

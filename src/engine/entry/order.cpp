@@ -147,7 +147,9 @@ void takeOrderProduct(OrderLine& l, const ProductForLine& p, bool withMrp)
         l.toothNo = p.D_MRP ? money::plainText(*p.D_MRP) : QString();
     l.QTY = 1;
     l.RATE = p.PRICE;
-    l.AMOUNT = money::r2(l.QTY * l.RATE);
+    // One times the price as it stands, a third decimal kept: only a typed quantity or rate
+    // rounds the amount.
+    l.AMOUNT = l.QTY * l.RATE;
     l.TAX = p.TAX;
     l.unit = p.DUN;
     l.hsn = p.DHSN;

@@ -82,8 +82,8 @@ bool isValidMobile(const QString& mobile)
 
 bool sendsTo(const QString& mobile, NumberForm form)
 {
-    return form == NumberForm::Trimmed ? !format::trimBlanks(mobile).isEmpty()
-                                       : isValidMobile(mobile);
+    return form == NumberForm::WithCountryCode ? isValidMobile(mobile)
+                                               : !format::trimBlanks(mobile).isEmpty();
 }
 
 SmsGateway::SmsGateway(SmsSettings settings) : m_settings(std::move(settings))
@@ -119,7 +119,7 @@ QByteArray formBody(const SmsSettings& settings, const QString& mobiles, const Q
 QByteArray SmsGateway::body(const QString& mobile, const QString& text, NumberForm form) const
 {
     if (form == NumberForm::AsTyped)
-        return formBody(m_settings, mobile.trimmed(), text);
+        return formBody(m_settings, format::trimBlanks(mobile), text);
     // Encoded like every value, the gateway reads the blanks inside it as they were typed.
     if (form == NumberForm::Trimmed)
         return formBody(m_settings, QStringLiteral("91") + format::trimBlanks(mobile), text);

@@ -53,10 +53,10 @@ struct SmsResult {
     QString message;
 };
 
-// How one number goes out: "91" and its ten digits, or as the user typed it (the blanks around
-// it taken off, nothing put in front); either way it must stand for a mobile number. Or "91"
-// and the number as it stands once the blanks around it are taken off, whatever its length or
-// characters (`Trimmed`): only an empty number sends nothing.
+// How one number goes out: "91" and its ten digits, where it must stand for a mobile number.
+// Or, whatever its length or characters, once the blanks around it are taken off: as the user
+// typed it, nothing put in front (`AsTyped`), or after "91" (`Trimmed`); only an empty number
+// sends nothing.
 enum class NumberForm { WithCountryCode, AsTyped, Trimmed };
 // Whether a message to `mobile` goes out in `form` (else it is told kNoValidMobile).
 bool sendsTo(const QString& mobile, NumberForm form);

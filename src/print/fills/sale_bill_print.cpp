@@ -112,7 +112,8 @@ QString outputBill(const BillPrint& print, qint16 D_RPT_PV, PrintOutput& output)
 
 SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output, PrintRoute route)
 {
-    switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind, route)) {
+    const BillLayout layout = billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind, route);
+    switch (layout) {
         case BillLayout::Nothing:
             return {true, {}};
         case BillLayout::NoLayout:
@@ -123,7 +124,12 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output, Prin
     const std::optional<BillPrint> print = saleBillPrint(input, route);
     if (!print)
         return {};
-    return {true, outputBill(*print, input.settings.D_RPT_PV, output)};
+    SaleBillPrinted printed{true, outputBill(*print, input.settings.D_RPT_PV, output)};
+    // A print that failed leaves the window as it is.
+    printed.readsHandShake = printed.error.isEmpty() &&
+                             (layout == BillLayout::Compact3 || layout == BillLayout::Compact5 ||
+                              layout == BillLayout::Counter);
+    return printed;
 }
 
 SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, PrintOutput& output,

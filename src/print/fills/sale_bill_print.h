@@ -73,6 +73,9 @@ struct SaleBillPrinted {
     bool handled = false;  // false: RPT_NO names a layout family printed elsewhere
                            // (BillLayout::Nothing is handled: nothing printed, nothing said)
     QString error;         // as outputBill
+    // A small bill, a compact bill or a counter bill without tax went out: the entry window
+    // clears for the next document while the print hand-shake is up (entry::billPrintState).
+    bool readsHandShake = false;
 };
 SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = programOutput(),
                               PrintRoute route = PrintRoute::Save);

@@ -5,6 +5,7 @@
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/bill_named.h"
+#include "engine/entry/bill_print_state.h"
 #include "engine/entry/bill_sms.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_to_bill.h"
@@ -152,6 +153,11 @@ void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
         m_kind, number, m_output ? *m_output : print::programOutput(), route);
     if (!printed.error.isEmpty())
         tell(printed.error);
+    // The preview keeps its own copy while the window clears for the next document.
+    if (printed.readsHandShake && entry::takeBillPrintState()) {
+        m_storedShown = false;
+        m_side.startNewBill();
+    }
 }
 
 void DocumentFlow::recall(const QString& typed, bool leaving)

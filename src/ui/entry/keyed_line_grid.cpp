@@ -105,11 +105,11 @@ void KeyedLineGrid::searchType(QChar c)
     for (int i = 0; i < m_entries.size(); ++i)
         if (m_entries[i].toLower().startsWith(sought)) {
             m_typed += c;
-            m_matched = i;
+            matched() = i;
             highlight(i);
             return;
         }
-    highlight(m_matched);
+    highlight(matched());
 }
 
 void KeyedLineGrid::searchBackspace()
@@ -127,7 +127,7 @@ void KeyedLineGrid::searchReset()
 
 void KeyedLineGrid::highlightNext()
 {
-    highlight(m_matched + 1);
+    highlight(matched() + 1);
 }
 
 void KeyedLineGrid::tell(const QString& message)

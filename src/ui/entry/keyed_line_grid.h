@@ -49,6 +49,9 @@ public:
     QString searchText() const override { return m_typed; }
     void highlightNext() override;
     void tell(const QString& message) override;
+    // The row the typing matched last lives in `shared`, the one row of the window that its
+    // pick boxes share too: only a match moves it, so a search begun afresh keeps it.
+    void setMatchedRowIn(int* shared) { m_sharedMatched = shared; }
 
 protected:
     virtual void showRow(int row) = 0;
@@ -69,10 +72,12 @@ protected:
 
 private:
     void highlight(int entry);
+    int& matched() { return m_sharedMatched ? *m_sharedMatched : m_matched; }
 
     QStringList m_entries;
     QString m_typed;
     int m_matched = 0;
+    int* m_sharedMatched = nullptr;
     bool m_readOnly = false;
     bool m_showing = false;
 };

@@ -90,6 +90,7 @@ void OrderWindow::build()
     m_items = new OrderGrid(
         this, m_kind, m_order,
         {[this] { linesChanged(); }, [this](int row) { lineEntered(row); }, [this] { save(); }});
+    m_items->setMatchedRowIn(&m_matchedRow);
     if (m_kind.hintLabel)
         label(this, m_kind.hintLabel, "PRESS F5 TO PRINT KOT", 120, 5600, 4000);
     m_open = new Grid(5000, int(m_kind.listHeadings.size()), this);
@@ -122,6 +123,7 @@ void OrderWindow::buildHeader()
     // Down moves the highlight; a hidden list stays hidden and the focus in the box.
     m_staffs->setDownStepsIn(true);
     m_staffs->setDownLeavesHiddenList(true);
+    m_staffs->setMatchedRowIn(&m_matchedRow);
 }
 
 void OrderWindow::buildCustomer()
@@ -133,6 +135,7 @@ void OrderWindow::buildCustomer()
     m_customers =
         new PickBox(m_name, QStringLiteral("List2"), -1, nullptr, TextRestore::OnFocusAndChange);
     configurePartyPick(m_customers);
+    m_customers->setMatchedRowIn(&m_matchedRow);
     label(this, "Label13", "F3  TO  ADD", 13920, 960, 1695);
     const int tops[3] = {975, 1440, 1875};
     const char* names[3] = {"TXTAD1", "TXtad2", "Txtad3"};
@@ -187,8 +190,9 @@ void OrderWindow::buildHiddenBoxes()
 
 void OrderWindow::wire()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_name, m_mobile,
-                                                      m_address[0], m_staff, m_tax, m_open})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_number, m_date, m_name, m_customers->list(), m_mobile,
+                                         m_address[0], m_staff, m_tax, m_open})
         w->installEventFilter(this);
     FocusPaint::install({m_number, m_mobile, m_address[0], m_name, m_staff}, FocusPaint::OnLeave);
     FocusPaint::install(m_date);
@@ -278,16 +282,14 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == m_name) {
-        if (key->key() == Qt::Key_Up) {
-            m_mobile->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        if (key->key() == Qt::Key_F3) {
-            AccountMasterWindow::openFor(this, this, masters::AccountCaller::Order);
-            return true;
-        }
-        return false;
+    // F3 in the name box or its list adds a customer ("F3  TO  ADD").
+    if (key->key() == Qt::Key_F3 && (watched == m_name || watched == m_customers->list())) {
+        AccountMasterWindow::openFor(this, this, masters::AccountCaller::Order);
+        return true;
+    }
+    if (watched == m_name && key->key() == Qt::Key_Up) {
+        m_mobile->setFocus(Qt::OtherFocusReason);
+        return true;
     }
     if (watched == m_mobile && isEnterKey(key)) {
         mobileEnter();

@@ -4,6 +4,7 @@
 
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
+#include "engine/entry/bill_print_state.h"
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_postings.h"
@@ -21,6 +22,7 @@
 
 #include <QSqlQuery>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -685,4 +687,63 @@ TEST(BatchStock, ASaveAgainCountsTheBatchesItsChangesMoveAndLeavesEveryRowAsARec
     const QStringList after = test::tableRows(b.file, {"SCHEEMS"});
     ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
     EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), after);
+}
+
+// --- the print hand-shake ------------------------------------------------------------------
+
+// A save leaves the hand-shake of the compact prints as its kind's grid rule says: the sale by
+// the grid's last row, the returns and the stock out only when every row names a sundry; the
+// purchase and the stock in leave it as they found it.
+TEST(DocumentPrintHandShake, EachKindsSaveLeavesItByItsSundryGrid)
+{
+    enum class Grid { None, LastRowOnly, AllButLast, Every };
+    enum class Left { False, True, AsFound };
+    const std::pair<const DocKind*, std::array<Left, 4>> rules[] = {
+        {&kSaleKind, {Left::False, Left::True, Left::False, Left::True}},
+        {&kSalesReturnKind, {Left::False, Left::False, Left::False, Left::True}},
+        {&kPurchaseReturnKind, {Left::False, Left::False, Left::False, Left::True}},
+        {&kStockOutKind, {Left::False, Left::False, Left::False, Left::True}},
+        {&kPurchaseKind, {Left::AsFound, Left::AsFound, Left::AsFound, Left::AsFound}},
+        {&kStockInKind, {Left::AsFound, Left::AsFound, Left::AsFound, Left::AsFound}},
+    };
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    qint64 number = 1;
+    for (const auto& [kind, left] : rules) {
+        for (Grid grid : {Grid::None, Grid::LastRowOnly, Grid::AllButLast, Grid::Every}) {
+            for (bool before : {false, true}) {
+                const std::string what = std::string(kind->texts.windowName) + " grid " +
+                                         std::to_string(int(grid)) + " before " +
+                                         (before ? "up" : "down");
+                Document doc = document(number, {kindLine(*kind, "Pen", 1, 100)});
+                const int last = Document::kMaxSundries;
+                for (int row = 1; row <= last; ++row) {
+                    const bool named = grid == Grid::Every ||
+                                       (grid == Grid::LastRowOnly && row == last) ||
+                                       (grid == Grid::AllButLast && row < last);
+                    if (named)
+                        takeSundry(doc, row,
+                                   {QStringLiteral("Freight"), QString::fromLatin1(kAdditive),
+                                    QStringLiteral("Absolute"), 1});
+                }
+                ASSERT_FALSE(calculate(doc, *kind)) << what;
+                doc.payments = {cash(money::rupees(doc.totals.NETTOT))};
+                ASSERT_FALSE(calculate(doc, *kind)) << what;
+                setBillPrintState(before);
+                const SaveResult saved = b.put(*kind, doc);
+                ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
+                const Left rule = left[size_t(grid)];
+                EXPECT_EQ(billPrintState(), rule == Left::AsFound ? before : rule == Left::True)
+                    << what;
+                ++number;
+            }
+        }
+    }
+    // A save that is refused leaves it as it was.
+    setBillPrintState(true);
+    Document refused = document(number, {});
+    EXPECT_FALSE(b.put(kStockOutKind, refused).saved);
+    EXPECT_TRUE(billPrintState());
+    EXPECT_TRUE(takeBillPrintState());
+    EXPECT_FALSE(billPrintState()) << "taken, it is down";
 }

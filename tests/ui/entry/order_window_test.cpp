@@ -338,6 +338,86 @@ TEST_F(OrderWindowTest, TheCustomerIsFoundByAnyPartOfTheNameAndShowsItsDues)
     EXPECT_EQ(focusName(), "TXTAD1") << "the walk-in customer types an address";
 }
 
+// The three windows of orders: the order, its cancel window and the warranty claim.
+struct OrderWindowKind {
+    OrderWindow::Mode mode;
+    const entry::OrderKind& kind;
+};
+const OrderWindowKind kOrderWindows[] = {{OrderWindow::Mode::Entry, entry::kOrderKind},
+                                         {OrderWindow::Mode::Cancel, entry::kOrderCancelKind},
+                                         {OrderWindow::Mode::Entry, entry::kClaimKind}};
+
+TEST_F(OrderWindowTest, F3InTheCustomerListOpensTheAccountMasterAsInTheNameBox)
+{
+    for (const OrderWindowKind& w : kOrderWindows) {
+        SCOPED_TRACE(w.kind.windowName);
+        open(w.mode, w.kind);
+        box("TXT_CU_NAME")->setFocus();
+        type("ra");
+        key(Qt::Key_Down);
+        ASSERT_EQ(focusName(), "List2");
+        ASSERT_EQ(accountMasterWaitsFor(), std::nullopt);
+        key(Qt::Key_F3);
+        EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Order)
+            << "the new customer comes back to this window";
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The window keeps one last matched row for all its lists: the staff and customer lists and
+// the product list. A refused key highlights that row again, whichever list matched it, and
+// Down steps on from it.
+TEST_F(OrderWindowTest, ARefusedKeyHighlightsTheRowAnyListOfTheWindowMatchedLast)
+{
+    for (const OrderWindowKind& w : kOrderWindows) {
+        SCOPED_TRACE(w.kind.windowName);
+        open(w.mode, w.kind);
+        const QStringList customers = entries(list("List2"));
+        const QStringList staff = entries(list("wlist"));
+        const QStringList products = entries(list("List1"));
+        const int cash = int(customers.indexOf("CASH"));
+        const int salem = int(staff.indexOf("Salem"));
+        const int code7 = int(products.indexOf("7"));
+        ASSERT_GT(cash, 0);
+        ASSERT_LT(cash, staff.size());
+        ASSERT_GT(salem, 0);
+        ASSERT_LT(salem, products.size());
+        ASSERT_LT(code7, customers.size());
+
+        box("TXT_CU_NAME")->setFocus();
+        type("cas");
+        ASSERT_EQ(highlighted(list("List2")), "CASH");
+        box("TXTNAME")->setFocus();
+        type("x");
+        EXPECT_EQ(highlightedRow(list("wlist")), cash) << "the customer list's match";
+        type("sa");
+        ASSERT_EQ(highlighted(list("wlist")), "Salem");
+        box("TXT_CU_NAME")->setFocus();
+        type("q");
+        EXPECT_EQ(box("TXT_CU_NAME")->text(), "cas") << "refused";
+        EXPECT_EQ(highlightedRow(list("List2")), salem) << "the staff list's match";
+        grid()->setFocus();
+        grid()->setCurrentCell(1, 1);
+        keys("q");
+        EXPECT_EQ(highlightedRow(list("List1")), salem) << "the staff list's match";
+        key(Qt::Key_Down);
+        EXPECT_EQ(focusName(), "List1");
+        EXPECT_EQ(highlightedRow(list("List1")), salem + 1) << "Down steps on from it";
+        key(Qt::Key_Escape);
+
+        grid()->setCurrentCell(1, 1);
+        keys("7");
+        ASSERT_EQ(highlighted(list("List1")), "7");
+        key(Qt::Key_Escape);
+        box("TXT_CU_NAME")->setFocus();
+        type("q");
+        EXPECT_EQ(highlightedRow(list("List2")), code7) << "the product list's match";
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(OrderWindowTest, ARecalledOrderFillsAFreshWindowAndOffersItsSlip)
 {
     storeOrder(5, {1, 2, 3});
@@ -577,7 +657,7 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     box("TXT_MOB")->setText("9876543210");
     box("TXT_MSG")->setText("CROWN-2 NOS, CAP");
     click("SEND");
-    QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000));
     EXPECT_TRUE(gateway.body().contains("message=CROWN%2D2+NOS%2C+CAP")) << gateway.body().data();
     EXPECT_TRUE(gateway.body().contains("mobiles=919876543210"));
 
@@ -596,7 +676,7 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     messages->clear();
     box("TXT_MOB")->setText("9876543210");
     click("SEND");
-    QTRY_VERIFY_WITH_TIMEOUT(!shown().isEmpty(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
     EXPECT_TRUE(shown().first().startsWith("ERROR ")) << shown().join(u'|').toStdString();
     db::installSettings().remove("sms");
 }
@@ -644,8 +724,8 @@ TEST_F(OrderWindowTest, TheOrderWindowSendsNinetyOneAndTheMobileAsTyped)
     db::installSettings().remove("sms");
 }
 
-// The cancel window's SEND SMS puts nothing in front of the number: it goes as typed, the
-// blanks around it taken off.
+// The cancel and claim windows' SEND SMS put nothing in front of the number: it goes as typed,
+// the blanks around it taken off, whatever its length; only an empty box sends nothing.
 TEST_F(OrderWindowTest, TheCancelAndClaimWindowsSendTheMobileAsTyped)
 {
     FakeGateway gateway("OK");
@@ -663,17 +743,30 @@ TEST_F(OrderWindowTest, TheCancelAndClaimWindowsSendTheMobileAsTyped)
                      {"  9876543210 ", "&mobiles=9876543210&message=Sorry&"},
                      {"09876543210", "&mobiles=09876543210&message=Sorry&"},
                      {"919876543210", "&mobiles=919876543210&message=Sorry&"},
-                     {"98765 43210", "&mobiles=98765+43210&message=Sorry&"}};
+                     {"98765 43210", "&mobiles=98765+43210&message=Sorry&"},
+                     {"12345", "&mobiles=12345&message=Sorry&"},
+                     {" 0044207946095  ", "&mobiles=0044207946095&message=Sorry&"}};
         for (const auto& c : cases) {
             messages->clear();
             box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
             box("TXT_MSG")->setText("Sorry");
             click("SEND");
-            QTRY_VERIFY_WITH_TIMEOUT(shown().contains(exchange::kMessageSent), 5000);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000))
+                << order->objectName().toStdString() << " [" << c.typed << "] "
+                << shown().join(u'|').toStdString();
             EXPECT_TRUE(gateway.bodies().last().contains(c.sent))
                 << order->objectName().toStdString() << " " << c.typed << " "
                 << gateway.bodies().last().data();
             EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.typed)) << "the box keeps it";
+        }
+        for (const char* empty : {"", "   "}) {
+            messages->clear();
+            const qsizetype sent = gateway.bodies().size();
+            box("TXT_MOB")->setText(QString::fromLatin1(empty));
+            click("SEND");
+            EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile}) << "[" << empty << "]";
+            EXPECT_EQ(gateway.bodies().size(), sent) << "nothing goes out";
         }
     }
     db::installSettings().remove("sms");
@@ -1039,6 +1132,57 @@ TEST_F(ClaimWindowTest, TheQuantitysEnterFinishesTheLineAndAddsItsPieceToTheMess
     EXPECT_EQ(box("TXT_MSG")->text(), "CROWN-2 NOS SHADE A2");
     key(Qt::Key_Down);
     EXPECT_EQ(box("TXT_MSG")->text(), "CROWN-2 NOS SHADE A2");
+}
+
+// A picked product's amount is one times its price as it stands, a third decimal kept, by the
+// cell box's Enter and by the pick list's alike; the claim stores it so.
+TEST_F(ClaimWindowTest, APickedProductsAmountIsItsPriceUnrounded)
+{
+    const struct {
+        const char* code;
+        const char* name;
+        double price;
+        const char* amount;
+    } products[] = {{"P1", "POST", 10.125, "10.125"},
+                    {"Q1", "QUARTZ", 0.333, "0.333"},
+                    {"H1", "HALF", 99.5, "99.5"}};
+    for (const auto& p : products)
+        addProduct(p.code, p.name, p.price);
+    for (const OrderWindowKind& w : kOrderWindows) {
+        SCOPED_TRACE(w.kind.windowName);
+        open(w.mode, w.kind);
+        grid()->setFocus();
+        int row = 1;
+        for (const auto& p : products) {
+            const QString typed = QString::fromLatin1(p.name).left(2);
+            grid()->setCurrentCell(row, 1);
+            keys(typed);
+            enter();  // the cell box's Enter
+            EXPECT_EQ(cell(row, 1), p.name);
+            EXPECT_EQ(cell(row, 6), p.amount) << "by the cell box";
+            ++row;
+            grid()->setCurrentCell(row, 1);
+            keys(typed);
+            key(Qt::Key_Down);
+            key(Qt::Key_Up);
+            ASSERT_EQ(focusName(), "List1");
+            enter();  // the pick list's Enter
+            EXPECT_EQ(cell(row, 1), p.name);
+            EXPECT_EQ(cell(row, 6), p.amount) << "by the pick list";
+            ++row;
+        }
+        if (&w.kind == &entry::kClaimKind) {
+            messages->answer(false);  // no receipt
+            key(Qt::Key_F5);
+            const entry::StoredOrder stored = entry::OrderStore(entry::kClaimKind).load(1);
+            ASSERT_TRUE(stored.found) << shown().join(u'|').toStdString();
+            ASSERT_EQ(stored.order.lines.size(), 6u);
+            for (size_t i = 0; i < 6; ++i)
+                EXPECT_DOUBLE_EQ(stored.order.lines[i].AMOUNT, products[i / 2].price) << i;
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ClaimWindowTest, ARecalledClaimOffersItsInvoiceOnlyWhenItsMarkIsANumber)

@@ -385,7 +385,7 @@ TEST_F(Login, SomethingDraggedOverOkChecksThePassword)
                          Qt::NoModifier);
     QApplication::sendEvent(ok(), &drag);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == QStringList{"Incorrect Password"}; }))
-        << shown().join('|').toStdString();
+        << shown().join(u'|').toStdString();
     EXPECT_EQ(focus(), pass());
 }
 

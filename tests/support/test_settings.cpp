@@ -1,0 +1,15 @@
+#include "support/test_settings.h"
+
+#include "engine/entry/bill_print_state.h"
+
+namespace lekha::test {
+
+void resetSettingsAndSession()
+{
+    settings() = config::Settings{};
+    session() = shell::Session{};
+    session().YEAR_CODE = 4;
+    entry::setBillPrintState(false);
+}
+
+}  // namespace lekha::test
