@@ -121,6 +121,9 @@ enum class FillRate {
     None,               // the rate is typed afterwards: RATE and AMOUNT stay 0
     Price,              // the price, without the product's discount
     PriceLessDiscount,  // the price and the product's discount
+    // The price with the product's discount taken off it: the rate the line is entered at,
+    // no discount of its own.
+    NetOfDiscount,
 };
 
 // Which ways of taking a product put the line in the alternate unit when D_Sale_un is 2.

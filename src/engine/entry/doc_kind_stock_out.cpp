@@ -67,19 +67,16 @@ const DocKind kStockOutKind{
               .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE",
               .unreadableMessage = "THE ENTRY COULD NOT BE READ"},
     .pricing = PricingSide::Sale,
-    // The line keeps the product's price before its discount, and none of the discount, while
-    // RATE shows the price less it, on every entry type; its fixed entry types carry no tax, and
-    // the rates an entry type carries show whatever D_BL_TX_SHOW says. Its line keeps the
-    // product's M R P.
-    .fill = {.pickedRate = FillRate::Price,
-             .editorRate = FillRate::Price,
-             .handBackRate = FillRate::Price,
+    // The rate net of the product's discount; its fixed entry types carry no tax, and the rates
+    // an entry type carries show whatever D_BL_TX_SHOW says. Its line keeps the product's M R P.
+    .fill = {.pickedRate = FillRate::NetOfDiscount,
+             .editorRate = FillRate::NetOfDiscount,
+             .handBackRate = FillRate::NetOfDiscount,
              .editorFillsMrpCell = false,
              .taxCells = FilledTaxCells::Always,
              .ratesByEntryType = true,
              .igstRatesFollowTaxShow = true,
              .packingNamesUnit = true,
-             .rateShownLessDiscount = true,
              .mrpIntoLine = true},
     // The sale's grid; its lines keep no minus, typed figures stand as typed but a quantity as
     // its cell shows it, and a line not below its stock keeps the cursor on QTY.

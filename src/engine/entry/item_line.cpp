@@ -61,6 +61,10 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
         l.BFD_RATE = product.PRICE;
     if (rules.rate == FillRate::PriceLessDiscount)
         l.SDISP = product.SDISP;
+    if (rules.rate == FillRate::NetOfDiscount) {
+        l.BFD_RATE = product.PRICE - product.PRICE * product.SDISP / 100;
+        l.SDISP = 0;
+    }
     l.d_pd_ty = product.D_PD_TY;
     l.taxAlwaysShown = rules.taxAlwaysShown;
     const QString& type = doc.header.saleType;

@@ -108,10 +108,9 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     EXPECT_EQ(cell(0, 4), "QTY.");
     EXPECT_EQ(window->document().lines[0].TAXP, 0) << "no entry type: the line carries no tax";
 
-    // A typed quantity or rate works the amount out again, from the line's price before the
-    // product's discount; the amount is never typed.
+    // A typed quantity or rate works the amount out again; the amount is never typed.
     for (const auto& [col, typed, rate, amount] :
-         {std::tuple{4, "2", "180", "400.00"}, std::tuple{6, "150", "150", "300.00"}}) {
+         {std::tuple{4, "2", "180", "360.00"}, std::tuple{6, "150", "150", "300.00"}}) {
         SCOPED_TRACE(typed);
         onItems(1, col);
         keys(QString::fromLatin1(typed));
@@ -135,7 +134,7 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     EXPECT_EQ(cell(1, 6), "150") << "row 1 is left as it was";
     EXPECT_EQ(cell(2, 1), "SUGAR 1KG") << "the product comes back to the row F3 was pressed on";
     EXPECT_EQ(cell(2, 6), "180");
-    EXPECT_EQ(window->document().lines[1].BFD_RATE, 200);
+    EXPECT_EQ(window->document().lines[1].BFD_RATE, 180);
 }
 
 TEST_F(StockOutItems, EnterInTheProductListLeavesTheCursorOnMrpWhateverTheSetting)
@@ -183,59 +182,6 @@ TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThe
         ui::Windows::closeAll();
     }
     test::settings().D_BL_TX_SHOW = 0;
-}
-
-TEST_F(StockOutItems, ALineKeepsThePriceBeforeDiscountWhileRateShowsThePriceLessIt)
-{
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST-TAXINCL.')");
-    addProduct(QStringLiteral("SUGAR 1KG"), 200, 10, 100);
-    enum class Road { Box, List, HandBack };
-    const struct {
-        const char* type;
-        Road road;
-    } cases[] = {
-        {"BREAKAGE", Road::Box},      {"BREAKAGE", Road::List},      {"BREAKAGE", Road::HandBack},
-        {"SGST-TAXINCL.", Road::Box}, {"SGST-TAXINCL.", Road::List}, {"SGST-TAXINCL.", Road::HandBack},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << " " << int(c.road));
-        openOnType(c.type);
-        onItems(1, 1);
-        if (c.road == Road::Box) {
-            takeThroughBox("sug");
-        } else if (c.road == Road::List) {
-            enter();
-            keys("sug");
-            key(Qt::Key_Down);
-            ASSERT_EQ(focusName(), "List1");
-            enter();
-        } else {
-            static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
-                ->takeProduct(QStringLiteral("SUGAR 1KG"), true);
-        }
-        const entry::Line& l = window->document().lines[0];
-        ASSERT_EQ(l.ITEM, "SUGAR 1KG");
-        EXPECT_EQ(l.BFD_RATE, 200) << "the product's price before its discount";
-        EXPECT_EQ(l.SDISP, 0) << "the product's discount is not the line's";
-        EXPECT_EQ(cell(1, 6), "180") << "the price less the discount, on every entry type";
-        ui::Windows::closeAll();
-    }
-
-    // The price dialog shows the line's price, and the entry stores it.
-    openWindow();
-    breakageFor("ravi");
-    line(1, "sug", "2");
-    onItems(1, 5);
-    enter();
-    auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
-    ASSERT_NE(price, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(price));
-    EXPECT_EQ(price->findChild<QLineEdit*>("TXTPRICE")->text(), "200");
-    EXPECT_EQ(price->findChild<QLineEdit*>("TXTDIS")->text(), "0");
-    enters(4);
-    activate(window);
-    saveFromPayment();
-    EXPECT_EQ(file.scalar("SELECT DBFD_RATE FROM \"4ST_RET\" WHERE BILL_NO = 1").toDouble(), 200);
 }
 
 TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
