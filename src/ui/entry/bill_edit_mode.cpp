@@ -572,10 +572,10 @@ void BillEditWindow::takePaymentMode(const QString& entry)
         m_payGroup = found->AC_GROUP;
         m_payModes->take(found->NAME);
         // The account pays the whole bill unless a smaller payment is typed; a payment already
-        // in the box (the recalled one, or one typed) stays.
-        const bool none =
-            m_paid->text().trimmed().isEmpty() ||
-            (m_doc.state == entry::DocState::New && entry::paycal(m_paid->text()).PAYAMT == 0);
+        // in the box (the recalled one, or one typed) stays. The "0" of a bill on credit, new
+        // or recalled, is no payment.
+        const bool none = m_paid->text().trimmed().isEmpty() ||
+                          entry::paycal(m_paid->text()).PAYAMT == 0;
         // A net amount that has no grouped form (below 0, ten crore or more) proposes nothing.
         const auto net = format::groupedAmountText(entry::editFooter(m_doc).NETAMT,
                                                    format::GroupedForm::Payment);
