@@ -309,6 +309,12 @@ void BillEditWindow::startNewBill()
     // The "VAT %" of the opening is the shop's; once a bill is saved the next one starts empty.
     clearForNewBill(0);
     m_txp->clear();
+    // The next bill's figures stay empty, not at nothing, until a line or the footer works
+    // them out.
+    for (QLabel* figure : {m_total, m_discountAmount, m_cstAmount, m_net})
+        figure->clear();
+    for (QLineEdit* figure : {m_disp, m_paid, m_dues})
+        figure->clear();
 }
 
 void BillEditWindow::PRT(bool& REPRINT_FLAG)
