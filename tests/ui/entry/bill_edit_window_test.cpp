@@ -419,6 +419,37 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(shown(), QStringList({"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"}));
 }
 
+// After a save the next bill starts with its figure boxes and labels empty, not at zero, in
+// every edit window; the lines are gone and the row numbers stay.
+TEST_F(BillEditEntry, AfterASaveTheNextBillsFooterFiguresAreEmpty)
+{
+    for (const ModeParty& mp : {ModeParty{&entry::kPurchaseEdit, "GUPTA TRADERS"},
+                                ModeParty{&entry::kSalesReturnEdit, "RAVI STORES"}}) {
+        SCOPED_TRACE(mp.mode->windowName);
+        storeTwoBolts(*mp.mode, QString::fromLatin1(mp.party));  // 2 BOLT at 40, 5 %: 84
+        handOver(*mp.mode, 5);
+        ASSERT_EQ(caption("LBLNETAMT"), "84.00");
+        box("TXTPAYMOD")->setFocus();
+        keys("ca\n");
+        ASSERT_EQ(focusName(), "TXTPAYMENT");
+        retype("84");
+        messages->clear();
+        messages->answer(true);   // the save's question
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+        ASSERT_EQ(box("txtkot")->text(), "6") << "saved, the next number drawn";
+        EXPECT_EQ(focusName(), "txtdt");
+        for (const char* b : {"TXTDISP", "TXTTXP", "TXTFREIGHT", "TXTCHQDD", "TXTBKDT", "TXTPAYMOD",
+                              "TXTPAYMENT", "TXTDUES", "TXTNAME", "TXTAD1"})
+            EXPECT_EQ(box(b)->text(), "") << b;
+        for (const char* l : {"lbltot", "LBLDISAMT", "LBLSVAMT", "LBLNETAMT"})
+            EXPECT_EQ(caption(l), "") << l;
+        EXPECT_EQ(cell(1, 1), "");
+        EXPECT_EQ(cell(1, 0), "1") << "the row numbers stay";
+        edit->close();
+    }
+}
+
 TEST_F(BillEditEntry, APurchasesPaymentBoxLeftEmptyOrAtNothingShowsZeroWhenTheSaveAsks)
 {
     openEdit();
