@@ -176,7 +176,7 @@ void openHsnRegister(RegisterSource source)
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
         QSqlDatabase db = db::connection();
-        return contentOf(registers::hsnRegister(db, p.kind, period.period, p.item));
+        return contentOf(registers::hsnRegister(db, p.kind, period.period));
     };
     s.enter = [](ReportWindow&) {};  // a code's row names no document
     ReportWindow::open(std::move(s));

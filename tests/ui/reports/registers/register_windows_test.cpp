@@ -322,41 +322,49 @@ TEST(RegisterGrids, NumberAllTheirRowsBelowAShortFill)
     }
 }
 
-TEST(HsnRegisterWindow, ShowsTheHubsKindAndItemByCodeAndOpensNothing)
+// The summary for the return is every product's: an item left in the hub's box from an item
+// report narrows nothing.
+TEST(HsnRegisterWindow, ShowsTheHubsKindByCodeWhateverItemTheHubHoldsAndOpensNothing)
 {
-    Registers r;
-    BillOpeners openers;
-    r.account("Ravi Stores");
-    storeTyped(entry::kSalesReturnKind, {1, kRegisterDay, "Ravi Stores", "IGST"},
-               {{"Pen", 2, 6.25, 18}, {"Book", 2, 50, 18, 0, "4820"}});
-    for (const char* item : {"Pen", "Book"})
-        r.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
-                    {QString::fromLatin1(item)});
-    RegisterHubWindow* hub = openHub();
-    choose(hub, "Option5");
-    child(hub, "ITNAME")->setFocus();
-    type("Pen");
-    ReportWindow* w = fromHub(hub, "CMD_HSN", "FRMSLR15");
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "HSN CODE WISE SALE REGISTER");
-    EXPECT_EQ(column(w, 1), QStringList({"9608", "", "", "END"}));
-    EXPECT_EQ(w->grid()->text(1, 6), "12.5") << "sums in plain number text";
-    EXPECT_EQ(w->grid()->text(0, 7), "Integrated Tax Amount");
-    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(230, 230, 249));
-    w->grid()->setCurrentCell(1, 2);
-    w->grid()->setCurrentCell(1, 3);
-    EXPECT_EQ(w->grid()->cellColour(1, 2), w->grid()->cellColour(2, 2))
-        << "a cell keeps its colour as the cursor comes and goes";
-    enterOnRow(w, 1);
-    EXPECT_TRUE(openers.opened.empty());
-    test::OpenedExports exports;
-    w->button("Command1")->click();
-    const exchange::Sheet sheet = exports.last();
-    EXPECT_EQ(sheet.cell(3, 3).text,
-              "HSN CODE WISE SALE RETURN DETAILS FROM  01/04/2024 TO 31/03/2025");
-    EXPECT_EQ(sheet.cell(7, 1).text, " 9608");
-    EXPECT_EQ(sheet.cell(9, 1).text, " ") << "the empty rows before END";
-    EXPECT_EQ(sheet.rows.rbegin()->first, 9);
+    for (const char* item : {"", "Pen", "Book"}) {
+        Registers r;
+        BillOpeners openers;
+        r.account("Ravi Stores");
+        storeTyped(entry::kSalesReturnKind, {1, kRegisterDay, "Ravi Stores", "IGST"},
+                   {{"Pen", 2, 6.25, 18}, {"Book", 2, 50, 18, 0, "4820"}});
+        for (const char* name : {"Pen", "Book"})
+            r.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
+                        {QString::fromLatin1(name)});
+        RegisterHubWindow* hub = openHub();
+        choose(hub, "Option5");
+        child(hub, "ITNAME")->setFocus();
+        type(item);
+        ReportWindow* w = fromHub(hub, "CMD_HSN", "FRMSLR15");
+        ASSERT_NE(w, nullptr) << item;
+        EXPECT_EQ(w->windowTitle(), "HSN CODE WISE SALE REGISTER");
+        EXPECT_EQ(column(w, 1), QStringList({"4820", "9608", "", "", "END"})) << item;
+        EXPECT_EQ(w->grid()->text(1, 6), "100") << item;
+        EXPECT_EQ(w->grid()->text(2, 6), "12.5") << "sums in plain number text";
+        EXPECT_EQ(w->grid()->text(0, 7), "Integrated Tax Amount");
+        EXPECT_EQ(w->palette().color(QPalette::Window), QColor(230, 230, 249));
+        w->grid()->setCurrentCell(1, 2);
+        w->grid()->setCurrentCell(1, 3);
+        EXPECT_EQ(w->grid()->cellColour(1, 2), w->grid()->cellColour(3, 2))
+            << "a cell keeps its colour as the cursor comes and goes";
+        enterOnRow(w, 1);
+        EXPECT_TRUE(openers.opened.empty());
+        test::OpenedExports exports;
+        w->button("Command1")->click();
+        const exchange::Sheet sheet = exports.last();
+        EXPECT_EQ(sheet.cell(3, 3).text,
+                  "HSN CODE WISE SALE RETURN DETAILS FROM  01/04/2024 TO 31/03/2025");
+        EXPECT_EQ(sheet.cell(7, 1).text, " 4820");
+        EXPECT_EQ(sheet.cell(8, 1).text, " 9608");
+        EXPECT_EQ(sheet.cell(10, 1).text, " ") << "the empty rows before END";
+        EXPECT_EQ(sheet.rows.rbegin()->first, 10);
+        w->close();
+        hub->close();
+    }
 }
 
 TEST(RegisterHub, AButtonWhoseWindowIsNotBuiltSaysSo)
