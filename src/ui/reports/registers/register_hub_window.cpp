@@ -168,9 +168,9 @@ void RegisterHubWindow::build()
         QPushButton** kept = nullptr;
     };
     const Button buttons[] = {
-        {"Command5", "BILL WISE DETAILS WITH TAX", [] { openGstRegister(RegisterSource::Hub); },
+        {"Command5", "BILL WISE DETAILS WITH TAX", [] { openGstRegister(); },
          true},
-        {"CMD_HSN", "HSN CODE WISE", [] { openHsnRegister(RegisterSource::Hub); }},
+        {"CMD_HSN", "HSN CODE WISE", [] { openHsnRegister(); }},
         {"Command1", "ITEM WISE SUMMERY",
          [] { WindowOpeners::openOrSay(QStringLiteral("FRMIT_SALE_SU")); }, true, &m_itemSummary},
         {"Command6", "BILL WISE OUTSTANDING",

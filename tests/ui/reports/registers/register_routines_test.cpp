@@ -60,7 +60,7 @@ struct Routines {
     }
     ReportWindow* gstRegister()
     {
-        openGstRegister(RegisterSource::Hub);
+        openGstRegister();
         ReportWindow* w = report("FRMSLR4");
         if (w)
             waitActive(w);
@@ -137,7 +137,7 @@ TEST(RegisterRoutines, FillFieldsListsTheHubsBillsOnTheFixedRatesUnderTheCompany
     EXPECT_EQ(caption(w, "LBLHD2"), "Ganesh Stores");
     EXPECT_EQ(caption(w, "LBLHD3"), "BILL WISE SALE DETAILS FROM  06/01/2024 TO 06/30/2024");
 
-    openHsnRegister(RegisterSource::Hub);
+    openHsnRegister();
     ReportWindow* hsn = report("FRMSLR15");
     ASSERT_NE(hsn, nullptr);
     fill_fields(*hsn);

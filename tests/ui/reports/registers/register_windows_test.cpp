@@ -264,7 +264,7 @@ TEST(GstRegisterWindow, AFailedStatementIsToldOverAnEmptyGrid)
 {
     Registers r;
     r.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("DSALE")));
-    openGstRegister(RegisterSource::Hub);
+    openGstRegister();
     ReportWindow* w = test::report("FRMSLR4");
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(r.messages->texts().size(), 1);
@@ -273,21 +273,26 @@ TEST(GstRegisterWindow, AFailedStatementIsToldOverAnEmptyGrid)
     EXPECT_EQ(filledRows(w), 1) << "only the row numbers";
 }
 
-TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKind)
+// Opened from the date dialog, the registers still read the hub (a closed hub's working year):
+// the dialog's dates are not theirs.
+TEST(GstRegisterWindow, FromTheDateDialogItReadsTheHubsPeriodNotTheDialogs)
 {
     Registers r;
     r.account("Ravi Stores");
     for (const auto& [number, date] :
          {std::pair{1, QDate(2024, 5, 2)}, std::pair{2, QDate(2024, 6, 2)}})
         storeTyped(entry::kSaleKind, {number, date, "Ravi Stores", "IGST"}, {{"Pen", 1, 100, 5}});
-    DateRangeDialog* dialog = DateRangeDialog::open(dialogs::ReportCaller::GstRegister);
-    dialog->startBox()->setDateText("01/05/2024");
-    dialog->endBox()->setDateText("31/05/2024");
-    dialog->openReport();
-    ReportWindow* w = test::report("FRMSLR4");
+    const auto openFromDialog = [](dialogs::ReportCaller caller, const char* name) {
+        DateRangeDialog* dialog = DateRangeDialog::open(caller);
+        dialog->startBox()->setDateText("01/05/2024");
+        dialog->endBox()->setDateText("31/05/2024");
+        dialog->openReport();
+        return test::report(name);
+    };
+    ReportWindow* w = openFromDialog(dialogs::ReportCaller::GstRegister, "FRMSLR4");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(column(w, 2).mid(0, 3), QStringList({"", "    1", ""}));
-    EXPECT_TRUE(w->label("LBLHD3")->text().endsWith("01/05/2024 TO 31/05/2024"));
+    EXPECT_EQ(column(w, 2).mid(0, 4), QStringList({"", "    1", "    2", ""}));
+    EXPECT_TRUE(w->label("LBLHD3")->text().endsWith("01/04/2024 TO 31/03/2025"));
     EXPECT_EQ(RegisterHubWindow::find(), nullptr) << "no hidden hub is made";
     test::OpenedExports exports;
     EXPECT_EQ(w->button("Command1")->text(), "PRINT");
@@ -295,12 +300,25 @@ TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKi
     const exchange::Sheet sheet = exports.last();
     EXPECT_TRUE(exports.paths.last().contains("/exports/QV21 "));
     EXPECT_EQ(sheet.cell(2, 3).text, "Ganesh Stores");
-    EXPECT_EQ(sheet.cell(3, 3).text, "BILL WISE SALE DETAILS FROM  01/05/2024 TO 31/05/2024")
-        << "the register's own period, a closed hub's SALE";
+    EXPECT_EQ(sheet.cell(3, 3).text, "BILL WISE SALE DETAILS FROM  01/04/2024 TO 31/03/2025")
+        << "a closed hub's working year and SALE";
     EXPECT_EQ(sheet.cell(6, 1).text, " DATE");
 
-    DateRangeDialog::open(dialogs::ReportCaller::HsnRegister)->openReport();
-    EXPECT_NE(test::report("FRMSLR15"), nullptr);
+    ReportWindow* hsn = openFromDialog(dialogs::ReportCaller::HsnRegister, "FRMSLR15");
+    ASSERT_NE(hsn, nullptr);
+    EXPECT_EQ(hsn->grid()->text(1, 3), "2") << "both bills' pens";
+    hsn->close();
+    w->close();
+
+    // An open hub's June, whatever the dialog's May.
+    RegisterHubWindow* hub = openHub();
+    child<DateBox>(hub, "txtdt1")->setDateText("01/06/2024");
+    w = openFromDialog(dialogs::ReportCaller::GstRegister, "FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(column(w, 2).mid(0, 3), QStringList({"", "    2", ""}));
+    hsn = openFromDialog(dialogs::ReportCaller::HsnRegister, "FRMSLR15");
+    ASSERT_NE(hsn, nullptr);
+    EXPECT_EQ(hsn->grid()->text(1, 3), "1") << "June's pen";
 }
 
 // Both registers number their grid's 4999 rows, however few rows the period fills.
@@ -395,7 +413,7 @@ TEST(GstRegisterWindow, EnterOnASaleRowOpensTheSaleWindowOnThatBill)
     test::session().FDATE1 = QDate(2024, 4, 1);
     test::session().FDATE2 = QDate(2025, 3, 31);
     ASSERT_TRUE(books.save(saleBill(40000, {saleLine("Pen", 2, 50, 18)}, "IGST")).saved);
-    openGstRegister(RegisterSource::Hub);
+    openGstRegister();
     ReportWindow* w = test::report("FRMSLR4");
     ASSERT_NE(w, nullptr);
     waitActive(w);
