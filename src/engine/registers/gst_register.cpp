@@ -5,7 +5,6 @@
 #include "engine/entry/sale_type.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_kinds.h"
-#include "engine/shell/format.h"
 #include "engine/years/typed_date.h"
 
 #include <array>
@@ -261,7 +260,7 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
     std::vector<HeaderBill>& bills = read.bills;
     if (registered) {
         QString error;
-        auto bills = readBills(db, *docKindOf(kind), period, format::trimBlanks(party), &error);
+        auto bills = readBills(db, *docKindOf(kind), period, party, &error);
         if (!bills) {
             sheet.error = error;
             sheet.headings.clear();

@@ -68,7 +68,7 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
 
     const entry::DocKind* docKind = billKindOf(kind) ? docKindOf(kind) : nullptr;
     if (docKind) {
-        const QString name = format::trimBlanks(party);
+        const QString& name = party;  // as typed: a party of blanks lists none
         const QString number = QString::fromLatin1(docKind->numberColumn);
         // A CGST/SGST bill keeps its SGST half beside each slot (DTX11_PER and on, TXP1_PER
         // and on in the purchase return); an IGST bill keeps 0 there.

@@ -26,9 +26,9 @@ std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* err
 
 // The bill-wise register on the fixed rates: headings SL to "TIN NO", then "TAX4 %" and
 // "TAX4 AMT"; an empty row, a row per bill of the kind in the period (of one party when
-// `party`, trimmed, is not empty), in number order and each number once, with its date, party,
-// number, gross, each tax slot's rate and amount under the first fixed rate it equals (a slot
-// at none of them is neither shown nor added) and its net; an empty row, TOTAL, END (for the
+// `party`, compared as typed, is not empty), in number order and each number once, with its date,
+// party, number, gross, each tax slot's rate and amount under the first fixed rate it equals (a
+// slot at none of them is neither shown nor added) and its net; an empty row, TOTAL, END (for the
 // purchase return two empty rows below TOTAL, then END). A slot stands at its whole rate with
 // its whole tax: a CGST/SGST bill's two halves together. A type without bills gives the frame
 // alone.

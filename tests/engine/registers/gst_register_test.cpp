@@ -170,18 +170,25 @@ TEST(GstRegister, ARepeatedNumberIsListedOnce)
     EXPECT_EQ(cell(s, 5, 6), "110");
 }
 
-TEST(GstRegister, APartyTrimmedListsOnlyItsBillsWhileTheColumnsStayThePeriods)
+TEST(GstRegister, APartyListsOnlyItsBillsWhileTheColumnsStayThePeriods)
 {
     SavedBills b;
     addAccounts(b.file, {{"D'Souza & Sons", "Sundry Creditors"}});
     storeTyped(entry::kPurchaseReturnKind, {1, kRegisterDay, "D'Souza & Sons", "IGST"},
                {{"Pen", 1, 100, 18}});
     b.save(entry::kPurchaseReturnKind, 2, kRegisterDay, {{"Pen", 1, 100, 12}}, "SGST");
-    const auto s = sheetOf(b.file, ReportType::PurchaseReturn, "  d'souza & sons ");
+    const auto s = sheetOf(b.file, ReportType::PurchaseReturn, "D'Souza & Sons");
     EXPECT_EQ(column(s, 3), QStringList({"", "D'Souza & Sons", "", "", ""}));
     EXPECT_EQ(s.headings.size(), 13);
-    const auto all = sheetOf(b.file, ReportType::PurchaseReturn, "   ");
+    const auto all = sheetOf(b.file, ReportType::PurchaseReturn, "");
     EXPECT_EQ(all.rows.size(), 6u);
+    // Compared as typed: a party of blanks, or one with a blank before it, lists no bill.
+    for (const char* party : {"   ", " D'Souza & Sons"}) {
+        const auto none = sheetOf(b.file, ReportType::PurchaseReturn, party);
+        EXPECT_EQ(none.rows.size(), 4u) << party;
+        EXPECT_EQ(cell(none, 3, 1), "TOTAL") << party;
+        EXPECT_EQ(none.headings.size(), 13) << party;
+    }
 }
 
 TEST(GstRegister, TheSaleTypesPathDecidesAndALowerCaseIgstIsCgstSgst)

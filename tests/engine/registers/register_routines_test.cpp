@@ -152,8 +152,13 @@ TEST(FixedRateRegister, APartyNarrowsItAndEveryReturnAndPurchaseHasItsOwn)
     b.save(entry::kPurchaseKind, 7, kSaleDate, {{"Pen", 2, 50}});
     QSqlDatabase db = b.file.db();
     const std::array<double, 4> rates{5, 12, 18, 28};
-    EXPECT_EQ(column(registers::fixedRateRegister(db, ReportType::Sale, kJune, "Nobody", rates), 1),
-              QStringList({"", "", "TOTAL", "END"}));
+    // A party is compared as typed: blanks, or a blank before the name, list no bill.
+    for (const char* party : {"Nobody", "   ", " Ravi Stores"})
+        EXPECT_EQ(column(registers::fixedRateRegister(db, ReportType::Sale, kJune,
+                                                      QString::fromLatin1(party), rates),
+                         1),
+                  QStringList({"", "", "TOTAL", "END"}))
+            << party;
     const auto bought =
         registers::fixedRateRegister(db, ReportType::Purchase, kJune, kSupplier, rates);
     EXPECT_EQ(column(bought, 3), QStringList({"", "7", "", "", ""}));
