@@ -57,7 +57,7 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
         QStringLiteral("SL"),           QStringLiteral("DATE"),     QStringLiteral("NAME"),
         QStringLiteral("BILL NO"),      QStringLiteral("GROSS"),    QStringLiteral("TAX1 %"),
         QStringLiteral("TAX1 AMT"),     QStringLiteral("TAX2 %"),   QStringLiteral("TAX2 AMT"),
-        QStringLiteral("TAX3 %"),       QStringLiteral("TAX3 AMT"), QStringLiteral("NET AMOUNT"),
+        QStringLiteral("TAX3 % %"),     QStringLiteral("TAX3 AMT"), QStringLiteral("NET AMOUNT"),
         QStringLiteral("PARTY BL. NO"), QStringLiteral("TIN NO"),   QStringLiteral("TAX4 %"),
         QStringLiteral("TAX4 AMT")};
     sheet.rows.push_back(emptyRow(kFixedCells));

@@ -56,6 +56,10 @@ TEST(FixedRateRegister, EachSlotGoesUnderItsFixedRateAndARateOfNoneIsNeitherShow
     const auto s = registers::fixedRateRegister(db, ReportType::Sale, kJune, {}, *rates);
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
     EXPECT_EQ(s.headings.size(), 16);
+    EXPECT_EQ(s.headings.mid(0, 12),
+              QStringList({"SL", "DATE", "NAME", "BILL NO", "GROSS", "TAX1 %", "TAX1 AMT", "TAX2 %",
+                           "TAX2 AMT", "TAX3 % %", "TAX3 AMT", "NET AMOUNT"}))
+        << "the third rate's caption as the shop's registers print it";
     EXPECT_EQ(s.headings.mid(12), QStringList({"PARTY BL. NO", "TIN NO", "TAX4 %", "TAX4 AMT"}));
     EXPECT_EQ(column(s, 1), QStringList({"", "15/06/2024", "15/06/2024", "15/06/2024", "15/06/2024",
                                          "15/06/2024", "", "TOTAL", "END"}));
