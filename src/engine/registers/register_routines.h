@@ -49,9 +49,9 @@ struct ItemStockRow {
     double SALE = 0;
     double STOCK = 0;
 };
-// Every product in name order with its purchase and sale lines of the period, a minus line
-// counted against its kind; `error` is kNoItemFound when there is no product, else the
-// database's text.
+// Every product of the tables without the year code (SCHEEM, SALES, PUR) in name order with
+// its purchased and sold quantities of the period; `error` is kNoItemFound when there is no
+// product, else the database's text.
 struct ItemStock {
     QString error;
     std::vector<ItemStockRow> rows;
@@ -59,6 +59,9 @@ struct ItemStock {
 ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discountPercent);
 // The statement's heading: "STOCK DETAILS FROM", the two dates as typed, " TO " between.
 QString itemStockTitle(const QString& fromText, const QString& toText);
+// The firm the statement names in its first heading: the program's own, not the working
+// year's company.
+inline constexpr const char* kItemStockFirm = "LEKHA";
 
 // The item-wise sheet of the period's sale bills: headings SL, DATE, NAME, an empty one and
 // BILL NO, then the first six letters of each product in name order; a row per bill in number

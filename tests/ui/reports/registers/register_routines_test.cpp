@@ -3,8 +3,10 @@
 #include "ui/reports/registers/register_routines.h"
 
 #include "engine/db/data_folder.h"
+#include "engine/registers/register_routines.h"
 #include "print/engine/preview_window.h"
 #include "support/page_texts.h"
+#include "support/register_books.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
@@ -83,12 +85,16 @@ QString caption(ReportWindow* w, const char* label)
 
 }  // namespace
 
-TEST(ItemStockStatement, TheHubShowsEveryProductsPurchasesAndSalesOnTheStockStatement)
+TEST(ItemStockStatement, TheHubShowsThePlainTablesOnTheStockStatementUnderTheProgramsFirm)
 {
     Routines r;
-    r.books.save(entry::kSaleKind, 1, QDate(2024, 6, 3), {{"Pen", 10, 20}, {"Pen", -2, 20}});
-    r.books.save(entry::kPurchaseKind, 1, QDate(2024, 6, 4), {{"Pen", 20, 12}});
-    r.books.save(entry::kSaleKind, 2, QDate(2024, 7, 3), {{"Ink", 5, 20}});
+    r.books.save(entry::kSaleKind, 1, QDate(2024, 6, 3), {{"Pen", 10, 20}});  // not counted
+    emptyPlainStockTables(r.books.file);
+    addPlainProduct(r.books.file, "1", "Pen");
+    addPlainProduct(r.books.file, "2", "Ink");
+    addPlainLine(r.books.file, "PUR", "Pen", 20, QDate(2024, 6, 4));
+    addPlainLine(r.books.file, "SALES", "Pen", 8, QDate(2024, 6, 30));
+    addPlainLine(r.books.file, "SALES", "Ink", 5, QDate(2024, 7, 3));
     r.books.file.exec("UPDATE RPT SET DDISp = 70");  // the hub's discount box
     RegisterHubWindow* hub = r.hub();
     hub->ITST();
@@ -97,7 +103,9 @@ TEST(ItemStockStatement, TheHubShowsEveryProductsPurchasesAndSalesOnTheStockStat
     ASSERT_NE(p, nullptr);
     const QStringList texts = pageTexts(p->document());
     EXPECT_TRUE(texts.contains("STOCK DETAILS FROM 01/06/2024 TO  30/06/2024"));
-    // Pen at the hub's 70 %: 20 bought is 14, 10 sold less 2 back is 5.6, 8.4 left.
+    EXPECT_TRUE(texts.contains(QString::fromLatin1(registers::kItemStockFirm)));
+    EXPECT_FALSE(texts.contains("Ganesh Stores")) << "not the working year's company";
+    // Pen at the hub's 70 %: 20 bought is 14, 8 sold is 5.6, 8.4 left.
     const qsizetype pen = texts.indexOf("Pen");
     ASSERT_GT(pen, 0);
     EXPECT_EQ(texts.mid(pen, 4), QStringList({"Pen", "14.00", "5.60", "8.40"}));
@@ -113,7 +121,7 @@ TEST(ItemStockStatement, ABadPeriodAndNoProductAreTold)
     hub->ITST();
     EXPECT_EQ(r.messages->texts(), QStringList({"DATE IS NOT VALIED"}));
     r.messages->clear();
-    r.books.file.exec("DELETE FROM \"4SCHEEM\"");
+    emptyPlainStockTables(r.books.file);
     r.hub()->ITST();
     EXPECT_EQ(r.messages->texts(), QStringList({"no item found"}));
     EXPECT_EQ(r.preview(), nullptr);
