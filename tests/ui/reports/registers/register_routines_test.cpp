@@ -15,6 +15,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/reports/registers/register_windows.h"
 #include "ui/sms/party_list_windows.h"
@@ -157,6 +158,38 @@ TEST(RegisterRoutines, FillFieldsListsTheHubsBillsOnTheFixedRatesUnderTheCompany
     fill_fields(*w);
     ASSERT_EQ(r.messages->texts().size(), 1);
     EXPECT_TRUE(r.messages->texts()[0].startsWith("ERROR ")) << "a missing rate table is told";
+}
+
+// The fill lays its grid out with its own widths in whichever register it runs: the name
+// column 2000 twips in the bill-wise register, 3500 in the HSN-wise one; the third rate's
+// column and the two last it leaves alone.
+TEST(RegisterRoutines, FillFieldsSetsItsOwnColumnWidths)
+{
+    Routines r;
+    r.books.rates(5, 12, 18, 28);
+    r.books.save(entry::kSaleKind, 1, QDate(2024, 6, 3), {{"Pen", 1, 100, 12}}, "IGST");
+    r.hub();
+    const struct {
+        const char* window;
+        int nameWidth;
+    } windows[] = {{"FRMSLR4", 2000}, {"FRMSLR15", 3500}};
+    for (const auto& c : windows) {
+        if (QLatin1String(c.window) == QLatin1String("FRMSLR4"))
+            openGstRegister();
+        else
+            openHsnRegister();
+        ReportWindow* w = report(c.window);
+        ASSERT_NE(w, nullptr) << c.window;
+        fill_fields(*w);
+        const int twips[] = {500, 1500, c.nameWidth, 1000, 1500, 900,  1200,
+                             900, 1200, -1,          1200, 1500, 1600, 1500};
+        for (int col = 0; col < int(std::size(twips)); ++col)
+            if (twips[col] > 0) {
+                EXPECT_NEAR(w->grid()->columnWidth(col), px(twips[col]), 1)
+                    << c.window << " column " << col;
+            }
+        w->close();
+    }
 }
 
 // The heading of each kind, its period month first as the register's statement reads it.
