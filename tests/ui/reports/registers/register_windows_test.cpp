@@ -580,6 +580,29 @@ TEST(ItemDetailsPrint, TheHubsLinesOnRptitemWithTheirTotal)
     EXPECT_TRUE(r.messages->texts().isEmpty());
 }
 
+// The hub's party box as typed: blanks (one, or the two of the party list's first entry) name
+// a party no bill carries, so the register lists no bill and the details print nothing.
+TEST(ItemDetailsPrint, AHubPartyOfBlanksListsNoBill)
+{
+    for (const char* party : {" ", "  "}) {
+        Registers r;
+        r.gupta();
+        storeTyped(entry::kSaleKind, {4, kRegisterDay, "Gupta Traders", "IGST"},
+                   {{"SOAP", 1, 100, 5}});
+        RegisterHubWindow* hub = openHub();
+        child(hub, "Rtxtname")->setFocus();
+        type(party);
+        ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->grid()->text(3, 1), "TOTAL") << "no bill row";
+        RecordingOutput output;
+        printItemDetails(output);
+        EXPECT_TRUE(output.previewed.empty()) << int(strlen(party));
+        w->close();
+        hub->close();
+    }
+}
+
 TEST(GraphWindow, TheYearsSalesOrPurchasesForTheHubsPartyAndProduct)
 {
     Registers r;
