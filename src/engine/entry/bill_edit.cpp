@@ -58,6 +58,7 @@ const EditMode kPurchaseReturnEdit{
     .heading = "PURCHASE RETURN",
     .deleteHint = "Label12",
     .deleteMovesTexts = true,
+    .dateKeysEndInCode = true,
 };
 
 const EditMode* editMode(DocKindId id)

@@ -60,6 +60,10 @@ struct EditMode {
     // (kEditRowEmpty), for the return's walk of the rows would end there and lose the lines
     // below.
     bool skipsEmptyRows = false;
+    // Up, F2 or F11 in the date box open the number box, and the date box, left by them, sends
+    // the focus on to the code box as its leaving always does; else the number box keeps the
+    // focus, for another bill's number.
+    bool dateKeysEndInCode = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN

@@ -12,7 +12,9 @@ BillPrint olderVoucherPrint(const OlderVoucherFields& fields)
     if (!print.ok())
         return print;
     QString error;
-    const std::optional<QString> words = NTOWORD(fields.netAmount, db::connection(), &error);
+    // Laid out as the receipt's words: a two-digit amount stands two blanks after "Rupees".
+    const std::optional<QString> words =
+        NTOWORD(fields.netAmount, db::connection(), &error, WordsLead::BlankBeforeTwoDigits);
     if (!words) {
         print.error = QStringLiteral("ERROR ") + error;
         return print;

@@ -627,6 +627,11 @@ bool BillEditWindow::headerKey(QWidget* w, QKeyEvent* key)
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_F2 || key->key() == Qt::Key_F11) {
             m_billNo->setEnabled(true);
             m_billNo->setFocus(Qt::OtherFocusReason);
+            if (m_mode.dateKeysEndInCode) {
+                // The date box's leaving, then the number box's, as a move by the user runs them.
+                dateEnter();
+                numberLeft();
+            }
             return true;
         }
         return false;

@@ -65,6 +65,14 @@ protected:
         edit->setPrintOutput(&printer);
         activate(edit);
     }
+    // From the date box back into the number box: Up, and Up again from the code box where the
+    // mode's date box sends the focus on there.
+    void upToTheNumber()
+    {
+        key(Qt::Key_Up);
+        if (edit->mode().dateKeysEndInCode)
+            key(Qt::Key_Up);
+    }
     // From the name box: the party typed and taken, the grid's first cell next.
     void takeParty(const QString& typed)
     {

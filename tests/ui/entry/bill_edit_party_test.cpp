@@ -66,7 +66,7 @@ TEST_F(BillEditParty, ARecalledBillKeepsItsPartyThoughTypingHadHighlightedAnothe
         ASSERT_EQ(highlighted("wlist"), other);
 
         box("txtdt")->setFocus();
-        key(Qt::Key_Up);
+        upToTheNumber();
         ASSERT_EQ(focusName(), "txtkot");
         retype("5");
         enter();

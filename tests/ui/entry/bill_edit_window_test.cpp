@@ -5,6 +5,7 @@
 #include "support/master_waits.h"
 #include "support/sale_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 
 #include <functional>
@@ -63,6 +64,39 @@ TEST_F(BillEditEntry, ARegisterHandsOverABillThatIsShownWithTheFocusInTheNumberB
     pay(QString(), "0");
     EXPECT_TRUE(shown().contains("DATE FIELD IS NOT CORRECT")) << shown().join('|').toStdString();
     EXPECT_EQ(header("NET_AMOUNT", 12), "126") << "the stored bill as it was";
+}
+
+// Up, F2 or F11 in the date box open the number box drawn shut, for another bill's number. In the
+// purchase return the date box, left so, sends the focus on to the code box as its leaving
+// always does; the purchase and the sale return keep it in the number box.
+TEST_F(BillEditEntry, UpF2AndF11InTheDateBoxOpenTheNumberBox)
+{
+    const struct {
+        const entry::EditMode* mode;
+        const char* focus;
+    } cases[] = {
+        {&entry::kPurchaseEdit, "txtkot"},
+        {&entry::kSalesReturnEdit, "txtkot"},
+        {&entry::kPurchaseReturnEdit, "TXTCODE"},
+    };
+    for (const auto& c : cases) {
+        for (Qt::Key k : {Qt::Key_Up, Qt::Key_F2, Qt::Key_F11}) {
+            SCOPED_TRACE(std::string(c.mode->windowName) + ", key " + std::to_string(k));
+            openEdit(*c.mode);
+            ASSERT_FALSE(box("txtkot")->isEnabled()) << "a new bill's number drawn";
+            auto* date = find<ui::DateBox>("txtdt");
+            date->setFocus();
+            date->clearDate();
+            keys("15062024");
+            key(k);
+            EXPECT_TRUE(box("txtkot")->isEnabled());
+            EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+            EXPECT_EQ(ui::FocusPaint::colour(date), QColor(Qt::white));
+            EXPECT_EQ(date->dateText(), "15/06/2024");
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescription)
@@ -264,7 +298,7 @@ TEST_F(BillEditEntry, TheDuesBoxIsOpenUntilTheFooterIsFirstWorkedOut)
         {"a number looked for",
          [this] {
              find<ui::DateBox>("txtdt")->setFocus();
-             key(Qt::Key_Up);
+             upToTheNumber();
              retype(QStringLiteral("7"));
              enter();
          }},

@@ -3,6 +3,8 @@
 
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
+#include "support/page_texts.h"
+#include "support/recording_output.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
@@ -45,11 +47,11 @@ protected:
         test::resetSettingsAndSession();
     }
 
-    void storeContra(qint64 number)
+    void storeContra(qint64 number, double amount = 300)
     {
-        vouchers::Voucher v = makeVoucher(
-            VoucherKindId::Contra, number, kDay,
-            {voucherLine("D", "Cash", 300, "", "cash drawn"), voucherLine("C", "State Bank", 300)});
+        vouchers::Voucher v = makeVoucher(VoucherKindId::Contra, number, kDay,
+                                          {voucherLine("D", "Cash", amount, "", "cash drawn"),
+                                           voucherLine("C", "State Bank", amount)});
         ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Contra).save(v).ok);
     }
     void storeReceipt(qint64 number)
@@ -83,6 +85,15 @@ protected:
             for (int c = 0; c < w->grid()->cols(); ++c)
                 if (w->grid()->text(r, c).trimmed() == text)
                     return r;
+        return 0;
+    }
+    // The row of the contra numbered `number`; 0 when none.
+    static int contraRow(ui::ReportWindow* w, qint64 number)
+    {
+        for (int r = 1; r < w->grid()->rows(); ++r)
+            if (w->grid()->text(r, 2).trimmed() == "CONTRA" &&
+                w->grid()->text(r, 3).trimmed() == QString::number(number))
+                return r;
         return 0;
     }
     VoucherWindow* shownVoucher(VoucherKindId kind)
@@ -175,6 +186,56 @@ TEST_F(LedgerDrillDown, EnterReadsTheRowsTypeAndNumberAndLeavesTheCursorOnTheNum
         ledger->close();
     }
     ui::DocumentOpeners::set(books::DocumentKind::Contra, old);
+}
+
+// The older contra form, reached from the bank book or the ledger with items, reprints its
+// compact bill with the amount in words; a two-digit amount's words stand two blanks after
+// "Rupees", as on the receipt's bill.
+TEST_F(LedgerDrillDown, TheOlderContraReprintsTheWordsOfItsAmountOnItsCompactBill)
+{
+    const struct {
+        double amount;
+        const char* words;
+    } cases[] = {
+        {45, "Rupees  Forty Five only."},
+        {10, "Rupees  Ten only."},
+        {99, "Rupees  Ninety Nine only."},
+        {100, "Rupees One Hundred only."},
+        {1000, "Rupees One Thousand only."},
+    };
+    for (qint64 n = 1; n <= qint64(std::size(cases)); ++n)
+        storeContra(n, cases[n - 1].amount);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } routes[] = {
+        {"FRMBK", [this] { bankBook(); }},
+        {"FRMLEDGER", [] { ui::openLedgerWithItems("Cash", "01/04/2024", "31/03/2025"); }},
+    };
+    RecordingOutput out;
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        route.open();
+        ui::ReportWindow* ledger = report(route.name);
+        ASSERT_NE(ledger, nullptr);
+        for (qint64 n = 1; n <= qint64(std::size(cases)); ++n) {
+            SCOPED_TRACE(cases[n - 1].amount);
+            activate(ledger);
+            const int row = contraRow(ledger, n);
+            ASSERT_GT(row, 0);
+            enterOnRow(ledger, row);
+            VoucherWindow* contra = shownVoucher(VoucherKindId::Contra);
+            ASSERT_NE(contra, nullptr);
+            ASSERT_EQ(box("txtkot")->text(), QString::number(n));
+            contra->setPrintOutput(&out);
+            out.printed.clear();
+            click("Command9");  // REPRINT
+            ASSERT_EQ(out.printed.size(), 1u) << shown().join(u'|').toStdString();
+            EXPECT_EQ(drawnText(out.printed[0], "LBLnump"), QString::fromLatin1(cases[n - 1].words));
+        }
+        ledger->close();
+    }
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
 TEST_F(LedgerDrillDown, IntoAContraWindowWithUnsavedLinesItAsksFirst)

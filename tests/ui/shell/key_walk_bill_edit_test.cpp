@@ -40,14 +40,17 @@ TEST_F(BillEditKeyWalk, TheHeaderBoxesDoOnLeavingWhatTheirDesignSays)
               "txtkot",
               {{"\t", "txtdt", {{"TXTNAME", "AAA SUPPLIERS"}}}, {"\t", "TXTCODE"}}});
         walk({mode->windowName, open, "txtkot", {{"\n", "txtdt"}, {"TXTNAME\x04", "TXTCODE"}}});
-        // Another number typed and left: that bill, the focus where the user put it.
-        walk({mode->windowName,
-              open,
-              "txtkot",
-              {{"2\t", "txtdt", {{"TXTNAME", "RAVI STORES"}, {"MF2 1,4", "80.00"}}},
-               {"\x01", "txtkot"},
-               {"1\x05", "txtkot"},
-               {"TXTAD1\x04", "TXTAD1", {{"TXTNAME", "AAA SUPPLIERS"}}}}});
+        // Another number typed and left: that bill, the focus where the user put it. Up in the
+        // date box of a window whose date box sends the focus on ends in the code box, and Up
+        // there goes back to the number.
+        std::vector<Step> another = {
+            {"2\t", "txtdt", {{"TXTNAME", "RAVI STORES"}, {"MF2 1,4", "80.00"}}}};
+        if (mode->dateKeysEndInCode)
+            another.push_back({"\x01", "TXTCODE"});
+        another.push_back({"\x01", "txtkot"});
+        another.push_back({"1\x05", "txtkot"});
+        another.push_back({"TXTAD1\x04", "TXTAD1", {{"TXTNAME", "AAA SUPPLIERS"}}});
+        walk({mode->windowName, open, "txtkot", another});
         // The footer's discount left by Tab, and the freight by a click, show the net again.
         walk({mode->windowName,
               open,

@@ -255,6 +255,8 @@ void openVoucherList(std::optional<dialogs::ReportCaller> caller)
             for (int c = 1; c <= 6; ++c)
                 w.grid()->setCellColour(r, c, kSeparator);
     };
+    // Enter makes the number's column current, then opens the document of a first line.
+    s.enterColumn = 2;
     s.enter = [state](ReportWindow& w) { openRow(w, *state); };
     ReportWindow::open(std::move(s));
 }

@@ -324,6 +324,46 @@ TEST(VoucherListWindow, OneDocumentOfThreeLinesHasNoSeparator)
     EXPECT_EQ(column(w, 2), QStringList({"    5", "", ""}));
 }
 
+// Enter first puts the cursor on the document's number, painting it as any move does; only a
+// document's first line then opens it, and the list stays behind its window.
+TEST(VoucherListWindow, EnterPutsTheCursorOnTheNumberThenOpensAFirstLinesDocument)
+{
+    const struct {
+        dialogs::ReportCaller caller;
+        const entry::DocKind& kind;
+        const char* window;
+    } cases[] = {
+        {dialogs::ReportCaller::SaleList, entry::kSaleKind, "FRMNKOTO"},
+        {dialogs::ReportCaller::PurchaseList, entry::kPurchaseKind, "FRMPUR2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        Lists lists;
+        lists.document(c.kind, 12, "Ravi Stores", {"Pen", "Book"});
+        lists.document(c.kind, 13, "Ravi Stores", {"Pen"});
+        hubOn(registers::ReportType::Sale, QStringLiteral("Ravi Stores"));
+        openVoucherList(c.caller);
+        ReportWindow* w = test::report("FRMSLLIST_PT_IT");
+        ASSERT_NE(w, nullptr);
+        waitActive(w);
+        ASSERT_EQ(column(w, 2), QStringList({"    12", "", "", "    13"}));
+
+        // Bill 12's second line, then its first.
+        for (const auto& [row, col] : {std::pair{2, 4}, std::pair{1, 5}}) {
+            keyOnCell(w, row, col, Qt::Key_Return);
+            EXPECT_EQ(w->grid()->row(), row);
+            EXPECT_EQ(w->grid()->col(), 2) << "VCH/BILL NO, row " << row;
+            EXPECT_EQ(w->grid()->cellColour(row, 2), QColor(255, 100, 100)) << row;
+            EXPECT_EQ(w->grid()->cellColour(row, col), QColor(Qt::white)) << row;
+            if (row == 2) {
+                EXPECT_EQ(shownWindow(c.window), nullptr) << "a further line opens nothing";
+            }
+        }
+        EXPECT_EQ(shownNumberBox(c.window), "12");
+        EXPECT_TRUE(w->isVisible()) << "the list stays";
+    }
+}
+
 TEST(VoucherListWindow, TheHubOffersItForItsTypeOverItsValues)
 {
     Lists lists;
