@@ -55,6 +55,7 @@ bool ItemKeys::functionKey(const ItemKey& key)
 {
     switch (key.kind) {
         case ItemKey::F2:
+            m_rowEntryOk = true;
             m_host.leaveItems();
             return true;
         case ItemKey::F3:
@@ -150,7 +151,8 @@ void ItemKeys::nextRow()
 bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings)
 {
     // A line is typed only under a filled one: the cursor goes up to the empty row.
-    if (m_row > 1 && !m_host.described(m_row - 1)) {
+    m_rowEntryOk = m_row <= 1 || m_host.described(m_row - 1);
+    if (!m_rowEntryOk) {
         setCell(m_row - 1, 1);
         m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
         return true;

@@ -146,6 +146,9 @@ public:
     bool boxShown() const { return m_boxShown; }
     bool listShown() const { return m_listShown; }
     bool recalled() const { return m_recalled; }
+    // ROW_ENTRY_OK: the last key on the product column found the row above filled (or was on
+    // row 1), or F2 left for the sundries since. False until then; a new bill keeps it.
+    bool rowEntryOk() const { return m_rowEntryOk; }
     bool firstEnterTaken() const { return m_firstEnterTaken; }
     const QString& typedInBox() const { return m_typed; }
 
@@ -180,6 +183,7 @@ private:
     bool m_listShown = false;
     bool m_firstEnterTaken = false;  // FLAGWI
     bool m_recalled = false;         // BLFI
+    bool m_rowEntryOk = false;       // ROW_ENTRY_OK
     QString m_typed;                 // keys typed into the product box since it opened
 };
 
