@@ -63,11 +63,30 @@ TEST_F(SalaryWindowTest, JanuaryShowsEveryEmployeeInCodeOrderWithTheWholeMonth)
     }
 }
 
-TEST_F(SalaryWindowTest, AYearOf2000IsRefusedBeforeAnyRowIsBuilt)
+TEST_F(SalaryWindowTest, AnyYearTextBuildsTheMonthAndAnEmptyYearIsTheYearZero)
 {
-    choose("2000", "January");
-    EXPECT_EQ(messages->texts(), QStringList{kYearRefused});
-    EXPECT_TRUE(window.rows().empty());
+    struct {
+        const char* year;
+        const char* month;
+        const char* days;
+    } cases[] = {
+        {"", "February", "29"},         // the box becomes "0"; 0 is a leap year
+        {"2000", "January", "31"},      // no lower bound
+        {"2024abc", "February", "29"},  // letters stay as typed
+        {"24", "April", "30"},
+        {"2023", "February", "28"},
+    };
+    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    for (const auto& c : cases) {
+        messages->clear();
+        choose(c.year, c.month);
+        EXPECT_TRUE(messages->texts().isEmpty()) << c.year;
+        ASSERT_EQ(grid->rowCount(), 3) << c.year;
+        EXPECT_EQ(grid->item(0, days)->text(), c.days) << c.year;
+    }
+    EXPECT_EQ(edit("TXTYR")->text(), "2023");
+    choose("", "February");
+    EXPECT_EQ(edit("TXTYR")->text(), "0");
     edit("TXTYR")->clear();
     window.yearLeft();
     EXPECT_EQ(edit("TXTYR")->text(), "0");
