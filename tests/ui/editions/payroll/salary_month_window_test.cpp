@@ -326,3 +326,24 @@ TEST(SalaryWindowMonths, TheMonthListIsMonthdInItsOwnOrderWithRepeats)
     EXPECT_EQ(box->itemText(11), "December");
     EXPECT_EQ(box->itemText(12), "January");
 }
+
+TEST_F(SalaryWindowTest, ByKeysAnEmptyYearLeftByTabBuildsFebruaryOfTheYearZero)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit("TXTYR")->clear();
+    edit("TXTYR")->setFocus();
+    QTest::keyClick(edit("TXTYR"), Qt::Key_Tab);
+    EXPECT_EQ(edit("TXTYR")->text(), "0");
+    auto* month = window.findChild<QComboBox*>("MCOMBO");
+    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    // Down picks January, then the next Down February; each builds its month.
+    for (const char* expected : {"31", "29"}) {
+        month->setFocus();
+        QTest::keyClick(month, Qt::Key_Down);
+        ASSERT_EQ(grid->rowCount(), 3) << expected;
+        EXPECT_EQ(grid->item(0, days)->text(), expected);
+    }
+    EXPECT_EQ(month->currentText(), "February");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+}
