@@ -247,3 +247,33 @@ TEST_F(EmployeeMasterTest, ExitClosesEachPayrollWindowWithItsFrame)
     }
     ui::Windows::setFrame(nullptr);
 }
+
+TEST_F(EmployeeMasterTest, ByKeysACodeAloneAddsTheEmployeeAndDeleteRemovesHimAtOnce)
+{
+    ASSERT_TRUE(file.ok());
+    ui::EmployeeMasterWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto click = [&](const char* name) {
+        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+    };
+    QLineEdit* code = edit(window, "TXTEMP_CODE");
+    code->clear();
+    code->setFocus();
+    QTest::keyClicks(code, "6");
+    QTest::keyClick(code, Qt::Key_Tab);
+    EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "");
+    click("CMDADD");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+    EXPECT_EQ(file.scalar("SELECT EMP_NAME FROM EMPMAST WHERE EMP_CODE = 6").toString(), "");
+    EXPECT_EQ(code->text(), "7") << "the next code is proposed";
+
+    code->clear();
+    code->setFocus();
+    QTest::keyClicks(code, "6");
+    QTest::keyClick(code, Qt::Key_Tab);
+    messages->answer(false);  // no question is asked: a No would keep him
+    click("Command3");
+    EXPECT_EQ(messages->texts(), QStringList{kDeleted});
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
+}
