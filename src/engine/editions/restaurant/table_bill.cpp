@@ -39,7 +39,7 @@ std::optional<QString> ticketRefusal(const TicketBoxes& boxes, std::vector<entry
         return QString::fromLatin1(entry::kNoTable);
     if (checks.waiter && boxes.waiter.isEmpty())
         return QString::fromLatin1(kNoWaiter);
-    if (lines.empty())
+    if (lines.empty() && checks.noLinesRefused)
         return QString();  // nothing to say: nothing was entered
     for (entry::OrderLine& l : lines) {
         if (l.ICODE.isEmpty() && !(l.AMOUNT > 0))
@@ -249,6 +249,12 @@ bool GRID_ADD_ROW(std::vector<MergedTicketRow>& records, int current, int& colum
     records.push_back(std::move(added));
     column = 0;
     return true;
+}
+
+bool storesNoLine(const std::vector<entry::OrderLine>& lines)
+{
+    return std::none_of(lines.begin(), lines.end(),
+                        [](const entry::OrderLine& l) { return l.AMOUNT > 0; });
 }
 
 }  // namespace lekha::restaurant

@@ -107,6 +107,36 @@ TEST_F(KotWindowTest, ATicketTypedByCodeIsSavedWithItsTableMarkedAndPrinted)
     EXPECT_EQ(focusName(), "txtdt");
 }
 
+TEST_F(KotWindowTest, ATicketWithoutAPricedLineStoresNothingYetAsksToPrintAndStartsAfresh)
+{
+    const struct {
+        const char* what;
+        const char* code;  // a line by its code, quantity 0; none when empty
+        bool print;
+        QStringList said;
+    } cases[] = {
+        {"no line", "", false, {"PRINT INVOICE"}},
+        {"a line of amount 0", "7", false, {"PRINT INVOICE"}},
+        {"printed", "", true, {"PRINT INVOICE", "No Data Found to Print "}},
+    };
+    for (const auto& c : cases) {
+        messages->clear();
+        pick("tcombo", "5");
+        pick("wcombo", "Mysuru");
+        if (*c.code)
+            line(c.code, "0");
+        messages->answer(c.print);  // PRINT INVOICE
+        click("Command1");
+        EXPECT_EQ(shown(), c.said) << c.what;
+        EXPECT_TRUE(rows().isEmpty()) << c.what;
+        EXPECT_TRUE(output.printed.empty()) << c.what;
+        EXPECT_EQ(box("txtkot")->text(), "1") << c.what << ": no number was taken";
+        EXPECT_EQ(combo("tcombo")->currentText(), QString()) << c.what;
+        EXPECT_EQ(grid()->text(1, 2), QString()) << c.what;
+        EXPECT_EQ(focusName(), "txtdt") << c.what;
+    }
+}
+
 TEST_F(KotWindowTest, TheItemPickerTakesNameRateAndTaxOnlyAndMovesDownAsLinesAreAdded)
 {
     pick("tcombo", "5");
