@@ -70,7 +70,11 @@ void renameAgainAndAgain(benchmark::State& state, int ownEvery)
     int n = 0;
     for (auto _ : state) {
         const auto loaded = masters::loadAccount(QStringLiteral("Name %1").arg(n));
-        masters::AccountEntry e = masters::entryFromStored(*loaded);
+        if (!loaded || !*loaded) {
+            state.SkipWithError("the account could not be read");
+            return;
+        }
+        masters::AccountEntry e = masters::entryFromStored(**loaded);
         e.name = QStringLiteral("Name %1").arg(n + 1);
         e.mobile = QStringLiteral("98450%1").arg(n);
         const QString error =

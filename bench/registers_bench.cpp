@@ -131,7 +131,7 @@ void HsnRegister200000Lines(benchmark::State& state)
     RegisterFile file(50000, 4);
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        const auto sheet = registers::hsnRegister(db, registers::ReportType::Sale, kYear, {});
+        const auto sheet = registers::hsnRegister(db, registers::ReportType::Sale, kYear);
         benchmark::DoNotOptimize(sheet.rows.size());
     }
 }

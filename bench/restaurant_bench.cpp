@@ -45,7 +45,12 @@ void TableBillSave(benchmark::State& state)
     entry::Document bill;
     bill.header.number = 1;
     bill.header.date = QDate(2024, 6, 15);
-    restaurant::takeMerge(bill, 5, restaurant::mergeTableTickets(5));
+    const auto merge = restaurant::mergeTableTickets(5);
+    if (!merge) {
+        state.SkipWithError("the tickets could not be read");
+        return;
+    }
+    restaurant::takeMerge(bill, 5, *merge);
     bill.footer = entry::BillFooter{};
     bill.footer->DISP = 5;
     bill.footer->TX_PER = 5;

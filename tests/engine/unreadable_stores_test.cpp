@@ -199,7 +199,10 @@ StoreCase tableBillCase()
         entry::Document d;
         d.header.number = 1;
         d.header.date = kDay;
-        restaurant::takeMerge(d, 1, restaurant::mergeTableTickets(1));
+        const auto merge = restaurant::mergeTableTickets(1);
+        if (!merge)
+            return false;
+        restaurant::takeMerge(d, 1, *merge);
         // The table bill posts nothing.
         return entry::DocumentStore(kTableBillKind).save(d, QTime(20, 0), false).saved;
     };

@@ -52,27 +52,34 @@ TEST(SmsGatewayRequest, PostsTheFiveKeysInOrderAndSaysSoOnAnAnswer)
 }
 
 // The sale window's number: "91" and the number as it stands, the blanks around it taken off,
-// whatever it holds; the cancel and claim windows' number the same without the "91". Only an
-// empty one sends nothing.
+// whatever it holds; the cancel and claim windows' number the same without the "91"; the SEND
+// SMS window's "91" and the last ten characters of it. Only an empty one sends nothing.
 TEST(SmsGatewayRequest, ANumberAsItStandsLosesOnlyTheBlanksAroundIt)
 {
     const struct {
         const char* typed;
         const char* sent;     // Trimmed; nullptr: nothing goes out
         const char* asTyped;  // AsTyped
+        const char* lastTen;  // LastTen
     } cases[] = {
-        {" 98765 43210 ", "9198765 43210", "98765 43210"},
-        {"98765", "9198765", "98765"},
-        {"09876543210", "9109876543210", "09876543210"},
-        {"9876-543210", "919876-543210", "9876-543210"},
-        {" 0044207946095 ", "910044207946095", "0044207946095"},
-        {"  ", nullptr, nullptr},
-        {"", nullptr, nullptr},
+        {" 98765 43210 ", "9198765 43210", "98765 43210", "918765 43210"},
+        {"98765", "9198765", "98765", "9198765"},
+        {"09876543210", "9109876543210", "09876543210", "919876543210"},
+        {"9876-543210", "919876-543210", "9876-543210", "91876-543210"},
+        {" 0044207946095 ", "910044207946095", "0044207946095", "914207946095"},
+        {"98 7654321", "9198 7654321", "98 7654321", "9198 7654321"},
+        {"  ", nullptr, nullptr, nullptr},
+        {"", nullptr, nullptr, nullptr},
     };
+    const std::pair<NumberForm, const char*> forms[] = {{NumberForm::Trimmed, ""},
+                                                        {NumberForm::AsTyped, " as typed"},
+                                                        {NumberForm::LastTen, " last ten"}};
     for (const auto& c : cases)
-        for (const NumberForm form : {NumberForm::Trimmed, NumberForm::AsTyped}) {
-            SCOPED_TRACE(std::string(c.typed) + (form == NumberForm::AsTyped ? " as typed" : ""));
-            const char* sent = form == NumberForm::AsTyped ? c.asTyped : c.sent;
+        for (const auto& [form, named] : forms) {
+            SCOPED_TRACE(std::string(c.typed) + named);
+            const char* sent = form == NumberForm::AsTyped   ? c.asTyped
+                               : form == NumberForm::LastTen ? c.lastTen
+                                                             : c.sent;
             FakeGateway gateway("OK");
             const SmsGateway sms(settingsFor(gateway.address()));
             EXPECT_EQ(sendsTo(QString::fromLatin1(c.typed), form), sent != nullptr);

@@ -86,4 +86,31 @@ inline void addLine(TestDataFile& file, const entry::DocKind& kind, const LineRo
                igst ? 0.0 : l.tax / 2, l.hsn});
 }
 
+// The tables without the year code that the item stock statement reads, made empty in the
+// shape of the year's (a file gets them when the shop makes a new company). Nothing but the
+// restaurant's table bills writes lines there, so the lines are written as rows.
+inline void emptyPlainStockTables(TestDataFile& file)
+{
+    for (const char* t : {"SCHEEM", "SALES", "PUR"}) {
+        const QString table = QString::fromLatin1(t);
+        file.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 AS SELECT * FROM %2 WHERE 0")
+                      .arg(db::quoted(table), db::yt(table)));
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::quoted(table)));
+    }
+}
+
+inline void addPlainProduct(TestDataFile& file, const QString& code, const QString& name)
+{
+    file.exec(QStringLiteral("INSERT INTO SCHEEM (SG_CODE, SG_NAME) VALUES (?, ?)"), {code, name});
+}
+
+// A line of `item` in the plain SALES or PUR.
+inline void addPlainLine(TestDataFile& file, const char* table, const QString& item, double qty,
+                         const QDate& date)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ITEM, QTY) VALUES (1, ?, ?, ?)")
+                  .arg(db::quoted(QString::fromLatin1(table))),
+              {date, item, qty});
+}
+
 }  // namespace lekha::test

@@ -18,6 +18,7 @@ public:
     QList<Entry> accountRows;
     QStringList types;    // payment types listed
     QStringList unknown;  // listed names that have no stored row
+    QStringList unreadable;  // listed names whose stored row cannot be read
     // What a window just opened lists; none: the same as every side.
     std::optional<QStringList> opening;
 
@@ -32,12 +33,14 @@ public:
     {
         return opening ? *opening : accounts(kind, QString());
     }
-    std::optional<vouchers::GridAccount> account(const QString& name) override
+    db::Result<std::optional<vouchers::GridAccount>> account(const QString& name) override
     {
+        if (unreadable.contains(name, Qt::CaseInsensitive))
+            return db::Failure{QStringLiteral("disk I/O error")};
         for (const Entry& e : accountRows)
             if (!unknown.contains(e.name) && e.name.compare(name, Qt::CaseInsensitive) == 0)
-                return vouchers::GridAccount{e.name, e.group, e.gstin};
-        return std::nullopt;
+                return std::optional(vouchers::GridAccount{e.name, e.group, e.gstin});
+        return std::optional<vouchers::GridAccount>();
     }
     QStringList paymentTypes() override { return types; }
     std::optional<QString> paymentType(const QString& name) override

@@ -172,6 +172,18 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QStri
     return ok;
 }
 
+Result<bool> firstRow(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    QString error;
+    if (!run(query, sql, values, &error))
+        return Failure{error};
+    if (query.next())
+        return true;
+    if (!allRead(query, &error))
+        return Failure{error};
+    return false;
+}
+
 bool allRead(const QSqlQuery& query, QString* error)
 {
     const QSqlError e = query.lastError();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -44,6 +46,10 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {},
 // Whether the rows of `query` ended because none was left: false, with the driver's text in
 // `error` (when given), when a step failed, and what was read is only part of the rows.
 bool allRead(const QSqlQuery& query, QString* error = nullptr);
+
+// Runs `sql` on `query` and steps onto its first row, for a look-up of one row: true on it, false
+// when the statement gave none, the failure when running or stepping failed.
+Result<bool> firstRow(QSqlQuery& query, const QString& sql, const QVariantList& values = {});
 
 // The same on a fresh query of the connection, for statements whose rows are not read.
 bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);

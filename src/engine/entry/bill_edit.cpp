@@ -23,6 +23,8 @@ const EditMode kPurchaseEdit{
     .heading = "PURCHASE INVOICE",
     .paymentCaption = "PAYMENT",
     .taxLinesShown = true,
+    // "12abc" recalls bill 12.
+    .numberBox = NumberBoxReading::Leading,
     .skipsEmptyRows = true,
 };
 

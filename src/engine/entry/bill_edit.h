@@ -53,8 +53,8 @@ struct EditMode {
     // F7 moves the lines below up with their cells' texts as they stood (else their quantity,
     // rate and amount written plain).
     bool deleteMovesTexts = false;
-    // How the number box reads its text: one that begins with a number is looked up, and only a
-    // whole number finds a bill ("12A" and "12.5" are told as not found).
+    // How the number box reads its text: by default one that begins with a number is looked up,
+    // and only a whole number finds a bill ("12A" and "12.5" are told as not found).
     NumberBoxReading numberBox = NumberBoxReading::LeadingWhole;
     // The save leaves out a wholly empty row between lines; else it refuses the bill
     // (kEditRowEmpty), for the return's walk of the rows would end there and lose the lines

@@ -208,11 +208,12 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
             values, error);
     }
     q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ? AND SG_NAME = ?")
-                     .arg(serialTable()),
-                 {serial, product}, error) ||
-        !q.next())
+    const db::Result<bool> counted =
+        db::firstRow(q,
+                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ? AND SG_NAME = ?")
+                         .arg(serialTable()),
+                     {serial, product});
+    if (!counted.ok(error) || !*counted)
         return false;
     if (q.value(0).toInt() > 0)
         return true;
@@ -269,12 +270,13 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
                               error))
             return false;
         q.setForwardOnly(true);
-        if (!db::run(q,
-                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ? AND SG_NAME = ? "
-                                    "AND MV_NO > ?")
-                         .arg(moveTable()),
-                     {serial, line.ITEM, place}, error) ||
-            !q.next())
+        const db::Result<bool> counted =
+            db::firstRow(q,
+                         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ? AND SG_NAME = ? "
+                                        "AND MV_NO > ?")
+                             .arg(moveTable()),
+                         {serial, line.ITEM, place});
+        if (!counted.ok(error) || !*counted)
             return false;
         *latest = q.value(0).toInt() == 0;
         return true;

@@ -79,13 +79,17 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
     return shown;
 }
 
-bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
-                     const DocKind* kind)
+db::Result<bool> takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
+                                 const DocKind* kind)
 {
-    std::optional<masters::ProductEntry> product = masters::productByCode(entry);
-    const bool named = !product;
-    if (!product)
-        product = masters::productByName(entry);
+    db::Result<std::optional<masters::ProductEntry>> found = masters::productByCode(entry);
+    const bool named = found && !*found;
+    if (named)
+        found = masters::productByName(entry);
+    if (!found)
+        return db::Failure{db::unreadableMessage(QString::fromLatin1(masters::kProductUnreadable),
+                                                 found.failure())};
+    const std::optional<masters::ProductEntry>& product = *found;
     if (!product)
         return false;
     if (byName)
@@ -128,10 +132,12 @@ void takeOneOfPickedCode(Document& doc, int row, const EditMode& mode)
     l.shownAmount = {l.AMOUNT, editorFigure(l.AMOUNT, mode.editorForm)};
 }
 
-bool takeEditProductBack(Document& doc, int row, const QString& name, const DocKind* kind)
+db::Result<bool> takeEditProductBack(Document& doc, int row, const QString& name,
+                                     const DocKind* kind)
 {
-    if (!takeEditProduct(doc, row, name, nullptr, kind))
-        return false;
+    const db::Result<bool> taken = takeEditProduct(doc, row, name, nullptr, kind);
+    if (!taken || !*taken)
+        return taken;
     takeEditCell(doc, row, EditColumn::Quantity, QStringLiteral("1"));
     Line& l = lineOf(doc, row);
     l.shownQty = {l.QTY, money::plainText(l.QTY)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
@@ -32,10 +33,12 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
 // that is one product's name and another's code takes the code's product); its code, name,
 // price and tax go into the line with a quantity and an amount of 0, written as the cell
 // editor of the kind's edit mode writes them; the row's serial text stays. False when no product
-// is found: the row is left as it was. `byName` says whether the name found it. A line of a
-// `kind` that takes stock out names the product's only batch in stock (dialogs::takeOnlyBatch).
-bool takeEditProduct(Document& doc, int row, const QString& entry, bool* byName = nullptr,
-                     const DocKind* kind = nullptr);
+// is found; when the products cannot be read, the failure in the words a window shows ("THE
+// PRODUCT COULD NOT BE READ" over why): the row is left as it was. `byName`
+// says whether the name found it. A line of a `kind` that takes stock out names the product's
+// only batch in stock (dialogs::takeOnlyBatch).
+db::Result<bool> takeEditProduct(Document& doc, int row, const QString& entry,
+                                 bool* byName = nullptr, const DocKind* kind = nullptr);
 
 // A quantity of 1 into the line of row `row`, its rate the amount, both as the mode's cell
 // editor writes them: a product picked by its code from a list that takes one.
@@ -43,7 +46,8 @@ void takeOneOfPickedCode(Document& doc, int row, const EditMode& mode);
 
 // The product the master saved after F3, into row `row` once: as takeEditProduct, with a
 // quantity of 1, the rate and the amount written as plain numbers. False when it is not found.
-bool takeEditProductBack(Document& doc, int row, const QString& name, const DocKind* kind);
+db::Result<bool> takeEditProductBack(Document& doc, int row, const QString& name,
+                                     const DocKind* kind);
 
 struct EditMode;
 // The grid keys of the edit windows: the order grid's state machine on the six columns, the

@@ -8,19 +8,37 @@
 
 namespace lekha::entry {
 
-bool takeCodeParty(Document& doc, CodeTable table, const QString& code)
+namespace {
+
+template <class T>
+db::Failure unreadable(const char* heading, const db::Result<T>& read)
+{
+    return {db::unreadableMessage(QString::fromLatin1(heading), read.failure())};
+}
+
+}  // namespace
+
+db::Result<bool> takeCodeParty(Document& doc, CodeTable table, const QString& code)
 {
     if (table == CodeTable::Account) {
         const auto found = masters::loadAccount(code);
         if (!found)
+            return unreadable(masters::kAccountUnreadable, found);
+        if (!*found)
             return false;
-        doc.party = partyOf(found->row);
+        doc.party = partyOf((*found)->row);
         return true;
     }
-    const school::StudentAddress student = school::studentAddress(code);
+    const db::Result<school::StudentAddress> read = school::studentAddress(code);
+    if (!read)
+        return unreadable(school::kStudentUnreadable, read);
+    const school::StudentAddress& student = *read;
     if (student.NAME) {
-        if (const auto account = masters::loadAccount(*student.NAME)) {
-            doc.party = partyOf(account->row);
+        const auto account = masters::loadAccount(*student.NAME);
+        if (!account)
+            return unreadable(masters::kAccountUnreadable, account);
+        if (*account) {
+            doc.party = partyOf((*account)->row);
         } else {
             doc.party = Party();
             doc.party.kind = PartyKind::Others;

@@ -55,6 +55,7 @@ bool ItemKeys::functionKey(const ItemKey& key)
 {
     switch (key.kind) {
         case ItemKey::F2:
+            m_rowEntryOk = true;
             m_host.leaveItems();
             return true;
         case ItemKey::F3:
@@ -150,7 +151,8 @@ void ItemKeys::nextRow()
 bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings)
 {
     // A line is typed only under a filled one: the cursor goes up to the empty row.
-    if (m_row > 1 && !m_host.described(m_row - 1)) {
+    m_rowEntryOk = m_row <= 1 || m_host.described(m_row - 1);
+    if (!m_rowEntryOk) {
         setCell(m_row - 1, 1);
         m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
         return true;
@@ -267,6 +269,20 @@ bool ItemKeys::boxKey(const ItemKey& key, const ItemSettings& settings)
     }
 }
 
+bool ItemKeys::toldUnread(const db::Result<bool>& taken)
+{
+    if (taken)
+        return false;
+    // Never as a product not found: the cursor stays on the product for another try.
+    closeBox();
+    closeEditor();
+    m_listShown = false;
+    m_focus = ItemPlace::Grid;
+    m_col = m_layout.product;
+    m_host.tell(taken.error());
+    return true;
+}
+
 void ItemKeys::takeFromBox(const ItemSettings& settings)
 {
     ProductLookup how = ProductLookup::HighlightedCodeThenName;
@@ -274,7 +290,10 @@ void ItemKeys::takeFromBox(const ItemSettings& settings)
         how = ProductLookup::FirstEntryByName;
         m_firstEnterTaken = true;
     }
-    if (m_host.takeProduct(m_row, ItemPlace::ProductBox, how, m_typed)) {
+    const db::Result<bool> taken = m_host.takeProduct(m_row, ItemPlace::ProductBox, how, m_typed);
+    if (toldUnread(taken))
+        return;
+    if (*taken) {
         afterFill(settings);
         return;
     }
@@ -287,9 +306,12 @@ void ItemKeys::takeFromBox(const ItemSettings& settings)
 bool ItemKeys::listKey(const ItemKey& key, const ItemSettings& settings)
 {
     switch (key.kind) {
-        case ItemKey::Enter:
-            if (m_host.takeProduct(m_row, ItemPlace::ProductList,
-                                   ProductLookup::HighlightedCodeThenName, QString())) {
+        case ItemKey::Enter: {
+            const db::Result<bool> taken = m_host.takeProduct(
+                m_row, ItemPlace::ProductList, ProductLookup::HighlightedCodeThenName, QString());
+            if (toldUnread(taken))
+                return true;
+            if (*taken) {
                 afterFill(settings);
                 if (m_layout.listFillToMrp)
                     m_col = m_layout.mrp;
@@ -299,6 +321,7 @@ bool ItemKeys::listKey(const ItemKey& key, const ItemSettings& settings)
             closeBox();
             m_focus = ItemPlace::Grid;
             return true;
+        }
         case ItemKey::Escape:
             closeBox();
             m_focus = ItemPlace::Grid;
@@ -359,7 +382,10 @@ bool ItemKeys::editorEnter()
             how = ProductLookup::FirstEntryByName;
             m_firstEnterTaken = true;
         }
-        const bool found = m_host.takeProduct(m_row, ItemPlace::Editor, how, QString());
+        const db::Result<bool> taken = m_host.takeProduct(m_row, ItemPlace::Editor, how, QString());
+        if (toldUnread(taken))
+            return true;
+        const bool found = *taken;
         m_listShown = false;
         closeEditor();
         m_focus = ItemPlace::Grid;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 
 #include <QChar>
@@ -72,9 +73,11 @@ public:
     virtual void highlightNext() = 0;  // Down: the entry after the last match
 
     // Looks a product up and puts it into the row's line (the line fill of the place the
-    // Enter came from); false when none is found. `typed` is what was keyed into the product
-    // box, tried first as a product code (a scanned barcode).
-    virtual bool takeProduct(int row, ItemPlace from, ProductLookup how, const QString& typed) = 0;
+    // Enter came from); false when none is found; when the products cannot be read, the failure
+    // in the words the window tells. `typed` is what was keyed into the product box, tried first
+    // as a product code (a scanned barcode).
+    virtual db::Result<bool> takeProduct(int row, ItemPlace from, ProductLookup how,
+                                         const QString& typed) = 0;
     // The cell editor's text for the row and column, stored into the line. A refusal (a
     // quantity beyond the stock) comes back and the line stays as it was.
     virtual std::optional<QString> takeCell(int row, int col, const QString& text) = 0;
@@ -143,6 +146,9 @@ public:
     bool boxShown() const { return m_boxShown; }
     bool listShown() const { return m_listShown; }
     bool recalled() const { return m_recalled; }
+    // ROW_ENTRY_OK: the last key on the product column found the row above filled (or was on
+    // row 1), or F2 left for the sundries since. False until then; a new bill keeps it.
+    bool rowEntryOk() const { return m_rowEntryOk; }
     bool firstEnterTaken() const { return m_firstEnterTaken; }
     const QString& typedInBox() const { return m_typed; }
 
@@ -163,6 +169,8 @@ private:
     void nextRow();
     void afterFill(const ItemSettings& settings);
     void takeFromBox(const ItemSettings& settings);
+    // Whether the products could not be read for `taken`: told, and the keys take nothing.
+    bool toldUnread(const db::Result<bool>& taken);
 
     ItemGridHost& m_host;
     ItemGridLayout m_layout;
@@ -175,6 +183,7 @@ private:
     bool m_listShown = false;
     bool m_firstEnterTaken = false;  // FLAGWI
     bool m_recalled = false;         // BLFI
+    bool m_rowEntryOk = false;       // ROW_ENTRY_OK
     QString m_typed;                 // keys typed into the product box since it opened
 };
 

@@ -211,7 +211,10 @@ bool OrderKeys::editorKey(const ItemKey& key)
                 if (m_profile.productNotFound)
                     return productEnter(ItemPlace::Editor);
                 // Found or not, the cursor goes on to the next cell; no message here.
-                if (m_host.takeProduct(m_row))
+                const db::Result<bool> taken = m_host.takeProduct(m_row);
+                if (toldUnread(taken))
+                    return true;
+                if (*taken)
                     m_host.searchReset();
                 closeAll();
                 m_col = std::min(m_col + 1, lastCol());
@@ -255,13 +258,26 @@ bool OrderKeys::editorKey(const ItemKey& key)
     }
 }
 
+bool OrderKeys::toldUnread(const db::Result<bool>& taken)
+{
+    if (taken)
+        return false;
+    // Never as a product not found: the cursor stays on the item for another try.
+    closeAll();
+    m_host.tell(taken.error());
+    return true;
+}
+
 bool OrderKeys::productEnter(ItemPlace from)
 {
     const bool fromEditor = from == ItemPlace::Editor;
     const bool firstEmpty = fromEditor && m_editorText.isEmpty() && !m_emptyEditorEntered;
     if (firstEmpty)
         m_emptyEditorEntered = true;
-    const bool found = m_host.takeProduct(m_row);
+    const db::Result<bool> taken = m_host.takeProduct(m_row);
+    if (toldUnread(taken))
+        return true;
+    const bool found = *taken;
     const bool byName = found && m_host.tookByName();
     if (found)
         m_host.searchReset();
@@ -284,10 +300,13 @@ bool OrderKeys::productEnter(ItemPlace from)
 bool OrderKeys::listKey(const ItemKey& key)
 {
     switch (key.kind) {
-        case ItemKey::Enter:
+        case ItemKey::Enter: {
             if (m_profile.productNotFound)
                 return productEnter(ItemPlace::ProductList);
-            if (m_host.takeProduct(m_row)) {
+            const db::Result<bool> taken = m_host.takeProduct(m_row);
+            if (toldUnread(taken))
+                return true;
+            if (*taken) {
                 m_host.searchReset();
                 closeAll();
                 m_col = 2;
@@ -296,6 +315,7 @@ bool OrderKeys::listKey(const ItemKey& key)
             closeAll();
             m_host.tell(QStringLiteral("BARCODE NOT FOUND"));
             return true;
+        }
         case ItemKey::Escape:
             closeAll();
             return true;

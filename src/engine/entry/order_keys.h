@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/item_keys.h"
 #include "engine/entry/order_kind.h"
 
@@ -59,8 +60,9 @@ public:
     virtual void highlightNext() = 0;  // Down: the entry after the last match
 
     // The list's highlighted entry looked up as a product code, then as a name, and put into
-    // the row's line; false when neither finds a product.
-    virtual bool takeProduct(int row) = 0;
+    // the row's line; false when neither finds a product; when the products cannot be read, the
+    // failure in the words the window tells.
+    virtual db::Result<bool> takeProduct(int row) = 0;
     // The product takeProduct took last was found by its name (not its code).
     virtual bool tookByName() const { return false; }
     // The cell editor's text into the row's line; or why it cannot be taken, told where it is
@@ -128,6 +130,8 @@ private:
     void openEditor(const QString& text);
     void closeAll();
     bool productEnter(ItemPlace from);
+    // Whether the products could not be read for `taken`: told, and the keys take nothing.
+    bool toldUnread(const db::Result<bool>& taken);
 
     OrderGridHost& m_host;
     LineGridProfile m_profile;

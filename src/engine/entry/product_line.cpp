@@ -9,22 +9,25 @@ namespace lekha::entry {
 
 namespace {
 
-std::optional<ProductForLine> productWhere(QSqlDatabase& db, const char* column, const QString& key,
-                                           QString* error)
+db::Result<std::optional<ProductForLine>> productWhere(QSqlDatabase& db, const char* column,
+                                                       const QString& key)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT SG_CODE, SG_NAME, DUN, DAUN, COALESCE(OP_BAL, 0), "
-                                "COALESCE(DALT_OP_BAL, 0), COALESCE(DCNVF, 0), DCNV_TY, "
-                                "COALESCE(TAX, 0), COALESCE(DCGSTP, 0), COALESCE(DSGSTP, 0), "
-                                "DHSN, DBRAND, COALESCE(PRICE, 0), COALESCE(SDISP, 0), "
-                                "D_MRP, COALESCE(DRDL, 0), D_PD_TY "
-                                "FROM %1 WHERE %2 = ? LIMIT 1")
-                     .arg(db::yt(QStringLiteral("SCHEEM")), QString::fromLatin1(column)),
-                 {key}, error) ||
-        !q.next())
-        return std::nullopt;
+    const db::Result<bool> found =
+        db::firstRow(q,
+                     QStringLiteral("SELECT SG_CODE, SG_NAME, DUN, DAUN, COALESCE(OP_BAL, 0), "
+                                    "COALESCE(DALT_OP_BAL, 0), COALESCE(DCNVF, 0), DCNV_TY, "
+                                    "COALESCE(TAX, 0), COALESCE(DCGSTP, 0), COALESCE(DSGSTP, 0), "
+                                    "DHSN, DBRAND, COALESCE(PRICE, 0), COALESCE(SDISP, 0), "
+                                    "D_MRP, COALESCE(DRDL, 0), D_PD_TY "
+                                    "FROM %1 WHERE %2 = ? LIMIT 1")
+                         .arg(db::yt(QStringLiteral("SCHEEM")), QString::fromLatin1(column)),
+                     {key});
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return std::optional<ProductForLine>();
     ProductForLine p;
     p.SG_CODE = q.value(0).toString();
     p.SG_NAME = q.value(1).toString();
@@ -45,19 +48,19 @@ std::optional<ProductForLine> productWhere(QSqlDatabase& db, const char* column,
         p.D_MRP = mrp.toDouble();
     p.DRDL = q.value(16).toDouble();
     p.D_PD_TY = q.value(17).toString();
-    return p;
+    return std::optional(std::move(p));
 }
 
 }  // namespace
 
-std::optional<ProductForLine> productForLine(QSqlDatabase& db, const QString& name, QString* error)
+db::Result<std::optional<ProductForLine>> productForLine(QSqlDatabase& db, const QString& name)
 {
-    return productWhere(db, "SG_NAME", name, error);
+    return productWhere(db, "SG_NAME", name);
 }
 
-std::optional<ProductForLine> productForCode(QSqlDatabase& db, const QString& code, QString* error)
+db::Result<std::optional<ProductForLine>> productForCode(QSqlDatabase& db, const QString& code)
 {
-    return productWhere(db, "SG_CODE", code, error);
+    return productWhere(db, "SG_CODE", code);
 }
 
 QString packingOf(double DCNVF)

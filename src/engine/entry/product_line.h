@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/document.h"
 
 #include <QSqlDatabase>
@@ -33,12 +34,10 @@ struct ProductForLine {
 };
 
 // The product stored under `name` (SG_NAME, letter case not counting); none when there is no
-// such product or the row cannot be read.
-std::optional<ProductForLine> productForLine(QSqlDatabase& db, const QString& name,
-                                             QString* error = nullptr);
+// such product.
+db::Result<std::optional<ProductForLine>> productForLine(QSqlDatabase& db, const QString& name);
 // The product stored under the code `code` (SG_CODE); none as above.
-std::optional<ProductForLine> productForCode(QSqlDatabase& db, const QString& code,
-                                             QString* error = nullptr);
+db::Result<std::optional<ProductForLine>> productForCode(QSqlDatabase& db, const QString& code);
 
 // The packing a product gives its line: "1X" and the conversion factor ("1X12", "1X0").
 QString packingOf(double DCNVF);

@@ -136,22 +136,6 @@ QString text(const QSqlRecord& r, const char* column)
     return r.value(QString::fromLatin1(column)).toString();
 }
 
-// Whether a row other than the one called `ownName` bears the name. Names are unique without
-// regard to letter case, so "RAM" is taken while "Ram" exists; the account's own row is known
-// by its exact stored name.
-bool takenByOther(QSqlQuery& q, const QString& name, const QString& ownName, QString* error)
-{
-    if (!db::run(q, QStringLiteral("SELECT NAME FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")),
-                 {name}, error))
-        return false;
-    while (q.next()) {
-        if (ownName.isEmpty() || q.value(0).toString() != ownName)
-            return true;
-    }
-    db::allRead(q, error);
-    return false;
-}
-
 }  // namespace
 
 QVariantList Account::values() const
@@ -196,23 +180,37 @@ std::optional<StoredAccount> accountFromRecord(const QSqlRecord& r)
     return s;
 }
 
-std::optional<StoredAccount> loadAccount(const QString& name)
+db::Result<std::optional<StoredAccount>> loadAccount(const QString& name)
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT * FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")),
-                 {name}) ||
-        !q.next())
-        return std::nullopt;
+    const db::Result<bool> found = db::firstRow(
+        q, QStringLiteral("SELECT * FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")), {name});
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return std::optional<StoredAccount>();
     return accountFromRecord(q.record());
 }
 
-NameStatus nameStatus(const QString& name, const QString& ownName)
+// Names are unique without regard to letter case, so "RAM" is taken while "Ram" exists; the
+// account's own row is known by its exact stored name.
+db::Result<NameStatus> nameStatus(const QString& name, const QString& ownName)
 {
     QSqlQuery q(db::connection());
-    if (takenByOther(q, name, ownName, nullptr))
-        return NameStatus::Taken;
-    // Not taken, so every row found (if any) is the account's own.
-    return q.isActive() && q.first() ? NameStatus::Own : NameStatus::Free;
+    q.setForwardOnly(true);
+    QString error;
+    if (!db::run(q, QStringLiteral("SELECT NAME FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")),
+                 {name}, &error))
+        return db::Failure{error};
+    NameStatus status = NameStatus::Free;
+    while (q.next()) {
+        if (ownName.isEmpty() || q.value(0).toString() != ownName)
+            return NameStatus::Taken;
+        status = NameStatus::Own;
+    }
+    if (!db::allRead(q, &error))
+        return db::Failure{error};
+    return status;
 }
 
 QString saveAccount(const Account& row, const QString& oldName)
@@ -234,15 +232,14 @@ QString writeAccount(const Account& row, const QString& oldName)
     if (QString problem = shell::nameProblem(QString::fromLatin1(kNameCaption), row.NAME);
         !problem.isEmpty())
         return problem;
+    // Checked again inside the unit of work, so no two accounts' documents can ever merge.
+    const db::Result<NameStatus> status = nameStatus(row.NAME, oldName);
+    if (!status)
+        return status.error();
+    if (*status == NameStatus::Taken)
+        return QString::fromLatin1(kNameTaken);
     QSqlQuery q(db::connection());
     QString error;
-    // Checked again inside the unit of work, so no two accounts' documents can ever merge.
-    const bool taken = takenByOther(q, row.NAME, oldName, &error);
-    if (!error.isEmpty())
-        return error;
-    if (taken)
-        return QString::fromLatin1(kNameTaken);
-
     const QString account = db::yt("ACCOUNT");
     // Exactly the row the window shows: BINARY, so a differently cased twin is never removed.
     if (!oldName.isEmpty() &&
@@ -296,10 +293,14 @@ DeleteResult deleteAccount(const QString& name, const QString& entryType)
         return result;
     }
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("LEDGER")),
-                 {name}, &result.error))
+    // A postings read that fails deletes nothing: never an account with postings.
+    const db::Result<bool> posted = db::firstRow(
+        q, QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("LEDGER")), {name});
+    if (!posted) {
+        result.error = posted.error();
         return result;
-    if (q.next()) {
+    }
+    if (*posted) {
         result.outcome = DeleteOutcome::HasPostings;
         return result;
     }

@@ -56,16 +56,18 @@ struct StoredAccount {
 
 std::optional<StoredAccount> accountFromRecord(const QSqlRecord& record);
 
-// The account of that name in the working year; none when there is no such row or the read
-// fails. The name is compared as the data file compares names (letter case ignored).
-std::optional<StoredAccount> loadAccount(const QString& name);
+// The account of that name in the working year; none when there is no such row. The name is
+// compared as the data file compares names (letter case ignored).
+db::Result<std::optional<StoredAccount>> loadAccount(const QString& name);
+
+// What a window tells above the reason when an account cannot be read.
+inline constexpr char kAccountUnreadable[] = "THE ACCOUNT COULD NOT BE READ";
 
 // Whether a typed name is free for the account now called `ownName` (empty for a new account):
 // Own when the row found is that account (its exact stored name), Taken when another row bears
-// the name, letter case ignored. A failed look-up says Free, as the window's name check then
-// accepts the name; the save checks again.
+// the name, letter case ignored.
 enum class NameStatus { Free, Own, Taken };
-NameStatus nameStatus(const QString& name, const QString& ownName);
+db::Result<NameStatus> nameStatus(const QString& name, const QString& ownName);
 
 // Texts the save and the delete may give back; the window shows them as they stand.
 inline constexpr char kNameBlank[] = "MASTER NAME IS BLANK";

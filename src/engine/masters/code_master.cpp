@@ -195,9 +195,10 @@ Result save(CodeMaster kind, const CodeEntry& entry)
     if (c.duplicateName) {
         const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                                 .arg(table, column(c.nameColumn));
-        if (!db::run(q, sql, {entry.name}, &error))
-            return failed(error);
-        if (q.next())
+        const db::Result<bool> taken = db::firstRow(q, sql, {entry.name});
+        if (!taken)
+            return failed(taken.error());
+        if (*taken)
             return {Outcome::Duplicate, latin(c.duplicateName)};
     }
     QStringList names;
@@ -218,9 +219,10 @@ Result save(CodeMaster kind, const CodeEntry& entry)
     if (c.uniqueCodes) {
         const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                                 .arg(table, column(c.codeColumn));
-        if (!db::run(q, sql, {code}, &error))
-            return failed(error);
-        if (q.next())
+        const db::Result<bool> taken = db::firstRow(q, sql, {code});
+        if (!taken)
+            return failed(taken.error());
+        if (*taken)
             return failed(QStringLiteral("The code %1 belongs to another entry already")
                               .arg(code.toLongLong()));
     }
@@ -293,12 +295,12 @@ Loaded loadByCode(CodeMaster kind, const QString& codeText)
     if (!code)
         return {failed(notWholeNumber("code", codeText)), {}};
     QSqlQuery q(db::connection());
-    QString error;
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
                             .arg(tableOf(c), column(c.codeColumn));
-    if (!db::run(q, sql, {*code}, &error))
-        return {failed(error), {}};
-    if (!q.next())
+    const db::Result<bool> found = db::firstRow(q, sql, {*code});
+    if (!found)
+        return {failed(found.error()), {}};
+    if (!*found)
         return {{Outcome::NotFound, {}}, {}};
     return {{}, entryOf(c, q)};
 }
@@ -312,13 +314,15 @@ Result updateGroup(const CodeEntry& entry, const QString& pickedName, const QStr
         return failed(tx.error());
     QSqlQuery q(db::connection());
     QString error;
-    if (!db::run(q,
-                 QStringLiteral("SELECT FN_CODE FROM %1 WHERE FEENAME = ? ORDER BY rowid LIMIT 1")
-                     .arg(table),
-                 {entry.name}, &error))
-        return failed(error);
+    const db::Result<bool> taken = db::firstRow(
+        q,
+        QStringLiteral("SELECT FN_CODE FROM %1 WHERE FEENAME = ? ORDER BY rowid LIMIT 1")
+            .arg(table),
+        {entry.name});
+    if (!taken)
+        return failed(taken.error());
     Result result = done(kUpdated);
-    if (q.next()) {
+    if (*taken) {
         // The name is taken: by the picked group itself (perhaps in other letter case), or
         // by another one.
         const QVariant stored = q.value(0);
@@ -349,10 +353,11 @@ Result removeGroup(const CodeEntry& entry)
         return failed(tx.error());
     QSqlQuery q(db::connection());
     QString error;
-    if (!db::run(q, QStringLiteral("SELECT 1 FROM %1 WHERE FEENAME = ? LIMIT 1").arg(table),
-                 {entry.name}, &error))
-        return failed(error);
-    if (!q.next())
+    const db::Result<bool> found = db::firstRow(
+        q, QStringLiteral("SELECT 1 FROM %1 WHERE FEENAME = ? LIMIT 1").arg(table), {entry.name});
+    if (!found)
+        return failed(found.error());
+    if (!*found)
         return {Outcome::NotFound, {}};
     if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE FEENAME = ?").arg(table), {entry.name},
                  &error))

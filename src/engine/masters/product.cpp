@@ -156,14 +156,17 @@ ProductEntry entryOf(const QSqlQuery& q)
     return e;
 }
 
-std::optional<ProductEntry> firstProduct(const char* column, const QString& value)
+db::Result<std::optional<ProductEntry>> firstProduct(const char* column, const QString& value)
 {
     QSqlQuery q(db::connection());
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
                             .arg(table(), QString::fromLatin1(column));
-    if (!db::run(q, sql, {value}) || !q.next())
-        return std::nullopt;
-    return entryOf(q);
+    const db::Result<bool> found = db::firstRow(q, sql, {value});
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return std::optional<ProductEntry>();
+    return std::optional(entryOf(q));
 }
 
 // Whether a product other than `except` (none: any product) has `value` in `column`.
@@ -521,12 +524,12 @@ ProductResult deleteProduct(const QString& loadedName)
     return result(Outcome::Done, "DATA DELETED");
 }
 
-std::optional<ProductEntry> productByCode(const QString& code)
+db::Result<std::optional<ProductEntry>> productByCode(const QString& code)
 {
     return firstProduct("SG_CODE", code);
 }
 
-std::optional<ProductEntry> productByName(const QString& name)
+db::Result<std::optional<ProductEntry>> productByName(const QString& name)
 {
     return firstProduct("SG_NAME", name);
 }

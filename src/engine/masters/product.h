@@ -106,9 +106,13 @@ ProductResult removeProductsUnderCodeStep(const QString& code);
 ProductResult deleteProduct(const QString& loadedName);
 
 // A stored product as the boxes show it: numbers as plain decimals, a column without a value
-// as an empty box, except the opening value, which then shows "0".
-std::optional<ProductEntry> productByCode(const QString& code);
-std::optional<ProductEntry> productByName(const QString& name);
+// as an empty box, except the opening value, which then shows "0". None when no product has
+// the code or name.
+db::Result<std::optional<ProductEntry>> productByCode(const QString& code);
+db::Result<std::optional<ProductEntry>> productByName(const QString& name);
+
+// What a window tells above the reason when a product cannot be read.
+inline constexpr char kProductUnreadable[] = "THE PRODUCT COULD NOT BE READ";
 
 // The year's line tables that name a product in ITEM, which a rename carries along: the sale,
 // purchase, return and stock-journal lines, the order and warranty lines, the note lines and

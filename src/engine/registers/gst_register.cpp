@@ -5,7 +5,6 @@
 #include "engine/entry/sale_type.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_kinds.h"
-#include "engine/shell/format.h"
 #include "engine/years/typed_date.h"
 
 #include <array>
@@ -23,8 +22,9 @@ constexpr int kFixedColumns = 6;  // SL, DATE, BILL_NO, PARTY NAMEE, GSTIN, BILL
 struct Slot {
     double rate = 0;
     double taxable = 0;
-    double tax = 0;     // IGST, or the CGST of a CGST/SGST bill
-    double second = 0;  // the SGST of a CGST/SGST bill
+    double tax = 0;      // IGST, or the CGST of a CGST/SGST bill
+    double second = 0;   // the SGST of a CGST/SGST bill
+    bool first = false;  // the bill's first slot
 };
 
 // A bill as read; its texts are kept in the register's pool, made into cells when painted.
@@ -129,7 +129,7 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
             if (!rate || (taxable == 0 && tax == 0))
                 continue;
             const auto second = r.number(c + 3);
-            b.filled[size_t(b.used++)] = {*rate, taxable, tax, second ? *second : tax};
+            b.filled[size_t(b.used++)] = {*rate, taxable, tax, second ? *second : tax, n == 0};
         }
         b.listed = r.integer(8 + 4 * kSlots) != 0;
     };
@@ -209,7 +209,9 @@ public:
             if (b.path == entry::TaxPath::Igst) {
                 const int first = m_igst.at(s.rate);
                 add(first, s.taxable);
-                add(first + 1, s.tax);
+                // The first slot's tax cell stays empty unless it holds a tax.
+                if (!s.first || s.tax > 0)
+                    add(first + 1, s.tax);
             } else {
                 const int first = m_cgstSgst.at(s.rate);
                 add(first, s.taxable);
@@ -261,7 +263,7 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
     std::vector<HeaderBill>& bills = read.bills;
     if (registered) {
         QString error;
-        auto bills = readBills(db, *docKindOf(kind), period, format::trimBlanks(party), &error);
+        auto bills = readBills(db, *docKindOf(kind), period, party, &error);
         if (!bills) {
             sheet.error = error;
             sheet.headings.clear();

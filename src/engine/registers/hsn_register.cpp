@@ -5,7 +5,6 @@
 #include "engine/db/rows.h"
 #include "engine/entry/sale_type.h"
 #include "engine/registers/register_kinds.h"
-#include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
@@ -324,8 +323,7 @@ bool hasRegister(ReportType kind)
 
 }  // namespace
 
-RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
-                          const QString& item)
+RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period& period)
 {
     RegisterSheet sheet;
     sheet.headings = {QStringLiteral(" SL"),
@@ -341,7 +339,6 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
     std::map<Key, Sums> sums;
     if (hasRegister(kind)) {
         const entry::DocKind& k = *docKindOf(kind);
-        const QString product = format::trimBlanks(item);
         // Summed by code, the sale type's first four letters and the rate as stored (the path
         // rule reads the letters), each group's lines in the order of the table, as a grouped
         // query adds them. The lines are read from the register's index, a group's lines side
@@ -350,12 +347,9 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
         // the planner from seeking the dates through an index that leads with other columns,
         // row by row, which costs more over a year than this scan.
         // A minus line counts negative, as its bill counts it.
-        QString from = books::signedLines(k) + QStringLiteral(" WHERE +BILL_DT BETWEEN ? AND ?");
-        QVariantList values{period.from, period.to};
-        if (!product.isEmpty()) {
-            from += QStringLiteral(" AND ITEM = ?");
-            values << product;
-        }
+        const QString from =
+            books::signedLines(k) + QStringLiteral(" WHERE +BILL_DT BETWEEN ? AND ?");
+        const QVariantList values{period.from, period.to};
         std::unordered_map<StoredGroup, StoredLines, StoredGroupHash> stored;
         LastLine last;
         QString error;
@@ -384,9 +378,8 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
         groups.reserve(stored.size());
         for (auto& [group, lines] : stored)
             groups.emplace_back(&group, lines.sums());
-        std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
-            return groupedBefore(*a.first, *b.first);
-        });
+        std::sort(groups.begin(), groups.end(),
+                  [](const auto& a, const auto& b) { return groupedBefore(*a.first, *b.first); });
         for (const auto& [group, t] : groups) {
             const QString& code = group->code;
             const entry::TaxPath path = entry::taxPath(group->type);

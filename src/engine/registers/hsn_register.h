@@ -9,13 +9,12 @@
 
 namespace lekha::registers {
 
-// The HSN-wise register: the kind's lines of the period (of one item when `item`, trimmed, is
-// not empty) summed by HSN code, tax path (the sale type's) and line rate, a row for each sum
+// The HSN-wise register: all the kind's lines of the period, whatever product a report picked,
+// summed by HSN code, tax path (the sale type's) and line rate, a row for each sum
 // whose taxable value is above 0: the CGST/SGST row before the IGST row of a code, codes in
 // their numeric order. A code the product master does not know keeps its row, without a
 // description. Two empty rows, then END. The sale, purchase and both returns have a register;
 // any other kind gives END alone.
-RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
-                          const QString& item);
+RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period& period);
 
 }  // namespace lekha::registers

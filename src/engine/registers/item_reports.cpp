@@ -39,8 +39,9 @@ ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& per
                      const QString& party, const QString& item)
 {
     ItemRows out;
+    // A party of blanks is no party; the product is compared as typed, blanks and all.
     const QString who = format::trimBlanks(party);
-    const QString what = format::trimBlanks(item);
+    const QString& what = item;
     const QString master = db::yt(QStringLiteral("SCHEEM"));
     const entry::DocKind* kind = docKindOf(type);
     // Without a kind the sums come from no line at all.
@@ -185,8 +186,9 @@ ItemLines itemLines(QSqlDatabase& db, ReportType type, const books::Period& peri
     ItemLines out;
     if (!detailWords(type))
         return out;
-    const QString who = format::trimBlanks(party);
-    const QString what = format::trimBlanks(item);
+    // Both boxes compared as typed: only an empty one is no filter.
+    const QString& who = party;
+    const QString& what = item;
     db::Rows r(db,
                QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, SIGNED_QTY, RATE, "
                               "SIGNED_AMOUNT FROM %1 WHERE BILL_DT BETWEEN ? AND ? "

@@ -15,11 +15,11 @@
 namespace lekha::registers {
 
 // The item-wise summary of one report type over a period: every product of the master in name
-// order (the one product `item` names, when it is not blank), its unit, quantity with free
-// quantity and amount from one grouped statement over the type's lines (of one party when
-// `party` is not blank); then an empty row, "TOTAL" with the amounts' sum, an empty row and
-// END. A type without lines ("PARTY WISE SALE") lists names and units only, total 0. Each
-// product row keeps its product and unit in `products`.
+// order (the one product `item` names, compared as typed, when it is not empty), its unit,
+// quantity with free quantity and amount from one grouped statement over the type's lines (of
+// one party when `party` is not blank); then an empty row, "TOTAL" with the amounts' sum, an
+// empty row and END. A type without lines ("PARTY WISE SALE") lists names and units only,
+// total 0. Each product row keeps its product and unit in `products`.
 struct ItemRows {
     RegisterSheet sheet;
     struct Product {
@@ -55,7 +55,8 @@ struct ItemLine {
 };
 
 // The item-wise details of a sale, purchase or either return over a period (of one party and
-// one product where they are not blank), by document number; nothing for another type.
+// one product where their boxes are not empty, each compared as typed), by document number; nothing
+// for another type.
 struct ItemLines {
     QString error;
     std::optional<std::vector<ItemLine>> lines;

@@ -3,6 +3,7 @@
 #include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/db/year_tables.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/register_kinds.h"
@@ -57,7 +58,7 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
         QStringLiteral("SL"),           QStringLiteral("DATE"),     QStringLiteral("NAME"),
         QStringLiteral("BILL NO"),      QStringLiteral("GROSS"),    QStringLiteral("TAX1 %"),
         QStringLiteral("TAX1 AMT"),     QStringLiteral("TAX2 %"),   QStringLiteral("TAX2 AMT"),
-        QStringLiteral("TAX3 %"),       QStringLiteral("TAX3 AMT"), QStringLiteral("NET AMOUNT"),
+        QStringLiteral("TAX3 % %"),     QStringLiteral("TAX3 AMT"), QStringLiteral("NET AMOUNT"),
         QStringLiteral("PARTY BL. NO"), QStringLiteral("TIN NO"),   QStringLiteral("TAX4 %"),
         QStringLiteral("TAX4 AMT")};
     sheet.rows.push_back(emptyRow(kFixedCells));
@@ -68,7 +69,7 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
 
     const entry::DocKind* docKind = billKindOf(kind) ? docKindOf(kind) : nullptr;
     if (docKind) {
-        const QString name = format::trimBlanks(party);
+        const QString& name = party;  // as typed: a party of blanks lists none
         const QString number = QString::fromLatin1(docKind->numberColumn);
         // A CGST/SGST bill keeps its SGST half beside each slot (DTX11_PER and on, TXP1_PER
         // and on in the purchase return); an IGST bill keeps 0 there.
@@ -156,9 +157,13 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
 ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discountPercent)
 {
     ItemStock result;
-    db::Rows products(
-        db,
-        QStringLiteral("SELECT SG_CODE, SG_NAME FROM %1 ORDER BY SG_NAME").arg(table("SCHEEM")));
+    // The tables without the year code in front: the counter's table bills write their lines
+    // there, and the entry windows' documents of the working year do not count.
+    if (!db::tableExists(db, QStringLiteral("SCHEEM"))) {
+        result.error = QString::fromLatin1(kNoItemFound);
+        return result;
+    }
+    db::Rows products(db, QStringLiteral("SELECT SG_CODE, SG_NAME FROM SCHEEM ORDER BY SG_NAME"));
     while (products.next())
         result.rows.push_back({products.text(0), products.text(1)});
     if (!products.ok()) {
@@ -169,14 +174,17 @@ ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discou
         result.error = QString::fromLatin1(kNoItemFound);
         return result;
     }
-    // One grouped sum a side, by the lines' item name as the tables compare names (without
-    // letter case); two products of one name each show the name's figures.
-    const auto sums = [&](const entry::DocKind& kind) -> std::optional<std::map<QString, double>> {
+    // One grouped sum a table, by the lines' item name as the tables compare names (without
+    // letter case); two products of one name each show the name's figures. A table the file
+    // does not hold has no lines.
+    const auto sums = [&](const char* table) -> std::optional<std::map<QString, double>> {
         std::map<QString, double> byItem;
+        if (!db::tableExists(db, QString::fromLatin1(table)))
+            return byItem;
         db::Rows r(db,
-                   QStringLiteral("SELECT ITEM, SUM(SIGNED_QTY) FROM %1 WHERE BILL_DT BETWEEN ? "
-                                  "AND ? GROUP BY ITEM")
-                       .arg(books::signedLines(kind)),
+                   QStringLiteral("SELECT ITEM, SUM(QTY) FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
+                                  "GROUP BY ITEM")
+                       .arg(db::quoted(QString::fromLatin1(table))),
                    {period.from, period.to});
         while (r.next())
             byItem[r.text(0).toCaseFolded()] += r.real(1);
@@ -186,8 +194,8 @@ ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discou
         }
         return byItem;
     };
-    const auto sold = sums(entry::kSaleKind);
-    const auto bought = sold ? sums(entry::kPurchaseKind) : std::nullopt;
+    const auto sold = sums("SALES");
+    const auto bought = sold ? sums("PUR") : std::nullopt;
     if (!bought) {
         result.rows.clear();
         return result;

@@ -26,9 +26,9 @@ std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* err
 
 // The bill-wise register on the fixed rates: headings SL to "TIN NO", then "TAX4 %" and
 // "TAX4 AMT"; an empty row, a row per bill of the kind in the period (of one party when
-// `party`, trimmed, is not empty), in number order and each number once, with its date, party,
-// number, gross, each tax slot's rate and amount under the first fixed rate it equals (a slot
-// at none of them is neither shown nor added) and its net; an empty row, TOTAL, END (for the
+// `party`, compared as typed, is not empty), in number order and each number once, with its date,
+// party, number, gross, each tax slot's rate and amount under the first fixed rate it equals (a
+// slot at none of them is neither shown nor added) and its net; an empty row, TOTAL, END (for the
 // purchase return two empty rows below TOTAL, then END). A slot stands at its whole rate with
 // its whole tax: a CGST/SGST bill's two halves together. A type without bills gives the frame
 // alone.
@@ -49,9 +49,9 @@ struct ItemStockRow {
     double SALE = 0;
     double STOCK = 0;
 };
-// Every product in name order with its purchase and sale lines of the period, a minus line
-// counted against its kind; `error` is kNoItemFound when there is no product, else the
-// database's text.
+// Every product of the tables without the year code (SCHEEM, SALES, PUR) in name order with
+// its purchased and sold quantities of the period; `error` is kNoItemFound when there is no
+// product, else the database's text.
 struct ItemStock {
     QString error;
     std::vector<ItemStockRow> rows;
@@ -59,6 +59,9 @@ struct ItemStock {
 ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discountPercent);
 // The statement's heading: "STOCK DETAILS FROM", the two dates as typed, " TO " between.
 QString itemStockTitle(const QString& fromText, const QString& toText);
+// The firm the statement names in its first heading: the program's own, not the working
+// year's company.
+inline constexpr const char* kItemStockFirm = "LEKHA";
 
 // The item-wise sheet of the period's sale bills: headings SL, DATE, NAME, an empty one and
 // BILL NO, then the first six letters of each product in name order; a row per bill in number

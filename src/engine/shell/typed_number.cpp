@@ -150,21 +150,32 @@ QString paiseAmountProblem(const QString& box, const QString& text)
     return paiseFigureProblem(box, text, text);
 }
 
-QString paymentProblem(const QString& box, const QString& text)
+QString paymentProblem(const QString& box, const QString& text, SecondPoint secondPoint)
 {
     const QString trimmed = text.trimmed();
     qsizetype end = 0;
-    while (end < trimmed.size() && (trimmed[end].isDigit() || trimmed[end] == u',' ||
-                                    trimmed[end] == u'.' ||
-                                    (end == 0 && (trimmed[end] == u'-' || trimmed[end] == u'+'))))
-        ++end;
+    bool point = false;
+    bool pointEnded = false;
+    for (; end < trimmed.size(); ++end) {
+        const QChar c = trimmed[end];
+        if (c == u'.') {
+            if (point && secondPoint == SecondPoint::EndsFigure) {
+                pointEnded = true;
+                break;
+            }
+            point = true;
+        } else if (!c.isDigit() && c != u',' && !(end == 0 && (c == u'-' || c == u'+'))) {
+            break;
+        }
+    }
     const QString figure = trimmed.left(end);
     const QString word = trimmed.mid(end);
     const auto digit = [](QChar c) { return c.isDigit(); };
     // The word after the figure is passed over only where the figure has digits and the word
-    // none: "1 250" is not read as 1, nor "Rs. 500" as 0.
+    // none: "1 250" is not read as 1, nor "Rs. 500" as 0. What follows a second point is passed
+    // over where the box reads the figure up to it.
     const bool figureFirst = std::any_of(figure.begin(), figure.end(), digit) &&
-                             std::none_of(word.begin(), word.end(), digit);
+                             (pointEnded || std::none_of(word.begin(), word.end(), digit));
     return paiseFigureProblem(box, text, figureFirst ? figure : text);
 }
 

@@ -49,11 +49,16 @@ QString amountProblem(const QString& box, const QString& text);
 // ("0.001000") is refused as well, since it would be read as another amount than it shows.
 QString paiseAmountProblem(const QString& box, const QString& text);
 
+// What a payment box makes of a second point ("1.2.3"): refuses the text, or reads the figure
+// up to it (1.2), passing over the rest as it does a word.
+enum class SecondPoint { Refused, EndsFigure };
+
 // paiseAmountProblem for a payment box, which reads a figure followed by a word ("500 Rs",
 // "250 abc") by the figure: only the figure the text begins with is checked, and the text is
 // refused when it begins with none ("Rs. 500", "abc") or holds digits after the word or a
 // blank ("1 250").
-QString paymentProblem(const QString& box, const QString& text);
+QString paymentProblem(const QString& box, const QString& text,
+                       SecondPoint secondPoint = SecondPoint::Refused);
 
 // Why `amount`, read from `text` in the box captioned `box`, is no amount: not below 10^13.
 QString amountLimitProblem(const QString& box, const QString& text, double amount);

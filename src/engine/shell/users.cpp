@@ -57,9 +57,11 @@ UsersResult prepare(const std::vector<NewUser>& users, std::vector<Prepared>& ou
 bool nameTaken(const QString& name, bool& taken, QString& error)
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT COUNT(*) FROM usm WHERE USER_NAME = ?"), {name}, &error))
+    const db::Result<bool> counted =
+        db::firstRow(q, QStringLiteral("SELECT COUNT(*) FROM usm WHERE USER_NAME = ?"), {name});
+    if (!counted.ok(&error))
         return false;
-    taken = q.next() && q.value(0).toInt() > 0;
+    taken = *counted && q.value(0).toInt() > 0;
     return true;
 }
 
@@ -71,9 +73,11 @@ UsersResult insert(const std::vector<Prepared>& users, bool onlyIntoEmptyTable)
     QString error;
     if (onlyIntoEmptyTable) {
         QSqlQuery q(db::connection());
-        if (!db::run(q, QStringLiteral("SELECT COUNT(*) FROM usm"), {}, &error))
-            return storeFailed(error);
-        if (q.next() && q.value(0).toInt() > 0)
+        const db::Result<bool> counted =
+            db::firstRow(q, QStringLiteral("SELECT COUNT(*) FROM usm"));
+        if (!counted)
+            return storeFailed(counted.error());
+        if (*counted && q.value(0).toInt() > 0)
             return {QStringLiteral("The first users have been made already.")};
     }
     for (size_t i = 0; i < users.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "engine/vouchers/voucher_grid_keys.h"
 
 #include "engine/entry/type_ahead.h"
+#include "engine/masters/account.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
@@ -485,10 +486,15 @@ bool VoucherGridKeys::commitText()
 
 void VoucherGridKeys::takeAccount(bool fromList)
 {
-    const auto found = m_source.account(highlightedText());
+    const db::Result<std::optional<GridAccount>> read = m_source.account(highlightedText());
     listHidden();
-    if (!found) {
-        tell(kAccountNotFound);
+    // An account that cannot be read is told as such, and the line takes nothing of it.
+    if (!read || !*read) {
+        if (!read)
+            tell(db::unreadableMessage(QString::fromLatin1(masters::kAccountUnreadable),
+                                       read.failure()));
+        else
+            tell(kAccountNotFound);
         if (fromList) {
             m_focus = EditPlace::Box;  // back to the typing
         } else {
@@ -497,16 +503,17 @@ void VoucherGridKeys::takeAccount(bool fromList)
         }
         return;
     }
+    const GridAccount& found = **read;
     const QString side = sideOf(row());
     VoucherLine& line = editLine(row());
     const qint64 ownDebit = money::paise(line.debit);
     const qint64 ownCredit = money::paise(line.credit);
-    line.account = found->name;
+    line.account = found.name;
     if (m_layout.groupColumn || (fromList && m_layout.listGroupColumn))
-        line.clearing = found->group;
+        line.clearing = found.group;
     // Only the editor's Enter writes the GSTIN, over what the narration held.
-    if (!fromList && m_layout.gstinNarration && !format::trimBlanks(found->gstin).isEmpty())
-        line.narration = QStringLiteral("GSTIN: ") + found->gstin;
+    if (!fromList && m_layout.gstinNarration && !format::trimBlanks(found.gstin).isEmpty())
+        line.narration = QStringLiteral("GSTIN: ") + found.gstin;
     // Taken from the list, any line but a debit line is a credit line; through the editor only a
     // credit line is.
     const bool credit = fromList ? side != u"D" : side == u"C";
@@ -522,7 +529,7 @@ void VoucherGridKeys::takeAccount(bool fromList)
         }
     }
     m_reaction.dues = GridReaction::Dues::Show;
-    m_reaction.account = found->name;
+    m_reaction.account = found.name;
     m_reaction.side = side;
     closeEditor();
     moveTo(row(), credit ? col::kCredit : col::kDebit);
@@ -657,8 +664,13 @@ void VoucherGridKeys::closeEditor()
 
 void VoucherGridKeys::tell(const char* text)
 {
+    tell(QString::fromLatin1(text));
+}
+
+void VoucherGridKeys::tell(const QString& text)
+{
     m_reaction.kind = GridReaction::Tell;
-    m_reaction.text = QString::fromLatin1(text);
+    m_reaction.text = text;
 }
 
 VoucherLine VoucherGridKeys::lineAt(int r) const

@@ -100,6 +100,7 @@ private:
     void loadOpeningList();
     void closeEditor();
     void tell(const char* text);
+    void tell(const QString& text);
 
     VoucherLine lineAt(int row) const;  // an empty line below the last
     VoucherLine& editLine(int row);

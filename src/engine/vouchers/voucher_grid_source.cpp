@@ -117,14 +117,17 @@ QStringList DataFileGridSource::openingAccounts(VoucherKindId kind)
     return accountsOf(openingFilter(kind, settings().SD_V_PAY_YN));
 }
 
-std::optional<GridAccount> DataFileGridSource::account(const QString& name)
+db::Result<std::optional<GridAccount>> DataFileGridSource::account(const QString& name)
 {
     if (name.isEmpty())
-        return std::nullopt;
+        return std::optional<GridAccount>();
     const auto stored = masters::loadAccount(name);
     if (!stored)
-        return std::nullopt;
-    return GridAccount{stored->row.NAME, stored->row.AC_GROUP, stored->row.lst};
+        return stored.failure();
+    if (!*stored)
+        return std::optional<GridAccount>();
+    const masters::Account& a = (*stored)->row;
+    return std::optional(GridAccount{a.NAME, a.AC_GROUP, a.lst});
 }
 
 QStringList DataFileGridSource::paymentTypes()

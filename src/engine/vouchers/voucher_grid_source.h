@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/vouchers/voucher.h"
 
 #include <QString>
@@ -47,7 +48,8 @@ public:
     virtual QStringList accounts(VoucherKindId kind, const QString& side) = 0;
     // The list of a window just opened (openingFilter); by default the list of no side.
     virtual QStringList openingAccounts(VoucherKindId kind) { return accounts(kind, QString()); }
-    virtual std::optional<GridAccount> account(const QString& name) = 0;
+    // None when no account has the name.
+    virtual db::Result<std::optional<GridAccount>> account(const QString& name) = 0;
     virtual QStringList paymentTypes() = 0;  // the receipt's descriptions
     virtual std::optional<QString> paymentType(const QString& name) = 0;
     // Why the voucher's save would refuse line `line` on the bill it names (the store's own
@@ -56,12 +58,13 @@ public:
 };
 
 // The working year's accounts and the payment types of TBL, by name; the payment's paid side
-// reads SD_V_PAY_YN at each call. A read that fails gives an empty list or no entry.
+// reads SD_V_PAY_YN at each call. A list that cannot be read is empty (the save reads every
+// name again); an account that cannot be read is the failure.
 class DataFileGridSource : public VoucherGridSource {
 public:
     QStringList accounts(VoucherKindId kind, const QString& side) override;
     QStringList openingAccounts(VoucherKindId kind) override;
-    std::optional<GridAccount> account(const QString& name) override;
+    db::Result<std::optional<GridAccount>> account(const QString& name) override;
     QStringList paymentTypes() override;
     std::optional<QString> paymentType(const QString& name) override;
     QString billRefusal(const Voucher& voucher, int line) override;

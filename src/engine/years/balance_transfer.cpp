@@ -69,13 +69,15 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
     const QString placeholders = db::placeholders(qsizetype(std::size(kAccountColumns)));
     for (QVariantList& row : accounts) {
         const books::Sides opening{row[kOpBal].toDouble(), row[kOpBalCr].toDouble()};
-        if (!db::run(q,
-                     QStringLiteral("SELECT COALESCE(SUM(DEBIT), 0), COALESCE(SUM(CREDIT), 0) "
-                                    "FROM %1 WHERE NAME = ?")
-                         .arg(ledger),
-                     {row[kName]}, &error) ||
-            !q.next())
-            return error;
+        // A sum that cannot be read stops the carry with the reason, never as carried.
+        const db::Result<bool> summed =
+            db::firstRow(q,
+                         QStringLiteral("SELECT COALESCE(SUM(DEBIT), 0), COALESCE(SUM(CREDIT), 0) "
+                                        "FROM %1 WHERE NAME = ?")
+                             .arg(ledger),
+                         {row[kName]});
+        if (!summed)
+            return summed.error();
         const books::Sides postings{q.value(0).toDouble(), q.value(1).toDouble()};
         books::Balance closing = books::closingBalance(opening + postings);
         q.finish();
@@ -89,11 +91,11 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
         const QString adc = closing.debit ? QStringLiteral("D") : QStringLiteral("C");
         const double debit = closing.debit ? closing.amount : 0;
         const double credit = closing.debit ? 0 : closing.amount;
-        if (!db::run(q,
-                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(targetAccounts),
-                     {row[kName]}, &error) ||
-            !q.next())
-            return error;
+        const db::Result<bool> counted = db::firstRow(
+            q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(targetAccounts),
+            {row[kName]});
+        if (!counted)
+            return counted.error();
         const bool present = q.value(0).toInt() > 0;
         q.finish();
         bool ok;

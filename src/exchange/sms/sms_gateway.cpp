@@ -93,8 +93,7 @@ SmsGateway::SmsGateway(SmsSettings settings) : m_settings(std::move(settings))
 namespace {
 
 // Starts a send and waits in a local event loop for its answer.
-SmsResult waitFor(
-    const std::function<void(QObject*, std::function<void(const SmsResult&)>)>& start)
+SmsResult waitFor(const std::function<void(QObject*, std::function<void(const SmsResult&)>)>& start)
 {
     QEventLoop loop;
     std::optional<SmsResult> result;
@@ -114,26 +113,36 @@ QByteArray formBody(const SmsSettings& settings, const QString& mobiles, const Q
            "&route=" + urlEncode(settings.route);
 }
 
+// The number as the request carries it. Encoded like every value, the gateway reads the blanks
+// inside it as they were typed.
+QString sentNumber(const QString& mobile, NumberForm form)
+{
+    const QString trimmed = format::trimBlanks(mobile);
+    switch (form) {
+        case NumberForm::AsTyped:
+            return trimmed;
+        case NumberForm::Trimmed:
+            return QStringLiteral("91") + trimmed;
+        case NumberForm::LastTen:
+            return QStringLiteral("91") + format::trimBlanks(trimmed.right(10));
+        case NumberForm::WithCountryCode:
+            break;
+    }
+    return QStringLiteral("91") + mobileDigits(mobile).value_or(digitsOnly(mobile.trimmed()));
+}
+
 }  // namespace
 
 QByteArray SmsGateway::body(const QString& mobile, const QString& text, NumberForm form) const
 {
-    if (form == NumberForm::AsTyped)
-        return formBody(m_settings, format::trimBlanks(mobile), text);
-    // Encoded like every value, the gateway reads the blanks inside it as they were typed.
-    if (form == NumberForm::Trimmed)
-        return formBody(m_settings, QStringLiteral("91") + format::trimBlanks(mobile), text);
-    return formBody(m_settings,
-                    QStringLiteral("91") + mobileDigits(mobile).value_or(digitsOnly(mobile.trimmed())),
-                    text);
+    return formBody(m_settings, sentNumber(mobile, form), text);
 }
 
-QByteArray SmsGateway::body(const QStringList& mobiles, const QString& text) const
+QByteArray SmsGateway::body(const QStringList& mobiles, const QString& text, NumberForm form) const
 {
     QString numbers;
     for (const QString& m : mobiles)
-        numbers += QStringLiteral("91") + mobileDigits(m).value_or(digitsOnly(m.trimmed())) +
-                   u',';
+        numbers += sentNumber(m, form) + u',';
     return formBody(m_settings, numbers, text);
 }
 
@@ -143,13 +152,14 @@ SmsResult SmsGateway::send(const QStringList& mobiles, const QString& text) cons
 }
 
 void SmsGateway::sendLater(const QStringList& mobiles, const QString& text, QObject* context,
-                           std::function<void(const SmsResult&)> done) const
+                           std::function<void(const SmsResult&)> done, NumberForm form) const
 {
-    if (mobiles.isEmpty() || !std::all_of(mobiles.begin(), mobiles.end(), isValidMobile)) {
+    if (mobiles.isEmpty() || !std::all_of(mobiles.begin(), mobiles.end(),
+                                          [form](const QString& m) { return sendsTo(m, form); })) {
         done({SmsResult::NotSent, QString::fromLatin1(kNoValidMobile)});
         return;
     }
-    post(body(mobiles, text), context, std::move(done));
+    post(body(mobiles, text, form), context, std::move(done));
 }
 
 SmsResult SmsGateway::send(const QString& mobile, const QString& text) const

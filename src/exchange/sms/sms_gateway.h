@@ -55,9 +55,10 @@ struct SmsResult {
 
 // How one number goes out: "91" and its ten digits, where it must stand for a mobile number.
 // Or, whatever its length or characters, once the blanks around it are taken off: as the user
-// typed it, nothing put in front (`AsTyped`), or after "91" (`Trimmed`); only an empty number
-// sends nothing.
-enum class NumberForm { WithCountryCode, AsTyped, Trimmed };
+// typed it, nothing put in front (`AsTyped`), after "91" (`Trimmed`), or its last ten
+// characters after "91", so that a stored leading 0 or country code drops out (`LastTen`); only
+// an empty number sends nothing.
+enum class NumberForm { WithCountryCode, AsTyped, Trimmed, LastTen };
 // Whether a message to `mobile` goes out in `form` (else it is told kNoValidMobile).
 bool sendsTo(const QString& mobile, NumberForm form);
 
@@ -71,9 +72,10 @@ public:
     // The request body; every value is encoded, so a value cannot add a key of its own.
     QByteArray body(const QString& mobile, const QString& text,
                     NumberForm form = NumberForm::WithCountryCode) const;
-    // One request for several numbers: `mobiles` holds "91" and each number's digits, each
-    // followed by ",", in the order given.
-    QByteArray body(const QStringList& mobiles, const QString& text) const;
+    // One request for several numbers: `mobiles` holds each number in `form`, each followed by
+    // ",", in the order given.
+    QByteArray body(const QStringList& mobiles, const QString& text,
+                    NumberForm form = NumberForm::WithCountryCode) const;
 
     // Waits for the answer (the caller shows nothing meanwhile).
     SmsResult send(const QString& mobile, const QString& text) const;
@@ -83,10 +85,11 @@ public:
                    std::function<void(const SmsResult&)> done,
                    NumberForm form = NumberForm::WithCountryCode) const;
     // The same message to several numbers in one request; nothing goes out when one of them
-    // is no mobile number (the caller leaves those out first).
+    // does not go out in `form` (the caller leaves those out first).
     SmsResult send(const QStringList& mobiles, const QString& text) const;
     void sendLater(const QStringList& mobiles, const QString& text, QObject* context,
-                   std::function<void(const SmsResult&)> done) const;
+                   std::function<void(const SmsResult&)> done,
+                   NumberForm form = NumberForm::WithCountryCode) const;
 
 private:
     void post(const QByteArray& body, QObject* context,

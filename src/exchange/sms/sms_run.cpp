@@ -11,7 +11,8 @@ namespace {
 
 struct Run {
     SmsGateway gateway;
-    std::vector<PartyMessage> messages;  // the valid ones, in order
+    std::vector<PartyMessage> messages;  // the ones that go out, in order
+    NumberForm form;
     size_t next = 0;
     QPointer<QObject> context;
     std::function<void(const RunResult&)> done;
@@ -43,12 +44,13 @@ void finish(RunResult& r, const SmsResult& last, const QStringList& unconfirmed 
     r.message = lines.join(u'\n');
 }
 
-// The parties with a valid mobile; the others named in `leftOut`.
-std::vector<PartyMessage> validOnly(const std::vector<PartyMessage>& all, QStringList* leftOut)
+// The parties whose mobile goes out in `form`; the others named in `leftOut`.
+std::vector<PartyMessage> validOnly(const std::vector<PartyMessage>& all, NumberForm form,
+                                    QStringList* leftOut)
 {
     std::vector<PartyMessage> valid;
     for (const PartyMessage& m : all) {
-        if (isValidMobile(m.mobile))
+        if (sendsTo(m.mobile, form))
             valid.push_back(m);
         else
             *leftOut << m.name;
@@ -77,53 +79,57 @@ void sendNext(const std::shared_ptr<Run>& run)
         return;
     }
     const PartyMessage& m = run->messages[run->next];
-    run->gateway.sendLater(m.mobile, m.text, run->context, [run](const SmsResult& r) {
-        if (r.outcome == SmsResult::Failed) {
-            finish(run->result, r);
-            run->done(run->result);
-            return;
-        }
-        const QString& name = run->messages[run->next].name;
-        run->result.sentTo << name;
-        if (r.outcome == SmsResult::NotConfirmed)
-            run->unconfirmed << name;
-        ++run->next;
-        sendNext(run);
-    });
+    run->gateway.sendLater(
+        m.mobile, m.text, run->context,
+        [run](const SmsResult& r) {
+            if (r.outcome == SmsResult::Failed) {
+                finish(run->result, r);
+                run->done(run->result);
+                return;
+            }
+            const QString& name = run->messages[run->next].name;
+            run->result.sentTo << name;
+            if (r.outcome == SmsResult::NotConfirmed)
+                run->unconfirmed << name;
+            ++run->next;
+            sendNext(run);
+        },
+        run->form);
 }
 
 }  // namespace
 
 void sendInTurn(const SmsGateway& gateway, const std::vector<PartyMessage>& messages,
-                QObject* context, std::function<void(const RunResult&)> done)
+                QObject* context, std::function<void(const RunResult&)> done, NumberForm form)
 {
-    auto run = std::make_shared<Run>(Run{gateway, {}, 0, context, std::move(done), {}, {}});
-    run->messages = validOnly(messages, &run->result.leftOut);
+    auto run = std::make_shared<Run>(Run{gateway, {}, form, 0, context, std::move(done), {}, {}});
+    run->messages = validOnly(messages, form, &run->result.leftOut);
     if (refuseWhenNone(run->messages, run->result, run->done))
         return;
     sendNext(run);
 }
 
 void sendToAll(const SmsGateway& gateway, const std::vector<PartyMessage>& parties,
-               const QString& text, QObject* context, std::function<void(const RunResult&)> done)
+               const QString& text, QObject* context, std::function<void(const RunResult&)> done,
+               NumberForm form)
 {
     RunResult result;
-    const std::vector<PartyMessage> valid = validOnly(parties, &result.leftOut);
+    const std::vector<PartyMessage> valid = validOnly(parties, form, &result.leftOut);
     if (refuseWhenNone(valid, result, done))
         return;
     QStringList mobiles;
     for (const PartyMessage& m : valid)
         mobiles << m.mobile;
-    gateway.sendLater(mobiles, text, context,
-                      [result, valid, done = std::move(done)](const SmsResult& r) mutable {
-                          if (r.outcome != SmsResult::Failed)
-                              for (const PartyMessage& m : valid)
-                                  result.sentTo << m.name;
-                          finish(result, r,
-                                 r.outcome == SmsResult::NotConfirmed ? result.sentTo
-                                                                      : QStringList());
-                          done(result);
-                      });
+    gateway.sendLater(
+        mobiles, text, context,
+        [result, valid, done = std::move(done)](const SmsResult& r) mutable {
+            if (r.outcome != SmsResult::Failed)
+                for (const PartyMessage& m : valid)
+                    result.sentTo << m.name;
+            finish(result, r, r.outcome == SmsResult::NotConfirmed ? result.sentTo : QStringList());
+            done(result);
+        },
+        form);
 }
 
 }  // namespace lekha::exchange

@@ -29,14 +29,17 @@ struct RunResult {
 };
 
 // Sends each message in turn, one request each, without holding up the caller: the next goes
-// when the one before is answered, the first failure ends the run. Parties without a valid
-// mobile are left out and named; when none is left nothing goes out ("INVALID MOBILE NO").
-// `done` runs once at the end, unless `context` is gone by then.
+// when the one before is answered, the first failure ends the run. Parties whose mobile does not
+// go out in `form` are left out and named; when none is left nothing goes out ("INVALID MOBILE
+// NO"). `done` runs once at the end, unless `context` is gone by then.
 void sendInTurn(const SmsGateway& gateway, const std::vector<PartyMessage>& messages,
-                QObject* context, std::function<void(const RunResult&)> done);
+                QObject* context, std::function<void(const RunResult&)> done,
+                NumberForm form = NumberForm::WithCountryCode);
 
-// One text to the valid mobiles among `parties` in one request, likewise left out and told.
+// One text to the mobiles among `parties` that go out in `form`, in one request; the others
+// likewise left out and told.
 void sendToAll(const SmsGateway& gateway, const std::vector<PartyMessage>& parties,
-               const QString& text, QObject* context, std::function<void(const RunResult&)> done);
+               const QString& text, QObject* context, std::function<void(const RunResult&)> done,
+               NumberForm form = NumberForm::WithCountryCode);
 
 }  // namespace lekha::exchange

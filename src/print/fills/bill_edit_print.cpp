@@ -139,7 +139,9 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     const FreightCaptions freight = freightCaptions(f);
     set("LBLFRPM", freight.LBLFRPM);
     set("LBLFRAM", freight.LBLFRAM);
-    set("LBLnump", wordsCaption(input, p));
+    // The edit windows spell the net as the vouchers do, whatever the kind's entry window
+    // prints: a two-digit net's words begin with a blank.
+    set("LBLnump", wordsCaption(input, p, WordsLead::BlankBeforeTwoDigits));
     set("LBLnet", f.LBLNETAMT);
     set("LBLpayment", f.payment > 0 ? entry::paycal(plain(f.payment)).text : QStringLiteral("0"));
     set("LBLdues", f.TXTDUES);

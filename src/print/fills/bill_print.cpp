@@ -40,9 +40,14 @@ WordsLead wordsLead(const PrintInput& input)
 
 QString wordsCaption(const PrintInput& input, BillPrint& print)
 {
+    return wordsCaption(input, print, wordsLead(input));
+}
+
+QString wordsCaption(const PrintInput& input, BillPrint& print, WordsLead lead)
+{
     QString error;
     const std::optional<QString> words =
-        NTOWORD(input.doc.totals.NETTOT, db::connection(), &error, wordsLead(input));
+        NTOWORD(input.doc.totals.NETTOT, db::connection(), &error, lead);
     if (!words) {
         if (print.ok())
             print.error = QStringLiteral("ERROR ") + error;

@@ -39,6 +39,8 @@ WordsLead wordsLead(const PrintInput& input);
 // The bill's net amount in words (NTOWORD) as the bills print it: "Rupees ... only.". On
 // failure `print.error` gets "ERROR " and the reason.
 QString wordsCaption(const PrintInput& input, BillPrint& print);
+// The same with the words begun as `lead` says, whatever the kind's style.
+QString wordsCaption(const PrintInput& input, BillPrint& print, WordsLead lead);
 
 // The caption of the first tax line of the compact and counter bills: "ADD IGST " on an IGST
 // bill (which has no second tax line), else "ADD CGST ".

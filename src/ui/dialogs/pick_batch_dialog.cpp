@@ -3,6 +3,7 @@
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/product_line.h"
+#include "engine/masters/product.h"
 #include "engine/shell/money.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -184,8 +185,12 @@ void PickBatchDialog::pick(int row)
     next.TXTPRICE = dialogs::boxNumber(batch.SALE_PRICE) > 0 ? batch.SALE_PRICE
                                                              : money::plainText(line->BFD_RATE);
     QSqlDatabase db = db::connection();
+    // A product that cannot be read is told, and warns of no re-order level.
     const auto product = entry::productForLine(db, line->ITEM);
-    if (dialogs::nearReorder(batch.stock, product ? product->DRDL : 0))
+    if (!product)
+        tellUnreadable(masters::kProductUnreadable, product.failure());
+    const std::optional<entry::ProductForLine> stored = product.value_or(std::nullopt);
+    if (dialogs::nearReorder(batch.stock, stored ? stored->DRDL : 0))
         tell(QString::fromLatin1(dialogs::kNearReorder));
     if (dialogs::shortExpiry(batch.EXPIRY, QDate::currentDate(), settings().d_exp_mn))
         tell(QString::fromLatin1(dialogs::kShortExpiry));

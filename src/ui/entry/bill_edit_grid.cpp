@@ -9,6 +9,7 @@
 #include "engine/shell/money.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
 #include "ui/masters/product_master_window.h"
 
 #include <QLineEdit>
@@ -79,11 +80,13 @@ void BillEditGrid::showRow(int row)
         m_grid->setText(row, c++, *text);
 }
 
-bool BillEditGrid::takeProduct(int row)
+db::Result<bool> BillEditGrid::takeProduct(int row)
 {
     m_byName = false;
-    if (!entry::takeEditProduct(m_doc, row, currentEntry(), &m_byName, &m_mode.kind))
-        return false;
+    const db::Result<bool> taken =
+        entry::takeEditProduct(m_doc, row, currentEntry(), &m_byName, &m_mode.kind);
+    if (!taken || !*taken)
+        return taken;
     if (m_mode.listedCodeTakesOne && !m_byName && m_keys.focus() == entry::ItemPlace::ProductList)
         entry::takeOneOfPickedCode(m_doc, row, m_mode);
     showRow(row);
@@ -171,7 +174,12 @@ void BillEditGrid::takeProduct(const QString& name, bool)
     // Once, to the row that asked: a later focus on the grid fills nothing.
     const int row = m_masterRow;
     m_masterRow = 0;
-    if (row < 1 || !entry::takeEditProductBack(m_doc, row, name, &m_mode.kind))
+    if (row < 1)
+        return;
+    const db::Result<bool> taken = entry::takeEditProductBack(m_doc, row, name, &m_mode.kind);
+    if (!taken)
+        ui::tell(taken.error(), {}, Messages::Icon::Critical);
+    if (!taken || !*taken)
         return;
     showRow(row);
     m_side.changed();

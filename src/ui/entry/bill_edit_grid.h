@@ -38,7 +38,7 @@ public:
 
     // OrderGridHost
     bool described(int row) const override;
-    bool takeProduct(int row) override;
+    db::Result<bool> takeProduct(int row) override;
     bool tookByName() const override { return m_byName; }
     std::optional<QString> takeCell(int row, int col, const QString& text) override;
     void lineEntered(int) override {}

@@ -309,6 +309,12 @@ void BillEditWindow::startNewBill()
     // The "VAT %" of the opening is the shop's; once a bill is saved the next one starts empty.
     clearForNewBill(0);
     m_txp->clear();
+    // The next bill's figures stay empty, not at nothing, until a line or the footer works
+    // them out.
+    for (QLabel* figure : {m_total, m_discountAmount, m_cstAmount, m_net})
+        figure->clear();
+    for (QLineEdit* figure : {m_disp, m_paid, m_dues})
+        figure->clear();
 }
 
 void BillEditWindow::PRT(bool& REPRINT_FLAG)
@@ -492,8 +498,13 @@ void BillEditWindow::codeEnter()
     FocusPaint::paint(m_code, Qt::white);
     // "Barcode": the whole account name is typed here; "Manual": a student's admission number.
     const bool student = m_manual->isChecked();
-    const bool found = entry::takeCodeParty(
+    const db::Result<bool> taken = entry::takeCodeParty(
         m_doc, student ? entry::CodeTable::Student : entry::CodeTable::Account, m_code->text());
+    if (!taken) {
+        tell(taken.error(), {}, Messages::Icon::Critical);
+        return;
+    }
+    const bool found = *taken;
     if (found) {
         showParty();
         m_partyListOpened = !m_doc.party.name.isEmpty();
@@ -540,7 +551,11 @@ void BillEditWindow::partyEnter()
 
 bool BillEditWindow::takeParty(const QString& listEntry, const QString& typed)
 {
-    const auto found = findParty(listEntry, typed);
+    const auto read = findParty(listEntry, typed);
+    // Accounts that cannot be read leave the party as it was, and the focus where it is.
+    if (!read)
+        return true;
+    const std::optional<FoundParty>& found = *read;
     if (!found) {
         // No account of that name: the bill's party is the name typed, with nothing of the
         // party before; it carries no dues (the save refuses them with the kind's text).
@@ -572,10 +587,10 @@ void BillEditWindow::takePaymentMode(const QString& entry)
         m_payGroup = found->AC_GROUP;
         m_payModes->take(found->NAME);
         // The account pays the whole bill unless a smaller payment is typed; a payment already
-        // in the box (the recalled one, or one typed) stays.
-        const bool none =
-            m_paid->text().trimmed().isEmpty() ||
-            (m_doc.state == entry::DocState::New && entry::paycal(m_paid->text()).PAYAMT == 0);
+        // in the box (the recalled one, or one typed) stays. The "0" of a bill on credit, new
+        // or recalled, is no payment.
+        const bool none = m_paid->text().trimmed().isEmpty() ||
+                          entry::paycal(m_paid->text()).PAYAMT == 0;
         // A net amount that has no grouped form (below 0, ten crore or more) proposes nothing.
         const auto net = format::groupedAmountText(entry::editFooter(m_doc).NETAMT,
                                                    format::GroupedForm::Payment);

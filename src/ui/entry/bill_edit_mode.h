@@ -93,6 +93,8 @@ private:
     void selectionClicked(bool manual);
     void courseTaken(const QString& course);
     void partyEnter();
+    // False when no account has the name (the bill's party is then the name typed); true when
+    // one was taken, and when the accounts cannot be read (told; the party stays as it was).
     bool takeParty(const QString& listEntry, const QString& typed);
     void takePaymentMode(const QString& entry);
     void paymentEnter();

@@ -9,6 +9,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
+#include "engine/masters/product.h"
 #include "engine/masters/product_figures.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -284,27 +285,33 @@ void ItemGrid::highlightNext()
     m_products->highlight(std::min(at + 1, int(m_products->list()->count()) - 1));
 }
 
-bool ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLookup how, const QString& typed)
+db::Result<bool> ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLookup how,
+                                       const QString& typed)
 {
     QSqlDatabase db = db::connection();
-    std::optional<entry::ProductForLine> p;
+    db::Result<std::optional<entry::ProductForLine>> p = std::optional<entry::ProductForLine>();
+    // Each look-up only while the ones before read well and found nothing.
+    const auto none = [&p] { return p && !*p; };
     // What was keyed into the box is a product's code first (a scanner sends the code and
     // Enter), whether or not the list also found a name beginning with it.
     if (!format::trimBlanks(typed).isEmpty())
         p = entry::productForCode(db, typed);
-    if (!p && how == entry::ProductLookup::FirstEntryByName) {
+    if (none() && how == entry::ProductLookup::FirstEntryByName) {
         m_products->highlight(0);
         p = entry::productForLine(db, m_products->highlightedText());
-    } else if (!p) {
+    } else if (none()) {
         const QString entry = m_products->highlightedText();
         p = entry::productForCode(db, entry);
-        if (!p)
+        if (none())
             p = entry::productForLine(db, entry);
     }
+    if (!p)
+        return db::Failure{
+            db::unreadableMessage(QString::fromLatin1(masters::kProductUnreadable), p.failure())};
     const entry::ProductFill fillFrom = from == ItemPlace::Editor ? entry::ProductFill::Editor
                                         : from == ItemPlace::ProductList ? entry::ProductFill::List
                                                                          : entry::ProductFill::Box;
-    return p && fill(row, *p, fillFrom);
+    return *p && fill(row, **p, fillFrom);
 }
 
 bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::ProductFill from)
@@ -605,7 +612,12 @@ void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)
     if (hideProductFrame)
         m_frame->hide();
     QSqlDatabase db = db::connection();
-    const auto product = entry::productForLine(db, name);
+    const auto read = entry::productForLine(db, name);
+    if (!read) {
+        tellUnreadable(masters::kProductUnreadable, read.failure());
+        return;
+    }
+    const std::optional<entry::ProductForLine>& product = *read;
     if (!product) {
         ui::tell(name);
         ui::tell(QStringLiteral("OTHER CHARGES NOT FOUND"));

@@ -86,8 +86,8 @@ public:
     void searchReset(const QString& text) override;
     QString searchText() const override;
     void highlightNext() override;
-    bool takeProduct(int row, entry::ItemPlace from, entry::ProductLookup how,
-                     const QString& typed) override;
+    db::Result<bool> takeProduct(int row, entry::ItemPlace from, entry::ProductLookup how,
+                                 const QString& typed) override;
     std::optional<QString> takeCell(int row, int col, const QString& text) override;
     std::optional<QString> stockRefusal(int row) override;
     bool takesWholeStock(int row) override;

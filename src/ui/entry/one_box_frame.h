@@ -99,6 +99,10 @@ struct OneBoxFrame {
     bool handedBackAbsoluteSundryWaits = false;
     // Backspace on a sundry's rate or amount cell opens its box.
     bool sundryBackspaceOpensBox = false;
+    // The sundry names take keys by the item grid's last row check (a key on its product column
+    // below an empty line closes them, its F2 opens them), whatever the sundry rows hold; else
+    // a name is refused below a row without a sundry.
+    bool sundryNamesByItemRowCheck = false;
     // The tax summary writes its rates as format::numberText gives them (" 9+ 9%"); else
     // plain ("9+9%").
     bool summaryRatesAsNumberText = false;

@@ -132,7 +132,11 @@ void OneBoxWindow::supplierEnter()
 bool OneBoxWindow::takeSupplier(const QString& listEntry, const QString& typed)
 {
     // The highlighted entry wins over the typed text when both name accounts.
-    const auto found = findParty(listEntry, typed);
+    const auto read = findParty(listEntry, typed);
+    // Accounts that cannot be read leave the party as it was: no typed name stands in.
+    if (!read)
+        return true;
+    const std::optional<FoundParty>& found = *read;
     if (!found)
         return false;
     m_doc.party = entry::partyOf(found->account);
@@ -201,11 +205,15 @@ void OneBoxWindow::codeEnter()
     }
     const auto found = masters::loadAccount(m_code->text());
     if (!found) {
+        tellUnreadable(masters::kAccountUnreadable, found.failure());
+        return;
+    }
+    if (!*found) {
         m_type->setFocus(Qt::OtherFocusReason);
         return;
     }
     m_account->setChecked(true);
-    m_doc.party = entry::partyOf(found->row);
+    m_doc.party = entry::partyOf((*found)->row);
     showSupplier();
     m_supplierListOpened = true;
     goItems();
@@ -219,7 +227,13 @@ void OneBoxWindow::codeEnterManual()
     }
     // A student's admission number: AGEN gives the name and two address lines, AGENO the
     // third. The lines follow whether or not the number is found.
-    if (entry::takeCodeParty(m_doc, entry::CodeTable::Student, m_code->text())) {
+    const db::Result<bool> taken =
+        entry::takeCodeParty(m_doc, entry::CodeTable::Student, m_code->text());
+    if (!taken) {
+        tell(taken.error(), {}, Messages::Icon::Critical);
+        return;
+    }
+    if (*taken) {
         if (m_doc.party.kind == entry::PartyKind::Account)
             m_account->setChecked(true);
         showSupplier();

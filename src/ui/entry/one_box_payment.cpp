@@ -122,8 +122,10 @@ void OneBoxWindow::takePaymentMode(const QString& entry, bool fromList)
 
 void OneBoxWindow::paymentEnter()
 {
+    // Every kind of this window reads its payment up to a second point: 1.2.3 pays 1.
     if (const QString problem =
-            shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text());
+            shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text(),
+                                  shell::SecondPoint::EndsFigure);
         !problem.isEmpty()) {
         tell(problem);
         m_paid->selectAll();  // to be typed again, never read as another figure

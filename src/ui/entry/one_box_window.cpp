@@ -76,7 +76,10 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          m_frame.sundryDeleteMovesTexts, m_frame.sundryMarkTakesKey,
          m_frame.sundrySumsEndOnFirstFreeRow, m_frame.sundryRateEndsOnFirstFreeRow,
          m_frame.listedAbsoluteSundryWaits, m_frame.handedBackAbsoluteSundryWaits,
-         m_frame.sundryBackspaceOpensBox});
+         m_frame.sundryBackspaceOpensBox,
+         m_frame.sundryNamesByItemRowCheck
+             ? std::function<bool()>([this] { return m_itemGrid->keys().rowEntryOk(); })
+             : nullptr});
     // The item lines are the one item grid on the frame's kind.
     m_itemGrid = new ItemGrid(
         this, m_itemArea, m_doc, m_kind,
@@ -278,11 +281,18 @@ void OneBoxWindow::load()
     // The window opens with the fixed party, where the kind has such a setting: its name
     // alone, its address and values coming with a pick; the save posts the dues to the account
     // of that name. The clearing after a save or a delete empties it.
+    // One whose account cannot be read is told and left out, never taken as a name without an
+    // account.
     if (const auto name = fixedName(m_frame.fixedParty)) {
-        if (!masters::loadAccount(*name))
-            m_doc.party.kind = entry::PartyKind::Others;
-        m_doc.party.name = *name;
-        showSupplier();
+        const auto account = masters::loadAccount(*name);
+        if (!account) {
+            tellUnreadable(masters::kAccountUnreadable, account.failure());
+        } else {
+            if (!*account)
+                m_doc.party.kind = entry::PartyKind::Others;
+            m_doc.party.name = *name;
+            showSupplier();
+        }
     }
     // The message box opens with its own words; the clearing for the next document empties it.
     if (m_message)

@@ -104,6 +104,8 @@ private:
     void takeType(const QString& name, bool headingsFollow);
     bool supplierKey(QKeyEvent* key);
     void supplierEnter();
+    // False when no account has the name; true when one was taken, and when the accounts cannot
+    // be read (told; the party stays as it was).
     bool takeSupplier(const QString& listEntry, const QString& typed);
     void showSupplier();
     void othersChosen();

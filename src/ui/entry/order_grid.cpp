@@ -4,6 +4,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/product_line.h"
 #include "engine/entry/row_gap.h"
+#include "engine/masters/product.h"
 #include "engine/masters/product_figures.h"
 #include "engine/shell/format.h"
 #include "ui/entry/entry_layout.h"
@@ -83,15 +84,19 @@ void OrderGrid::reset()
     show(false);
 }
 
-bool OrderGrid::takeProduct(int row)
+db::Result<bool> OrderGrid::takeProduct(int row)
 {
     const QString entry = currentEntry();
     if (entry.isEmpty())
         return false;
     QSqlDatabase db = db::connection();
-    auto product = entry::productForCode(db, entry);
-    if (!product)
-        product = entry::productForLine(db, entry);
+    auto read = entry::productForCode(db, entry);
+    if (read && !*read)
+        read = entry::productForLine(db, entry);
+    if (!read)
+        return db::Failure{db::unreadableMessage(QString::fromLatin1(masters::kProductUnreadable),
+                                                 read.failure())};
+    const std::optional<entry::ProductForLine>& product = *read;
     if (!product) {
         if (m_kind.productNotFoundMessage)
             ui::tell(QString::fromLatin1(m_kind.productNotFoundMessage));
@@ -150,10 +155,12 @@ void OrderGrid::takeProduct(const QString& name, bool)
     if (row < 1)
         return;
     QSqlDatabase db = db::connection();
-    const auto product = entry::productForLine(db, name);
-    if (!product)
+    const auto read = entry::productForLine(db, name);
+    if (!read)
+        tellUnreadable(masters::kProductUnreadable, read.failure());
+    if (!read || !*read)
         return;
-    entry::takeOrderProduct(line(row), *product, false);
+    entry::takeOrderProduct(line(row), **read, false);
     showRow(row);
     m_side.changed();
     m_keys.productHandedBack(row);

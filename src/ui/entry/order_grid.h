@@ -34,7 +34,7 @@ public:
     // OrderGridHost
     bool described(int row) const override;
     bool priced(int row) const override;
-    bool takeProduct(int row) override;
+    db::Result<bool> takeProduct(int row) override;
     std::optional<QString> takeCell(int row, int col, const QString& text) override;
     void lineEntered(int row) override;
     void recalculate() override;

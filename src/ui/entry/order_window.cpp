@@ -343,17 +343,18 @@ void OrderWindow::customerEnter()
 
 std::optional<bool> OrderWindow::takeCustomer(const QString& listEntry, const QString& typed)
 {
-    const auto found = findParty(listEntry, typed);
-    if (!found)
+    const auto read = findParty(listEntry, typed);
+    if (!read || !*read)
         return std::nullopt;
-    if (!found->byEntry)
-        m_customers->addItem(found->account.NAME);
+    const FoundParty& found = **read;
+    if (!found.byEntry)
+        m_customers->addItem(found.account.NAME);
     // Everything of the customer before goes: an order never keeps another's address or TIN.
-    m_order.party = entry::partyOf(found->account);
+    m_order.party = entry::partyOf(found.account);
     showPartyBoxes();
     m_customers->hideList();
     previousDues();
-    return found->byEntry;
+    return found.byEntry;
 }
 
 void OrderWindow::mobileEnter()
@@ -376,11 +377,13 @@ void OrderWindow::mobileEnter()
     const QString name = q.value(0).toString();
     q.finish();
     const auto found = findParty(name, name);
-    if (!found) {
+    if (!found)
+        return;
+    if (!*found) {
         m_name->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_order.party = entry::partyOf(found->account);
+    m_order.party = entry::partyOf((*found)->account);
     m_order.party.smsMobile = mobile;
     showPartyBoxes();
     previousDues();

@@ -54,15 +54,21 @@ PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter)
     return PartyEnter::LookUp;
 }
 
-std::optional<FoundParty> findParty(const QString& listEntry, const QString& typed)
+db::Result<std::optional<FoundParty>> findParty(const QString& listEntry, const QString& typed)
 {
-    if (!listEntry.isEmpty())
-        if (const auto found = masters::loadAccount(listEntry))
-            return FoundParty{found->row, true};
-    if (!typed.isEmpty())
-        if (const auto found = masters::loadAccount(typed))
-            return FoundParty{found->row, false};
-    return std::nullopt;
+    for (const bool byEntry : {true, false}) {
+        const QString& name = byEntry ? listEntry : typed;
+        if (name.isEmpty())
+            continue;
+        const auto found = masters::loadAccount(name);
+        if (!found) {
+            tellUnreadable(masters::kAccountUnreadable, found.failure());
+            return found.failure();
+        }
+        if (*found)
+            return std::optional(FoundParty{(*found)->row, byEntry});
+    }
+    return std::optional<FoundParty>();
 }
 
 bool askToQuit(QWidget* window, bool& active)

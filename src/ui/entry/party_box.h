@@ -31,11 +31,12 @@ enum class PartyEnter { Stands, OpenList, LookUp };
 PartyEnter partyEnter(PickBox* pick, bool& listOpenedByEnter);
 
 // The account of the highlighted list entry, else of the typed text; `byEntry` says which.
+// Accounts that cannot be read are told here: the caller takes nothing in their place.
 struct FoundParty {
     masters::Account account;
     bool byEntry = true;
 };
-std::optional<FoundParty> findParty(const QString& listEntry, const QString& typed);
+db::Result<std::optional<FoundParty>> findParty(const QString& listEntry, const QString& typed);
 
 // Esc answered: asks "DO WANT TO QUIT ", and on Yes clears the window's own stored-document flag
 // and closes it. True when it closed.

@@ -134,10 +134,10 @@ bool SaleWindow::takeCustomer(const QString& listEntry, const QString& typed, bo
 {
     // The highlighted entry wins over the typed text when both name accounts.
     const auto found = findParty(listEntry, typed);
-    if (!found)
+    if (!found || !*found)
         return false;
-    const bool byEntry = found->byEntry;
-    const masters::Account& a = found->account;
+    const bool byEntry = (*found)->byEntry;
+    const masters::Account& a = (*found)->account;
     m_doc.party = entry::partyOf(a);
     if (!byEntry && !fromList)
         m_customers->addItem(a.NAME);

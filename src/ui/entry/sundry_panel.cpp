@@ -104,8 +104,11 @@ bool SundryPanel::key(entry::EditPlace where, QKeyEvent* key)
     const bool cellEmpty = m_grid->text(m_keys.row(), m_keys.col()).isEmpty();
     const entry::EditCommand c = m_keys.key(where, *k, cellEmpty, m_side.barcode());
     if (c.kind == entry::EditCommand::Quit) {
-        if (!m_side.quit())
+        if (!m_side.quit()) {
+            if (namesClosed(where))
+                refuseName();
             showEditing();
+        }
         return true;
     }
     command(c);
@@ -115,16 +118,33 @@ bool SundryPanel::key(entry::EditPlace where, QKeyEvent* key)
     return true;
 }
 
+bool SundryPanel::namesClosed(entry::EditPlace where) const
+{
+    return m_side.itemRowEntryOk && where == entry::EditPlace::Grid && m_keys.col() == 1 &&
+           !m_side.itemRowEntryOk();
+}
+
+void SundryPanel::refuseName() const
+{
+    tell(QStringLiteral("INVALID SL.NO") + QString::number(m_keys.row() - 1));
+}
+
 bool SundryPanel::outOfSequence(entry::EditPlace where, const entry::EditKey& key)
 {
+    using K = entry::EditKey;
     const int row = m_keys.row();
-    if (!m_side.rowSequence || where != entry::EditPlace::Grid || m_keys.col() != 1 || row < 2 ||
-        (key.kind != entry::EditKey::Character && key.kind != entry::EditKey::Enter))
-        return false;
-    if (m_doc.sundryCount() >= row - 1)
-        return false;
-    tell(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
-    return true;
+    bool refused = false;
+    if (m_side.itemRowEntryOk)
+        // The typed keys only: F2, F3 and F7 work on any cell, and Esc asks first.
+        refused = (key.kind == K::Character || key.kind == K::Enter || key.kind == K::Backspace) &&
+                  namesClosed(where);
+    else
+        refused = m_side.rowSequence && where == entry::EditPlace::Grid && m_keys.col() == 1 &&
+                  row >= 2 && (key.kind == K::Character || key.kind == K::Enter) &&
+                  m_doc.sundryCount() < row - 1;
+    if (refused)
+        refuseName();
+    return refused;
 }
 
 void SundryPanel::command(const entry::EditCommand& command)

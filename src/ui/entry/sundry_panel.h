@@ -54,6 +54,11 @@ public:
         bool handedBackAbsoluteWaits = false;
         // Backspace on the rate and amount cells opens the box (SundryKeys).
         bool backspaceOpensBox = false;
+        // Set: the name column follows the item grid's last row check instead of rowSequence
+        // (ROW_ENTRY_OK, whatever the sundry rows hold): while it answers false, every key there
+        // (Esc after No to quitting too) is refused with "INVALID SL.NO" and the row's number
+        // less one.
+        std::function<bool()> itemRowEntryOk = {};
     };
 
     SundryPanel(QWidget* window, const SundryArea& area, entry::Document& doc, WindowSide side);
@@ -87,6 +92,9 @@ protected:
 private:
     bool key(entry::EditPlace where, QKeyEvent* key);
     bool outOfSequence(entry::EditPlace where, const entry::EditKey& key);
+    // The name column refuses keys by the item grid's row check, which found the row above empty.
+    bool namesClosed(entry::EditPlace where) const;
+    void refuseName() const;
     void command(const entry::EditCommand& command);
     // The sundry named `first` (the list's highlighted entry, or the master's new one:
     // `handedBack`), else `second` (the typed text), into the row.

@@ -57,6 +57,11 @@ bool ask(const QString& text, const QString& title, Messages::Icon icon)
     return Messages::current().ask(text, title, icon);
 }
 
+void tellUnreadable(const char* heading, const db::Failure& why)
+{
+    tell(db::unreadableMessage(QString::fromLatin1(heading), why), {}, Messages::Icon::Critical);
+}
+
 void BoxMessages::tell(const QString& text, const QString& title, Icon icon)
 {
     QMessageBox box(boxIcon(icon), titleOr(title), text, QMessageBox::Ok,

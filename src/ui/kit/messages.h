@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,8 @@ void tell(const QString& text, const QString& title = {},
           Messages::Icon icon = Messages::Icon::None);
 bool ask(const QString& text, const QString& title = {},
          Messages::Icon icon = Messages::Icon::Question);
+// A read that failed, told as `heading` over why: "THE ACCOUNT COULD NOT BE READ".
+void tellUnreadable(const char* heading, const db::Failure& why);
 
 // Message boxes over the active window, titled with the program's name when no title is given.
 class BoxMessages : public Messages {

@@ -397,7 +397,14 @@ void AccountMasterWindow::nameCheck()
         m_name->setFocus(Qt::OtherFocusReason);
         return;
     }
-    switch (masters::nameStatus(name, m_loadedName)) {
+    const db::Result<masters::NameStatus> status = masters::nameStatus(name, m_loadedName);
+    // A name whose look-up failed is never taken as free: the box keeps the focus.
+    if (!status) {
+        tellUnreadable(masters::kAccountUnreadable, status.failure());
+        m_name->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    switch (*status) {
         case masters::NameStatus::Free:
             break;
         case masters::NameStatus::Own:
@@ -420,10 +427,14 @@ void AccountMasterWindow::load(const QString& accountName)
     m_productGroups->setItems(masters::productGroupNames());
 
     // A name no account has: the window takes a new account and renames nothing.
+    // One that cannot be read is told, and nothing of it is shown to be saved over it.
     if (!accountName.isEmpty()) {
-        if (const auto stored = masters::loadAccount(accountName)) {
-            showEntry(masters::entryFromStored(*stored));
-            m_loadedName = stored->row.NAME;
+        const auto stored = masters::loadAccount(accountName);
+        if (!stored) {
+            tellUnreadable(masters::kAccountUnreadable, stored.failure());
+        } else if (*stored) {
+            showEntry(masters::entryFromStored(**stored));
+            m_loadedName = (*stored)->row.NAME;
         }
     }
     lockFixed(m_entryMark == QLatin1String("A"));

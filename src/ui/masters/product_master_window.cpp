@@ -219,8 +219,12 @@ void ProductMasterWindow::load(const QString& productName)
     CLEAR_FIELDS();
     m_textA->setText(QString::number(session().YEAR_CODE) + QStringLiteral("SCHEEM"));
     if (!productName.isEmpty()) {
-        // A name no product has leaves the boxes empty, without a code.
-        if (const auto stored = masters::productByName(productName)) {
+        // A name no product has leaves the boxes empty, without a code; so does one that
+        // cannot be read, which is told.
+        const auto read = masters::productByName(productName);
+        if (!read)
+            tellUnreadable(masters::kProductUnreadable, read.failure());
+        if (const std::optional<ProductEntry> stored = read.value_or(std::nullopt)) {
             m_code->setText(stored->code);
             showProduct(*stored);
             setSwitchFrom(*stored);
@@ -327,8 +331,16 @@ void ProductMasterWindow::FILLFIELDS(const masters::PickedRow& picked)
     m_mrp->setText(plainNumber(picked.PICKED_MRP));
     m_loadedName = picked.PICKED_NAME;
     // The pick hands the alternate opening stock back as a whole number and carries no
-    // stock-item flag; UPDATE would write both back, so they come from the stored row.
-    if (const auto stored = masters::productByName(picked.PICKED_NAME)) {
+    // stock-item flag; UPDATE would write both back, so they come from the stored row. When
+    // that row cannot be read, nothing of the pick stays to be written over it.
+    const auto read = masters::productByName(picked.PICKED_NAME);
+    if (!read) {
+        tellUnreadable(masters::kProductUnreadable, read.failure());
+        CLEAR_FIELDS();
+        go(m_code);
+        return;
+    }
+    if (const std::optional<ProductEntry>& stored = *read) {
         m_altOpStock->setText(stored->altOpStock);
         m_stockItem->setText(stored->stockItem);
         m_loadedName = stored->name;
@@ -350,9 +362,13 @@ void ProductMasterWindow::TAX_DET_SHOW()
 void ProductMasterWindow::loadByCode()
 {
     FocusPaint::paint(m_code, Qt::white);
-    const auto stored = masters::productByCode(m_code->text());
+    const auto read = masters::productByCode(m_code->text());
+    if (!read)
+        tellUnreadable(masters::kProductUnreadable, read.failure());
+    const std::optional<ProductEntry> stored = read.value_or(std::nullopt);
     if (!stored) {
-        // A new product under this code: nothing loaded before may be changed by it.
+        // A new product under this code, or one that cannot be read: nothing loaded before may
+        // be changed by it.
         CLEAR_FIELDS1();
         return;
     }

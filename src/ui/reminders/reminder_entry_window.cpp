@@ -226,13 +226,20 @@ void ReminderEntryWindow::save()
     drawNumber();
 }
 
+void sendReminderMessage(QObject* context, const QString& mobile, const QString& text)
+{
+    exchange::SmsGateway().sendLater(
+        mobile, text, context,
+        [](const exchange::SmsResult& r) {
+            if (!r.message.isEmpty())
+                tell(r.message);
+        },
+        exchange::NumberForm::Trimmed);
+}
+
 void ReminderEntryWindow::sendMessage()
 {
-    exchange::SmsGateway().sendLater(m_mobile->text(), m_message->text(), this,
-                                     [](const exchange::SmsResult& r) {
-                                         if (!r.message.isEmpty())
-                                             tell(r.message);
-                                     });
+    sendReminderMessage(this, m_mobile->text(), m_message->text());
 }
 
 void ReminderEntryWindow::changeEvent(QEvent* event)

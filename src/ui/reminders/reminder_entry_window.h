@@ -55,4 +55,8 @@ private:
     QPushButton* m_save;
 };
 
+// Sends `text` to the number in a reminder window's mobile box: "91" and the number with the
+// blanks around it taken off, whatever its length; an empty box sends nothing and says so.
+void sendReminderMessage(QObject* context, const QString& mobile, const QString& text);
+
 }  // namespace lekha::ui

@@ -31,8 +31,8 @@ namespace {
 
 enum Column { RefNo = 1, Date, Time, Contact, Description, Mobile, Representative };
 
-const char* const kHeadings[] = {"",         "Ref No.",     "Date",      "TIME",
-                                 "CONTACT PERSOAN", "Description", "MOBILE NO", "Representative"};
+const char* const kHeadings[] = {
+    "", "Ref No.", "Date", "TIME", "CONTACT PERSOAN", "Description", "MOBILE NO", "Representative"};
 const int kWidths[] = {0, 900, 1500, 1500, 3000, 4000, 2000, 2500};
 // The heading row and 5999 numbered rows, used or not.
 constexpr int kRows = 6000;
@@ -165,11 +165,7 @@ void ReminderListWindow::reschedule()
 
 void ReminderListWindow::sendTyped()
 {
-    exchange::SmsGateway().sendLater(m_mobile->text(), m_message->text(), this,
-                                     [](const exchange::SmsResult& r) {
-                                         if (!r.message.isEmpty())
-                                             tell(r.message);
-                                     });
+    sendReminderMessage(this, m_mobile->text(), m_message->text());
 }
 
 void ReminderListWindow::sendAll()
@@ -184,11 +180,13 @@ void ReminderListWindow::sendAll()
         messages.push_back(
             {m_grid->text(r, Contact).trimmed(), m_grid->text(r, Mobile), readyText(r)});
     m_message->setText(messages.back().text);
-    exchange::sendInTurn(exchange::SmsGateway(), messages, this,
-                         [](const exchange::RunResult& r) {
-                             if (!r.message.isEmpty())
-                                 tell(r.message);
-                         });
+    exchange::sendInTurn(
+        exchange::SmsGateway(), messages, this,
+        [](const exchange::RunResult& r) {
+            if (!r.message.isEmpty())
+                tell(r.message);
+        },
+        exchange::NumberForm::Trimmed);
 }
 
 bool ReminderListWindow::eventFilter(QObject* watched, QEvent* event)

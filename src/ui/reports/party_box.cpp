@@ -41,18 +41,49 @@ private:
     std::function<void()> m_act;
 };
 
+// The stored name that Enter in the list takes: the highlighted entry's, else the typed text's;
+// nothing when neither names one.
+using Resolve = std::function<std::optional<QString>(const QString& entry, const QString& typed)>;
+
+QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
+                  std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
+                  MissHighlights miss);
+
 }  // namespace
 
-void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, RefillList refill)
+void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, RefillList refill,
+                 MissHighlights miss)
 {
-    QLineEdit* box =
-        addNameBox(w, dialogs::pickEntries(dialogs::kAccountPick), std::move(chosen), refill);
+    // The names are looked up when taken, so an account deleted or renamed meanwhile is not.
+    QLineEdit* box = addBox(
+        w, dialogs::pickEntries(dialogs::kAccountPick),
+        [](const QString& entry, const QString& typed) {
+            return dialogs::resolvePick(dialogs::kAccountPick, entry, typed);
+        },
+        std::move(chosen), refill, DownTakes::AfterMatch, miss);
     // An account made there is handed back to no list: the pick keeps the names it opened with.
     new KeyAction(box, Qt::Key_F3, [] { AccountMasterWindow::open(); });
 }
 
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
                       std::function<void(const QString&)> chosen, RefillList refill, DownTakes down)
+{
+    auto listed = [names](const QString& entry, const QString& typed) -> std::optional<QString> {
+        if (names.contains(entry, Qt::CaseInsensitive))
+            return entry;
+        for (const QString& n : names)
+            if (n.compare(typed, Qt::CaseInsensitive) == 0)
+                return n;
+        return std::nullopt;
+    };
+    return addBox(w, names, listed, std::move(chosen), refill, down, MissHighlights::LastMatch);
+}
+
+namespace {
+
+QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
+                  std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
+                  MissHighlights miss)
 {
     auto* box = new QLineEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
@@ -66,12 +97,15 @@ QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
     pick->setMiss(PickBox::Miss::BackToPrefix);
     pick->setDownStepsIn(true);  // shown, and the focus in it
     pick->setDownHighlightsSecond(down == DownTakes::Second);
+    pick->setMissHighlightsFirst(miss == MissHighlights::First);
     pick->setItems(names);
     pick->hideList();
     box->show();
-    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick, listOpen] {
+    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick, listOpen, miss] {
         *listOpen = false;
         pick->showList();
+        if (miss == MissHighlights::First)
+            pick->highlight(0);
     });
     QObject::connect(pick, &PickBox::characterTyped, &w, [listOpen] { *listOpen = false; });
     // Working in the grid, by click or key, puts the list away.
@@ -105,22 +139,17 @@ QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
         }
         fill(pick->highlighted() >= 0 ? pick->highlightedText() : QString());
     });
-    QObject::connect(pick, &PickBox::enterInList, &w, [pick, names, fill] {
+    QObject::connect(pick, &PickBox::enterInList, &w, [pick, resolve, fill] {
         const QString entry = pick->highlighted() >= 0 ? pick->highlightedText() : QString();
-        // The highlighted name, else the typed text as a whole name; neither: the entry as it
-        // stands, the list left open.
-        QString found = names.contains(entry, Qt::CaseInsensitive) ? entry : QString();
-        if (found.isEmpty())
-            for (const QString& n : names)
-                if (n.compare(pick->text(), Qt::CaseInsensitive) == 0) {
-                    found = n;
-                    break;
-                }
-        if (!found.isEmpty())
+        // Neither names one: the entry as it stands, the list left open.
+        const std::optional<QString> found = resolve(entry, pick->text());
+        if (found)
             pick->hideList();
-        fill(found.isEmpty() ? entry : found);
+        fill(found.value_or(entry));
     });
     return box;
 }
+
+}  // namespace
 
 }  // namespace lekha::ui

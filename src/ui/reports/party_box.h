@@ -19,15 +19,20 @@ enum class RefillList { Hides, Stays };
 // second whatever was highlighted.
 enum class DownTakes { AfterMatch, Second };
 
+// What a typed character that no name continues, and Esc, highlight in the list: the name the
+// typing matched last, or the list's first name.
+enum class MissHighlights { LastMatch, First };
+
 // The party box over a report (TXTNAME with its pick list wlist): names of every account,
 // matched anywhere; the box shows its typed text again whenever it gets the focus. Esc shows
 // the list. The first Enter in the empty box opens the list on its first name; once it is
 // open (the box's own mark, cleared by a typed character) Enter in the empty box, or Enter with
 // text typed, takes the highlighted name, never the typed text; Enter in the list takes the
-// highlighted name, else the typed one. The name goes to `chosen` and the report fills again
-// (an empty box: every party).
+// account the highlighted name is now, else the typed one's. The name goes to `chosen` and the
+// report fills again (an empty box: every party).
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
-                 RefillList refill = RefillList::Hides);
+                 RefillList refill = RefillList::Hides,
+                 MissHighlights miss = MissHighlights::LastMatch);
 
 // The same box over other names (a report's products); answers the box.
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,

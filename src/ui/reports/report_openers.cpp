@@ -96,8 +96,8 @@ OpenerRows reportOpeners()
              openItemProfit(QStringLiteral("ALL ITEM"), {}, QStringLiteral("FRMIT_SALE"));
          }},
         {"FRM_GRAPH", [](const Opening&) { GraphWindow::open(); }},
-        {"FRMSLR4", [](const Opening&) { openGstRegister(RegisterSource::DateDialog); }},
-        {"FRMSLR15", [](const Opening&) { openHsnRegister(RegisterSource::DateDialog); }},
+        {"FRMSLR4", [](const Opening&) { openGstRegister(); }},
+        {"FRMSLR15", [](const Opening&) { openHsnRegister(); }},
         {"FRMPAY_SALE", [](const Opening&) { openPaymentDetails(); }},
         {"FRMBL_OS", [](const Opening&) { openBillOutstanding(); }},
     };

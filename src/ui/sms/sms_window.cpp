@@ -47,11 +47,15 @@ void SmsWindow::send()
     std::vector<exchange::PartyMessage> chosen;
     for (int row : m_panel->chosenRows())
         chosen.push_back({m_recipients[size_t(row)].name, m_recipients[size_t(row)].mobile, {}});
-    exchange::sendToAll(exchange::SmsGateway(), chosen, m_panel->message()->text(), this,
-                        [](const exchange::RunResult& r) {
-                            if (!r.message.isEmpty())
-                                tell(r.message);
-                        });
+    // Each entry's number is its last ten characters, whatever they are: a stored leading 0 or
+    // country code drops out, and a short number is sent as it stands.
+    exchange::sendToAll(
+        exchange::SmsGateway(), chosen, m_panel->message()->text(), this,
+        [](const exchange::RunResult& r) {
+            if (!r.message.isEmpty())
+                tell(r.message);
+        },
+        exchange::NumberForm::LastTen);
 }
 
 void SmsWindow::changeEvent(QEvent* event)

@@ -34,9 +34,18 @@ namespace {
 
 const QColor kPaymentBoxColour(255, 224, 192);
 
+// The stored account of that name; none when there is none, and when it cannot be read, which
+// is told.
 std::optional<masters::StoredAccount> storedAccount(const QString& name)
 {
-    return name.isEmpty() ? std::nullopt : masters::loadAccount(name);
+    if (name.isEmpty())
+        return std::nullopt;
+    auto read = masters::loadAccount(name);
+    if (!read) {
+        tellUnreadable(masters::kAccountUnreadable, read.failure());
+        return std::nullopt;
+    }
+    return std::move(*read);
 }
 
 }  // namespace
@@ -289,18 +298,34 @@ void VoucherWindow::partyEnter(bool fromList)
         m_partyListShown = true;
         return;
     }
-    // The highlighted entry, not the typed text, unless the entry names no account.
-    const auto found = m_parties->findPicked(storedAccount);
-    if (found)
-        pickParty(found->row.NAME, true);
+    // The highlighted entry, not the typed text, unless the entry names no account; an entry
+    // that cannot be read is told and takes nothing.
+    for (const QString& name : {m_parties->highlightedText(), m_parties->text()}) {
+        if (name.isEmpty())
+            continue;
+        const auto read = masters::loadAccount(name);
+        if (!read) {
+            tellUnreadable(masters::kAccountUnreadable, read.failure());
+            return;
+        }
+        if (*read) {
+            takeParty((*read)->row, true);
+            return;
+        }
+    }
 }
 
-void VoucherWindow::pickParty(const QString& name, bool allAddresses)
+bool VoucherWindow::pickParty(const QString& name, bool allAddresses)
 {
     const auto found = storedAccount(name);
     if (!found)
-        return;
-    const masters::Account& a = found->row;
+        return false;
+    takeParty(found->row, allAddresses);
+    return true;
+}
+
+void VoucherWindow::takeParty(const masters::Account& a, bool allAddresses)
+{
     m_parties->take(a.NAME);
     m_address[0]->setText(a.add1);
     if (allAddresses) {
@@ -385,10 +410,14 @@ bool VoucherWindow::admissionKey(QKeyEvent* key)
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
     // The student's account, of the student's name, is the party credited.
-    if (const auto student = school::loadStudent(m_admission->text())) {
+    const auto read = school::loadStudent(m_admission->text());
+    if (!read) {
+        tellUnreadable(school::kStudentUnreadable, read.failure());
+        return true;
+    }
+    if (const std::optional<school::Student>& student = *read) {
         m_admission->setText(student->ADNO);
-        pickParty(student->NAME, true);
-        if (!storedAccount(student->NAME))
+        if (!pickParty(student->NAME, true))
             goGrid();
         return true;
     }

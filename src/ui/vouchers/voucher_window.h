@@ -112,7 +112,9 @@ private:
     void collectReceipt();
     bool partyKey(QKeyEvent* key);
     void partyEnter(bool fromList);
-    void pickParty(const QString& name, bool allAddresses);
+    // The stored account of that name as the party; false when it is not taken.
+    bool pickParty(const QString& name, bool allAddresses);
+    void takeParty(const masters::Account& a, bool allAddresses);
     void showParty(const QString& name);
     void openPartyMaster();
     bool mobileKey(QKeyEvent* key);

@@ -167,7 +167,9 @@ std::vector<WantRow> saveTableBill(TypedBooks&)
     entry::Document d;
     d.header.number = 1;
     d.header.date = kSaleDate;
-    restaurant::takeMerge(d, 5, restaurant::mergeTableTickets(5));
+    const auto merge = restaurant::mergeTableTickets(5);
+    EXPECT_TRUE(merge.ok()) << merge.error().toStdString();
+    restaurant::takeMerge(d, 5, merge.value_or(restaurant::TableMerge()));
     d.party.name = QString::fromLatin1(kCustomer);
     entry::BillFooter f;
     f.DISP = 10;
@@ -245,7 +247,9 @@ void addTeacher(TypedBooks&)
     bool done = false;
     payroll::addEmployee(*e, &done);
     ASSERT_TRUE(done);
-    std::vector<payroll::Particulars> rows = payroll::allParticulars();
+    const auto read = payroll::allParticulars();
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    std::vector<payroll::Particulars> rows = *read;
     ASSERT_EQ(rows.size(), 1u);
     rows[0].sex = QStringLiteral("F");
     rows[0].birth = QDate(1990, 5, 1);

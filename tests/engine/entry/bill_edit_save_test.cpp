@@ -282,7 +282,7 @@ TEST(BillEditSave, AProductPickedOverAFilledRowStartsAFreshLineAndTheStockFollow
 
     LoadResult r = recallForEdit(kPurchaseEdit, 8);
     ASSERT_TRUE(r.found);
-    ASSERT_TRUE(takeEditProduct(r.document, 1, QStringLiteral("OIL")));
+    ASSERT_EQ(takeEditProduct(r.document, 1, QStringLiteral("OIL")), true);
     takeEditCell(r.document, 1, EditColumn::Quantity, QStringLiteral("4"));
     const Line& oil = r.document.lines[0];
     EXPECT_EQ(oil.ITEM, "Oil");
@@ -381,7 +381,7 @@ TEST(BillEditSave, AProductTypedIntoAPurchaseReturnRowTakesItsOnlyBatchAndTheSto
     ASSERT_TRUE(DocumentStore(kPurchaseKind).save(bought, kTime).saved);
 
     Document back = bill(1, "Gupta Traders", {});
-    ASSERT_TRUE(takeEditProduct(back, 1, QStringLiteral("OIL"), nullptr, &kPurchaseReturnKind));
+    ASSERT_EQ(takeEditProduct(back, 1, QStringLiteral("OIL"), nullptr, &kPurchaseReturnKind), true);
     takeEditCell(back, 1, EditColumn::Quantity, QStringLiteral("4"));
     EXPECT_EQ(back.lines[0].BATCH, "O1");
     EXPECT_EQ(back.lines[0].AMOUNT, 600) << "the master's rate stays the line's";
@@ -392,7 +392,8 @@ TEST(BillEditSave, AProductTypedIntoAPurchaseReturnRowTakesItsOnlyBatchAndTheSto
     // With two batches in stock there is no batch to take: the save names the row.
     test::addBatch(b.file, QStringLiteral("Oil"), QStringLiteral("O2"), 50);
     Document again = bill(2, "Gupta Traders", {});
-    ASSERT_TRUE(takeEditProduct(again, 1, QStringLiteral("OIL"), nullptr, &kPurchaseReturnKind));
+    ASSERT_EQ(takeEditProduct(again, 1, QStringLiteral("OIL"), nullptr, &kPurchaseReturnKind),
+              true);
     takeEditCell(again, 1, EditColumn::Quantity, QStringLiteral("4"));
     EXPECT_EQ(again.lines[0].BATCH, "");
     const SaveResult refused = saveEditedBill(kPurchaseReturnEdit, again, kTime);

@@ -69,31 +69,35 @@ TEST(BillEditTexts, TheGridAndBoxesGroupTheRecalledNumbersTheIndianWay)
     EXPECT_EQ(editRowTexts(Line{}).SERIAL, "");
 }
 
-// A bill edit window's number box: a text whose leading number is above 0 is looked up, and a
-// bill is found only under a whole number ("12A" and "12.5" find none); any other text reads
-// nothing.
-TEST(BillEditTexts, ANumberBoxLooksUpATextBeginningWithANumberAndFindsOnlyAWholeOne)
+// A bill edit window's number box: a text whose leading number is above 0 is looked up. The
+// purchase reads the number the text begins with ("12A" is bill 12); the returns find a bill
+// only under a whole number ("12A" finds none). A fraction finds none anywhere; any other text
+// reads nothing.
+TEST(BillEditTexts, ANumberBoxLooksUpATextBeginningWithANumber)
 {
     using Ask = BoxNumber::Ask;
     const struct {
         const char* text;
-        Ask ask;
+        Ask purchase;
+        Ask returns;
         qint64 number;
-    } cases[] = {{"12", Ask::Document, 12},
-                 {" 12", Ask::Document, 12},
-                 {"12A", Ask::NotFound, 12},
-                 {"12abc", Ask::NotFound, 12},
-                 {"12.5", Ask::NotFound, 12},
-                 {"0", Ask::Nothing, 0},
-                 {"A12", Ask::Nothing, 0},
-                 {"abc", Ask::Nothing, 0},
-                 {"", Ask::Nothing, 0},
-                 {"-4", Ask::Nothing, 0},
-                 {"99999999999999999999", Ask::Nothing, 0}};
+    } cases[] = {{"12", Ask::Document, Ask::Document, 12},
+                 {" 12", Ask::Document, Ask::Document, 12},
+                 {"12A", Ask::Document, Ask::NotFound, 12},
+                 {"12abc", Ask::Document, Ask::NotFound, 12},
+                 {"12.5", Ask::NotFound, Ask::NotFound, 12},
+                 {"0", Ask::Nothing, Ask::Nothing, 0},
+                 {"A12", Ask::Nothing, Ask::Nothing, 0},
+                 {"abc", Ask::Nothing, Ask::Nothing, 0},
+                 {"", Ask::Nothing, Ask::Nothing, 0},
+                 {"-4", Ask::Nothing, Ask::Nothing, 0},
+                 {"-3", Ask::Nothing, Ask::Nothing, 0},
+                 {"99999999999999999999", Ask::Nothing, Ask::Nothing, 0}};
     for (const EditMode* mode : {&kPurchaseEdit, &kSalesReturnEdit, &kPurchaseReturnEdit})
         for (const auto& c : cases) {
             const BoxNumber read = boxNumber(mode->numberBox, QString::fromLatin1(c.text));
-            EXPECT_EQ(read.ask, c.ask) << mode->windowName << " " << c.text;
+            const Ask ask = mode == &kPurchaseEdit ? c.purchase : c.returns;
+            EXPECT_EQ(read.ask, ask) << mode->windowName << " " << c.text;
             EXPECT_EQ(read.number, c.number) << mode->windowName << " " << c.text;
         }
 }

@@ -21,7 +21,7 @@ public:
 
     bool described(int row) const override { return !rows.value(row - 1).isEmpty(); }
     FakeEditWindow() { entries = {"AXLE", "A7", "BOLT", "B1"}; }
-    bool takeProduct(int row) override
+    lekha::db::Result<bool> takeProduct(int row) override
     {
         const QString entry = entries.value(highlight);
         if (entry.isEmpty())

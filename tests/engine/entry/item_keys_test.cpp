@@ -56,7 +56,8 @@ public:
     }
     QString searchText() const override { return text; }
     void highlightNext() override { highlight = matched + 1; }
-    bool takeProduct(int row, ItemPlace from, ProductLookup how, const QString& typed) override
+    lekha::db::Result<bool> takeProduct(int row, ItemPlace from, ProductLookup how,
+                                        const QString& typed) override
     {
         fills.push_back(from);
         QString entry =

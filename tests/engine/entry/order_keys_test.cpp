@@ -50,7 +50,7 @@ public:
     {
         return order.lines.size() >= size_t(row) && !order.lines[size_t(row - 1)].ITEM.isEmpty();
     }
-    bool takeProduct(int row) override
+    lekha::db::Result<bool> takeProduct(int row) override
     {
         const QString entry = entries.value(highlight);
         const ProductForLine* found = nullptr;

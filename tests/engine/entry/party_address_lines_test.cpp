@@ -58,7 +58,10 @@ TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackA
     // The party's account changed: the kind's lines take the account's lines, each in its place.
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.kind.lineTable);
-        masters::Account party = masters::loadAccount(partyOf(k.kind))->row;
+        const auto read = masters::loadAccount(partyOf(k.kind));
+        ASSERT_TRUE(read.ok()) << read.error().toStdString();
+        ASSERT_TRUE(*read);
+        masters::Account party = (*read)->row;
         party.add1 = QStringLiteral("New Road ") + QString::fromLatin1(k.kind.lineTable);
         party.add2 = QStringLiteral("Block B");
         ASSERT_EQ(masters::saveAccount(party, party.NAME), QString());

@@ -23,9 +23,11 @@ TEST(ProductIntoLine, TheSavedProductFillsTheLineOfItsGridRow)
     ASSERT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done);
 
     QSqlDatabase db = file.db();
-    const std::optional<ProductForLine> p = productForLine(db, QStringLiteral("BABY'S OIL"));
+    const auto read = productForLine(db, QStringLiteral("BABY'S OIL"));
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    const std::optional<ProductForLine>& p = *read;
     ASSERT_TRUE(p);
-    EXPECT_FALSE(productForLine(db, QStringLiteral("Baby")));
+    EXPECT_EQ(productForLine(db, QStringLiteral("Baby")), std::nullopt);
 
     Document doc;
     doc.lines.resize(6);

@@ -153,8 +153,10 @@ struct StockDay {
             edit.party = d.party;
             edit.state = d.state;
             for (int row = 1; row <= 1 + pick(2); ++row) {
-                takeEditProduct(edit, row, pick(2) ? QStringLiteral("S") : QStringLiteral("Ink"),
-                                nullptr, &kind);
+                EXPECT_TRUE(takeEditProduct(edit, row,
+                                            pick(2) ? QStringLiteral("S") : QStringLiteral("Ink"),
+                                            nullptr, &kind)
+                                .ok());
                 takeEditCell(edit, row, EditColumn::Quantity, QStringLiteral("0.3"));
             }
             ++editRows;

@@ -4,6 +4,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
 #include "support/account_books.h"
+#include "support/found.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 
@@ -116,7 +117,7 @@ TEST(AccountSave, AmountsAreStoredAsNumbersAndAQuoteSurvivesOnce)
         file.scalar("SELECT typeof(OP_BAL) FROM \"4ACCOUNT\" WHERE NAME = ?", {"D'Souza & Sons"})
             .toString(),
         "real");
-    const auto loaded = loadAccount("D'Souza & Sons");
+    const auto loaded = found(loadAccount("D'Souza & Sons"));
     ASSERT_TRUE(loaded);
     const AccountEntry back = entryFromStored(*loaded);
     EXPECT_EQ(back.name, "D'Souza & Sons");
@@ -128,7 +129,7 @@ TEST(AccountSave, FixedAccountKeepsItsMarkAndOthersGetABlank)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    auto cash = loadAccount("CASH");
+    auto cash = found(loadAccount("CASH"));
     ASSERT_TRUE(cash);
     AccountEntry e = entryFromStored(*cash);
     EXPECT_EQ(e.entryMark, "A");
@@ -158,7 +159,7 @@ TEST(AccountLoad, BoxesShowTheStoredSideAndTrimmedTexts)
             "d_prd_group, UN_GROUP) VALUES ('Ravi', '  R1 ', ?, 100, 250.5, ' Mysuru ', "
             "' Rice', 'Current Assets')",
             {c.adc});
-        const auto s = loadAccount("Ravi");
+        const auto s = found(loadAccount("Ravi"));
         ASSERT_TRUE(s);
         const AccountEntry e = entryFromStored(*s);
         EXPECT_EQ(e.opBal, c.opBalShown) << c.adc;
@@ -179,7 +180,7 @@ TEST(AccountRename, NewNameAndContactsReachEveryTableThatBoreTheOldName)
     ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
     seedAccountBooks(file, "Old Name");
 
-    AccountEntry e = entryFromStored(*loadAccount("Old Name"));
+    AccountEntry e = entryFromStored(*found(loadAccount("Old Name")));
     e.name = "New Name";
     e.add1 = "1 Main Rd";
     e.mobile = "9845000000";
@@ -216,7 +217,7 @@ TEST(AccountRename, ANameAnotherAccountBearsIsRefusedAndNothingChanges)
     seedAccountBooks(file, "Anand");
 
     for (const char* clash : {"Bharat", "BHARAT", "CASH"}) {
-        AccountEntry e = entryFromStored(*loadAccount("Anand"));
+        AccountEntry e = entryFromStored(*found(loadAccount("Anand")));
         e.name = QString::fromLatin1(clash);
         EXPECT_EQ(saveAccount(rowOf(e), "Anand"), kNameTaken) << clash;
     }
@@ -233,7 +234,7 @@ TEST(AccountRename, ChangingOnlyTheLetterCaseOfItsOwnNameIsAllowed)
     ASSERT_TRUE(file.ok());
     ASSERT_EQ(saveAccount(rowOf(entry("ravi stores")), {}), QString());
     seedAccountBooks(file, "ravi stores");
-    AccountEntry e = entryFromStored(*loadAccount("ravi stores"));
+    AccountEntry e = entryFromStored(*found(loadAccount("ravi stores")));
     e.name = "Ravi Stores";
     ASSERT_EQ(saveAccount(rowOf(e), "ravi stores"), QString());
     EXPECT_EQ(file.scalar("SELECT NAME FROM \"4ACCOUNT\" WHERE NAME = 'RAVI STORES'").toString(),
@@ -251,7 +252,7 @@ TEST(AccountRename, AFailureHalfWayLeavesTheAccountAndTheBooksAsTheyWere)
     // The last table the save writes is gone, so the unit fails after every other statement.
     file.exec("DROP TABLE \"4KOT_WR\"");
 
-    AccountEntry e = entryFromStored(*loadAccount("Old Name"));
+    AccountEntry e = entryFromStored(*found(loadAccount("Old Name")));
     e.name = "New Name";
     EXPECT_NE(saveAccount(rowOf(e), "Old Name"), QString());
     EXPECT_FALSE(stored("Old Name").isEmpty());
@@ -278,7 +279,7 @@ TEST(AccountRename, ARenameInAnotherYearLeavesTheTemplateYearAlone)
     ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
     seedAccountBooks(file, "Old Name", 5);
 
-    AccountEntry e = entryFromStored(*loadAccount("Old Name"));
+    AccountEntry e = entryFromStored(*found(loadAccount("Old Name")));
     e.name = "New Name";
     ASSERT_EQ(saveAccount(rowOf(e), "Old Name"), QString());
     EXPECT_FALSE(stored("New Name", 5).isEmpty());

@@ -1,6 +1,7 @@
 #include "engine/masters/product.h"
 
 #include "engine/db/database.h"
+#include "support/found.h"
 #include "support/products.h"
 #include "support/test_data_file.h"
 
@@ -8,6 +9,7 @@
 
 using namespace lekha;
 using namespace lekha::masters;
+using lekha::test::found;
 using lekha::test::product;
 using lekha::test::productRows;
 using lekha::test::TestDataFile;
@@ -167,8 +169,8 @@ TEST(ProductSave, ANameWithAnApostropheIsSavedAndFound)
     ProductEntry e = product("1", "Mother's Pickle");
     e.brand = "MOTHER'S";
     ASSERT_EQ(saveProduct(e).outcome, Outcome::Done);
-    ASSERT_TRUE(productByName("mother's pickle").has_value());
-    EXPECT_EQ(productByName("mother's pickle")->brand, "MOTHER'S");
+    ASSERT_TRUE(found(productByName("mother's pickle")).has_value());
+    EXPECT_EQ(found(productByName("mother's pickle"))->brand, "MOTHER'S");
     EXPECT_EQ(saveProduct(product("2", "Mother's Pickle")).outcome, Outcome::Duplicate);
 }
 
@@ -183,7 +185,7 @@ TEST(ProductLoad, ShowsTheStoredRowAsTheBoxesHoldIt)
     e.altOpStock = "0.4";
     e.stockItem = "N";
     ASSERT_EQ(saveProduct(e).outcome, Outcome::Done);
-    const std::optional<ProductEntry> loaded = productByCode("7");
+    const std::optional<ProductEntry> loaded = found(productByCode("7"));
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->name, "Rice");
     EXPECT_EQ(loaded->price, "45");
@@ -193,13 +195,13 @@ TEST(ProductLoad, ShowsTheStoredRowAsTheBoxesHoldIt)
     EXPECT_EQ(loaded->altOpStock, "0.4");
     EXPECT_EQ(loaded->opValue, "450");
     EXPECT_EQ(loaded->stockItem, "N");
-    EXPECT_FALSE(productByCode("8").has_value());
-    EXPECT_FALSE(productByCode("7'").has_value());
+    EXPECT_EQ(productByCode("8"), std::nullopt);
+    EXPECT_EQ(productByCode("7'"), std::nullopt);
 
     // A column without a value shows empty, the opening value 0.
     file.exec(
         QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES ('9', 'Bare')").arg(scheem()));
-    const std::optional<ProductEntry> bare = productByCode("9");
+    const std::optional<ProductEntry> bare = found(productByCode("9"));
     ASSERT_TRUE(bare.has_value());
     EXPECT_EQ(bare->price, "");
     EXPECT_EQ(bare->hsn, "");
@@ -295,8 +297,8 @@ TEST(ProductUpdate, TheOpeningValueKeepsAllItsDigits)
     e.opValue = "12345678.91";
     e.price = "12.345678";
     ASSERT_EQ(updateProduct("Rice", e).outcome, Outcome::Done);
-    EXPECT_EQ(productByName("Rice")->opValue, "12345678.91");
-    EXPECT_EQ(productByName("Rice")->price, "12.345678");
+    EXPECT_EQ(found(productByName("Rice"))->opValue, "12345678.91");
+    EXPECT_EQ(found(productByName("Rice"))->price, "12.345678");
 }
 
 TEST(ProductSave, EveryFigureKeepsTheDigitsTyped)
@@ -335,7 +337,7 @@ TEST(ProductSave, EveryFigureKeepsTheDigitsTyped)
             EXPECT_EQ(stored("DCGSTP"), typed / 2);
             EXPECT_EQ(stored("DSGSTP"), typed / 2);
         }
-        EXPECT_EQ((*productByName("Rice")).*c.box, QString::fromLatin1(c.typed))
+        EXPECT_EQ((*found(productByName("Rice"))).*c.box, QString::fromLatin1(c.typed))
             << "loaded back as typed";
         e.*c.box = QStringLiteral("0");
         ASSERT_EQ(updateProduct("Rice", e).outcome, Outcome::Done);

@@ -83,7 +83,29 @@ TEST(GstRegister, AZeroRatedSlotHasItsColumnsAndEmptySlotsMakeNone)
     EXPECT_EQ(s.headings.mid(6),
               QStringList({"IGST Txbl Amt @ 0%", "IGST Tax Amt @ 0%", "OTHER CHARGES"}));
     EXPECT_EQ(cell(s, 2, 6), "500");
-    EXPECT_EQ(cell(s, 2, 7), "0");
+    EXPECT_EQ(cell(s, 2, 7), "") << "a first slot's tax of 0 is not written";
+}
+
+// An IGST bill's first slot writes its tax only above 0; the later slots write theirs whatever
+// it is.
+TEST(GstRegister, AnIgstFirstSlotWritesItsTaxOnlyAboveZero)
+{
+    TestDataFile file;
+    addHeader(file, entry::kSaleKind, {1, "IGST", {{5, 200, 0}}, 200});
+    addHeader(file, entry::kSaleKind, {2, "IGST", {{18, 100, 18}, {5, 200, 0}}, 318});
+    addHeader(file, entry::kSaleKind, {3, "IGST", {{5, 200, 10}}, 210});
+    const auto s = sheetOf(file, ReportType::Sale);
+    const int taxable = int(s.headings.indexOf("IGST Txbl Amt @ 5%"));
+    ASSERT_GT(taxable, 0);
+    const struct {
+        int row;
+        const char* taxable;
+        const char* tax;
+    } cases[] = {{2, "200", ""}, {3, "200", "0"}, {4, "200", "10"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(cell(s, c.row, taxable), c.taxable) << c.row;
+        EXPECT_EQ(cell(s, c.row, taxable + 1), c.tax) << c.row;
+    }
 }
 
 TEST(GstRegister, NineRatesGiveThirtyThreeColumnsAllCaptionedAndTotalled)
@@ -170,18 +192,25 @@ TEST(GstRegister, ARepeatedNumberIsListedOnce)
     EXPECT_EQ(cell(s, 5, 6), "110");
 }
 
-TEST(GstRegister, APartyTrimmedListsOnlyItsBillsWhileTheColumnsStayThePeriods)
+TEST(GstRegister, APartyListsOnlyItsBillsWhileTheColumnsStayThePeriods)
 {
     SavedBills b;
     addAccounts(b.file, {{"D'Souza & Sons", "Sundry Creditors"}});
     storeTyped(entry::kPurchaseReturnKind, {1, kRegisterDay, "D'Souza & Sons", "IGST"},
                {{"Pen", 1, 100, 18}});
     b.save(entry::kPurchaseReturnKind, 2, kRegisterDay, {{"Pen", 1, 100, 12}}, "SGST");
-    const auto s = sheetOf(b.file, ReportType::PurchaseReturn, "  d'souza & sons ");
+    const auto s = sheetOf(b.file, ReportType::PurchaseReturn, "D'Souza & Sons");
     EXPECT_EQ(column(s, 3), QStringList({"", "D'Souza & Sons", "", "", ""}));
     EXPECT_EQ(s.headings.size(), 13);
-    const auto all = sheetOf(b.file, ReportType::PurchaseReturn, "   ");
+    const auto all = sheetOf(b.file, ReportType::PurchaseReturn, "");
     EXPECT_EQ(all.rows.size(), 6u);
+    // Compared as typed: a party of blanks, or one with a blank before it, lists no bill.
+    for (const char* party : {"   ", " D'Souza & Sons"}) {
+        const auto none = sheetOf(b.file, ReportType::PurchaseReturn, party);
+        EXPECT_EQ(none.rows.size(), 4u) << party;
+        EXPECT_EQ(cell(none, 3, 1), "TOTAL") << party;
+        EXPECT_EQ(none.headings.size(), 13) << party;
+    }
 }
 
 TEST(GstRegister, TheSaleTypesPathDecidesAndALowerCaseIgstIsCgstSgst)

@@ -22,10 +22,10 @@ namespace {
 
 const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
 
-registers::RegisterSheet sheetOf(TestDataFile& file, ReportType kind, const QString& item = {})
+registers::RegisterSheet sheetOf(TestDataFile& file, ReportType kind)
 {
     QSqlDatabase db = file.db();
-    return registers::hsnRegister(db, kind, kYear, item);
+    return registers::hsnRegister(db, kind, kYear);
 }
 
 QStringList rowTexts(const registers::RegisterSheet& s, int row)
@@ -97,7 +97,7 @@ TEST(HsnRegister, RatesOfOneCodeAreRowsOfTheirOwnAndAZeroTaxableMakesNone)
     EXPECT_EQ(rowTexts(s, 2).mid(4, 3), QStringList({"28", "12.5", "3.5"}));
 }
 
-TEST(HsnRegister, CodesComeInTheirNumericOrderAndAnItemNarrowsTheLines)
+TEST(HsnRegister, CodesComeInTheirNumericOrder)
 {
     SavedBills b;
     b.save(entry::kSalesReturnKind, 1, kRegisterDay,
@@ -106,9 +106,6 @@ TEST(HsnRegister, CodesComeInTheirNumericOrderAndAnItemNarrowsTheLines)
     const auto s = sheetOf(b.file, ReportType::SaleReturn);
     EXPECT_EQ(rowTexts(s, 1).value(0), "48");
     EXPECT_EQ(rowTexts(s, 2).value(0), "9608");
-    const auto pens = sheetOf(b.file, ReportType::SaleReturn, " pen ");
-    EXPECT_EQ(pens.rows.size(), 4u);
-    EXPECT_EQ(rowTexts(pens, 1).value(0), "9608");
 }
 
 TEST(HsnRegister, AGroupsLinesAddInTheOrderTheTableHoldsThem)

@@ -222,7 +222,7 @@ TEST(ItemLines, TheTypesLinesByNumberOfOnePartyAndProductWhereGiven)
     storeTyped(entry::kSaleKind, {9, QDate(2025, 3, 31), "D'SOUZA"}, {{"SOAP", 2, 10, 0}});
     storeTyped(entry::kSaleKind, {4, QDate(2024, 4, 1), "Ravi Stores"}, {{"RICE", 1, 5, 0}});
     QSqlDatabase db = books.file.db();
-    auto lines = registers::itemLines(db, ReportType::Sale, kYear, QStringLiteral("  "), {});
+    auto lines = registers::itemLines(db, ReportType::Sale, kYear, {}, {});
     ASSERT_TRUE(lines.lines);
     ASSERT_EQ(lines.lines->size(), 2u);
     EXPECT_EQ(lines.lines->at(0).number, 4);
@@ -239,6 +239,45 @@ TEST(ItemLines, TheTypesLinesByNumberOfOnePartyAndProductWhereGiven)
     EXPECT_EQ(registers::itemLinesHeading(ReportType::PurchaseReturn, "a", "b"),
               "ITEM WISE PURCHASE RETURN FROM a TO  b");
     EXPECT_EQ(registers::itemLinesHeading(ReportType::StockIn, "a", "b"), "");
+}
+
+// The boxes compared as typed: the details take a party of blanks (the party list's first
+// entry) or a name with a blank beside it as a filter that no line meets; the summary counts a
+// party of blanks as no party but looks for a product as typed, blanks and all.
+TEST(ItemReports, TheBoxesAreComparedAsTyped)
+{
+    ItemBooks books;
+    books.product(QStringLiteral("Pen"));
+    books.line(ReportType::Sale, "Pen", 2, 0, 20, QStringLiteral("D'SOUZA"));
+    QSqlDatabase db = books.file.db();
+    const struct {
+        const char* party;
+        const char* item;
+        size_t lines;
+    } details[] = {
+        {"", "", 1}, {"  ", "", 0}, {" D'SOUZA", "", 0}, {"", " Pen", 0}, {"D'SOUZA", "Pen", 1}};
+    for (const auto& c : details) {
+        const auto got = registers::itemLines(
+            db, ReportType::Sale, kYear, QString::fromLatin1(c.party), QString::fromLatin1(c.item));
+        ASSERT_TRUE(got.lines) << c.party << "|" << c.item;
+        EXPECT_EQ(got.lines->size(), c.lines) << c.party << "|" << c.item;
+    }
+    const struct {
+        const char* party;
+        const char* item;
+        int totalRow;  // no product row: TOTAL on row 2
+        const char* sold;
+    } summaries[] = {
+        {"   ", "", 3, "2"}, {"", " Pen", 2, ""}, {"", "Pen ", 2, ""}, {"", "Pen", 3, "2"}};
+    for (const auto& c : summaries) {
+        const registers::ItemRows r = books.summary(ReportType::Sale, QString::fromLatin1(c.party),
+                                                    QString::fromLatin1(c.item));
+        EXPECT_EQ(rowOf(r, c.totalRow).value(0), "TOTAL") << c.party << "|" << c.item;
+        EXPECT_EQ(rowOf(r, c.totalRow + 2).value(0), "END") << c.party << "|" << c.item;
+        if (*c.sold) {
+            EXPECT_EQ(rowOf(r, 1).value(2), c.sold) << c.party << "|" << c.item;
+        }
+    }
 }
 
 TEST(ItemSummary, AMinusLineIsTakenOffTheQuantityAndTheAmount)

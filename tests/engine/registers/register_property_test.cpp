@@ -429,7 +429,7 @@ void checkHsnRegister(RegisterRun& run, const KindOfRun& k, const std::vector<St
             s.sgst += l.sign * l.sgst;
     }
     QSqlDatabase db = run.b.file.db();
-    const registers::RegisterSheet r = registers::hsnRegister(db, k.type, kYear, {});
+    const registers::RegisterSheet r = registers::hsnRegister(db, k.type, kYear);
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     size_t expected = 0;
     for (const auto& [key, s] : groups)

@@ -1,5 +1,6 @@
 #include "engine/registers/register_routines.h"
 
+#include "support/register_books.h"
 #include "support/qt_print.h"
 #include "support/saved_bills.h"
 
@@ -56,6 +57,10 @@ TEST(FixedRateRegister, EachSlotGoesUnderItsFixedRateAndARateOfNoneIsNeitherShow
     const auto s = registers::fixedRateRegister(db, ReportType::Sale, kJune, {}, *rates);
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
     EXPECT_EQ(s.headings.size(), 16);
+    EXPECT_EQ(s.headings.mid(0, 12),
+              QStringList({"SL", "DATE", "NAME", "BILL NO", "GROSS", "TAX1 %", "TAX1 AMT", "TAX2 %",
+                           "TAX2 AMT", "TAX3 % %", "TAX3 AMT", "NET AMOUNT"}))
+        << "the third rate's caption as the shop's registers print it";
     EXPECT_EQ(s.headings.mid(12), QStringList({"PARTY BL. NO", "TIN NO", "TAX4 %", "TAX4 AMT"}));
     EXPECT_EQ(column(s, 1), QStringList({"", "15/06/2024", "15/06/2024", "15/06/2024", "15/06/2024",
                                          "15/06/2024", "", "TOTAL", "END"}));
@@ -152,8 +157,13 @@ TEST(FixedRateRegister, APartyNarrowsItAndEveryReturnAndPurchaseHasItsOwn)
     b.save(entry::kPurchaseKind, 7, kSaleDate, {{"Pen", 2, 50}});
     QSqlDatabase db = b.file.db();
     const std::array<double, 4> rates{5, 12, 18, 28};
-    EXPECT_EQ(column(registers::fixedRateRegister(db, ReportType::Sale, kJune, "Nobody", rates), 1),
-              QStringList({"", "", "TOTAL", "END"}));
+    // A party is compared as typed: blanks, or a blank before the name, list no bill.
+    for (const char* party : {"Nobody", "   ", " Ravi Stores"})
+        EXPECT_EQ(column(registers::fixedRateRegister(db, ReportType::Sale, kJune,
+                                                      QString::fromLatin1(party), rates),
+                         1),
+                  QStringList({"", "", "TOTAL", "END"}))
+            << party;
     const auto bought =
         registers::fixedRateRegister(db, ReportType::Purchase, kJune, kSupplier, rates);
     EXPECT_EQ(column(bought, 3), QStringList({"", "7", "", "", ""}));
@@ -211,67 +221,72 @@ TEST(FixedRateRegister, AMissingRateTableIsToldAndAFailedReadGivesTheDatabaseTex
                      .error.isEmpty());
 }
 
-TEST(ItemStock, ThreeProductsOverTwoPeriodsCountTheMinusLineAgainstTheSaleAndScaleByTheDiscount)
+// The statement reads the tables without the year code: the products there, in name order
+// whatever their codes, with the plain SALES and PUR lines of the period (both ends counted),
+// each scaled by the discount per cent. The working year's documents do not count.
+TEST(ItemStock, CountsThePlainTablesOnlyAndScalesByTheDiscount)
 {
     Books b;
-    struct Saved {
-        const entry::DocKind* kind;
-        entry::Document doc;
-    };
-    std::vector<Saved> saved;
-    saved.push_back(
-        {&entry::kSaleKind, b.save(entry::kSaleKind, 1, QDate(2024, 6, 1),
-                                   {{"Pen", 10, 20}, {"Book", 4, 30}, {"Pen", -2, 20}})});
-    saved.push_back({&entry::kSaleKind, b.save(entry::kSaleKind, 2, QDate(2024, 7, 31),
-                                               {{"Ink", 3, 15}, {"Pen", 5, 20}})});
-    saved.push_back({&entry::kPurchaseKind, b.save(entry::kPurchaseKind, 1, QDate(2024, 6, 30),
-                                                   {{"Pen", 20, 12}, {"Ink", 6, 9}})});
-    saved.push_back({&entry::kPurchaseKind,
-                     b.save(entry::kPurchaseKind, 2, QDate(2024, 8, 1), {{"Book", 50, 10}})});
+    b.save(entry::kSaleKind, 1, QDate(2024, 6, 1), {{"Pen", 10, 20}});
+    b.save(entry::kPurchaseKind, 1, QDate(2024, 6, 2), {{"Pen", 30, 12}});
+    emptyPlainStockTables(b.file);
+    addPlainProduct(b.file, "9", "Zed");
+    addPlainProduct(b.file, "1", "Pen");
+    addPlainProduct(b.file, "5", "Bolt");
+    addPlainLine(b.file, "PUR", "Zed", 20, QDate(2024, 4, 1));
+    addPlainLine(b.file, "SALES", "Zed", 10, QDate(2025, 3, 31));
+    addPlainLine(b.file, "SALES", "Zed", 4, QDate(2025, 4, 1));  // after the period
+    addPlainLine(b.file, "SALES", "Zed X", 3, QDate(2024, 6, 1));
+    addPlainLine(b.file, "SALES", "Bolt", 6, QDate(2024, 6, 1));
     QSqlDatabase db = b.file.db();
-    for (const books::Period& period : {kJune, kJuly}) {
-        // The documents' own lines, summed here.
-        std::map<QString, std::pair<double, double>> expected;  // item -> purchased, sold
-        for (const Saved& s : saved) {
-            if (s.doc.header.date < period.from || s.doc.header.date > period.to)
-                continue;
-            for (const entry::Line& l : s.doc.lines) {
-                const double qty = l.QTY_SIN ? -l.QTY : l.QTY;
-                auto& [pur, sale] = expected[l.ITEM];
-                (s.kind == &entry::kPurchaseKind ? pur : sale) += qty;
-            }
-        }
-        const registers::ItemStock stock = registers::itemStock(db, period, 70);
+    const books::Period year{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+    const struct {
+        double discount;
+        const char* item;
+        double pur, sale, stock;
+    } cases[] = {{70, "Zed", 14, 7, 7},       {70, "Pen", 0, 0, 0},  {70, "Bolt", 0, 4.2, -4.2},
+                 {100, "Zed", 20, 10, 10}, {0, "Zed", 0, 0, 0}};
+    for (const auto& c : cases) {
+        const registers::ItemStock stock = registers::itemStock(db, year, c.discount);
         ASSERT_TRUE(stock.error.isEmpty()) << stock.error.toStdString();
         ASSERT_EQ(stock.rows.size(), 3u);
-        EXPECT_EQ(stock.rows[0].ITEM, "Book") << "in name order";
-        EXPECT_EQ(stock.rows[1].ITEM, "Ink");
-        EXPECT_EQ(stock.rows[2].ITEM, "Pen");
+        EXPECT_EQ(stock.rows[0].ITEM, "Bolt") << "in name order";
+        EXPECT_EQ(stock.rows[1].ITEM, "Pen");
+        EXPECT_EQ(stock.rows[2].ICODE, "9");
         for (const registers::ItemStockRow& row : stock.rows) {
-            const auto [pur, sale] = expected[row.ITEM];
-            EXPECT_DOUBLE_EQ(row.PUR, pur * 0.7) << row.ITEM.toStdString();
-            EXPECT_DOUBLE_EQ(row.SALE, sale * 0.7) << row.ITEM.toStdString();
-            EXPECT_DOUBLE_EQ(row.STOCK, row.PUR - row.SALE);
+            if (row.ITEM != QLatin1String(c.item))
+                continue;
+            EXPECT_DOUBLE_EQ(row.PUR, c.pur) << c.item << " at " << c.discount;
+            EXPECT_DOUBLE_EQ(row.SALE, c.sale) << c.item << " at " << c.discount;
+            EXPECT_DOUBLE_EQ(row.STOCK, c.stock) << c.item << " at " << c.discount;
         }
     }
-    const registers::ItemStock june = registers::itemStock(db, kJune, 70);
-    EXPECT_DOUBLE_EQ(june.rows[2].SALE, 8 * 0.7) << "10 sold, 2 back on the minus line";
-    EXPECT_DOUBLE_EQ(june.rows[2].PUR, 14);
-    for (const registers::ItemStockRow& row : registers::itemStock(db, kJune, 0).rows)
-        EXPECT_EQ(row.PUR + row.SALE + row.STOCK, 0) << "a discount of 0 shows nothing";
     EXPECT_EQ(registers::itemStockTitle("01/06/2024", "30/06/2024"),
               "STOCK DETAILS FROM 01/06/2024 TO  30/06/2024");
+
+    // A file without the plain PUR has nothing bought.
+    b.file.exec("DROP TABLE PUR");
+    const registers::ItemStock noPurchases = registers::itemStock(db, year, 70);
+    ASSERT_TRUE(noPurchases.error.isEmpty()) << noPurchases.error.toStdString();
+    EXPECT_DOUBLE_EQ(noPurchases.rows[2].PUR, 0);
+    EXPECT_DOUBLE_EQ(noPurchases.rows[2].SALE, 7);
 }
 
 TEST(ItemStock, NoProductSaysSoAndAFailedReadGivesTheDatabaseText)
 {
     Books b;
+    emptyPlainStockTables(b.file);
+    addPlainProduct(b.file, "1", "Pen");
     QSqlDatabase db = b.file.db();
-    b.file.exec("DROP TABLE \"4PUR\"");
+    b.file.exec("DROP TABLE SALES");
+    b.file.exec("CREATE TABLE SALES (BILL_NO INTEGER)");  // no date, item or quantity to read
     const registers::ItemStock failed = registers::itemStock(db, kJune, 70);
     EXPECT_FALSE(failed.error.isEmpty());
+    EXPECT_NE(failed.error, registers::kNoItemFound);
     EXPECT_TRUE(failed.rows.empty());
-    b.file.exec("DELETE FROM \"4SCHEEM\"");
+    b.file.exec("DELETE FROM SCHEEM");
+    EXPECT_EQ(registers::itemStock(db, kJune, 70).error, registers::kNoItemFound);
+    b.file.exec("DROP TABLE SCHEEM");
     EXPECT_EQ(registers::itemStock(db, kJune, 70).error, registers::kNoItemFound);
 }
 

@@ -154,6 +154,21 @@ TEST(TypedNumber, AnAmountOrRateOutsideWhatTheProgramTakesIsRefusedNamingTheBox)
         EXPECT_EQ(paymentProblem("PAYMENT", QString::fromLatin1(c.text)),
                   c.problem ? QString::fromLatin1(c.problem) : QString())
             << c.text;
+    // A box that reads its figure up to a second point passes over what follows it, but still
+    // refuses digits after a blank or a word.
+    const Paise upToSecondPoint[] = {
+        {"1.2.3", nullptr},
+        {"1.2.3 Rs", nullptr},
+        {"1,500.5.9", nullptr},
+        {"1.2 3", "The PAYMENT box holds \"1.2 3\", which is not a number."},
+        {"1 2.3", "The PAYMENT box holds \"1 2.3\", which is not a number."},
+        {"..5", "The PAYMENT box holds \"..5\", which is not a number."},
+        {"12.345.6", "The PAYMENT box holds \"12.345.6\": an amount has at most two decimals (paise)."},
+    };
+    for (const Paise& c : upToSecondPoint)
+        EXPECT_EQ(paymentProblem("PAYMENT", QString::fromLatin1(c.text), SecondPoint::EndsFigure),
+                  c.problem ? QString::fromLatin1(c.problem) : QString())
+            << c.text;
     EXPECT_EQ(taxRateProblem("TAX", "18", 18), QString());
     EXPECT_EQ(taxRateProblem("TAX", "0", 0), QString());
     EXPECT_EQ(taxRateProblem("TAX", "100", 100), QString());

@@ -508,6 +508,32 @@ TEST(VoucherGridKeys, AnAccountThatIsNotStoredIsNotTaken)
     }
 }
 
+TEST(VoucherGridKeys, AnAccountThatCannotBeReadIsToldAsSuchAndNotTaken)
+{
+    FakeGridSource unread = test::fakeAccounts({"Old Bank"});
+    unread.unreadable = {QStringLiteral("Old Bank")};
+    const struct {
+        const char* route;
+        int wantCol;
+        P wantFocus;
+    } cases[] = {
+        {"o\n", col::kDebit, P::Grid},
+        {"o\x02\n", col::kAccount, P::Box},  // from the list: back to the typing
+    };
+    for (const auto& c : cases) {
+        Rig rig(VoucherKindId::Contra, unread);
+        rig.lines({test::voucherLine("C", "", 0)});
+        rig.keys->setCell(1, col::kAccount);
+        const R r = press(*rig.keys, c.route);
+        EXPECT_EQ(r.kind, R::Tell) << c.route;
+        EXPECT_EQ(r.text, QStringLiteral("THE ACCOUNT COULD NOT BE READ\ndisk I/O error"))
+            << c.route;
+        EXPECT_EQ(rig.cell(1, col::kAccount), "");
+        EXPECT_EQ(rig.keys->col(), c.wantCol) << c.route;
+        EXPECT_EQ(rig.keys->focus(), c.wantFocus) << c.route;
+    }
+}
+
 TEST(VoucherGridKeys, F7RemovesTheLineAndMovesTheOnesBelowUpWhole)
 {
     for (VoucherKindId kind : {VoucherKindId::Receipt, VoucherKindId::Journal}) {

@@ -2,6 +2,7 @@
 #include "engine/vouchers/voucher_grid_source.h"
 
 #include "engine/db/database.h"
+#include "support/found.h"
 #include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -88,13 +89,13 @@ TEST_F(VoucherGridSourceTest, AnAccountIsFoundByItsNameWithItsGroupAndGstin)
 {
     file.exec(QStringLiteral("UPDATE %1 SET lst = '29ABCDE1234F1Z5' WHERE NAME = 'Mohan'")
                   .arg(db::yt("ACCOUNT")));
-    const auto mohan = source.account(QStringLiteral("Mohan"));
+    const auto mohan = test::found(source.account(QStringLiteral("Mohan")));
     ASSERT_TRUE(mohan);
     EXPECT_EQ(mohan->group, "Sundry Creditors");
     EXPECT_EQ(mohan->gstin, "29ABCDE1234F1Z5");
-    EXPECT_TRUE(source.account(QStringLiteral("Ram's Cash")));
-    EXPECT_FALSE(source.account(QStringLiteral("Nobody")));
-    EXPECT_FALSE(source.account(QString()));
+    EXPECT_TRUE(test::found(source.account(QStringLiteral("Ram's Cash"))));
+    EXPECT_EQ(source.account(QStringLiteral("Nobody")), std::nullopt);
+    EXPECT_EQ(source.account(QString()), std::nullopt);
 }
 
 TEST_F(VoucherGridSourceTest, PaymentTypesComeFromTbl)

@@ -6,6 +6,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_rows.h"
+#include "support/hidden_table.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -461,6 +462,26 @@ TEST(BalanceTransfer, AFailedMasterStepLeavesTheAccountsUntouchedToo)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(years.targetAccount(QStringLiteral("Petty Cash")).isEmpty());
     EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Soap")), 2) << "the products stay";
+}
+
+// Postings whose sums cannot be read stop the carry with the reason: never "transferred" with
+// the accounts after them left out.
+TEST(BalanceTransfer, PostingsThatCannotBeReadStopTheCarryAndSaySo)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    years.account(QStringLiteral("Ravi Traders"), "D", 1000, 0);
+    years.journal(QStringLiteral("Ravi Traders"), 200, 0);
+    TransferResult result;
+    {
+        test::FailingTable failing(years.file, "LEDGER");
+        result = years.transfer({.openingBalances = true});
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.messages.contains("DATA IS TRANSFERD"))
+        << result.messages.join(u'|').toStdString();
+    EXPECT_TRUE(years.targetAccount(QStringLiteral("Ravi Traders")).isEmpty());
+    EXPECT_TRUE(years.targetAccount(QStringLiteral("CASH")).isEmpty());
 }
 
 TEST(BalanceTransfer, NothingTickedChangesNothingButSaysSo)

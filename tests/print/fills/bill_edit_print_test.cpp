@@ -31,6 +31,18 @@ protected:
         entry::calculate(in.doc, entry::kPurchaseKind);
         return in;
     }
+    // A bill of the mode's kind with one untaxed line of `amount`: its net is the amount.
+    PrintInput netOf(const entry::EditMode& mode, double amount) const
+    {
+        PrintInput in = kindBill(mode.kind, 1, 1);
+        in.doc.header.saleType = QStringLiteral("SGST");
+        entry::Line l;
+        l.ITEM = QStringLiteral("ITEM");
+        entry::setEditLine(l, 1, amount, amount, 0, in.doc.header.saleType);
+        in.doc.lines = {l};
+        entry::calculate(in.doc, mode.kind);
+        return in;
+    }
     // A stored purchase of Gupta Traders: 3 Basmati at 150 with `tax` per cent.
     void storeBasmati(qint64 number, double tax)
     {
@@ -180,6 +192,29 @@ TEST_F(BillEditPrint, TheWordsAreTheSharedAmountInWords)
                  {10000000, "One Crore"}};
     for (const auto& c : cases)
         EXPECT_EQ(NTOWORD(c.net, file.db()), QString::fromLatin1(c.words)) << c.net;
+}
+
+// The edit windows spell the net as the vouchers do: the words of a two-digit net begin with
+// a blank, so two blanks follow "Rupees" (the entry windows' purchase keeps one).
+TEST_F(BillEditPrint, TheInvoiceWordsOfATwoDigitNetFollowRupeesAfterTwoBlanks)
+{
+    const struct {
+        double net;
+        const char* printed;
+    } cases[] = {{45, "Rupees  Forty Five only."},
+                 {10, "Rupees  Ten only."},
+                 {250345, "Rupees Two lakh Fifty Thousand Three Hundred Forty Five only."},
+                 {150000, "Rupees One lakh Fifty Thousand only."},
+                 {100, "Rupees One Hundred only."},
+                 {100500, "Rupees One lakh Five Hundred only."}};
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit})
+        for (const auto& c : cases) {
+            const BillPrint p = billEditInvoice(*mode, netOf(*mode, c.net));
+            ASSERT_TRUE(p.ok()) << p.error.toStdString();
+            EXPECT_EQ(caption(p, "LBLnump"), QString::fromLatin1(c.printed))
+                << mode->windowName << " " << c.net;
+        }
 }
 
 TEST_F(BillEditPrint, TheSimplePrintFillsFourteenRowsAndPrintsThePaymentAsTyped)

@@ -137,7 +137,7 @@ protected:
         entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
         d.party.name = party;
         d.party.address[0] = address;
-        ASSERT_TRUE(entry::takeEditProduct(d, 1, QStringLiteral("B1"), nullptr, &mode.kind));
+        ASSERT_EQ(entry::takeEditProduct(d, 1, QStringLiteral("B1"), nullptr, &mode.kind), true);
         entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"), mode);
         const entry::SaveResult r = entry::saveEditedBill(mode, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
@@ -147,7 +147,7 @@ protected:
     {
         entry::Document d = entry::newEditDocument(number, QDate::currentDate(), 0);
         d.party.name = QStringLiteral("GUPTA TRADERS");
-        ASSERT_TRUE(entry::takeEditProduct(d, 1, QStringLiteral("B1")));
+        ASSERT_EQ(entry::takeEditProduct(d, 1, QStringLiteral("B1")), true);
         entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QString::number(qty));
         if (paid > 0)
             d.payments = {{"CASH", paid, "Cash in Hands"}};

@@ -3,6 +3,9 @@
 // stands now and an emptied box takes the highlighted account.
 #include "ui/entry/bill_edit_fixture.h"
 
+#include "engine/masters/account.h"
+#include "support/hidden_table.h"
+
 namespace lekha::test {
 namespace {
 
@@ -49,6 +52,29 @@ TEST_F(BillEditParty, EnterInTheNameBoxOfARecalledBillReadsTheAccountAgain)
         pay(QString(), "0");
         handOver(mode, 5);
         EXPECT_EQ(box("TXTAD1")->text(), "NEW ROAD") << "the bill as saved again";
+    });
+}
+
+// Accounts that cannot be read leave the recalled bill's party as it was, its account and all:
+// never the typed name as a party without an account.
+TEST_F(BillEditParty, AnAccountThatCannotBeReadIsToldAndTheBillKeepsItsParty)
+{
+    eachStoredAtOldAddress([&](const entry::EditMode& mode, const QString& party) {
+        handOver(mode, 5);
+        window = edit;
+        box("TXTNAME")->setFocus();
+        messages->clear();
+        {
+            HiddenTable hidden(file, "ACCOUNT");
+            enter();
+        }
+        ASSERT_EQ(shown().size(), 1) << shown().join(u'|').toStdString();
+        EXPECT_TRUE(shown()[0].startsWith(QString::fromLatin1(masters::kAccountUnreadable) + u'\n'))
+            << shown()[0].toStdString();
+        EXPECT_EQ(edit->document().party.name, party);
+        EXPECT_TRUE(edit->document().party.hasAccount()) << "still the account's bill";
+        EXPECT_EQ(box("TXTAD1")->text(), "OLD ROAD");
+        EXPECT_EQ(focusName(), "TXTNAME");
     });
 }
 

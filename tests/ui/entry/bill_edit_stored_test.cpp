@@ -108,6 +108,35 @@ TEST_F(BillEditStored, ARecalledPaymentStaysWhenTheBillChanges)
               1124);
 }
 
+// A bill stored on credit shows a payment of "0": picking the account it was paid from
+// proposes the whole net, so a bill paid in cash is not saved as owed.
+TEST_F(BillEditStored, PickingAPaymentAccountOnARecalledCreditBillProposesTheNet)
+{
+    for (const ModeParty& mp : {ModeParty{&entry::kPurchaseEdit, "GUPTA TRADERS"},
+                                ModeParty{&entry::kSalesReturnEdit, "RAVI STORES"}}) {
+        SCOPED_TRACE(mp.mode->windowName);
+        storeTwoBolts(*mp.mode, QString::fromLatin1(mp.party));  // 2 BOLT at 40, 5 %: 84
+        handOver(*mp.mode, 5);
+        ASSERT_EQ(box("TXTPAYMENT")->text(), "0");
+        box("TXTPAYMOD")->setFocus();
+        keys("ca\n");
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+        EXPECT_EQ(focusName(), "TXTPAYMENT");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "84.00");
+        messages->clear();
+        messages->answer(true);   // the save's question
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+        const entry::LoadResult stored = entry::recallForEdit(*mp.mode, 5);
+        ASSERT_TRUE(stored.found) << stored.message.toStdString();
+        ASSERT_EQ(stored.document.payments.size(), 1u);
+        EXPECT_EQ(stored.document.payments[0].NAME, "CASH");
+        EXPECT_EQ(stored.document.payments[0].amount, 84);
+        EXPECT_EQ(edit->document().header.number, 6) << "saved, the next bill drawn";
+        edit->close();
+    }
+}
+
 TEST_F(BillEditStored, ANameThatIsNoAccountIsTheBillsPartyAndCarriesNoDues)
 {
     addAccount(QStringLiteral("OLD SHOP"), QStringLiteral("Sundry Creditors"));

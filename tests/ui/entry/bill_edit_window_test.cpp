@@ -419,6 +419,37 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(shown(), QStringList({"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"}));
 }
 
+// After a save the next bill starts with its figure boxes and labels empty, not at zero, in
+// every edit window; the lines are gone and the row numbers stay.
+TEST_F(BillEditEntry, AfterASaveTheNextBillsFooterFiguresAreEmpty)
+{
+    for (const ModeParty& mp : {ModeParty{&entry::kPurchaseEdit, "GUPTA TRADERS"},
+                                ModeParty{&entry::kSalesReturnEdit, "RAVI STORES"}}) {
+        SCOPED_TRACE(mp.mode->windowName);
+        storeTwoBolts(*mp.mode, QString::fromLatin1(mp.party));  // 2 BOLT at 40, 5 %: 84
+        handOver(*mp.mode, 5);
+        ASSERT_EQ(caption("LBLNETAMT"), "84.00");
+        box("TXTPAYMOD")->setFocus();
+        keys("ca\n");
+        ASSERT_EQ(focusName(), "TXTPAYMENT");
+        retype("84");
+        messages->clear();
+        messages->answer(true);   // the save's question
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+        ASSERT_EQ(box("txtkot")->text(), "6") << "saved, the next number drawn";
+        EXPECT_EQ(focusName(), "txtdt");
+        for (const char* b : {"TXTDISP", "TXTTXP", "TXTFREIGHT", "TXTCHQDD", "TXTBKDT", "TXTPAYMOD",
+                              "TXTPAYMENT", "TXTDUES", "TXTNAME", "TXTAD1"})
+            EXPECT_EQ(box(b)->text(), "") << b;
+        for (const char* l : {"lbltot", "LBLDISAMT", "LBLSVAMT", "LBLNETAMT"})
+            EXPECT_EQ(caption(l), "") << l;
+        EXPECT_EQ(cell(1, 1), "");
+        EXPECT_EQ(cell(1, 0), "1") << "the row numbers stay";
+        edit->close();
+    }
+}
+
 TEST_F(BillEditEntry, APurchasesPaymentBoxLeftEmptyOrAtNothingShowsZeroWhenTheSaveAsks)
 {
     openEdit();
@@ -893,19 +924,58 @@ TEST_F(BillEditEntry, EscOnTheBatchPickGivesTheGridBackAndTheSaveAsksForTheBatch
               16);
 }
 
+// The purchase's number box is read by the number its text begins with when it is left: "12abc"
+// brings bill 12 back; a text that begins with no number above 0 loads nothing and clears
+// nothing. Left by Tab and by Enter.
+TEST_F(BillEditEntry, APurchaseNumberIsReadByItsLeadingNumberWhenTheBoxIsLeft)
+{
+    storeEdited(12, 3);
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Enter");
+        openEdit();
+        box("txtdt")->setFocus();
+        key(Qt::Key_Up);  // the number box opens
+        ASSERT_TRUE(box("txtkot")->isEnabled());
+        ASSERT_EQ(focusName(), "txtkot");
+        const auto leaveWith = [&](const char* typed) {
+            box("txtkot")->setFocus();
+            retype(QString::fromLatin1(typed));
+            messages->clear();
+            key(leave);
+            QTest::qWait(20);  // the box's leaving runs once the focus has moved
+        };
+        leaveWith("12abc");
+        EXPECT_EQ(shown(), QStringList{});
+        EXPECT_EQ(cell(1, 1), "BOLT");
+        EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+        EXPECT_EQ(edit->document().header.number, 12);
+        for (const char* typed : {"-3", "0", "abc", "12A"}) {
+            SCOPED_TRACE(typed);
+            leaveWith(typed);
+            EXPECT_EQ(shown(), QStringList{});
+            EXPECT_EQ(cell(1, 1), "BOLT");
+            EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A number nothing is stored under, typed over a handed-over bill: told in the mode's own words,
-// and the window left empty under that number, its date kept; so is a number with letters after
-// it or a fraction, which no bill carries.
+// and the window left empty under that number, its date kept; so is a number with a fraction,
+// which no bill carries, and in the returns a number with letters after it.
 TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber)
 {
+    // The purchase reads "5A" as bill 5 (above); the returns find no bill under it.
     const struct {
         const entry::EditMode& mode;
         const char* party;
         const char* notFound;
+        bool lettersFindNothing;
     } modes[] = {
-        {entry::kPurchaseEdit, "GUPTA TRADERS", "PURCHASE BILL_NO NOT FOUND  "},
-        {entry::kSalesReturnEdit, "RAVI STORES", "SALE RETURN BILL_NO NOT FOUND "},
-        {entry::kPurchaseReturnEdit, "GUPTA TRADERS", "PURCHASE RETURN BILL_NO NOT FOUND  "},
+        {entry::kPurchaseEdit, "GUPTA TRADERS", "PURCHASE BILL_NO NOT FOUND  ", false},
+        {entry::kSalesReturnEdit, "RAVI STORES", "SALE RETURN BILL_NO NOT FOUND ", true},
+        {entry::kPurchaseReturnEdit, "GUPTA TRADERS", "PURCHASE RETURN BILL_NO NOT FOUND  ", true},
     };
     storeEdited(1, 10);  // BOLT in stock for the return that sends it back
     for (const auto& m : modes) {
@@ -913,7 +983,7 @@ TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
         d.party.name = QString::fromLatin1(m.party);
         d.party.address[0] = QStringLiteral("MAIN ROAD");
-        ASSERT_TRUE(entry::takeEditProduct(d, 1, QStringLiteral("B1")));
+        ASSERT_EQ(entry::takeEditProduct(d, 1, QStringLiteral("B1")), true);
         entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"));
         const entry::SaveResult r = entry::saveEditedBill(m.mode, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
@@ -942,6 +1012,8 @@ TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
             qint64 number;
         } typed[] = {{"7", 7}, {"5A", 5}, {"5.5", 5}};
         for (const auto& t : typed) {
+            if (!m.lettersFindNothing && QByteArray(t.typed).contains('A'))
+                continue;
             SCOPED_TRACE(t.typed);
             box("txtkot")->setFocus();
             retype(QStringLiteral("5"));

@@ -51,6 +51,8 @@ TEST_F(KindRows, EachWindowWritesItsSundryCellsAsItsOwnRoutinesSay)
         const char* movedRate;    // the rate cell of an absolute row F7 moved up
         const char* movedAmount;  // its amount cell, typed 1,250.50
         const char* handedBack;  // the amount of a new absolute sundry of 250 the master hands back
+        // The names take keys only after the item grid's F2 (or its row check) let them.
+        bool namesAfterItemsF2 = false;
     };
     const Row rows[] = {
         {"50", "1,300.50", "", "1,250.50", "250"},  // sale
@@ -58,13 +60,17 @@ TEST_F(KindRows, EachWindowWritesItsSundryCellsAsItsOwnRoutinesSay)
         {"50", "1,300.50", "0", "1250.5", "250"},   // sales return
         {"50", "1,300.50", "", "1,250.50", "250"},  // purchase return
         {"", "1,250.50", "", "1,250.50", ""},       // stock journal in
-        {"50", "1,300.50", "0", "1250.5", "250"},   // breakage and expiry
+        {"50", "1,300.50", "0", "1250.5", "250", true},  // breakage and expiry
     };
     int n = 0;
     for (const EntryWindow& w : kEntryWindows) {
         SCOPED_TRACE(w.window);
         const Row& r = rows[n];
         openWindow(w);
+        if (r.namesAfterItemsF2) {
+            onItems(1, 1);
+            key(Qt::Key_F2);
+        }
         pickPacking(1);
         EXPECT_EQ(sundry(1, 1), "PACKING");
         EXPECT_EQ(sundry(1, 2), "");

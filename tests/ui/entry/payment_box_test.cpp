@@ -1,6 +1,7 @@
 // The payment box of every window that reads it by the figure its text begins with: a figure
 // followed by a word is taken by the figure, a text that begins with none or splits its digits
-// by a blank is refused and left to be typed again.
+// by a blank is refused and left to be typed again; the entry windows of one payment box read a
+// figure up to a second point.
 #include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_return_window.h"
@@ -25,13 +26,14 @@ TEST_F(PaymentBoxes, AFigureFollowedByAWordIsTakenAndATextWithoutOneIsRefused)
     struct Window {
         const char* name;
         std::function<QWidget*()> open;
+        bool upToSecondPoint = false;  // 1.2.3 pays 1 (else it is refused)
     };
     const Window windows[] = {
-        {"FRMPUR2", [] { return ui::PurchaseWindow::open(); }},
-        {"FRMPRR2", [] { return ui::PurchaseReturnWindow::open(); }},
-        {"FRMSRR2", [] { return ui::SalesReturnWindow::open(); }},
-        {"FRMST_J", [] { return ui::StockJournalInWindow::open(); }},
-        {"FRMST_J_OUT", [] { return ui::StockOutWindow::open(); }},
+        {"FRMPUR2", [] { return ui::PurchaseWindow::open(); }, true},
+        {"FRMPRR2", [] { return ui::PurchaseReturnWindow::open(); }, true},
+        {"FRMSRR2", [] { return ui::SalesReturnWindow::open(); }, true},
+        {"FRMST_J", [] { return ui::StockJournalInWindow::open(); }, true},
+        {"FRMST_J_OUT", [] { return ui::StockOutWindow::open(); }, true},
         {"FRMNKOTR", [] { return ui::VoucherWindow::open(VoucherKindId::Receipt); }},
         {"FRMNKOT_DR", [] { return ui::VoucherWindow::open(VoucherKindId::DebitNote); }},
         {"FRMNKOT_CR", [] { return ui::VoucherWindow::open(VoucherKindId::CreditNote); }},
@@ -43,17 +45,18 @@ TEST_F(PaymentBoxes, AFigureFollowedByAWordIsTakenAndATextWithoutOneIsRefused)
         const char* text;
         const char* shown;  // nullptr: refused, the text kept selected
     };
-    const Typed typed[] = {
-        {"250 abc", "250.00"},
-        {"500 Rs", "500.00"},
-        {"abc", nullptr},
-        {"1 250", nullptr},
-    };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
         QWidget* window = w.open();
         activate(window);
         ASSERT_EQ(window->objectName(), w.name);
+        const Typed typed[] = {
+            {"250 abc", "250.00"},
+            {"500 Rs", "500.00"},
+            {"abc", nullptr},
+            {"1 250", nullptr},
+            {"1.2.3", w.upToSecondPoint ? "1.00" : nullptr},
+        };
         for (const Typed& t : typed) {
             SCOPED_TRACE(t.text);
             messages->clear();

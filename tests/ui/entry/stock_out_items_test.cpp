@@ -54,6 +54,15 @@ protected:
         storeEarlier(entry::kStockOutKind, number, QString::fromLatin1(to),
                      {QString::fromLatin1(item)}, QStringLiteral("BREAKAGE"));
     }
+    // The window opened afresh on entry type `type`, taken by its first letters.
+    void openOnType(const char* type)
+    {
+        openWindow();
+        onType();
+        keys(QString::fromLatin1(type).left(4));
+        enter();
+        ASSERT_EQ(window->document().header.saleType, type);
+    }
     // BREAKAGE, no order and the customer's account by its first letters: the cursor goes to
     // the items.
     void breakageFor(const char* customer)
@@ -165,11 +174,7 @@ TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThe
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.taxShown));
         test::settings().D_BL_TX_SHOW = c.taxShown;
-        openWindow();
-        onType();
-        keys(QString::fromLatin1(c.type).left(4));
-        enter();
-        ASSERT_EQ(window->document().header.saleType, c.type);
+        openOnType(c.type);
         onItems(1, 1);
         takeThroughBox("so");
         EXPECT_EQ(window->document().lines[0].TAXP, c.rate);
@@ -699,6 +704,76 @@ TEST_F(StockOutItems, F2ColoursTheFirstSundryCellAndTheMarkColumnDropsTheKeyThat
     }
 }
 
+TEST_F(StockOutItems, TheSundryNamesTakeKeysByTheItemGridsLastRowCheck)
+{
+    openOnTenSoap();
+    key(Qt::Key_F2);  // from the items: the names take keys
+    ASSERT_EQ(focusName(), "MF6");
+    keys("fr");
+    enter();
+    ASSERT_EQ(cell("MF6", 1, 1), "Freight");
+    messages->clear();
+    onCell("MF6", 3, 1);  // row 2 holds no sundry
+    keys("in");
+    enter();
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(cell("MF6", 3, 1), "Insurance");
+
+    onItems(3, 1);  // below an empty line: the item grid's row check fails
+    messages->clear();
+    keys("a");
+    ASSERT_EQ(shown(), QStringList({"INVALID SL.NO1"}));
+    struct Typed {
+        int row;
+        int col;
+        Qt::Key key;
+        const char* told;  // nullptr: the key works as usual, the box opens
+    } typed[] = {
+        {1, 1, Qt::Key_F, "INVALID SL.NO0"},
+        {4, 1, Qt::Key_Return, "INVALID SL.NO3"},
+        {2, 1, Qt::Key_Backspace, "INVALID SL.NO1"},
+        {5, 1, Qt::Key_I, "INVALID SL.NO4"},
+        {1, 4, Qt::Key_5, nullptr},
+        {3, 2, Qt::Key_5, nullptr},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(testing::Message() << t.row << "," << t.col);
+        onCell("MF6", t.row, t.col);
+        messages->clear();
+        key(t.key);
+        if (t.told) {
+            EXPECT_EQ(shown(), QStringList({QString::fromLatin1(t.told)}));
+            EXPECT_FALSE(box("TEXT6")->isVisible());
+            EXPECT_EQ(focusName(), "MF6");
+        } else {
+            EXPECT_EQ(shown(), QStringList());
+            EXPECT_EQ(focusName(), "TEXT6");
+            key(Qt::Key_Backspace);
+        }
+    }
+    EXPECT_EQ(cell("MF6", 1, 1), "Freight") << "nothing changed";
+    EXPECT_EQ(cell("MF6", 4, 1), "");
+
+    // Esc asks first; answered No, the name column refuses it as any other key.
+    messages->setDefaultAnswer(false);
+    onCell("MF6", 4, 1);
+    messages->clear();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown().size(), 2);
+    EXPECT_EQ(shown().value(1), "INVALID SL.NO3");
+
+    // F2 of the item grid opens the names again.
+    onItems(2, 1);
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "MF6");
+    onCell("MF6", 5, 1);
+    messages->clear();
+    keys("in");
+    enter();
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(cell("MF6", 5, 1), "Insurance");
+}
+
 TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
 {
     openOnTenSoap();
@@ -717,7 +792,8 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     sundries->setCurrentCell(3, 1);
     messages->clear();
     keys("i");
-    EXPECT_EQ(shown(), QStringList({"INVALID SL.NO2"}));
+    EXPECT_EQ(shown(), QStringList()) << "a name goes below an empty sundry row";
+    EXPECT_EQ(box("TEXT6")->text(), "i");
     sundries->setFocus();
     key(Qt::Key_F2);
     EXPECT_EQ(focusName(), "TXTCHQDD");

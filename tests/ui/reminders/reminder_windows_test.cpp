@@ -288,6 +288,59 @@ TEST_F(ReminderWindows, SendAllSendsEachListedReminderItsOwnTextAndAnEmptyListSa
     EXPECT_TRUE(box("TXT_MSG")->text().startsWith("Hi Balu Our representative Mohan"));
 }
 
+// Every send of the reminders goes to "91" and the number with the blanks around it taken off,
+// neither its length nor its digits tested: SEND ALL one request per listed reminder, SEND the
+// typed box, the schedule entry's SEND SMS its box. Only a number of blanks sends nothing.
+TEST_F(ReminderWindows, EverySendGoesToTheTrimmedNumberWhateverItsLength)
+{
+    remind("Asha", "BIRTH DAY", "98765");
+    remind("Balu", "DEMO", "9800000002");
+    remind("Chandra", "DEMO", "");
+    remind("Devi", "DEMO", "0-98 765");
+    auto* list = ReminderListWindow::open();
+    activate(list);
+    messages->clear();
+    click("Command2");
+    waitForMessage();
+    EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY\nNO VALID MOBILE NO: Chandra"});
+    QStringList sent;
+    for (const QByteArray& body : gateway.bodies())
+        sent << formValue(body, "mobiles").value_or("none");
+    EXPECT_EQ(sent, QStringList({"9198765", "919800000002", "910-98 765"}));
+
+    const struct {
+        const char* window;
+        const char* typed;
+        const char* sent;  // nullptr: nothing goes out
+    } sends[] = {
+        {"FRMREMINL", " 12345 ", "9112345"},
+        {"FRMREMINL", "   ", nullptr},
+        {"FRMREMI", "4567", "914567"},
+        {"FRMREMI", "", nullptr},
+    };
+    for (const auto& c : sends) {
+        SCOPED_TRACE(std::string(c.window) + " '" + c.typed + "'");
+        if (QLatin1String(c.window) == QLatin1String("FRMREMI"))
+            schedule();
+        else
+            activate(list);
+        const qsizetype before = gateway.bodies().size();
+        messages->clear();
+        box("txtmob")->setText(QString::fromLatin1(c.typed));
+        box("TXT_MSG")->setText("Hi");
+        click("SEND");
+        waitForMessage();
+        if (!c.sent) {
+            EXPECT_EQ(shown(), QStringList{"INVALID MOBILE NO"});
+            EXPECT_EQ(gateway.bodies().size(), before);
+            continue;
+        }
+        EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY"});
+        ASSERT_EQ(gateway.bodies().size(), before + 1);
+        EXPECT_EQ(formValue(gateway.bodies().back(), "mobiles"), QString::fromLatin1(c.sent));
+    }
+}
+
 TEST_F(ReminderWindows, TheMenuGatesBothWindows)
 {
     test::session().USER_TYPE = QStringLiteral("ADM");

@@ -140,7 +140,9 @@ void saveFewDocuments(test::TestDataFile& file)
     entry::Document bill;
     bill.header.number = 1;
     bill.header.date = QDate::currentDate();
-    restaurant::takeMerge(bill, 5, restaurant::mergeTableTickets(5));
+    const auto merge = restaurant::mergeTableTickets(5);
+    ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
+    restaurant::takeMerge(bill, 5, *merge);
     const entry::SaveResult billed =
         entry::DocumentStore(restaurant::kTableBillKind).save(bill, QTime(20, 0), false);
     ASSERT_TRUE(billed.saved) << billed.message.toStdString();

@@ -94,14 +94,15 @@ TEST_F(VoucherListKeyWalk, TheReceiptListOpensAReceiptByEnter)
            {"\x1b", kClosed}}});
 }
 
-// The order list: a total row keeps its colour as the cursor passes it; Enter on an order's
-// head row opens the order with the list's cursor on the number's column.
+// The order list: it opens with the cursor on its END row; a total row keeps its colour as the
+// cursor passes it; Enter on an order's head row opens the order with the list's cursor on the
+// number's column.
 TEST_F(VoucherListKeyWalk, TheOrderListKeepsItsTotalRowsAndOpensAnOrderByEnter)
 {
     ASSERT_NO_FATAL_FAILURE(storeOrder());
     walk({"order list",
           listByMenu("OD_L", "FRMODLIST"),
-          "FRMODLIST/MF2 1,1",
+          "FRMODLIST/MF2 11,1",
           {{"MF2 3,4\x04", "FRMODLIST/MF2 3,4", {{"FRMODLIST/MF2 3,4 colour", kTotal}}},
            {"MF2 1,4\x04",
             "FRMODLIST/MF2 1,4",

@@ -109,22 +109,28 @@ TEST_F(SmsWindows, ThePanelsKeysLanguageAndSelectAll)
     }
 }
 
+// Each chosen number is "91" and its last ten characters, neither its length nor its digits
+// tested: a leading 0 or a country code drops out, a short number goes as it stands; only a
+// mobile of blanks is left out.
 TEST_F(SmsWindows, SendGoesToTheChosenNumbersInOneRequest)
 {
     party("Asha", "9800000001", 0);
     party("Balu", "09800000002", 0);
     party("Chandra", "98765", 0);
-    party("Devi", "9800000004", 0);
+    party("Devi", "919800000004", 0);
+    party("Esha", "   ", 0);
+    party("Farid", "98000-0006", 0);
     activate(ui::SmsWindow::open());
-    for (int i = 0; i < recipients()->count(); ++i)
-        recipients()->item(i)->setSelected(true);
+    ASSERT_EQ(recipients()->count(), 6);
+    click("Command4");
     box("TXT_MSG")->setText("Sale on Sunday");
     click("Command1");
     waitForMessage();
-    EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY\nNO VALID MOBILE NO: Chandra"});
+    EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY\nNO VALID MOBILE NO: Esha"});
     ASSERT_EQ(gateway.bodies().size(), 1);
-    EXPECT_TRUE(gateway.bodies()[0].contains(
-        "mobiles=919800000001%2C919800000002%2C919800000004%2C&message=Sale+on+Sunday"));
+    EXPECT_EQ(formValue(gateway.bodies()[0], "mobiles"),
+              QStringLiteral("919800000001,919800000002,9198765,919800000004,9198000-0006,"));
+    EXPECT_EQ(formValue(gateway.bodies()[0], "message"), QStringLiteral("Sale on Sunday"));
 }
 
 TEST_F(SmsWindows, TheDebtorListPairsItsRowsAndNamesAndEachDebtorGetsItsAmount)

@@ -144,16 +144,19 @@ std::optional<Employee> employeeFrom(const TypedEmployee& typed, QString* error)
     return e;
 }
 
-std::vector<Particulars> allParticulars()
+db::Result<std::vector<Particulars>> allParticulars()
 {
     std::vector<Particulars> rows;
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
+    QString error;
     if (!db::run(
-            q, QStringLiteral("SELECT EMP_CODE, EMP_NAME, ACCOUNT_NUMBER, DESIGN, EMP_TYPE, BASIC, "
-                              "DT_BIRTH, DT_JOIN, SEX, FATHER_HUS, ADDRESS, QUALIFICATION, "
-                              "TECHQUALI, INSURANCE_NUMBER FROM EMPMAST")))
-        return rows;
+            q,
+            QStringLiteral("SELECT EMP_CODE, EMP_NAME, ACCOUNT_NUMBER, DESIGN, EMP_TYPE, BASIC, "
+                           "DT_BIRTH, DT_JOIN, SEX, FATHER_HUS, ADDRESS, QUALIFICATION, "
+                           "TECHQUALI, INSURANCE_NUMBER FROM EMPMAST"),
+            {}, &error))
+        return db::Failure{error};
     auto date = [&](int i) {
         const QDate d = q.value(i).toDate();
         return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
@@ -177,8 +180,8 @@ std::vector<Particulars> allParticulars()
         p.insurance = q.value(13).toString();
         rows.push_back(std::move(p));
     }
-    if (!db::allRead(q))
-        return {};
+    if (!db::allRead(q, &error))
+        return db::Failure{error};
     return rows;
 }
 
@@ -211,11 +214,15 @@ QString updateParticulars(const std::vector<Particulars>& rows, const QDate& tod
     return tx.commit() ? QString() : tx.error();
 }
 
-std::optional<Employee> loadEmployee(qint64 code)
+db::Result<std::optional<Employee>> loadEmployee(qint64 code)
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT * FROM EMPMAST WHERE EMP_CODE = ?"), {code}) || !q.next())
-        return std::nullopt;
+    const db::Result<bool> found =
+        db::firstRow(q, QStringLiteral("SELECT * FROM EMPMAST WHERE EMP_CODE = ?"), {code});
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return std::optional<Employee>();
     const QSqlRecord r = q.record();
     Employee e;
     e.code = r.value(QStringLiteral("EMP_CODE")).toLongLong();
@@ -232,7 +239,7 @@ std::optional<Employee> loadEmployee(qint64 code)
     for (const QString& column : payColumns() + shareColumns())
         if (!r.value(column).isNull())
             e.pay[column] = r.value(column).toDouble();
-    return e;
+    return std::optional(std::move(e));
 }
 
 QString addEmployee(const Employee& e, bool* done)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QDate>
 #include <QStringList>
@@ -77,13 +79,17 @@ struct Particulars {
     std::optional<QDate> birth, joined;
     QString sex, father, address, qualification, scheme, insurance;
 };
-std::vector<Particulars> allParticulars();
+db::Result<std::vector<Particulars>> allParticulars();
 // Writes every row back in one transaction: the name as it stands, another blank text as one
 // space, a blank basic as 0 and a basic to its last digit, a blank date as `today`. Returns
 // an error text, empty on success.
 QString updateParticulars(const std::vector<Particulars>& rows,
                           const QDate& today = QDate::currentDate());
-std::optional<Employee> loadEmployee(qint64 code);
+// None when no employee has the code.
+db::Result<std::optional<Employee>> loadEmployee(qint64 code);
+// What a window tells above the reason when the employees cannot be read.
+inline constexpr char kEmployeeUnreadable[] = "THE EMPLOYEE COULD NOT BE READ";
+inline constexpr char kEmployeesUnreadable[] = "THE EMPLOYEES COULD NOT BE READ";
 
 // Each change is one transaction and returns the message for the user, "error:" (or "ERROR:"
 // for a delete) and the reason on a failure. An add takes the template row's values for what

@@ -101,10 +101,13 @@ TableBillTexts tableBillTexts(const entry::OrderTotals& t)
             format::threesMaskText(t.vatam), format::threesMaskText(t.net)};
 }
 
-TableMerge mergeTableTickets(qint64 table, const QString& discountText, QSqlDatabase db)
+db::Result<TableMerge> mergeTableTickets(qint64 table, const QString& discountText, QSqlDatabase db)
 {
     TableMerge merge;
-    const std::vector<OpenTicketLine> open = openTicketLines(table, db, kKotKind);
+    const db::Result<std::vector<OpenTicketLine>> read = openTicketLines(table, db, kKotKind);
+    if (!read)
+        return read.failure();
+    const std::vector<OpenTicketLine>& open = *read;
     for (const OpenTicketLine& l : open) {
         if (std::find(merge.tickets.begin(), merge.tickets.end(), l.KOT_NO) == merge.tickets.end())
             merge.tickets.push_back(l.KOT_NO);

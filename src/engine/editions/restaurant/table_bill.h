@@ -81,9 +81,11 @@ struct TableMerge {
     QString waiter;
     TicketBill bill;
 };
-TableMerge mergeTableTickets(qint64 table, const QString& discountText = QString(),
-                             QSqlDatabase db = db::connection());
+// Tickets that cannot be read merge nothing: the failure.
+db::Result<TableMerge> mergeTableTickets(qint64 table, const QString& discountText = QString(),
+                                         QSqlDatabase db = db::connection());
 inline constexpr const char* kNoOpenTicket = "THE TABLE HAS NO OPEN TICKET";
+inline constexpr const char* kOpenTicketsUnreadable = "THE OPEN TICKETS COULD NOT BE READ";
 // A new table bill from the merge: the table, its tickets and rows, the waiter and the lines.
 void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge);
 

@@ -10,25 +10,26 @@
 
 namespace lekha::restaurant {
 
-std::vector<OpenTicketLine> openTicketLines(qint64 tableNumber, QSqlDatabase db,
-                                            const entry::OrderKind& kind)
+db::Result<std::vector<OpenTicketLine>> openTicketLines(qint64 tableNumber, QSqlDatabase db,
+                                                        const entry::OrderKind& kind)
 {
     std::vector<OpenTicketLine> lines;
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT %2, ICODE, ITEM, %3, QTY, AMOUNT, TAX, WT_NAME, KOT_NO "
                                 "FROM %1 WHERE TBL_NO = ? AND BLR = 0 AND QTY > 0 ORDER BY rowid")
                      .arg(entry::orderTable(kind), entry::orderColumn(kind, "SL", "SL_no"),
                           entry::orderColumn(kind, "RATE", "PRICE")),
-                 {tableNumber}))
-        return lines;
+                 {tableNumber}, &error))
+        return db::Failure{error};
     while (q.next())
         lines.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
                          q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(),
                          q.value(6).toDouble(), q.value(7).toString(), q.value(8).toLongLong()});
-    if (!db::allRead(q))
-        return {};
+    if (!db::allRead(q, &error))
+        return db::Failure{error};
     return lines;
 }
 

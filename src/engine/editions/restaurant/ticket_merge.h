@@ -29,8 +29,9 @@ struct OpenTicketLine {
 // The table's lines that are not billed yet (BLR 0) and have a quantity above 0, in stored
 // order, from the kind's table: the kitchen tickets, or (the customer-number merge of the order
 // and claim windows, which no control calls) the year's orders or claims.
-std::vector<OpenTicketLine> openTicketLines(qint64 tableNumber, QSqlDatabase db = db::connection(),
-                                            const entry::OrderKind& kind = kKotKind);
+db::Result<std::vector<OpenTicketLine>> openTicketLines(qint64 tableNumber,
+                                                        QSqlDatabase db = db::connection(),
+                                                        const entry::OrderKind& kind = kKotKind);
 
 // One merged row of a table bill: every line of one item (names compared without letter case)
 // at one rate as one row with the first line's serial, code, rate, tax, waiter and ticket, the

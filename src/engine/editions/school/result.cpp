@@ -49,18 +49,18 @@ QStringList resultAColumns()
 }
 
 // The student's RESULTA texts, each empty where none is stored; none when the read fails.
-std::optional<QStringList> storedSection2(const QString& adno, QString* error)
+db::Result<QStringList> storedSection2(const QString& adno)
 {
     const QStringList second = resultAColumns();
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT %1 FROM RESULTA WHERE ADNO = ?").arg(second.join(u", ")),
-                 {adno}, error))
-        return std::nullopt;
+    const db::Result<bool> found = db::firstRow(
+        q, QStringLiteral("SELECT %1 FROM RESULTA WHERE ADNO = ?").arg(second.join(u", ")), {adno});
+    if (!found)
+        return db::failureOf(QStringLiteral("The second section"), found.failure());
     QStringList texts;
-    const bool found = q.next();
     for (int i = 0; i < second.size(); ++i)
-        texts << (found && !q.value(i).isNull() ? q.value(i).toString() : QString());
+        texts << (*found && !q.value(i).isNull() ? q.value(i).toString() : QString());
     return texts;
 }
 
@@ -312,9 +312,9 @@ ResultSave saveResult(Result r)
         for (const QString& text : r.section2)
             kept << text;
     } else {
-        std::optional<QStringList> stored = storedSection2(r.ADNO, &error);
+        const db::Result<QStringList> stored = storedSection2(r.ADNO);
         if (!stored) {
-            result.message = error;
+            result.message = stored.error();
             return result;
         }
         for (const QString& text : *stored)
@@ -401,10 +401,12 @@ db::Result<std::optional<Result>> loadResult(const QString& adno)
     if (!found)
         return std::optional<Result>();
     q.finish();
-    if (std::optional<QStringList> texts = storedSection2(r.ADNO, nullptr)) {
-        r.section2 = *texts;
-        r.section2Adno = r.ADNO;
-    }
+    // The save writes the second section back as recalled: never texts it could not read.
+    db::Result<QStringList> texts = storedSection2(r.ADNO);
+    if (!texts)
+        return texts.failure();
+    r.section2 = std::move(*texts);
+    r.section2Adno = r.ADNO;
     return std::optional(std::move(r));
 }
 

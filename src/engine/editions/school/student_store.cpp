@@ -158,21 +158,24 @@ void readRow(const QSqlRecord& r, const std::vector<Column>& columns, Student& s
 
 bool hasPostings(QSqlQuery& q, const QString& name, QString* error, bool* found)
 {
-    if (!db::run(q, QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("LEDGER")),
-                 {name}, error))
-        return false;
-    *found = q.next();
+    const db::Result<bool> posted = db::firstRow(
+        q, QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("LEDGER")), {name});
     q.finish();
+    if (!posted.ok(error))
+        return false;
+    *found = *posted;
     return true;
 }
 
 // The student's own account: the row of that name with the student entry type.
-std::optional<masters::StoredAccount> studentAccount(const QString& name)
+db::Result<std::optional<masters::StoredAccount>> studentAccount(const QString& name)
 {
-    std::optional<masters::StoredAccount> a = masters::loadAccount(name);
-    if (a && a->row.NAME == name && a->row.ENTRY_TY == QLatin1String(kStudentEntryType))
+    db::Result<std::optional<masters::StoredAccount>> a = masters::loadAccount(name);
+    if (!a)
         return a;
-    return std::nullopt;
+    if (*a && (*a)->row.NAME == name && (*a)->row.ENTRY_TY == QLatin1String(kStudentEntryType))
+        return a;
+    return std::optional<masters::StoredAccount>();
 }
 
 masters::Account accountOf(const Student& s, const std::optional<masters::StoredAccount>& old)
@@ -293,10 +296,13 @@ StudentSave saveStudent(Student s, bool isNew)
     const QString agen = db::yt("AGEN");
     const QString ageno = db::yt("AGENO");
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT NAME FROM %1 WHERE ADNO = ?").arg(agen), {s.ADNO},
-                 &result.message))
+    const db::Result<bool> found =
+        db::firstRow(q, QStringLiteral("SELECT NAME FROM %1 WHERE ADNO = ?").arg(agen), {s.ADNO});
+    if (!found) {
+        result.message = found.error();
         return result;
-    const bool stored = q.next();
+    }
+    const bool stored = *found;
     const QString oldName = stored ? q.value(0).toString() : QString();
     q.finish();
     if (stored && isNew) {
@@ -306,8 +312,13 @@ StudentSave saveStudent(Student s, bool isNew)
 
     // The account stays the student's: renamed with it, or its old row replaced.
     // A new admission never takes over an account: a name already held is refused below.
-    const std::optional<masters::StoredAccount> old =
-        stored ? studentAccount(oldName) : std::nullopt;
+    const db::Result<std::optional<masters::StoredAccount>> account =
+        stored ? studentAccount(oldName) : std::optional<masters::StoredAccount>();
+    if (!account) {
+        result.message = account.error();
+        return result;
+    }
+    const std::optional<masters::StoredAccount>& old = *account;
     if (old && oldName != s.NAME) {
         bool posted = false;
         if (!hasPostings(q, oldName, &result.message, &posted))
@@ -338,26 +349,33 @@ StudentSave saveStudent(Student s, bool isNew)
     return result;
 }
 
-std::optional<Student> loadStudent(const QString& adno)
+db::Result<std::optional<Student>> loadStudent(const QString& adno)
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(db::yt("AGEN")), {adno}) ||
-        !q.next())
-        return std::nullopt;
+    const db::Result<bool> found = db::firstRow(
+        q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(db::yt("AGEN")), {adno});
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return std::optional<Student>();
     Student s;
     readRow(q.record(), agenColumns(), s);
     s.ADATE = shownDate(s.ADATE);
     s.DBIRTH = shownDate(s.DBIRTH);
     s.ROLL = QString::number(q.value(QStringLiteral("ROLL")).toDouble(), 'g', 15);
     q.finish();
-    if (db::run(q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(db::yt("AGENO")),
-                {s.ADNO}) &&
-        q.next()) {
+    // The second row may be missing (the student then has none of its values), never unread:
+    // a save over a student read in part would blank them.
+    const db::Result<bool> more = db::firstRow(
+        q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(db::yt("AGENO")), {s.ADNO});
+    if (!more)
+        return more.failure();
+    if (*more) {
         const QString key = s.ADNO;
         readRow(q.record(), agenoColumns(), s);
         s.ADNO = key;
     }
-    return s;
+    return std::optional(std::move(s));
 }
 
 db::Result<qint64> nextAdmissionNumber()
@@ -390,10 +408,11 @@ StudentDelete deleteStudent(const QString& adno)
     }
     const QString agen = db::yt("AGEN");
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT NAME FROM %1 WHERE ADNO = ?").arg(agen), {adno},
-                 &result.message))
+    const db::Result<bool> found =
+        db::firstRow(q, QStringLiteral("SELECT NAME FROM %1 WHERE ADNO = ?").arg(agen), {adno});
+    if (!found.ok(&result.message))
         return result;
-    if (!q.next()) {
+    if (!*found) {
         result.message = QString::fromLatin1(kAdmissionNotFound);
         return result;
     }
@@ -449,21 +468,26 @@ std::vector<QStringList> studentListRows(const QString& subject)
     return rows;
 }
 
-StudentAddress studentAddress(const QString& adno)
+db::Result<StudentAddress> studentAddress(const QString& adno)
 {
     StudentAddress a;
     QSqlQuery q(db::connection());
-    if (db::run(q, QStringLiteral("SELECT NAME, ADD1, ADD2 FROM %1 WHERE ADNO = ?").arg(db::yt("AGEN")),
-                {adno}) &&
-        q.next()) {
+    const db::Result<bool> first = db::firstRow(
+        q, QStringLiteral("SELECT NAME, ADD1, ADD2 FROM %1 WHERE ADNO = ?").arg(db::yt("AGEN")),
+        {adno});
+    if (!first)
+        return first.failure();
+    if (*first) {
         a.NAME = q.value(0).toString().trimmed();
         a.ADD1 = q.value(1).toString().trimmed();
         a.ADD2 = q.value(2).toString().trimmed();
     }
     q.finish();
-    if (db::run(q, QStringLiteral("SELECT ADD3 FROM %1 WHERE ADNO = ?").arg(db::yt("AGENO")),
-                {adno}) &&
-        q.next())
+    const db::Result<bool> second = db::firstRow(
+        q, QStringLiteral("SELECT ADD3 FROM %1 WHERE ADNO = ?").arg(db::yt("AGENO")), {adno});
+    if (!second)
+        return second.failure();
+    if (*second)
         a.ADD3 = q.value(0).toString().trimmed();
     return a;
 }

@@ -113,7 +113,9 @@ struct StudentSave {
 StudentSave saveStudent(Student s, bool isNew);
 
 // The stored student, its dates shown as dd/mm/yyyy; none when the number is not stored.
-std::optional<Student> loadStudent(const QString& adno);
+db::Result<std::optional<Student>> loadStudent(const QString& adno);
+// What a window tells above the reason when a student cannot be read.
+inline constexpr char kStudentUnreadable[] = "THE STUDENT COULD NOT BE READ";
 
 // The highest leading number of the stored admission numbers plus one (1 for the first).
 db::Result<qint64> nextAdmissionNumber();
@@ -144,7 +146,7 @@ struct StudentAddress {
     QString ADD2;
     std::optional<QString> ADD3;  // set when the AGENO row is stored
 };
-StudentAddress studentAddress(const QString& adno);
+db::Result<StudentAddress> studentAddress(const QString& adno);
 
 }  // namespace lekha::school
 // NOLINTEND(readability-identifier-naming)

@@ -286,7 +286,13 @@ void EmployeeMasterWindow::codeLeft()
     const auto code = typedCode(box("TXTEMP_CODE")->text());
     if (!code)
         return;
-    const auto e = loadEmployee(*code);
+    const auto read = loadEmployee(*code);
+    if (!read) {
+        // The boxes stay cleared: nothing of an employee read in part is saved over it.
+        tellUnreadable(kEmployeeUnreadable, read.failure());
+        return;
+    }
+    const std::optional<Employee>& e = *read;
     if (!e)
         return;
     box("TXTEMP_CODE")->setText(QString::number(e->code));

@@ -70,7 +70,14 @@ EmployeeUpdateWindow* EmployeeUpdateWindow::open()
 
 void EmployeeUpdateWindow::load()
 {
-    const std::vector<Particulars> rows = allParticulars();
+    const db::Result<std::vector<Particulars>> read = allParticulars();
+    if (!read) {
+        // No row shows, so UPDATE has nothing to write over the employees it could not read.
+        m_grid->setRowCount(0);
+        tellUnreadable(kEmployeesUnreadable, read.failure());
+        return;
+    }
+    const std::vector<Particulars>& rows = *read;
     m_grid->setRowCount(int(rows.size()));
     if (rows.empty()) {
         tell(QString::fromLatin1(kNoRecords));

@@ -7,6 +7,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/product_line.h"
+#include "engine/masters/product.h"
 #include "engine/shell/session.h"
 #include "print/engine/paginator.h"
 #include "print/fills/kitchen_ticket.h"
@@ -362,7 +363,12 @@ void KotWindow::waiterPicked()
 void KotWindow::itemPicked(const QString& name)
 {
     QSqlDatabase db = db::connection();
-    const auto product = entry::productForLine(db, name);
+    const auto read = entry::productForLine(db, name);
+    if (!read) {
+        tellUnreadable(masters::kProductUnreadable, read.failure());
+        return;
+    }
+    const std::optional<entry::ProductForLine>& product = *read;
     if (!product) {
         tell(QString::fromLatin1(restaurant::kItemNotFound));
         return;
@@ -403,7 +409,12 @@ void KotWindow::codeTyped(int row)
     if (l.ICODE.isEmpty())
         return;
     QSqlDatabase db = db::connection();
-    const auto product = entry::productForCode(db, l.ICODE);
+    const auto read = entry::productForCode(db, l.ICODE);
+    if (!read) {
+        tellUnreadable(masters::kProductUnreadable, read.failure());
+        return;
+    }
+    const std::optional<entry::ProductForLine>& product = *read;
     if (!product) {
         tell(kCodeNotFound);
         return;

@@ -380,7 +380,15 @@ void TableBillWindow::billcal()
         m_discount->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const restaurant::TableMerge merge = restaurant::mergeTableTickets(table, m_discount->text());
+    const db::Result<restaurant::TableMerge> merged =
+        restaurant::mergeTableTickets(table, m_discount->text());
+    if (!merged) {
+        // Never part of the tickets as the table's whole bill: the bill stays as it was.
+        tellUnreadable(restaurant::kOpenTicketsUnreadable, merged.failure());
+        m_discount->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const restaurant::TableMerge& merge = *merged;
     if (merge.lines.empty()) {
         // Lines typed by hand stay to be billed as typed.
         tell(QString::fromLatin1(restaurant::kNoOpenTicket));

@@ -395,8 +395,15 @@ void FeeBillWindow::showStored(const entry::FeeBill& stored)
     m_cheque->setText(stored.chequeNo);
     m_payMode->setText(stored.payMode);
     m_payment->setText(stored.payment > 0 ? figure(stored.payment) : QString());
-    const std::optional<school::Student> student = school::loadStudent(stored.adno);
-    offerFees(stored.course, student ? student->DAD_TY : QString());
+    // The fees offered follow the student's admission type; a student that cannot be read is
+    // told, and no fee is offered by a type that may not be the student's.
+    const auto student = school::loadStudent(stored.adno);
+    if (!student) {
+        tellUnreadable(school::kStudentUnreadable, student.failure());
+        offerFees(QString(), QString());
+    } else {
+        offerFees(stored.course, *student ? (*student)->DAD_TY : QString());
+    }
     m_keys.reset();
     showLines();
     showCharges();
@@ -409,7 +416,12 @@ bool FeeBillWindow::studentEntered()
         tell(QString::fromLatin1(school::kRecallNoBlank), {}, Messages::Icon::Critical);
         return false;
     }
-    const std::optional<school::Student> student = school::loadStudent(adno);
+    const auto read = school::loadStudent(adno);
+    if (!read) {
+        tellUnreadable(school::kStudentUnreadable, read.failure());
+        return false;
+    }
+    const std::optional<school::Student>& student = *read;
     if (!student) {
         tell(QString::fromLatin1(school::kAdmissionNotFound));
         return false;

@@ -516,7 +516,10 @@ void ResultWindow::recall()
     }
     m_result.cardLines.clear();
     m_cardOpen = true;
-    const std::optional<school::Student> s = school::loadStudent(code->text());
+    const auto student = school::loadStudent(code->text());
+    if (!student)
+        tellUnreadable(school::kStudentUnreadable, student.failure());
+    const std::optional<school::Student> s = student.value_or(std::nullopt);
     if (!s)
         return;
     const db::Result<std::optional<Result>> stored = school::loadResult(s->ADNO);

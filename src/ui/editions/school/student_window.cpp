@@ -339,10 +339,13 @@ void StudentWindow::load(const StudentOpening& opening)
 
     m_openedOn = opening.admissionNo;
     if (!opening.admissionNo.isEmpty()) {
-        if (const std::optional<Student> s = school::loadStudent(opening.admissionNo)) {
+        const auto read = school::loadStudent(opening.admissionNo);
+        if (!read)
+            tellUnreadable(school::kStudentUnreadable, read.failure());
+        if (const std::optional<Student> s = read.value_or(std::nullopt)) {
             showStudent(*s);
         } else {
-            // A number no student holds: the boxes start empty.
+            // A number no student holds, or one that cannot be read: the boxes start empty.
             clearFields(true);
             m_admitted->setFocus();
         }
@@ -437,7 +440,16 @@ void StudentWindow::recall()
     }
     if (number == m_openedOn && number == m_shownNumber)
         return;
-    if (const std::optional<Student> s = school::loadStudent(number)) {
+    const auto read = school::loadStudent(number);
+    if (!read) {
+        // Nothing of a student read in part stays to be saved over it.
+        tellUnreadable(school::kStudentUnreadable, read.failure());
+        m_loaded = false;
+        clearFields(false);
+        code->setFocus();
+        return;
+    }
+    if (const std::optional<Student>& s = *read) {
         showStudent(*s);
     } else {
         m_loaded = false;

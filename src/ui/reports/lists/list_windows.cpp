@@ -445,8 +445,11 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
     };
     s.enter = [state](ReportWindow& w) { openSettlementRow(w, *state); };
     s.buttons = {itemListExport({1320, 8880, 1695, 375}, state)};
+    // A slip in the party's name, or Esc, goes back to the list's first name.
     s.setup = [state](ReportWindow& w) {
-        addPartyBox(w, [state](const QString& party) { state->party = party; });
+        addPartyBox(
+            w, [state](const QString& party) { state->party = party; }, RefillList::Hides,
+            MissHighlights::First);
     };
     ReportWindow::open(std::move(s));
 }
@@ -543,13 +546,24 @@ void openOrderList(const QString& name)
         return c;
     };
     s.afterFill = [state](ReportWindow& w) {
-        for (int r : state->sheet.grouped.totalRows)
+        ReportGrid& g = *w.grid();
+        const registers::OrderSheet& rows = state->sheet;
+        for (int r : rows.grouped.totalRows)
             for (int c = 1; c <= 11; ++c)
-                w.grid()->setCellColour(r, c, kTotalColour);
-        for (int r : {state->sheet.grandTotalRow, state->sheet.summaryTotalRow})
+                g.setCellColour(r, c, kTotalColour);
+        for (int r : {rows.grandTotalRow, rows.summaryTotalRow})
             if (r > 0)
-                for (int c : {4, r == state->sheet.grandTotalRow ? 11 : 6})
-                    w.grid()->setCellColour(r, c, kTotalColour);
+                for (int c : {4, r == rows.grandTotalRow ? 11 : 6})
+                    g.setCellColour(r, c, kTotalColour);
+        if (rows.summaryTotalRow <= 0)
+            return;
+        // The item-wise summary stands out in the total colour, and its END is the current
+        // cell, the list still shown from its top.
+        for (int r = rows.grandTotalRow + 2; r <= rows.summaryTotalRow - 2; ++r)
+            for (int c = 4; c <= 6; ++c)
+                g.setCellColour(r, c, kTotalColour);
+        g.setCurrentCell(rows.summaryTotalRow + 2, 1);
+        g.scrollToTop();
     };
     s.enter = [state](ReportWindow& w) {
         const int r = w.grid()->row();

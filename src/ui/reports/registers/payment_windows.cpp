@@ -137,11 +137,14 @@ void openBillOutstanding()
     reportSpec.caption = QStringLiteral("BILL WISE OUTSTANDING");
     reportSpec.place = {100, 600, 19000, 10000};
     reportSpec.gridPlace = {240, 600, 15000, 7800};
-    reportSpec.columns = {
-        {QStringLiteral("SL"), 600},           {QStringLiteral("BILL NO"), 1500},
-        {QStringLiteral("DATE"), 1500},        {QStringLiteral("PARTY NAME"), 3000},
-        {QStringLiteral("BILL AMOUNT"), 1500}, {QStringLiteral("DAYS"), 1000}};
-    reportSpec.gridRows = 5000;  // 4999 numbered rows
+    reportSpec.columns = {{QStringLiteral("SL"), 600},
+                          {QStringLiteral("BILL NO"), 1500},
+                          {QStringLiteral("DATE"), 1500},
+                          {QStringLiteral("PARTY NAME"), 3000},
+                          {QStringLiteral("BILL AMOUNT"), 1500},
+                          {QStringLiteral("DAYS"), 1000},
+                          {QString(), 0}};  // one more, unheaded, of the grid's own width
+    reportSpec.gridRows = 5000;             // 4999 numbered rows
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;
     // It takes no key of its own: Esc and Enter do nothing.

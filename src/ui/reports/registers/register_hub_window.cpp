@@ -168,9 +168,8 @@ void RegisterHubWindow::build()
         QPushButton** kept = nullptr;
     };
     const Button buttons[] = {
-        {"Command5", "BILL WISE DETAILS WITH TAX", [] { openGstRegister(RegisterSource::Hub); },
-         true},
-        {"CMD_HSN", "HSN CODE WISE", [] { openHsnRegister(RegisterSource::Hub); }},
+        {"Command5", "BILL WISE DETAILS WITH TAX", [] { openGstRegister(); }, true},
+        {"CMD_HSN", "HSN CODE WISE", [] { openHsnRegister(); }},
         {"Command1", "ITEM WISE SUMMERY",
          [] { WindowOpeners::openOrSay(QStringLiteral("FRMIT_SALE_SU")); }, true, &m_itemSummary},
         {"Command6", "BILL WISE OUTSTANDING",
@@ -458,8 +457,9 @@ void RegisterHubWindow::ITST()
                         registers::plainAmount(r.PUR),
                         registers::plainAmount(r.SALE),
                         registers::plainAmount(r.STOCK)});
-    const print::StockStatementPrint filled = print::fillStockStatement(
-        rows, session().COMP_N, registers::itemStockTitle(from, to), from, to);
+    const print::StockStatementPrint filled =
+        print::fillStockStatement(rows, QString::fromLatin1(registers::kItemStockFirm),
+                                  registers::itemStockTitle(from, to), from, to);
     print::PageDocument doc = print::paginate(filled.layout, filled.records);
     doc.title = QStringLiteral("DataReport2");
     print::PreviewWindow::open(std::move(doc));

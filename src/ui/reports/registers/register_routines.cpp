@@ -16,6 +16,8 @@
 
 #include <QLabel>
 
+#include <iterator>
+
 namespace lekha::ui {
 
 namespace {
@@ -83,6 +85,14 @@ void fill_fields(ReportWindow& w)
         c.captions[QStringLiteral("LBLHD3")] = title;
     }
     w.present(c);
+    // The fill's own widths in twips, whichever register runs it (the name column wider in
+    // the HSN-wise one); 0 keeps the window's.
+    const bool hsn = w.objectName() == QLatin1String("FRMSLR15");
+    const int widths[] = {
+        500, 1500, hsn ? 3500 : 2000, 1000, 1500, 900, 1200, 900, 1200, 0, 1200, 1500, 1600, 1500};
+    for (int col = 0; col < int(std::size(widths)); ++col)
+        if (widths[col] > 0 && col < w.grid()->cols())
+            w.grid()->setColumnWidthTwips(col, widths[col]);
 }
 
 bool BILL_T_Z(ReportWindow& w, const QString& classText, double rate)

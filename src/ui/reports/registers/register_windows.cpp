@@ -7,7 +7,6 @@
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/session.h"
-#include "ui/dialogs/open_report_choices.h"
 #include "ui/entry/open_document.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
@@ -25,14 +24,6 @@ namespace {
 using Label = ReportSpec::Label;
 
 const QColor kDarkGreen(0, 64, 0);
-
-registers::RegisterParams paramsFor(RegisterSource source)
-{
-    registers::RegisterParams p = openRegisterParams();
-    if (source == RegisterSource::DateDialog)
-        p.period = openReportPeriod();
-    return p;
-}
 
 ReportContent contentOf(registers::RegisterSheet sheet)
 {
@@ -95,7 +86,7 @@ const entry::EditMode* editModeOf(books::DocumentKind kind)
 
 }  // namespace
 
-void openGstRegister(RegisterSource source)
+void openGstRegister()
 {
     ReportSpec s = registerFrame("FRMSLR4", "SALE REGISTER");
     s.gridRows = kRegisterRows;
@@ -118,8 +109,8 @@ void openGstRegister(RegisterSource source)
         esc->setContext(Qt::WidgetShortcut);
         QObject::connect(esc, &QShortcut::activated, &w, &QWidget::close);
     };
-    s.fill = [source, filledFor] {
-        const registers::RegisterParams p = paramsFor(source);
+    s.fill = [filledFor] {
+        const registers::RegisterParams p = openRegisterParams();
         *filledFor = p;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
@@ -149,7 +140,7 @@ void openGstRegister(RegisterSource source)
     ReportWindow::open(std::move(s));
 }
 
-void openHsnRegister(RegisterSource source)
+void openHsnRegister()
 {
     ReportSpec s = registerFrame("FRMSLR15", "HSN CODE WISE SALE REGISTER");
     s.gridRows = kRegisterRows;
@@ -169,14 +160,14 @@ void openHsnRegister(RegisterSource source)
                  {"State Tax Amount", 2200}};
     auto filledFor = std::make_shared<registers::RegisterParams>();
     s.buttons = {registerExport(QStringLiteral("QV_GST_HSN"), kHsnTitles, filledFor)};
-    s.fill = [source, filledFor] {
-        const registers::RegisterParams p = paramsFor(source);
+    s.fill = [filledFor] {
+        const registers::RegisterParams p = openRegisterParams();
         *filledFor = p;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
         QSqlDatabase db = db::connection();
-        return contentOf(registers::hsnRegister(db, p.kind, period.period, p.item));
+        return contentOf(registers::hsnRegister(db, p.kind, period.period));
     };
     s.enter = [](ReportWindow&) {};  // a code's row names no document
     ReportWindow::open(std::move(s));

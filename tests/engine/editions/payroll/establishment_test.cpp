@@ -5,12 +5,14 @@
 #include "engine/editions/payroll/establishment.h"
 
 #include "engine/db/payroll_file.h"
+#include "support/found.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
 
 using namespace lekha;
 using namespace lekha::payroll;
+using lekha::test::found;
 using lekha::test::TestDataFile;
 
 TEST(PayrollEstablishment, DetailsAndRatesAreSavedAndReadBackAndABadRateWritesNothing)
@@ -96,14 +98,16 @@ TEST(PayrollEstablishment, TheMasterKeepsTheSwitchesSharesAndRatesAndTheUpdateGr
     ASSERT_TRUE(done);
     EXPECT_EQ(file.scalar("SELECT pfr || '/' || esr || '/' || epf_employe || '/' || adm FROM EMPMAST").toString(),
               "1/0/360.0/1.1");
-    const auto back = loadEmployee(4);
+    const auto back = found(loadEmployee(4));
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->pf);
     EXPECT_FALSE(back->esi);
     EXPECT_EQ(back->pay.at("epf_employe"), 360);
 
     // The update grid keeps to its particulars: the switches and shares stay the master's.
-    std::vector<Particulars> rows = allParticulars();
+    const auto read = allParticulars();
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    std::vector<Particulars> rows = *read;
     ASSERT_EQ(rows.size(), 1u);
     rows[0].scheme = "EPS";
     rows[0].basic = 12345678.5;

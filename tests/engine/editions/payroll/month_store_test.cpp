@@ -172,7 +172,9 @@ TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThre
     // The bonus is for members of both the PF and the ESI; B's net is his basic less 300.
     ASSERT_TRUE(storeEmployee(1, "A. Rao", {{"BASIC", 10000}, {"TOTAL", 10000}}, true));
     ASSERT_TRUE(storeEmployee(2, "B. Das", {{"BASIC", 10000}, {"TOTAL", 10000}, {"EPF_CONTRI", 300}}, true));
-    auto particulars = allParticulars();
+    auto read = allParticulars();
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    auto particulars = *read;
     for (Particulars& p : particulars)
         p.type = "Permanent";
     ASSERT_EQ(updateParticulars(particulars), "");

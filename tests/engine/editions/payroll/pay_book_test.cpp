@@ -2,12 +2,14 @@
 #include "engine/editions/payroll/pay_book.h"
 
 #include "engine/db/database.h"
+#include "support/found.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
 
 using namespace lekha;
 using namespace lekha::payroll;
+using lekha::test::found;
 using lekha::test::TestDataFile;
 
 namespace {
@@ -58,7 +60,7 @@ TEST(EmployeeMaster, AnAddKeepsTheTemplatesOtherValuesAndTheLoadShowsTheDue)
     EXPECT_EQ(file.scalar("SELECT TOTAL FROM EMPMAST").toDouble(), 1504);
     EXPECT_EQ(file.scalar("SELECT ADDRESS FROM EMPMAST").toString(), "Main Road");
     EXPECT_EQ(file.scalar("SELECT EMP_NAME FROM EMPMSAT").toString(), "");
-    const auto loaded = loadEmployee(5000000000LL);
+    const auto loaded = found(loadEmployee(5000000000LL));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->name, "D'Souza");
     EXPECT_EQ(loaded->pay.at("PRV_DUE"), 250);
@@ -76,13 +78,13 @@ TEST(EmployeeMaster, UpdateAndDeleteOfAnUnknownCodeChangeNothing)
     Employee e = employee(1, "A. Rao");
     e.type = "None Teaching";
     EXPECT_EQ(updateEmployee(e), kUpdated);
-    EXPECT_EQ(loadEmployee(1)->type, "None Teaching");
+    EXPECT_EQ(found(loadEmployee(1))->type, "None Teaching");
     bool done = true;
     EXPECT_EQ(updateEmployee(employee(2, "B"), &done), kNoRecords);
     EXPECT_FALSE(done);
     EXPECT_EQ(deleteEmployee(2), kNoRecords);
     EXPECT_EQ(deleteEmployee(1), kDeleted);
-    EXPECT_FALSE(loadEmployee(1));
+    EXPECT_EQ(loadEmployee(1), std::nullopt);
 }
 
 TEST(PayrollLoans, AMonthOtherThanJanuaryRechainsTheWholeYear)

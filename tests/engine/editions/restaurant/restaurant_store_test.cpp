@@ -98,7 +98,9 @@ struct Restaurant {
         entry::Document d;
         d.header.number = number;
         d.header.date = kDay;
-        restaurant::takeMerge(d, table, restaurant::mergeTableTickets(table));
+        const auto merge = restaurant::mergeTableTickets(table);
+        EXPECT_TRUE(merge.ok()) << merge.error().toStdString();
+        restaurant::takeMerge(d, table, merge.value_or(restaurant::TableMerge()));
         entry::BillFooter f;
         f.DISP = disc;
         f.TX_PER = vat;
@@ -264,7 +266,9 @@ TEST(TableBill, TheMergeSumsAnItemsOpenLinesAtOneRateAndChargesWhatTheTicketsCha
     ASSERT_TRUE(r.save(ticket(4, 2, {ticketLine("TEA", 9, 10)})).saved);
     ASSERT_TRUE(
         r.save(ticket(5, 5, {ticketLine("SAMOSA", 1, 2.5), ticketLine("TEA", 1, 10, 5)})).saved);
-    const auto m = restaurant::mergeTableTickets(5);
+    const auto read = restaurant::mergeTableTickets(5);
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    const restaurant::TableMerge& m = *read;
     ASSERT_EQ(m.lines.size(), 4u) << "the cancelled and the other table's lines are left out";
     const struct {
         const char* item;

@@ -62,8 +62,9 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
     ASSERT_TRUE(tickets.cancel(3).done) << "a cancelled ticket is no open line";
 
     QSqlDatabase db = file.db();
-    const restaurant::TicketBill bill = restaurant::mergeTicketLines(
-        restaurant::openTicketLines(5, db, restaurant::kKotKind), QString());
+    const auto open = restaurant::openTicketLines(5, db, restaurant::kKotKind);
+    ASSERT_TRUE(open.ok()) << open.error().toStdString();
+    const restaurant::TicketBill bill = restaurant::mergeTicketLines(*open, QString());
     ASSERT_EQ(bill.rows.size(), 2u) << "the line of quantity 0 and the cancelled ticket are out";
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -77,9 +78,9 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
     EXPECT_EQ(bill.rows[1].AMOUNT, 36);
     EXPECT_EQ(bill.waiter, "Ramu");
 
-    EXPECT_TRUE(restaurant::mergeTicketLines(
-                    restaurant::openTicketLines(6, db, restaurant::kKotKind), QString())
-                    .rows.empty())
+    const auto none = restaurant::openTicketLines(6, db, restaurant::kKotKind);
+    ASSERT_TRUE(none.ok()) << none.error().toStdString();
+    EXPECT_TRUE(restaurant::mergeTicketLines(*none, QString()).rows.empty())
         << "a table without tickets bills nothing";
     EXPECT_EQ(entry::TABLE_NO_CHECK(5, db), "T5");
     EXPECT_EQ(entry::TABLE_NO_CHECK(9, db), QString());

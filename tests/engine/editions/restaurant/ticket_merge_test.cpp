@@ -128,7 +128,9 @@ TEST(TableMerge, OnlyTheTablesOpenLinesWithAQuantityAreRead)
                                  "VALUES (?, ?, ?, ?, 10, 1)")
                       .arg(db::yt("KOT")),
                   {r.table, r.blr, r.qty, QString::fromLatin1(r.item)});
-    const std::vector<OpenTicketLine> open = openTicketLines(7, db::connection(), kOrderKind);
+    const auto read = openTicketLines(7, db::connection(), kOrderKind);
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    const std::vector<OpenTicketLine>& open = *read;
     ASSERT_EQ(open.size(), 2u);
     EXPECT_EQ(open[0].ITEM, "Tea");
     EXPECT_EQ(open[1].ITEM, "D'Souza's Special");
@@ -200,7 +202,9 @@ TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
                         .saved);
         ASSERT_TRUE(
             store.save(order(4, {{"Other customer", 1, 999, 0}}), QStringLiteral("admin")).saved);
-        const std::vector<OpenTicketLine> open = openTicketLines(3, db::connection(), *kind);
+        const auto read = openTicketLines(3, db::connection(), *kind);
+        ASSERT_TRUE(read.ok()) << read.error().toStdString();
+        const std::vector<OpenTicketLine>& open = *read;
         ASSERT_EQ(open.size(), 4u) << kind->table;
         const TicketBill bill = mergeTicketLines(open, QStringLiteral("10"));
         ASSERT_EQ(bill.rows.size(), 4u) << kind->table;
@@ -224,8 +228,9 @@ TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
 
         // A billed order is no longer merged.
         file.exec(QStringLiteral("UPDATE %1 SET BLR = 1 WHERE KOT_NO = 1").arg(orderTable(*kind)));
-        const TicketBill rest =
-            mergeTicketLines(openTicketLines(3, db::connection(), *kind), QString());
+        const auto left = openTicketLines(3, db::connection(), *kind);
+        ASSERT_TRUE(left.ok()) << left.error().toStdString();
+        const TicketBill rest = mergeTicketLines(*left, QString());
         ASSERT_EQ(rest.rows.size(), 2u);
         EXPECT_EQ(rest.rows[0].RATE, 12) << "the rate of the open order's line";
         EXPECT_EQ(rest.TOT, 62);

@@ -4,6 +4,7 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
+#include "support/found.h"
 #include "support/store_rows.h"
 #include "support/stored_columns.h"
 #include "support/test_data_file.h"
@@ -12,6 +13,7 @@
 
 using namespace lekha;
 using namespace lekha::school;
+using lekha::test::found;
 using lekha::test::TestDataFile;
 
 namespace {
@@ -72,7 +74,7 @@ TEST(StudentStore, BlankOptionalBoxesAreStoredAsTheirFills)
                   QStringLiteral(" "))
             << column;
 
-    const auto account = masters::loadAccount(QStringLiteral("RAVI"));
+    const auto account = found(masters::loadAccount(QStringLiteral("RAVI")));
     ASSERT_TRUE(account);
     EXPECT_EQ(account->row.CODE, QStringLiteral(" ")) << "the admission number stays in AGEN";
     EXPECT_EQ(account->row.ENTRY_TY, QStringLiteral("STUDENT"));
@@ -97,7 +99,7 @@ TEST(StudentStore, DatesAndValuesKeepTheirFormAndRecallShowsThem)
     EXPECT_EQ(agen(file, "NAME", "A12"), QStringLiteral("D'Souza"));
     EXPECT_EQ(agen(file, "ROLL", "A12"), QStringLiteral("7"));
 
-    const std::optional<Student> back = loadStudent(QStringLiteral("a12"));
+    const std::optional<Student> back = found(loadStudent(QStringLiteral("a12")));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ADNO, QStringLiteral("A12"));
     EXPECT_EQ(back->ADATE, QStringLiteral("05/03/2010"));
@@ -107,10 +109,10 @@ TEST(StudentStore, DatesAndValuesKeepTheirFormAndRecallShowsThem)
     EXPECT_EQ(back->dspcat, QStringLiteral("MARKET"));
     EXPECT_EQ(back->DPTH, QStringLiteral("C:\\photos\\a12.jpg"));
     EXPECT_EQ(back->ROLL, QStringLiteral("7"));
-    EXPECT_FALSE(loadStudent(QStringLiteral("A13")));
+    EXPECT_EQ(loadStudent(QStringLiteral("A13")), std::nullopt);
 
     file.exec("UPDATE \"4AGEN\" SET ADATE = '05-03-2019'");
-    EXPECT_EQ(loadStudent(QStringLiteral("A12"))->ADATE, QStringLiteral("05/03/2019"));
+    EXPECT_EQ(found(loadStudent(QStringLiteral("A12")))->ADATE, QStringLiteral("05/03/2019"));
 }
 
 TEST(StudentStore, PreparationWarnsInTheWindowsOrderAndRefusesOnlyTheRequiredBoxes)
@@ -175,7 +177,7 @@ TEST(StudentStore, ARefusedSaveWritesNothing)
         EXPECT_FALSE(result.saved) << c.message;
         EXPECT_EQ(result.message, QString::fromLatin1(c.message));
         EXPECT_EQ(lekha::test::tableRows(file, {"AGEN", "AGENO"}), QStringList()) << c.message;
-        EXPECT_FALSE(masters::loadAccount(QStringLiteral("RAVI"))) << c.message;
+        EXPECT_EQ(masters::loadAccount(QStringLiteral("RAVI")), std::nullopt) << c.message;
     }
 
     // A stored student saved again with the birth date erased keeps the stored one.
@@ -212,8 +214,8 @@ TEST(StudentStore, ANameChangeRenamesTheAccountUnlessItHasPostings)
     ASSERT_TRUE(file.ok());
     ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
     ASSERT_TRUE(saveStudent(minimal("1", "RAVI KUMAR"), false).saved);
-    EXPECT_FALSE(masters::loadAccount(QStringLiteral("RAVI")));
-    ASSERT_TRUE(masters::loadAccount(QStringLiteral("RAVI KUMAR")));
+    EXPECT_EQ(masters::loadAccount(QStringLiteral("RAVI")), std::nullopt);
+    ASSERT_TRUE(found(masters::loadAccount(QStringLiteral("RAVI KUMAR"))));
 
     file.exec("INSERT INTO \"4LEDGER\" (NAME) VALUES ('RAVI KUMAR')");
     const StudentSave refused = saveStudent(minimal("1", "R KUMAR"), false);
@@ -276,8 +278,8 @@ TEST(StudentStore, DeleteRemovesTheStudentUnlessItsNameHasPostings)
     EXPECT_EQ(done.message, QString::fromLatin1(kStudentDeleted));
     EXPECT_EQ(count(file, "AGEN", "ADNO = '1'", {}), 0);
     EXPECT_EQ(count(file, "AGENO", "ADNO = '1'", {}), 0);
-    EXPECT_FALSE(masters::loadAccount(QStringLiteral("RAVI")));
-    EXPECT_TRUE(masters::loadAccount(QStringLiteral("MOHAN")));
+    EXPECT_EQ(masters::loadAccount(QStringLiteral("RAVI")), std::nullopt);
+    EXPECT_TRUE(found(masters::loadAccount(QStringLiteral("MOHAN"))));
 }
 
 TEST(StudentStore, AnAdmissionWritesEveryColumnOfItsRowsAndTheAccountKeepsNoAdmissionNumber)

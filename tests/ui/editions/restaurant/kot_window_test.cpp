@@ -336,7 +336,9 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledIsCorrectedAndABilledOneStaysAsBil
             entry::Document bill;
             bill.header.number = 1;
             bill.header.date = QDate::currentDate();
-            restaurant::takeMerge(bill, 5, restaurant::mergeTableTickets(5));
+            const auto merge = restaurant::mergeTableTickets(5);
+            ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
+            restaurant::takeMerge(bill, 5, *merge);
             bill.footer = entry::BillFooter{};
             ASSERT_TRUE(entry::DocumentStore(restaurant::kTableBillKind)
                             .save(bill, QTime(20, 0), false)

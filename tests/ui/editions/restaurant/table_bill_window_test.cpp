@@ -10,6 +10,7 @@
 #include "engine/registers/register_admin.h"
 #include "print/pdf_words.h"
 #include "support/cheap_passwords.h"
+#include "support/hidden_table.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
@@ -287,6 +288,36 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
     EXPECT_EQ(grid()->text(1, 4), "30");
     EXPECT_EQ(box("TXTNAME")->text(), "Ramu");
     EXPECT_EQ(box("TXTTBL")->text(), "5");
+}
+
+// Tickets that cannot be read, missing or failing part way, are told and merge nothing: never
+// part of them as the table's bill, never as a table with no ticket.
+TEST_F(TableBillWindowTest, OpenTicketsThatCannotBeReadAreToldAndMergeNothing)
+{
+    ticket(1, "TEA", 2, 10, 5);
+    ticket(2, "VADA", 1, 20, 0);
+    open();
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "failing part way" : "missing");
+        const QStringList before = all();
+        messages->clear();
+        {
+            test::HiddenTable hidden(file, "kot", /*yearTable=*/false, partWay);
+            tableInBox("5");
+            bill->billcal();
+        }
+        ASSERT_EQ(shown().size(), 1);
+        EXPECT_TRUE(
+            shown()[0].startsWith(QString::fromLatin1(restaurant::kOpenTicketsUnreadable) + u'\n'))
+            << shown()[0].toStdString();
+        EXPECT_EQ(grid()->text(1, 1), "") << "no line merged";
+        EXPECT_EQ(box("TXTNAME")->text(), "") << "no waiter taken";
+        EXPECT_EQ(all(), before);
+    }
+    messages->clear();
+    merge();
+    EXPECT_EQ(grid()->text(1, 1), "TEA") << "read whole again, both tickets merge";
+    EXPECT_EQ(grid()->text(2, 1), "VADA");
 }
 
 // By keys on a data file whose VAT per cent is 5: the table's tickets of TEA at 10 and at 12

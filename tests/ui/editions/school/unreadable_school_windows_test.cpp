@@ -1,5 +1,6 @@
-// The grade range, course fee and result windows over stored rows they cannot read whole: each
-// says so in words, shows none of them, and a save after it changes no row.
+// The grade range, course fee and result windows over stored rows they cannot read whole (the
+// result's marks or its second section): each says so in words, shows none of them, and a save
+// after it changes no row.
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/grade_range_window.h"
 #include "ui/editions/school/result_window.h"
@@ -71,8 +72,7 @@ TEST(UnreadableSchoolWindows, EachTellsRowsItCannotReadShowsNoneAndSavesNothingO
     std::unique_ptr<ui::ResultWindow> result;
     const WindowCase cases[] = {
         {"the grade ranges", "FRMU", false, school::kGradeRangesUnreadable, "The grade ranges",
-         [&] { ranges = std::make_unique<ui::GradeRangeWindow>(); },
-         [&] { ranges->save(); },
+         [&] { ranges = std::make_unique<ui::GradeRangeWindow>(); }, [&] { ranges->save(); },
          [&] {
              const QTableWidgetItem* item =
                  ranges->findChild<QTableWidget*>("DataGrid1")->item(0, 0);
@@ -83,16 +83,22 @@ TEST(UnreadableSchoolWindows, EachTellsRowsItCannotReadShowsNoneAndSavesNothingO
              fees = std::make_unique<ui::CourseFeeWindow>();
              fees->recall("BCOM", false);
          },
-         [&] { fees->save(); },
-         [&] { return fees->findChild<ui::Grid*>("MF2")->text(1, 1); }},
+         [&] { fees->save(); }, [&] { return fees->findChild<ui::Grid*>("MF2")->text(1, 1); }},
         {"the result", "RESULT", false, school::kResultUnreadable, "The marks",
          [&] {
              result = std::make_unique<ui::ResultWindow>();
              result->box("TXTCODE")->setText("A12");
              result->recall();
          },
-         [&] { result->save(); },
-         [&] { return result->findChild<ui::Grid*>("MF2")->text(1, 1); }},
+         [&] { result->save(); }, [&] { return result->findChild<ui::Grid*>("MF2")->text(1, 1); }},
+        {"the result's second section", "RESULTA", false, school::kResultUnreadable,
+         "The second section",
+         [&] {
+             result = std::make_unique<ui::ResultWindow>();
+             result->box("TXTCODE")->setText("A12");
+             result->recall();
+         },
+         [&] { result->save(); }, [&] { return result->findChild<ui::Grid*>("MF2")->text(1, 1); }},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -52,7 +52,8 @@ struct StoredLists {
         const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(bill, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
-    void order(qint64 number, const char* party, const char* item)
+    void order(qint64 number, const char* party, const char* item,
+               const entry::OrderKind& kind = entry::kOrderKind)
     {
         entry::Order o;
         o.number = number;
@@ -63,8 +64,7 @@ struct StoredLists {
         l.QTY = 1;
         l.RATE = l.AMOUNT = 10;
         o.lines = {l};
-        const entry::OrderSaveResult r =
-            entry::OrderStore(entry::kOrderKind).save(o, QStringLiteral("ADM"));
+        const entry::OrderSaveResult r = entry::OrderStore(kind).save(o, QStringLiteral("ADM"));
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
 };
@@ -169,4 +169,68 @@ TEST(OrderListKeys, ThePartyBoxOpensItsListOnTheFirstEnterAndLeavesItAsItStands)
     press(Qt::Key_Return);
     EXPECT_EQ(box->text(), list->currentText()) << "the highlighted entry, never the text";
     EXPECT_TRUE(list->isVisible());
+}
+
+// Enter in the order list's pick list takes the account the highlighted name still is; one
+// deleted meanwhile gives way to the account the typed text names.
+TEST(OrderListKeys, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes)
+{
+    StoredLists lists;
+    for (const char* name : {"AALPHA", "ALPHA"})
+        lists.file.exec(
+            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
+                .arg(db::yt("ACCOUNT")),
+            {QString::fromLatin1(name)});
+    lists.order(5, "ALPHA", "Pen");
+    lists.order(6, "Ravi Stores", "Book");
+    ReportWindow* w = listByMenu("OD_L", "FRMODLIST");
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    box->setFocus();
+    type(QStringLiteral("alpha"));
+    ASSERT_EQ(list->currentText(), "AALPHA");
+    // Deleted by another window while this list stays open.
+    lists.file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'AALPHA'").arg(db::yt("ACCOUNT")));
+    list->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), "ALPHA");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(column(w, 2).mid(0, 2), QStringList({"  5", ""}));
+    EXPECT_TRUE(rowsReading(w, 2, "  6").empty());
+}
+
+// After the order or claim list fills, the head and line cells it wrote are plain, the item-wise
+// summary's rows take the total colour and its END is the current cell, in the current colour.
+TEST(OrderListKeys, TheSummaryTakesTheTotalColourAndEndsCurrentOnEnd)
+{
+    const struct {
+        const char* command;
+        const char* window;
+        const entry::OrderKind& kind;
+    } lists[] = {{"OD_L", "FRMODLIST", entry::kOrderKind},
+                 {"WRLIST", "FRMWRLIST", entry::kClaimKind}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.window);
+        StoredLists stored;
+        stored.order(5, "Ravi Stores", "Pen", l.kind);
+        stored.order(6, "Ravi Stores", "Book", l.kind);
+        ReportWindow* w = listByMenu(l.command, l.window);
+        ASSERT_NE(w, nullptr);
+        const auto* g = w->grid();
+        const std::vector<int> grand = rowsReading(w, 4, "GRAND TOTAL");
+        const std::vector<int> end = rowsReading(w, 1, "END");
+        ASSERT_EQ(grand.size(), 1u);
+        ASSERT_EQ(end.size(), 1u);
+        const int G = grand[0];
+        ASSERT_EQ(end[0], G + 8) << "three products: Book, Ink, Pen";
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(g->cellColour(1, c), QColor(Qt::white)) << "head row, column " << c;
+        for (int r = G + 2; r <= G + 4; ++r)
+            for (int c = 4; c <= 6; ++c)
+                EXPECT_EQ(g->cellColour(r, c), kTotal) << "summary row " << r << ", column " << c;
+        EXPECT_EQ(g->row(), G + 8);
+        EXPECT_EQ(g->col(), 1);
+        EXPECT_EQ(g->cellColour(G + 8, 1), kHighlight);
+    }
 }

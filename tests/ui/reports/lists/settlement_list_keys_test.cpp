@@ -176,3 +176,63 @@ TEST(SettlementListKeys, EnterOnANoteRowOpensNoWindow)
     EXPECT_EQ(QApplication::activeWindow(), before);
     EXPECT_EQ(shownWindow("FRMNKOT_CR"), nullptr);
 }
+
+// In the receipt and the note list a character no name continues, and Esc, are taken back and
+// the list's first name is highlighted, not the name the typing matched last.
+TEST(SettlementListKeys, ASlipOrEscInThePartyBoxHighlightsTheFirstName)
+{
+    const struct {
+        const char* command;
+        const char* window;
+    } lists[] = {{"RCLIST", "FRMRECLIST"}, {"CRNLIST", "FRMRECLIST_DCNT"}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.window);
+        ReceiptBooks b;
+        ReportWindow* w = listByMenu(l.command, l.window);
+        ASSERT_NE(w, nullptr);
+        auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+        auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+        box->setFocus();
+        type("stone");
+        ASSERT_EQ(list->currentText(), "STONE MART");
+        ASSERT_GT(list->currentRow(), 0);
+        type("q");
+        EXPECT_EQ(box->text(), "stone");
+        EXPECT_EQ(list->currentRow(), 0) << "a slip goes back to the first name";
+        type(" m");
+        EXPECT_EQ(list->currentText(), "STONE MART") << "the typing goes on from the text kept";
+        type("x");
+        list->setCurrentRow(3);
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(list->currentRow(), 0) << "Esc likewise";
+        EXPECT_EQ(box->text(), "stone m");
+    }
+}
+
+// Enter in the list takes the account the highlighted name still is; one deleted meanwhile
+// gives way to the account the typed text names, as the data file compares names.
+TEST(SettlementListKeys, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes)
+{
+    ReceiptBooks b;
+    for (const char* name : {"AALPHA", "ALPHA"})
+        addAccount(b.file, QString::fromLatin1(name), 0, 0, QStringLiteral("Sundry Debtors"));
+    b.save(VoucherKindId::Receipt, 7, "ALPHA", 100);
+    b.save(VoucherKindId::Receipt, 8, "STONE MART", 50);
+    ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    box->setFocus();
+    type("alpha");
+    ASSERT_EQ(list->currentText(), "AALPHA");
+    // Deleted by another window while this list stays open.
+    b.file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'AALPHA'").arg(db::yt("ACCOUNT")));
+    list->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), "ALPHA");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->grid()->text(1, 2).trimmed(), "7");
+    EXPECT_EQ(rowReading(w, 2, "8"), -1);
+}

@@ -1,6 +1,7 @@
 // The payment details of one party, asked for in the window's party box: the party's bills of
 // the hub's period, and under their totals the dues net of the party's credit or debit notes.
 
+#include "engine/db/database.h"
 #include "engine/registers/register_params.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
@@ -297,6 +298,29 @@ TEST(PaymentParty, EachListingFollowsTheHubAndEmptiesTheRowsBelowIt)
             for (int c = 1; c < w->grid()->cols(); ++c)
                 EXPECT_EQ(w->grid()->text(r, c), "") << r << ", " << c;
     }
+}
+
+// Enter in the party box's list takes the account the highlighted name still is; one deleted
+// meanwhile gives way to the account the typed text names, and the grid lists that party.
+TEST(PaymentParty, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes)
+{
+    PartyBooks b;
+    addAccounts(b.file, {{"AAsha Traders", "Sundry Debtors"}});
+    ui::ReportWindow* w = b.details("Option1");
+    ASSERT_NE(w, nullptr);
+    emptyNameBox(child(w, "TXTNAME"));
+    type(QStringLiteral("asha"));
+    auto* list = child<ui::PickList>(w, "wlist");
+    ASSERT_EQ(list->currentText(), "AAsha Traders");
+    // Deleted by another window while the details stay open.
+    b.file.exec(
+        QStringLiteral("DELETE FROM %1 WHERE NAME = 'AAsha Traders'").arg(db::yt("ACCOUNT")));
+    list->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(child(w, "TXTNAME")->text(), "Asha");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->grid()->text(1, 5), "Asha");
+    EXPECT_EQ(belowTheTotal(w), summary("300.00", "0.00", "0.00", "300.00"));
 }
 
 }  // namespace lekha::test

@@ -126,6 +126,11 @@ TEST_F(PaymentWindows, TheOutstandingListShowsEachDebtorsUnpaidBills)
     EXPECT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMBL_OS")));
     ui::ReportWindow* w = report("FRMBL_OS");
     ASSERT_NE(w, nullptr);
+    const QStringList headings = {"SL", "BILL NO", "DATE", "PARTY NAME", "BILL AMOUNT", "DAYS", ""};
+    ASSERT_EQ(w->grid()->cols(), 7) << "the last column empty and unheaded";
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(w->grid()->text(0, c), headings[c]) << c;
+    EXPECT_EQ(w->grid()->text(1, 6), "");
     EXPECT_EQ(w->grid()->text(1, 1), "40000");
     EXPECT_EQ(w->grid()->text(1, 3), "Asha");
     EXPECT_EQ(w->grid()->text(1, 4), "50");

@@ -3,8 +3,10 @@
 #include "ui/reports/registers/register_routines.h"
 
 #include "engine/db/data_folder.h"
+#include "engine/registers/register_routines.h"
 #include "print/engine/preview_window.h"
 #include "support/page_texts.h"
+#include "support/register_books.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
@@ -13,6 +15,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/twips.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/reports/registers/register_windows.h"
 #include "ui/sms/party_list_windows.h"
@@ -60,7 +63,7 @@ struct Routines {
     }
     ReportWindow* gstRegister()
     {
-        openGstRegister(RegisterSource::Hub);
+        openGstRegister();
         ReportWindow* w = report("FRMSLR4");
         if (w)
             waitActive(w);
@@ -83,12 +86,16 @@ QString caption(ReportWindow* w, const char* label)
 
 }  // namespace
 
-TEST(ItemStockStatement, TheHubShowsEveryProductsPurchasesAndSalesOnTheStockStatement)
+TEST(ItemStockStatement, TheHubShowsThePlainTablesOnTheStockStatementUnderTheProgramsFirm)
 {
     Routines r;
-    r.books.save(entry::kSaleKind, 1, QDate(2024, 6, 3), {{"Pen", 10, 20}, {"Pen", -2, 20}});
-    r.books.save(entry::kPurchaseKind, 1, QDate(2024, 6, 4), {{"Pen", 20, 12}});
-    r.books.save(entry::kSaleKind, 2, QDate(2024, 7, 3), {{"Ink", 5, 20}});
+    r.books.save(entry::kSaleKind, 1, QDate(2024, 6, 3), {{"Pen", 10, 20}});  // not counted
+    emptyPlainStockTables(r.books.file);
+    addPlainProduct(r.books.file, "1", "Pen");
+    addPlainProduct(r.books.file, "2", "Ink");
+    addPlainLine(r.books.file, "PUR", "Pen", 20, QDate(2024, 6, 4));
+    addPlainLine(r.books.file, "SALES", "Pen", 8, QDate(2024, 6, 30));
+    addPlainLine(r.books.file, "SALES", "Ink", 5, QDate(2024, 7, 3));
     r.books.file.exec("UPDATE RPT SET DDISp = 70");  // the hub's discount box
     RegisterHubWindow* hub = r.hub();
     hub->ITST();
@@ -97,7 +104,9 @@ TEST(ItemStockStatement, TheHubShowsEveryProductsPurchasesAndSalesOnTheStockStat
     ASSERT_NE(p, nullptr);
     const QStringList texts = pageTexts(p->document());
     EXPECT_TRUE(texts.contains("STOCK DETAILS FROM 01/06/2024 TO  30/06/2024"));
-    // Pen at the hub's 70 %: 20 bought is 14, 10 sold less 2 back is 5.6, 8.4 left.
+    EXPECT_TRUE(texts.contains(QString::fromLatin1(registers::kItemStockFirm)));
+    EXPECT_FALSE(texts.contains("Ganesh Stores")) << "not the working year's company";
+    // Pen at the hub's 70 %: 20 bought is 14, 8 sold is 5.6, 8.4 left.
     const qsizetype pen = texts.indexOf("Pen");
     ASSERT_GT(pen, 0);
     EXPECT_EQ(texts.mid(pen, 4), QStringList({"Pen", "14.00", "5.60", "8.40"}));
@@ -113,7 +122,7 @@ TEST(ItemStockStatement, ABadPeriodAndNoProductAreTold)
     hub->ITST();
     EXPECT_EQ(r.messages->texts(), QStringList({"DATE IS NOT VALIED"}));
     r.messages->clear();
-    r.books.file.exec("DELETE FROM \"4SCHEEM\"");
+    emptyPlainStockTables(r.books.file);
     r.hub()->ITST();
     EXPECT_EQ(r.messages->texts(), QStringList({"no item found"}));
     EXPECT_EQ(r.preview(), nullptr);
@@ -137,7 +146,7 @@ TEST(RegisterRoutines, FillFieldsListsTheHubsBillsOnTheFixedRatesUnderTheCompany
     EXPECT_EQ(caption(w, "LBLHD2"), "Ganesh Stores");
     EXPECT_EQ(caption(w, "LBLHD3"), "BILL WISE SALE DETAILS FROM  06/01/2024 TO 06/30/2024");
 
-    openHsnRegister(RegisterSource::Hub);
+    openHsnRegister();
     ReportWindow* hsn = report("FRMSLR15");
     ASSERT_NE(hsn, nullptr);
     fill_fields(*hsn);
@@ -149,6 +158,38 @@ TEST(RegisterRoutines, FillFieldsListsTheHubsBillsOnTheFixedRatesUnderTheCompany
     fill_fields(*w);
     ASSERT_EQ(r.messages->texts().size(), 1);
     EXPECT_TRUE(r.messages->texts()[0].startsWith("ERROR ")) << "a missing rate table is told";
+}
+
+// The fill lays its grid out with its own widths in whichever register it runs: the name
+// column 2000 twips in the bill-wise register, 3500 in the HSN-wise one; the third rate's
+// column and the two last it leaves alone.
+TEST(RegisterRoutines, FillFieldsSetsItsOwnColumnWidths)
+{
+    Routines r;
+    r.books.rates(5, 12, 18, 28);
+    r.books.save(entry::kSaleKind, 1, QDate(2024, 6, 3), {{"Pen", 1, 100, 12}}, "IGST");
+    r.hub();
+    const struct {
+        const char* window;
+        int nameWidth;
+    } windows[] = {{"FRMSLR4", 2000}, {"FRMSLR15", 3500}};
+    for (const auto& c : windows) {
+        if (QLatin1String(c.window) == QLatin1String("FRMSLR4"))
+            openGstRegister();
+        else
+            openHsnRegister();
+        ReportWindow* w = report(c.window);
+        ASSERT_NE(w, nullptr) << c.window;
+        fill_fields(*w);
+        const int twips[] = {500, 1500, c.nameWidth, 1000, 1500, 900,  1200,
+                             900, 1200, -1,          1200, 1500, 1600, 1500};
+        for (int col = 0; col < int(std::size(twips)); ++col)
+            if (twips[col] > 0) {
+                EXPECT_NEAR(w->grid()->columnWidth(col), px(twips[col]), 1)
+                    << c.window << " column " << col;
+            }
+        w->close();
+    }
 }
 
 // The heading of each kind, its period month first as the register's statement reads it.

@@ -264,7 +264,7 @@ TEST(GstRegisterWindow, AFailedStatementIsToldOverAnEmptyGrid)
 {
     Registers r;
     r.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("DSALE")));
-    openGstRegister(RegisterSource::Hub);
+    openGstRegister();
     ReportWindow* w = test::report("FRMSLR4");
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(r.messages->texts().size(), 1);
@@ -273,21 +273,26 @@ TEST(GstRegisterWindow, AFailedStatementIsToldOverAnEmptyGrid)
     EXPECT_EQ(filledRows(w), 1) << "only the row numbers";
 }
 
-TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKind)
+// Opened from the date dialog, the registers still read the hub (a closed hub's working year):
+// the dialog's dates are not theirs.
+TEST(GstRegisterWindow, FromTheDateDialogItReadsTheHubsPeriodNotTheDialogs)
 {
     Registers r;
     r.account("Ravi Stores");
     for (const auto& [number, date] :
          {std::pair{1, QDate(2024, 5, 2)}, std::pair{2, QDate(2024, 6, 2)}})
         storeTyped(entry::kSaleKind, {number, date, "Ravi Stores", "IGST"}, {{"Pen", 1, 100, 5}});
-    DateRangeDialog* dialog = DateRangeDialog::open(dialogs::ReportCaller::GstRegister);
-    dialog->startBox()->setDateText("01/05/2024");
-    dialog->endBox()->setDateText("31/05/2024");
-    dialog->openReport();
-    ReportWindow* w = test::report("FRMSLR4");
+    const auto openFromDialog = [](dialogs::ReportCaller caller, const char* name) {
+        DateRangeDialog* dialog = DateRangeDialog::open(caller);
+        dialog->startBox()->setDateText("01/05/2024");
+        dialog->endBox()->setDateText("31/05/2024");
+        dialog->openReport();
+        return test::report(name);
+    };
+    ReportWindow* w = openFromDialog(dialogs::ReportCaller::GstRegister, "FRMSLR4");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(column(w, 2).mid(0, 3), QStringList({"", "    1", ""}));
-    EXPECT_TRUE(w->label("LBLHD3")->text().endsWith("01/05/2024 TO 31/05/2024"));
+    EXPECT_EQ(column(w, 2).mid(0, 4), QStringList({"", "    1", "    2", ""}));
+    EXPECT_TRUE(w->label("LBLHD3")->text().endsWith("01/04/2024 TO 31/03/2025"));
     EXPECT_EQ(RegisterHubWindow::find(), nullptr) << "no hidden hub is made";
     test::OpenedExports exports;
     EXPECT_EQ(w->button("Command1")->text(), "PRINT");
@@ -295,12 +300,25 @@ TEST(GstRegisterWindow, FromTheDateDialogItReadsTheDialogsPeriodAndAClosedHubsKi
     const exchange::Sheet sheet = exports.last();
     EXPECT_TRUE(exports.paths.last().contains("/exports/QV21 "));
     EXPECT_EQ(sheet.cell(2, 3).text, "Ganesh Stores");
-    EXPECT_EQ(sheet.cell(3, 3).text, "BILL WISE SALE DETAILS FROM  01/05/2024 TO 31/05/2024")
-        << "the register's own period, a closed hub's SALE";
+    EXPECT_EQ(sheet.cell(3, 3).text, "BILL WISE SALE DETAILS FROM  01/04/2024 TO 31/03/2025")
+        << "a closed hub's working year and SALE";
     EXPECT_EQ(sheet.cell(6, 1).text, " DATE");
 
-    DateRangeDialog::open(dialogs::ReportCaller::HsnRegister)->openReport();
-    EXPECT_NE(test::report("FRMSLR15"), nullptr);
+    ReportWindow* hsn = openFromDialog(dialogs::ReportCaller::HsnRegister, "FRMSLR15");
+    ASSERT_NE(hsn, nullptr);
+    EXPECT_EQ(hsn->grid()->text(1, 3), "2") << "both bills' pens";
+    hsn->close();
+    w->close();
+
+    // An open hub's June, whatever the dialog's May.
+    RegisterHubWindow* hub = openHub();
+    child<DateBox>(hub, "txtdt1")->setDateText("01/06/2024");
+    w = openFromDialog(dialogs::ReportCaller::GstRegister, "FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(column(w, 2).mid(0, 3), QStringList({"", "    2", ""}));
+    hsn = openFromDialog(dialogs::ReportCaller::HsnRegister, "FRMSLR15");
+    ASSERT_NE(hsn, nullptr);
+    EXPECT_EQ(hsn->grid()->text(1, 3), "1") << "June's pen";
 }
 
 // Both registers number their grid's 4999 rows, however few rows the period fills.
@@ -322,41 +340,49 @@ TEST(RegisterGrids, NumberAllTheirRowsBelowAShortFill)
     }
 }
 
-TEST(HsnRegisterWindow, ShowsTheHubsKindAndItemByCodeAndOpensNothing)
+// The summary for the return is every product's: an item left in the hub's box from an item
+// report narrows nothing.
+TEST(HsnRegisterWindow, ShowsTheHubsKindByCodeWhateverItemTheHubHoldsAndOpensNothing)
 {
-    Registers r;
-    BillOpeners openers;
-    r.account("Ravi Stores");
-    storeTyped(entry::kSalesReturnKind, {1, kRegisterDay, "Ravi Stores", "IGST"},
-               {{"Pen", 2, 6.25, 18}, {"Book", 2, 50, 18, 0, "4820"}});
-    for (const char* item : {"Pen", "Book"})
-        r.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
-                    {QString::fromLatin1(item)});
-    RegisterHubWindow* hub = openHub();
-    choose(hub, "Option5");
-    child(hub, "ITNAME")->setFocus();
-    type("Pen");
-    ReportWindow* w = fromHub(hub, "CMD_HSN", "FRMSLR15");
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "HSN CODE WISE SALE REGISTER");
-    EXPECT_EQ(column(w, 1), QStringList({"9608", "", "", "END"}));
-    EXPECT_EQ(w->grid()->text(1, 6), "12.5") << "sums in plain number text";
-    EXPECT_EQ(w->grid()->text(0, 7), "Integrated Tax Amount");
-    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(230, 230, 249));
-    w->grid()->setCurrentCell(1, 2);
-    w->grid()->setCurrentCell(1, 3);
-    EXPECT_EQ(w->grid()->cellColour(1, 2), w->grid()->cellColour(2, 2))
-        << "a cell keeps its colour as the cursor comes and goes";
-    enterOnRow(w, 1);
-    EXPECT_TRUE(openers.opened.empty());
-    test::OpenedExports exports;
-    w->button("Command1")->click();
-    const exchange::Sheet sheet = exports.last();
-    EXPECT_EQ(sheet.cell(3, 3).text,
-              "HSN CODE WISE SALE RETURN DETAILS FROM  01/04/2024 TO 31/03/2025");
-    EXPECT_EQ(sheet.cell(7, 1).text, " 9608");
-    EXPECT_EQ(sheet.cell(9, 1).text, " ") << "the empty rows before END";
-    EXPECT_EQ(sheet.rows.rbegin()->first, 9);
+    for (const char* item : {"", "Pen", "Book"}) {
+        Registers r;
+        BillOpeners openers;
+        r.account("Ravi Stores");
+        storeTyped(entry::kSalesReturnKind, {1, kRegisterDay, "Ravi Stores", "IGST"},
+                   {{"Pen", 2, 6.25, 18}, {"Book", 2, 50, 18, 0, "4820"}});
+        for (const char* name : {"Pen", "Book"})
+            r.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
+                        {QString::fromLatin1(name)});
+        RegisterHubWindow* hub = openHub();
+        choose(hub, "Option5");
+        child(hub, "ITNAME")->setFocus();
+        type(item);
+        ReportWindow* w = fromHub(hub, "CMD_HSN", "FRMSLR15");
+        ASSERT_NE(w, nullptr) << item;
+        EXPECT_EQ(w->windowTitle(), "HSN CODE WISE SALE REGISTER");
+        EXPECT_EQ(column(w, 1), QStringList({"4820", "9608", "", "", "END"})) << item;
+        EXPECT_EQ(w->grid()->text(1, 6), "100") << item;
+        EXPECT_EQ(w->grid()->text(2, 6), "12.5") << "sums in plain number text";
+        EXPECT_EQ(w->grid()->text(0, 7), "Integrated Tax Amount");
+        EXPECT_EQ(w->palette().color(QPalette::Window), QColor(230, 230, 249));
+        w->grid()->setCurrentCell(1, 2);
+        w->grid()->setCurrentCell(1, 3);
+        EXPECT_EQ(w->grid()->cellColour(1, 2), w->grid()->cellColour(3, 2))
+            << "a cell keeps its colour as the cursor comes and goes";
+        enterOnRow(w, 1);
+        EXPECT_TRUE(openers.opened.empty());
+        test::OpenedExports exports;
+        w->button("Command1")->click();
+        const exchange::Sheet sheet = exports.last();
+        EXPECT_EQ(sheet.cell(3, 3).text,
+                  "HSN CODE WISE SALE RETURN DETAILS FROM  01/04/2024 TO 31/03/2025");
+        EXPECT_EQ(sheet.cell(7, 1).text, " 4820");
+        EXPECT_EQ(sheet.cell(8, 1).text, " 9608");
+        EXPECT_EQ(sheet.cell(10, 1).text, " ") << "the empty rows before END";
+        EXPECT_EQ(sheet.rows.rbegin()->first, 10);
+        w->close();
+        hub->close();
+    }
 }
 
 TEST(RegisterHub, AButtonWhoseWindowIsNotBuiltSaysSo)
@@ -387,7 +413,7 @@ TEST(GstRegisterWindow, EnterOnASaleRowOpensTheSaleWindowOnThatBill)
     test::session().FDATE1 = QDate(2024, 4, 1);
     test::session().FDATE2 = QDate(2025, 3, 31);
     ASSERT_TRUE(books.save(saleBill(40000, {saleLine("Pen", 2, 50, 18)}, "IGST")).saved);
-    openGstRegister(RegisterSource::Hub);
+    openGstRegister();
     ReportWindow* w = test::report("FRMSLR4");
     ASSERT_NE(w, nullptr);
     waitActive(w);
@@ -552,6 +578,29 @@ TEST(ItemDetailsPrint, TheHubsLinesOnRptitemWithTheirTotal)
     printItemDetails(output);
     EXPECT_EQ(output.previewed.size(), 1u) << "STOCK JOURNAL IN has no details";
     EXPECT_TRUE(r.messages->texts().isEmpty());
+}
+
+// The hub's party box as typed: blanks (one, or the two of the party list's first entry) name
+// a party no bill carries, so the register lists no bill and the details print nothing.
+TEST(ItemDetailsPrint, AHubPartyOfBlanksListsNoBill)
+{
+    for (const char* party : {" ", "  "}) {
+        Registers r;
+        r.gupta();
+        storeTyped(entry::kSaleKind, {4, kRegisterDay, "Gupta Traders", "IGST"},
+                   {{"SOAP", 1, 100, 5}});
+        RegisterHubWindow* hub = openHub();
+        child(hub, "Rtxtname")->setFocus();
+        type(party);
+        ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->grid()->text(3, 1), "TOTAL") << "no bill row";
+        RecordingOutput output;
+        printItemDetails(output);
+        EXPECT_TRUE(output.previewed.empty()) << int(strlen(party));
+        w->close();
+        hub->close();
+    }
 }
 
 TEST(GraphWindow, TheYearsSalesOrPurchasesForTheHubsPartyAndProduct)

@@ -1,0 +1,140 @@
+// A master or a table's open tickets that cannot be read are a failed read, never "none": a
+// window would take the account, product, student or employee as new, a bill line as a product
+// not found, a name as free, and a table as one with no ticket.
+#include "engine/db/database.h"
+#include "engine/db/result.h"
+#include "engine/editions/payroll/employee_store.h"
+#include "engine/editions/restaurant/table_bill.h"
+#include "engine/editions/restaurant/ticket_merge.h"
+#include "engine/editions/school/result.h"
+#include "engine/editions/school/student_store.h"
+#include "engine/entry/product_line.h"
+#include "engine/masters/account.h"
+#include "engine/masters/product.h"
+#include "engine/vouchers/voucher_grid_source.h"
+#include "support/hidden_table.h"
+#include "support/ledger_fixture.h"
+#include "support/payroll_rows.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace lekha;
+
+namespace {
+
+// Whether the look-up found its row; the failure when it could not read.
+template <class T>
+db::Result<bool> foundIn(const db::Result<std::optional<T>>& read)
+{
+    if (!read)
+        return read.failure();
+    return read->has_value();
+}
+
+struct LookUpCase {
+    const char* what;
+    const char* table;
+    bool yearTable;
+    std::function<db::Result<bool>()> lookUp;
+};
+
+// Whether the student's address has the line `line`; the failure when it could not be read.
+std::function<db::Result<bool>()> addressHas(std::optional<QString> school::StudentAddress::*line)
+{
+    return [line]() -> db::Result<bool> {
+        const auto a = school::studentAddress("A12");
+        if (!a)
+            return a.failure();
+        return ((*a).*line).has_value();
+    };
+}
+
+void storeRows(test::TestDataFile& file)
+{
+    test::addAccount(file, QStringLiteral("RAVI"), 0, 0);
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES ('7', 'Rice')")
+                  .arg(db::yt("SCHEEM")));
+    file.exec(
+        QStringLiteral("INSERT INTO %1 (ADNO, NAME) VALUES ('A12', 'RAVI')").arg(db::yt("AGEN")));
+    file.exec(QStringLiteral("INSERT INTO %1 (ADNO, ADD3) VALUES ('A12', 'Mysuru')")
+                  .arg(db::yt("AGENO")));
+    test::masterRow(file, 1, QStringLiteral("A. Rao"));
+    file.exec(
+        QStringLiteral("INSERT INTO kot (TBL_NO, KOT_NO, SL_no, ITEM, QTY, PRICE, AMOUNT, "
+                       "BLR) VALUES (5, 1, 1, 'TEA', 2, 10, 20, 0)"));
+    file.exec(QStringLiteral("INSERT INTO RESULT (ADNO, SL) VALUES ('A12', 1)"));
+    file.exec(QStringLiteral("INSERT INTO RESULTA (ADNO) VALUES ('A12')"));
+}
+
+}  // namespace
+
+TEST(UnreadableMasters, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
+{
+    const auto rows = [](const auto& read) -> db::Result<bool> {
+        if (!read)
+            return read.failure();
+        return !read->empty();
+    };
+    const LookUpCase cases[] = {
+        {"account", "ACCOUNT", true, [] { return foundIn(masters::loadAccount("RAVI")); }},
+        {"name check", "ACCOUNT", true,
+         []() -> db::Result<bool> {
+             const db::Result<masters::NameStatus> s = masters::nameStatus("RAVI", {});
+             if (!s)
+                 return s.failure();
+             return *s == masters::NameStatus::Taken;
+         }},
+        {"voucher line account", "ACCOUNT", true,
+         [] { return foundIn(vouchers::DataFileGridSource().account("RAVI")); }},
+        {"product by code", "SCHEEM", true, [] { return foundIn(masters::productByCode("7")); }},
+        {"product by name", "SCHEEM", true, [] { return foundIn(masters::productByName("Rice")); }},
+        {"bill line's product by code", "SCHEEM", true,
+         [] {
+             QSqlDatabase db = db::connection();
+             return foundIn(entry::productForCode(db, "7"));
+         }},
+        {"bill line's product by name", "SCHEEM", true,
+         [] {
+             QSqlDatabase db = db::connection();
+             return foundIn(entry::productForLine(db, "Rice"));
+         }},
+        {"student", "AGEN", true, [] { return foundIn(school::loadStudent("A12")); }},
+        {"student's second row", "AGENO", true, [] { return foundIn(school::loadStudent("A12")); }},
+        {"student's address", "AGEN", true, addressHas(&school::StudentAddress::NAME)},
+        {"student's third address line", "AGENO", true, addressHas(&school::StudentAddress::ADD3)},
+        {"result's second section", "RESULTA", false,
+         [] { return foundIn(school::loadResult("A12")); }},
+        {"employee", "EMPMAST", false, [] { return foundIn(payroll::loadEmployee(1)); }},
+        {"employees' particulars", "EMPMAST", false,
+         [rows] { return rows(payroll::allParticulars()); }},
+        {"table's open tickets", "kot", false,
+         [rows] { return rows(restaurant::openTicketLines(5)); }},
+        {"table bill's merge", "kot", false,
+         []() -> db::Result<bool> {
+             const auto m = restaurant::mergeTableTickets(5);
+             if (!m)
+                 return m.failure();
+             return !m->lines.empty();
+         }},
+    };
+    for (const bool partWay : {false, true}) {
+        for (const LookUpCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (partWay ? ", failing part way" : ", missing"));
+            test::TestDataFile file;
+            ASSERT_TRUE(file.ok());
+            storeRows(file);
+            ASSERT_EQ(c.lookUp(), true) << "read whole, the stored row is found";
+            db::Result<bool> read = false;
+            {
+                test::HiddenTable hidden(file, c.table, c.yearTable, partWay);
+                read = c.lookUp();
+            }
+            EXPECT_FALSE(read.ok()) << "taken as " << (read.ok() && *read ? "found" : "none");
+            EXPECT_FALSE(read.error().isEmpty());
+            EXPECT_EQ(c.lookUp(), true) << "read whole again";
+        }
+    }
+}

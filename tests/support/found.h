@@ -1,0 +1,24 @@
+#pragma once
+
+// What a look-up of one stored row found, for a test that means the read to work: a read that
+// failed is a failure of the test, and finds nothing.
+
+#include "engine/db/result.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace lekha::test {
+
+template <class T>
+std::optional<T> found(const db::Result<std::optional<T>>& read)
+{
+    if (!read) {
+        ADD_FAILURE() << "the read failed: " << read.error().toStdString();
+        return std::nullopt;
+    }
+    return *read;
+}
+
+}  // namespace lekha::test
