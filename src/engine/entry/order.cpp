@@ -131,8 +131,12 @@ void typeOrderCell(OrderLine& l, const OrderKind& kind, OrderColumn column, cons
         amountWritten = a.has_value();
         l.AMOUNT = a.value_or(amount);
     }
-    if (!kind.cellsAsTyped)
+    if (!kind.cellsAsTyped) {
+        // An amount a kitchen ticket's pick left unworked shows as it was until one is written.
+        if (amountWritten || column == OrderColumn::Amount)
+            l.typed.erase(OrderColumn::Amount);
         return;
+    }
     if (column == OrderColumn::Quantity || column == OrderColumn::Rate ||
         column == OrderColumn::Amount || column == OrderColumn::Tax)
         l.typed[column] = text;

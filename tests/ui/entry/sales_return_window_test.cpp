@@ -134,6 +134,7 @@ TEST_F(SalesReturnEntry, TheCodeBoxFollowsTheSelectionType)
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi Kumar", s.ADATE = "05/03/2019", s.CLASS = "BCA";
     s.ROLL = "7", s.SECTION = "A", s.ADD1 = "12 MG Road", s.ADD2 = "Mysuru", s.ADD3 = "570001";
+    s.DBIRTH = "01/05/2004";
     ASSERT_TRUE(school::saveStudent(s, true).saved);
     openWindow();
     auto* grid = find<ui::Grid>("MF2");

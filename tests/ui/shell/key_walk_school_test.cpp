@@ -83,6 +83,7 @@ protected:
         s.ADATE = QStringLiteral("05/03/2024");
         s.CLASS = QStringLiteral("BCA");
         s.DAD_TY = QStringLiteral("N");
+        s.DBIRTH = "01/05/2004";
         EXPECT_TRUE(school::saveStudent(s, true).saved);
         // The class names, kept in the table the payment types share.
         file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (3, 'BCA')"));

@@ -857,6 +857,7 @@ TEST_F(VoucherWindowTest, AStudentsAdmissionNumberPutsItsAccountOnTheReceipt)
     school::Student s;
     s.ADNO = "A12", s.NAME = "Anu Joseph", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60", s.ADD1 = "CHURCH ROAD";
+    s.DBIRTH = "01/05/2004";
     ASSERT_TRUE(school::saveStudent(s, true).saved);
     open(VoucherKindId::Receipt);
     box("txtdt")->setFocus();

@@ -14,6 +14,13 @@ namespace lekha::restaurant {
 
 void takePickedItem(entry::OrderLine& line, const entry::ProductForLine& product)
 {
+    // The pick works no amount out: the cell keeps what it showed until an amount is written.
+    // A line with nothing worked out yet shows none, or 0 where the grid added it at 0.
+    if (!line.typed.contains(entry::OrderColumn::Amount))
+        line.typed[entry::OrderColumn::Amount] =
+            line.AMOUNT == 0 && !line.startsAtNought
+                ? QString()
+                : entry::orderCellText(line, entry::OrderColumn::Amount);
     line.ICODE = product.SG_CODE;
     line.ITEM = product.SG_NAME;
     line.RATE = product.PRICE;
@@ -24,8 +31,10 @@ void takeProduct(entry::OrderLine& line, const entry::ProductForLine& product)
 {
     takePickedItem(line, product);
     if (line.RATE > 0)
-        if (const auto a = entry::wholeRupeeAmount(line.QTY, line.RATE))
+        if (const auto a = entry::wholeRupeeAmount(line.QTY, line.RATE)) {
             line.AMOUNT = *a;
+            line.typed.erase(entry::OrderColumn::Amount);
+        }
 }
 
 std::optional<QString> ticketRefusal(const TicketBoxes& boxes, std::vector<entry::OrderLine>& lines,
@@ -39,7 +48,7 @@ std::optional<QString> ticketRefusal(const TicketBoxes& boxes, std::vector<entry
         return QString::fromLatin1(entry::kNoTable);
     if (checks.waiter && boxes.waiter.isEmpty())
         return QString::fromLatin1(kNoWaiter);
-    if (lines.empty())
+    if (lines.empty() && checks.noLinesRefused)
         return QString();  // nothing to say: nothing was entered
     for (entry::OrderLine& l : lines) {
         if (l.ICODE.isEmpty() && !(l.AMOUNT > 0))
@@ -252,6 +261,12 @@ bool GRID_ADD_ROW(std::vector<MergedTicketRow>& records, int current, int& colum
     records.push_back(std::move(added));
     column = 0;
     return true;
+}
+
+bool storesNoLine(const std::vector<entry::OrderLine>& lines)
+{
+    return std::none_of(lines.begin(), lines.end(),
+                        [](const entry::OrderLine& l) { return l.AMOUNT > 0; });
 }
 
 }  // namespace lekha::restaurant

@@ -267,7 +267,10 @@ StudentCheck prepareStudent(Student& s)
         s.Dpgper = QStringLiteral("0");
     spaceWhenEmpty(s, {&Student::ADD1, &Student::ADD2, &Student::DTEL, &Student::DFAX,
                        &Student::DMBN, &Student::DEMAIL, &Student::DCP});
-    if (!blankDate(s.DBIRTH) && !years::readDate(s.DBIRTH))
+    // A blank birth date is no date either: a student is never stored without one.
+    if (blankDate(s.DBIRTH))
+        warn(kBirthDateBlank, "TXTBDT", true);
+    else if (!years::readDate(s.DBIRTH))
         warn(kBirthDateInvalid, "TXTBDT", true);
     return check;
 }

@@ -68,6 +68,7 @@ inline constexpr char kAdmissionNoBlank[] = "Admission No is Blank";
 inline constexpr char kAdmissionDateBlank[] = "Admission Date is blank ";
 inline constexpr char kAdmissionDateInvalid[] =
     "Invalid Admission Date Entered, Please Enter Again.";
+inline constexpr char kBirthDateBlank[] = "Date of Birth is blank, Please Enter It.";
 inline constexpr char kBirthDateInvalid[] = "Invalid Birth Date Entered, Please Enter Again.";
 inline constexpr char kRollInvalid[] = "ROLL NO IS NOT A NUMBER";
 inline constexpr char kPresentClassBlank[] = "PRESENT CLASS IS BLANK";

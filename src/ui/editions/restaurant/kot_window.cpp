@@ -225,7 +225,8 @@ void KotWindow::save()
     entry::Order o = typedTicket();
     const restaurant::TicketBoxes boxes{m_number->text(), m_date->text(), m_table->currentText(),
                                         m_waiter->currentText()};
-    if (const auto refused = restaurant::ticketRefusal(boxes, o.lines)) {
+    if (const auto refused =
+            restaurant::ticketRefusal(boxes, o.lines, restaurant::kKotTicketChecks)) {
         if (!refused->isEmpty())
             tell(*refused);
         // A header box refused takes the focus; a line's refusal leaves it where it is.
@@ -243,15 +244,21 @@ void KotWindow::save()
         m_date->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const entry::OrderSaveResult r = entry::OrderStore(kKotKind).save(o, session().USER_NAME);
-    if (!r.saved) {
-        tell(r.message);
-        return;
+    if (!o.recalled && restaurant::storesNoLine(o.lines)) {
+        // A new ticket without a priced line stores nothing; its print finds nothing to print.
+        if (ask(QString::fromLatin1(kKotKind.printQuestion)))
+            printTicket(entry::Order{});
+    } else {
+        const entry::OrderSaveResult r = entry::OrderStore(kKotKind).save(o, session().USER_NAME);
+        if (!r.saved) {
+            tell(r.message);
+            return;
+        }
+        if (!r.message.isEmpty())
+            tell(r.message);
+        if (ask(QString::fromLatin1(kKotKind.printQuestion)))
+            printTicket(r.order);
     }
-    if (!r.message.isEmpty())
-        tell(r.message);
-    if (ask(QString::fromLatin1(kKotKind.printQuestion)))
-        printTicket(r.order);
     clearForNext();
     nextNumber();
     m_date->setFocus(Qt::OtherFocusReason);

@@ -226,6 +226,7 @@ void CourseFeeWindow::save()
             m_courseBox->setFocus();
         return;
     }
+    m_savedTotal = m_keys.total();
     m_keys.clearRows();
     m_keys.setCell(1, 1);
     m_recalled.clear();
@@ -317,7 +318,9 @@ void CourseFeeWindow::sync(bool moveFocus)
         l->show();
         l->raise();
     }
-    m_total->setText(money::plainText(m_keys.total()));
+    if (m_keys.total() != 0 || !m_recalled.isEmpty())
+        m_savedTotal.reset();
+    m_total->setText(money::plainText(m_savedTotal.value_or(m_keys.total())));
     m_syncing = false;
     if (!moveFocus)
         return;

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -51,6 +53,8 @@ private:
     QPushButton* m_save;
     QString m_recalled;  // the course whose heads the grid holds
     QString m_unreadable;  // why the last recalled course's heads could not be read
+    // The saved course's total stays shown over the emptied grid until heads are recalled or typed.
+    std::optional<double> m_savedTotal;
     bool m_syncing = false;
 };
 

@@ -38,6 +38,8 @@ TEST(TableBillingTemplate, TheOrderCheckStopsAtTheFirstEmptyBoxAndSaysNothingOfN
     const restaurant::TicketBoxes full{"1", "15-06-2024", "5", "Ramu"};
     std::vector<entry::OrderLine> none;
     EXPECT_EQ(restaurant::ticketRefusal(full, none), QString()) << "refused, nothing said";
+    EXPECT_EQ(restaurant::ticketRefusal(full, none, restaurant::kKotTicketChecks), std::nullopt)
+        << "the KOT window's check passes a ticket without lines";
     std::vector<entry::OrderLine> lines(1);
     lines[0].ITEM = QStringLiteral("TEA");
     lines[0].ICODE = QStringLiteral("7");

@@ -24,6 +24,7 @@ Student minimal(const char* adno, const char* name)
     s.ADNO = QString::fromLatin1(adno);
     s.NAME = QString::fromUtf8(name);
     s.ADATE = QStringLiteral("05/03/2010");
+    s.DBIRTH = QStringLiteral("01/05/2004");
     s.CLASS = QStringLiteral("BCA");
     s.Dhouners = QStringLiteral("MATHS");
     s.Dhounper = QStringLiteral("60");
@@ -54,7 +55,6 @@ TEST(StudentStore, BlankOptionalBoxesAreStoredAsTheirFills)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     Student s = minimal("1", "RAVI");
-    s.DBIRTH = QStringLiteral("  /  /    ");
     ASSERT_TRUE(saveStudent(s, true).saved);
 
     for (const char* column : {"SECTION", "FNAME", "ADD1", "ADD2", "DCAST_CATEG", "MNAME", "DTC",
@@ -67,7 +67,6 @@ TEST(StudentStore, BlankOptionalBoxesAreStoredAsTheirFills)
     EXPECT_EQ(agen(file, "Dpgper", "1"), QStringLiteral("0"));
     EXPECT_EQ(agen(file, "DSPARE4", "1"), QStringLiteral("0"));
     EXPECT_EQ(agen(file, "ADATE", "1"), QStringLiteral("05-03-2010"));
-    EXPECT_EQ(agen(file, "DBIRTH", "1"), QString()) << "a blank birth date stores no date";
     for (const char* column : {"DTEL", "DFAX", "DEMAIL", "DCP"})
         EXPECT_EQ(file.scalar(QStringLiteral("SELECT %1 FROM \"4AGENO\" WHERE ADNO = '1'")
                                   .arg(QLatin1String(column)))
@@ -137,6 +136,9 @@ TEST(StudentStore, PreparationWarnsInTheWindowsOrderAndRefusesOnlyTheRequiredBox
          false},
         {"birth", [](Student& s) { s.DBIRTH = QStringLiteral("40/40/2000"); }, kBirthDateInvalid,
          "TXTBDT", false},
+        {"no birth date", [](Student& s) { s.DBIRTH.clear(); }, kBirthDateBlank, "TXTBDT", false},
+        {"birth mask only", [](Student& s) { s.DBIRTH = QStringLiteral("  /  /    "); },
+         kBirthDateBlank, "TXTBDT", false},
         {"honours", [](Student& s) { s.Dhouners.clear(); }, kHonoursBlank, "txthsub", true},
         {"honours 0", [](Student& s) { s.Dhounper = QStringLiteral("0"); }, kHonoursPercent,
          "txthper", true},
@@ -161,13 +163,31 @@ TEST(StudentStore, ARefusedSaveWritesNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    Student s = minimal("1", "RAVI");
-    s.ROLL = QStringLiteral("12A");
-    const StudentSave result = saveStudent(s, true);
-    EXPECT_FALSE(result.saved);
-    EXPECT_EQ(result.message, QString::fromLatin1(kRollInvalid));
-    EXPECT_EQ(lekha::test::tableRows(file, {"AGEN", "AGENO"}), QStringList());
-    EXPECT_EQ(masters::loadAccount(QStringLiteral("RAVI")), std::nullopt);
+    const struct {
+        void (*change)(Student&);
+        const char* message;
+    } cases[] = {
+        {[](Student& s) { s.ROLL = QStringLiteral("12A"); }, kRollInvalid},
+        {[](Student& s) { s.DBIRTH.clear(); }, kBirthDateBlank},
+    };
+    for (const auto& c : cases) {
+        Student s = minimal("1", "RAVI");
+        c.change(s);
+        const StudentSave result = saveStudent(s, true);
+        EXPECT_FALSE(result.saved) << c.message;
+        EXPECT_EQ(result.message, QString::fromLatin1(c.message));
+        EXPECT_EQ(lekha::test::tableRows(file, {"AGEN", "AGENO"}), QStringList()) << c.message;
+        EXPECT_EQ(masters::loadAccount(QStringLiteral("RAVI")), std::nullopt) << c.message;
+    }
+
+    // A stored student saved again with the birth date erased keeps the stored one.
+    ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
+    Student erased = minimal("1", "RAVI");
+    erased.DBIRTH = QStringLiteral("  /  /    ");
+    erased.SECTION = QStringLiteral("B");
+    EXPECT_FALSE(saveStudent(erased, false).saved);
+    EXPECT_EQ(agen(file, "DBIRTH", "1"), QStringLiteral("01-05-2004"));
+    EXPECT_EQ(agen(file, "SECTION", "1"), QStringLiteral(" "));
 }
 
 TEST(StudentStore, ANewAdmissionUnderAStoredNumberIsRefusedALoadedOneReplaced)

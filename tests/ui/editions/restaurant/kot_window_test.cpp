@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
+
 namespace lekha::test {
 namespace {
 
@@ -35,7 +37,7 @@ protected:
     KotWindowTest()
     {
         file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
-                                 "('7', 'TEA', 12.5, 5), ('8', 'VADA', 20, 0)")
+                                 "('7', 'TEA', 12.5, 5), ('8', 'VADA', 20, 0), ('12', 'NOPRICE', NULL, NULL)")
                       .arg(db::yt("SCHEEM")));
         file.exec(
             QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0), "
@@ -107,6 +109,36 @@ TEST_F(KotWindowTest, ATicketTypedByCodeIsSavedWithItsTableMarkedAndPrinted)
     EXPECT_EQ(focusName(), "txtdt");
 }
 
+TEST_F(KotWindowTest, ATicketWithoutAPricedLineStoresNothingYetAsksToPrintAndStartsAfresh)
+{
+    const struct {
+        const char* what;
+        const char* code;  // a line by its code, quantity 0; none when empty
+        bool print;
+        QStringList said;
+    } cases[] = {
+        {"no line", "", false, {"PRINT INVOICE"}},
+        {"a line of amount 0", "7", false, {"PRINT INVOICE"}},
+        {"printed", "", true, {"PRINT INVOICE", "No Data Found to Print "}},
+    };
+    for (const auto& c : cases) {
+        messages->clear();
+        pick("tcombo", "5");
+        pick("wcombo", "Mysuru");
+        if (*c.code)
+            line(c.code, "0");
+        messages->answer(c.print);  // PRINT INVOICE
+        click("Command1");
+        EXPECT_EQ(shown(), c.said) << c.what;
+        EXPECT_TRUE(rows().isEmpty()) << c.what;
+        EXPECT_TRUE(output.printed.empty()) << c.what;
+        EXPECT_EQ(box("txtkot")->text(), "1") << c.what << ": no number was taken";
+        EXPECT_EQ(combo("tcombo")->currentText(), QString()) << c.what;
+        EXPECT_EQ(grid()->text(1, 2), QString()) << c.what;
+        EXPECT_EQ(focusName(), "txtdt") << c.what;
+    }
+}
+
 TEST_F(KotWindowTest, TheItemPickerTakesNameRateAndTaxOnlyAndMovesDownAsLinesAreAdded)
 {
     pick("tcombo", "5");
@@ -139,6 +171,42 @@ TEST_F(KotWindowTest, TheItemPickerTakesNameRateAndTaxOnlyAndMovesDownAsLinesAre
         ASSERT_EQ(grid()->row(), i + 1);
         line("8", "1");
         EXPECT_EQ(picker->y(), ui::px(tops[i]));
+    }
+}
+
+TEST_F(KotWindowTest, NeitherAPickNorARateOf0WorksTheAmountOut)
+{
+    const struct {
+        const char* what;
+        std::function<void()> fill;
+        const char* rate;
+        const char* amount;
+    } cases[] = {
+        {"a pick", [this] { pick("icombo", "TEA"); }, "12.5", ""},
+        {"a code without a price, quantity 3",
+         [this] {
+             keys("12");
+             enters(2);  // the code, then the item filled
+             keys("3");
+             enter();
+         },
+         "0", ""},
+        {"a pick, then quantity 2",
+         [this] {
+             pick("icombo", "TEA");
+             grid()->setCurrentCell(1, 3);
+             keys("2");
+             enter();
+         },
+         "12.5", "25"},
+    };
+    for (const auto& c : cases) {
+        click("Command3");  // REFRESH: a fresh ticket
+        pick("tcombo", "5");
+        pick("wcombo", "Mysuru");
+        c.fill();
+        EXPECT_EQ(grid()->text(1, 4), c.rate) << c.what;
+        EXPECT_EQ(grid()->text(1, 5), c.amount) << c.what;
     }
 }
 

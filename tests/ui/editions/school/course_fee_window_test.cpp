@@ -119,6 +119,31 @@ TEST_F(CourseFeeWindowTest, HeadsTypedThroughTheEditorAndListsAreSavedForTheCour
     EXPECT_EQ(grid()->text(1, 1), "");
 }
 
+TEST_F(CourseFeeWindowTest, TheTotalKeepsTheSavedCoursesFigureAfterSaveUntilHeadsComeBack)
+{
+    ASSERT_EQ(school::saveCourseFees("BCA", {{"BUS", "O", "250", "M", ""}}), QString());
+    open();
+    box()->setFocus();
+    keys("bco");
+    enter();
+    ASSERT_EQ(total(), "1000");
+    window->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(box()->text(), " ");
+    EXPECT_EQ(grid()->text(1, 1), "");
+    EXPECT_EQ(total(), "1000");
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Down);
+    EXPECT_EQ(total(), "1000") << "a move in the emptied grid keeps it";
+
+    box()->setFocus();
+    QTest::keyClick(box(), Qt::Key_Backspace);  // the blank the save left
+    keys("bca");
+    enter();
+    EXPECT_EQ(box()->text(), "BCA") << messages->texts().join("|").toStdString();
+    EXPECT_EQ(grid()->text(1, 1), "BUS");
+    EXPECT_EQ(total(), "250") << "the recalled heads' own total";
+}
+
 TEST_F(CourseFeeWindowTest, AFeeNameTakenOutOfItsTableMeanwhileIsNotFoundAndABlankCourseIsRefused)
 {
     open();

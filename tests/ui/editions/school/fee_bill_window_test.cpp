@@ -51,6 +51,7 @@ struct FeeWindowTest : ::testing::Test {
         s.DAD_TY = QStringLiteral("N");
         s.Dhouners = QStringLiteral("MATHS");
         s.Dhounper = QStringLiteral("60");
+        s.DBIRTH = "01/05/2004";
         ASSERT_TRUE(school::saveStudent(s, true).saved);
         window = std::make_unique<ui::FeeBillWindow>();
         window->setPrintOutput(&printer);

@@ -51,6 +51,7 @@ TEST(GradeRangeWindow, RangesTypedByKeysGradeTheResultAndPrintOnTheCard)
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60";
+    s.DBIRTH = "01/05/2004";
     ASSERT_TRUE(school::saveStudent(s, true).saved);
 
     {

@@ -40,6 +40,7 @@ void seedResult(test::TestDataFile& file)
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60";
+    s.DBIRTH = "01/05/2004";
     ASSERT_TRUE(school::saveStudent(s, true).saved);
 }
 
@@ -101,6 +102,7 @@ TEST(ResultWindow, APartTotalWithoutARangeIsEmptiedAndSaidOnceWhileTheOthersAreG
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A";
+    s.DBIRTH = "01/05/2004";
     ASSERT_TRUE(school::saveStudent(s, true).saved);
 
     ui::ResultWindow w;
@@ -264,6 +266,7 @@ TEST(ResultWindow, AStudentsDetailsAreRecalledAsStoredAndAOneBlankSectionSaves)
     school::Student s;
     s.ADNO = "B7", s.NAME = "Mini", s.ADATE = "01/06/2020", s.CLASS = "BCA", s.ROLL = "3";
     s.Dhouners = "MATHS", s.Dhounper = "55", s.MNAME = "  Sita ", s.DSEX = "F";
+    s.DBIRTH = "01/05/2004";
     ASSERT_TRUE(school::saveStudent(s, true).saved);
 
     ui::ResultWindow w;

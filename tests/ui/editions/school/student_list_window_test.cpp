@@ -36,6 +36,7 @@ struct StudentListTest : ::testing::Test {
         s.SUB_TAKEN = subject;
         s.Dhouners = "MATHS";
         s.Dhounper = "60";
+        s.DBIRTH = "01/05/2004";
         ASSERT_TRUE(school::saveStudent(s, true).saved);
     }
     void TearDown() override

@@ -56,6 +56,7 @@ struct StudentWindowTest : ::testing::Test {
         s.DCAST_CATEG = "SC";
         s.Dhouners = "MATHS";
         s.Dhounper = "60";
+        s.DBIRTH = "01/05/2004";
         ASSERT_TRUE(school::saveStudent(s, true).saved);
     }
     void open(const ui::StudentOpening& opening = {})
@@ -143,6 +144,7 @@ TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTh
     EXPECT_EQ(box("TXTCODE")->text(), "1") << "A12 begins with no number";
     EXPECT_EQ(box("txtadty")->text(), "") << "the admission type is empty until a clearing";
     static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
+    static_cast<ui::DateBox*>(box("TXTBDT"))->setDateText("01/05/2004");
     box("txtname")->setText("Meera K");
     pick("txtclp")->setText("ARTS");
     box("txthsub")->setText("HISTORY");
@@ -161,6 +163,27 @@ TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTh
     EXPECT_EQ(box("TXTCODE")->text(), "2");
     EXPECT_EQ(box("txtname")->text(), "");
     EXPECT_EQ(box("txtadty")->text(), "N");
+}
+
+TEST_F(StudentWindowTest, ABlankBirthDateStopsTheSaveAndKeepsTheBoxes)
+{
+    open({QString(), /*nextNumber=*/true});
+    const QString adno = box("TXTCODE")->text();
+    box("txtdtA")->setFocus();
+    static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
+    box("txtname")->setText("Y");
+    pick("txtclp")->setText("ARTS");
+    box("txthsub")->setText("HIST");
+    box("txthper")->setText("55");
+    window->findChild<QPushButton*>("Command1")->click();
+
+    EXPECT_EQ(messages->texts(), QStringList{school::kBirthDateBlank});
+    EXPECT_TRUE(box("TXTBDT")->hasFocus());
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4AGEN\" WHERE ADNO = ?", {adno}).toInt(), 0);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE NAME = 'Y'").toInt(), 0);
+    EXPECT_EQ(box("TXTCODE")->text(), adno);
+    EXPECT_EQ(box("txtname")->text(), "Y") << "the window is not cleared";
+    EXPECT_EQ(box("txthper")->text(), "55");
 }
 
 TEST_F(StudentWindowTest, AFailedAccountWriteChangesNothingAndKeepsTheWindowAsItWas)

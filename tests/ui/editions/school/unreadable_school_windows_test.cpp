@@ -57,6 +57,7 @@ TEST(UnreadableSchoolWindows, EachTellsRowsItCannotReadShowsNoneAndSavesNothingO
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A";
+    s.DBIRTH = "01/05/2004";
     ASSERT_TRUE(school::saveStudent(s, true).saved);
     {
         school::Result r = *school::resultLayout();
