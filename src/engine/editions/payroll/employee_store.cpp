@@ -248,8 +248,6 @@ QString addEmployee(const Employee& e, bool* done)
     const QString failed = QStringLiteral("error:");
     if (e.code <= 0)
         return failed + QStringLiteral(" the employee code must be a whole number above 0");
-    if (e.name.trimmed().isEmpty())
-        return QString::fromLatin1(kCodeOrNameEmpty);
     db::Transaction tx;
     if (!tx.ok())
         return failed + tx.error();
@@ -287,8 +285,6 @@ QString updateEmployee(const Employee& e, bool* done)
 {
     setDone(done, false);
     const QString failed = QStringLiteral("error:");
-    if (e.name.trimmed().isEmpty())
-        return QString::fromLatin1(kCodeOrNameEmpty);
     db::Transaction tx;
     if (!tx.ok())
         return failed + tx.error();

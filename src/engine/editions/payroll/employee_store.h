@@ -93,7 +93,7 @@ inline constexpr char kEmployeesUnreadable[] = "THE EMPLOYEES COULD NOT BE READ"
 
 // Each change is one transaction and returns the message for the user, "error:" (or "ERROR:"
 // for a delete) and the reason on a failure. An add takes the template row's values for what
-// the master does not edit. An add or update of an employee without a name says kCodeOrNameEmpty.
+// the master does not edit. A name may be empty: the code alone makes the employee.
 QString addEmployee(const Employee& e, bool* done = nullptr);
 QString updateEmployee(const Employee& e, bool* done = nullptr);
 QString deleteEmployee(qint64 code, bool* done = nullptr);

@@ -3,8 +3,6 @@
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
-#include <QDate>
-
 #include <cmath>
 #include <limits>
 
@@ -28,23 +26,25 @@ std::optional<int> monthNumber(const QString& month)
     return int(at) + 1;
 }
 
-std::optional<int> monthDays(const QString& month, int year)
+std::optional<int> monthDays(const QString& month, double year)
 {
     const auto n = monthNumber(month);
     if (!n)
         return std::nullopt;
-    if (*n == 2)
-        return QDate::isLeapYear(year) ? 29 : 28;
+    if (*n == 2) {
+        // fmod keeps a year of any size exact, where a cast to int would not.
+        const bool leap = std::fmod(year, 4) == 0
+                          && (std::fmod(year, 100) != 0 || std::fmod(year, 400) == 0);
+        return leap ? 29 : 28;
+    }
     static constexpr int kDays[] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return kDays[*n - 1];
 }
 
-std::optional<int> salaryYear(const QString& yearText)
+double salaryYear(const QString& yearText)
 {
-    const auto year = shell::wholeTextNumber(yearText);
-    if (!year || *year != std::floor(*year) || *year <= 2000 || *year > 9999)
-        return std::nullopt;
-    return int(*year);
+    const double year = roundHalfEven(shell::leadingNumber(yearText));
+    return std::isfinite(year) ? year : 0;
 }
 
 std::optional<MonthOfYear> monthBefore(const QString& month, const QString& yearText)

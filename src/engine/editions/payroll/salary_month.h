@@ -14,12 +14,13 @@ namespace lekha::payroll {
 const QStringList& monthNames();
 // 1 for "January" to 12 for "December"; nothing for any other text ("JANUARY" included).
 std::optional<int> monthNumber(const QString& month);
-// Days of the month by the Gregorian rule (February of 2100 has 28).
-std::optional<int> monthDays(const QString& month, int year);
+// Days of the month by the Gregorian rule (February of 2100 has 28, of the year 0 29).
+std::optional<int> monthDays(const QString& month, double year);
 
-// The year a salary month, sheet or bonus is made for: a whole number above 2000, typed
-// alone in its box. Nothing for any other text: the window says kYearRefused.
-std::optional<int> salaryYear(const QString& yearText);
+// The year a salary month's days are counted for: the number its box begins with, rounded
+// half to even, 0 when there is none. Any text is a year; the month is saved under it as typed.
+double salaryYear(const QString& yearText);
+// The salary sheet's and the returns' refusal of a year their box will not take.
 inline constexpr const char* kYearRefused = "Not valied year";
 
 // The month before `month` and the year text it was saved under: January goes back to

@@ -317,18 +317,6 @@ void EmployeeMasterWindow::codeLeft()
     m_esi->setChecked(e->esi);
 }
 
-bool EmployeeMasterWindow::codeOrNameEmpty()
-{
-    QLineEdit* empty = box("TXTEMP_CODE")->text().trimmed().isEmpty()   ? box("TXTEMP_CODE")
-                       : box("TXTEMP_NAME")->text().trimmed().isEmpty() ? box("TXTEMP_NAME")
-                                                                         : nullptr;
-    if (!empty)
-        return false;
-    tell(QString::fromLatin1(kCodeOrNameEmpty));
-    empty->setFocus();
-    return true;
-}
-
 bool EmployeeMasterWindow::bothEmpty()
 {
     if (!box("TXTEMP_CODE")->text().isEmpty() || !box("TXTEMP_NAME")->text().isEmpty())
@@ -358,7 +346,7 @@ std::optional<Employee> EmployeeMasterWindow::typedEmployee()
 
 void EmployeeMasterWindow::add()
 {
-    if (codeOrNameEmpty())
+    if (bothEmpty())
         return;
     const auto e = typedEmployee();
     if (!e)
@@ -375,7 +363,7 @@ void EmployeeMasterWindow::add()
 
 void EmployeeMasterWindow::update()
 {
-    if (codeOrNameEmpty())
+    if (bothEmpty())
         return;
     const auto e = typedEmployee();
     if (!e)
@@ -395,8 +383,6 @@ void EmployeeMasterWindow::remove()
         tell(QStringLiteral("ERROR: the employee code must be a whole number above 0"));
         return;
     }
-    if (!ask(QStringLiteral("DELETE THE EMPLOYEE RECORD ?"), {}, Messages::Icon::Question))
-        return;
     bool done = false;
     tell(deleteEmployee(*code, &done));
     if (done)

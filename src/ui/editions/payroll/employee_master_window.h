@@ -38,7 +38,6 @@ private:
     void clearFields();  // CLEAR_FIELDS
     void proposeCode();  // BILLGEON
     bool bothEmpty();
-    bool codeOrNameEmpty();  // an add or update needs both
     // The boxes as an employee, the user told why when a box holds no number.
     std::optional<payroll::Employee> typedEmployee();
 

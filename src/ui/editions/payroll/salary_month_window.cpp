@@ -237,11 +237,6 @@ void SalaryMonthWindow::chooseMonth()
     m_current = -1;
     m_position = -1;
     fillGrids();
-    const auto year = salaryYear(m_year->text());
-    if (!year) {
-        tell(QString::fromLatin1(kYearRefused));
-        return;
-    }
     m_key = MonthKey{m_year->text(), month, codeOf(m_slipCode->text())};
     // A month read in part is never shown: no save writes the rest of it away.
     const auto unreadable = [](const char* part, const MonthRows& read) {
@@ -258,7 +253,7 @@ void SalaryMonthWindow::chooseMonth()
             return;
         m_rows = saved.rows;
     } else {
-        const MonthRows fresh = newMonthRows(m_key, monthDays(month, *year).value_or(0));
+        const MonthRows fresh = newMonthRows(m_key, monthDays(month, salaryYear(m_year->text())).value_or(0));
         if (!fresh.error.isEmpty()) {
             unreadable("The employee master", fresh);
             return;

@@ -25,7 +25,8 @@ TEST(PayrollMonth, MonthDaysFollowTheCalendarAndNamesCompareExactly)
 {
     const std::vector<std::tuple<const char*, int, std::optional<int>>> cases = {
         {"January", 2024, 31},  {"February", 2024, 29}, {"February", 2023, 28},
-        {"February", 2100, 28}, {"February", 2000, 29}, {"April", 2024, 30},
+        {"February", 2100, 28}, {"February", 2000, 29}, {"February", 0, 29},
+        {"February", 24, 29},   {"April", 2024, 30},
         {"December", 2024, 31}, {"JANUARY", 2024, std::nullopt}, {"", 2024, std::nullopt}};
     for (const auto& [month, year, expected] : cases)
         EXPECT_EQ(monthDays(month, year), expected) << month << " " << year;
@@ -33,12 +34,12 @@ TEST(PayrollMonth, MonthDaysFollowTheCalendarAndNamesCompareExactly)
     EXPECT_EQ(monthNumber("march"), std::nullopt);
 }
 
-TEST(PayrollMonth, OnlyAWholeYearAbove2000IsAcceptedAndQuotesAreNoYear)
+TEST(PayrollMonth, TheYearIsTheNumberItsBoxBeginsWithRoundedHalfToEven)
 {
-    const std::vector<std::pair<const char*, std::optional<int>>> cases = {
-        {"2000", std::nullopt}, {"2001", 2001},         {" 2024 ", 2024},
-        {"", std::nullopt},     {"0", std::nullopt},    {"abc", std::nullopt},
-        {"2024'", std::nullopt}, {"2024.5", std::nullopt}};
+    const std::vector<std::pair<const char*, double>> cases = {
+        {"2000", 2000},  {"2001", 2001},  {" 2024 ", 2024}, {"", 0},       {"0", 0},
+        {"abc", 0},      {"2024'", 2024}, {"2024abc", 2024}, {"24", 24},   {"2024.5", 2024},
+        {"2023.5", 2024}};
     for (const auto& [text, year] : cases)
         EXPECT_EQ(salaryYear(text), year) << text;
 }

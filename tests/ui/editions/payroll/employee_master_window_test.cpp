@@ -74,26 +74,37 @@ TEST_F(EmployeeMasterTest, EmptyCodeAndNameAndBadNumbersChangeNothing)
         (window.*action)();
         EXPECT_EQ(messages->texts(), QStringList{kCodeOrNameEmpty});
     }
-    edit(window, "TXTEMP_CODE")->setText("3");
-    for (const char* blank : {"", "   "}) {
-        edit(window, "TXTEMP_NAME")->setText(blank);
+    // Only both boxes empty refuse: a code with a blank name is an employee named later.
+    struct {
+        const char* code;
+        const char* name;
+    } blankNames[] = {{"3", ""}, {"4", "   "}};
+    int added = 0;
+    for (const auto& c : blankNames) {
+        edit(window, "TXTEMP_CODE")->setText(c.code);
+        edit(window, "TXTEMP_NAME")->setText(c.name);
         messages->clear();
         window.add();
+        EXPECT_TRUE(messages->texts().isEmpty()) << c.code << ": " << messages->texts().join("|").toStdString();
+        EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), ++added) << c.code;
+        EXPECT_EQ(file.scalar("SELECT EMP_NAME FROM EMPMAST WHERE EMP_CODE = ?", {c.code}).toString(), c.name);
+        edit(window, "TXTEMP_CODE")->setText(c.code);
+        edit(window, "TXTEMP_NAME")->setText(c.name);
         window.update();
-        EXPECT_EQ(messages->texts(), (QStringList{kCodeOrNameEmpty, kCodeOrNameEmpty})) << "a record needs its name";
-        EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
+        EXPECT_EQ(messages->texts(), QStringList{kUpdated}) << c.code;
     }
+    edit(window, "TXTEMP_CODE")->setText("5");
     edit(window, "TXTEMP_NAME")->setText("Ravi");
     edit(window, "TXTGPF")->setText("abc");
     window.add();
     EXPECT_TRUE(messages->texts().last().startsWith("error:"));
-    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), added);
     edit(window, "TXTGPF")->setText("0");
     window.update();
     EXPECT_EQ(messages->texts().last(), kNoRecords);
 }
 
-TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeWithHisDueAndDeleteAsksFirst)
+TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeWithHisDueAndDeleteAsksNothing)
 {
     ASSERT_TRUE(file.ok());
     test::masterRow(file, 4, "Asha", {{"BASIC", 2000}, {"DA_AMT", 1000}, {"PRV_DUE", 250},
@@ -113,12 +124,10 @@ TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeWithHisDueAndDeleteAsks
     EXPECT_EQ(edit(window, "TXTEMP_CODE")->text(), "9");
 
     edit(window, "TXTEMP_CODE")->setText("4");
-    messages->answer(false);
+    messages->clear();
+    messages->answer(false);  // no question is asked: a No would change nothing
     window.remove();
-    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 1);
-    messages->answer(true);
-    window.remove();
-    EXPECT_EQ(messages->texts().last(), kDeleted);
+    EXPECT_EQ(messages->texts(), QStringList{kDeleted});
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
 }
 
@@ -237,4 +246,34 @@ TEST_F(EmployeeMasterTest, ExitClosesEachPayrollWindowWithItsFrame)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ui::Windows::setFrame(nullptr);
+}
+
+TEST_F(EmployeeMasterTest, ByKeysACodeAloneAddsTheEmployeeAndDeleteRemovesHimAtOnce)
+{
+    ASSERT_TRUE(file.ok());
+    ui::EmployeeMasterWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto click = [&](const char* name) {
+        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+    };
+    QLineEdit* code = edit(window, "TXTEMP_CODE");
+    code->clear();
+    code->setFocus();
+    QTest::keyClicks(code, "6");
+    QTest::keyClick(code, Qt::Key_Tab);
+    EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "");
+    click("CMDADD");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+    EXPECT_EQ(file.scalar("SELECT EMP_NAME FROM EMPMAST WHERE EMP_CODE = 6").toString(), "");
+    EXPECT_EQ(code->text(), "7") << "the next code is proposed";
+
+    code->clear();
+    code->setFocus();
+    QTest::keyClicks(code, "6");
+    QTest::keyClick(code, Qt::Key_Tab);
+    messages->answer(false);  // no question is asked: a No would keep him
+    click("Command3");
+    EXPECT_EQ(messages->texts(), QStringList{kDeleted});
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
 }

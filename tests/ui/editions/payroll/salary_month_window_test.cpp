@@ -63,11 +63,30 @@ TEST_F(SalaryWindowTest, JanuaryShowsEveryEmployeeInCodeOrderWithTheWholeMonth)
     }
 }
 
-TEST_F(SalaryWindowTest, AYearOf2000IsRefusedBeforeAnyRowIsBuilt)
+TEST_F(SalaryWindowTest, AnyYearTextBuildsTheMonthAndAnEmptyYearIsTheYearZero)
 {
-    choose("2000", "January");
-    EXPECT_EQ(messages->texts(), QStringList{kYearRefused});
-    EXPECT_TRUE(window.rows().empty());
+    struct {
+        const char* year;
+        const char* month;
+        const char* days;
+    } cases[] = {
+        {"", "February", "29"},         // the box becomes "0"; 0 is a leap year
+        {"2000", "January", "31"},      // no lower bound
+        {"2024abc", "February", "29"},  // letters stay as typed
+        {"24", "April", "30"},
+        {"2023", "February", "28"},
+    };
+    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    for (const auto& c : cases) {
+        messages->clear();
+        choose(c.year, c.month);
+        EXPECT_TRUE(messages->texts().isEmpty()) << c.year;
+        ASSERT_EQ(grid->rowCount(), 3) << c.year;
+        EXPECT_EQ(grid->item(0, days)->text(), c.days) << c.year;
+    }
+    EXPECT_EQ(edit("TXTYR")->text(), "2023");
+    choose("", "February");
+    EXPECT_EQ(edit("TXTYR")->text(), "0");
     edit("TXTYR")->clear();
     window.yearLeft();
     EXPECT_EQ(edit("TXTYR")->text(), "0");
@@ -306,4 +325,25 @@ TEST(SalaryWindowMonths, TheMonthListIsMonthdInItsOwnOrderWithRepeats)
     EXPECT_EQ(box->itemText(1), "February");
     EXPECT_EQ(box->itemText(11), "December");
     EXPECT_EQ(box->itemText(12), "January");
+}
+
+TEST_F(SalaryWindowTest, ByKeysAnEmptyYearLeftByTabBuildsFebruaryOfTheYearZero)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit("TXTYR")->clear();
+    edit("TXTYR")->setFocus();
+    QTest::keyClick(edit("TXTYR"), Qt::Key_Tab);
+    EXPECT_EQ(edit("TXTYR")->text(), "0");
+    auto* month = window.findChild<QComboBox*>("MCOMBO");
+    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    // Down picks January, then the next Down February; each builds its month.
+    for (const char* expected : {"31", "29"}) {
+        month->setFocus();
+        QTest::keyClick(month, Qt::Key_Down);
+        ASSERT_EQ(grid->rowCount(), 3) << expected;
+        EXPECT_EQ(grid->item(0, days)->text(), expected);
+    }
+    EXPECT_EQ(month->currentText(), "February");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
 }
