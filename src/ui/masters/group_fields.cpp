@@ -1,5 +1,6 @@
 #include "ui/masters/group_fields.h"
 
+#include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
@@ -142,7 +143,8 @@ void GroupFields::enterInBox()
     if (m_groups->highlighted() < 0)
         return;
     const std::optional<masters::CodeEntry> group =
-        masters::findByName(masters::CodeMaster::ProductGroup, m_groups->highlightedText());
+        foundOrTold(masters::findByName(masters::CodeMaster::ProductGroup, m_groups->highlightedText()),
+                    masters::kCodeMasterUnreadable);
     if (!group)
         return;
     m_groups->setTextKeepingPrefix(group->name);
