@@ -17,32 +17,22 @@
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
 #include "support/qt_print.h"
+#include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/unreadable_lookups.h"
 
 #include <gtest/gtest.h>
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 #include <functional>
 #include <optional>
-#include <utility>
-#include <vector>
 
 using namespace lekha;
+using lekha::test::foundIn;
+using lekha::test::LookUpCase;
 
 namespace {
 
 const QDate kDay(2024, 6, 15);
-
-// Whether the look-up found its row; the failure when it could not read.
-template <class T>
-db::Result<bool> foundIn(const db::Result<std::optional<T>>& read)
-{
-    if (!read)
-        return read.failure();
-    return read->has_value();
-}
 
 // That the read worked, whatever it gave.
 template <class T>
@@ -52,13 +42,6 @@ db::Result<bool> readIn(const db::Result<T>& read)
         return read.failure();
     return true;
 }
-
-struct LookUpCase {
-    const char* what;
-    const char* table;
-    bool yearTable;
-    std::function<db::Result<bool>()> lookUp;
-};
 
 // One row in each table the look-ups read; each is its table's last row, where a table read
 // part way fails.
@@ -124,23 +107,7 @@ TEST(UnreadableOneRow, EachLookUpTellsATableItCannotReadNeverAsNoRow)
          [] { return foundIn(vouchers::accountWithMobile("9845012345")); }},
         {"whether the year holds students", "AGEN", true, [] { return school::hasStudents(); }},
     };
-    for (const bool partWay : {false, true}) {
-        for (const LookUpCase& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (partWay ? ", failing part way" : ", missing"));
-            test::TestDataFile file;
-            ASSERT_TRUE(file.ok());
-            storeRows(file);
-            ASSERT_EQ(c.lookUp(), true) << "read whole, the stored row is found";
-            db::Result<bool> read = false;
-            {
-                test::HiddenTable hidden(file, c.table, c.yearTable, partWay);
-                read = c.lookUp();
-            }
-            EXPECT_FALSE(read.ok()) << "taken as " << (read.ok() && *read ? "found" : "none");
-            EXPECT_FALSE(read.error().isEmpty());
-            EXPECT_EQ(c.lookUp(), true) << "read whole again";
-        }
-    }
+    test::expectEachTellsATableItCannotRead(cases, storeRows);
 }
 
 namespace {
@@ -151,25 +118,7 @@ struct SaveCase {
     bool yearTable;
     // The save, while the table cannot be read: why it refused; none when it went through.
     std::function<std::optional<QString>()> save;
-    // The rows the save would change: their columns, and the year table they are in.
-    std::vector<std::pair<const char*, const char*>> rows;
 };
-
-// The rows of a query, their columns joined, for comparing before and after.
-QString rowsOf(test::TestDataFile& file, const QString& sql)
-{
-    QSqlQuery q(file.db());
-    EXPECT_TRUE(db::run(q, sql)) << sql.toStdString();
-    QStringList rows;
-    while (q.next()) {
-        QStringList columns;
-        for (int i = 0; i < q.record().count(); ++i)
-            columns << q.value(i).toString();
-        rows << columns.join(u'|');
-    }
-    EXPECT_TRUE(db::allRead(q));
-    return rows.join(u'\n');
-}
 
 // An import row: its name, code and price.
 masters::ImportCells importRow(const char* name, const char* code, const char* price)
@@ -193,16 +142,14 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
              if (books::unsettleBill(db, books::BillBook::Sale, 1, 200, &message))
                  return std::nullopt;
              return message;
-         },
-         {{"BILL_NO, PAYMENT, DUES", "DSALE"}}},
+         }},
         {"a batch's stock typed in the batch dialog", "SCHEEMS", true,
          [] {
              QSqlDatabase db = db::connection();
              dialogs::BatchFields f;
              f.BATCH = QStringLiteral("B1");
              return dialogs::saveBatchStock(db, "Rice", f, 5, 1, false);
-         },
-         {{"SG_NAME, OP_BAL", "SCHEEM"}}},
+         }},
         {"an imported product in the place of one a sale names", "SALES", true,
          []() -> std::optional<QString> {
              const masters::ImportReport r = masters::importProducts({2, 3, {}}, [](int row) {
@@ -211,8 +158,7 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
              if (r.ok)
                  return std::nullopt;
              return r.message;
-         },
-         {{"SG_CODE, SG_NAME", "SCHEEM"}}},
+         }},
         {"a new student, the group of its account unreadable", "GP", false,
          []() -> std::optional<QString> {
              school::Student s;
@@ -222,8 +168,7 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
              if (saved.saved)
                  return std::nullopt;
              return saved.message;
-         },
-         {{"ADNO, NAME", "AGEN"}, {"NAME, UN_GROUP", "ACCOUNT"}}},
+         }},
     };
     for (const bool partWay : {false, true}) {
         for (const SaveCase& c : cases) {
@@ -242,15 +187,7 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
             // The student's group last, where a table read part way fails.
             file.exec(QStringLiteral("UPDATE GP SET rowid = (SELECT MAX(rowid) + 1 FROM GP) "
                                      "WHERE NAME = 'Sundry Debtors'"));
-            const auto rows = [&file, &c] {
-                QStringList all;
-                for (const auto& [columns, table] : c.rows)
-                    all << rowsOf(file, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                            .arg(QString::fromLatin1(columns),
-                                                 db::yt(QString::fromLatin1(table))));
-                return all;
-            };
-            const QStringList before = rows();
+            const QStringList before = test::everyTableRows(file);
             std::optional<QString> refusal;
             {
                 test::HiddenTable hidden(file, c.table, c.yearTable, partWay);
@@ -258,7 +195,7 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
             }
             EXPECT_TRUE(refusal.has_value()) << "the save went through";
             EXPECT_FALSE(refusal.value_or(QString()).isEmpty()) << "refused without a reason";
-            EXPECT_EQ(rows(), before) << "no row changed";
+            EXPECT_EQ(test::everyTableRows(file), before) << "no row changed";
         }
     }
 }
