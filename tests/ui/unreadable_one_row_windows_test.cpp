@@ -1,9 +1,10 @@
 // Windows over a look-up of one row they cannot read: each says so in words, never shows the
-// failure as a first code or reminder number, as no account with that mobile, or as a file
-// without students, and takes nothing of it.
+// failure as a first code or reminder number, as no account with that mobile, no district, or
+// as a file without students, and takes nothing of it.
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/masters/account.h"
+#include "engine/masters/account_lookups.h"
 #include "engine/masters/code_master.h"
 #include "engine/reminders/reminder_store.h"
 #include "engine/vouchers/voucher_kind.h"
@@ -11,6 +12,7 @@
 #include "support/ledger_fixture.h"
 #include "support/test_settings.h"
 #include "ui/entry/order_window.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/reminders/reminder_entry_window.h"
@@ -107,6 +109,18 @@ TEST_F(UnreadableOneRowWindows, EachTellsALookUpItCannotReadAndTakesNothingOfIt)
              return focusName();
          },
          "TXT_MOB"},
+        {"the account master's district", masters::kDistrictUnreadable,
+         [this] {
+             activate(ui::AccountMasterWindow::open());
+             keys(QStringLiteral("Kiran Traders\nK1\nsun\n2500\n\n12 Market Road\n\n"));
+             EXPECT_EQ(focusName(), "TXTAD3");
+             type(QStringLiteral("my"));
+             messages->clear();
+             HiddenTable hidden(file, "WTM", false);
+             enter();
+             return box("TXTAD4")->text() + box("TXTTIN")->text();
+         },
+         ""},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.what);
