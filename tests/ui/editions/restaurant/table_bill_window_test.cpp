@@ -16,6 +16,7 @@
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "ui/entry/order_window.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -263,6 +264,22 @@ TEST_F(TableBillWindowTest, TheGridPaintsTheCellsTheCursorLeavesAndStandsOnWhenL
     ASSERT_EQ(focusName(), "TXTDISP");
     EXPECT_EQ(colour(2, 2), left) << "the current cell as the grid loses the focus";
     EXPECT_EQ(colour(3, 2), cells) << "a cell the cursor never reached";
+}
+
+// The discount and VAT boxes turn red with the focus and white again as soon as their text
+// changes, before they are left.
+TEST_F(TableBillWindowTest, TheDiscountAndVatBoxesWhitenOnAChange)
+{
+    open();
+    for (const char* name : {"TXTDISP", "TXTTXP"}) {
+        SCOPED_TRACE(name);
+        box(name)->setFocus();
+        ASSERT_EQ(focusName(), name);
+        EXPECT_EQ(ui::FocusPaint::colour(box(name)).name(), QColor(255, 100, 100).name());
+        keys("5");
+        EXPECT_EQ(ui::FocusPaint::colour(box(name)).name(), QColor(Qt::white).name());
+        EXPECT_EQ(focusName(), name);
+    }
 }
 
 TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
