@@ -138,8 +138,8 @@ void TableBillWindow::build()
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_number, m_date, m_discount, m_vat, &m_grid->grid()})
         w->installEventFilter(this);
-    FocusPaint::install({m_number, m_date, m_party}, FocusPaint::OnLeave);
-    FocusPaint::install({m_discount, m_vat});
+    FocusPaint::install({m_date, m_party}, FocusPaint::OnLeave);
+    FocusPaint::install({m_number, m_discount, m_vat});
     connect(m_parties, &PickBox::enterInBox, this, [this] {
         if (m_parties->text().isEmpty() && !m_parties->list()->isVisible()) {
             m_parties->showList();

@@ -266,12 +266,12 @@ TEST_F(TableBillWindowTest, TheGridPaintsTheCellsTheCursorLeavesAndStandsOnWhenL
     EXPECT_EQ(colour(3, 2), cells) << "a cell the cursor never reached";
 }
 
-// The discount and VAT boxes turn red with the focus and white again as soon as their text
-// changes, before they are left.
-TEST_F(TableBillWindowTest, TheDiscountAndVatBoxesWhitenOnAChange)
+// The number, discount and VAT boxes turn red with the focus and white again as soon as their
+// text changes, before they are left.
+TEST_F(TableBillWindowTest, TheNumberDiscountAndVatBoxesWhitenOnAChange)
 {
     open();
-    for (const char* name : {"TXTDISP", "TXTTXP"}) {
+    for (const char* name : {"txtkot", "TXTDISP", "TXTTXP"}) {
         SCOPED_TRACE(name);
         box(name)->setFocus();
         ASSERT_EQ(focusName(), name);
