@@ -30,6 +30,24 @@ using namespace lekha;
 
 namespace {
 
+// The window shown with a student recalled by the number typed.
+void showRecalled(ui::ResultWindow& w, const char* adno)
+{
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.box("TXTCODE")->setText(QString::fromLatin1(adno));
+    w.recall();
+}
+
+// The student whose result the tests recall.
+school::Student studentA12()
+{
+    school::Student s;
+    s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
+    s.SECTION = "A", s.DBIRTH = "01/05/2004";
+    return s;
+}
+
 // ENGLISH and TOTAL, four exams, a few bands and the student A12.
 void seedResult(test::TestDataFile& file)
 {
@@ -99,17 +117,10 @@ TEST(ResultWindow, APartTotalWithoutARangeIsEmptiedAndSaidOnceWhileTheOthersAreG
         "('MATHS', 'U1', 0, 100, 'U'), ('ENGLISH', 'PART A', 0, 50, 'X'), "
         "('ENGLISH', 'PART A', 40, 100, 'Y'), ('hindi', 'PART A', 0, 100, 'Z'), "
         "('MATHS', 'PART A', 0, 100, 'M')");
-    school::Student s;
-    s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
-    s.SECTION = "A";
-    s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(studentA12(), true).saved);
 
     ui::ResultWindow w;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.box("TXTCODE")->setText("A12");
-    w.recall();
+    showRecalled(w, "A12");
     const struct {
         const char* subject;
         const char* grade;  // of the part-A total 45
@@ -156,16 +167,10 @@ TEST(ResultWindow, AGenerateButtonStopsAtASubjectWithoutATotalInItsPart)
         stored.rows[2].cell(b.totalCol) = "50";
         stored.rows[2].cell(b.totalCol + 1) = "old";
         ASSERT_TRUE(school::saveResult(stored).saved);
-        school::Student s;
-        s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
-        s.SECTION = "A", s.DBIRTH = "01/05/2004";
-        ASSERT_TRUE(school::saveStudent(s, true).saved);
+        ASSERT_TRUE(school::saveStudent(studentA12(), true).saved);
 
         ui::ResultWindow w;
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        w.box("TXTCODE")->setText("A12");
-        w.recall();
+        showRecalled(w, "A12");
         auto* grid = w.findChild<ui::Grid*>("MF2");
         ASSERT_EQ(grid->text(3, b.totalCol + 1), "old");
         const QString hindi = grid->text(2, b.totalCol + 1);  // the blank a save stores
