@@ -58,10 +58,12 @@ void storeRows(test::TestDataFile& file)
                              "'12/27', 60)")
                   .arg(db::yt("SALES")),
               {kDay});
-    file.exec(QStringLiteral("INSERT INTO GP (NAME, a_group, O_GROUP) VALUES ('Hawkers', 'D', "
-                             "'Sundry Debtors')"));
-    file.exec(QStringLiteral("INSERT INTO WTM (WT_NAME, WR_NAME, WR_NO) VALUES ('Mysuru', "
-                             "'Karnataka', '29')"));
+    file.exec(
+        QStringLiteral("INSERT INTO GP (NAME, a_group, O_GROUP) VALUES ('Hawkers', 'D', "
+                       "'Sundry Debtors')"));
+    file.exec(
+        QStringLiteral("INSERT INTO WTM (WT_NAME, WR_NAME, WR_NO) VALUES ('Mysuru', "
+                       "'Karnataka', '29')"));
     file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('Grains')").arg(db::yt("FEEN")));
     file.exec(
         QStringLiteral("INSERT INTO %1 (UN_NO, UN_NAME) VALUES (3, 'KG')").arg(db::yt("SAMPS")));
@@ -92,7 +94,8 @@ TEST(UnreadableOneRow, EachLookUpTellsATableItCannotReadNeverAsNoRow)
          [] { return foundIn(dialogs::resolvePick(dialogs::kProductPick, "7", {})); }},
         {"group picked by name", "FEEN", true,
          [] { return foundIn(dialogs::resolvePick(dialogs::kGroupPick, {}, "Grains")); }},
-        {"account group", "GP", false, [] { return foundIn(masters::findAccountGroup("Hawkers")); }},
+        {"account group", "GP", false,
+         [] { return foundIn(masters::findAccountGroup("Hawkers")); }},
         {"district", "WTM", false, [] { return foundIn(masters::findDistrict("Mysuru")); }},
         {"product group", "FEEN", true,
          [] { return foundIn(masters::findProductGroup("Grains")); }},
@@ -185,8 +188,9 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
                                      "('Rice', 'B1', 4, 4)")
                           .arg(db::yt("SCHEEMS")));
             // The student's group last, where a table read part way fails.
-            file.exec(QStringLiteral("UPDATE GP SET rowid = (SELECT MAX(rowid) + 1 FROM GP) "
-                                     "WHERE NAME = 'Sundry Debtors'"));
+            file.exec(
+                QStringLiteral("UPDATE GP SET rowid = (SELECT MAX(rowid) + 1 FROM GP) "
+                               "WHERE NAME = 'Sundry Debtors'"));
             const QStringList before = test::everyTableRows(file);
             std::optional<QString> refusal;
             {

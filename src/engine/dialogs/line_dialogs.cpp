@@ -142,12 +142,9 @@ db::Result<std::optional<BatchFields>> soldBatch(QSqlDatabase& db, const QString
     if (!*found)
         return std::optional<BatchFields>();
     auto text = [&q](int i) { return q.value(i).toString(); };
-    return std::optional<BatchFields>{BatchFields{batch,
-                       text(0),
-                       text(1),
-                       money::plainText(q.value(2).toDouble()),
-                       money::plainText(q.value(3).toDouble()),
-                       text(4)}};
+    return std::optional<BatchFields>{
+        BatchFields{batch, text(0), text(1), money::plainText(q.value(2).toDouble()),
+                    money::plainText(q.value(3).toDouble()), text(4)}};
 }
 
 void writeBatchFields(Line& line, const BatchFields& f)

@@ -53,8 +53,8 @@ QStringList pickEntries(const PickSource& source)
     return entries;
 }
 
-db::Result<std::optional<QString>> resolvePick(const PickSource& source,
-                                               const QString& highlighted, const QString& typed)
+db::Result<std::optional<QString>> resolvePick(const PickSource& source, const QString& highlighted,
+                                               const QString& typed)
 {
     // The look-ups in the order they are tried; an empty text is looked up as nothing.
     std::vector<std::pair<const char*, QString>> tries;

@@ -58,7 +58,9 @@ db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name)
 {
     return made<AccountGroup>(
         firstRow(QStringLiteral("SELECT NAME, a_group, O_GROUP FROM GP WHERE NAME = ?"), name, 3),
-        [](const QStringList& row) { return AccountGroup{row[0], row[1], row[2]}; });
+        [](const QStringList& row) {
+            return AccountGroup{row[0], row[1], row[2]};
+        });
 }
 
 QStringList districtNames()
@@ -71,7 +73,9 @@ db::Result<std::optional<District>> findDistrict(const QString& name)
     return made<District>(
         firstRow(QStringLiteral("SELECT WT_NAME, WR_NAME, WR_NO FROM WTM WHERE WT_NAME = ?"), name,
                  3),
-        [](const QStringList& row) { return District{row[0], row[1], row[2]}; });
+        [](const QStringList& row) {
+            return District{row[0], row[1], row[2]};
+        });
 }
 
 QStringList productGroupNames()

@@ -35,7 +35,8 @@ inline constexpr char kDistrictUnreadable[] = "THE DISTRICT COULD NOT BE READ";
 
 // The working year's product groups (FEEN).
 QStringList productGroupNames();  // in name order
-db::Result<std::optional<QString>> findProductGroup(const QString& name);  // the stored FEENAME
+// The stored FEENAME.
+db::Result<std::optional<QString>> findProductGroup(const QString& name);
 inline constexpr char kProductGroupUnreadable[] = "THE PRODUCT GROUP COULD NOT BE READ";
 
 }  // namespace lekha::masters

@@ -21,7 +21,8 @@ QString blankWhenEmpty(const QString& text)
 db::Result<qint64> highestNumber()
 {
     QSqlQuery q(db::connection());
-    const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT MAX(REMI_NO) FROM REMIN"));
+    const db::Result<bool> found =
+        db::firstRow(q, QStringLiteral("SELECT MAX(REMI_NO) FROM REMIN"));
     if (!found)
         return found.failure();
     return *found ? q.value(0).toLongLong() : qint64(0);

@@ -60,11 +60,11 @@ db::Result<std::optional<QString>> accountWithMobile(const QString& mobile)
 {
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    const db::Result<bool> found = db::firstRow(
-        q,
-        QStringLiteral("SELECT NAME FROM %1 WHERE MOBILE = ? ORDER BY rowid LIMIT 1")
-            .arg(db::yt(QStringLiteral("ACCOUNT"))),
-        {mobile});
+    const db::Result<bool> found =
+        db::firstRow(q,
+                     QStringLiteral("SELECT NAME FROM %1 WHERE MOBILE = ? ORDER BY rowid LIMIT 1")
+                         .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                     {mobile});
     if (!found)
         return found.failure();
     if (!*found)

@@ -62,7 +62,8 @@ void AccountMasterWindow::wirePicks()
 
 bool AccountMasterWindow::takeGroup(const QString& name)
 {
-    const auto group = foundOrTold(masters::findAccountGroup(name), masters::kAccountGroupUnreadable);
+    const auto group =
+        foundOrTold(masters::findAccountGroup(name), masters::kAccountGroupUnreadable);
     if (!group)
         return false;
     m_groups->take(group->NAME);

@@ -142,9 +142,9 @@ void GroupFields::enterInBox()
     }
     if (m_groups->highlighted() < 0)
         return;
-    const std::optional<masters::CodeEntry> group =
-        foundOrTold(masters::findByName(masters::CodeMaster::ProductGroup, m_groups->highlightedText()),
-                    masters::kCodeMasterUnreadable);
+    const std::optional<masters::CodeEntry> group = foundOrTold(
+        masters::findByName(masters::CodeMaster::ProductGroup, m_groups->highlightedText()),
+        masters::kCodeMasterUnreadable);
     if (!group)
         return;
     m_groups->setTextKeepingPrefix(group->name);

@@ -220,10 +220,9 @@ void LedgerOptionsWindow::enterInAccount()
     FocusPaint::paint(m_account, Qt::white);
     if (m_pick->openOnFirstEnter())
         return;
-    const auto name =
-        foundOrTold(dialogs::resolvePick(dialogs::kAccountPick, m_pick->highlightedText(),
-                                         m_pick->text()),
-                    masters::kAccountUnreadable);
+    const auto name = foundOrTold(
+        dialogs::resolvePick(dialogs::kAccountPick, m_pick->highlightedText(), m_pick->text()),
+        masters::kAccountUnreadable);
     if (!name)
         return;
     if (!m_pick->items().contains(*name))

@@ -198,7 +198,8 @@ TEST(StockFigureProperty, EveryProductsBatchRowsAreItsStatementAndARecountOfItsL
                                 .arg(db::yt("SCHEEMS")),
                             {item})
                     .toDouble();
-            const double statement = test::found(books::stockOnDate(db, item, test::kSaleDate)).value_or(-1e9);
+            const double statement =
+                test::found(books::stockOnDate(db, item, test::kSaleDate)).value_or(-1e9);
             ASSERT_NEAR(rows, statement, 1e-6) << item.toStdString() << " step " << s;
             ASSERT_NEAR(statement, recounted(run.b.file, item), 1e-6)
                 << item.toStdString() << " step " << s;

@@ -272,7 +272,8 @@ TEST(StockInStore, JournalQuantitiesAreTheBatchsOpeningStockOnTopOfTheTypedOne)
                     .arg(db::yt("SCHEEM")));
     QSqlDatabase db = b.file.db();
     EXPECT_EQ(test::found(books::stockOnDate(db, "Rice", kJournalDate)).value_or(-1), 5);
-    EXPECT_EQ(test::found(books::stockOnDate(db, "Rice", kJournalDate.addDays(-1))).value_or(-1), 0);
+    EXPECT_EQ(test::found(books::stockOnDate(db, "Rice", kJournalDate.addDays(-1))).value_or(-1),
+              0);
 }
 
 TEST(StockInPostings, AChallanDebitsTheGoodsAtTheNetAndBalances)

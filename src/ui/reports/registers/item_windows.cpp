@@ -38,7 +38,7 @@ const QColor kFound(255, 100, 100);
 const QColor kBackground(230, 230, 249);
 // The product box lists names only.
 constexpr dialogs::PickSource kProductNames{"SCHEEM", "SG_NAME", nullptr,
-                                           masters::kProductUnreadable};
+                                            masters::kProductUnreadable};
 
 ReportContent failed(const QString& databaseText)
 {

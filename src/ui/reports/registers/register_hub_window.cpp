@@ -49,8 +49,7 @@ const RegisterHubWindow* s_loaded = nullptr;
 
 const QColor kListColour(255, 192, 255);
 // The item list holds the products' names alone.
-constexpr dialogs::PickSource kItemNames{"SCHEEM", "SG_NAME", nullptr,
-                                         masters::kProductUnreadable};
+constexpr dialogs::PickSource kItemNames{"SCHEEM", "SG_NAME", nullptr, masters::kProductUnreadable};
 
 QLabel* label(QWidget* parent, const char* name, const char* text, QWidget* buddy,
               const QRect& twips)
