@@ -1,6 +1,6 @@
 // Windows over a look-up of one row they cannot read: each says so in words, never shows the
-// failure as a first code or reminder number, as no account with that mobile, no district, or
-// as a file without students, and takes nothing of it.
+// failure as a first code or reminder number, as no account with that mobile, no district, an
+// account to open a ledger of as typed, or as a file without students, and takes nothing of it.
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/masters/account.h"
@@ -16,6 +16,7 @@
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/reminders/reminder_entry_window.h"
+#include "ui/reports/ledger_options_window.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include <functional>
@@ -38,10 +39,19 @@ protected:
                       .arg(db::yt("AGEN")));
         test::session().USER_TYPE = QStringLiteral("SUADM");
         test::session().USER_NAME = QStringLiteral("admin");
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
         test::settings().SC_V_REC_YN = QStringLiteral("A");
     }
     ~UnreadableOneRowWindows() override { test::resetSettingsAndSession(); }
 
+    static int visibleWindows()
+    {
+        int shown = 0;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            shown += w->isVisible() ? 1 : 0;
+        return shown;
+    }
     // The one message told begins with `heading` over why.
     void expectTold(const char* heading)
     {
@@ -121,6 +131,21 @@ TEST_F(UnreadableOneRowWindows, EachTellsALookUpItCannotReadAndTakesNothingOfIt)
              return box("TXTAD4")->text() + box("TXTTIN")->text();
          },
          ""},
+        {"the ledger options' account on OK", masters::kAccountUnreadable,
+         [this] {
+             auto* w = ui::LedgerOptionsWindow::open(ui::LedgerOptionsWindow::Mode::Report,
+                                                     dialogs::ReportCaller::AccountLedger);
+             activate(w);
+             box("TXTNAME")->setFocus();
+             type(QStringLiteral("Ravi Stores"));
+             const int windows = visibleWindows();
+             messages->clear();
+             HiddenTable hidden(file, "ACCOUNT");
+             button("Command1")->click();
+             QCoreApplication::processEvents();
+             return QStringLiteral("%1 more windows").arg(visibleWindows() - windows);
+         },
+         "0 more windows"},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.what);
