@@ -1,6 +1,7 @@
 // A look-up of one row over a table it cannot read is a failed read, never "no row": a pick
 // would find no name, a stock no figure, a master "number 1", a bill nothing to take back, a
-// product no book naming it. A save built on such a look-up refuses and changes no row.
+// product no book naming it, an account no group. A save built on such a look-up refuses and
+// changes no row.
 #include "engine/books/bills.h"
 #include "engine/books/item_stock.h"
 #include "engine/db/database.h"
@@ -8,6 +9,7 @@
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/dialogs/name_pick.h"
 #include "engine/editions/school/student_store.h"
+#include "engine/entry/fee_bill_store.h"
 #include "engine/masters/account_lookups.h"
 #include "engine/masters/code_master.h"
 #include "engine/masters/product.h"
@@ -121,6 +123,9 @@ struct SaveCase {
     bool yearTable;
     // The save, while the table cannot be read: why it refused; none when it went through.
     std::function<std::optional<QString>()> save;
+    // The account group the save looks up, moved to the last row, where a table read part way
+    // fails; nullptr: none.
+    const char* groupLast = nullptr;
 };
 
 // An import row: its name, code and price.
@@ -171,7 +176,21 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
              if (saved.saved)
                  return std::nullopt;
              return saved.message;
-         }},
+         },
+         "Sundry Debtors"},
+        {"a fee bill opening an account for its fee head, the group unreadable", "GP", false,
+         []() -> std::optional<QString> {
+             entry::FeeBill bill;
+             bill.number = 1;
+             bill.date = kDay;
+             bill.name = QStringLiteral("RAVI");
+             bill.lines = {{"TUITION FEE", kDay, kDay.addMonths(1).addDays(-1), "", 1, 1000, 1000}};
+             const entry::FeeSaveResult saved = entry::FeeBillStore().save(bill);
+             if (saved.saved)
+                 return std::nullopt;
+             return saved.message;
+         },
+         entry::kFeeIncomeGroup},
     };
     for (const bool partWay : {false, true}) {
         for (const SaveCase& c : cases) {
@@ -187,10 +206,10 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
             file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, STOCK) VALUES "
                                      "('Rice', 'B1', 4, 4)")
                           .arg(db::yt("SCHEEMS")));
-            // The student's group last, where a table read part way fails.
-            file.exec(
-                QStringLiteral("UPDATE GP SET rowid = (SELECT MAX(rowid) + 1 FROM GP) "
-                               "WHERE NAME = 'Sundry Debtors'"));
+            if (c.groupLast)
+                file.exec(QStringLiteral("UPDATE GP SET rowid = (SELECT MAX(rowid) + 1 FROM GP) "
+                                         "WHERE NAME = ?"),
+                          {QString::fromLatin1(c.groupLast)});
             const QStringList before = test::everyTableRows(file);
             std::optional<QString> refusal;
             {
