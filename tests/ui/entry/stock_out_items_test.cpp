@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cmath>
 #include <tuple>
 
 namespace lekha::test {
@@ -154,31 +155,35 @@ TEST_F(StockOutItems, ALineIsWorthThePriceLessItsDiscountWhateverTheTypeAndTheDi
         "('S1', 'SOAP', 200, 0, 18, 9, 9, 'PCS', 'PCS', 1, ' ', 100, 'Y'), "
         "('S2', 'SHAMPOO', 200, 10, 18, 9, 9, 'PCS', 'PCS', 1, ' ', 100, 'Y')");
     test::settings().D_BL_TX_SHOW = 1;
-    test::settings().D_TAX_AFD = 0;
     test::settings().RPT_NO = 1;
     test::settings().D_ST_AD_SALE = 1;
     test::settings().D_RPT_PV = 1;
-    // Two of a price of 200 (10 % off for SHAMPOO), 18 % tax where the type carries it.
+    // Two of a price of 200 (10 % off for SHAMPOO), 18 % tax where the type carries it, taxed
+    // before the discount unless D_TAX_AFD says after it.
     const struct {
         const char* type;
         const char* product;
         double discount;
-        const char* filled;  // RATE as the fill writes it: the price less the discount
-        const char* rate;    // RATE and AMOUNT as the price dialog writes them for 2
+        qint16 taxAfterDiscount;  // D_TAX_AFD
+        const char* filled;       // RATE as the fill writes it: the price less the discount
+        const char* rate;         // RATE and AMOUNT as the price dialog writes them for 2
         const char* amount;
         double net;
     } cases[] = {
-        {"BREAKAGE", "so", 0, "200", "200.00", "400.00", 400},
-        {"BREAKAGE", "sh", 10, "180", "200.00", "400.00", 360},
-        {"IGST INTER", "so", 0, "200", "200.00", "400.00", 472},
-        {"IGST INTER", "sh", 10, "180", "200.00", "400.00", 432},
-        {"SGST-TAXINCL.", "so", 0, "200", "169.49", "338.98", 400},
-        {"SGST-TAXINCL.", "sh", 10, "180", "169.49", "338.98", 360},
+        {"BREAKAGE", "so", 0, 0, "200", "200.00", "400.00", 400},
+        {"BREAKAGE", "sh", 10, 0, "180", "200.00", "400.00", 360},
+        {"IGST INTER", "so", 0, 0, "200", "200.00", "400.00", 472},
+        {"IGST INTER", "sh", 10, 0, "180", "200.00", "400.00", 432},
+        {"IGST INTER", "sh", 10, 1, "180", "200.00", "400.00", 424.80},
+        {"SGST-TAXINCL.", "so", 0, 0, "200", "169.49", "338.98", 400},
+        {"SGST-TAXINCL.", "sh", 10, 0, "180", "169.49", "338.98", 360},
     };
     const auto number = [](const QString& text) { return QString(text).remove(u',').toDouble(); };
     for (const auto& c : cases) {
         for (const bool throughDialog : {false, true}) {
-            SCOPED_TRACE(std::string(c.type) + " " + c.product + (throughDialog ? " dialog" : ""));
+            SCOPED_TRACE(std::string(c.type) + " " + c.product + " " +
+                         std::to_string(c.taxAfterDiscount) + (throughDialog ? " dialog" : ""));
+            test::settings().D_TAX_AFD = c.taxAfterDiscount;
             openOnType(c.type);
             enter();  // no order
             keys("ravi");
@@ -216,7 +221,8 @@ TEST_F(StockOutItems, ALineIsWorthThePriceLessItsDiscountWhateverTheTypeAndTheDi
             const size_t prints = printer.previewed.size();
             saveFromPayment(true);
             ASSERT_EQ(printer.previewed.size(), prints + 1);
-            const QByteArray net = QByteArray::number(c.net, 'f', 2);
+            // the paper's net in whole rupees, its round-off printed above it
+            const QByteArray net = QByteArray::number(std::round(c.net), 'f', 2);
             EXPECT_EQ(missingWords(printedWords(printer.previewed.back()),
                                    {c.rate, c.amount, net.constData()}),
                       QStringList());
@@ -237,6 +243,47 @@ TEST_F(StockOutItems, ALineIsWorthThePriceLessItsDiscountWhateverTheTypeAndTheDi
         }
     }
     test::settings().D_BL_TX_SHOW = 0;
+    test::settings().D_TAX_AFD = 0;
+}
+
+// A product taken into a line that held another brings its own discount: none of the one the
+// price dialog gave the line before stays with it.
+TEST_F(StockOutItems, AProductTakenOverAnotherLineBringsItsOwnDiscountOnly)
+{
+    addProduct(QStringLiteral("SHAMPOO"), 200, 10, 100);
+    addProduct(QStringLiteral("SOAP"), 50, 0, 100);
+    openOnType("BREAKAGE");
+    onItems(1, 1);
+    takeThroughBox("sh");
+    keys("2");
+    enter();  // QTY.
+    enter();  // UNIT: the price dialog
+    auto* price = opened<ui::PriceDiscountDialog>();
+    ASSERT_NE(price, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(price));
+    for (int i = 0; i < 6 && focusName() != "TXTDIS"; ++i)
+        enter();
+    ASSERT_EQ(focusName(), "TXTDIS");
+    retype("25");
+    enter();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    activate(window);
+    ASSERT_EQ(window->document().lines[0].SDISP, 25);
+
+    onItems(1, 2);  // the editor, left open over the description by the mouse
+    keys("x");
+    onItems(1, 1);
+    box("Text2")->setFocus();
+    key(Qt::Key_Backspace);
+    keys("soap");
+    enter();
+    const entry::Line& l = window->document().lines[0];
+    EXPECT_EQ(l.ITEM, "SOAP");
+    EXPECT_EQ(l.SDISP, 0);
+    EXPECT_EQ(l.DIS_AMT, 0);
+    EXPECT_EQ(cell(1, 6), "50");
+    EXPECT_EQ(l.AMOUNT, 100) << "the quantity stays with the line";
+    EXPECT_EQ(window->document().totals.NETTOT, 100);
 }
 
 // Every way a product comes into a line gives it the price and the discount, and the RATE cell
