@@ -25,6 +25,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/unreadable_lookups.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,8 @@ using namespace lekha;
 
 namespace {
 
-// Whether the look-up found its row; the failure when it could not read.
-template <class T>
-db::Result<bool> foundIn(const db::Result<std::optional<T>>& read)
-{
-    if (!read)
-        return read.failure();
-    return read->has_value();
-}
+using test::foundIn;
+using test::LookUpCase;
 
 // Whether a number was drawn; the failure when the numbers could not be read.
 db::Result<bool> drawn(const db::Result<qint64>& next)
@@ -59,13 +54,6 @@ db::Result<bool> taken(const db::Result<std::optional<QString>>& said)
         return said.failure();
     return !said->has_value();
 }
-
-struct LookUpCase {
-    const char* what;
-    const char* table;
-    bool yearTable;
-    std::function<db::Result<bool>()> lookUp;
-};
 
 void storeRows(test::TestDataFile& file)
 {
@@ -157,23 +145,7 @@ TEST(UnreadableRowLookUps, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
              return !name->isEmpty();
          }},
     };
-    for (const bool partWay : {false, true}) {
-        for (const LookUpCase& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (partWay ? ", failing part way" : ", missing"));
-            test::TestDataFile file;
-            ASSERT_TRUE(file.ok());
-            storeRows(file);
-            ASSERT_EQ(c.lookUp(), true) << "read whole, the stored row is found";
-            db::Result<bool> read = false;
-            {
-                test::HiddenTable hidden(file, c.table, c.yearTable, partWay);
-                read = c.lookUp();
-            }
-            EXPECT_FALSE(read.ok()) << "taken as " << (read.ok() && *read ? "found" : "none");
-            EXPECT_FALSE(read.error().isEmpty());
-            EXPECT_EQ(c.lookUp(), true) << "read whole again";
-        }
-    }
+    test::expectEachTellsItsTable(cases, storeRows);
 }
 
 // A change built on a look-up that cannot read refuses with the reason, never as an employee

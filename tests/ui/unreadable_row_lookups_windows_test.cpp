@@ -9,10 +9,10 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/fee_bill.h"
-#include "support/hidden_table.h"
 #include "support/payroll_rows.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/unreadable_windows.h"
 #include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/editions/school/result2_window.h"
@@ -32,20 +32,6 @@
 using namespace lekha;
 
 namespace {
-
-struct WindowCase {
-    const char* what;
-    const char* table;
-    bool yearTable;
-    const char* heading;  // the window's unreadable text
-    // Readies the window while the table reads well.
-    std::function<void()> open;
-    // The look-up the window makes, while the table cannot be read.
-    std::function<void()> lookUp;
-    // What the window then shows where the look-up's row would go, and what it must show.
-    std::function<QString()> shown;
-    const char* kept;
-};
 
 QLineEdit* boxIn(QWidget* w, const char* name)
 {
@@ -81,70 +67,57 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
     std::unique_ptr<ui::FeeBillWindow> fees;
     std::unique_ptr<ui::EmployeeMasterWindow> employee;
     std::unique_ptr<ui::ResultSection2Window> section2;
-    const WindowCase cases[] = {
+    const auto feesOnTheStudent = [&] {
+        fees = std::make_unique<ui::FeeBillWindow>();
+        fees->show();
+        fees->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fees.get()));
+        typeAndEnter(boxIn(fees.get(), "TXTCODE"), QStringLiteral("A12"));
+        ASSERT_EQ(fees->lines().size(), 1u);
+    };
+    const auto grid = [&] { return fees->findChild<ui::Grid*>("MF2"); };
+    // A box's text when it is not the one it held before the look-up.
+    const auto changedFrom = [](QLineEdit* box, const QString& held) {
+        return box->text() == held ? QString() : box->text();
+    };
+    const test::WindowCase cases[] = {
         {"the fee bill's next number", "NFEE", true, entry::kNumbersUnreadable, [] {},
          [&] { fees = std::make_unique<ui::FeeBillWindow>(); },
-         [&] { return boxIn(fees.get(), "txtkot")->text(); }, ""},
+         [&] { return boxIn(fees.get(), "txtkot")->text(); }},
         {"the fee bill's payment mode", "ACCOUNT", true, entry::kPaymentAccountUnreadable,
-         [&] {
-             fees = std::make_unique<ui::FeeBillWindow>();
-             fees->show();
-             fees->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(fees.get()));
-             typeAndEnter(boxIn(fees.get(), "TXTCODE"), QStringLiteral("A12"));
-         },
+         feesOnTheStudent,
          [&] { typeAndEnter(boxIn(fees.get(), "TXTPAYMOD"), QStringLiteral("CASH")); },
-         // The typed text stays in the box, and the box keeps the focus: nothing was taken.
+         // Nothing taken: the box keeps the focus.
          [&] {
              return boxIn(fees.get(), "TXTPAYMOD")->hasFocus() ? QString()
                                                                   : QStringLiteral("moved on");
-         },
-         ""},
+         }},
         {"the fee bill's fee head", "FEED", true, school::kCourseFeesUnreadable,
          [&] {
-             fees = std::make_unique<ui::FeeBillWindow>();
-             fees->show();
-             fees->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(fees.get()));
-             typeAndEnter(boxIn(fees.get(), "TXTCODE"), QStringLiteral("A12"));
-             ASSERT_EQ(fees->lines().size(), 1u);
-             fees->findChild<ui::Grid*>("MF2")->setFocus();
-             fees->findChild<ui::Grid*>("MF2")->setCurrentCell(2, 1);
-             QTest::keyClicks(fees->findChild<ui::Grid*>("MF2"), QStringLiteral("a"));
+             feesOnTheStudent();
+             grid()->setFocus();
+             grid()->setCurrentCell(2, 1);
+             QTest::keyClicks(grid(), QStringLiteral("a"));  // ADMISSION
          },
          [&] { QTest::keyClick(boxIn(fees.get(), "Text2"), Qt::Key_Return); },
-         [&] { return fees->findChild<ui::Grid*>("MF2")->text(2, 1); }, ""},
+         [&] { return grid()->text(2, 1); }},
         {"the employee master's next code", "EMPMAST", false, payroll::kEmployeesUnreadable, [] {},
          [&] { employee = std::make_unique<ui::EmployeeMasterWindow>(); },
-         [&] { return boxIn(employee.get(), "TXTEMP_CODE")->text(); }, ""},
+         [&] { return boxIn(employee.get(), "TXTEMP_CODE")->text(); }},
         {"the employee master's shares", "COMPANY", false, payroll::kCompanyRatesUnreadable,
          [&] {
              employee = std::make_unique<ui::EmployeeMasterWindow>();
              boxIn(employee.get(), "TXTTOTAL")->setText(QStringLiteral("15000"));
          },
          [&] { employee->findChild<QCheckBox*>("chkpf")->setChecked(true); },
-         [&] { return boxIn(employee.get(), "TXTEPFYE")->text(); }, "0"},
+         [&] { return changedFrom(boxIn(employee.get(), "TXTEPFYE"), QStringLiteral("0")); }},
         {"the result's second section", "RESULTM", false, school::kSection2Unreadable, [] {},
          [&] { section2 = std::make_unique<ui::ResultSection2Window>(); },
          // The area's name stays the window's own, never the stored one.
-         [&] { return boxIn(section2.get(), "TXTW1")->text() == "ART" ? "ART" : QString(); }, ""},
+         [&] {
+             const QString name = boxIn(section2.get(), "TXTW1")->text();
+             return name == QLatin1String("ART") ? name : QString();
+         }},
     };
-    for (const WindowCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.open();
-        const QStringList before = test::everyTableRows(file);
-        messages->clear();
-        {
-            test::HiddenTable hidden(file, c.table, c.yearTable);
-            c.lookUp();
-        }
-        const QStringList told = messages->texts();
-        EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-        EXPECT_TRUE(!told.isEmpty() && told[0].startsWith(QString::fromLatin1(c.heading) + u'\n'))
-            << told.join(u'|').toStdString();
-        EXPECT_EQ(c.shown(), c.kept);
-        EXPECT_EQ(test::everyTableRows(file), before);
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    test::expectEachWindowTells(file, *messages, cases);
 }

@@ -348,16 +348,20 @@ void FeeBillWindow::offerFees(const QString& course, const QString& oldNew)
     m_keys.setEntries(entries);
 }
 
-void FeeBillWindow::clear()
+void FeeBillWindow::clear(bool drawNumber)
 {
     m_lines.clear();
     m_adno.clear();
     m_stored = false;
     m_storedNumber = 0;
-    const db::Result<qint64> next = entry::FeeBillStore().nextNumber();
-    if (!next)
-        tellUnreadable(entry::kNumbersUnreadable, next.failure());
-    m_number->setText(!next ? QString() : *next > 0 ? QString::number(*next) : QStringLiteral("1"));
+    if (drawNumber) {
+        const db::Result<qint64> next = entry::FeeBillStore().nextNumber();
+        if (!next)
+            tellUnreadable(entry::kNumbersUnreadable, next.failure());
+        m_number->setText(!next           ? QString()
+                          : *next > 0     ? QString::number(*next)
+                                          : QStringLiteral("1"));
+    }
     m_date->setDateText(years::shortDateText(QDate::currentDate()));
     for (QLineEdit* box : {m_code, m_name, m_course, m_discount, m_fine, m_cheque, m_payment})
         box->clear();
@@ -379,7 +383,7 @@ void FeeBillWindow::numberEntered()
     if (!stored) {
         // Nothing of a bill read in part stays to be saved over it.
         tell(stored.error());
-        clear();
+        clear(false);
         m_number->setText(QString::number(number));
         return;
     }
