@@ -11,6 +11,7 @@
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/editions/restaurant/ticket_merge.h"
 #include "engine/editions/school/course_fees.h"
+#include "engine/editions/school/fee_grid_keys.h"
 #include "engine/editions/school/result_section2.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
@@ -227,5 +228,37 @@ TEST(UnreadableRowLookUps, ARecalledBillsOwnQuantityUnreadableGivesNoStockFigure
         SCOPED_TRACE(partWay ? "failing part way" : "missing");
         test::HiddenTable hidden(file, "SALES", true, partWay);
         EXPECT_EQ(entry::availableStock(db, doc, entry::kSaleKind, l), std::nullopt);
+    }
+}
+
+// The course fee grid looks up the name its list offers: a list whose table cannot be read
+// answers so, never "FEENAME NOT FOUND", and the cell keeps what it held.
+TEST(UnreadableRowLookUps, TheFeeGridTellsANameItCannotLookUpAndTakesNone)
+{
+    struct GridCase {
+        const char* table;
+        int col;
+        const char* typed;
+        const char* heading;
+    };
+    const GridCase cases[] = {{"FEEN", 1, "t", school::kFeeNamesUnreadable},
+                              {"FCAT", 5, "g", school::kFeeCategoriesUnreadable}};
+    for (const GridCase& c : cases) {
+        SCOPED_TRACE(c.table);
+        test::TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        storeRows(file);
+        school::FeeGridKeys g(school::feeNames(), school::feeCategoryNames(), school::findFeeName,
+                              school::findFeeCategory);
+        g.setCell(1, c.col);
+        g.gridKey(school::FeeGridKeys::Key::Character, QChar::fromLatin1(*c.typed));
+        ASSERT_TRUE(g.editorShown());
+        QString said;
+        {
+            test::HiddenTable hidden(file, c.table);
+            said = g.editorKey(school::FeeGridKeys::Key::Enter);
+        }
+        EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.heading) + u'\n')) << said.toStdString();
+        EXPECT_EQ(g.cell(1, c.col), "");
     }
 }
