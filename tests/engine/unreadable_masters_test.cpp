@@ -12,21 +12,20 @@
 #include "engine/masters/account.h"
 #include "engine/masters/product.h"
 #include "engine/vouchers/voucher_grid_source.h"
-#include "support/unreadable_lookups.h"
 #include "support/ledger_fixture.h"
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
+#include "support/unreadable_lookups.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace lekha;
+using lekha::test::foundIn;
+using lekha::test::LookUpCase;
 
 namespace {
-
-using test::foundIn;
-using test::LookUpCase;
 
 // Whether the student's address has the line `line`; the failure when it could not be read.
 std::function<db::Result<bool>()> addressHas(std::optional<QString> school::StudentAddress::*line)
@@ -107,5 +106,5 @@ TEST(UnreadableMasters, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
              return !m->lines.empty();
          }},
     };
-    test::expectEachTellsItsTable(cases, storeRows);
+    test::expectEachTellsATableItCannotRead(cases, storeRows);
 }

@@ -146,7 +146,7 @@ TEST(UnreadableRowLookUps, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
              return !name->isEmpty();
          }},
     };
-    test::expectEachTellsItsTable(cases, storeRows);
+    test::expectEachTellsATableItCannotRead(cases, storeRows);
 }
 
 // A change built on a look-up that cannot read refuses with the reason, never as an employee

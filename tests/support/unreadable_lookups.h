@@ -1,7 +1,7 @@
 #pragma once
 
-// Look-ups of stored rows tried with their table out of sight (renamed aside, or failing part
-// way): a failed read must come back as a failure with its reason, never as "none found".
+// A table of look-ups, each tried over the table it reads made unreadable: missing, as a
+// migration that missed it leaves it, and failing part way, as a damaged page does.
 
 #include "engine/db/result.h"
 #include "support/hidden_table.h"
@@ -29,14 +29,14 @@ struct LookUpCase {
     const char* what;
     const char* table;
     bool yearTable;
-    // Whether the stored row was found; the failure when it could not be read.
+    // Whether the look-up found the row `store` wrote for it; the failure when it could not read.
     std::function<db::Result<bool>()> lookUp;
 };
 
-// Each look-up on a fresh file holding `store`'s rows: read whole it finds its row; with its
-// table missing or failing part way it fails with a reason; read whole again it finds it.
-inline void expectEachTellsItsTable(std::span<const LookUpCase> cases,
-                                    const std::function<void(TestDataFile&)>& store)
+// Each look-up on a fresh file holding `store`'s rows: found, read whole; a failure with its
+// reason while its table cannot be read, never "none" or "found"; found again after.
+inline void expectEachTellsATableItCannotRead(std::span<const LookUpCase> cases,
+                                              const std::function<void(TestDataFile&)>& store)
 {
     for (const bool partWay : {false, true}) {
         for (const LookUpCase& c : cases) {

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -38,6 +39,17 @@ bool ask(const QString& text, const QString& title = {},
          Messages::Icon icon = Messages::Icon::Question);
 // A read that failed, told as `heading` over why: "THE ACCOUNT COULD NOT BE READ".
 void tellUnreadable(const char* heading, const db::Failure& why);
+// What a look-up found; one that could not read is told under `heading` and finds nothing, for a
+// window whose "nothing found" takes nothing.
+template <class T>
+std::optional<T> foundOrTold(const db::Result<std::optional<T>>& read, const char* heading)
+{
+    if (!read) {
+        tellUnreadable(heading, read.failure());
+        return std::nullopt;
+    }
+    return *read;
+}
 
 // Message boxes over the active window, titled with the program's name when no title is given.
 class BoxMessages : public Messages {
