@@ -10,6 +10,7 @@
 #include "support/payroll_rows.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/unreadable_windows.h"
 #include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/payroll/employee_update_window.h"
 #include "ui/editions/school/fee_bill_window.h"
@@ -33,18 +34,7 @@ using namespace lekha;
 
 namespace {
 
-struct WindowCase {
-    const char* what;
-    const char* table;
-    bool yearTable;
-    const char* heading;  // the window's unreadable text
-    // Opens the window, or readies it, while the master reads well.
-    std::function<void()> open;
-    // The look-up the window makes, while the master cannot be read.
-    std::function<void()> lookUp;
-    // What the window then shows of the master; empty when nothing.
-    std::function<QString()> shown;
-};
+using test::WindowCase;
 
 QLineEdit* boxIn(QWidget* w, const char* name)
 {
@@ -139,24 +129,7 @@ TEST(UnreadableMasterWindows, EachTellsAMasterItCannotReadAndShowsNoneOfIt)
              return rows == 0 ? QString() : QString::number(rows);
          }},
     };
-    for (const WindowCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.open();
-        const QStringList before = test::everyTableRows(file);
-        messages->clear();
-        {
-            test::HiddenTable hidden(file, c.table, c.yearTable);
-            c.lookUp();
-        }
-        const QStringList told = messages->texts();
-        EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-        EXPECT_TRUE(!told.isEmpty() && told[0].startsWith(QString::fromLatin1(c.heading) + u'\n'))
-            << told.join(u'|').toStdString();
-        EXPECT_EQ(c.shown(), "") << "nothing of the master";
-        EXPECT_EQ(test::everyTableRows(file), before);
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    test::expectEachWindowTells(file, *messages, cases);
 }
 
 // The update window's UPDATE writes nothing over employees it could not read, and an empty

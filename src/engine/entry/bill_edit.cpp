@@ -161,10 +161,10 @@ LoadResult reloadSaleBill(const EditMode& mode, const Document& shown, const Box
 
 EditNumber nextEditNumber(const EditMode& mode, QSqlDatabase db)
 {
-    const qint64 next = DocumentStore(mode.kind, db).nextNumber();
-    if (!validNumber(next))
+    const db::Result<qint64> next = DocumentStore(mode.kind, db).nextNumber();
+    if (!next || !validNumber(*next))
         return {0, QString::fromLatin1(kNumberUnreadable)};
-    return {next, {}};
+    return {*next, {}};
 }
 
 SaveResult saveEditedBill(const EditMode& mode, Document doc, const QTime& time, QSqlDatabase db)

@@ -300,7 +300,7 @@ DocumentStore::DocumentStore(const DocKind& kind, QSqlDatabase db) : m_kind(kind
 {
 }
 
-qint64 DocumentStore::nextNumber()
+db::Result<qint64> DocumentStore::nextNumber()
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
@@ -310,12 +310,15 @@ qint64 DocumentStore::nextNumber()
             ? QStringLiteral(" UNION ALL SELECT MAX(BILL_NO) FROM %1 WHERE BLR = 1")
                   .arg(kindTable(m_kind, m_kind.orders.table))
             : QString();
-    if (!db::run(q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 UNION ALL "
-                                   "SELECT MAX(BILL_NO) FROM %2%3) AS m")
-                        .arg(kindTable(m_kind, m_kind.lineTable),
-                             kindTable(m_kind, m_kind.headerTable), tickets)) ||
-        !q.next())
-        return 0;
+    const db::Result<bool> read =
+        db::firstRow(q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 UNION ALL "
+                                       "SELECT MAX(BILL_NO) FROM %2%3) AS m")
+                            .arg(kindTable(m_kind, m_kind.lineTable),
+                                 kindTable(m_kind, m_kind.headerTable), tickets));
+    if (!read)
+        return db::failureOf(QStringLiteral("The stored numbers"), read.failure());
+    if (!*read)
+        return 1;
     // A number stored at the top of the range leaves no next one.
     const qint64 highest = q.value(0).toLongLong();
     return highest < std::numeric_limits<qint64>::max() ? highest + 1 : 0;
@@ -423,7 +426,10 @@ db::Result<DocumentStore::StoredBefore> DocumentStore::readStored(Document& doc)
         if (!isTaken)
             return saveFailure("The stored numbers", isTaken.failure());
         if (*isTaken) {
-            doc.header.number = nextNumber();
+            const db::Result<qint64> next = nextNumber();
+            if (!next)
+                return db::Failure{failed(next.error())};
+            doc.header.number = *next;
             if (!validNumber(doc.header.number))
                 return db::Failure{failed(QStringLiteral("The next free number cannot be read."))};
             before.notice = QString::fromLatin1(kSavedAsNumber) + QString::number(doc.header.number);

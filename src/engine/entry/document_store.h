@@ -65,10 +65,10 @@ class DocumentStore {
 public:
     explicit DocumentStore(const DocKind& kind, QSqlDatabase db = db::connection());
 
-    // The highest stored number plus one (1 for the first); 0, no number, when the stored
-    // numbers cannot be read. A table bill's number also passes the numbers its tickets carry
-    // as their bill, so that no new bill takes a deleted one's tickets.
-    qint64 nextNumber();
+    // The highest stored number plus one (1 for the first); 0, no number, past the last one; the
+    // failure when the stored numbers cannot be read. A table bill's number also passes the
+    // numbers its tickets carry as their bill, so that no new bill takes a deleted one's tickets.
+    db::Result<qint64> nextNumber();
     // Whether a document is stored under the number; a read that fails says no. The store's own
     // changes ask `stored`, which tells the failure.
     bool exists(qint64 number);

@@ -261,51 +261,64 @@ QStringList sundryEntries()
         .toStringList();
 }
 
-std::optional<SundryDefinition> findSundry(const QString& name)
+db::Result<std::optional<SundryDefinition>> findSundry(const QString& name)
 {
+    if (name.isEmpty())
+        return std::optional<SundryDefinition>();
     QSqlQuery q(db::connection());
-    if (name.isEmpty() ||
-        !db::run(q,
-                 QStringLiteral("SELECT SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM %1 WHERE SU_NAME = ? "
-                                "LIMIT 1")
-                     .arg(db::yt(QStringLiteral("SUBM"))),
-                 {name}) ||
-        !q.next())
-        return std::nullopt;
-    return SundryDefinition{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                            q.value(3).toDouble()};
+    const db::Result<bool> found = db::firstRow(
+        q,
+        QStringLiteral("SELECT SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM %1 WHERE SU_NAME = ? LIMIT 1")
+            .arg(db::yt(QStringLiteral("SUBM"))),
+        {name});
+    if (!found)
+        return db::failureOf(QStringLiteral("The bill sundries"), found.failure());
+    if (!*found)
+        return std::optional<SundryDefinition>();
+    return std::optional(SundryDefinition{q.value(0).toString(), q.value(1).toString(),
+                                          q.value(2).toString(), q.value(3).toDouble()});
 }
 
-std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const QString& typed,
-                                              PaymentGroups groups)
+db::Result<std::optional<PaymentAccount>> findPaymentMode(const QString& highlighted,
+                                                          const QString& typed,
+                                                          PaymentGroups groups)
 {
-    if (auto found = findPaymentAccount(highlighted, groups))
+    const auto found = findPaymentAccount(highlighted, groups);
+    if (!found || *found)
         return found;
     if (format::trimBlanks(typed).isEmpty())
-        return std::nullopt;
-    if (auto found = findPaymentAccount(typed, groups))
-        return found;
+        return std::optional<PaymentAccount>();
+    if (const auto named = findPaymentAccount(typed, groups); !named || *named)
+        return named;
     const QStringList listed = paymentEntries();
     const int at = findBeginning(listed, typed, 1);  // never the blank first entry
-    return at < 0 ? std::nullopt : findPaymentAccount(listed[at], groups);
+    if (at < 0)
+        return std::optional<PaymentAccount>();
+    return findPaymentAccount(listed[at], groups);
 }
 
-std::optional<PaymentAccount> findPaymentAccount(const QString& name, PaymentGroups groups)
+db::Result<std::optional<PaymentAccount>> findPaymentAccount(const QString& name,
+                                                             PaymentGroups groups)
 {
+    if (name.trimmed().isEmpty())
+        return std::optional<PaymentAccount>();
     QSqlQuery q(db::connection());
     const bool any = groups == PaymentGroups::AnyGroup;
-    if (name.trimmed().isEmpty() ||
-        !db::run(q,
-                 QStringLiteral("SELECT NAME, AC_GROUP FROM %1 WHERE NAME = ? %2LIMIT 1")
-                     .arg(db::yt(QStringLiteral("ACCOUNT")),
-                          any ? QString() : QStringLiteral("AND (AC_GROUP = ? OR AC_GROUP = ?) ")),
-                 any ? QVariantList{name} : QVariantList{name, kCashGroup, kBankGroup}) ||
-        !q.next())
-        return std::nullopt;
-    return PaymentAccount{q.value(0).toString(), q.value(1).toString()};
+    const db::Result<bool> found = db::firstRow(
+        q,
+        QStringLiteral("SELECT NAME, AC_GROUP FROM %1 WHERE NAME = ? %2LIMIT 1")
+            .arg(db::yt(QStringLiteral("ACCOUNT")),
+                 any ? QString() : QStringLiteral("AND (AC_GROUP = ? OR AC_GROUP = ?) ")),
+        any ? QVariantList{name} : QVariantList{name, kCashGroup, kBankGroup});
+    if (!found)
+        return db::failureOf(QStringLiteral("The payment accounts"), found.failure());
+    if (!*found)
+        return std::optional<PaymentAccount>();
+    return std::optional(PaymentAccount{q.value(0).toString(), q.value(1).toString()});
 }
 
-qint64 nextDocumentNumber(const char* lineTable, const char* numberColumn, const char* headerTable)
+db::Result<qint64> nextDocumentNumber(const char* lineTable, const char* numberColumn,
+                                      const char* headerTable)
 {
     QSqlQuery q(db::connection());
     const QString ofLines =
@@ -316,7 +329,10 @@ qint64 nextDocumentNumber(const char* lineTable, const char* numberColumn, const
                           .arg(ofLines, QLatin1String(numberColumn),
                                db::yt(QString::fromLatin1(headerTable)))
                     : ofLines;
-    if (!db::run(q, of) || !q.next() || q.value(0).isNull())
+    const db::Result<bool> read = db::firstRow(q, of);
+    if (!read)
+        return db::failureOf(QStringLiteral("The stored numbers"), read.failure());
+    if (!*read || q.value(0).isNull())
         return 1;
     const qint64 highest = q.value(0).toLongLong();
     // A number that cannot grow further is never offered again: the save would replace it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/document.h"
 #include "engine/masters/account.h"
 #include "engine/shell/name_list.h"
@@ -39,7 +40,9 @@ struct SundryDefinition {
     QString SU_EF;      // "Absolute" or "Percentage"
     double SU_AMT = 0;  // the amount of an absolute sundry, the rate of a percentage one
 };
-std::optional<SundryDefinition> findSundry(const QString& name);
+// None when the master has no sundry of the name; the failure when it cannot be read.
+db::Result<std::optional<SundryDefinition>> findSundry(const QString& name);
+inline constexpr char kSundriesUnreadable[] = "THE BILL SUNDRIES COULD NOT BE READ";
 
 // A payment account: the list offers the cash and bank accounts; a window that pays a bill
 // from them takes only those, or any account of the year its name finds (`AnyGroup`).
@@ -48,22 +51,27 @@ struct PaymentAccount {
     QString AC_GROUP;
 };
 enum class PaymentGroups { CashAndBank, AnyGroup };
-std::optional<PaymentAccount> findPaymentAccount(
+db::Result<std::optional<PaymentAccount>> findPaymentAccount(
     const QString& name, PaymentGroups groups = PaymentGroups::CashAndBank);
+inline constexpr char kPaymentAccountUnreadable[] = "THE PAYMENT ACCOUNT COULD NOT BE READ";
 // The payment mode a payment box or grid takes: the list's highlighted entry when it is such an
 // account, else the typed text as a name, else the first of the listed (in the list's order)
-// whose name begins with the typed text ("c" takes CASH). None when nothing was chosen.
-std::optional<PaymentAccount> findPaymentMode(const QString& highlighted, const QString& typed,
-                                              PaymentGroups groups = PaymentGroups::CashAndBank);
+// whose name begins with the typed text ("c" takes CASH). None when nothing was chosen; the
+// failure when an account it looks up cannot be read.
+db::Result<std::optional<PaymentAccount>> findPaymentMode(
+    const QString& highlighted, const QString& typed,
+    PaymentGroups groups = PaymentGroups::CashAndBank);
 
 // The party of a document as its account stores it, every column of the row; a blank stored
 // as a space is nothing. The walk-in account is a walk-in party.
 Party partyOf(const masters::Account& account);
 
 // The next number of a document kind: one above the highest number in its line table and,
-// given, its header table (a document of bill sundries alone has no line row), 1 for empty or
-// unreadable tables.
-qint64 nextDocumentNumber(const char* lineTable, const char* numberColumn,
-                          const char* headerTable = nullptr);
+// given, its header table (a document of bill sundries alone has no line row), 1 for empty
+// tables; the failure when they cannot be read.
+db::Result<qint64> nextDocumentNumber(const char* lineTable, const char* numberColumn,
+                                      const char* headerTable = nullptr);
+// What a window tells when it cannot draw the next number of a document: it shows none.
+inline constexpr char kNumbersUnreadable[] = "THE NEXT NUMBER COULD NOT BE READ";
 
 }  // namespace lekha::entry

@@ -238,16 +238,17 @@ FeeBillStore::FeeBillStore(QSqlDatabase db) : m_db(std::move(db))
 {
 }
 
-qint64 FeeBillStore::nextNumber()
+db::Result<qint64> FeeBillStore::nextNumber()
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 "
-                                   "UNION ALL SELECT MAX(BILL_NO) FROM %2) AS m")
-                        .arg(table("NFEE"), table("FEESALE"))) ||
-        !q.next())
-        return 0;
-    return q.value(0).toLongLong() + 1;
+    const db::Result<bool> read =
+        db::firstRow(q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 "
+                                       "UNION ALL SELECT MAX(BILL_NO) FROM %2) AS m")
+                            .arg(table("NFEE"), table("FEESALE")));
+    if (!read)
+        return db::failureOf(QStringLiteral("The stored numbers"), read.failure());
+    return (*read ? q.value(0).toLongLong() : 0) + 1;
 }
 
 db::Result<bool> FeeBillStore::stored(qint64 number)
@@ -299,7 +300,12 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
         return result;
     }
     if (*taken) {
-        bill.number = nextNumber();
+        const db::Result<qint64> next = nextNumber();
+        if (!next.ok(&result.message)) {
+            result.message = failed(result.message);
+            return result;
+        }
+        bill.number = *next;
         if (!validNumber(bill.number)) {
             result.message = failed(QStringLiteral("The next free number cannot be read."));
             return result;

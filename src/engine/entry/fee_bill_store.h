@@ -69,8 +69,8 @@ class FeeBillStore {
 public:
     explicit FeeBillStore(QSqlDatabase db = db::connection());
 
-    // The highest fee bill number plus one (1 for the first); 0 when it cannot be read.
-    qint64 nextNumber();
+    // The highest fee bill number plus one (1 for the first); the failure when it cannot be read.
+    db::Result<qint64> nextNumber();
 
     // One transaction: the bill's old lines, header and postings go and the lines that charge
     // something, the header and balanced postings are written. A new bill whose number was

@@ -115,8 +115,8 @@ double lineUnitQuantity(const Line& line, double main)
 
 namespace {
 
-double storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& kind,
-                        const Line& line)
+db::Result<double> storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& kind,
+                                    const Line& line)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -132,12 +132,11 @@ double storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& ki
                             "COALESCE(?, '')")
                             .arg(db::yt(QString::fromLatin1(kind.lineTable)),
                                  QString::fromLatin1(kind.numberColumn), sign);
-    if (!db::run(
-            q, sql,
-            {doc.header.number, format::trimBlanks(line.ITEM), format::trimBlanks(line.BATCH)}) ||
-        !q.next())
-        return 0;
-    return q.value(0).toDouble();
+    const db::Result<bool> read = db::firstRow(
+        q, sql, {doc.header.number, format::trimBlanks(line.ITEM), format::trimBlanks(line.BATCH)});
+    if (!read)
+        return read.failure();
+    return *read ? q.value(0).toDouble() : 0;
 }
 
 }  // namespace
@@ -210,8 +209,12 @@ std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, cons
     // The figure the save checks: the batch row's stock. A failed read checks nothing here:
     // the save reads it again and refuses.
     std::optional<double> stock = batchStockOf(db, line.ITEM, line.BATCH).value_or(std::nullopt);
-    if (stock && doc.state != DocState::New)
-        *stock += storedOnDocument(db, doc, kind, line);
+    if (stock && doc.state != DocState::New) {
+        const db::Result<double> own = storedOnDocument(db, doc, kind, line);
+        if (!own)
+            return std::nullopt;
+        *stock += *own;
+    }
     if (!stock)
         return stock;
     // The other lines of the item and batch on this document take from the same stock.

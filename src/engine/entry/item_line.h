@@ -105,7 +105,8 @@ bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d
 // document read back from the data file its own stored quantity and free quantity of the item
 // and batch (a minus line counted the other way), less what the document's other lines of the
 // item and batch take (all but the line at `index`; a minus line gives back). None for a
-// product that is no stock item.
+// product that is no stock item, and when a figure of it cannot be read: the save reads them
+// again and refuses.
 std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
                                      const Line& line, int index = -1);
 

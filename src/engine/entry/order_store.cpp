@@ -194,14 +194,15 @@ OrderStore::OrderStore(const OrderKind& kind, QSqlDatabase db) : m_kind(kind), m
 {
 }
 
-qint64 OrderStore::nextNumber()
+db::Result<qint64> OrderStore::nextNumber()
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT MAX(KOT_NO) FROM %1").arg(orderTable(m_kind))) ||
-        !q.next())
-        return 0;
-    return q.value(0).toLongLong() + 1;
+    const db::Result<bool> read =
+        db::firstRow(q, QStringLiteral("SELECT MAX(KOT_NO) FROM %1").arg(orderTable(m_kind)));
+    if (!read)
+        return db::failureOf(QStringLiteral("The stored numbers"), read.failure());
+    return (*read ? q.value(0).toLongLong() : 0) + 1;
 }
 
 bool OrderStore::exists(qint64 number)
@@ -339,7 +340,12 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         return result;
     }
     if (*taken) {
-        o.number = nextNumber();
+        const db::Result<qint64> next = nextNumber();
+        if (!next.ok(&result.message)) {
+            result.message = failed(result.message);
+            return result;
+        }
+        o.number = *next;
         if (!validNumber(o.number)) {
             result.message = failed(QStringLiteral("The next free number cannot be read."));
             return result;

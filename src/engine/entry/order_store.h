@@ -54,9 +54,9 @@ class OrderStore {
 public:
     explicit OrderStore(const OrderKind& kind, QSqlDatabase db = db::connection());
 
-    // The highest stored number, open, billed or cancelled, plus one (1 for the first); 0 when
-    // the stored numbers cannot be read.
-    qint64 nextNumber();
+    // The highest stored number, open, billed or cancelled, plus one (1 for the first); the
+    // failure when the stored numbers cannot be read.
+    db::Result<qint64> nextNumber();
     // Whether an order is stored under the number; a read that fails says no. The store's own
     // changes ask `stored`, which tells the failure.
     bool exists(qint64 number);

@@ -10,17 +10,18 @@
 
 namespace lekha::entry {
 
-QString TABLE_NO_CHECK(qint64 number, QSqlDatabase db)
+db::Result<QString> TABLE_NO_CHECK(qint64 number, QSqlDatabase db)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (db::run(q,
-                QStringLiteral("SELECT TBL_NAME FROM %1 WHERE TBL_NO = ? ORDER BY rowid")
-                    .arg(db::quoted(QStringLiteral("TBL"))),
-                {number}) &&
-        q.next())
-        return q.value(0).toString();
-    return {};
+    const db::Result<bool> found =
+        db::firstRow(q,
+                     QStringLiteral("SELECT TBL_NAME FROM %1 WHERE TBL_NO = ? ORDER BY rowid")
+                         .arg(db::quoted(QStringLiteral("TBL"))),
+                     {number});
+    if (!found)
+        return found.failure();
+    return *found ? q.value(0).toString() : QString();
 }
 
 QStringList TBLREF(QSqlDatabase db)

@@ -19,8 +19,9 @@ namespace lekha::entry {
 // The ticket merge the table bill calls and the kitchen ticket's table list are the
 // restaurant's own (ticket_merge.h, table_bill.h).
 
-// The name of the TBL entry of that number (TABLE_NO_CHECK); empty when there is none.
-QString TABLE_NO_CHECK(qint64 number, QSqlDatabase db = db::connection());
+// The name of the TBL entry of that number (TABLE_NO_CHECK); empty when there is none, the
+// failure when TBL cannot be read.
+db::Result<QString> TABLE_NO_CHECK(qint64 number, QSqlDatabase db = db::connection());
 
 // The sale window's payment list refilled with the payment types' codes (TBLREF): every TBL
 // code as text, in number order; a row without a code gives none. Empty when TBL cannot be read.

@@ -248,7 +248,8 @@ void BillEditWindow::wire()
     connect(m_barcode, &QRadioButton::clicked, this, [this] { selectionClicked(false); });
     connect(m_manual, &QRadioButton::clicked, this, [this] { selectionClicked(true); });
     connect(m_courses, &PickBox::enterInBox, this, [this] {
-        if (enterTakesName(m_courses, &m_courseListOpened, school::findCourse))
+        if (enterTakesName(m_courses, &m_courseListOpened, school::findCourse,
+                           school::kCoursesUnreadable))
             courseTaken(m_courses->text());
     });
     connect(m_courses, &PickBox::enterInList, this, [this] {
@@ -601,8 +602,14 @@ void BillEditWindow::takePaymentMode(const QString& entry)
     // payment mode and the payment as they were.
     const bool blank = m_payModes->list()->hasFocus() && m_payModes->highlighted() == 0 &&
                        entry == m_payModes->highlightedText();
-    const auto found = blank ? std::nullopt : entry::findPaymentMode(entry, m_payModes->text());
-    if (found) {
+    const db::Result<std::optional<entry::PaymentAccount>> read =
+        blank ? std::optional<entry::PaymentAccount>()
+              : entry::findPaymentMode(entry, m_payModes->text());
+    if (!read) {
+        tellUnreadable(entry::kPaymentAccountUnreadable, read.failure());
+        return;
+    }
+    if (const std::optional<entry::PaymentAccount>& found = *read) {
         m_payAccount = found->NAME;
         m_payGroup = found->AC_GROUP;
         m_payModes->take(found->NAME);

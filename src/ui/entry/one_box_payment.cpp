@@ -102,7 +102,13 @@ void OneBoxWindow::takePaymentMode(const QString& entry, bool fromList)
     // Only the highlighted entry is looked up, never the box's text: with nothing highlighted
     // (a recalled bill's saved mode in the box) nothing is picked and nothing changes, the
     // payment typed or recalled included.
-    if (const auto found = entry::findPaymentAccount(entry)) {
+    const auto read = entry::findPaymentAccount(entry);
+    if (!read) {
+        // The payment stays as it stood: no account is taken as none.
+        tellUnreadable(entry::kPaymentAccountUnreadable, read.failure());
+        return;
+    }
+    if (const std::optional<entry::PaymentAccount>& found = *read) {
         m_payAccount = found->NAME;
         m_payGroup = found->AC_GROUP;
         m_payModes->take(found->NAME);

@@ -323,9 +323,12 @@ void OneBoxWindow::activated()
 void OneBoxWindow::startNewBill()
 {
     clearFields();
-    m_doc.header.number =
+    const db::Result<qint64> next =
         entry::nextDocumentNumber(m_kind.lineTable, m_kind.numberColumn, m_kind.headerTable);
-    m_billNo->setText(QString::number(m_doc.header.number));
+    if (!next)
+        tellUnreadable(entry::kNumbersUnreadable, next.failure());
+    m_doc.header.number = next.value_or(0);
+    m_billNo->setText(next ? QString::number(*next) : QString());
     m_billNo->setEnabled(false);
     m_flow->entriesShown();
     if (isVisible())

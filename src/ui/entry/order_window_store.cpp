@@ -4,6 +4,7 @@
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/bill_named.h"
+#include "engine/entry/entry_lists.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
@@ -96,8 +97,10 @@ void OrderWindow::clearForNext()
 
 void OrderWindow::nextNumber()
 {
-    const qint64 next = entry::OrderStore(m_kind).nextNumber();
-    m_number->setText(QString::number(next > 0 ? next : 1));
+    const db::Result<qint64> next = entry::OrderStore(m_kind).nextNumber();
+    if (!next)
+        tellUnreadable(entry::kNumbersUnreadable, next.failure());
+    m_number->setText(next ? QString::number(*next > 0 ? *next : 1) : QString());
     m_pickListOpen = false;
 }
 

@@ -72,11 +72,13 @@ void SaleWindow::pickPayment(int row, const QString& first, const QString& secon
     // Whatever account the name finds pays, of any group; the highlighted entry wins over the
     // typed text. Nothing found is no message: the grid takes the focus and nothing is written.
     const auto found = entry::findPaymentMode(first, second, entry::PaymentGroups::AnyGroup);
-    if (found) {
-        entry::takePaymentAccount(m_doc, row, *found);
+    if (!found)
+        tellUnreadable(entry::kPaymentAccountUnreadable, found.failure());
+    else if (*found) {
+        entry::takePaymentAccount(m_doc, row, **found);
         showPayments();
     }
-    m_paymentKeys.taken(found.has_value());
+    m_paymentKeys.taken(found.value_or(std::nullopt).has_value());
 }
 
 void SaleWindow::takePaymentAmount(int row, const QString& text)

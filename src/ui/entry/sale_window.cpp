@@ -186,9 +186,12 @@ void SaleWindow::activated()
 void SaleWindow::startNewBill()
 {
     clearFields();
-    m_doc.header.number = entry::nextDocumentNumber(
+    const db::Result<qint64> next = entry::nextDocumentNumber(
         entry::kSaleKind.lineTable, entry::kSaleKind.numberColumn, entry::kSaleKind.headerTable);
-    m_billNo->setText(QString::number(m_doc.header.number));
+    if (!next)
+        tellUnreadable(entry::kNumbersUnreadable, next.failure());
+    m_doc.header.number = next.value_or(0);
+    m_billNo->setText(next ? QString::number(*next) : QString());
     m_billNo->setEnabled(false);
     m_flow->entriesShown();
     if (isVisible())

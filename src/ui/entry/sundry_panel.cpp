@@ -187,15 +187,21 @@ void SundryPanel::take(int row, const QString& first, const QString& second, boo
 {
     // The highlighted entry wins over the typed text when both name sundries.
     auto found = entry::findSundry(first);
-    const bool waits =
-        found && (handedBack ? m_side.handedBackAbsoluteWaits : m_side.listedAbsoluteWaits);
-    if (!found && !second.isEmpty())
+    const bool waits = found.value_or(std::nullopt) &&
+                       (handedBack ? m_side.handedBackAbsoluteWaits : m_side.listedAbsoluteWaits);
+    if (found && !*found && !second.isEmpty())
         found = entry::findSundry(second);
-    if (found) {
-        entry::takeSundry(m_doc, row, *found, waits);
+    if (!found) {
+        // Nothing is taken from a master that could not be read, never as a name not found.
+        tellUnreadable(entry::kSundriesUnreadable, found.failure());
+        m_keys.taken(false);
+        return;
+    }
+    if (*found) {
+        entry::takeSundry(m_doc, row, **found, waits);
         m_side.recalculate();
     }
-    m_keys.taken(found.has_value());
+    m_keys.taken(found->has_value());
 }
 
 void SundryPanel::afterSums(int col)

@@ -3,6 +3,7 @@
 #include "engine/shell/format.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 
 #include <QEvent>
@@ -424,7 +425,8 @@ bool PickBox::eventFilter(QObject* watched, QEvent* event)
 }
 
 bool enterTakesName(PickBox* pick, bool* offered,
-                    const std::function<std::optional<QString>(const QString&)>& find)
+                    const std::function<db::Result<std::optional<QString>>(const QString&)>& find,
+                    const char* unreadable)
 {
     FocusPaint::paint(pick->box(), Qt::white);
     if (pick->box()->text().isEmpty() && !*offered) {
@@ -432,11 +434,17 @@ bool enterTakesName(PickBox* pick, bool* offered,
         *offered = true;
         return false;
     }
-    if (const std::optional<QString> found = find(pick->highlightedText())) {
-        pick->take(*found);
+    const db::Result<std::optional<QString>> found = find(pick->highlightedText());
+    if (found && *found) {
+        pick->take(**found);
         return true;
     }
-    const std::optional<QString> typed = find(pick->text());
+    const db::Result<std::optional<QString>> read = found ? find(pick->text()) : found;
+    if (!read) {
+        tellUnreadable(unreadable, read.failure());
+        return false;
+    }
+    const std::optional<QString>& typed = *read;
     if (!typed)
         return false;
     const bool shown = pick->listShown();

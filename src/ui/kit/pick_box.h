@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/db/result.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/text_restore.h"
 
@@ -256,8 +257,10 @@ private:
 // was not offered yet, shows the list on its first entry and notes it. Otherwise takes the
 // stored name of the highlighted entry (the list hidden) or, failing that, of the typed text
 // (the name added at the end of the list, which keeps its showing, and `offered` cleared).
-// True when a name was taken; the box turns white either way.
+// True when a name was taken; the box turns white either way. A name that cannot be looked up
+// is told as `unreadable` over why, and nothing is taken.
 bool enterTakesName(PickBox* pick, bool* offered,
-                    const std::function<std::optional<QString>(const QString&)>& find);
+                    const std::function<db::Result<std::optional<QString>>(const QString&)>& find,
+                    const char* unreadable);
 
 }  // namespace lekha::ui

@@ -437,7 +437,7 @@ public:
     {
         const Book& book = anyBook();
         DocumentStore store(*book.kind);
-        const Document doc = newBill(*book.kind, store.nextNumber());
+        const Document doc = newBill(*book.kind, *store.nextNumber());
         const bool shortOfInk = onLines(doc, kInk) > inkLeft();
         const QStringList before = shortOfInk ? test::everyTableRows(b.file) : QStringList();
         const SaveResult r = b.saveBill(*book.kind, doc);
@@ -520,7 +520,7 @@ public:
     void payUnknownNumber()
     {
         const Book& book = anyBook();
-        const qint64 number = DocumentStore(*book.kind).nextNumber() + pick(3);
+        const qint64 number = *DocumentStore(*book.kind).nextNumber() + pick(3);
         const qint64 voucher = *vouchers::VoucherStore(book.settledBy).nextNumber();
         const double amount = 1 + pick(200000) / 100.0;
         const vouchers::StoreResult r = b.settle(*book.kind, voucher, {{number, amount}});

@@ -21,7 +21,10 @@ int main(int argc, char* argv[])
     if (!db::open(db::dataFilePath()).isEmpty())
         return 3;
     entry::DocumentStore store(entry::kSaleKind);
-    qint64 number = store.nextNumber();
+    const db::Result<qint64> next = store.nextNumber();
+    if (!next)
+        return 3;
+    qint64 number = *next;
     for (qint64 save = 1;; ++save) {
         if (!store.save(test::killed::billOne(save), test::kSaleTime).saved ||
             !store.save(test::killed::newBill(number), test::kSaleTime).saved)

@@ -560,9 +560,10 @@ TEST(DocumentNumbers, TheHighestNumberIsRefusedSoTheNextOneNeverTurnsNegative)
     EXPECT_EQ(b.put(kSaleKind, document(top, {kindLine(kSaleKind, "Pen", 1, 10)})).message,
               QString::fromLatin1(kNumberNotValid));
     ASSERT_TRUE(b.put(kSaleKind, document(top - 1, {kindLine(kSaleKind, "Pen", 1, 10)})).saved);
-    const qint64 next = b.store.nextNumber();
-    EXPECT_GT(next, 0);
-    EXPECT_FALSE(b.put(kSaleKind, document(next, {kindLine(kSaleKind, "Pen", 1, 10)})).saved);
+    const db::Result<qint64> next = b.store.nextNumber();
+    ASSERT_TRUE(next.ok()) << next.error().toStdString();
+    EXPECT_GT(*next, 0);
+    EXPECT_FALSE(b.put(kSaleKind, document(*next, {kindLine(kSaleKind, "Pen", 1, 10)})).saved);
 }
 
 // --- stock ----------------------------------------------------------------------------------

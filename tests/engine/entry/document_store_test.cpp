@@ -255,7 +255,9 @@ TEST(SaleBillSave, ANumberTakenMeanwhileGivesTheNextNumber)
     ASSERT_TRUE(b.file.ok());
     EXPECT_EQ(b.store.nextNumber(), 1);
     // Two windows drew number 1; the other counter saved first.
-    const Document mine = saleBill(b.store.nextNumber(), {saleLine("Pen", 1, 10, 5)});
+    const db::Result<qint64> drawn = b.store.nextNumber();
+    ASSERT_TRUE(drawn.ok()) << drawn.error().toStdString();
+    const Document mine = saleBill(*drawn, {saleLine("Pen", 1, 10, 5)});
     ASSERT_TRUE(b.save(saleBill(1, {saleLine("Book", 1, 50, 5)})).saved);
     const SaveResult saved = b.save(mine);
     ASSERT_TRUE(saved.saved);

@@ -1,6 +1,7 @@
 // The pick lists and look-ups an entry window fills when it opens.
 #include "engine/entry/entry_lists.h"
 #include "engine/db/database.h"
+#include "support/found.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ namespace lekha::entry {
 namespace {
 
 using test::TestDataFile;
+using test::found;
 
 void addAccount(TestDataFile& f, const QString& name, const QVariant& group)
 {
@@ -46,7 +48,7 @@ TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
     };
     for (const Case& c : {Case{"sbi", "SBI"}, Case{"CASH", "CASH"}, Case{"ALPHA TRADERS", nullptr},
                           Case{"  ", nullptr}, Case{"O'BRIEN", nullptr}}) {
-        const auto account = findPaymentAccount(QLatin1String(c.typed));
+        const auto account = found(findPaymentAccount(QLatin1String(c.typed)));
         ASSERT_EQ(account.has_value(), c.found != nullptr) << c.typed;
         if (account) {
             EXPECT_EQ(account->NAME, QLatin1String(c.found));
@@ -73,7 +75,8 @@ TEST(EntryLists, APaymentModeIsTheHighlightedAccountElseTheOneTheTypedTextBegins
         {"  ", "", nullptr},        {"  ", "x", nullptr},    {"", "CASH", "CASH"},
     };
     for (const Case& c : cases) {
-        const auto mode = findPaymentMode(QLatin1String(c.highlighted), QLatin1String(c.typed));
+        const auto mode =
+            found(findPaymentMode(QLatin1String(c.highlighted), QLatin1String(c.typed)));
         ASSERT_EQ(mode.has_value(), c.found != nullptr) << c.typed;
         if (mode) {
             EXPECT_EQ(mode->NAME, QLatin1String(c.found)) << c.typed;
@@ -163,15 +166,15 @@ TEST(EntryLists, SundriesAreFoundByNameWithTheirTypeAndEffect)
                        "(2, 'PACKING', 'Substractive', 'Percentage', 5), "
                        "(3, 'MAKER''S FEE', 'Additive', 'Absolute', 10)"));
     EXPECT_EQ(sundryEntries(), (QStringList{"MAKER'S FEE", "PACKING", "POSTAGE"}));
-    const auto packing = findSundry(QStringLiteral("packing"));
+    const auto packing = found(findSundry(QStringLiteral("packing")));
     ASSERT_TRUE(packing);
     EXPECT_EQ(packing->SU_NAME, "PACKING");
     EXPECT_EQ(packing->SU_TYPE, "Substractive");
     EXPECT_EQ(packing->SU_EF, "Percentage");
     EXPECT_EQ(packing->SU_AMT, 5);
-    EXPECT_TRUE(findSundry(QStringLiteral("MAKER'S FEE")));
-    EXPECT_FALSE(findSundry(QStringLiteral("FREIGHT")));
-    EXPECT_FALSE(findSundry(QString()));
+    EXPECT_TRUE(found(findSundry(QStringLiteral("MAKER'S FEE"))));
+    EXPECT_FALSE(found(findSundry(QStringLiteral("FREIGHT"))));
+    EXPECT_FALSE(found(findSundry(QString())));
 }
 
 TEST(EntryLists, TheNextBillNumberIsOneAboveTheHighestSaved)
@@ -180,7 +183,8 @@ TEST(EntryLists, TheNextBillNumberIsOneAboveTheHighestSaved)
     EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO"), 1);
     f.exec(QStringLiteral("INSERT INTO \"4SALES\" (BILL_NO) VALUES (41), (7), (5000000000)"));
     EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO"), 5000000001LL) << "numbers are 64-bit";
-    EXPECT_EQ(nextDocumentNumber("NO_SUCH_TABLE", "BILL_NO"), 1);
+    EXPECT_FALSE(nextDocumentNumber("NO_SUCH_TABLE", "BILL_NO").ok())
+        << "a table that cannot be read draws no number";
     // A bill of sundries alone keeps its number by its header row.
     f.exec(QStringLiteral("INSERT INTO \"4DSALE\" (BILL_NO) VALUES (5000000004)"));
     EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO", "DSALE"), 5000000005LL);

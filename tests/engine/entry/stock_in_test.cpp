@@ -198,7 +198,7 @@ TEST(StockInNumbering, IsTheHighestPlusOneAndNoneWhenUnreadable)
     EXPECT_EQ(b.count("ST_PUR", "BILL_NO = 41 AND ITEM = 'Old'"), 1);
 
     b.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("ST_DPUR")));
-    EXPECT_EQ(b.store.nextNumber(), 0);
+    EXPECT_FALSE(b.store.nextNumber().ok());
 }
 
 TEST(StockInStore, RowsFollowTheDocumentAndAnEmptyPartyIsABlank)

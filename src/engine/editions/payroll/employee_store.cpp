@@ -71,10 +71,10 @@ QVariantList editedValues(const Employee& e)
     return values;
 }
 
-bool exists(qint64 code)
+db::Result<bool> exists(qint64 code)
 {
     QSqlQuery q(db::connection());
-    return db::run(q, QStringLiteral("SELECT 1 FROM EMPMAST WHERE EMP_CODE = ?"), {code}) && q.next();
+    return db::firstRow(q, QStringLiteral("SELECT 1 FROM EMPMAST WHERE EMP_CODE = ?"), {code});
 }
 
 void setDone(bool* done, bool value)
@@ -85,18 +85,23 @@ void setDone(bool* done, bool value)
 
 }  // namespace
 
-std::optional<qint64> highestEmployeeCode()
+db::Result<std::optional<qint64>> highestEmployeeCode()
 {
     QSqlQuery q(db::connection());
-    if (db::run(q, QStringLiteral("SELECT MAX(EMP_CODE) FROM EMPMAST")) && q.next() &&
-        !q.value(0).isNull())
-        return q.value(0).toLongLong();
-    return std::nullopt;
+    const db::Result<bool> read = db::firstRow(q, QStringLiteral("SELECT MAX(EMP_CODE) FROM EMPMAST"));
+    if (!read)
+        return db::failureOf(QStringLiteral("The employee codes"), read.failure());
+    if (!*read || q.value(0).isNull())
+        return std::optional<qint64>();
+    return std::optional(q.value(0).toLongLong());
 }
 
-qint64 nextEmployeeCode()
+db::Result<qint64> nextEmployeeCode()
 {
-    return highestEmployeeCode().value_or(0) + 1;
+    const db::Result<std::optional<qint64>> highest = highestEmployeeCode();
+    if (!highest)
+        return highest.failure();
+    return highest->value_or(0) + 1;
 }
 
 std::optional<qint64> typedCode(const QString& text)
@@ -253,10 +258,10 @@ QString addEmployee(const Employee& e, bool* done)
         return failed + tx.error();
     // The template row gives what the master does not edit; it is copied, not changed.
     QSqlQuery q(db::connection());
-    QString error;
-    if (!db::run(q, QStringLiteral("SELECT * FROM EMPMSAT LIMIT 1"), {}, &error))
-        return failed + error;
-    if (!q.next())
+    const db::Result<bool> templateRow = db::firstRow(q, QStringLiteral("SELECT * FROM EMPMSAT LIMIT 1"));
+    if (!templateRow)
+        return failed + templateRow.error();
+    if (!*templateRow)
         return {};
     QSqlRecord row = q.record();
     q.finish();
@@ -271,6 +276,7 @@ QString addEmployee(const Employee& e, bool* done)
         names << db::connection().driver()->escapeIdentifier(row.fieldName(i), QSqlDriver::FieldName);
         all << row.value(i);
     }
+    QString error;
     if (!db::exec(QStringLiteral("INSERT INTO EMPMAST (%1) VALUES (%2)")
                       .arg(names.join(QStringLiteral(", ")), db::placeholders(all.size())),
                   all, &error))
@@ -288,7 +294,10 @@ QString updateEmployee(const Employee& e, bool* done)
     db::Transaction tx;
     if (!tx.ok())
         return failed + tx.error();
-    if (!exists(e.code))
+    const db::Result<bool> stored = exists(e.code);
+    if (!stored)
+        return failed + stored.error();
+    if (!*stored)
         return QString::fromLatin1(kNoRecords);
     QStringList set;
     for (const QString& column : editedColumns())
@@ -312,7 +321,10 @@ QString deleteEmployee(qint64 code, bool* done)
     db::Transaction tx;
     if (!tx.ok())
         return failed + tx.error();
-    if (!exists(code))
+    const db::Result<bool> stored = exists(code);
+    if (!stored)
+        return failed + stored.error();
+    if (!*stored)
         return QString::fromLatin1(kNoRecords);
     QString error;
     if (!db::exec(QStringLiteral("DELETE FROM EMPMAST WHERE EMP_CODE = ?"), {code}, &error))

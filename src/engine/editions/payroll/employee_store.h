@@ -54,9 +54,9 @@ inline constexpr const char* kDeleted = "EMPLOYEE RECORD IS DELETED";
 inline constexpr const char* kNoRecords = "NO RECORS FOUND";
 
 // The code proposed for the next employee: the highest plus one.
-qint64 nextEmployeeCode();
+db::Result<qint64> nextEmployeeCode();
 // The highest code of the master; nothing while it holds no employee.
-std::optional<qint64> highestEmployeeCode();
+db::Result<std::optional<qint64>> highestEmployeeCode();
 
 // The employee the master's boxes describe: the code a whole number above 0, every pay box a
 // number (an empty basic is 0), the whole-rupee columns rounded a half to the even rupee.

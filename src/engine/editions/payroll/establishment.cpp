@@ -38,11 +38,14 @@ QVariant stored(const std::optional<double>& rate)
 
 }  // namespace
 
-CompanyRates companyRates()
+db::Result<CompanyRates> companyRates()
 {
     CompanyRates rates;
     QSqlQuery q(db::connection());
-    if (db::run(q, QStringLiteral("SELECT epf, ins FROM COMPANY LIMIT 1")) && q.next()) {
+    const db::Result<bool> read = db::firstRow(q, QStringLiteral("SELECT epf, ins FROM COMPANY LIMIT 1"));
+    if (!read)
+        return db::failureOf(QStringLiteral("The provident fund rates"), read.failure());
+    if (*read) {
         rates.epf = rateOf(q.value(0));
         rates.ins = rateOf(q.value(1));
     }
@@ -54,8 +57,10 @@ std::optional<Establishment> loadEstablishment(QString* error)
     const auto company = db::payrollCompany(error);
     if (!company)
         return std::nullopt;
-    const CompanyRates rates = companyRates();
-    return Establishment{*company, rates.epf, rates.ins};
+    const db::Result<CompanyRates> rates = companyRates();
+    if (!rates.ok(error))
+        return std::nullopt;
+    return Establishment{*company, rates->epf, rates->ins};
 }
 
 QString saveEstablishment(const TypedEstablishment& typed, bool* saved)

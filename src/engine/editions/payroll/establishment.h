@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/payroll_file.h"
+#include "engine/db/result.h"
 
 #include <QString>
 
@@ -17,13 +18,16 @@ struct Establishment {
 };
 
 
-// The data file's two rates, from its first COMPANY row; none where it has none.
+// The data file's two rates, from its first COMPANY row; none where it has none; the failure
+// when COMPANY cannot be read.
 struct CompanyRates {
     std::optional<double> epf, ins;
 };
-CompanyRates companyRates();
+db::Result<CompanyRates> companyRates();
+inline constexpr char kCompanyRatesUnreadable[] = "THE PROVIDENT FUND RATES COULD NOT BE READ";
 
-// Both halves; nothing, and `error` says why, when the company file cannot be read.
+// Both halves; nothing, and `error` says why, when the company file or the rates cannot be
+// read.
 std::optional<Establishment> loadEstablishment(QString* error = nullptr);
 
 // The details as typed and the two rates: each a number from 0 to 100, a blank rate none.

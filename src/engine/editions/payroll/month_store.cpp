@@ -256,12 +256,15 @@ QString saveMonth(const MonthKey& key, std::vector<SalaryRow>& rows, bool* saved
     return QString::fromLatin1(kSaved);
 }
 
-std::optional<std::vector<bool>> gridSwitches()
+db::Result<std::optional<std::vector<bool>>> gridSwitches()
 {
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT * FROM soft")) || !q.next())
-        return std::nullopt;
+    const db::Result<bool> read = db::firstRow(q, QStringLiteral("SELECT * FROM soft"));
+    if (!read)
+        return db::failureOf(QStringLiteral("The grid's columns"), read.failure());
+    if (!*read)
+        return std::optional<std::vector<bool>>();
     const QSqlRecord record = q.record();
     std::vector<bool> on(kSwitchedColumns, true);
     for (int i = 0; i < kSwitchedColumns && i < record.count(); ++i) {
@@ -269,7 +272,7 @@ std::optional<std::vector<bool>> gridSwitches()
         // Only a text "T" switches on: "t", "T " and a number do not.
         on[i] = value.metaType().id() == QMetaType::QString && value.toString() == QLatin1String("T");
     }
-    return on;
+    return std::optional(std::move(on));
 }
 
 int switchedColumnWidth(int column)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/editions/payroll/salary_month.h"
 
 #include <QString>
@@ -55,9 +56,11 @@ inline constexpr const char* kNothingToSave = "No Data Found ";
 
 // The salary grid's column switches, from the first row of `soft`: one for each of the first
 // kSwitchedColumns columns, on only for the text "T" exactly; a switch the row lacks counts as
-// on. Nothing when `soft` has no row or cannot be read: the grid's columns stay as they are.
+// on. Nothing when `soft` has no row: the grid's columns stay as they are; the failure when it
+// cannot be read.
 inline constexpr int kSwitchedColumns = 38;
-std::optional<std::vector<bool>> gridSwitches();
+db::Result<std::optional<std::vector<bool>>> gridSwitches();
+inline constexpr char kGridColumnsUnreadable[] = "THE GRID'S COLUMNS COULD NOT BE READ";
 // The width in twips a switched column takes when it is shown.
 int switchedColumnWidth(int column);
 

@@ -90,11 +90,13 @@ QString updateLoans(const QString& yearText, const QString& month)
         const QString yearBefore = QString::number(qint64(shell::leadingNumber(yearText)) - 1);
         for (qint64 code : codes) {
             QSqlQuery q(db::connection());
-            if (!db::run(q, QStringLiteral("SELECT loan_balance FROM PAY WHERE EMP_CODE = ? AND "
-                                           "SYEAR = ? AND SMONTH = 'December'"),
-                         {code, yearBefore}, &error))
-                return kFailed + error;
-            if (q.next() &&
+            const db::Result<bool> december =
+                db::firstRow(q, QStringLiteral("SELECT loan_balance FROM PAY WHERE EMP_CODE = ? AND "
+                                               "SYEAR = ? AND SMONTH = 'December'"),
+                             {code, yearBefore});
+            if (!december)
+                return kFailed + december.error();
+            if (*december &&
                 !db::exec(QStringLiteral("UPDATE PAY SET loan_balance = ? WHERE EMP_CODE = ? AND "
                                          "SYEAR = ? AND SMONTH = 'January'"),
                           {q.value(0), code, yearText}, &error))

@@ -141,15 +141,19 @@ void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge)
     doc.lines = merge.lines;
 }
 
-std::optional<QString> takeBillItem(const QString& name, entry::Line& line, QSqlDatabase db)
+db::Result<std::optional<QString>> takeBillItem(const QString& name, entry::Line& line,
+                                                QSqlDatabase db)
 {
     entry::Line taken = line;
-    if (productLineByName(name, taken, db))
-        return QString::fromLatin1(kBarcodeNotFound);
+    const db::Result<std::optional<QString>> found = productLineByName(name, taken, db);
+    if (!found)
+        return found.failure();
+    if (*found)
+        return std::optional(QString::fromLatin1(kBarcodeNotFound));
     taken.QTY = 1;
     taken.AMOUNT = money::rupees(taken.PR_A_F_S);
     line = std::move(taken);
-    return std::nullopt;
+    return std::optional<QString>();
 }
 
 void billAmountAgain(entry::Line& line)

@@ -90,9 +90,10 @@ inline constexpr const char* kOpenTicketsUnreadable = "THE OPEN TICKETS COULD NO
 void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge);
 
 // A bill line filled from the product list (the item Enter): the product's name, quantity 1,
-// its price, the amount and its tax per cent. Not found: "BARCODE NOT FOUND", the line as it was.
+// its price, the amount and its tax per cent. Not found: "BARCODE NOT FOUND", the line as it
+// was; the same with the failure when the products cannot be read.
 inline constexpr const char* kBarcodeNotFound = "BARCODE NOT FOUND";
-std::optional<QString> takeBillItem(const QString& name, entry::Line& line,
+db::Result<std::optional<QString>> takeBillItem(const QString& name, entry::Line& line,
                                     QSqlDatabase db = db::connection());
 // A bill line's quantity or rate typed: the amount again (a quantity below 0 keeps it).
 void billAmountAgain(entry::Line& line);

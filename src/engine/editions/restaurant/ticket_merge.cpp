@@ -88,22 +88,26 @@ TicketBill mergeTicketLines(const std::vector<OpenTicketLine>& lines, const QStr
     return bill;
 }
 
-std::optional<QString> productLineByName(const QString& name, entry::Line& line, QSqlDatabase db)
+db::Result<std::optional<QString>> productLineByName(const QString& name, entry::Line& line,
+                                                     QSqlDatabase db)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT SG_CODE, SG_NAME, PRICE, TAX FROM %1 WHERE SG_NAME = ? "
-                                "ORDER BY rowid")
-                     .arg(db::yt("SCHEEM")),
-                 {name}) ||
-        !q.next())
-        return QString::fromLatin1(kItemNotFound);
+    const db::Result<bool> found =
+        db::firstRow(q,
+                     QStringLiteral("SELECT SG_CODE, SG_NAME, PRICE, TAX FROM %1 WHERE SG_NAME = ? "
+                                    "ORDER BY rowid")
+                         .arg(db::yt("SCHEEM")),
+                     {name});
+    if (!found)
+        return db::failureOf(QStringLiteral("The products"), found.failure());
+    if (!*found)
+        return std::optional(QString::fromLatin1(kItemNotFound));
     line.ICODE = q.value(0).toString();
     line.ITEM = q.value(1).toString();
     line.PR_A_F_S = line.BFD_RATE = q.value(2).toDouble();
     line.TAXP = line.IGST_RATE = q.value(3).toDouble();
-    return std::nullopt;
+    return std::optional<QString>();
 }
 
 }  // namespace lekha::restaurant

@@ -62,9 +62,10 @@ TicketBill mergeTicketLines(const std::vector<OpenTicketLine>& lines, const QStr
 
 // A product looked up by its exact name in the year's product table: its
 // code, name, price (0 when it has none) and tax (0 when none) into `line`, whose quantity
-// stays. Not found: "ITEM  NOT FOUND", and the line is left as it was.
+// stays. Not found: "ITEM  NOT FOUND", and the line is left as it was; the same with the
+// failure when the products cannot be read.
 inline constexpr const char* kItemNotFound = "ITEM  NOT FOUND";
-std::optional<QString> productLineByName(const QString& name, entry::Line& line,
+db::Result<std::optional<QString>> productLineByName(const QString& name, entry::Line& line,
                                          QSqlDatabase db = db::connection());
 
 }  // namespace lekha::restaurant

@@ -34,12 +34,16 @@ QStringList names(const QString& sql)
     return list;
 }
 
-std::optional<QString> stored(const QString& sql, const QString& name)
+db::Result<std::optional<QString>> stored(const QString& what, const QString& sql,
+                                          const QString& name)
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, sql, {name}) || !q.next())
-        return std::nullopt;
-    return q.value(0).toString();
+    const db::Result<bool> found = db::firstRow(q, sql, {name});
+    if (!found)
+        return db::failureOf(what, found.failure());
+    if (!*found)
+        return std::optional<QString>();
+    return std::optional(q.value(0).toString());
 }
 
 }  // namespace
@@ -86,15 +90,15 @@ QStringList feeCategoryNames()
     return names(QStringLiteral("SELECT FC_NAME FROM %1 ORDER BY FC_NAME").arg(db::yt("FCAT")));
 }
 
-std::optional<QString> findFeeName(const QString& name)
+db::Result<std::optional<QString>> findFeeName(const QString& name)
 {
-    return stored(QStringLiteral("SELECT FEENAME FROM %1 WHERE FEENAME = ?").arg(db::yt("FEEN")),
+    return stored(QStringLiteral("The fee names"), QStringLiteral("SELECT FEENAME FROM %1 WHERE FEENAME = ?").arg(db::yt("FEEN")),
                   name);
 }
 
-std::optional<QString> findFeeCategory(const QString& name)
+db::Result<std::optional<QString>> findFeeCategory(const QString& name)
 {
-    return stored(QStringLiteral("SELECT FC_NAME FROM %1 WHERE FC_NAME = ?").arg(db::yt("FCAT")),
+    return stored(QStringLiteral("The fee categories"), QStringLiteral("SELECT FC_NAME FROM %1 WHERE FC_NAME = ?").arg(db::yt("FCAT")),
                   name);
 }
 
@@ -103,14 +107,14 @@ QStringList casteCategoryNames()
     return names(QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME").arg(db::yt("CCAT")));
 }
 
-std::optional<QString> findCourse(const QString& name)
+db::Result<std::optional<QString>> findCourse(const QString& name)
 {
-    return stored(QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), name);
+    return stored(QStringLiteral("The courses"), QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), name);
 }
 
-std::optional<QString> findCasteCategory(const QString& name)
+db::Result<std::optional<QString>> findCasteCategory(const QString& name)
 {
-    return stored(QStringLiteral("SELECT CC_NAME FROM %1 WHERE CC_NAME = ?").arg(db::yt("CCAT")),
+    return stored(QStringLiteral("The caste categories"), QStringLiteral("SELECT CC_NAME FROM %1 WHERE CC_NAME = ?").arg(db::yt("CCAT")),
                   name);
 }
 
@@ -221,17 +225,22 @@ QStringList feeHeadNames(const QString& course, const QString& oldNew)
     return names;
 }
 
-std::optional<FeeHead> feeHeadOf(const QString& course, const QString& oldNew, const QString& name)
+db::Result<std::optional<FeeHead>> feeHeadOf(const QString& course, const QString& oldNew,
+                                             const QString& name)
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q,
-                 QStringLiteral("SELECT FEENAME, AMOUNT, FEEREM FROM %1 WHERE FEENAME = ? AND "
-                                "CCODE = ? AND TRIM(FP) = ? ORDER BY rowid LIMIT 1")
-                     .arg(db::yt("FEED")),
-                 {name, course, oldNew.trimmed()}) ||
-        !q.next())
-        return std::nullopt;
-    return FeeHead{q.value(0).toString(), q.value(1).toDouble(), q.value(2).toString()};
+    const db::Result<bool> found =
+        db::firstRow(q,
+                     QStringLiteral("SELECT FEENAME, AMOUNT, FEEREM FROM %1 WHERE FEENAME = ? AND "
+                                    "CCODE = ? AND TRIM(FP) = ? ORDER BY rowid LIMIT 1")
+                         .arg(db::yt("FEED")),
+                     {name, course, oldNew.trimmed()});
+    if (!found)
+        return db::failureOf(QStringLiteral("The course fees"), found.failure());
+    if (!*found)
+        return std::optional<FeeHead>();
+    return std::optional(
+        FeeHead{q.value(0).toString(), q.value(1).toDouble(), q.value(2).toString()});
 }
 
 }  // namespace lekha::school

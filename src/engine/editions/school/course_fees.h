@@ -54,11 +54,18 @@ double courseFeeTotal(const std::vector<FeeRow>& rows);
 QStringList courseNames();       // TBL, by name
 QStringList feeNames();          // the year's FEEN, by name
 QStringList feeCategoryNames();  // the year's FCAT, by name
-std::optional<QString> findFeeName(const QString& name);      // the stored FEENAME
-std::optional<QString> findFeeCategory(const QString& name);  // the stored FC_NAME
-QStringList casteCategoryNames();                              // the year's CCAT, by name
-std::optional<QString> findCourse(const QString& name);        // the stored TBL_NAME
-std::optional<QString> findCasteCategory(const QString& name); // the stored CC_NAME
+QStringList casteCategoryNames();  // the year's CCAT, by name
+// The stored name a name finds: none when the master has no such name, the failure when it
+// cannot be read.
+using FoundName = db::Result<std::optional<QString>>;
+FoundName findFeeName(const QString& name);        // the stored FEENAME
+FoundName findFeeCategory(const QString& name);    // the stored FC_NAME
+FoundName findCourse(const QString& name);         // the stored TBL_NAME
+FoundName findCasteCategory(const QString& name);  // the stored CC_NAME
+inline constexpr char kFeeNamesUnreadable[] = "THE FEE NAMES COULD NOT BE READ";
+inline constexpr char kFeeCategoriesUnreadable[] = "THE FEE CATEGORIES COULD NOT BE READ";
+inline constexpr char kCoursesUnreadable[] = "THE COURSES COULD NOT BE READ";
+inline constexpr char kCasteCategoriesUnreadable[] = "THE CASTE CATEGORIES COULD NOT BE READ";
 
 // The course's heads in stored order, as grid rows (amount as plain decimal text).
 db::Result<std::vector<FeeRow>> loadCourseFees(const QString& course);
@@ -78,7 +85,9 @@ std::vector<entry::FeeLine> proposedFeeLines(const QString& course, const QStrin
 // each name once.
 QStringList feeHeadNames(const QString& course, const QString& oldNew);
 // The fee head of that name for the course and mark, looked up as the fee list's entry
-// stands; none when the course keeps no such head for the mark.
-std::optional<FeeHead> feeHeadOf(const QString& course, const QString& oldNew, const QString& name);
+// stands; none when the course keeps no such head for the mark; the failure when the heads
+// cannot be read.
+db::Result<std::optional<FeeHead>> feeHeadOf(const QString& course, const QString& oldNew,
+                                             const QString& name);
 
 }  // namespace lekha::school

@@ -230,8 +230,14 @@ QString FeeGridKeys::pick(bool moveOn)
     const QStringList& shown = entries(list);
     const QString entry =
         m_highlight >= 0 && m_highlight < shown.size() ? shown[m_highlight] : QString();
-    const std::optional<QString> found =
-        list == List::Names ? m_findName(entry) : m_findCategory(entry);
+    const FoundName read = list == List::Names ? m_findName(entry) : m_findCategory(entry);
+    if (!read) {
+        m_list = List::None;
+        return db::unreadableMessage(
+            QString::fromLatin1(list == List::Names ? kFeeNamesUnreadable : kFeeCategoriesUnreadable),
+            read.failure());
+    }
+    const std::optional<QString>& found = *read;
     QString message;
     if (found) {
         setCellText(m_row, m_col, *found);

@@ -20,13 +20,14 @@ public:
     enum class List { None, Names, Categories };
     enum class Focus { Grid, Editor, List, Save };
     enum class Key { Enter, Backspace, Down, F2, F7, Character };
-    using Find = std::function<std::optional<QString>(const QString&)>;
+    using Find = std::function<FoundName(const QString&)>;
 
     FeeGridKeys(QStringList names, QStringList categories, Find findName, Find findCategory);
 
     // A key in the grid, in the editor, or Enter in the shown list. Each answers the message to
     // show, empty for none. Enter in the editor on an amount that is no fee (feeAmountProblem)
-    // answers why and leaves the editor open with the text.
+    // answers why and leaves the editor open with the text. A list's name that cannot be looked
+    // up answers so, and the cell keeps what it held.
     QString gridKey(Key key, QChar c = {});
     QString editorKey(Key key, QChar c = {});
     QString listEnter();

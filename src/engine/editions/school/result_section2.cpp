@@ -35,12 +35,15 @@ QString areaIndicatorColumn(int m)
     return m <= 15 ? QStringLiteral("W%1_D1").arg(m) : QStringLiteral("W%1_D2").arg(m - 15);
 }
 
-std::optional<Section2Row> loadSection2()
+db::Result<std::optional<Section2Row>> loadSection2()
 {
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT * FROM RESULTM")) || !q.next())
-        return std::nullopt;
+    const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT * FROM RESULTM"));
+    if (!found)
+        return db::failureOf(QStringLiteral("The second section's areas"), found.failure());
+    if (!*found)
+        return std::optional<Section2Row>();
     const QSqlRecord rec = q.record();
     auto value = [&](const QString& column) -> std::optional<QString> {
         const int i = rec.indexOf(column);
@@ -53,7 +56,7 @@ std::optional<Section2Row> loadSection2()
         row.names[m - 1] = value(areaNameColumn(m));
         row.indicators[m - 1] = value(areaIndicatorColumn(m));
     }
-    return row;
+    return std::optional(std::move(row));
 }
 
 ResultSave saveSection2(const std::array<QString, kSection2Areas>& names,

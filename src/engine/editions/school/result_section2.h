@@ -30,8 +30,9 @@ struct Section2Row {
     std::array<std::optional<QString>, kSection2Areas> names;
     std::array<std::optional<QString>, kSection2Areas> indicators;
 };
-// The first row of RESULTM; none when it has no row or cannot be read.
-std::optional<Section2Row> loadSection2();
+// The first row of RESULTM; none when it has no row, the failure when it cannot be read.
+db::Result<std::optional<Section2Row>> loadSection2();
+inline constexpr char kSection2Unreadable[] = "THE SECOND SECTION COULD NOT BE READ";
 
 // One statement writes the 60 texts into every row of RESULTM. Returns kDescriptionUpdated
 // after the commit, else why nothing changed.

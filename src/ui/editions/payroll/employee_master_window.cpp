@@ -242,9 +242,14 @@ void EmployeeMasterWindow::basicTyped()
 
 void EmployeeMasterWindow::proposeShares()
 {
-    const CompanyRates rates = companyRates();
+    const db::Result<CompanyRates> rates = companyRates();
+    if (!rates) {
+        // No share is proposed from rates that could not be read, never as rates of 0.
+        tellUnreadable(kCompanyRatesUnreadable, rates.failure());
+        return;
+    }
     const ProposedShares p = payroll::proposedShares(shell::leadingNumber(box("TXTTOTAL")->text()),
-                                                     rates.epf.value_or(0), rates.ins.value_or(0));
+                                                     rates->epf.value_or(0), rates->ins.value_or(0));
     for (const auto& [name, amount] : {std::pair{"TXTEPFYE", p.employee}, std::pair{"TXTEPFYR", p.employer},
                                        std::pair{"TXTEPFAMT", p.fund}, std::pair{"TXTFPFAMT", p.pension},
                                        std::pair{"TXTINSAMT", p.insurance}, std::pair{"TXTFPF", p.pensionRate}})
@@ -270,8 +275,13 @@ void EmployeeMasterWindow::clearFields()
 
 void EmployeeMasterWindow::proposeCode()
 {
-    if (const auto last = highestEmployeeCode())
-        box("TXTEMP_CODE")->setText(QString::number(*last + 1));
+    const auto last = highestEmployeeCode();
+    if (!last) {
+        tellUnreadable(kEmployeesUnreadable, last.failure());
+        return;
+    }
+    if (*last)
+        box("TXTEMP_CODE")->setText(QString::number(**last + 1));
 }
 
 void EmployeeMasterWindow::refresh()

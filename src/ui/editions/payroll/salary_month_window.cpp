@@ -272,7 +272,13 @@ void SalaryMonthWindow::chooseMonth()
 
 void SalaryMonthWindow::applySwitches()
 {
-    const auto switches = gridSwitches();
+    const auto read = gridSwitches();
+    if (!read) {
+        // The columns stay as they are.
+        tellUnreadable(kGridColumnsUnreadable, read.failure());
+        return;
+    }
+    const std::optional<std::vector<bool>>& switches = *read;
     if (!switches)
         return;
     for (int c = 0; c < kSwitchedColumns; ++c) {

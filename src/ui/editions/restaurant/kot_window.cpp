@@ -439,8 +439,10 @@ void KotWindow::clearForNext()
 
 void KotWindow::nextNumber()
 {
-    const qint64 next = entry::OrderStore(kKotKind).nextNumber();
-    m_number->setText(QString::number(next > 0 ? next : 1));
+    const db::Result<qint64> next = entry::OrderStore(kKotKind).nextNumber();
+    if (!next)
+        tellUnreadable(entry::kNumbersUnreadable, next.failure());
+    m_number->setText(next ? QString::number(*next > 0 ? *next : 1) : QString());
     m_linesHeld = false;
 }
 

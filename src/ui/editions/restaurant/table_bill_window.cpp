@@ -445,8 +445,14 @@ void TableBillWindow::clearForNext()
 
 void TableBillWindow::nextNumber()
 {
-    const qint64 next = entry::DocumentStore(kTableBillKind).nextNumber();
-    m_bill.header.number = next > 0 ? next : 1;
+    const db::Result<qint64> next = entry::DocumentStore(kTableBillKind).nextNumber();
+    if (!next) {
+        tellUnreadable(entry::kNumbersUnreadable, next.failure());
+        m_bill.header.number = 0;
+        m_number->clear();
+        return;
+    }
+    m_bill.header.number = *next > 0 ? *next : 1;
     m_number->setText(QString::number(m_bill.header.number));
 }
 

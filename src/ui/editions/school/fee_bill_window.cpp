@@ -254,7 +254,13 @@ bool FeeBillWindow::chargeKey(entry::EditPlace where, QKeyEvent* key)
 
 void FeeBillWindow::takeFee(int row, const QString& name)
 {
-    const std::optional<school::FeeHead> head = school::feeHeadOf(m_course->text(), m_oldNew, name);
+    const auto read = school::feeHeadOf(m_course->text(), m_oldNew, name);
+    if (!read) {
+        tellUnreadable(school::kCourseFeesUnreadable, read.failure());
+        m_keys.taken(false);
+        return;
+    }
+    const std::optional<school::FeeHead>& head = *read;
     if (!head) {
         tell(QString::fromLatin1(school::kFeeDetailsNotFound));
         m_keys.taken(false);
@@ -342,14 +348,20 @@ void FeeBillWindow::offerFees(const QString& course, const QString& oldNew)
     m_keys.setEntries(entries);
 }
 
-void FeeBillWindow::clear()
+void FeeBillWindow::clear(bool drawNumber)
 {
     m_lines.clear();
     m_adno.clear();
     m_stored = false;
     m_storedNumber = 0;
-    const qint64 next = entry::FeeBillStore().nextNumber();
-    m_number->setText(next > 0 ? QString::number(next) : QStringLiteral("1"));
+    if (drawNumber) {
+        const db::Result<qint64> next = entry::FeeBillStore().nextNumber();
+        if (!next)
+            tellUnreadable(entry::kNumbersUnreadable, next.failure());
+        m_number->setText(!next           ? QString()
+                          : *next > 0     ? QString::number(*next)
+                                          : QStringLiteral("1"));
+    }
     m_date->setDateText(years::shortDateText(QDate::currentDate()));
     for (QLineEdit* box : {m_code, m_name, m_course, m_discount, m_fine, m_cheque, m_payment})
         box->clear();
@@ -371,7 +383,7 @@ void FeeBillWindow::numberEntered()
     if (!stored) {
         // Nothing of a bill read in part stays to be saved over it.
         tell(stored.error());
-        clear();
+        clear(false);
         m_number->setText(QString::number(number));
         return;
     }
@@ -498,8 +510,12 @@ bool FeeBillWindow::payModeEntered()
 {
     if (m_payMode->openOnFirstEnter())
         return false;
-    const std::optional<entry::PaymentAccount> account =
-        entry::findPaymentMode(m_payMode->highlightedText(), m_payMode->text());
+    const auto read = entry::findPaymentMode(m_payMode->highlightedText(), m_payMode->text());
+    if (!read) {
+        tellUnreadable(entry::kPaymentAccountUnreadable, read.failure());
+        return false;
+    }
+    const std::optional<entry::PaymentAccount>& account = *read;
     if (!account) {
         tell(QString::fromLatin1(entry::kFeePayModeNotCashOrBank));
         return false;

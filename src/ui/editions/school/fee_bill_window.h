@@ -57,7 +57,8 @@ private:
     void showCharges();
     void offerFees(const QString& course, const QString& oldNew);
     void showFigures();
-    void clear();
+    // A fresh bill, numbered with the next free number unless the caller gives it its own.
+    void clear(bool drawNumber = true);
     bool payModeEntered();
     // DISCOUNT %, FINE and PAYMENT take one plain number, grouping commas in place: why the
     // box's text is none (empty when it is one), and the refusal told with the focus kept there.

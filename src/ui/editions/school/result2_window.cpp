@@ -121,7 +121,11 @@ QLineEdit* ResultSection2Window::box(const QString& name) const
 
 void ResultSection2Window::load()
 {
-    const std::optional<school::Section2Row> row = school::loadSection2();
+    const auto read = school::loadSection2();
+    if (!read)
+        tellUnreadable(school::kSection2Unreadable, read.failure());
+    // Nothing of a row that could not be read is shown: the boxes are emptied as for none.
+    const std::optional<school::Section2Row> row = read.value_or(std::nullopt);
     for (int m = 1; m <= kSection2Areas; ++m) {
         QLineEdit* indicator = box(school::areaIndicatorBox(m));
         QLineEdit* grade = box(school::areaGradeBox(m));

@@ -311,7 +311,7 @@ void ResultWindow::buildPicks()
         QLineEdit* next = box(w.next);
         bool* offered = w.offered;
         connect(p, &PickBox::enterInBox, this, [p, offered, next] {
-            if (enterTakesName(p, offered, school::findCourse))
+            if (enterTakesName(p, offered, school::findCourse, school::kCoursesUnreadable))
                 next->setFocus();
         });
         connect(p, &PickBox::enterInList, this, [p, next] {

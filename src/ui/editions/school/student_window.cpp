@@ -317,16 +317,20 @@ void StudentWindow::wirePicks()
     struct PickWiring {
         PickBox* pick;
         bool* offered;
-        std::optional<QString> (*find)(const QString&);
+        school::FoundName (*find)(const QString&);
+        const char* unreadable;
         const char* next;
     };
     for (const PickWiring& w :
-         {PickWiring{m_course, &m_courseOffered, school::findCourse, "TXTSECTION"},
-          PickWiring{m_caste, &m_casteOffered, school::findCasteCategory, "txtfcateg"},
-          PickWiring{m_feeCategory, &m_feeCategoryOffered, school::findFeeCategory, "txtfree"}}) {
+         {PickWiring{m_course, &m_courseOffered, school::findCourse, school::kCoursesUnreadable,
+                     "TXTSECTION"},
+          PickWiring{m_caste, &m_casteOffered, school::findCasteCategory,
+                     school::kCasteCategoriesUnreadable, "txtfcateg"},
+          PickWiring{m_feeCategory, &m_feeCategoryOffered, school::findFeeCategory,
+                     school::kFeeCategoriesUnreadable, "txtfree"}}) {
         QWidget* next = box(w.next);
         connect(w.pick, &PickBox::enterInBox, this,
-                [this, w, next] { pickEnter(w.pick, w.offered, w.find, next); });
+                [this, w, next] { pickEnter(w.pick, w.offered, w.find, w.unreadable, next); });
         connect(w.pick, &PickBox::escapeInBox, this, [this] { close(); });
         connect(w.pick, &PickBox::enterInList, this, [w, next] {
             w.pick->take(w.pick->highlightedText());
@@ -530,9 +534,10 @@ void StudentWindow::nextNumber()
 }
 
 void StudentWindow::pickEnter(PickBox* pick, bool* listOffered,
-                              std::optional<QString> (*find)(const QString&), QWidget* next)
+                              db::Result<std::optional<QString>> (*find)(const QString&),
+                              const char* unreadable, QWidget* next)
 {
-    if (enterTakesName(pick, listOffered, find))
+    if (enterTakesName(pick, listOffered, find, unreadable))
         next->setFocus();
 }
 

@@ -53,7 +53,8 @@ private:
     void clearFields(bool withNumber);               // CLEAR_FEALDS, CLEAR_FIELDS2
     void nextNumber();                               // BILLGEON
     QLineEdit* upTarget(const QObject* from) const;  // where Up goes from a box
-    void pickEnter(PickBox* pick, bool* listOffered, std::optional<QString> (*find)(const QString&),
+    void pickEnter(PickBox* pick, bool* listOffered,
+                   db::Result<std::optional<QString>> (*find)(const QString&), const char* unreadable,
                    QWidget* next);
 
     std::map<QString, QLineEdit*> m_boxes;

@@ -176,7 +176,7 @@ TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
                                qint64 customer,
                                std::vector<std::tuple<const char*, double, double, double>> lines) {
             Order o;
-            o.number = store.nextNumber();
+            o.number = *store.nextNumber();
             o.date = QDate(2024, 6, 15);
             o.staff = QStringLiteral("Suresh");
             o.table = customer;

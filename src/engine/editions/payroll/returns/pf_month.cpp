@@ -128,9 +128,13 @@ PfMonth loadPfMonth(const QString& yearText, const QString& month)
             out.rates.esiEmployer = row.esiEmployer;
             break;
         }
-    const CompanyRates rates = companyRates();
-    out.rates.epf = rates.epf;
-    out.rates.ins = rates.ins;
+    const db::Result<CompanyRates> rates = companyRates();
+    if (!rates.ok(&out.error)) {
+        out.rows.clear();
+        return out;
+    }
+    out.rates.epf = rates->epf;
+    out.rates.ins = rates->ins;
     return out;
 }
 

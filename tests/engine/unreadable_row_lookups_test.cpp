@@ -1,0 +1,264 @@
+// A look-up of one row whose table cannot be read is a failed read, never "none": a window would
+// draw number 1 over stored bills, take a sundry, payment account, fee, course or product as
+// not found, propose shares at rates of 0, and a change of an employee would say he is not there.
+#include "engine/db/database.h"
+#include "engine/db/result.h"
+#include "engine/editions/payroll/employee_store.h"
+#include "engine/editions/payroll/establishment.h"
+#include "engine/editions/payroll/month_store.h"
+#include "engine/editions/payroll/pay_book.h"
+#include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/editions/restaurant/table_bill.h"
+#include "engine/editions/restaurant/ticket_merge.h"
+#include "engine/editions/school/course_fees.h"
+#include "engine/editions/school/fee_grid_keys.h"
+#include "engine/editions/school/result_section2.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/fee_bill_store.h"
+#include "engine/entry/item_line.h"
+#include "engine/entry/order_store.h"
+#include "engine/entry/unreached_routines.h"
+#include "engine/years/stock_formula.h"
+#include "support/hidden_table.h"
+#include "support/ledger_fixture.h"
+#include "support/payroll_rows.h"
+#include "support/sale_books.h"
+#include "support/store_rows.h"
+#include "support/test_data_file.h"
+#include "support/unreadable_lookups.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+using namespace lekha;
+
+namespace {
+
+using test::foundIn;
+using test::LookUpCase;
+
+// Whether a number was drawn; the failure when the numbers could not be read.
+db::Result<bool> drawn(const db::Result<qint64>& next)
+{
+    if (!next)
+        return next.failure();
+    return *next > 0;
+}
+
+// Whether a look-up that answers the message to show took the line: none is taken.
+db::Result<bool> taken(const db::Result<std::optional<QString>>& said)
+{
+    if (!said)
+        return said.failure();
+    return !said->has_value();
+}
+
+void storeRows(test::TestDataFile& file)
+{
+    test::masterRow(file, 4, QStringLiteral("Asha"));
+    file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
+                             "('7', 'TEA', 10, 5)")
+                  .arg(db::yt("SCHEEM")));
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, QTY) VALUES (41, 'TEA', 1)")
+                  .arg(db::yt("SALES")));
+    file.exec(QStringLiteral("INSERT INTO kot (TBL_NO, KOT_NO, SL_no, ITEM, QTY, PRICE, AMOUNT, "
+                             "BLR) VALUES (5, 3, 1, 'TEA', 2, 10, 20, 0)"));
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO) VALUES (8, 'A12')").arg(db::yt("NFEE")));
+    file.exec(QStringLiteral("INSERT INTO %1 (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
+                             "('FREIGHT', 'Additive', 'Absolute', 20)")
+                  .arg(db::yt("SUBM")));
+    test::addAccount(file, QStringLiteral("SBI"), 0, 0, QStringLiteral("Bank Accounts"));
+    file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (5, 'BCOM')");
+    file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('TUITION')").arg(db::yt("FEEN")));
+    file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('GENERAL')").arg(db::yt("FCAT")));
+    file.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('OBC')").arg(db::yt("CCAT")));
+    file.exec(QStringLiteral("INSERT INTO %1 (FEENAME, CCODE, FP, AMOUNT, FEEREM) VALUES "
+                             "('TUITION', 'BCOM', 'N', 1500, 'Y')")
+                  .arg(db::yt("FEED")));
+    file.exec("UPDATE RESULTM SET W1 = 'ART'");
+}
+
+}  // namespace
+
+TEST(UnreadableRowLookUps, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
+{
+    const LookUpCase cases[] = {
+        {"highest employee code", "EMPMAST", false,
+         [] { return foundIn(payroll::highestEmployeeCode()); }},
+        {"next employee code", "EMPMAST", false, [] { return drawn(payroll::nextEmployeeCode()); }},
+        {"provident fund rates", "COMPANY", false,
+         []() -> db::Result<bool> {
+             const auto rates = payroll::companyRates();
+             if (!rates)
+                 return rates.failure();
+             return rates->epf.has_value();
+         }},
+        {"establishment's rates", "COMPANY", false,
+         []() -> db::Result<bool> {
+             QString error;
+             const auto e = payroll::loadEstablishment(&error);
+             if (!e)
+                 return db::Failure{error};
+             return e->epf.has_value();
+         }},
+        {"salary grid's columns", "soft", false, [] { return foundIn(payroll::gridSwitches()); }},
+        {"table bill's product by name", "SCHEEM", true,
+         [] {
+             entry::Line line;
+             return taken(restaurant::productLineByName(QStringLiteral("TEA"), line));
+         }},
+        {"table bill's item", "SCHEEM", true,
+         [] {
+             entry::Line line;
+             return taken(restaurant::takeBillItem(QStringLiteral("TEA"), line));
+         }},
+        {"fee name", "FEEN", true, [] { return foundIn(school::findFeeName("TUITION")); }},
+        {"fee category", "FCAT", true, [] { return foundIn(school::findFeeCategory("GENERAL")); }},
+        {"course", "TBL", false, [] { return foundIn(school::findCourse("BCOM")); }},
+        {"caste category", "CCAT", true, [] { return foundIn(school::findCasteCategory("OBC")); }},
+        {"fee bill's fee head", "FEED", true,
+         [] { return foundIn(school::feeHeadOf("BCOM", "N", "TUITION")); }},
+        {"result's second section", "RESULTM", false, [] { return foundIn(school::loadSection2()); }},
+        {"sale bill's next number", "SALES", true,
+         [] { return drawn(entry::DocumentStore(entry::kSaleKind).nextNumber()); }},
+        {"table bill's next number", "kot", false,
+         [] { return drawn(entry::DocumentStore(restaurant::kTableBillKind).nextNumber()); }},
+        {"kitchen ticket's next number", "kot", false,
+         [] { return drawn(entry::OrderStore(restaurant::kKotKind).nextNumber()); }},
+        {"fee bill's next number", "NFEE", true,
+         [] { return drawn(entry::FeeBillStore().nextNumber()); }},
+        {"entry window's next number", "SALES", true,
+         [] { return drawn(entry::nextDocumentNumber("SALES", "BILL_NO", "DSALE")); }},
+        {"bill sundry", "SUBM", true, [] { return foundIn(entry::findSundry("FREIGHT")); }},
+        {"payment account", "ACCOUNT", true,
+         [] { return foundIn(entry::findPaymentAccount("SBI")); }},
+        {"payment mode", "ACCOUNT", true,
+         [] { return foundIn(entry::findPaymentMode("", "SBI")); }},
+        {"table's name", "TBL", false,
+         []() -> db::Result<bool> {
+             const db::Result<QString> name = entry::TABLE_NO_CHECK(5);
+             if (!name)
+                 return name.failure();
+             return !name->isEmpty();
+         }},
+    };
+    test::expectEachTellsATableItCannotRead(cases, storeRows);
+}
+
+// A change built on a look-up that cannot read refuses with the reason, never as an employee
+// who is not there or a template that holds nothing, and changes no row.
+TEST(UnreadableRowLookUps, AChangeBuiltOnALookUpItCannotReadRefusesAndChangesNoRow)
+{
+    struct ChangeCase {
+        const char* what;
+        const char* table;
+        const char* refusal;  // how the refusal begins
+        std::function<QString(bool* done)> change;
+    };
+    payroll::Employee asha;
+    asha.code = 4;
+    asha.name = QStringLiteral("Asha R.");
+    payroll::Employee ravi;
+    ravi.code = 5;
+    ravi.name = QStringLiteral("Ravi");
+    const ChangeCase cases[] = {
+        {"an employee's update", "EMPMAST", "error:",
+         [&](bool* done) { return payroll::updateEmployee(asha, done); }},
+        {"an employee's delete", "EMPMAST", "ERROR:",
+         [&](bool* done) { return payroll::deleteEmployee(4, done); }},
+        {"an employee's add", "EMPMSAT", "error:",
+         [&](bool* done) { return payroll::addEmployee(ravi, done); }},
+        {"January's loans from December", "PAY", "ERROR :",
+         [](bool* done) {
+             const QString said = payroll::updateLoans("2024", "January");
+             *done = said == QLatin1String(payroll::kLoansUpdated);
+             return said;
+         }},
+    };
+    for (const bool partWay : {false, true}) {
+        for (const ChangeCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (partWay ? ", failing part way" : ", missing"));
+            test::TestDataFile file;
+            ASSERT_TRUE(file.ok());
+            test::masterRow(file, 4, QStringLiteral("Asha"));
+            test::savedPayRow(file, 4, QStringLiteral("2024"), QStringLiteral("January"),
+                              {{QStringLiteral("loan_balance"), 1}});
+            test::savedPayRow(file, 4, QStringLiteral("2023"), QStringLiteral("December"),
+                              {{QStringLiteral("loan_balance"), 7000}});
+            const QStringList before = test::everyTableRows(file);
+            bool done = true;
+            QString said;
+            {
+                test::HiddenTable hidden(file, c.table, false, partWay);
+                said = c.change(&done);
+            }
+            EXPECT_FALSE(done);
+            EXPECT_TRUE(said.startsWith(QLatin1String(c.refusal))) << said.toStdString();
+            EXPECT_GT(said.size(), qsizetype(std::strlen(c.refusal))) << "with the reason";
+            EXPECT_EQ(test::everyTableRows(file), before);
+        }
+    }
+}
+
+// A recalled bill's stock counts its own stored quantity back: when that cannot be read no
+// figure is given, never the batch's stock alone as what the line may take.
+TEST(UnreadableRowLookUps, ARecalledBillsOwnQuantityUnreadableGivesNoStockFigure)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('PENCIL', 10, 'Y')");
+    file.exec("INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, ITEM, D_batch, QTY, DIT_SL) VALUES "
+              "(5, '2026-11-01', 'PENCIL', 'B1', 3, 1)");
+    test::addBatch(file, QStringLiteral("PENCIL"), QStringLiteral("B1"), 10);
+    QSqlDatabase db = file.db();
+    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    entry::Document doc;
+    doc.header.number = 5;
+    doc.header.date = QDate(2026, 11, 2);
+    doc.state = entry::DocState::Loaded;
+    entry::Line l;
+    l.ITEM = QStringLiteral("PENCIL");
+    l.BATCH = QStringLiteral("B1");
+    ASSERT_EQ(entry::availableStock(db, doc, entry::kSaleKind, l), 10) << "6 in stock, 4 back";
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "failing part way" : "missing");
+        test::HiddenTable hidden(file, "SALES", true, partWay);
+        EXPECT_EQ(entry::availableStock(db, doc, entry::kSaleKind, l), std::nullopt);
+    }
+}
+
+// The course fee grid looks up the name its list offers: a list whose table cannot be read
+// answers so, never "FEENAME NOT FOUND", and the cell keeps what it held.
+TEST(UnreadableRowLookUps, TheFeeGridTellsANameItCannotLookUpAndTakesNone)
+{
+    struct GridCase {
+        const char* table;
+        int col;
+        const char* typed;
+        const char* heading;
+    };
+    const GridCase cases[] = {{"FEEN", 1, "t", school::kFeeNamesUnreadable},
+                              {"FCAT", 5, "g", school::kFeeCategoriesUnreadable}};
+    for (const GridCase& c : cases) {
+        SCOPED_TRACE(c.table);
+        test::TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        storeRows(file);
+        school::FeeGridKeys g(school::feeNames(), school::feeCategoryNames(), school::findFeeName,
+                              school::findFeeCategory);
+        g.setCell(1, c.col);
+        g.gridKey(school::FeeGridKeys::Key::Character, QChar::fromLatin1(*c.typed));
+        ASSERT_TRUE(g.editorShown());
+        QString said;
+        {
+            test::HiddenTable hidden(file, c.table);
+            said = g.editorKey(school::FeeGridKeys::Key::Enter);
+        }
+        EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.heading) + u'\n')) << said.toStdString();
+        EXPECT_EQ(g.cell(1, c.col), "");
+    }
+}
