@@ -38,6 +38,16 @@ bool ask(const QString& text, const QString& title = {},
          Messages::Icon icon = Messages::Icon::Question);
 // A read that failed, told as `heading` over why: "THE ACCOUNT COULD NOT BE READ".
 void tellUnreadable(const char* heading, const db::Failure& why);
+// The value read; `otherwise`, with the failure told as above, for a box that shows what it
+// starts from.
+template <class T>
+T valueOrTold(const db::Result<T>& read, const char* heading, T otherwise)
+{
+    if (read)
+        return *read;
+    tellUnreadable(heading, read.failure());
+    return otherwise;
+}
 
 // Message boxes over the active window, titled with the program's name when no title is given.
 class BoxMessages : public Messages {
