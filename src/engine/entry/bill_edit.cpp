@@ -44,6 +44,7 @@ const EditMode kSalesReturnEdit{
     .listedCodeTakesOne = true,
     .editorForm = EditorForm::LakhsCut,
     .deleteHint = "Label12",
+    .saleReloadNotFound = "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION ",
 };
 
 const EditMode kPurchaseReturnEdit{
@@ -118,6 +119,43 @@ LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db)
     }
     // A bill an entry window saved keeps the figures it was stored with: it gets no footer
     // until a footer box is given one (takeEditFooter).
+    return result;
+}
+
+LoadResult reloadSaleBill(const EditMode& mode, const Document& shown, const BoxNumber& box,
+                          QSqlDatabase db)
+{
+    LoadResult result;
+    result.message = QString::fromLatin1(mode.saleReloadNotFound);
+    if (box.ask != BoxNumber::Document)
+        return result;
+    const LoadResult sale = DocumentStore(kSaleKind, db).load(box.number);
+    if (sale.unreadable)
+        return sale;
+    if (!sale.found)
+        return result;
+    // A cancelled sale took nothing from the stock: there is nothing of it to take back.
+    if (sale.document.state == DocState::Cancelled) {
+        result.message = sale.message;
+        return result;
+    }
+    const Document& bill = sale.document;
+    result.found = true;
+    result.message.clear();
+    Document& doc = result.document;
+    doc = shown;
+    doc.header.date = bill.header.date;
+    doc.header.saleType = bill.header.saleType;
+    doc.party = bill.party;
+    doc.lines = bill.lines;
+    double paid = 0;
+    for (int i = 0; i < bill.paymentCount(); ++i)
+        paid += bill.payments[size_t(i)].amount;
+    doc.payments.clear();
+    if (bill.paymentCount() > 0)
+        takeEditPayment(doc, bill.payments.front().NAME, bill.payments.front().AC_GROUP,
+                        money::rupees(paid));
+    calculate(doc, mode.kind);
     return result;
 }
 

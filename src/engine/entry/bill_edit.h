@@ -64,6 +64,9 @@ struct EditMode {
     // the focus on to the code box as its leaving always does; else the number box keeps the
     // focus, for another bill's number.
     bool dateKeysEndInCode = false;
+    // Said when the window, asked to reload the sale bill of its number box (reloadSaleBill),
+    // finds no sale of that number; nullptr: the window has no such reload.
+    const char* saleReloadNotFound = nullptr;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN
@@ -85,6 +88,15 @@ inline constexpr const char* kNumberUnreadable =
 // nothing loaded, the mode's text; a cancelled bill: kBillCancelled; more than Document::kMaxLines
 // lines: kTooManyLines, nothing loaded.
 LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db = db::connection());
+
+// The sale bill of the number box read whole through the sale's store, into the bill an edit
+// window shows: `shown` with the sale's date, class, party and lines, and its payment as one
+// payment of the whole paid from its first account. The rest stays `shown`'s: its number and
+// state, what vouchers settled on it, and the footer's boxes, which a sale bill has no columns
+// for. No sale of that number (a box number no bill can carry among them), or a cancelled one:
+// nothing read, the mode's saleReloadNotFound or kBillCancelled; unreadable: the store's message.
+LoadResult reloadSaleBill(const EditMode& mode, const Document& shown, const BoxNumber& box,
+                          QSqlDatabase db = db::connection());
 
 // The number of a new bill: the kind's next free number; 0 and kNumberUnreadable when the
 // numbers cannot be read.

@@ -334,6 +334,26 @@ void BillEditWindow::PRT(bool& REPRINT_FLAG)
     }
 }
 
+void BillEditWindow::reloadSaleBill(bool& ACTIVE_SALE)
+{
+    if (!m_mode.saleReloadNotFound || !ACTIVE_SALE)
+        return;
+    FocusPaint::paint(m_billNo, Qt::white);
+    const entry::BoxNumber box =
+        entry::boxNumber(entry::NumberBoxReading::Leading, m_billNo->text());
+    if (box.ask == entry::BoxNumber::Nothing)
+        return;
+    const entry::LoadResult sale = entry::reloadSaleBill(m_mode, m_doc, box);
+    if (sale.found) {
+        // The sale's lines, never beside the rows of the bill shown before: they go together.
+        m_doc = sale.document;
+        showDocument();
+    } else {
+        tell(sale.message);
+    }
+    ACTIVE_SALE = false;
+}
+
 void BillEditWindow::clearForNewBill(double vatPercent)
 {
     // The date stays for the next bill.

@@ -56,6 +56,13 @@ public:
     // print went.
     void PRT(bool& REPRINT_FLAG);
 
+    // The sales return's reload on the window's own focus, which no key or button reaches:
+    // while a sale bill is held in the sale window (`ACTIVE_SALE`), the sale bill of the number
+    // box is shown in the window's bill (entry::reloadSaleBill), its figures worked out, and
+    // the flag is cleared. A box without a number above 0 only turns white; a number no sale
+    // bill has is told. A mode without the reload does nothing.
+    void reloadSaleBill(bool& ACTIVE_SALE);
+
     // AccountTaker: the account master's new account, for the party or the payment mode.
     void takeAccount(const masters::Account& account) override;
 

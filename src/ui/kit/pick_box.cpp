@@ -165,13 +165,28 @@ bool PickBox::listShown() const
 void PickBox::place()
 {
     QWidget* parent = m_list->parentWidget();
-    const QRect b = m_box->geometry();
+    QRect b = m_box->geometry();
+    if (parent && parent != m_box->parentWidget() && parent->isAncestorOf(m_box))
+        b.moveTopLeft(m_box->mapTo(parent, QPoint(0, 0)));
     const int top = b.top() + (m_topTwips < 0 ? b.height() : px(m_topTwips));
+    const int left = b.left() + px(m_leftTwips);
+    if (m_sizeTwips.isValid()) {
+        m_list->setGeometry(left, top, px(m_sizeTwips.width()), px(m_sizeTwips.height()));
+        return;
+    }
     const int rowHeight = std::max(m_list->sizeHintForRow(0), m_box->fontMetrics().height() + 2);
     int height = rowHeight * kVisibleRows + 2 * m_list->frameWidth();
     if (parent && parent->height() > top + 3 * rowHeight)
         height = std::min(height, parent->height() - top);
-    m_list->setGeometry(b.left(), top, b.width(), height);
+    m_list->setGeometry(left, top, b.width(), height);
+}
+
+void PickBox::setListOver(QWidget* window)
+{
+    const bool shown = listShown();
+    m_list->setParent(window);
+    if (shown)
+        showList();
 }
 
 void PickBox::showList()
@@ -202,6 +217,8 @@ void PickBox::showForFirstEnter()
 {
     if (m_enterTopTwips >= 0)
         m_topTwips = m_enterTopTwips;
+    if (m_enterLeftTwips >= 0)
+        m_leftTwips = m_enterLeftTwips;
     showList();
     highlight(0);
 }
@@ -224,6 +241,8 @@ void PickBox::placeForTyping()
 {
     if (m_typingTopTwips >= 0)
         m_topTwips = m_typingTopTwips;
+    if (m_typingLeftTwips >= 0)
+        m_leftTwips = m_typingLeftTwips;
     showList();
 }
 

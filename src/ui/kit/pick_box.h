@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -139,6 +140,15 @@ public:
     // Where the first Enter on the empty box shows the list (openOnFirstEnter, enterTakesName),
     // where it differs from the typing place.
     void setEnterListTop(int twips) { m_enterTopTwips = twips; }
+    // As the tops, how far right of the box's left the list stands once typing or the first
+    // Enter has moved it there; until then, and where none is set, at the box's left.
+    void setTypingListLeft(int twips) { m_typingLeftTwips = twips; }
+    void setEnterListLeft(int twips) { m_enterLeftTwips = twips; }
+    // The list's own size, where the window gives one, instead of the box's width and eight rows.
+    void setListSize(int widthTwips, int heightTwips) { m_sizeTwips = {widthTwips, heightTwips}; }
+    // The list belongs to `window` (an ancestor of the box) instead of the box's own parent, so
+    // that a box in a frame shows its list over the frame's edge.
+    void setListOver(QWidget* window);
     // Down shows the list where it stands and steps into it at once: onto the second entry
     // where Down highlights the second, else onto the entry after the last match (the
     // highlight stays after a match on the last entry).
@@ -220,6 +230,10 @@ private:
     QString* m_externalPrefix = nullptr;
     int m_typingTopTwips = -1;
     int m_enterTopTwips = -1;
+    int m_leftTwips = 0;
+    int m_typingLeftTwips = -1;
+    int m_enterLeftTwips = -1;
+    QSize m_sizeTwips;
     bool m_downStepsIn = false;
     bool m_downLeavesHidden = false;
     int* m_externalRow = nullptr;

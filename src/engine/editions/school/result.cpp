@@ -209,19 +209,15 @@ QStringList gradeColumn(Result& r, const std::vector<GradeBand>& bands, int mark
     QStringList messages;
     const QString exam = r.exam(markCol);
     for (ResultRow& line : r.rows) {
-        const bool isTotal = line.subject == QLatin1String(kResultTotal);
-        if (totalRowOnly != isTotal) {
-            if (!totalRowOnly && endsSubjects(line.subject))
-                break;
+        if (totalRowOnly && line.subject != QLatin1String(kResultTotal))
             continue;
-        }
+        // The "END" row, a subject without marks in this part or a 0 ends the walk; the rows
+        // from there on keep the grades they had.
+        const double mark = shell::roundHalfEven(shell::leadingNumber(line.cell(markCol)));
+        if (mark < 1)
+            break;
         QString& grade = line.cell(markCol + 1);
-        const std::optional<double> mark = markOf(line.cell(markCol));
-        if (!mark) {
-            grade.clear();
-            continue;
-        }
-        if (const GradeBand* b = bandOf(bands, line.subject, exam, *mark)) {
+        if (const GradeBand* b = bandOf(bands, line.subject, exam, mark)) {
             if (b->grade)
                 grade = *b->grade;
         } else {

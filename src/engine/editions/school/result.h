@@ -102,9 +102,10 @@ std::vector<GradeBand> gradeBands();  // FRMU, by subject
 const GradeBand* bandOf(const std::vector<GradeBand>& bands, const QString& subject,
                         const QString& exam, double mark);
 
-// Grades one mark column into the grade column beside it, on every subject row down to
-// "TOTAL" or "END" or on the "TOTAL" row alone. An empty or non-number mark clears its grade;
-// a mark no band holds clears it too and gives one kGradeNotFound, also where FRMU has no
+// Grades one mark column into the grade column beside it, down every row from the first or
+// on the "TOTAL" rows alone. The first mark below 1 (rounded as bandOf does; an empty cell or a
+// text without a number is 0) ends the walk and leaves that row and the rest as they are. A
+// mark no band holds clears its grade and gives one kGradeNotFound, also where FRMU has no
 // range at all for the subject and exam. Returns the messages.
 QStringList gradeColumn(Result& r, const std::vector<GradeBand>& bands, int markCol,
                         bool totalRowOnly);

@@ -41,6 +41,12 @@ using restaurant::kTableBillKind;
 
 using restaurant::kTableBillLines;
 
+// The lines' grid: green fixed cells over pale yellow ones; a cell the cursor has left, or stood
+// on as the grid lost the focus, keeps a paler yellow.
+const QColor kGridFixed(0, 255, 0);
+const QColor kGridCells(255, 255, 192);
+const QColor kGridCellLeft(255, 255, 200);
+
 const char* const kDeleteQuestion = "ARE YOU SURE TO DELETE INVOICE";
 
 // Said by REPRINT when the number box holds no stored bill.
@@ -101,7 +107,11 @@ void TableBillWindow::build()
     label(this, "Label3", "TABLE NO", 4320, 5640, 1215, m_table)->hide();
     m_grid = new OrderGrid(this, restaurant::kTableBillLines, m_lines,
                            {[this] { showTotal(); }, [](int) {}, [] {}});
-    m_grid->grid().setGeometry(pxRect(360, 1320, 11055, 3975));
+    Grid& lines = m_grid->grid();
+    lines.setGeometry(pxRect(360, 1320, 11055, 3975));
+    lines.setFixedColour(kGridFixed);
+    FocusPaint::paint(&lines, kGridCells);
+    lines.setCellColours(kFocusColour, kGridCellLeft);
     label(this, "Label5", "TOTAL", 6240, 5400, 1335);
     m_total = value(this, "lbltot", 8640, 5280);
     m_discount = make<QLineEdit>(this, "TXTDISP", 7920, 5760, 612, 315);
@@ -128,7 +138,8 @@ void TableBillWindow::build()
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_number, m_date, m_discount, m_vat, &m_grid->grid()})
         w->installEventFilter(this);
-    FocusPaint::install({m_number, m_date, m_party, m_discount, m_vat}, FocusPaint::OnLeave);
+    FocusPaint::install({m_date, m_party}, FocusPaint::OnLeave);
+    FocusPaint::install({m_number, m_discount, m_vat});
     connect(m_parties, &PickBox::enterInBox, this, [this] {
         if (m_parties->text().isEmpty() && !m_parties->list()->isVisible()) {
             m_parties->showList();
@@ -174,6 +185,9 @@ bool TableBillWindow::eventFilter(QObject* watched, QEvent* event)
                 m_date->setText(restaurant::boxDateText(*d));
         } else if (watched == m_discount || watched == m_vat) {
             SUNCAL();
+        } else if (watched == &m_grid->grid()) {
+            Grid& lines = m_grid->grid();
+            lines.setCellColour(lines.row(), lines.col(), kGridCellLeft);
         }
         return false;
     }

@@ -290,6 +290,7 @@ void StudentWindow::wirePicks()
         auto* p = new PickBox(box(name), QString::fromLatin1(list), 550, nullptr,
                               TextRestore::OnFocusAndChange);
         p->setParent(this);
+        p->setListOver(this);
         p->setMiss(PickBox::Miss::CutTrimmed);
         p->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
         p->setDownStepsIn(true);
@@ -297,10 +298,22 @@ void StudentWindow::wirePicks()
         p->list()->setStyleSheet(QStringLiteral("background: rgb(255,192,255)"));
         return p;
     };
+    // Typing shows the course list 550 below its box's top without moving it sideways; the
+    // list offered by Enter stands lower and further right. The category lists stand 300 right
+    // of their box's left either way.
     m_course = pick("txtclp", "LIST2", school::courseNames());
     m_course->setTypingListTop(550);
+    m_course->setEnterListTop(700);
+    m_course->setEnterListLeft(300);
+    m_course->setListSize(1335, 1620);
     m_caste = pick("txtccateg", "LIST3", school::casteCategoryNames());
+    m_caste->setListSize(1095, 1944);
     m_feeCategory = pick("txtfcateg", "LIST4", school::feeCategoryNames());
+    m_feeCategory->setListSize(1335, 1620);
+    for (PickBox* category : {m_caste, m_feeCategory}) {
+        category->setTypingListLeft(300);
+        category->setEnterListLeft(300);
+    }
     struct PickWiring {
         PickBox* pick;
         bool* offered;
@@ -519,9 +532,6 @@ void StudentWindow::nextNumber()
 void StudentWindow::pickEnter(PickBox* pick, bool* listOffered,
                               std::optional<QString> (*find)(const QString&), QWidget* next)
 {
-    // The course list offered by Enter stands lower than the one typing shows.
-    if (pick == m_course)
-        pick->setListTop(700);
     if (enterTakesName(pick, listOffered, find))
         next->setFocus();
 }

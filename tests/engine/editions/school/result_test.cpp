@@ -163,26 +163,85 @@ TEST(ResultGrading, AMarkWithAHalfIsGradedAtTheEvenWholeMarkTypedOrTotalled)
     }
 }
 
-TEST(ResultGrading, EverySubjectRowIsGradedAndAMissingMarkClearsItsGrade)
+TEST(ResultGrading, AMarkNoRangeHoldsLosesItsGradeWithOneMessageAndTheWalkGoesOn)
 {
     const std::vector<GradeBand> bands = {{"A", "TOTAL A", 0, 100, QString("P")},
                                           {"C", "TOTAL A", 0, 50, QString("P")},
                                           {"TOTAL", "TOTAL A", 0, 500, QString("T")}};
-    Result r = marksOf({{"A", {"", "", "", "0"}},
-                        {"B", {"", "", "", "AB"}},
-                        {"C", {"", "", "", "70"}},
+    Result r = marksOf({{"C", {"", "", "", "70"}},
                         {"D", {"", "", "", "40"}},
+                        {"A", {"", "", "", "100"}},
                         {"TOTAL", {}}});
-    r.rows[1].cell(8) = "old";
+    r.rows[0].cell(8) = "old";
     const QStringList said = generateTotalA(r, bands);
-    EXPECT_EQ(r.rows[0].cell(8), "P") << "a 0 mark is graded";
-    EXPECT_EQ(r.rows[1].cell(8), "") << "no mark: no grade, and the walk goes on";
-    EXPECT_EQ(r.rows[2].cell(8), "") << "no band holds 70";
-    EXPECT_EQ(r.rows[3].cell(8), "") << "D has no range at all";
+    EXPECT_EQ(r.rows[0].cell(8), "") << "no band holds 70";
+    EXPECT_EQ(r.rows[1].cell(8), "") << "D has no range at all";
+    EXPECT_EQ(r.rows[2].cell(8), "P") << "the rows after them are still graded";
     EXPECT_EQ(said, (QStringList{kGradeNotFound, kGradeNotFound}))
         << "C's mark and D's, each without a range holding it, said once each";
-    EXPECT_EQ(r.rows[4].cell(7), "110");
-    EXPECT_EQ(r.rows[4].cell(8), "T");
+    EXPECT_EQ(r.rows[3].cell(7), "210");
+    EXPECT_EQ(r.rows[3].cell(8), "T");
+}
+
+// Each button's walk down the rows ends at the first part total below 1: that row and the ones
+// under it keep the grades they had, and nothing is said for them, even where a range begins
+// at 0.
+TEST(ResultGrading, EachButtonsWalkEndsAtTheFirstTotalBelowOneLeavingTheRowsUnderIt)
+{
+    using Generate = QStringList (*)(Result&, const std::vector<GradeBand>&);
+    const struct {
+        const char* button;
+        Generate generate;
+        int typedCol;  // where the row's marks are put
+        int totalCol;  // the total the walk grades
+    } buttons[] = {
+        {"GENERATE TOTAL (A)", &generateTotalA, 7, 7},
+        {"GENERATE TOTAL (B)", &generateTotalB, 15, 15},
+        {"GENERATE TOTAL  (A+B)", &generateTotalAB, 7, 17},
+    };
+    const struct {
+        const char* third;  // MATHS's total in row 3
+        bool graded;        // rows 3 and 4 graded
+    } thirds[] = {{"", false},   {"0", false}, {"AB", false}, {"0.5", false}, {"-3", false},
+                  {"0.7", true}, {"1", true},  {"40 marks", true}};
+    for (const auto& b : buttons)
+        for (const auto& t : thirds) {
+            SCOPED_TRACE(std::string(b.button) + " with MATHS '" + t.third + "'");
+            Result r = marksOf({{"ENGLISH", {}}, {"HINDI", {}}, {"MATHS", {}}, {"SCI", {}}});
+            std::vector<GradeBand> bands;
+            for (const char* subject : {"ENGLISH", "HINDI", "MATHS", "SCI"})
+                bands.push_back({subject, r.exam(b.totalCol), 0, 100, QString("P")});
+            const char* marks[] = {"10", "5", t.third, "7"};
+            for (int row = 0; row < 4; ++row) {
+                r.rows[row].cell(b.typedCol) = QString::fromLatin1(marks[row]);
+                r.rows[row].cell(b.totalCol + 1) = "old";
+            }
+            EXPECT_TRUE(b.generate(r, bands).isEmpty());
+            EXPECT_EQ(r.rows[0].cell(b.totalCol + 1), "P");
+            EXPECT_EQ(r.rows[1].cell(b.totalCol + 1), "P");
+            const char* below = t.graded ? "P" : "old";
+            EXPECT_EQ(r.rows[2].cell(b.totalCol + 1), below);
+            EXPECT_EQ(r.rows[3].cell(b.totalCol + 1), below);
+        }
+}
+
+// The TOTAL row's own gradings end at a sum below 1 as well: an exam column empty in every row
+// leaves the row's sum and grade as they were.
+TEST(ResultGrading, ATotalRowMarkBelowOneIsNotGraded)
+{
+    std::vector<GradeBand> bands;
+    for (const char* exam : {"UNIT 1", "UNIT 2", "UNIT 3", "TOTAL A"})
+        bands.push_back({"TOTAL", exam, 0, 900, QString("T")});
+    bands.push_back({"A", "TOTAL A", 0, 100, QString("P")});
+    Result r = marksOf({{"A", {"", "30", "", "30"}}, {"TOTAL", {"", "", "0", ""}}});
+    for (int col : {2, 4, 6, 8})
+        r.rows[1].cell(col) = "old";
+    EXPECT_TRUE(generateTotalA(r, bands).isEmpty());
+    EXPECT_EQ(r.rows[1].cell(2), "old") << "no marks in UNIT 1";
+    EXPECT_EQ(r.rows[1].cell(4), "T") << "UNIT 2's sum, 30";
+    EXPECT_EQ(r.rows[1].cell(5), "0") << "UNIT 3 keeps the 0 it had";
+    EXPECT_EQ(r.rows[1].cell(6), "old") << "and its 0 is not graded";
+    EXPECT_EQ(r.rows[1].cell(8), "T");
 }
 
 TEST(ResultGrading, WithNoRangesAtAllEveryGradedMarkSaysGradeNotFound)

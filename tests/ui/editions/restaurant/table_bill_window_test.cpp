@@ -16,6 +16,7 @@
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "ui/entry/order_window.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -232,6 +233,52 @@ TEST_F(TableBillWindowTest, ATypedQuantityOrRateStandsAsTypedBesideItsAmount)
         EXPECT_EQ(grid()->text(1, 2), c.qty);
         EXPECT_EQ(grid()->text(1, 3), c.rate);
         EXPECT_EQ(grid()->text(1, 4), c.amount);
+    }
+}
+
+// The lines' grid: its heading row and number column green, its cells a pale yellow; the cell
+// the cursor enters turns red, and every cell it leaves, or stands on when the grid loses the
+// focus, keeps a paler yellow.
+TEST_F(TableBillWindowTest, TheGridPaintsTheCellsTheCursorLeavesAndStandsOnWhenLeft)
+{
+    const QString fixed = QColor(0, 255, 0).name(), cells = QColor(255, 255, 192).name(),
+                  entered = QColor(255, 100, 100).name(), left = QColor(255, 255, 200).name();
+    open();
+    Grid* g = grid();
+    auto colour = [g](int row, int col) { return g->cellColour(row, col).name(); };
+    EXPECT_EQ(g->fixedCellColour().name(), fixed);
+    EXPECT_EQ(colour(0, 1), fixed) << "the heading row";
+    EXPECT_EQ(colour(7, 0), fixed) << "the line numbers";
+    EXPECT_EQ(colour(7, 2), cells);
+    box("TXTNAME")->setFocus();
+    enter();
+    enter();  // the party taken: the cursor on line 1's item cell
+    ASSERT_EQ(focusName(), "MF2");
+    key(Qt::Key_Right);
+    EXPECT_EQ(colour(1, 1), left) << "the cell left";
+    EXPECT_EQ(colour(1, 2), entered);
+    key(Qt::Key_Down);
+    EXPECT_EQ(colour(1, 2), left);
+    EXPECT_EQ(colour(2, 2), entered);
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "TXTDISP");
+    EXPECT_EQ(colour(2, 2), left) << "the current cell as the grid loses the focus";
+    EXPECT_EQ(colour(3, 2), cells) << "a cell the cursor never reached";
+}
+
+// The number, discount and VAT boxes turn red with the focus and white again as soon as their
+// text changes, before they are left.
+TEST_F(TableBillWindowTest, TheNumberDiscountAndVatBoxesWhitenOnAChange)
+{
+    open();
+    for (const char* name : {"txtkot", "TXTDISP", "TXTTXP"}) {
+        SCOPED_TRACE(name);
+        box(name)->setFocus();
+        ASSERT_EQ(focusName(), name);
+        EXPECT_EQ(ui::FocusPaint::colour(box(name)).name(), QColor(255, 100, 100).name());
+        keys("5");
+        EXPECT_EQ(ui::FocusPaint::colour(box(name)).name(), QColor(Qt::white).name());
+        EXPECT_EQ(focusName(), name);
     }
 }
 

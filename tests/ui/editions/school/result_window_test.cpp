@@ -30,6 +30,24 @@ using namespace lekha;
 
 namespace {
 
+// The window shown with a student recalled by the number typed.
+void showRecalled(ui::ResultWindow& w, const char* adno)
+{
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.box("TXTCODE")->setText(QString::fromLatin1(adno));
+    w.recall();
+}
+
+// The student whose result the tests recall.
+school::Student studentA12()
+{
+    school::Student s;
+    s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
+    s.SECTION = "A", s.DBIRTH = "01/05/2004";
+    return s;
+}
+
 // ENGLISH and TOTAL, four exams, a few bands and the student A12.
 void seedResult(test::TestDataFile& file)
 {
@@ -99,17 +117,10 @@ TEST(ResultWindow, APartTotalWithoutARangeIsEmptiedAndSaidOnceWhileTheOthersAreG
         "('MATHS', 'U1', 0, 100, 'U'), ('ENGLISH', 'PART A', 0, 50, 'X'), "
         "('ENGLISH', 'PART A', 40, 100, 'Y'), ('hindi', 'PART A', 0, 100, 'Z'), "
         "('MATHS', 'PART A', 0, 100, 'M')");
-    school::Student s;
-    s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
-    s.SECTION = "A";
-    s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(studentA12(), true).saved);
 
     ui::ResultWindow w;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.box("TXTCODE")->setText("A12");
-    w.recall();
+    showRecalled(w, "A12");
     const struct {
         const char* subject;
         const char* grade;  // of the part-A total 45
@@ -126,6 +137,52 @@ TEST(ResultWindow, APartTotalWithoutARangeIsEmptiedAndSaidOnceWhileTheOthersAreG
         EXPECT_EQ(grid->text(r, 8), rows[r - 1].grade) << rows[r - 1].subject;
     }
     EXPECT_EQ(messages->texts(), QStringList{"Grade not found for this number"});
+}
+
+// A recalled result whose middle subject has no total in a part: the part's button grades the
+// rows above it and leaves the stored grades below it, saying nothing.
+TEST(ResultWindow, AGenerateButtonStopsAtASubjectWithoutATotalInItsPart)
+{
+    const struct {
+        const char* button;
+        const char* caption;
+        int totalCol;
+    } buttons[] = {{"Command4", "GENERATE TOTAL (A)", 7}, {"Command5", "GENERATE TOTAL (B)", 15}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.caption);
+        test::TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        ui::ScriptedMessagesScope messages;
+        test::resultLayout(file, {"ENGLISH", "HINDI", "MATHS"},
+                           {"U1", "U2", "U3", "PART A", "U5", "U6", "U7", "PART B"});
+        const char* exam = b.totalCol == 7 ? "PART A" : "PART B";
+        for (const char* subject : {"ENGLISH", "HINDI", "MATHS"})
+            file.exec("INSERT INTO FRMU VALUES (?, ?, 0, 300, ?)",
+                      {QString::fromLatin1(subject), QString::fromLatin1(exam),
+                       QString::fromLatin1(subject).left(1)});
+        school::Result stored = school::resultLayout().value();
+        stored.ADNO = "A12", stored.ADATE = "05/03/2019", stored.ROLL = "7";
+        stored.CLASS = "BCA", stored.SECTION = "A", stored.NAME = "Ravi";
+        stored.rows[0].cell(b.totalCol) = "40";
+        stored.rows[2].cell(b.totalCol) = "50";
+        stored.rows[2].cell(b.totalCol + 1) = "old";
+        ASSERT_TRUE(school::saveResult(stored).saved);
+        ASSERT_TRUE(school::saveStudent(studentA12(), true).saved);
+
+        ui::ResultWindow w;
+        showRecalled(w, "A12");
+        auto* grid = w.findChild<ui::Grid*>("MF2");
+        ASSERT_EQ(grid->text(3, b.totalCol + 1), "old");
+        const QString hindi = grid->text(2, b.totalCol + 1);  // the blank a save stores
+        messages->clear();
+        auto* button = w.findChild<QPushButton*>(b.button);
+        ASSERT_EQ(button->text(), b.caption);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(grid->text(1, b.totalCol + 1), "E");
+        EXPECT_EQ(grid->text(2, b.totalCol + 1), hindi);
+        EXPECT_EQ(grid->text(3, b.totalCol + 1), "old") << "the walk ends at HINDI";
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+    }
 }
 
 // Row 0 heads exam k's marks in column 2k - 1 and its grade "GR." in column 2k, as far as the

@@ -265,12 +265,61 @@ TEST_F(StudentWindowTest, TheCourseListOfferedByEnterStandsLowerThanTheOneTyping
     box("txtdtA")->setFocus();
     box("txtclp")->setFocus();
     const auto* list = window->findChild<ui::PickList*>("LIST2");
-    const auto below = [&] { return list->geometry().top() - box("txtclp")->geometry().top(); };
+    const auto below = [&] {
+        return list->geometry().top() - box("txtclp")->mapTo(list->parentWidget(), QPoint()).y();
+    };
     enter();
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(below(), ui::px(700)) << "offered by Enter";
     QTest::keyClicks(box("txtclp"), "b");
     EXPECT_EQ(below(), ui::px(550)) << "shown by typing";
+}
+
+// Each list has its own size and belongs to the window; typing shows it 550 below its box's
+// top, the categories' lists 300 right of their box's left, the course's at its box's left, and
+// the list Enter offers on an empty box stands 300 right as well, the course's 700 below its
+// box's top. Typing after that does not move the course list sideways.
+TEST_F(StudentWindowTest, EachPickListHasItsSizeAndStandsWhereTypingOrEnterPutsIt)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('HALF')").arg(db::yt("FCAT")));
+    const struct {
+        const char* box;
+        const char* list;
+        const char* typed;
+        QSize twips;
+        int typedLeft;
+        int enterTop;
+    } cases[] = {
+        {"txtclp", "LIST2", "b", {1335, 1620}, 0, 700},
+        {"txtccateg", "LIST3", "s", {1095, 1944}, 300, 550},
+        {"txtfcateg", "LIST4", "h", {1335, 1620}, 300, 550},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        for (const bool enterFirst : {false, true}) {
+            open();
+            box("TXTCODE")->setText("5");  // a new admission
+            box("txtdtA")->setFocus();
+            box(c.box)->setFocus();
+            const auto* list = window->findChild<ui::PickList*>(c.list);
+            EXPECT_EQ(list->parentWidget(), window.get()) << "drawn over the frame's edge";
+            const auto offset = [&] {
+                return list->geometry().topLeft() - box(c.box)->mapTo(window.get(), QPoint());
+            };
+            if (enterFirst) {
+                enter();
+                ASSERT_TRUE(list->isVisible());
+                EXPECT_EQ(offset(), QPoint(ui::px(300), ui::px(c.enterTop))) << "offered by Enter";
+                EXPECT_EQ(list->size(), ui::pxSize(c.twips.width(), c.twips.height()));
+            }
+            QTest::keyClicks(box(c.box), c.typed);
+            ASSERT_TRUE(list->isVisible());
+            const int left = enterFirst ? 300 : c.typedLeft;
+            EXPECT_EQ(offset(), QPoint(ui::px(left), ui::px(550)))
+                << "typed, Enter first " << enterFirst;
+            EXPECT_EQ(list->size(), ui::pxSize(c.twips.width(), c.twips.height()));
+        }
+    }
 }
 
 TEST_F(StudentWindowTest, UpGoesToEachBoxsOwnTargetThePickBoxesIncluded)
