@@ -1,10 +1,11 @@
-// Windows over users, the administrator's password or the company row they cannot read: each
-// says so in words, never "User Not Found", "not authorised" or empty company lines, lets
-// nobody in and stores nothing.
+// Windows over users, the administrator's password, the company row or the years they cannot
+// read: each says so in words, never "User Not Found", "not authorised" or empty company lines,
+// lets nobody in and stores nothing.
 #include "engine/config/company_details.h"
 #include "engine/db/database.h"
 #include "engine/registers/register_admin.h"
 #include "engine/shell/users.h"
+#include "engine/years/working_year.h"
 #include "support/cheap_passwords.h"
 #include "support/hidden_table.h"
 #include "support/report_windows.h"
@@ -17,11 +18,14 @@
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/shell/login_window.h"
 #include "ui/shell/second_login_window.h"
+#include "ui/years/create_year_window.h"
+#include "ui/years/select_year_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -165,4 +169,60 @@ TEST(UnreadableSettingsWindows, TheCompanyDetailsWindowTellsAnUnreadableRowAndSa
     QTest::mouseClick(child<QPushButton>(w.get(), "Command1"), Qt::LeftButton);
     EXPECT_EQ(test::everyTableRows(file), before);
     EXPECT_EQ(file.scalar("SELECT cadd2 FROM FFYR WHERE YCODE = 4").toString(), "MG Road");
+}
+
+// The year windows over a year table they cannot read: each says so, never takes a listed year
+// as unknown or another year as the newest, and the working year stays.
+TEST(UnreadableSettingsWindows, TheYearWindowsTellYearsTheyCannotReadAndTakeNone)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    file.exec("UPDATE FFYR SET remarks = 'Year four' WHERE YCODE = 4");
+    file.exec("INSERT INTO FFYR (YCODE, remarks, comp_N) VALUES (5, 'Year five', 'Five')");
+    test::session().YEAR_CODE = 4;
+    struct YearCase {
+        const char* what;
+        std::function<void()> open;    // while the years read well
+        std::function<void()> pick;    // with the year table out of sight
+        std::function<bool()> stored;  // whether what it shows or would store stands on a year
+    };
+    std::unique_ptr<ui::CreateYearWindow> create;
+    QPointer<ui::SelectYearWindow> select;
+    const YearCase cases[] = {
+        {"picking a listed year",
+         [&] {
+             select = ui::Windows::show<ui::SelectYearWindow>();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(select));
+             QTest::keyClick(child(select, "txtfr"), Qt::Key_Down);
+         },
+         [&] {
+             QWidget* list = child<QWidget>(select, "FLIST");
+             QTest::keyClick(list, Qt::Key_Down);
+             QTest::keyClick(list, Qt::Key_Return);
+         },
+         [&] { return !child(select, "txtfr")->text().isEmpty(); }},
+        {"the year a new one follows", [] {},
+         [&] { create = std::make_unique<ui::CreateYearWindow>(); },
+         [&] { return child<QPushButton>(create.get(), "Command1")->isEnabled(); }},
+    };
+    for (const YearCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        messages->clear();
+        {
+            test::HiddenTable hidden(file, "FFYR", false);
+            c.pick();
+        }
+        const QStringList told = messages->texts();
+        EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(!told.isEmpty() &&
+                    told[0].startsWith(QString::fromLatin1(years::kYearsUnreadable) + u'\n'))
+            << told.join(u'|').toStdString();
+        EXPECT_FALSE(c.stored());
+        EXPECT_EQ(test::session().YEAR_CODE, 4);
+        ui::Windows::closeAll();
+        create.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
