@@ -2,7 +2,9 @@
 // read: each says so in words, never "User Not Found", "not authorised" or empty company lines,
 // lets nobody in and stores nothing.
 #include "engine/config/company_details.h"
+#include "engine/config/configuration.h"
 #include "engine/db/database.h"
+#include "engine/masters/account.h"
 #include "engine/registers/register_admin.h"
 #include "engine/shell/users.h"
 #include "engine/years/working_year.h"
@@ -13,6 +15,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/config/company_details_window.h"
+#include "ui/config/configuration_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/registers/register_hub_window.h"
@@ -224,5 +227,46 @@ TEST(UnreadableSettingsWindows, TheYearWindowsTellYearsTheyCannotReadAndTakeNone
         ui::Windows::closeAll();
         create.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The configuration's fixed party and sale type boxes over names they cannot read: told, the
+// typed text kept and nothing taken.
+TEST(UnreadableSettingsWindows, TheFixedPartyAndTypeBoxesTellNamesTheyCannotRead)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SALES')");
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('CASH SALE'), ('RETAIL')");
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* table;
+        const char* heading;
+    } cases[] = {
+        {"TXTNAME_S", "sa", "ACCOUNT", masters::kAccountUnreadable},
+        {"TXTCLP_S", "r", "CCAT", config::kSaleTypeUnreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        ui::ConfigurationWindow w;
+        showActive(&w);
+        QTest::keyClick(child(&w, "TXT_POS"), '1');
+        QLineEdit* box = child(&w, c.box);
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        const QString typed = box->text();
+        messages->clear();
+        {
+            test::HiddenTable hidden(file, c.table);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        const QStringList told = messages->texts();
+        EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(!told.isEmpty() && told[0].startsWith(QString::fromLatin1(c.heading) + u'\n'))
+            << told.join(u'|').toStdString();
+        EXPECT_EQ(box->text(), typed) << "nothing taken";
+        EXPECT_EQ(QApplication::focusWidget(), box);
     }
 }
