@@ -12,34 +12,20 @@
 #include "engine/masters/account.h"
 #include "engine/masters/product.h"
 #include "engine/vouchers/voucher_grid_source.h"
-#include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
+#include "support/unreadable_lookups.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace lekha;
+using lekha::test::foundIn;
+using lekha::test::LookUpCase;
 
 namespace {
-
-// Whether the look-up found its row; the failure when it could not read.
-template <class T>
-db::Result<bool> foundIn(const db::Result<std::optional<T>>& read)
-{
-    if (!read)
-        return read.failure();
-    return read->has_value();
-}
-
-struct LookUpCase {
-    const char* what;
-    const char* table;
-    bool yearTable;
-    std::function<db::Result<bool>()> lookUp;
-};
 
 // Whether the student's address has the line `line`; the failure when it could not be read.
 std::function<db::Result<bool>()> addressHas(std::optional<QString> school::StudentAddress::*line)
@@ -120,21 +106,5 @@ TEST(UnreadableMasters, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
              return !m->lines.empty();
          }},
     };
-    for (const bool partWay : {false, true}) {
-        for (const LookUpCase& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (partWay ? ", failing part way" : ", missing"));
-            test::TestDataFile file;
-            ASSERT_TRUE(file.ok());
-            storeRows(file);
-            ASSERT_EQ(c.lookUp(), true) << "read whole, the stored row is found";
-            db::Result<bool> read = false;
-            {
-                test::HiddenTable hidden(file, c.table, c.yearTable, partWay);
-                read = c.lookUp();
-            }
-            EXPECT_FALSE(read.ok()) << "taken as " << (read.ok() && *read ? "found" : "none");
-            EXPECT_FALSE(read.error().isEmpty());
-            EXPECT_EQ(c.lookUp(), true) << "read whole again";
-        }
-    }
+    test::expectEachTellsATableItCannotRead(cases, storeRows);
 }

@@ -27,13 +27,15 @@ bool addPayment(QSqlDatabase& db, BillBook book, qint64 number, double amount, Q
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT COALESCE(PAYMENT, 0), COALESCE(DUES, 0) FROM %1 "
-                                "WHERE BILL_NO = ? AND COALESCE(BREMARK, '') <> 'CANCEL' LIMIT 1")
-                     .arg(table(book)),
-                 {number}, message))
+    const db::Result<bool> found = db::firstRow(
+        q,
+        QStringLiteral("SELECT COALESCE(PAYMENT, 0), COALESCE(DUES, 0) FROM %1 "
+                       "WHERE BILL_NO = ? AND COALESCE(BREMARK, '') <> 'CANCEL' LIMIT 1")
+            .arg(table(book)),
+        {number});
+    if (!found.ok(message))
         return false;
-    if (!q.next())
+    if (!*found)
         return true;
     const double paid = money::r2(q.value(0).toDouble() + amount);
     const double dues = double(money::paise(q.value(1).toDouble()) - money::paise(amount)) / 100;

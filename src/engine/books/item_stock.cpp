@@ -8,18 +8,21 @@
 
 namespace lekha::books {
 
-std::optional<double> stockOnDate(QSqlDatabase& db, const QString& product, const QDate& date,
-                                  QString* error)
+db::Result<std::optional<double>> stockOnDate(QSqlDatabase& db, const QString& product,
+                                              const QDate& date)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT SG_NAME, COALESCE(OP_BAL, 0) FROM %1 "
-                                "WHERE SG_NAME = ? AND D_PD_TY = 'Y' LIMIT 1")
-                     .arg(db::yt(QStringLiteral("SCHEEM"))),
-                 {product}, error) ||
-        !q.next())
-        return std::nullopt;
+    const db::Result<bool> found =
+        db::firstRow(q,
+                     QStringLiteral("SELECT SG_NAME, COALESCE(OP_BAL, 0) FROM %1 "
+                                    "WHERE SG_NAME = ? AND D_PD_TY = 'Y' LIMIT 1")
+                         .arg(db::yt(QStringLiteral("SCHEEM"))),
+                     {product});
+    if (!found)
+        return db::failureOf(QStringLiteral("The product's stock"), found.failure());
+    if (!*found)
+        return std::optional<double>();
     // The stored name is the key of the lines.
     const QString stored = q.value(0).toString();
     double stock = q.value(1).toDouble();
@@ -29,11 +32,12 @@ std::optional<double> stockOnDate(QSqlDatabase& db, const QString& product, cons
     StockProduct p;
     p.name = stored;
     p.opening = stock;
+    QString error;
     const auto figures =
-        stockFigures(db, {p}, Period{date.addDays(1), date.addDays(1)}, QString(), error);
+        stockFigures(db, {p}, Period{date.addDays(1), date.addDays(1)}, QString(), &error);
     if (!figures)
-        return std::nullopt;
-    return figures->front().opening;
+        return db::failureOf(QStringLiteral("The product's stock"), {error});
+    return std::optional(figures->front().opening);
 }
 
 QString stockLabel(double stock)

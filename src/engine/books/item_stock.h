@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -12,10 +14,12 @@ namespace lekha::books {
 // lines of the working year dated on or before that day brought in, less what they took out,
 // quantity and free quantity alike, by the movement rule of batch stock (a minus sale or
 // purchase line counts as its return). No lower bound. None when the product is not a stock
-// item (`D_PD_TY` "Y") or the rows cannot be read; the lines of a document still on the screen
-// count only once it is saved.
-std::optional<double> stockOnDate(QSqlDatabase& db, const QString& product, const QDate& date,
-                                  QString* error = nullptr);
+// item (`D_PD_TY` "Y"); the failure when the rows cannot be read. The lines of a document still
+// on the screen count only once it is saved.
+db::Result<std::optional<double>> stockOnDate(QSqlDatabase& db, const QString& product,
+                                              const QDate& date);
+
+inline constexpr char kStockUnreadable[] = "THE STOCK COULD NOT BE READ";
 
 // "STOCK", three blanks and the stock as plain digits ("STOCK   26", "STOCK   -2.5").
 QString stockLabel(double stock);

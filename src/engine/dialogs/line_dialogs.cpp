@@ -123,28 +123,28 @@ BatchFields batchFieldsOf(const Line& line)
             line.PACKING};
 }
 
-std::optional<BatchFields> soldBatch(QSqlDatabase& db, const QString& item, const QString& batch,
-                                     const QString& party)
+db::Result<std::optional<BatchFields>> soldBatch(QSqlDatabase& db, const QString& item,
+                                                 const QString& batch, const QString& party)
 {
     if (batch.isEmpty())
-        return std::nullopt;
+        return std::optional<BatchFields>();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT D_exp_dt, D_MFG_DT, D_MRP, D_SALE_PR, D_PACKING FROM %1 "
-                                "WHERE ITEM = ? AND D_batch = ? AND WT_NAME = ? "
-                                "ORDER BY BILL_NO DESC, SL DESC LIMIT 1")
-                     .arg(db::yt(QStringLiteral("SALES"))),
-                 {item, batch, party}) ||
-        !q.next())
-        return std::nullopt;
+    const db::Result<bool> found = db::firstRow(
+        q,
+        QStringLiteral("SELECT D_exp_dt, D_MFG_DT, D_MRP, D_SALE_PR, D_PACKING FROM %1 "
+                       "WHERE ITEM = ? AND D_batch = ? AND WT_NAME = ? "
+                       "ORDER BY BILL_NO DESC, SL DESC LIMIT 1")
+            .arg(db::yt(QStringLiteral("SALES"))),
+        {item, batch, party});
+    if (!found)
+        return db::failureOf(QStringLiteral("The sales of the batch"), found.failure());
+    if (!*found)
+        return std::optional<BatchFields>();
     auto text = [&q](int i) { return q.value(i).toString(); };
-    return BatchFields{batch,
-                       text(0),
-                       text(1),
-                       money::plainText(q.value(2).toDouble()),
-                       money::plainText(q.value(3).toDouble()),
-                       text(4)};
+    return std::optional<BatchFields>{
+        BatchFields{batch, text(0), text(1), money::plainText(q.value(2).toDouble()),
+                    money::plainText(q.value(3).toDouble()), text(4)}};
 }
 
 void writeBatchFields(Line& line, const BatchFields& f)
@@ -282,12 +282,12 @@ std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& typedItem
         return problem;
     QString error;
     QSqlQuery q(db);
-    if (!db::run(
-            q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = ? AND BATCH = ?").arg(table),
-            {item, batch}, &error) ||
-        !q.next())
-        return error;
-    const bool exists = q.value(0).toInt() > 0;
+    const db::Result<bool> counted = db::firstRow(
+        q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = ? AND BATCH = ?").arg(table),
+        {item, batch});
+    if (!counted)
+        return counted.error();
+    const bool exists = *counted && q.value(0).toInt() > 0;
     q.finish();
     const double salePrice = boxNumber(f.SALE_PRICE);
     const double mrp = boxNumber(f.MRP);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/pricing.h"
@@ -61,9 +62,11 @@ struct BatchFields {
 BatchFields batchFieldsOf(const entry::Line& line);
 // A sales return's batch as the customer bought it: the expiry, manufacturing date, MRP, sale
 // price and packing of the latest line of the working year's sales that sold `batch` of `item`
-// to `party` (the batch itself as typed). None when no such sale is stored.
-std::optional<BatchFields> soldBatch(QSqlDatabase& db, const QString& item, const QString& batch,
-                                     const QString& party);
+// to `party` (the batch itself as typed). None when no such sale is stored; the failure when the
+// sales cannot be read.
+db::Result<std::optional<BatchFields>> soldBatch(QSqlDatabase& db, const QString& item,
+                                                 const QString& batch, const QString& party);
+inline constexpr char kSoldBatchUnreadable[] = "THE BATCH SOLD COULD NOT BE READ";
 // Into the line; an empty box writes a single blank.
 void writeBatchFields(entry::Line& line, const BatchFields& fields);
 

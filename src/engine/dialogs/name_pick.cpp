@@ -4,19 +4,26 @@
 
 #include <QSqlQuery>
 
+#include <utility>
+#include <vector>
+
 namespace lekha::dialogs {
 
 namespace {
 
-std::optional<QString> lookUp(const PickSource& source, const char* column, const QString& value)
+db::Result<std::optional<QString>> lookUp(const PickSource& source, const char* column,
+                                          const QString& value)
 {
     QSqlQuery q(db::connection());
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
                             .arg(QLatin1String(source.nameColumn),
                                  db::yt(QString::fromLatin1(source.table)), QLatin1String(column));
-    if (!db::run(q, sql, {value}) || !q.next())
-        return std::nullopt;
-    return q.value(0).toString();
+    const db::Result<bool> found = db::firstRow(q, sql, {value});
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return std::optional<QString>();
+    return std::optional(q.value(0).toString());
 }
 
 }  // namespace
@@ -46,22 +53,23 @@ QStringList pickEntries(const PickSource& source)
     return entries;
 }
 
-std::optional<QString> resolvePick(const PickSource& source, const QString& highlighted,
-                                   const QString& typed)
+db::Result<std::optional<QString>> resolvePick(const PickSource& source, const QString& highlighted,
+                                               const QString& typed)
 {
-    if (source.codeColumn) {
-        if (highlighted.isEmpty())
-            return std::nullopt;
-        if (auto name = lookUp(source, source.codeColumn, highlighted))
-            return name;
-        return lookUp(source, source.nameColumn, highlighted);
+    // The look-ups in the order they are tried; an empty text is looked up as nothing.
+    std::vector<std::pair<const char*, QString>> tries;
+    if (!source.codeColumn)
+        tries = {{source.nameColumn, highlighted}, {source.nameColumn, typed}};
+    else if (!highlighted.isEmpty())
+        tries = {{source.codeColumn, highlighted}, {source.nameColumn, highlighted}};
+    for (const auto& [column, value] : tries) {
+        if (value.isEmpty())
+            continue;
+        db::Result<std::optional<QString>> read = lookUp(source, column, value);
+        if (!read || *read)
+            return read;
     }
-    if (!highlighted.isEmpty())
-        if (auto name = lookUp(source, source.nameColumn, highlighted))
-            return name;
-    if (typed.isEmpty())
-        return std::nullopt;
-    return lookUp(source, source.nameColumn, typed);
+    return std::optional<QString>();
 }
 
 }  // namespace lekha::dialogs

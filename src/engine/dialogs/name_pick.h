@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/db/result.h"
+#include "engine/masters/account.h"
+#include "engine/masters/account_lookups.h"
+#include "engine/masters/product.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,20 +21,25 @@ struct PickSource {
     const char* table;       // base name of a year table
     const char* nameColumn;  // ordered by it; the picked row's name
     const char* codeColumn;  // nullptr: names only
+    const char* unreadable;  // what a window tells when the table cannot be read
 };
 
-inline constexpr PickSource kAccountPick{"ACCOUNT", "NAME", nullptr};
-inline constexpr PickSource kProductPick{"SCHEEM", "SG_NAME", "SG_CODE"};
-inline constexpr PickSource kGroupPick{"FEEN", "FEENAME", nullptr};
-inline constexpr PickSource kBrandPick{"FCAT", "FC_NAME", nullptr};
+inline constexpr char kBrandUnreadable[] = "THE BRAND COULD NOT BE READ";
+
+inline constexpr PickSource kAccountPick{"ACCOUNT", "NAME", nullptr, masters::kAccountUnreadable};
+inline constexpr PickSource kProductPick{"SCHEEM", "SG_NAME", "SG_CODE",
+                                         masters::kProductUnreadable};
+inline constexpr PickSource kGroupPick{"FEEN", "FEENAME", nullptr,
+                                       masters::kProductGroupUnreadable};
+inline constexpr PickSource kBrandPick{"FCAT", "FC_NAME", nullptr, kBrandUnreadable};
 
 // The pick list's entries in the table's name order. An empty code or name gives no entry: it
 // could only ever pick a row by chance. A failing read gives what was read so far.
 QStringList pickEntries(const PickSource& source);
 
 // The stored name of the row that the highlighted entry (or the typed text) names; nothing
-// when no lookup finds a row or a lookup cannot run.
-std::optional<QString> resolvePick(const PickSource& source, const QString& highlighted,
-                                   const QString& typed);
+// when no lookup finds a row, the failure when a lookup cannot read.
+db::Result<std::optional<QString>> resolvePick(const PickSource& source, const QString& highlighted,
+                                               const QString& typed);
 
 }  // namespace lekha::dialogs

@@ -197,8 +197,11 @@ QString openAccount(QSqlDatabase& db, const QString& name, const QString& group,
                            &a.d_prd_group})
         *blank = kBlank;
     a.ENTRY_TY = QStringLiteral("ACCOUNT");
-    if (auto found = masters::findAccountGroup(a.AC_GROUP))
-        a.UN_GROUP = found->O_GROUP;
+    const auto found = masters::findAccountGroup(a.AC_GROUP);
+    if (!found)
+        return name + QStringLiteral(": ") + found.error();
+    if (*found)
+        a.UN_GROUP = (*found)->O_GROUP;
     if (QString problem = masters::writeAccount(a, QString()); !problem.isEmpty())
         return name + QStringLiteral(": ") + problem;
     return {};

@@ -20,16 +20,31 @@ QStringList firstColumn(const QString& sql)
     return names;
 }
 
-// The first row whose first column equals `name`, its columns as texts.
-std::optional<QStringList> firstRow(const QString& sql, const QString& name, int columns)
+// The first row whose first column equals `name`, its columns as texts; none when no row has it.
+db::Result<std::optional<QStringList>> firstRow(const QString& sql, const QString& name,
+                                                int columns)
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, sql, {name}) || !q.next())
-        return std::nullopt;
+    const db::Result<bool> found = db::firstRow(q, sql, {name});
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return std::optional<QStringList>();
     QStringList values;
     for (int i = 0; i < columns; ++i)
         values << q.value(i).toString();
-    return values;
+    return std::optional(values);
+}
+
+// The row `read` found made into a T by `make`; none or the failure as it came.
+template <class T, class Make>
+db::Result<std::optional<T>> made(const db::Result<std::optional<QStringList>>& read, Make make)
+{
+    if (!read)
+        return read.failure();
+    if (!*read)
+        return std::optional<T>();
+    return std::optional<T>(make(**read));
 }
 
 }  // namespace
@@ -39,13 +54,13 @@ QStringList accountGroupNames()
     return firstColumn(QStringLiteral("SELECT NAME FROM GP ORDER BY NAME"));
 }
 
-std::optional<AccountGroup> findAccountGroup(const QString& name)
+db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name)
 {
-    const auto row =
-        firstRow(QStringLiteral("SELECT NAME, a_group, O_GROUP FROM GP WHERE NAME = ?"), name, 3);
-    if (!row)
-        return std::nullopt;
-    return AccountGroup{row->at(0), row->at(1), row->at(2)};
+    return made<AccountGroup>(
+        firstRow(QStringLiteral("SELECT NAME, a_group, O_GROUP FROM GP WHERE NAME = ?"), name, 3),
+        [](const QStringList& row) {
+            return AccountGroup{row[0], row[1], row[2]};
+        });
 }
 
 QStringList districtNames()
@@ -53,13 +68,14 @@ QStringList districtNames()
     return firstColumn(QStringLiteral("SELECT WT_NAME FROM WTM ORDER BY WT_NAME"));
 }
 
-std::optional<District> findDistrict(const QString& name)
+db::Result<std::optional<District>> findDistrict(const QString& name)
 {
-    const auto row = firstRow(
-        QStringLiteral("SELECT WT_NAME, WR_NAME, WR_NO FROM WTM WHERE WT_NAME = ?"), name, 3);
-    if (!row)
-        return std::nullopt;
-    return District{row->at(0), row->at(1), row->at(2)};
+    return made<District>(
+        firstRow(QStringLiteral("SELECT WT_NAME, WR_NAME, WR_NO FROM WTM WHERE WT_NAME = ?"), name,
+                 3),
+        [](const QStringList& row) {
+            return District{row[0], row[1], row[2]};
+        });
 }
 
 QStringList productGroupNames()
@@ -68,13 +84,12 @@ QStringList productGroupNames()
         QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
 }
 
-std::optional<QString> findProductGroup(const QString& name)
+db::Result<std::optional<QString>> findProductGroup(const QString& name)
 {
-    const auto row = firstRow(
-        QStringLiteral("SELECT FEENAME FROM %1 WHERE FEENAME = ?").arg(db::yt("FEEN")), name, 1);
-    if (!row)
-        return std::nullopt;
-    return row->at(0);
+    return made<QString>(
+        firstRow(QStringLiteral("SELECT FEENAME FROM %1 WHERE FEENAME = ?").arg(db::yt("FEEN")),
+                 name, 1),
+        [](const QStringList& row) { return row[0]; });
 }
 
 }  // namespace lekha::masters

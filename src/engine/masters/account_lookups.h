@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,8 +10,8 @@
 // NOLINTBEGIN(readability-identifier-naming)
 namespace lekha::masters {
 
-// The lists and look-ups behind the account master's and the account list's pick boxes. A read
-// that fails gives an empty list or no row; the boxes then simply find nothing.
+// The lists and look-ups behind the account master's and the account list's pick boxes. A list
+// that cannot be read is empty; a look-up that cannot read gives the failure, never "no row".
 
 // An account group of GP: its normal balance side and the primary group it is reported under.
 struct AccountGroup {
@@ -18,7 +20,8 @@ struct AccountGroup {
     QString O_GROUP;
 };
 QStringList accountGroupNames();  // in name order
-std::optional<AccountGroup> findAccountGroup(const QString& name);
+db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name);
+inline constexpr char kAccountGroupUnreadable[] = "THE ACCOUNT GROUP COULD NOT BE READ";
 
 // A district of WTM with the state it lies in.
 struct District {
@@ -27,11 +30,14 @@ struct District {
     QString WR_NO;  // the GST state code
 };
 QStringList districtNames();  // in name order
-std::optional<District> findDistrict(const QString& name);
+db::Result<std::optional<District>> findDistrict(const QString& name);
+inline constexpr char kDistrictUnreadable[] = "THE DISTRICT COULD NOT BE READ";
 
 // The working year's product groups (FEEN).
-QStringList productGroupNames();                               // in name order
-std::optional<QString> findProductGroup(const QString& name);  // the stored FEENAME
+QStringList productGroupNames();  // in name order
+// The stored FEENAME.
+db::Result<std::optional<QString>> findProductGroup(const QString& name);
+inline constexpr char kProductGroupUnreadable[] = "THE PRODUCT GROUP COULD NOT BE READ";
 
 }  // namespace lekha::masters
 // NOLINTEND(readability-identifier-naming)

@@ -170,17 +170,20 @@ Result checkFields(CodeMaster kind, CodeEntry& entry)
     return {};
 }
 
-qint64 nextCode(CodeMaster kind)
+db::Result<qint64> nextCode(CodeMaster kind)
 {
     const CodeMasterConfig& c = config(kind);
     QSqlQuery q(db::connection());
     const QString sql =
         QStringLiteral("SELECT MAX(%1) FROM %2").arg(column(c.codeColumn), tableOf(c));
-    if (!db::run(q, sql) || !q.next() || q.value(0).isNull())
+    const db::Result<bool> found = db::firstRow(q, sql);
+    if (!found)
+        return db::failureOf(QStringLiteral("The codes"), found.failure());
+    if (!*found || q.value(0).isNull())
         return 1;
     bool ok = false;
     const qint64 largest = q.value(0).toLongLong(&ok);
-    return ok ? largest + 1 : 1;
+    return ok ? largest + 1 : qint64(1);
 }
 
 Result save(CodeMaster kind, const CodeEntry& entry)
@@ -382,15 +385,18 @@ QStringList allNames(CodeMaster kind)
     return names;
 }
 
-std::optional<CodeEntry> findByName(CodeMaster kind, const QString& name)
+db::Result<std::optional<CodeEntry>> findByName(CodeMaster kind, const QString& name)
 {
     const CodeMasterConfig& c = config(kind);
     QSqlQuery q(db::connection());
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
                             .arg(tableOf(c), column(c.nameColumn));
-    if (!db::run(q, sql, {name}) || !q.next())
-        return std::nullopt;
-    return entryOf(c, q);
+    const db::Result<bool> found = db::firstRow(q, sql, {name});
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return std::optional<CodeEntry>();
+    return std::optional(entryOf(c, q));
 }
 
 QString plainNumber(double value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -117,9 +119,10 @@ struct Result {
 // under group becomes one blank, a negative default value "0"; the window shows it again.
 Result checkFields(CodeMaster kind, CodeEntry& entry);
 
-// The next code to propose: the largest stored code plus one; 1 for an empty table or when the
-// largest code cannot be read.
-qint64 nextCode(CodeMaster kind);
+// The next code to propose: the largest stored code plus one, 1 for an empty table; the failure
+// when the codes cannot be read.
+db::Result<qint64> nextCode(CodeMaster kind);
+inline constexpr char kCodeMasterUnreadable[] = "THE MASTER COULD NOT BE READ";
 
 // SAVE: the name refused when it is stored already (letter case not counting) where the
 // master refuses repeats, the code refused where codes are unique, then one row inserted.
@@ -151,7 +154,8 @@ Result removeGroup(const CodeEntry& entry);
 QStringList allNames(CodeMaster kind);
 
 // The first row whose name equals `name`, letter case not counting; code and name as stored.
-std::optional<CodeEntry> findByName(CodeMaster kind, const QString& name);
+// The failure when the table cannot be read.
+db::Result<std::optional<CodeEntry>> findByName(CodeMaster kind, const QString& name);
 
 // A number as the boxes show it: plain decimal digits, no grouping, no trailing zeros.
 QString plainNumber(double value);

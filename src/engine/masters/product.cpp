@@ -170,8 +170,7 @@ db::Result<std::optional<ProductEntry>> firstProduct(const char* column, const Q
 }
 
 // Whether a product other than `except` (none: any product) has `value` in `column`.
-std::optional<bool> taken(const char* column, const QString& value, const QString* except,
-                          QString* error)
+db::Result<bool> taken(const char* column, const QString& value, const QString* except)
 {
     QSqlQuery q(db::connection());
     QString sql =
@@ -181,9 +180,7 @@ std::optional<bool> taken(const char* column, const QString& value, const QStrin
         sql += QStringLiteral(" AND SG_NAME <> ?");
         values << *except;
     }
-    if (!db::run(q, sql + QStringLiteral(" LIMIT 1"), values, error))
-        return std::nullopt;
-    return q.next();
+    return db::firstRow(q, sql + QStringLiteral(" LIMIT 1"), values);
 }
 
 bool empty(const QString& text)
@@ -260,14 +257,15 @@ db::Result<qint64> nextProductCode()
 
 namespace {
 
-// Whether the stored product `name` is a stock item; none when it cannot be read.
-std::optional<bool> isStockItem(QSqlDatabase& db, const QString& name, QString* error)
+// Whether the stored product `name` is a stock item.
+db::Result<bool> isStockItem(QSqlDatabase& db, const QString& name)
 {
     QSqlQuery q(db);
-    if (!db::run(q, QStringLiteral("SELECT D_PD_TY FROM %1 WHERE SG_NAME = ?").arg(table()), {name},
-                 error))
-        return std::nullopt;
-    return q.next() && q.value(0).toString().compare(u"Y", Qt::CaseInsensitive) == 0;
+    const db::Result<bool> found = db::firstRow(
+        q, QStringLiteral("SELECT D_PD_TY FROM %1 WHERE SG_NAME = ?").arg(table()), {name});
+    if (!found)
+        return found;
+    return *found && q.value(0).toString().compare(u"Y", Qt::CaseInsensitive) == 0;
 }
 
 // Runs `sql` once for each set of values on one prepared statement.
@@ -338,16 +336,16 @@ ProductResult saveProduct(const ProductEntry& entry)
     db::Transaction tx;
     if (!tx.ok())
         return failed(tx.error());
-    const std::optional<bool> nameTaken = taken("SG_NAME", entry.name, nullptr, &error);
+    const db::Result<bool> nameTaken = taken("SG_NAME", entry.name, nullptr);
     if (!nameTaken)
-        return failed(error);
+        return failed(nameTaken.error());
     if (*nameTaken)
         return result(Outcome::Duplicate, kProductNameTaken);
     // The entry windows find a product by its code: two products under one code would make
     // that look-up pick either.
-    const std::optional<bool> codeTaken = taken("SG_CODE", entry.code, nullptr, &error);
+    const db::Result<bool> codeTaken = taken("SG_CODE", entry.code, nullptr);
     if (!codeTaken)
-        return failed(error);
+        return failed(codeTaken.error());
     if (*codeTaken)
         return result(Outcome::Duplicate, kProductCodeTaken, ProductBox::Code);
     if (ProductResult r = insertProductsStep({entry}); r.outcome != Outcome::Done)
@@ -387,15 +385,15 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
     db::Transaction tx;
     if (!tx.ok())
         return failed(tx.error());
-    const std::optional<bool> stored = taken("SG_NAME", loadedName, nullptr, &error);
+    const db::Result<bool> stored = taken("SG_NAME", loadedName, nullptr);
     if (!stored)
-        return failed(error);
+        return failed(stored.error());
     if (!*stored)
         return result(Outcome::NotFound, kProductGone, ProductBox::Code);
     // Another product's name would merge the two products' lines under one name.
-    const std::optional<bool> nameTaken = taken("SG_NAME", entry.name, &loadedName, &error);
+    const db::Result<bool> nameTaken = taken("SG_NAME", entry.name, &loadedName);
     if (!nameTaken)
-        return failed(error);
+        return failed(nameTaken.error());
     if (*nameTaken)
         return result(Outcome::Duplicate, kProductNameTaken);
 
@@ -403,9 +401,9 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
     const db::Result<double> openingBefore = years::masterOpening(db, loadedName);
     if (!openingBefore)
         return failed(openingBefore.error());
-    const std::optional<bool> stockItemBefore = isStockItem(db, loadedName, &error);
+    const db::Result<bool> stockItemBefore = isStockItem(db, loadedName);
     if (!stockItemBefore)
-        return failed(error);
+        return failed(stockItemBefore.error());
     // Every column but the code: a product keeps its code.
     QStringList sets;
     QVariantList values;
@@ -443,7 +441,7 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
     return result(Outcome::Done, "DATA UPDATED");
 }
 
-std::optional<bool> productInUse(const QString& name, QString* error)
+db::Result<bool> productInUse(const QString& name)
 {
     QStringList naming;
     for (const QString& lines : productLineTables())
@@ -456,9 +454,10 @@ std::optional<bool> productInUse(const QString& name, QString* error)
     QSqlQuery q(db::connection());
     const QString sql =
         QStringLiteral("SELECT EXISTS (%1)").arg(naming.join(QStringLiteral(" UNION ALL ")));
-    if (!db::run(q, sql, QVariantList(naming.size(), name), error))
-        return std::nullopt;
-    return q.next() && q.value(0).toBool();
+    const db::Result<bool> found = db::firstRow(q, sql, QVariantList(naming.size(), name));
+    if (!found)
+        return found;
+    return *found && q.value(0).toBool();
 }
 
 namespace {

@@ -91,8 +91,8 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
 
 // Whether the year's books name the product: a line of a document, order, warranty claim or
 // note (productLineTables), a serial number, or a batch row other than its blank one, which holds
-// only the opening stock typed in the master. Nothing, with the error, when a table cannot be read.
-std::optional<bool> productInUse(const QString& name, QString* error = nullptr);
+// only the opening stock typed in the master. The failure when a table cannot be read.
+db::Result<bool> productInUse(const QString& name);
 
 // The names of the products stored under `code`, as the data file compares codes; nothing, with
 // the error, when the table cannot be read.

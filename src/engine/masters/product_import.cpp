@@ -62,28 +62,27 @@ QString decimal(double n)
 }
 
 // Whether a product of that name is stored, as the data file compares names.
-std::optional<bool> nameStored(const QString& name, QString* error)
+db::Result<bool> nameStored(const QString& name)
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q,
-                 QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? LIMIT 1").arg(db::yt("SCHEEM")),
-                 {name}, error))
-        return std::nullopt;
-    return q.next();
+    return db::firstRow(
+        q, QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? LIMIT 1").arg(db::yt("SCHEEM")),
+        {name});
 }
 
 // Why a new product cannot take the place of those stored under its code: one of them is
 // named by the books, whose bills and stock would then name a product that is gone. Empty
-// when they may go; nothing, with the error, when the data file cannot be read.
-std::optional<QString> holderKept(const QString& code, QString* error)
+// when they may go; the failure when the data file cannot be read.
+db::Result<QString> holderKept(const QString& code)
 {
-    const std::optional<QStringList> holders = productsUnderCode(code, error);
+    QString error;
+    const std::optional<QStringList> holders = productsUnderCode(code, &error);
     if (!holders)
-        return std::nullopt;
+        return db::Failure{error};
     for (const QString& holder : *holders) {
-        const std::optional<bool> inUse = productInUse(holder, error);
+        const db::Result<bool> inUse = productInUse(holder);
         if (!inUse)
-            return std::nullopt;
+            return inUse.failure();
         if (*inUse)
             return QStringLiteral(
                        "CODE \"%1\" IS HELD BY \"%2\", WHICH SAVED DOCUMENTS OR STOCK "
@@ -200,7 +199,6 @@ ImportReport importProducts(const ImportRange& range,
         return report;
     }
     // Row by row in workbook order, each seeing what the rows above wrote.
-    QString error;
     for (int row = range.start; row <= range.end; ++row) {
         const ImportCells cells = rowAt(row);
         if (endsImport(cells))
@@ -209,11 +207,11 @@ ImportReport importProducts(const ImportRange& range,
         QString refusal = p.refusal;
         bool isNew = false;
         if (refusal.isEmpty()) {
-            const std::optional<bool> stored = nameStored(p.entry.name, &error);
-            const std::optional<QString> kept =
-                stored && !*stored ? holderKept(p.entry.code, &error) : QString();
+            const db::Result<bool> stored = nameStored(p.entry.name);
+            const db::Result<QString> kept =
+                stored && !*stored ? holderKept(p.entry.code) : db::Result<QString>(QString());
             if (!stored || !kept) {
-                report.message = nothingImported(error);
+                report.message = nothingImported(stored ? kept.error() : stored.error());
                 return report;
             }
             isNew = !*stored;

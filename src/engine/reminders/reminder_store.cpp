@@ -18,12 +18,14 @@ QString blankWhenEmpty(const QString& text)
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
-std::optional<qint64> highestNumber(QString* error)
+db::Result<qint64> highestNumber()
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT MAX(REMI_NO) FROM REMIN"), {}, error))
-        return std::nullopt;
-    return q.next() ? q.value(0).toLongLong() : 0;
+    const db::Result<bool> found =
+        db::firstRow(q, QStringLiteral("SELECT MAX(REMI_NO) FROM REMIN"));
+    if (!found)
+        return found.failure();
+    return *found ? q.value(0).toLongLong() : qint64(0);
 }
 
 bool insert(const Reminder& r, QString* error)
@@ -47,9 +49,9 @@ AppendResult append(Reminder reminder, bool drawNumber)
         return failed(tx.error());
     QString error;
     if (drawNumber) {
-        const std::optional<qint64> highest = highestNumber(&error);
+        const db::Result<qint64> highest = highestNumber();
         if (!highest)
-            return failed(error);
+            return failed(highest.error());
         reminder.number = *highest + 1;
     }
     if (!insert(reminder, &error))
@@ -61,11 +63,11 @@ AppendResult append(Reminder reminder, bool drawNumber)
 
 }  // namespace
 
-std::optional<qint64> nextReminderNumber(QString* error)
+db::Result<qint64> nextReminderNumber()
 {
-    const std::optional<qint64> highest = highestNumber(error);
+    const db::Result<qint64> highest = highestNumber();
     if (!highest)
-        return std::nullopt;
+        return highest;
     return *highest + 1;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QDate>
 #include <QString>
 
@@ -22,8 +24,9 @@ struct Reminder {
 };
 
 // The number a new reminder would take: the highest stored plus one, 1 for an empty table;
-// none when the table cannot be read.
-std::optional<qint64> nextReminderNumber(QString* error = nullptr);
+// the failure when the table cannot be read.
+db::Result<qint64> nextReminderNumber();
+inline constexpr char kRemindersUnreadable[] = "THE REMINDERS COULD NOT BE READ";
 
 struct AppendResult {
     bool ok = false;

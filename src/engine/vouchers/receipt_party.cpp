@@ -56,17 +56,20 @@ QStringList payModeAccounts(const VoucherKind& kind)
     return names(QStringLiteral(" WHERE ") + marks.join(QStringLiteral(" OR ")), groups, "rowid");
 }
 
-std::optional<QString> accountWithMobile(const QString& mobile)
+db::Result<std::optional<QString>> accountWithMobile(const QString& mobile)
 {
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT NAME FROM %1 WHERE MOBILE = ? ORDER BY rowid LIMIT 1")
-                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                 {mobile}) ||
-        !q.next())
-        return std::nullopt;
-    return q.value(0).toString();
+    const db::Result<bool> found =
+        db::firstRow(q,
+                     QStringLiteral("SELECT NAME FROM %1 WHERE MOBILE = ? ORDER BY rowid LIMIT 1")
+                         .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                     {mobile});
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return std::optional<QString>();
+    return std::optional(q.value(0).toString());
 }
 
 }  // namespace lekha::vouchers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/vouchers/voucher_kind.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ QStringList receiptParties(const QString& setting);
 QStringList payModeAccounts(const VoucherKind& kind);
 
 // The name of the first account whose mobile number is `mobile` exactly; none when no
-// account has it.
-std::optional<QString> accountWithMobile(const QString& mobile);
+// account has it, the failure when the accounts cannot be read.
+db::Result<std::optional<QString>> accountWithMobile(const QString& mobile);
 
 }  // namespace lekha::vouchers

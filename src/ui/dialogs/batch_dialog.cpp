@@ -115,8 +115,11 @@ void BatchDialog::fillFromSale()
     if (!line || !m_target.owner->lineKind().handOver.newBatchFromSale)
         return;
     QSqlDatabase db = db::connection();
-    const auto sold = dialogs::soldBatch(db, line->ITEM, m_batch->text(),
+    const auto read = dialogs::soldBatch(db, line->ITEM, m_batch->text(),
                                          m_target.owner->lineDocument().party.name);
+    if (!read)
+        tellUnreadable(dialogs::kSoldBatchUnreadable, read.failure());
+    const std::optional<dialogs::BatchFields> sold = read.value_or(std::nullopt);
     if (!sold)
         return;
     m_expiry->setText(sold->EXP_DT);

@@ -128,9 +128,10 @@ void ModifySearchWindow::pickHighlighted()
     if (!scope)
         return;
     const std::optional<QString> name =
-        dialogs::resolvePick(*scope->source, m_pick->highlightedText(), m_pick->text());
+        foundOrTold(dialogs::resolvePick(*scope->source, m_pick->highlightedText(), m_pick->text()),
+                    scope->source->unreadable);
     if (!name)
-        return;  // nothing found: nothing changes
+        return;  // nothing found, or nothing read: nothing changes
     m_pick->take(*name);
     Opening opening;
     opening.name = *name;

@@ -212,8 +212,9 @@ void StockReportOptionsWindow::pickName()
     const NameScope* scope = nameScope(m_scope);
     if (!scope)
         return;
-    const std::optional<QString> name =
-        dialogs::resolvePick(*scope->source, m_namePick->highlightedText(), m_namePick->text());
+    const std::optional<QString> name = foundOrTold(
+        dialogs::resolvePick(*scope->source, m_namePick->highlightedText(), m_namePick->text()),
+        scope->source->unreadable);
     if (!name)
         return;
     m_namePick->take(*name);

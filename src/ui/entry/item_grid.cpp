@@ -333,7 +333,10 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
 void ItemGrid::showStock(const entry::Line& line)
 {
     QSqlDatabase db = db::connection();
-    const std::optional<double> stock = books::stockOnDate(db, line.ITEM, m_doc.header.date);
+    const auto read = books::stockOnDate(db, line.ITEM, m_doc.header.date);
+    if (!read)
+        tellUnreadable(books::kStockUnreadable, read.failure());
+    const std::optional<double> stock = read.value_or(std::nullopt);
     m_stockLabel->setText(stock ? books::stockLabel(*stock) : QString());
     if (!stock)
         return;

@@ -10,6 +10,7 @@
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 #include "engine/vouchers/party_dues.h"
+#include "engine/vouchers/receipt_party.h"
 #include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/date_flow.h"
 #include "ui/entry/entry_layout.h"
@@ -36,7 +37,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlQuery>
 
 namespace lekha::ui {
 
@@ -365,18 +365,17 @@ void OrderWindow::mobileEnter()
         m_name->setFocus(Qt::OtherFocusReason);
         return;
     }
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    if (!db::run(q,
-                 QStringLiteral("SELECT NAME FROM %1 WHERE mobile = ?")
-                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                 {mobile}) ||
-        !q.next()) {
+    // A mobile whose accounts cannot be read is told and names no party: the box keeps the focus.
+    const auto withMobile = vouchers::accountWithMobile(mobile);
+    if (!withMobile) {
+        tellUnreadable(masters::kAccountUnreadable, withMobile.failure());
+        return;
+    }
+    if (!*withMobile) {
         m_name->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString name = q.value(0).toString();
-    q.finish();
+    const QString& name = **withMobile;
     const auto found = findParty(name, name);
     if (!found)
         return;

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -47,6 +48,18 @@ T valueOrTold(const db::Result<T>& read, const char* heading, T otherwise)
         return *read;
     tellUnreadable(heading, read.failure());
     return otherwise;
+}
+
+// What a look-up found; one that could not read is told under `heading` and finds nothing, for a
+// window whose "nothing found" takes nothing.
+template <class T>
+std::optional<T> foundOrTold(const db::Result<std::optional<T>>& read, const char* heading)
+{
+    if (!read) {
+        tellUnreadable(heading, read.failure());
+        return std::nullopt;
+    }
+    return *read;
 }
 
 // Message boxes over the active window, titled with the program's name when no title is given.

@@ -66,12 +66,19 @@ public:
     QString highlightedText() const;
 
     // The stored entry for the highlighted list entry, or else for the typed text, by `find`
-    // (which gives an optional): Enter in a pick box looks up both, in that order.
+    // (which gives an optional, or a read of one): Enter in a pick box looks up both, in that
+    // order. A read that fails is the answer: the typed text is not looked up in its place.
     template <class Find>
     auto findPicked(Find find) const -> decltype(find(QString()))
     {
         auto found = find(highlightedText());
-        return found ? found : find(text());
+        if constexpr (requires { found.failure(); }) {
+            if (!found || *found)
+                return found;
+        } else if (found) {
+            return found;
+        }
+        return find(text());
     }
     void highlight(int row);
     void clearHighlight();  // no entry highlighted: Enter then takes the typed text

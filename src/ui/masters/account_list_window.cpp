@@ -7,6 +7,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/grid_list_keys.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -206,7 +207,8 @@ void AccountListWindow::search()
 
 bool AccountListWindow::takeDistrict()
 {
-    const auto district = m_districts->findPicked(masters::findDistrict);
+    const auto district =
+        foundOrTold(m_districts->findPicked(masters::findDistrict), masters::kDistrictUnreadable);
     if (!district)
         return false;
     m_districts->take(district->WT_NAME);
@@ -232,7 +234,8 @@ void AccountListWindow::districtListEnter()
 
 bool AccountListWindow::takeProductGroup()
 {
-    const auto group = m_productGroups->findPicked(masters::findProductGroup);
+    const auto group = foundOrTold(m_productGroups->findPicked(masters::findProductGroup),
+                                   masters::kProductGroupUnreadable);
     if (!group)
         return false;
     m_productGroups->take(*group);

@@ -62,7 +62,8 @@ void AccountMasterWindow::wirePicks()
 
 bool AccountMasterWindow::takeGroup(const QString& name)
 {
-    const auto group = masters::findAccountGroup(name);
+    const auto group =
+        foundOrTold(masters::findAccountGroup(name), masters::kAccountGroupUnreadable);
     if (!group)
         return false;
     m_groups->take(group->NAME);
@@ -97,8 +98,14 @@ void AccountMasterWindow::groupEnter()
     // A new account whose box holds the group taken or matched last: that group again, its
     // primary group renewed and the side left as it is.
     m_groups->take(m_groups->highlightedText());
-    if (const auto group = masters::findAccountGroup(m_group->text()))
-        m_primaryGroup = group->O_GROUP;
+    const auto group = masters::findAccountGroup(m_group->text());
+    if (!group) {
+        // No primary group is guessed for the account: the box keeps the focus.
+        tellUnreadable(masters::kAccountGroupUnreadable, group.failure());
+        return;
+    }
+    if (*group)
+        m_primaryGroup = (*group)->O_GROUP;
     go(m_opBal);
 }
 
@@ -155,7 +162,8 @@ void AccountMasterWindow::drCrKey(QKeyEvent* key)
 
 bool AccountMasterWindow::takeDistrict()
 {
-    const auto district = m_districts->findPicked(masters::findDistrict);
+    const auto district =
+        foundOrTold(m_districts->findPicked(masters::findDistrict), masters::kDistrictUnreadable);
     if (!district)
         return false;
     m_districts->take(district->WT_NAME);
@@ -182,7 +190,8 @@ void AccountMasterWindow::districtListEnter()
 
 bool AccountMasterWindow::takeProductGroup()
 {
-    const auto group = m_productGroups->findPicked(masters::findProductGroup);
+    const auto group = foundOrTold(m_productGroups->findPicked(masters::findProductGroup),
+                                   masters::kProductGroupUnreadable);
     if (!group)
         return false;
     m_productGroups->take(*group);

@@ -161,7 +161,12 @@ void CodeMasterWindow::BILLGEON()
     // The district window's hidden box names the state table, for its state look-up.
     if (m_textA && m_kind != CodeMaster::District)
         m_textA->setText(masters::plainTableName(m_config));
-    m_code->setText(QString::number(masters::nextCode(m_kind)));
+    // Codes that cannot be read propose none: a 1 would stand for a master without rows.
+    const db::Result<qint64> next = masters::nextCode(m_kind);
+    if (next)
+        m_code->setText(QString::number(*next));
+    else
+        tellUnreadable(masters::kCodeMasterUnreadable, next.failure());
     if (m_kind == CodeMaster::ProductGroup)
         m_name->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "ui/masters/district_fields.h"
 
+#include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
@@ -121,8 +122,10 @@ bool DistrictFields::lookUp()
 {
     if (QLineEdit* textA = m_window.textA())
         textA->setText(QStringLiteral("WR_MAST"));
-    const auto state = m_states->findPicked(
-        [](const QString& name) { return masters::findByName(masters::CodeMaster::State, name); });
+    const auto state = foundOrTold(m_states->findPicked([](const QString& name) {
+        return masters::findByName(masters::CodeMaster::State, name);
+    }),
+                                   masters::kCodeMasterUnreadable);
     if (!state)
         return false;
     m_states->setTextKeepingPrefix(state->name);

@@ -1,5 +1,6 @@
 #include "ui/masters/group_fields.h"
 
+#include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
@@ -141,8 +142,9 @@ void GroupFields::enterInBox()
     }
     if (m_groups->highlighted() < 0)
         return;
-    const std::optional<masters::CodeEntry> group =
-        masters::findByName(masters::CodeMaster::ProductGroup, m_groups->highlightedText());
+    const std::optional<masters::CodeEntry> group = foundOrTold(
+        masters::findByName(masters::CodeMaster::ProductGroup, m_groups->highlightedText()),
+        masters::kCodeMasterUnreadable);
     if (!group)
         return;
     m_groups->setTextKeepingPrefix(group->name);

@@ -3,6 +3,7 @@
 #include "engine/masters/code_master.h"
 #include "engine/masters/product_figures.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
 #include "ui/masters/code_master_window.h"
@@ -22,30 +23,43 @@ using masters::CodeMaster;
 constexpr int kListTop = 350;
 const QColor kListColour(255, 192, 255);
 
-// The name as its table stores it: the highlighted entry's, or failing that the typed text's.
-std::optional<QString> stored(CodeMaster kind, const QString& text)
+// The name as its table stores it; the failure when the table cannot be read.
+db::Result<std::optional<QString>> stored(CodeMaster kind, const QString& text)
 {
-    if (const auto found = masters::findByName(kind, text))
-        return found->name;
-    return std::nullopt;
+    const auto found = masters::findByName(kind, text);
+    if (!found)
+        return found.failure();
+    return *found ? std::optional((*found)->name) : std::nullopt;
 }
 
+// The highlighted entry's stored name, or failing that the typed text's; a table that cannot be
+// read is told and names nothing.
 std::optional<QString> pickedOrTyped(CodeMaster kind, const PickBox* pick)
 {
-    return pick->findPicked([kind](const QString& text) { return stored(kind, text); });
+    return foundOrTold(pick->findPicked([kind](const QString& text) { return stored(kind, text); }),
+                       masters::kCodeMasterUnreadable);
 }
 
 // Enter in a code list: the highlighted entry is taken, or else the typed text, when stored,
-// gets its stored spelling and the list stays open. False when neither is stored.
+// gets its stored spelling and the list stays open. False when neither is stored, or the table
+// cannot be read (told).
 bool takeFromList(CodeMaster kind, PickBox* pick)
 {
-    if (const auto name = stored(kind, pick->highlightedText()))
-        pick->take(*name);
-    else if (const auto typed = stored(kind, pick->text()))
-        pick->setText(*typed);
-    else
-        return false;
-    return true;
+    for (const bool highlighted : {true, false}) {
+        const auto read = stored(kind, highlighted ? pick->highlightedText() : pick->text());
+        if (!read) {
+            tellUnreadable(masters::kCodeMasterUnreadable, read.failure());
+            return false;
+        }
+        if (!*read)
+            continue;
+        if (highlighted)
+            pick->take(**read);
+        else
+            pick->setText(**read);
+        return true;
+    }
+    return false;
 }
 
 ProductMasterWindow::ListsOpened& listsOpened()

@@ -157,8 +157,11 @@ void ReminderEntryWindow::startDateAndTimes(bool informTimeToo)
 
 void ReminderEntryWindow::drawNumber()
 {
-    // A number that cannot be read is drawn again inside the save.
-    m_number->setText(QString::number(reminders::nextReminderNumber().value_or(1)));
+    // A number that cannot be read is told and shown as none; the save draws it again.
+    const db::Result<qint64> next = reminders::nextReminderNumber();
+    m_number->setText(next ? QString::number(*next) : QString());
+    if (!next)
+        tellUnreadable(reminders::kRemindersUnreadable, next.failure());
     m_date->setFocus(Qt::OtherFocusReason);
 }
 

@@ -220,8 +220,9 @@ void LedgerOptionsWindow::enterInAccount()
     FocusPaint::paint(m_account, Qt::white);
     if (m_pick->openOnFirstEnter())
         return;
-    const auto name =
-        dialogs::resolvePick(dialogs::kAccountPick, m_pick->highlightedText(), m_pick->text());
+    const auto name = foundOrTold(
+        dialogs::resolvePick(dialogs::kAccountPick, m_pick->highlightedText(), m_pick->text()),
+        masters::kAccountUnreadable);
     if (!name)
         return;
     if (!m_pick->items().contains(*name))
@@ -245,8 +246,14 @@ void LedgerOptionsWindow::ok()
         return;
     const QString typed = m_account->text();
     // The box shows the account as stored; the ledgers take the text as it was typed.
-    if (const auto stored = dialogs::resolvePick(dialogs::kAccountPick, QString(), typed))
-        m_pick->setText(*stored);
+    // An account that cannot be read is told, and no ledger opens over it.
+    const auto stored = dialogs::resolvePick(dialogs::kAccountPick, QString(), typed);
+    if (!stored) {
+        tellUnreadable(masters::kAccountUnreadable, stored.failure());
+        return;
+    }
+    if (*stored)
+        m_pick->setText(**stored);
 
     if (m_mode == Mode::Party) {
         openPartyLedger();

@@ -2,6 +2,7 @@
 
 #include "engine/dialogs/name_pick.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/account_master_window.h"
@@ -42,8 +43,9 @@ private:
 };
 
 // The stored name that Enter in the list takes: the highlighted entry's, else the typed text's;
-// nothing when neither names one.
-using Resolve = std::function<std::optional<QString>(const QString& entry, const QString& typed)>;
+// nothing when neither names one, the failure when the names cannot be read.
+using Resolve =
+    std::function<db::Result<std::optional<QString>>(const QString& entry, const QString& typed)>;
 
 QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
                   std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
@@ -68,13 +70,14 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, Re
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
                       std::function<void(const QString&)> chosen, RefillList refill, DownTakes down)
 {
-    auto listed = [names](const QString& entry, const QString& typed) -> std::optional<QString> {
+    auto listed = [names](const QString& entry,
+                          const QString& typed) -> db::Result<std::optional<QString>> {
         if (names.contains(entry, Qt::CaseInsensitive))
-            return entry;
+            return std::optional(entry);
         for (const QString& n : names)
             if (n.compare(typed, Qt::CaseInsensitive) == 0)
-                return n;
-        return std::nullopt;
+                return std::optional(n);
+        return std::optional<QString>();
     };
     return addBox(w, names, listed, std::move(chosen), refill, down, MissHighlights::LastMatch);
 }
@@ -141,8 +144,14 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     });
     QObject::connect(pick, &PickBox::enterInList, &w, [pick, resolve, fill] {
         const QString entry = pick->highlighted() >= 0 ? pick->highlightedText() : QString();
-        // Neither names one: the entry as it stands, the list left open.
-        const std::optional<QString> found = resolve(entry, pick->text());
+        // Neither names one: the entry as it stands, the list left open. Names that cannot be
+        // read are told, and nothing is filled.
+        const db::Result<std::optional<QString>> read = resolve(entry, pick->text());
+        if (!read) {
+            tellUnreadable(masters::kAccountUnreadable, read.failure());
+            return;
+        }
+        const std::optional<QString>& found = *read;
         if (found)
             pick->hideList();
         fill(found.value_or(entry));

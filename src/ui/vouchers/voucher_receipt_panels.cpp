@@ -78,8 +78,14 @@ void VoucherWindow::buildReceipt()
     m_captions.balance = label("Label14", "DUES AMOUNT", pxRect(7200, 480, 1800, 375), m_balance);
     m_balanceSide = box("TXTDRCR", pxRect(9100, 900, 800, 372));
     // A school takes fees on the receipt too: the student found by admission number. Only a
-    // school's data file, one that holds students, offers the box.
-    if (m_kind.id == vouchers::VoucherKindId::Receipt && school::hasStudents()) {
+    // school's data file, one that holds students, offers the box; students that cannot be read
+    // are told, and no box is offered to look them up.
+    const db::Result<bool> students = m_kind.id == vouchers::VoucherKindId::Receipt
+                                          ? school::hasStudents()
+                                          : db::Result<bool>(false);
+    if (!students)
+        tellUnreadable(school::kStudentsUnreadable, students.failure());
+    if (students == true) {
         m_admission = box("txtadno", pxRect(9100, 1400, 1800, 372));
         label("Label24", "ADMISSION NO", pxRect(7200, 1400, 1800, 375), m_admission);
     }
@@ -391,11 +397,16 @@ bool VoucherWindow::mobileKey(QKeyEvent* key)
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
     FocusPaint::paint(m_mobile, Qt::white);
-    const std::optional<QString> name = format::trimBlanks(m_mobile->text()).isEmpty()
-                                            ? std::nullopt
-                                            : vouchers::accountWithMobile(m_mobile->text());
-    if (name)
-        pickParty(*name, false);
+    if (format::trimBlanks(m_mobile->text()).isEmpty()) {
+        m_name->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    // A mobile whose accounts cannot be read is told and names no party: the box keeps the focus.
+    const auto name = vouchers::accountWithMobile(m_mobile->text());
+    if (!name)
+        tellUnreadable(masters::kAccountUnreadable, name.failure());
+    else if (*name)
+        pickParty(**name, false);
     else
         m_name->setFocus(Qt::OtherFocusReason);
     return true;

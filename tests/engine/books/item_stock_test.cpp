@@ -1,6 +1,7 @@
 #include "engine/books/item_stock.h"
 
 #include "engine/db/database.h"
+#include "support/found.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ struct StockFile {
     std::optional<double> stock(const QString& item, const QDate& date = kBillDate)
     {
         QSqlDatabase db = file.db();
-        return books::stockOnDate(db, item, date);
+        return test::found(books::stockOnDate(db, item, date));
     }
 };
 

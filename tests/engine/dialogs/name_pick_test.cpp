@@ -66,7 +66,7 @@ TEST(NamePick, ATableThatCannotBeReadPicksNothing)
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("FEEN")));
     EXPECT_TRUE(pickEntries(kGroupPick).isEmpty());
-    EXPECT_EQ(resolvePick(kGroupPick, "CABLES", "CABLES"), std::nullopt);
+    EXPECT_FALSE(resolvePick(kGroupPick, "CABLES", "CABLES").ok()) << "a failure, never no row";
 }
 
 TEST(StockReportChoice, TheAnswersChooseTheReport)

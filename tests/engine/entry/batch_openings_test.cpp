@@ -10,6 +10,7 @@
 #include "engine/masters/product.h"
 #include "engine/years/master_opening.h"
 #include "engine/years/stock_formula.h"
+#include "support/found.h"
 #include "support/products.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
@@ -79,7 +80,7 @@ struct MarkerBooks {
     std::optional<double> statement(const QString& item = kMarker)
     {
         QSqlDatabase db = file.db();
-        return books::stockOnDate(db, item, test::kSaleDate);
+        return test::found(books::stockOnDate(db, item, test::kSaleDate));
     }
     // The batch rows, the statement and STOCK UPDATION's recount agree on `stock`.
     void agree(double stock, const QString& item = kMarker)

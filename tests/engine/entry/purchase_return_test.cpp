@@ -13,6 +13,7 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "support/found.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -280,7 +281,8 @@ TEST(PurchaseReturnStock, OnTheDateIsTheSharedFunctionOverEveryKindsLines)
     sold.header.date = kReturnDate.addDays(1);
     ASSERT_TRUE(sales.save(sold, kReturnTime).saved);
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(books::stockLabel(books::stockOnDate(db, "Rice", kReturnDate).value()), "STOCK   15");
+    EXPECT_EQ(books::stockLabel(test::found(books::stockOnDate(db, "Rice", kReturnDate)).value()),
+              "STOCK   15");
 }
 
 TEST(PurchaseReturnNumbering, IsTheHighestPlusOneAndATakenNumberMovesOn)

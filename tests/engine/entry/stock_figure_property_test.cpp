@@ -13,6 +13,7 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"
+#include "support/found.h"
 #include "support/products.h"
 #include "support/settled_books.h"
 
@@ -197,7 +198,8 @@ TEST(StockFigureProperty, EveryProductsBatchRowsAreItsStatementAndARecountOfItsL
                                 .arg(db::yt("SCHEEMS")),
                             {item})
                     .toDouble();
-            const double statement = books::stockOnDate(db, item, test::kSaleDate).value_or(-1e9);
+            const double statement =
+                test::found(books::stockOnDate(db, item, test::kSaleDate)).value_or(-1e9);
             ASSERT_NEAR(rows, statement, 1e-6) << item.toStdString() << " step " << s;
             ASSERT_NEAR(statement, recounted(run.b.file, item), 1e-6)
                 << item.toStdString() << " step " << s;

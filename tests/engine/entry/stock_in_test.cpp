@@ -12,6 +12,7 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "support/found.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 
@@ -270,8 +271,9 @@ TEST(StockInStore, JournalQuantitiesAreTheBatchsOpeningStockOnTopOfTheTypedOne)
     b.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')")
                     .arg(db::yt("SCHEEM")));
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(books::stockOnDate(db, "Rice", kJournalDate).value_or(-1), 5);
-    EXPECT_EQ(books::stockOnDate(db, "Rice", kJournalDate.addDays(-1)).value_or(-1), 0);
+    EXPECT_EQ(test::found(books::stockOnDate(db, "Rice", kJournalDate)).value_or(-1), 5);
+    EXPECT_EQ(test::found(books::stockOnDate(db, "Rice", kJournalDate.addDays(-1))).value_or(-1),
+              0);
 }
 
 TEST(StockInPostings, AChallanDebitsTheGoodsAtTheNetAndBalances)

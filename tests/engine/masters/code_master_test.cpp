@@ -1,6 +1,7 @@
 #include "engine/masters/code_master.h"
 
 #include "engine/db/database.h"
+#include "support/found.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -211,7 +212,7 @@ TEST(CodeMasters, AFailingStatementShowsErrorAndTheDescription)
     EXPECT_EQ(r.outcome, Outcome::Failed);
     EXPECT_TRUE(r.message.startsWith("ERROR")) << r.message.toStdString();
     EXPECT_TRUE(r.message.contains("4CCAT")) << r.message.toStdString();
-    EXPECT_EQ(nextCode(CodeMaster::SaleType), 1) << "an unreadable table proposes 1";
+    EXPECT_FALSE(nextCode(CodeMaster::SaleType).ok()) << "an unreadable table proposes no code";
 }
 
 TEST(CodeMasters, ANameWithAQuoteIsStoredAndFoundAsTyped)
@@ -220,7 +221,7 @@ TEST(CodeMasters, ANameWithAQuoteIsStoredAndFoundAsTyped)
     ASSERT_EQ(save(CodeMaster::BrandName, entry("1", "D'Souza's")).outcome, Outcome::Done);
     EXPECT_EQ(rowsOf(CodeMaster::BrandName), QStringList({"1|D'Souza's"}));
     EXPECT_EQ(save(CodeMaster::BrandName, entry("2", "d'souza's")).outcome, Outcome::Duplicate);
-    const auto found = findByName(CodeMaster::BrandName, "D'SOUZA'S");
+    const auto found = test::found(findByName(CodeMaster::BrandName, "D'SOUZA'S"));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->name, "D'Souza's");
 }

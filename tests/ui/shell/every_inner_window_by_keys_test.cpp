@@ -19,6 +19,7 @@
 #include "engine/shell/rights.h"
 #include "engine/shell/users.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/found.h"
 #include "support/products.h"
 #include "support/qt_printers.h"
 #include "support/sale_books.h"
@@ -83,7 +84,7 @@ void saveFewDocuments(test::TestDataFile& file)
         e.name = QString::fromLatin1(name);
         e.group = QString::fromLatin1(group);
         e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
-        const auto found = masters::findAccountGroup(e.group);
+        const auto found = test::found(masters::findAccountGroup(e.group));
         ASSERT_TRUE(found) << group;
         e.primaryGroup = found->O_GROUP;
         ASSERT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}),

@@ -178,7 +178,9 @@ db::Result<std::optional<masters::StoredAccount>> studentAccount(const QString& 
     return std::optional<masters::StoredAccount>();
 }
 
-masters::Account accountOf(const Student& s, const std::optional<masters::StoredAccount>& old)
+// The account written for the student; the failure when its group cannot be read.
+db::Result<masters::Account> accountOf(const Student& s,
+                                       const std::optional<masters::StoredAccount>& old)
 {
     masters::Account a;
     a.NAME = s.NAME;
@@ -205,8 +207,11 @@ masters::Account accountOf(const Student& s, const std::optional<masters::Stored
     // The student has no PAN, GSTIN, licence or TIN: the empty text.
     a.it_PAN = a.lst = a.cst = a.TIN = QStringLiteral("");
     a.ENTRY_TY = QString::fromLatin1(kStudentEntryType);
-    if (auto group = masters::findAccountGroup(a.AC_GROUP))
-        a.UN_GROUP = group->O_GROUP;
+    const auto group = masters::findAccountGroup(a.AC_GROUP);
+    if (!group)
+        return db::failureOf(QStringLiteral("The account group"), group.failure());
+    if (*group)
+        a.UN_GROUP = (*group)->O_GROUP;
     a.D_EN_TYPE = QStringLiteral(" ");
     a.d_prd_group = QStringLiteral(" ");
     return a;
@@ -336,7 +341,12 @@ StudentSave saveStudent(Student s, bool isNew)
     if (!writeRow(q, agen, agenColumns(), s, &result.message) ||
         !writeRow(q, ageno, agenoColumns(), s, &result.message))
         return result;
-    if (QString problem = masters::writeAccount(accountOf(s, old), old ? old->row.NAME : QString());
+    const db::Result<masters::Account> written = accountOf(s, old);
+    if (!written) {
+        result.message = written.error();
+        return result;
+    }
+    if (QString problem = masters::writeAccount(*written, old ? old->row.NAME : QString());
         !problem.isEmpty()) {
         result.message = problem;
         return result;
@@ -392,10 +402,10 @@ db::Result<qint64> nextAdmissionNumber()
     return highest == std::numeric_limits<qint64>::max() ? highest : highest + 1;
 }
 
-bool hasStudents()
+db::Result<bool> hasStudents()
 {
     QSqlQuery q(db::connection());
-    return db::run(q, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(db::yt("AGEN"))) && q.next();
+    return db::firstRow(q, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(db::yt("AGEN")));
 }
 
 StudentDelete deleteStudent(const QString& adno)

@@ -121,7 +121,8 @@ inline constexpr char kStudentUnreadable[] = "THE STUDENT COULD NOT BE READ";
 db::Result<qint64> nextAdmissionNumber();
 
 // A school's data file: the working year holds at least one student.
-bool hasStudents();
+db::Result<bool> hasStudents();
+inline constexpr char kStudentsUnreadable[] = "THE STUDENTS COULD NOT BE READ";
 
 // Removes the student's rows and its account in one transaction, unless its name has postings.
 // Returns the text to show (kStudentDeleted on success).

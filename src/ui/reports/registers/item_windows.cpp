@@ -37,7 +37,8 @@ const QColor kFound(255, 100, 100);
 // The grid windows and their heading labels stand on lavender.
 const QColor kBackground(230, 230, 249);
 // The product box lists names only.
-constexpr dialogs::PickSource kProductNames{"SCHEEM", "SG_NAME", nullptr};
+constexpr dialogs::PickSource kProductNames{"SCHEEM", "SG_NAME", nullptr,
+                                            masters::kProductUnreadable};
 
 ReportContent failed(const QString& databaseText)
 {

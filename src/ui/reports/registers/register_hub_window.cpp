@@ -49,7 +49,7 @@ const RegisterHubWindow* s_loaded = nullptr;
 
 const QColor kListColour(255, 192, 255);
 // The item list holds the products' names alone.
-constexpr dialogs::PickSource kItemNames{"SCHEEM", "SG_NAME", nullptr};
+constexpr dialogs::PickSource kItemNames{"SCHEEM", "SG_NAME", nullptr, masters::kProductUnreadable};
 
 QLabel* label(QWidget* parent, const char* name, const char* text, QWidget* buddy,
               const QRect& twips)
@@ -101,6 +101,23 @@ void colourList(PickBox* pick)
     QPalette p = list->palette();
     p.setColor(QPalette::Base, kListColour);
     list->setPalette(p);
+}
+
+// Enter in a name box: the name the pick names, taken as stored and added to the list when it
+// is not on it. False when the names cannot be read (told): the box keeps the focus.
+bool takePicked(PickBox* pick, const dialogs::PickSource& source)
+{
+    const auto read = dialogs::resolvePick(source, pick->highlightedText(), pick->text());
+    if (!read) {
+        tellUnreadable(source.unreadable, read.failure());
+        return false;
+    }
+    if (const std::optional<QString>& name = *read) {
+        if (!pick->items().contains(*name))
+            pick->addItem(*name);
+        pick->take(*name);
+    }
+    return true;
 }
 
 }  // namespace
@@ -242,7 +259,8 @@ void RegisterHubWindow::wirePicks()
     connect(m_partyPick, &PickBox::enterInBox, this, &RegisterHubWindow::enterInParty);
     connect(m_itemPick, &PickBox::enterInBox, this, &RegisterHubWindow::enterInItem);
     auto pickFromList = [](PickBox* pick, const dialogs::PickSource& source) {
-        const auto name = dialogs::resolvePick(source, pick->highlightedText(), pick->text());
+        const auto name = foundOrTold(
+            dialogs::resolvePick(source, pick->highlightedText(), pick->text()), source.unreadable);
         if (!name)
             return;
         pick->take(*name);
@@ -368,13 +386,8 @@ void RegisterHubWindow::enterInParty()
     FocusPaint::paint(m_party, Qt::white);
     if (openOnFirstEnter(m_partyPick))
         return;
-    if (const auto name = dialogs::resolvePick(
-            dialogs::kAccountPick, m_partyPick->highlightedText(), m_partyPick->text())) {
-        if (!m_partyPick->items().contains(*name))
-            m_partyPick->addItem(*name);
-        m_partyPick->take(*name);
-    }
-    m_itemSummary->setFocus();
+    if (takePicked(m_partyPick, dialogs::kAccountPick))
+        m_itemSummary->setFocus();
 }
 
 void RegisterHubWindow::enterInItem()
@@ -382,13 +395,8 @@ void RegisterHubWindow::enterInItem()
     FocusPaint::paint(m_item, Qt::white);
     if (openOnFirstEnter(m_itemPick))
         return;
-    if (const auto name =
-            dialogs::resolvePick(kItemNames, m_itemPick->highlightedText(), m_itemPick->text())) {
-        if (!m_itemPick->items().contains(*name))
-            m_itemPick->addItem(*name);
-        m_itemPick->take(*name);
-    }
-    m_itemSummary->setFocus();
+    if (takePicked(m_itemPick, kItemNames))
+        m_itemSummary->setFocus();
 }
 
 void RegisterHubWindow::showAdministration(bool open)
