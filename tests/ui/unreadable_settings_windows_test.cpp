@@ -53,6 +53,14 @@ void showActive(QWidget* w)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
 }
 
+// That the one message told is `heading` over why.
+void expectToldOnce(const QStringList& told, const char* heading)
+{
+    EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(!told.isEmpty() && told[0].startsWith(QString::fromLatin1(heading) + u'\n'))
+        << told.join(u'|').toStdString();
+}
+
 void enterIn(QWidget* box)
 {
     box->setFocus();
@@ -133,10 +141,8 @@ TEST(UnreadableSettingsWindows, APasswordCheckThatCannotReadSaysSoAndLetsNobodyI
             c.check();
         }
         const QStringList told = messages->texts();
-        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-        EXPECT_TRUE(told[0].startsWith(QString::fromLatin1(c.heading) + u'\n'))
-            << told[0].toStdString();
-        EXPECT_NE(told[0], QString::fromLatin1(c.wrongText));
+        expectToldOnce(told, c.heading);
+        EXPECT_FALSE(told.contains(QString::fromLatin1(c.wrongText)));
         EXPECT_FALSE(c.letIn()) << "let in on a row it could not read";
         EXPECT_EQ(test::everyTableRows(file), before);
         ui::Windows::closeAll();
@@ -159,10 +165,7 @@ TEST(UnreadableSettingsWindows, TheCompanyDetailsWindowTellsAnUnreadableRowAndSa
         test::HiddenTable hidden(file, "FFYR", false);
         w = std::make_unique<ui::CompanyDetailsWindow>();
     }
-    const QStringList told = messages->texts();
-    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-    EXPECT_TRUE(told[0].startsWith(QString::fromLatin1(config::kCompanyDetailsUnreadable) + u'\n'))
-        << told[0].toStdString();
+    expectToldOnce(messages->texts(), config::kCompanyDetailsUnreadable);
     EXPECT_EQ(child(w.get(), "TXT_COMP")->text(), QString()) << "nothing of the row";
 
     // The row reads again; the window still holds nothing of it to save.
@@ -217,11 +220,7 @@ TEST(UnreadableSettingsWindows, TheYearWindowsTellYearsTheyCannotReadAndTakeNone
             test::HiddenTable hidden(file, "FFYR", false);
             c.pick();
         }
-        const QStringList told = messages->texts();
-        EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-        EXPECT_TRUE(!told.isEmpty() &&
-                    told[0].startsWith(QString::fromLatin1(years::kYearsUnreadable) + u'\n'))
-            << told.join(u'|').toStdString();
+        expectToldOnce(messages->texts(), years::kYearsUnreadable);
         EXPECT_FALSE(c.stored());
         EXPECT_EQ(test::session().YEAR_CODE, 4);
         ui::Windows::closeAll();
@@ -262,10 +261,7 @@ TEST(UnreadableSettingsWindows, TheFixedPartyAndTypeBoxesTellNamesTheyCannotRead
             test::HiddenTable hidden(file, c.table);
             QTest::keyClick(box, Qt::Key_Return);
         }
-        const QStringList told = messages->texts();
-        EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-        EXPECT_TRUE(!told.isEmpty() && told[0].startsWith(QString::fromLatin1(c.heading) + u'\n'))
-            << told.join(u'|').toStdString();
+        expectToldOnce(messages->texts(), c.heading);
         EXPECT_EQ(box->text(), typed) << "nothing taken";
         EXPECT_EQ(QApplication::focusWidget(), box);
     }
