@@ -121,9 +121,6 @@ enum class FillRate {
     None,               // the rate is typed afterwards: RATE and AMOUNT stay 0
     Price,              // the price, without the product's discount
     PriceLessDiscount,  // the price and the product's discount
-    // The price with the product's discount taken off it: the rate the line is entered at,
-    // no discount of its own.
-    NetOfDiscount,
 };
 
 // Which ways of taking a product put the line in the alternate unit when D_Sale_un is 2.
@@ -158,6 +155,10 @@ struct KindFill {
     bool rateShownLessDiscount = false;
     // So does it on a line the product master hands back a product to.
     bool handBackRateShownLessDiscount = false;
+    // That text gives way to the line's own rate once the line has an amount, where the two
+    // differ (a discount, a price with its tax): no amount is shown beside a rate it was not
+    // worked from.
+    bool rateShownUntilAmount = false;
     bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
 };
 

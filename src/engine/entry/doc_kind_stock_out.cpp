@@ -67,16 +67,16 @@ const DocKind kStockOutKind{
               .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE",
               .unreadableMessage = "THE ENTRY COULD NOT BE READ"},
     .pricing = PricingSide::Sale,
-    // The rate net of the product's discount; its fixed entry types carry no tax, and the rates
-    // an entry type carries show whatever D_BL_TX_SHOW says. Its line keeps the product's M R P.
-    .fill = {.pickedRate = FillRate::NetOfDiscount,
-             .editorRate = FillRate::NetOfDiscount,
-             .handBackRate = FillRate::NetOfDiscount,
-             .editorFillsMrpCell = false,
+    // The price and the product's discount, RATE showing the price less it until the line has
+    // an amount; its fixed entry types carry no tax, and the rates an entry type carries show
+    // whatever D_BL_TX_SHOW says. Its line keeps the product's M R P.
+    .fill = {.editorFillsMrpCell = false,
              .taxCells = FilledTaxCells::Always,
              .ratesByEntryType = true,
              .igstRatesFollowTaxShow = true,
              .packingNamesUnit = true,
+             .rateShownLessDiscount = true,
+             .rateShownUntilAmount = true,
              .mrpIntoLine = true},
     // The sale's grid; its lines keep no minus, typed figures stand as typed but a quantity as
     // its cell shows it, and a line not below its stock keeps the cursor on QTY.

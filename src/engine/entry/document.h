@@ -20,6 +20,9 @@ namespace lekha::entry {
 struct ShownFigure {
     double value = 0;
     QString text;
+    // The text is of another figure than the line's own (a rate less a discount the line's
+    // amount is not worked from): it stands only while the line has no amount.
+    bool onlyWithoutAmount = false;
 
     // The written text while the figure is still `current`, else `own`.
     QString textFor(double current, const QString& own) const

@@ -33,6 +33,7 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
     rules.packingNamesUnit = fill.packingNamesUnit;
     rules.rateShownLessDiscount = fill.rateShownLessDiscount ||
                                   (from == ProductFill::HandBack && fill.handBackRateShownLessDiscount);
+    rules.rateShownUntilAmount = fill.rateShownUntilAmount;
     rules.mrpIntoLine = fill.mrpIntoLine;
     // The master's hand-back is one routine in every window: it leaves the M R P cell as it
     // was, lists no earlier lines and shows the tax rates whatever the setting.
@@ -61,10 +62,6 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
         l.BFD_RATE = product.PRICE;
     if (rules.rate == FillRate::PriceLessDiscount)
         l.SDISP = product.SDISP;
-    if (rules.rate == FillRate::NetOfDiscount) {
-        l.BFD_RATE = product.PRICE - product.PRICE * product.SDISP / 100;
-        l.SDISP = 0;
-    }
     l.d_pd_ty = product.D_PD_TY;
     l.taxAlwaysShown = rules.taxAlwaysShown;
     const QString& type = doc.header.saleType;
@@ -241,11 +238,13 @@ double shownQuantity(const Line& line)
 
 }  // namespace
 
-void showFilledFigures(Line& line, const ProductForLine& product, bool lessDiscount)
+void showFilledFigures(Line& line, const ProductForLine& product, bool lessDiscount,
+                       bool untilAmount)
 {
     const double shown =
         lessDiscount ? product.PRICE - product.PRICE * product.SDISP / 100 : line.PR_A_F_S;
     line.shownRate = {line.PR_A_F_S, editorFigure(shown)};
+    line.shownRate.onlyWithoutAmount = untilAmount && money::r2(shown) != line.PR_A_F_S;
     line.shownAmount = {line.AMOUNT, editorFigure(line.AMOUNT)};
 }
 
@@ -299,7 +298,9 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool minusAfter)
     const double qty = shownQuantity(line);
     t[4] = line.shownQty.textFor(qty, line.QTY > 0 ? marked(amount(qty)) : QString());
     t[5] = line.shownUnit.textOr(line.SALE_2ND ? line.UNIT_2ND : line.IST_UNIT);
-    t[6] = line.shownRate.textFor(line.PR_A_F_S, amount(line.PR_A_F_S));
+    t[6] = line.shownRate.onlyWithoutAmount && line.AMOUNT != 0
+               ? amount(line.PR_A_F_S)
+               : line.shownRate.textFor(line.PR_A_F_S, amount(line.PR_A_F_S));
     t[7] = line.shownAmount.textFor(
         line.AMOUNT, line.AMOUNT > 0 ? marked(amount(line.AMOUNT)) : amount(line.AMOUNT));
     t[8] = rate(line.IGST_RATE, line.shownIgst);

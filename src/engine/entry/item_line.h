@@ -38,6 +38,7 @@ struct LineFillRules {
     bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
     // The RATE cell shows the product's price less its discount until the line is priced.
     bool rateShownLessDiscount = false;
+    bool rateShownUntilAmount = false;  // and only until the line has an amount (KindFill)
     bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
 };
 
@@ -110,8 +111,11 @@ std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, cons
 
 // A line `product` was just put into: its rate and amount cells as the fill writes them
 // through the cell editor (editorFigure), standing until a figure of the line changes; the
-// rate as the product's price less its discount when `lessDiscount`, whatever the line's own.
-void showFilledFigures(Line& line, const ProductForLine& product, bool lessDiscount = false);
+// rate as the product's price less its discount when `lessDiscount`, whatever the line's own,
+// and with `untilAmount` such a rate other than the line's own only while the line has no
+// amount.
+void showFilledFigures(Line& line, const ProductForLine& product, bool lessDiscount = false,
+                       bool untilAmount = false);
 
 // A line the price and discount dialog worked out: its rate and amount cells in the grid's
 // own amount text, an amount of 0 written as 0.

@@ -321,7 +321,8 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
     if (entry::fillLine(m_doc, row, product, rules) < 0)
         return false;
     recalculate();
-    entry::showFilledFigures(*lineAt(row), product, rules.rateShownLessDiscount);
+    entry::showFilledFigures(*lineAt(row), product, rules.rateShownLessDiscount,
+                             rules.rateShownUntilAmount);
     showRow(row);
     showStock(*lineAt(row));
     m_lastTaken = product.SG_NAME;

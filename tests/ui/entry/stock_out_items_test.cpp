@@ -1,8 +1,10 @@
 // The breakage/expiry window's item lines, sundries and serials driven by keys: the product
 // search, the stock check of quantity and free, the grid's keys, the earlier entries, the serial
 // frame, and a hundred-line entry stored twice.
+#include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/order_store.h"
+#include "print/pdf_words.h"
 #include "support/master_waits.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -16,8 +18,10 @@
 #include "ui/masters/product_master_window.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
+#include <cmath>
 #include <tuple>
 
 namespace lekha::test {
@@ -108,9 +112,10 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     EXPECT_EQ(cell(0, 4), "QTY.");
     EXPECT_EQ(window->document().lines[0].TAXP, 0) << "no entry type: the line carries no tax";
 
-    // A typed quantity or rate works the amount out again; the amount is never typed.
+    // A typed quantity or rate works the amount out again, beside the rate it is worked from
+    // (the discount comes off below the lines); the amount is never typed.
     for (const auto& [col, typed, rate, amount] :
-         {std::tuple{4, "2", "180", "360.00"}, std::tuple{6, "150", "150", "300.00"}}) {
+         {std::tuple{4, "2", "200.00", "400.00"}, std::tuple{6, "150", "150", "300.00"}}) {
         SCOPED_TRACE(typed);
         onItems(1, col);
         keys(QString::fromLatin1(typed));
@@ -134,7 +139,197 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     EXPECT_EQ(cell(1, 6), "150") << "row 1 is left as it was";
     EXPECT_EQ(cell(2, 1), "SUGAR 1KG") << "the product comes back to the row F3 was pressed on";
     EXPECT_EQ(cell(2, 6), "180");
-    EXPECT_EQ(window->document().lines[1].BFD_RATE, 180);
+    EXPECT_EQ(window->document().lines[1].BFD_RATE, 200);
+}
+
+// A product goes into a line at its price, with its discount; the RATE cell shows the price less
+// the discount until the line has an amount, and from then on the rate the amount is worked
+// from: the price dialog's figures (a tax-inclusive type's without the tax), the same whether
+// the dialog is passed through or not. What was shown is what is stored and totalled.
+TEST_F(StockOutItems, ALineIsWorthThePriceLessItsDiscountWhateverTheTypeAndTheDialog)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST-TAXINCL.')");
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
+        "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
+        "('S1', 'SOAP', 200, 0, 18, 9, 9, 'PCS', 'PCS', 1, ' ', 100, 'Y'), "
+        "('S2', 'SHAMPOO', 200, 10, 18, 9, 9, 'PCS', 'PCS', 1, ' ', 100, 'Y')");
+    test::settings().D_BL_TX_SHOW = 1;
+    test::settings().RPT_NO = 1;
+    test::settings().D_ST_AD_SALE = 1;
+    test::settings().D_RPT_PV = 1;
+    // Two of a price of 200 (10 % off for SHAMPOO), 18 % tax where the type carries it, taxed
+    // before the discount unless D_TAX_AFD says after it.
+    const struct {
+        const char* type;
+        const char* product;
+        double discount;
+        qint16 taxAfterDiscount;  // D_TAX_AFD
+        const char* filled;       // RATE as the fill writes it: the price less the discount
+        const char* rate;         // RATE and AMOUNT as the price dialog writes them for 2
+        const char* amount;
+        double net;
+    } cases[] = {
+        {"BREAKAGE", "so", 0, 0, "200", "200.00", "400.00", 400},
+        {"BREAKAGE", "sh", 10, 0, "180", "200.00", "400.00", 360},
+        {"IGST INTER", "so", 0, 0, "200", "200.00", "400.00", 472},
+        {"IGST INTER", "sh", 10, 0, "180", "200.00", "400.00", 432},
+        {"IGST INTER", "sh", 10, 1, "180", "200.00", "400.00", 424.80},
+        {"SGST-TAXINCL.", "so", 0, 0, "200", "169.49", "338.98", 400},
+        {"SGST-TAXINCL.", "sh", 10, 0, "180", "169.49", "338.98", 360},
+    };
+    const auto number = [](const QString& text) { return QString(text).remove(u',').toDouble(); };
+    for (const auto& c : cases) {
+        for (const bool throughDialog : {false, true}) {
+            SCOPED_TRACE(std::string(c.type) + " " + c.product + " " +
+                         std::to_string(c.taxAfterDiscount) + (throughDialog ? " dialog" : ""));
+            test::settings().D_TAX_AFD = c.taxAfterDiscount;
+            openOnType(c.type);
+            enter();  // no order
+            keys("ravi");
+            enter();
+            ASSERT_EQ(focusName(), "MF2");
+            takeThroughBox(QString::fromLatin1(c.product));
+            const entry::Line& l = window->document().lines[0];
+            EXPECT_EQ(cell(1, 6), c.filled);
+            EXPECT_EQ(cell(1, 7), "0");
+            EXPECT_EQ(l.BFD_RATE, 200) << "the product's price";
+            EXPECT_EQ(l.SDISP, c.discount) << "and its discount";
+
+            keys("2");
+            enter();  // QTY.
+            EXPECT_EQ(cell(1, 7), c.amount);
+            EXPECT_EQ(number(cell(1, 6)), number(c.rate)) << "the rate the amount is worked from";
+            if (throughDialog) {
+                ASSERT_EQ(items()->col(), 5);
+                enter();  // UNIT: the price dialog
+                auto* price = opened<ui::PriceDiscountDialog>();
+                ASSERT_NE(price, nullptr);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(price));
+                EXPECT_EQ(price->findChild<QLineEdit*>("TXTPRICE")->text(), "200");
+                EXPECT_EQ(number(price->findChild<QLineEdit*>("TXTDIS")->text()), c.discount);
+                for (int i = 0; i < 6 && focus() && focus()->window() != window; ++i)
+                    enter();  // price, scheme and discount as handed over
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                activate(window);
+                EXPECT_EQ(cell(1, 6), c.rate);
+                EXPECT_EQ(cell(1, 7), c.amount);
+            }
+            EXPECT_DOUBLE_EQ(window->document().totals.NETTOT, c.net);
+
+            const qint64 saved = window->document().header.number;
+            const size_t prints = printer.previewed.size();
+            saveFromPayment(true);
+            ASSERT_EQ(printer.previewed.size(), prints + 1);
+            // the paper's net in whole rupees, its round-off printed above it
+            const QByteArray net = QByteArray::number(std::round(c.net), 'f', 2);
+            EXPECT_EQ(missingWords(printedWords(printer.previewed.back()),
+                                   {c.rate, c.amount, net.constData()}),
+                      QStringList());
+            const entry::LoadResult stored = entry::DocumentStore(entry::kStockOutKind).load(saved);
+            ASSERT_TRUE(stored.found) << stored.message.toStdString();
+            const entry::Line& s = stored.document.lines[0];
+            EXPECT_EQ(s.BFD_RATE, 200);
+            EXPECT_EQ(s.SDISP, c.discount);
+            EXPECT_DOUBLE_EQ(s.PR_A_F_S, number(c.rate));
+            EXPECT_DOUBLE_EQ(s.AMOUNT, number(c.amount));
+            EXPECT_DOUBLE_EQ(s.DIS_AMT, 2 * 200 * c.discount / 100);
+            EXPECT_DOUBLE_EQ(stored.document.totals.NETTOT, c.net);
+            EXPECT_DOUBLE_EQ(
+                file.scalar("SELECT NET_AMOUNT FROM \"4ST_DRET\" WHERE BILL_NO = ?", {saved})
+                    .toDouble(),
+                c.net);
+            ui::Windows::closeAll();
+        }
+    }
+    test::settings().D_BL_TX_SHOW = 0;
+    test::settings().D_TAX_AFD = 0;
+}
+
+// A product taken into a line that held another brings its own discount: none of the one the
+// price dialog gave the line before stays with it.
+TEST_F(StockOutItems, AProductTakenOverAnotherLineBringsItsOwnDiscountOnly)
+{
+    addProduct(QStringLiteral("SHAMPOO"), 200, 10, 100);
+    addProduct(QStringLiteral("SOAP"), 50, 0, 100);
+    openOnType("BREAKAGE");
+    onItems(1, 1);
+    takeThroughBox("sh");
+    keys("2");
+    enter();  // QTY.
+    enter();  // UNIT: the price dialog
+    auto* price = opened<ui::PriceDiscountDialog>();
+    ASSERT_NE(price, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(price));
+    for (int i = 0; i < 6 && focusName() != "TXTDIS"; ++i)
+        enter();
+    ASSERT_EQ(focusName(), "TXTDIS");
+    retype("25");
+    enter();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    activate(window);
+    ASSERT_EQ(window->document().lines[0].SDISP, 25);
+
+    onItems(1, 2);  // the editor, left open over the description by the mouse
+    keys("x");
+    onItems(1, 1);
+    box("Text2")->setFocus();
+    key(Qt::Key_Backspace);
+    keys("soap");
+    enter();
+    const entry::Line& l = window->document().lines[0];
+    EXPECT_EQ(l.ITEM, "SOAP");
+    EXPECT_EQ(l.SDISP, 0);
+    EXPECT_EQ(l.DIS_AMT, 0);
+    EXPECT_EQ(cell(1, 6), "50");
+    EXPECT_EQ(l.AMOUNT, 100) << "the quantity stays with the line";
+    EXPECT_EQ(window->document().totals.NETTOT, 100);
+}
+
+// Every way a product comes into a line gives it the price and the discount, and the RATE cell
+// the price less the discount whatever the type.
+TEST_F(StockOutItems, EveryWayOfTakingAProductShowsThePriceLessItsDiscount)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST-TAXINCL.')");
+    addProduct(QStringLiteral("SHAMPOO"), 200, 10, 100);
+    enum class Way { Box, List, Editor, HandBack };
+    for (const char* type : {"BREAKAGE", "SGST-TAXINCL."}) {
+        for (const Way way : {Way::Box, Way::List, Way::Editor, Way::HandBack}) {
+            SCOPED_TRACE(std::string(type) + " " + std::to_string(int(way)));
+            openOnType(type);
+            onItems(1, 1);
+            switch (way) {
+                case Way::Box:
+                    takeThroughBox("sh");
+                    break;
+                case Way::List:
+                    enter();
+                    key(Qt::Key_Down);
+                    ASSERT_EQ(focusName(), "List1");
+                    enter();
+                    break;
+                case Way::Editor:  // left open over the description by the mouse
+                    onItems(1, 2);
+                    keys("x");
+                    onItems(1, 1);
+                    box("Text2")->setFocus();
+                    key(Qt::Key_Backspace);
+                    keys("sh");
+                    enter();
+                    break;
+                case Way::HandBack:
+                    static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
+                        ->takeProduct(QStringLiteral("SHAMPOO"), true);
+                    break;
+            }
+            ASSERT_EQ(cell(1, 1), "SHAMPOO");
+            EXPECT_EQ(cell(1, 6), "180");
+            EXPECT_EQ(cell(1, 7), "0");
+            EXPECT_EQ(window->document().lines[0].BFD_RATE, 200);
+            EXPECT_EQ(window->document().lines[0].SDISP, 10);
+            ui::Windows::closeAll();
+        }
+    }
 }
 
 TEST_F(StockOutItems, EnterInTheProductListLeavesTheCursorOnMrpWhateverTheSetting)
