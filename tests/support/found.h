@@ -21,4 +21,16 @@ std::optional<T> found(const db::Result<std::optional<T>>& read)
     return *read;
 }
 
+// What a read gave, for a test that means it to work: a failed read is a failure of the test,
+// and gives an empty value.
+template <class T>
+T readValue(const db::Result<T>& read)
+{
+    if (!read) {
+        ADD_FAILURE() << "the read failed: " << read.error().toStdString();
+        return T{};
+    }
+    return *read;
+}
+
 }  // namespace lekha::test

@@ -53,12 +53,16 @@ const std::vector<CompanyColumn>& companyColumns()
     return columns;
 }
 
-std::optional<CompanyDetails> loadCompanyDetails(int yearCode)
+db::Result<std::optional<CompanyDetails>> loadCompanyDetails(int yearCode)
 {
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"), {yearCode}) || !q.next())
-        return std::nullopt;
+    const db::Result<bool> found =
+        db::firstRow(q, QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"), {yearCode});
+    if (!found)
+        return db::failureOf(QStringLiteral("The company details"), found.failure());
+    if (!*found)
+        return std::optional<CompanyDetails>();
     CompanyDetails details;
     const QSqlRecord row = q.record();
     for (const CompanyColumn& c : companyColumns()) {
@@ -66,7 +70,7 @@ std::optional<CompanyDetails> loadCompanyDetails(int yearCode)
         details.*c.member =
             v.isNull() ? (c.nullShowsSpace ? QStringLiteral(" ") : QString()) : v.toString();
     }
-    return details;
+    return std::optional(details);
 }
 
 CompanyDetails preparedForSave(CompanyDetails details)
@@ -101,9 +105,11 @@ QString saveCompanyDetails(int yearCode, const CompanyDetails& details)
     if (q.numRowsAffected() != 1)
         return QStringLiteral("The working year %1 has no row in the year table.").arg(yearCode);
     q.finish();
-    if (!db::run(q, QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"), {yearCode}, &error))
-        return error;
-    if (!q.next())
+    const db::Result<bool> stored =
+        db::firstRow(q, QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"), {yearCode});
+    if (!stored)
+        return stored.error();
+    if (!*stored)
         return QStringLiteral("The working year %1 has no row in the year table.").arg(yearCode);
     const QSqlRecord row = q.record();
     q.finish();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 
 #include <optional>
@@ -29,6 +31,8 @@ struct CompanyDetails {
     QString D_TM4;
 };
 
+inline constexpr const char* kCompanyDetailsUnreadable = "THE COMPANY DETAILS COULD NOT BE READ";
+
 struct CompanyColumn {
     const char* name;
     QString CompanyDetails::*member;
@@ -39,8 +43,8 @@ struct CompanyColumn {
 // In the order of the company details window's boxes.
 const std::vector<CompanyColumn>& companyColumns();
 
-// The row of the year `yearCode`; nothing when it has none or cannot be read.
-std::optional<CompanyDetails> loadCompanyDetails(int yearCode);
+// The row of the year `yearCode`; nothing when it has none, the failure when it cannot be read.
+db::Result<std::optional<CompanyDetails>> loadCompanyDetails(int yearCode);
 
 // What the save stores: every blank value a single space, except the company name and the
 // year label, which stay empty.

@@ -58,16 +58,20 @@ void copySetting(const SettingColumn& column, const Settings& from, Settings& to
     std::visit([&](auto member) { to.*member = from.*member; }, column.member);
 }
 
-std::optional<QString> findName(const QString& table, const QString& column, const QString& text)
+db::Result<std::optional<QString>> findName(const QString& table, const QString& column,
+                                            const QString& text)
 {
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
     // NOCASE here as well, so the lookup ignores case whatever the column was declared with.
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? COLLATE NOCASE LIMIT 1")
                             .arg(column, db::yt(table));
-    if (!db::run(q, sql, {text}) || !q.next())
-        return std::nullopt;
-    return q.value(0).toString();
+    const db::Result<bool> found = db::firstRow(q, sql, {text});
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return std::optional<QString>();
+    return std::optional(q.value(0).toString());
 }
 
 QStringList names(const QString& table, const QString& column)
@@ -252,12 +256,12 @@ QStringList saleTypeNames()
     return names(QStringLiteral("CCAT"), QStringLiteral("CC_NAME"));
 }
 
-std::optional<QString> findAccountName(const QString& text)
+db::Result<std::optional<QString>> findAccountName(const QString& text)
 {
     return findName(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"), text);
 }
 
-std::optional<QString> findSaleTypeName(const QString& text)
+db::Result<std::optional<QString>> findSaleTypeName(const QString& text)
 {
     return findName(QStringLiteral("CCAT"), QStringLiteral("CC_NAME"), text);
 }

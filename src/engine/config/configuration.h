@@ -2,6 +2,7 @@
 
 #include "engine/config/settings.h"
 #include "engine/config/settings_row.h"
+#include "engine/db/result.h"
 
 #include <QHash>
 #include <QString>
@@ -67,8 +68,9 @@ QStringList accountNames();
 QStringList saleTypeNames();
 
 // The name as the table stores it of the account or sale type called `text`, letter case
-// ignored; nothing when there is none.
-std::optional<QString> findAccountName(const QString& text);
-std::optional<QString> findSaleTypeName(const QString& text);
+// ignored; nothing when there is none, the failure when the table cannot be read.
+db::Result<std::optional<QString>> findAccountName(const QString& text);
+db::Result<std::optional<QString>> findSaleTypeName(const QString& text);
+inline constexpr const char* kSaleTypeUnreadable = "THE SALE TYPE COULD NOT BE READ";
 
 }  // namespace lekha::config

@@ -39,12 +39,12 @@ std::optional<QMap<QString, QString>> loadExtraSettings(QString* error)
     for (const QString& name : names)
         values[name] = QString();
     QSqlQuery q(db::connection());
-    QString failure;
-    if (!db::run(q, QStringLiteral("SELECT * FROM RPTSS"), {}, &failure) || !q.next()) {
+    const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT * FROM RPTSS"));
+    if (!found || !*found) {
         if (error)
-            *error = QStringLiteral("The settings could not be read: %1")
-                         .arg(failure.isEmpty() ? QStringLiteral("the settings row is missing.")
-                                                : failure);
+            *error =
+                QStringLiteral("The settings could not be read: %1")
+                    .arg(found ? QStringLiteral("the settings row is missing.") : found.error());
         return std::nullopt;
     }
     const QSqlRecord record = q.record();

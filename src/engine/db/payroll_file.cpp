@@ -1,6 +1,7 @@
 #include "engine/db/payroll_file.h"
 
 #include "engine/db/data_folder.h"
+#include "engine/db/database.h"
 #include "engine/db/schema.h"
 
 #include <QFile>
@@ -55,10 +56,12 @@ std::optional<PayrollCompany> read(QSqlDatabase& db, QString* error)
             return fail(made);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT comp_name, compa_code, group_code, esi_code FROM COMPANY")))
-        return fail(q.lastError().text());
+    const Result<bool> found = firstRow(
+        q, QStringLiteral("SELECT comp_name, compa_code, group_code, esi_code FROM COMPANY"));
+    if (!found)
+        return fail(found.error());
     PayrollCompany c;
-    if (q.next())
+    if (*found)
         c = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
              q.value(3).toString()};
     return c;
@@ -99,8 +102,8 @@ QString savePayrollCompany(const PayrollCompany& company)
 {
     QString error;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QString::fromLatin1(kConnection));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kConnection));
         error = write(db, company);
         db.close();
     }
@@ -112,8 +115,8 @@ std::optional<PayrollCompany> payrollCompany(QString* error)
 {
     std::optional<PayrollCompany> company;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QString::fromLatin1(kConnection));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kConnection));
         company = read(db, error);
         db.close();
     }

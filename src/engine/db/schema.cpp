@@ -192,8 +192,10 @@ QString upgrade(QSqlDatabase& db)
 {
     if (QString problem = versionProblem(db); !problem.isEmpty())
         return problem;
-    const int from = schemaVersion(db);
-    for (int version = from + 1, latest = latestVersion(); version <= latest; ++version) {
+    const Result<int> from = schemaVersion(db);
+    if (!from)
+        return from.error();
+    for (int version = *from + 1, latest = latestVersion(); version <= latest; ++version) {
         const QString file =
             QStringLiteral(":/db/migrations/%1.sql").arg(version, 3, 10, QChar(u'0'));
         if (!QFile::exists(file))
@@ -213,12 +215,18 @@ QString upgrade(QSqlDatabase& db)
     return {};
 }
 
-int schemaVersion(QSqlDatabase& db)
+Result<int> schemaVersion(QSqlDatabase& db)
 {
     QSqlQuery q(db);
-    if (q.exec(QStringLiteral("SELECT version FROM schema_version")) && q.next())
-        return q.value(0).toInt();
-    return 0;
+    const Result<bool> found = firstRow(q, QStringLiteral("SELECT version FROM schema_version"));
+    if (!found) {
+        // A file without the table is not ours: version 0, as one whose table is empty.
+        if (!db.tables(QSql::AllTables)
+                 .contains(QStringLiteral("schema_version"), Qt::CaseInsensitive))
+            return 0;
+        return failureOf(QStringLiteral("The data file's version"), found.failure());
+    }
+    return *found ? q.value(0).toInt() : 0;
 }
 
 // Each file under db/migrations is named after the version it brings a data file to (002.sql,
@@ -233,7 +241,10 @@ int latestVersion()
 
 QString versionProblem(QSqlDatabase& db)
 {
-    const int version = schemaVersion(db);
+    const Result<int> read = schemaVersion(db);
+    if (!read)
+        return read.error();
+    const int version = *read;
     if (version <= 0)
         return QStringLiteral("The data file is not a Lekha data file (it has no schema version).");
     // An older build would read and write a newer file's tables by rules that no longer hold.

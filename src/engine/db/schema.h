@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,9 @@ QString createDataFile(QSqlDatabase& db);
 // Runs the numbered migrations a data file made by an older build has not had yet.
 QString upgrade(QSqlDatabase& db);
 
-// The version recorded in `schema_version`, 0 when the table is missing or empty.
-int schemaVersion(QSqlDatabase& db);
+// The version recorded in `schema_version`, 0 when the table is missing or empty; the failure
+// when it cannot be read.
+Result<int> schemaVersion(QSqlDatabase& db);
 
 // The newest version this build knows; a data file is brought up to it.
 int latestVersion();

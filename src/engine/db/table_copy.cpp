@@ -67,12 +67,14 @@ QString copyTable(QSqlDatabase& db, const QString& from, const QString& to, bool
         return QStringLiteral("Copying the layout of %1 needs an SQLite data file.").arg(from);
     QSqlQuery q(db);
     QString error;
-    if (!run(q,
-             QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? "
-                            "COLLATE NOCASE"),
-             {from}, &error))
-        return error;
-    if (!q.next())
+    const Result<bool> found =
+        firstRow(q,
+                 QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? "
+                                "COLLATE NOCASE"),
+                 {from});
+    if (!found)
+        return found.error();
+    if (!*found)
         return QStringLiteral("There is no table %1 to copy.").arg(from);
     const QString sql = q.value(0).toString();
     q.finish();

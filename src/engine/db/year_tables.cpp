@@ -98,11 +98,15 @@ QString yearSetProblem(QSqlDatabase& db)
     return {};
 }
 
-bool yearExists(QSqlDatabase& db, int code)
+Result<bool> yearExists(QSqlDatabase& db, int code)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    return run(q, QStringLiteral("SELECT 1 FROM FFYR WHERE YCODE = ?"), {code}) && q.next();
+    const Result<bool> found =
+        firstRow(q, QStringLiteral("SELECT 1 FROM FFYR WHERE YCODE = ?"), {code});
+    if (!found)
+        return failureOf(QStringLiteral("The financial years"), found.failure());
+    return found;
 }
 
 }  // namespace lekha::db

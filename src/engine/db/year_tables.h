@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -21,9 +23,9 @@ const std::vector<YearTable>& yearTables();
 // question cannot be answered (closed connection, failed lookup); never reports anything.
 bool tableExists(QSqlDatabase& db, const QString& name);
 
-// Whether the year table FFYR holds a row for the year `code`; false as well when it cannot be
+// Whether the year table FFYR holds a row for the year `code`; the failure when it cannot be
 // read.
-bool yearExists(QSqlDatabase& db, int code);
+Result<bool> yearExists(QSqlDatabase& db, int code);
 
 // Why the years of a data file are not usable: FFYR lists no year, or a year it lists lacks one
 // of its tables. Empty when every listed year has its whole set.

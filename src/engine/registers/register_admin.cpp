@@ -18,24 +18,33 @@ QString notANumber(const char* box, const QString& text)
 
 }  // namespace
 
-std::optional<RegisterSettings> registerSettings()
+db::Result<std::optional<RegisterSettings>> registerSettings()
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT DDISp, VATP FROM RPT LIMIT 1")) || !q.next())
-        return std::nullopt;
-    return RegisterSettings{q.value(0).toDouble(), q.value(1).toDouble()};
+    const db::Result<bool> found =
+        db::firstRow(q, QStringLiteral("SELECT DDISp, VATP FROM RPT LIMIT 1"));
+    if (!found)
+        return db::failureOf(QStringLiteral("The register settings"), found.failure());
+    if (!*found)
+        return std::optional<RegisterSettings>();
+    return std::optional(RegisterSettings{q.value(0).toDouble(), q.value(1).toDouble()});
 }
 
-double defaultVatPercent()
+db::Result<double> defaultVatPercent()
 {
-    const std::optional<RegisterSettings> settings = registerSettings();
-    return settings ? settings->vat : 0;
+    const db::Result<std::optional<RegisterSettings>> settings = registerSettings();
+    if (!settings)
+        return settings.failure();
+    return settings->has_value() ? (*settings)->vat : 0.0;
 }
 
-bool isAdminPassword(const QString& typed)
+db::Result<bool> isAdminPassword(const QString& typed)
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT DPASS FROM RPT LIMIT 1")) || !q.next())
+    const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT DPASS FROM RPT LIMIT 1"));
+    if (!found)
+        return db::failureOf(QStringLiteral("The administrator's password"), found.failure());
+    if (!*found)
         return false;
     const QString stored = q.value(0).toString();
     return !stored.isEmpty() && shell::verifyTypedPassword(typed, stored);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 
 #include <optional>
@@ -7,22 +9,26 @@
 namespace lekha::registers {
 
 // The register hub's settings in the one RPT row: the discount percentage and the default VAT
-// percentage. Nothing when there is no row or it cannot be read.
+// percentage. Nothing when there is no row, the failure when it cannot be read.
 struct RegisterSettings {
     double discount = 0;  // DDISp
     double vat = 0;       // VATP
 };
-std::optional<RegisterSettings> registerSettings();
+db::Result<std::optional<RegisterSettings>> registerSettings();
 // The default VAT percentage the bills start from: VATP, 0 when there is no row.
-double defaultVatPercent();
+db::Result<double> defaultVatPercent();
+inline constexpr const char* kRegisterSettingsUnreadable =
+    "THE REGISTER SETTINGS COULD NOT BE READ";
 
 // Whether `typed`, exactly as typed (case and blanks count), is the administrator's password,
-// against the value RPT holds now. No row, or a NULL or empty stored value, matches nothing.
-bool isAdminPassword(const QString& typed);
+// against the value RPT holds now. No row, or a NULL or empty stored value, matches nothing; a
+// row that cannot be read is the failure, never a wrong password.
+db::Result<bool> isAdminPassword(const QString& typed);
 
 // UPDATE: the discount, the password (stored as the hash of the text as typed) and the VAT
-// percentage into every RPT row, in one statement. Nothing is written, and the reason is given back, when the
-// password is empty or the discount or the VAT percentage is not a number. Empty on success.
+// percentage into every RPT row, in one statement. Nothing is written, and the reason is given
+// back, when the password is empty or the discount or the VAT percentage is not a number. Empty on
+// success.
 QString updateRegisterSettings(const QString& discountText, const QString& password,
                                const QString& vatText);
 

@@ -47,7 +47,10 @@ AdminSignInResult adminSignIn(const QString& name, const QString& password)
         return {AdminSignIn::Unreadable, error};
     probe.finish();
 
-    const std::optional<FlaggedUserRow> row = findUserAsTyped(name);
+    const db::Result<std::optional<FlaggedUserRow>> found = findUserAsTyped(name);
+    if (!found)
+        return {AdminSignIn::Unreadable, found.error()};
+    const std::optional<FlaggedUserRow>& row = *found;
     if (!row)
         return {AdminSignIn::NameNotFound, {}};
     const QString& type = row->user.P_TYPE;
@@ -75,12 +78,15 @@ QString adminSignInMessage(const AdminSignInResult& result)
     return QStringLiteral("The users cannot be read.\n%1").arg(result.error);
 }
 
-std::optional<QString> reportFooter()
+db::Result<std::optional<QString>> reportFooter()
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT RPTS_TY FROM RPT LIMIT 1")) || !q.next())
-        return std::nullopt;
-    return q.value(0).toString();
+    const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT RPTS_TY FROM RPT LIMIT 1"));
+    if (!found)
+        return db::failureOf(QStringLiteral("The report footer"), found.failure());
+    if (!*found)
+        return std::optional<QString>();
+    return std::optional(q.value(0).toString());
 }
 
 QStringList monthNames()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,9 +28,10 @@ AdminSignInResult adminSignIn(const QString& name, const QString& password);
 // The message the window shows for an outcome other than SignedIn.
 QString adminSignInMessage(const AdminSignInResult& result);
 
-// The report footer text of the first RPT row; nothing when there is no row or it cannot be
-// read.
-std::optional<QString> reportFooter();
+// The report footer text of the first RPT row; nothing when there is no row, the failure when it
+// cannot be read.
+db::Result<std::optional<QString>> reportFooter();
+inline constexpr const char* kReportFooterUnreadable = "THE REPORT FOOTER COULD NOT BE READ";
 
 // The month names of MONTHD, in the table's text order; empty when it cannot be read.
 QStringList monthNames();

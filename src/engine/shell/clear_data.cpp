@@ -29,7 +29,12 @@ std::optional<int> clearYearCode(const QString& typed, QString* error)
         return std::nullopt;
     }
     QSqlDatabase db = db::connection();
-    if (!db::yearExists(db, *code)) {
+    const db::Result<bool> exists = db::yearExists(db, *code);
+    if (!exists) {
+        *error = exists.error();
+        return std::nullopt;
+    }
+    if (!*exists) {
         *error = QStringLiteral("There is no financial year with the code %1.").arg(*code);
         return std::nullopt;
     }

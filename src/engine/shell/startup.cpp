@@ -1,6 +1,7 @@
 #include "engine/shell/startup.h"
 
 #include "engine/config/settings.h"
+#include "engine/db/database.h"
 #include "engine/shell/format.h"
 #include "engine/shell/session.h"
 
@@ -105,16 +106,19 @@ void setStartValues(Session& s)
     s.CADD9.clear();
 }
 
-std::optional<qint16> highestYearCode(QSqlDatabase& db)
+db::Result<std::optional<qint16>> highestYearCode(QSqlDatabase& db)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT MAX(YCODE) FROM FFYR")) || !q.next())
-        return std::nullopt;
+    const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT MAX(YCODE) FROM FFYR"));
+    if (!found)
+        return db::failureOf(QStringLiteral("The financial years"), found.failure());
+    if (!*found)
+        return std::optional<qint16>();
     if (auto n = wholeNumber(q.value(0), std::numeric_limits<qint16>::min(),
                              std::numeric_limits<qint16>::max()))
-        return qint16(*n);
-    return std::nullopt;
+        return std::optional(qint16(*n));
+    return std::optional<qint16>();
 }
 
 void readYearRecord(const QSqlRecord& record, Session& s, PhoneLines phones)
@@ -151,22 +155,27 @@ void readYearRecord(const QSqlRecord& row, PhoneLines phones)
     readYearRecord(row, *detail::live, phones);
 }
 
-bool readYearRow(QSqlDatabase& db, qint16 yearCode, PhoneLines phones)
+db::Result<bool> readYearRow(QSqlDatabase& db, qint16 yearCode, PhoneLines phones)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"));
-    q.addBindValue(int(yearCode));
-    if (!q.exec() || !q.next())
-        return false;
-    readYearRecord(q.record(), phones);
-    return true;
+    const db::Result<bool> found =
+        db::firstRow(q, QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"), {int(yearCode)});
+    if (!found)
+        return db::failureOf(QStringLiteral("The working year's company row"), found.failure());
+    if (*found)
+        readYearRecord(q.record(), phones);
+    return found;
 }
 
-bool loadWorkingYear(QSqlDatabase& db, qint16 yearCode, PhoneLines phones)
+db::Result<bool> loadWorkingYear(QSqlDatabase& db, qint16 yearCode, PhoneLines phones)
 {
+    const qint16 before = detail::live->YEAR_CODE;
     detail::live->YEAR_CODE = yearCode;
-    return readYearRow(db, yearCode, phones);
+    const db::Result<bool> read = readYearRow(db, yearCode, phones);
+    if (!read)
+        detail::live->YEAR_CODE = before;  // a year whose row cannot be read is not taken
+    return read;
 }
 
 db::Result<void> runStartUp(QSqlDatabase& db)
@@ -177,9 +186,14 @@ db::Result<void> runStartUp(QSqlDatabase& db)
         return settings;
     if (!db.isOpen())
         return {};
-    if (const std::optional<qint16> code = highestYearCode(db))
-        detail::live->YEAR_CODE = *code;
-    readYearRow(db, session().YEAR_CODE);
+    const db::Result<std::optional<qint16>> code = highestYearCode(db);
+    if (!code)
+        return code.failure();
+    if (code->has_value())
+        detail::live->YEAR_CODE = **code;
+    // A year without its row keeps the start texts; one whose row cannot be read is no start.
+    if (const db::Result<bool> read = readYearRow(db, session().YEAR_CODE); !read)
+        return read.failure();
     return {};
 }
 

@@ -27,13 +27,14 @@ void setStartValues(Session& s);
 // The whole start-up over the open connection: the settings (their start values, the settings
 // row and the screen row), the session's start values, the working year (the highest year
 // code) and its company row. A closed connection, a missing row or column, a null or an
-// unreadable value leaves the values concerned as they were; settings that cannot be read fail
-// the start-up, naming what could not be read: the program never works on start values
-// standing in for the shop's own.
+// unreadable value leaves the values concerned as they were; settings or a year table that
+// cannot be read fail the start-up, naming what could not be read: the program never works on
+// start values standing in for the shop's own.
 db::Result<void> runStartUp(QSqlDatabase& db);
 
-// The highest year code of the year table; none when the table is empty or unreadable.
-std::optional<qint16> highestYearCode(QSqlDatabase& db);
+// The highest year code of the year table; none when the table is empty, the failure when it
+// cannot be read.
+db::Result<std::optional<qint16>> highestYearCode(QSqlDatabase& db);
 
 // Whether the company's phone and e-mail lines get their captions ("Ph. No. : ", "Email : ")
 // in front: the start-up puts them there, the year selection and the company save keep the
@@ -49,12 +50,15 @@ void readYearRecord(const QSqlRecord& row, Session& s, PhoneLines phones);
 void readYearRecord(const QSqlRecord& row, PhoneLines phones);
 
 // Reads the year row of `yearCode` into the working session by readYearRecord. Returns false,
-// changing nothing, when there is no such row.
-bool readYearRow(QSqlDatabase& db, qint16 yearCode, PhoneLines phones = PhoneLines::Captioned);
+// changing nothing, when there is no such row, and the failure when it cannot be read.
+db::Result<bool> readYearRow(QSqlDatabase& db, qint16 yearCode,
+                             PhoneLines phones = PhoneLines::Captioned);
 
 // Makes `yearCode` the working year and reads its year row; for the windows that change the
-// working year after the start (year selection, restore).
-bool loadWorkingYear(QSqlDatabase& db, qint16 yearCode, PhoneLines phones = PhoneLines::Captioned);
+// working year after the start (year selection, restore). A row that cannot be read leaves the
+// working year as it was.
+db::Result<bool> loadWorkingYear(QSqlDatabase& db, qint16 yearCode,
+                                 PhoneLines phones = PhoneLines::Captioned);
 
 // What the start-up does with the settings it has read.
 bool showsGstReport(const config::Settings& s);    // the GST REPORT menu item

@@ -111,44 +111,51 @@ struct Matched {
 
 }  // namespace
 
-std::optional<UserRow> findUser(const QString& typedName)
+db::Result<std::optional<UserRow>> findUser(const QString& typedName)
 {
     QSqlQuery q(db::connection());
     // rowid order makes "the first row" the first one made, whatever index the query uses.
-    if (!db::run(q,
-                 QStringLiteral("SELECT USER_NAME, PASS, P_TYPE FROM usm WHERE USER_NAME = ? "
-                                "ORDER BY rowid LIMIT 1"),
-                 {typedName.trimmed()}) ||
-        !q.next())
-        return std::nullopt;
-    return UserRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+    const db::Result<bool> found =
+        db::firstRow(q,
+                     QStringLiteral("SELECT USER_NAME, PASS, P_TYPE FROM usm WHERE USER_NAME = ? "
+                                    "ORDER BY rowid LIMIT 1"),
+                     {typedName.trimmed()});
+    if (!found)
+        return db::failureOf(QStringLiteral("The users"), found.failure());
+    if (!*found)
+        return std::optional<UserRow>();
+    return std::optional(
+        UserRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
 }
 
-std::optional<FlaggedUserRow> findUserAsTyped(const QString& name)
+db::Result<std::optional<FlaggedUserRow>> findUserAsTyped(const QString& name)
 {
     QString columns = QStringLiteral("USER_NAME, PASS, P_TYPE");
     for (int i = 1; i <= 28; ++i)
         columns += QStringLiteral(", md%1").arg(i);
     QSqlQuery q(db::connection());
-    if (!db::run(q,
-                 QStringLiteral("SELECT %1 FROM usm WHERE USER_NAME = ? ORDER BY rowid LIMIT 1")
-                     .arg(columns),
-                 {name}) ||
-        !q.next())
-        return std::nullopt;
+    const db::Result<bool> found = db::firstRow(
+        q,
+        QStringLiteral("SELECT %1 FROM usm WHERE USER_NAME = ? ORDER BY rowid LIMIT 1").arg(columns),
+        {name});
+    if (!found)
+        return db::failureOf(QStringLiteral("The users"), found.failure());
+    if (!*found)
+        return std::optional<FlaggedUserRow>();
     FlaggedUserRow row;
     row.user = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
     for (int i = 0; i < 28; ++i)
         row.md[size_t(i)] = flag(q.value(3 + i));
-    return row;
+    return std::optional(row);
 }
 
-std::optional<bool> hasUsers()
+db::Result<bool> hasUsers()
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM usm)")) || !q.next())
-        return std::nullopt;
-    return q.value(0).toInt() != 0;
+    const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM usm)"));
+    if (!found)
+        return db::failureOf(QStringLiteral("The users"), found.failure());
+    return *found && q.value(0).toInt() != 0;
 }
 
 UsersResult createFirstUsers(const std::vector<NewUser>& users)

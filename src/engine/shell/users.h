@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 
 #include <array>
@@ -31,16 +33,19 @@ struct FlaggedUserRow {
 
 // The first usm row whose name is `typedName` without its surrounding blanks. The data file
 // compares names ignoring case, so "admin" finds "ADMIN"; a caller that wants the exact name
-// compares USER_NAME itself. No row, or a data file that cannot be read: nothing.
-std::optional<UserRow> findUser(const QString& typedName);
+// compares USER_NAME itself. No row: nothing; the failure when the users cannot be read.
+db::Result<std::optional<UserRow>> findUser(const QString& typedName);
 
 // The first usm row whose name is `name` as given, blanks included (the data file still ignores
 // case). For the windows that look a name up as typed; since names are stored without
 // surrounding blanks, a name typed with them finds nobody there.
-std::optional<FlaggedUserRow> findUserAsTyped(const QString& name);
+db::Result<std::optional<FlaggedUserRow>> findUserAsTyped(const QString& name);
 
-// Whether usm holds any row; nothing when the table cannot be read.
-std::optional<bool> hasUsers();
+// Whether usm holds any row; the failure when the table cannot be read.
+db::Result<bool> hasUsers();
+
+// A login or an action whose user cannot be read: told, never as a wrong name or password.
+inline constexpr const char* kUsersUnreadable = "THE USERS COULD NOT BE READ";
 
 struct NewUser {
     QString name;

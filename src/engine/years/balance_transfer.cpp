@@ -274,7 +274,10 @@ QString refuseTarget(QSqlDatabase& db, qint16 targetCode)
 {
     if (targetCode == session().YEAR_CODE)
         return QString::fromLatin1(kTargetIsWorkingYear);
-    if (!db::yearExists(db, targetCode))
+    const db::Result<bool> exists = db::yearExists(db, targetCode);
+    if (!exists)
+        return exists.error();
+    if (!*exists)
         return QString::fromLatin1(kChooseTargetYear);
     return {};
 }

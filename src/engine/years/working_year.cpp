@@ -23,33 +23,38 @@ std::vector<YearEntry> yearList(QSqlDatabase& db)
     return years;
 }
 
-std::optional<qint16> yearCodeOfLabel(QSqlDatabase& db, const QString& label)
+db::Result<std::optional<qint16>> yearCodeOfLabel(QSqlDatabase& db, const QString& label)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT YCODE FROM FFYR WHERE remarks = ? ORDER BY YCODE"),
-                 {label}) ||
-        !q.next())
-        return std::nullopt;
+    const db::Result<bool> found = db::firstRow(
+        q, QStringLiteral("SELECT YCODE FROM FFYR WHERE remarks = ? ORDER BY YCODE"), {label});
+    if (!found)
+        return db::failureOf(QStringLiteral("The financial years"), found.failure());
     bool ok = false;
-    const int code = q.value(0).toInt(&ok);
+    const int code = *found ? q.value(0).toInt(&ok) : 0;
     if (!ok)
-        return std::nullopt;
-    return qint16(code);
+        return std::optional<qint16>();
+    return std::optional(qint16(code));
 }
 
-bool reloadWorkingContext(QSqlDatabase& db, qint16 code)
+db::Result<bool> reloadWorkingContext(QSqlDatabase& db, qint16 code)
 {
-    if (!db::yearExists(db, code))
-        return false;
+    const db::Result<bool> exists = db::yearExists(db, code);
+    if (!exists || !*exists)
+        return exists;
     // The selection takes the phone and e-mail lines as stored, without the start-up's captions.
     return shell::loadWorkingYear(db, code, shell::PhoneLines::AsStored);
 }
 
-bool selectWorkingYear(QSqlDatabase& db, const QString& label)
+db::Result<bool> selectWorkingYear(QSqlDatabase& db, const QString& label)
 {
-    const auto code = yearCodeOfLabel(db, label);
-    return code && reloadWorkingContext(db, *code);
+    const db::Result<std::optional<qint16>> code = yearCodeOfLabel(db, label);
+    if (!code)
+        return code.failure();
+    if (!code->has_value())
+        return false;
+    return reloadWorkingContext(db, **code);
 }
 
 }  // namespace lekha::years

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
@@ -20,16 +22,21 @@ struct YearEntry {
 std::vector<YearEntry> yearList(QSqlDatabase& db);
 
 // The code of the year whose label equals `label` (letter case ignored, as the column compares);
-// of two such years the one with the lower code. None when no year carries the label.
-std::optional<qint16> yearCodeOfLabel(QSqlDatabase& db, const QString& label);
+// of two such years the one with the lower code. None when no year carries the label; the
+// failure when the year table cannot be read.
+db::Result<std::optional<qint16>> yearCodeOfLabel(QSqlDatabase& db, const QString& label);
 
 // Makes `code` the working year and reloads the whole working context from its year row: the
 // phone and e-mail lines as stored (no captions in front), the payee line and the tax-id
-// caption made afresh. False, changing nothing, when the year has no row.
-bool reloadWorkingContext(QSqlDatabase& db, qint16 code);
+// caption made afresh. False, changing nothing, when the year has no row; the failure, changing
+// nothing, when it cannot be read.
+db::Result<bool> reloadWorkingContext(QSqlDatabase& db, qint16 code);
 
 // Financial Year > Select: the year of `label` becomes the working year. False, changing
-// nothing, when no year carries the label.
-bool selectWorkingYear(QSqlDatabase& db, const QString& label);
+// nothing, when no year carries the label; the failure, changing nothing, when the years cannot
+// be read.
+db::Result<bool> selectWorkingYear(QSqlDatabase& db, const QString& label);
+
+inline constexpr const char* kYearsUnreadable = "THE FINANCIAL YEARS COULD NOT BE READ";
 
 }  // namespace lekha::years

@@ -89,7 +89,7 @@ QString yearLabel(const QString& startText, const QString& endText, const QStrin
     return label;
 }
 
-CompanyLines companyForNewYear(QSqlDatabase& db, const shell::Session& s)
+db::Result<CompanyLines> companyForNewYear(QSqlDatabase& db, const shell::Session& s)
 {
     CompanyLines c{s.CADD2,
                    s.CADD3,
@@ -107,12 +107,14 @@ CompanyLines companyForNewYear(QSqlDatabase& db, const shell::Session& s)
                    s.D_TM3,
                    s.D_TM4,
                    s.CMP_DIST_STATE};
-    // The stored lines, where the working year's row can be read, are the ones to carry.
+    // The stored lines, where the working year has its row, are the ones to carry.
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT cadd5, cadd6 FROM FFYR WHERE YCODE = ?"),
-                {int(s.YEAR_CODE)}) &&
-        q.next()) {
+    const db::Result<bool> found = db::firstRow(
+        q, QStringLiteral("SELECT cadd5, cadd6 FROM FFYR WHERE YCODE = ?"), {int(s.YEAR_CODE)});
+    if (!found)
+        return db::failureOf(QStringLiteral("The working year's company row"), found.failure());
+    if (*found) {
         c.cadd5 = q.value(0).toString();
         c.cadd6 = q.value(1).toString();
     }
@@ -173,9 +175,15 @@ CreateYearResult createYear(QSqlDatabase& db, qint16 sourceCode, const NewYear& 
     if (!t.ok())
         return {false, 0, t.error()};
     // Years are picked by their label, so two years may not share one.
-    if (yearCodeOfLabel(db, label))
+    const db::Result<std::optional<qint16>> sameLabel = yearCodeOfLabel(db, label);
+    if (!sameLabel)
+        return {false, 0, sameLabel.error()};
+    if (sameLabel->has_value())
         return {false, 0, QString::fromLatin1(kYearLabelExists)};
-    if (db::yearExists(db, code))
+    const db::Result<bool> next = db::yearExists(db, code);
+    if (!next)
+        return {false, 0, next.error()};
+    if (*next)
         return {false, 0, QString::fromLatin1(kNextYearExists)};
 
     const QString from = QString::number(sourceCode);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -22,12 +24,12 @@ QString yearLabel(const QString& startText, const QString& endText, const QStrin
 
 // The company lines a new year's row starts with: those of the working context, the phone and
 // e-mail lines as the working year stores them (without the captions the start-up puts before
-// them), and no invoice series.
+// them), and no invoice series. The failure when the working year's row cannot be read.
 struct CompanyLines {
     QString cadd2, cadd3, cadd4, cadd5, cadd6, cadd7, cadd8, cadd9, cadd10;
     QString compN, compLogo, tm1, tm2, tm3, tm4, distState;
 };
-CompanyLines companyForNewYear(QSqlDatabase& db, const shell::Session& s);
+db::Result<CompanyLines> companyForNewYear(QSqlDatabase& db, const shell::Session& s);
 
 struct NewYear {
     QString startText;  // the date boxes as they read, dd/mm/yyyy

@@ -64,7 +64,13 @@ QString dropYearTables(QSqlDatabase& db, qint16 code)
 {
     if (code == session().YEAR_CODE)
         return QString::fromLatin1(kDropWorkingYear);
-    if (code < 1 || db::yearExists(db, code))
+    if (code < 1)
+        return QString::fromLatin1(kDropListedYear);
+    // A year that may still be listed keeps its tables.
+    const db::Result<bool> listed = db::yearExists(db, code);
+    if (!listed)
+        return listed.error();
+    if (*listed)
         return QString::fromLatin1(kDropListedYear);
 
     QStringList bases;

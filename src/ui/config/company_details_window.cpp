@@ -198,10 +198,16 @@ void CompanyDetailsWindow::wireKeys()
 void CompanyDetailsWindow::load()
 {
     const auto details = config::loadCompanyDetails(session().YEAR_CODE);
-    if (!details)
+    if (!details) {
+        // Empty boxes saved over the stored lines would blank them.
+        m_save->setEnabled(false);
+        tellUnreadable(config::kCompanyDetailsUnreadable, details.failure());
+        return;
+    }
+    if (!details->has_value())
         return;  // no row for the working year: the boxes stay empty
     for (const config::CompanyColumn& c : config::companyColumns())
-        boxOf(c)->setText((*details).*c.member);
+        boxOf(c)->setText((**details).*c.member);
 }
 
 bool CompanyDetailsWindow::blankCheck(QLineEdit* edit)

@@ -1,7 +1,9 @@
 #include "ui/config/fixed_default_pick.h"
 
 #include "engine/config/configuration.h"
+#include "engine/masters/account.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
 
@@ -102,12 +104,22 @@ bool FixedDefaultPick::enterInBox()
         openFlag() = true;
         return false;
     }
-    if (const auto name = config::findSaleTypeName(m_pick->highlightedText())) {
+    const auto highlighted = config::findSaleTypeName(m_pick->highlightedText());
+    if (!highlighted) {
+        tellUnreadable(config::kSaleTypeUnreadable, highlighted.failure());
+        return false;
+    }
+    if (const std::optional<QString>& name = *highlighted) {
         m_pick->setTextKeepingPrefix(*name);
         m_pick->hideList();
         return true;
     }
-    if (const auto name = config::findSaleTypeName(m_pick->text())) {
+    const auto typed = config::findSaleTypeName(m_pick->text());
+    if (!typed) {
+        tellUnreadable(config::kSaleTypeUnreadable, typed.failure());
+        return false;
+    }
+    if (const std::optional<QString>& name = *typed) {
         // Confirming the typed type puts its name at the end of the list once more.
         m_pick->setTextKeepingPrefix(*name);
         m_pick->addItem(*name);
@@ -119,12 +131,19 @@ bool FixedDefaultPick::enterInBox()
 
 bool FixedDefaultPick::pickAccount()
 {
-    const auto name = m_pick->findPicked(config::findAccountName);
-    if (!name)
-        return false;
-    m_pick->setTextKeepingPrefix(*name);
-    m_pick->hideList();
-    return true;
+    for (const QString& text : {m_pick->highlightedText(), m_pick->text()}) {
+        const auto name = config::findAccountName(text);
+        if (!name) {
+            tellUnreadable(masters::kAccountUnreadable, name.failure());
+            return false;
+        }
+        if (name->has_value()) {
+            m_pick->setTextKeepingPrefix(**name);
+            m_pick->hideList();
+            return true;
+        }
+    }
+    return false;
 }
 
 void FixedDefaultPick::enterInList()

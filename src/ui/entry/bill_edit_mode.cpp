@@ -288,7 +288,8 @@ void BillEditWindow::load()
     m_courses->setItems(school::courseNames());
     m_listPicked = false;
     m_doc.header.date = QDate::currentDate();
-    clearForNewBill(registers::defaultVatPercent());
+    clearForNewBill(
+        valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0));
     if (active())
         m_billNo->setEnabled(true);
     m_barcode->setChecked(true);
@@ -616,8 +617,8 @@ void BillEditWindow::takePaymentMode(const QString& entry)
         // The account pays the whole bill unless a smaller payment is typed; a payment already
         // in the box (the recalled one, or one typed) stays. The "0" of a bill on credit, new
         // or recalled, is no payment.
-        const bool none = m_paid->text().trimmed().isEmpty() ||
-                          entry::paycal(m_paid->text()).PAYAMT == 0;
+        const bool none =
+            m_paid->text().trimmed().isEmpty() || entry::paycal(m_paid->text()).PAYAMT == 0;
         // A net amount that has no grouped form (below 0, ten crore or more) proposes nothing.
         const auto net = format::groupedAmountText(entry::editFooter(m_doc).NETAMT,
                                                    format::GroupedForm::Payment);

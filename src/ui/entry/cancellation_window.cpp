@@ -163,7 +163,8 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     });
 
     FocusPaint::install(m_number);
-    m_vatPercent = registers::defaultVatPercent();
+    m_vatPercent =
+        valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0);
     wireBoxes();
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);

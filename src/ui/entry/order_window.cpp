@@ -240,7 +240,8 @@ void OrderWindow::load()
     m_items->loadProducts();
     m_staffs->setText(QString());
     m_customers->setText(QString());
-    m_vatPercent = registers::defaultVatPercent();
+    m_vatPercent =
+        valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0);
     if (m_kind.taxFromSettings)
         m_tax->setText(money::plainText(m_vatPercent));
     m_message->clear();

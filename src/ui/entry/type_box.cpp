@@ -3,6 +3,7 @@
 #include "engine/config/configuration.h"
 #include "engine/entry/entry_lists.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 
 #include <QEvent>
@@ -79,11 +80,21 @@ void TypeBox::enter()
         m_pick->setOpenedByEnter(true);
         return;
     }
-    if (const auto name = config::findSaleTypeName(m_pick->highlightedText())) {
+    const auto highlighted = config::findSaleTypeName(m_pick->highlightedText());
+    if (!highlighted) {
+        tellUnreadable(config::kSaleTypeUnreadable, highlighted.failure());
+        return;
+    }
+    if (const std::optional<QString>& name = *highlighted) {
         take(*name);
         return;
     }
-    if (const auto name = config::findSaleTypeName(m_pick->text())) {
+    const auto typed = config::findSaleTypeName(m_pick->text());
+    if (!typed) {
+        tellUnreadable(config::kSaleTypeUnreadable, typed.failure());
+        return;
+    }
+    if (const std::optional<QString>& name = *typed) {
         m_pick->addItem(*name);
         m_pick->setOpenedByEnter(false);
         take(*name);

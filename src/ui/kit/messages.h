@@ -39,6 +39,17 @@ bool ask(const QString& text, const QString& title = {},
          Messages::Icon icon = Messages::Icon::Question);
 // A read that failed, told as `heading` over why: "THE ACCOUNT COULD NOT BE READ".
 void tellUnreadable(const char* heading, const db::Failure& why);
+// The value read; `otherwise`, with the failure told as above, for a box that shows what it
+// starts from.
+template <class T>
+T valueOrTold(const db::Result<T>& read, const char* heading, T otherwise)
+{
+    if (read)
+        return *read;
+    tellUnreadable(heading, read.failure());
+    return otherwise;
+}
+
 // What a look-up found; one that could not read is told under `heading` and finds nothing, for a
 // window whose "nothing found" takes nothing.
 template <class T>

@@ -320,8 +320,12 @@ void AdministrationWindow::signIn()
     const QScopedValueRollback checking(m_checking, true);
     const shell::AdminSignInResult result = shell::adminSignIn(m_name->text(), m_password->text());
     if (result.outcome == shell::AdminSignIn::SignedIn) {
-        if (const std::optional<QString> footer = shell::reportFooter())
-            m_footer->setText(*footer);
+        // The footer is only shown: one that cannot be read is told, and the sign-in stands.
+        const db::Result<std::optional<QString>> footer = shell::reportFooter();
+        if (!footer)
+            tellUnreadable(shell::kReportFooterUnreadable, footer.failure());
+        else if (footer->has_value())
+            m_footer->setText(**footer);
         showEditing(true);
         m_newName->setFocus();
         return;

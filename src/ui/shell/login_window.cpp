@@ -202,8 +202,16 @@ bool LoginWindow::userLookup()
 {
     const QScopedValueRollback checking(m_checking, true);
     const QString typed = m_user->text().trimmed();
-    const std::optional<shell::UserRow> row = shell::findUser(typed);
-
+    const db::Result<std::optional<shell::UserRow>> found = shell::findUser(typed);
+    if (!found) {
+        // Nobody is logged in on a name that could not be looked up; the name stays to retry.
+        m_storedHash.clear();
+        shell::logOut();
+        tellUnreadable(shell::kUsersUnreadable, found.failure());
+        m_user->setFocus();
+        return false;
+    }
+    const std::optional<shell::UserRow>& row = *found;
     if (!row) {
         m_storedHash.clear();
         shell::logOut();
@@ -283,7 +291,9 @@ void LoginWindow::cancel()
 
 void LoginWindow::offerFirstUsers()
 {
-    if (m_done || shell::hasUsers() != std::optional<bool>(false))
+    // Users that cannot be read are no empty table: the name's look-up tells the failure.
+    const db::Result<bool> any = shell::hasUsers();
+    if (m_done || !any || *any)
         return;
     auto* dialog = new FirstUsersDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -131,7 +131,12 @@ bool SecondLoginWindow::eventFilter(QObject* watched, QEvent* e)
 
 void SecondLoginWindow::ok()
 {
-    const std::optional<shell::FlaggedUserRow> row = shell::findUserAsTyped(m_name->text());
+    const auto found = shell::findUserAsTyped(m_name->text());
+    if (!found) {
+        tellUnreadable(shell::kUsersUnreadable, found.failure());
+        return;
+    }
+    const std::optional<shell::FlaggedUserRow>& row = *found;
     if (!row) {
         tell(QStringLiteral("USER NAME NOT FOUND"));
         return;

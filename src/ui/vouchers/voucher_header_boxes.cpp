@@ -29,7 +29,8 @@ void VoucherWindow::buildHeaderBoxes()
         label->hide();
         m_headerLabels.push_back(label);
     }
-    m_vatPercent = registers::defaultVatPercent();
+    // Unshown and unstored: a VAT per cent that cannot be read is nothing to tell here.
+    m_vatPercent = registers::defaultVatPercent().value_or(0.0);
 }
 
 void VoucherWindow::clearHeaderBoxes()

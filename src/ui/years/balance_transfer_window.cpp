@@ -99,9 +99,13 @@ void BalanceTransferWindow::chooseHighlightedYear()
 {
     QSqlDatabase db = db::connection();
     const auto code = years::yearCodeOfLabel(db, m_list->highlighted());
-    if (!code)
+    if (!code) {
+        tellUnreadable(years::kYearsUnreadable, code.failure());
         return;
-    shell::setTransferTarget(*code);
+    }
+    if (!code->has_value())
+        return;
+    shell::setTransferTarget(**code);
     m_yearBox->setText(m_list->highlighted());
     m_list->hide();
     m_yearBox->setFocus();

@@ -4,6 +4,7 @@
 #include "engine/shell/session.h"
 #include "engine/shell/startup.h"
 #include "engine/years/typed_date.h"
+#include "engine/years/working_year.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_maintenance.h"
 #include "ui/kit/date_box.h"
@@ -96,7 +97,14 @@ CreateYearWindow::CreateYearWindow(QWidget* parent)
 
     // The newest year is the one the next year follows; the working year stays as it is.
     QSqlDatabase db = db::connection();
-    m_sourceCode = shell::highestYearCode(db).value_or(session().YEAR_CODE);
+    const db::Result<std::optional<qint16>> newest = shell::highestYearCode(db);
+    if (!newest) {
+        // Without the newest year the next one would follow the wrong year.
+        m_ok->setEnabled(false);
+        m_deleteTables->setEnabled(false);
+        tellUnreadable(years::kYearsUnreadable, newest.failure());
+    }
+    m_sourceCode = newest && newest->has_value() ? **newest : session().YEAR_CODE;
     place();
     onActivation(this, [this] { place(); });
     m_start->setFocus();
@@ -137,9 +145,13 @@ bool CreateYearWindow::eventFilter(QObject* watched, QEvent* event)
 void CreateYearWindow::createYear()
 {
     QSqlDatabase db = db::connection();
+    const db::Result<years::CompanyLines> company = years::companyForNewYear(db, session());
+    if (!company) {
+        tellUnreadable(years::kYearsUnreadable, company.failure());
+        return;
+    }
     const years::CreateYearResult result = years::createYear(
-        db, m_sourceCode, {m_start->dateText(), m_end->dateText(), m_shortName->text()},
-        years::companyForNewYear(db, session()));
+        db, m_sourceCode, {m_start->dateText(), m_end->dateText(), m_shortName->text()}, *company);
     tell(result.message);
 }
 

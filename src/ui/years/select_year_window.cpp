@@ -7,6 +7,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -129,7 +130,14 @@ void SelectYearWindow::loadHighlightedYear()
 {
     const QString label = m_list->highlighted();
     QSqlDatabase db = db::connection();
-    if (label.isEmpty() || !years::selectWorkingYear(db, label))
+    if (label.isEmpty())
+        return;
+    const db::Result<bool> selected = years::selectWorkingYear(db, label);
+    if (!selected) {
+        tellUnreadable(years::kYearsUnreadable, selected.failure());
+        return;
+    }
+    if (!*selected)
         return;
     m_picked = session().REMARKS;
     m_list->hide();

@@ -1,6 +1,7 @@
 #include "engine/config/company_details.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
+#include "support/found.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -52,12 +53,12 @@ TEST(CompanyDetails, AnApostropheSurvivesTwoSavesAndARestart)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     ASSERT_EQ(config::saveCompanyDetails(4, config::preparedForSave(typedDetails())), QString());
-    const auto loaded = config::loadCompanyDetails(4);
+    const auto loaded = test::found(config::loadCompanyDetails(4));
     ASSERT_TRUE(loaded);
     ASSERT_EQ(config::saveCompanyDetails(4, *loaded), QString());
     db::close();
     ASSERT_EQ(db::open(db::dataFilePath()), QString());
-    const auto again = config::loadCompanyDetails(4);
+    const auto again = test::found(config::loadCompanyDetails(4));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->comp_N, "RAM'S TRADERS");
     EXPECT_EQ(again->cadd3, " ");
@@ -94,7 +95,7 @@ TEST(CompanyDetails, AYearWithoutARowIsNotReportedAsSaved)
     test::session().COMP_N = "KEPT";
     EXPECT_NE(config::saveCompanyDetails(7, config::preparedForSave(typedDetails())), QString());
     EXPECT_EQ(session().COMP_N, "KEPT");
-    EXPECT_FALSE(config::loadCompanyDetails(7));
+    EXPECT_FALSE(test::found(config::loadCompanyDetails(7)));
 }
 
 TEST(CompanyDetails, AFailedWriteChangesNeitherTheRowNorTheWorkingContext)
@@ -120,7 +121,7 @@ TEST(CompanyDetails, NullLogoAndSeriesShowAsOneSpaceOtherNullsAsNothing)
     file.exec(
         "UPDATE FFYR SET COMP_LOGO = NULL, D_INV_SER = NULL, cadd2 = NULL, D_TM1 = NULL "
         "WHERE YCODE = 4");
-    const auto d = config::loadCompanyDetails(4);
+    const auto d = test::found(config::loadCompanyDetails(4));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->COMP_LOGO, " ");
     EXPECT_EQ(d->D_INV_SER, " ");

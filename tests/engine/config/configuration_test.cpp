@@ -1,5 +1,6 @@
 #include "engine/config/configuration.h"
 #include "engine/db/database.h"
+#include "support/found.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -223,7 +224,7 @@ TEST(FixedDefaults, NamesAreListedInOrderAndFoundWhateverTheirCase)
     EXPECT_EQ(config::saleTypeNames(), QStringList({"CREDIT", "RETAIL"}));
     EXPECT_EQ(config::findAccountName("CASH"), "Cash");
     EXPECT_EQ(config::findAccountName("ram's store"), "RAM'S STORE");
-    EXPECT_FALSE(config::findAccountName("CAS"));
+    EXPECT_FALSE(test::found(config::findAccountName("CAS")));
     EXPECT_EQ(config::findSaleTypeName("retail"), "RETAIL");
 }
 
@@ -234,5 +235,6 @@ TEST(FixedDefaults, AYearWithoutTheTablesListsAndFindsNothing)
     test::session().YEAR_CODE = 9;
     EXPECT_TRUE(config::accountNames().isEmpty());
     EXPECT_TRUE(config::saleTypeNames().isEmpty());
-    EXPECT_FALSE(config::findAccountName("Sales Account"));
+    // Nor is a name found in a table that is not there: the look-up fails, saying why.
+    EXPECT_FALSE(config::findAccountName("Sales Account").ok());
 }

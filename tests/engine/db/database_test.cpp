@@ -115,7 +115,7 @@ TEST(NewDataFile, ComesWithTheShellTablesAndTheirOneRows)
         << "no built-in user";
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT YCODE FROM FFYR")).toInt(), db::kTemplateYear);
     QSqlDatabase conn = file.db();
-    EXPECT_GT(db::schemaVersion(conn), 0);
+    EXPECT_GT(db::schemaVersion(conn).value_or(0), 0);
 }
 
 TEST(NewDataFile, NumberWordsHoldOneToNinetyNineAndNoZero)

@@ -33,7 +33,7 @@ TEST(Migration, ANewFileHasTheGroupTablesAndTheRenameIndexes)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     QSqlDatabase db = file.db();
-    EXPECT_GE(db::schemaVersion(db), 2);
+    EXPECT_GE(db::schemaVersion(db).value_or(0), 2);
     for (const char* table : {"PGP", "SGP"})
         EXPECT_TRUE(hasObject(file, "table", QString::fromLatin1(table))) << table;
     for (const char* index : kRenameIndexes)
@@ -67,7 +67,7 @@ TEST(Migration, AVersionOneFileGetsTheTablesAndEveryYearItsIndexes)
 
     ASSERT_EQ(db::open(file.path()), QString());
     QSqlDatabase db = file.db();
-    EXPECT_GE(db::schemaVersion(db), 2);
+    EXPECT_GE(db::schemaVersion(db).value_or(0), 2);
     for (const char* table : {"PGP", "SGP"})
         EXPECT_TRUE(hasObject(file, "table", QString::fromLatin1(table))) << table;
     for (const char* year : {"4", "5"})

@@ -4,6 +4,7 @@
 
 #include "engine/shell/passwords.h"
 #include "support/cheap_passwords.h"
+#include "support/found.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,9 @@ TEST(RegisterAdministration, ANewDataFilesNullPasswordMatchesNothing)
 {
     TestDataFile file;
     for (const char* typed : {"", " ", "admin"})
-        EXPECT_FALSE(registers::isAdminPassword(QString::fromLatin1(typed)));
+        EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(typed)), false);
     file.exec(QStringLiteral("UPDATE RPT SET DPASS = ''"));
-    EXPECT_FALSE(registers::isAdminPassword(QString()));
+    EXPECT_EQ(registers::isAdminPassword(QString()), false);
 }
 
 TEST(RegisterAdministration, UpdateStoresTheHashAndThePasswordIsReadAtEachTry)
@@ -34,16 +35,16 @@ TEST(RegisterAdministration, UpdateStoresTheHashAndThePasswordIsReadAtEachTry)
     TestDataFile file;
     CheapPasswords cheap;
     EXPECT_EQ(registers::updateRegisterSettings("12.5", "Shop@1", "18"), "");
-    EXPECT_TRUE(registers::isAdminPassword("Shop@1"));
-    EXPECT_FALSE(registers::isAdminPassword("shop@1"));
+    EXPECT_EQ(registers::isAdminPassword("Shop@1"), true);
+    EXPECT_EQ(registers::isAdminPassword("shop@1"), false);
     EXPECT_NE(file.scalar("SELECT DPASS FROM RPT").toString(), "Shop@1");
-    const auto settings = registers::registerSettings();
+    const auto settings = test::found(registers::registerSettings());
     ASSERT_TRUE(settings.has_value());
     EXPECT_EQ(settings->discount, 12.5);
     EXPECT_EQ(settings->vat, 18);
     EXPECT_EQ(registers::updateRegisterSettings("0", "New#2", "5"), "");
-    EXPECT_FALSE(registers::isAdminPassword("Shop@1"));
-    EXPECT_TRUE(registers::isAdminPassword("New#2"));
+    EXPECT_EQ(registers::isAdminPassword("Shop@1"), false);
+    EXPECT_EQ(registers::isAdminPassword("New#2"), true);
 }
 
 // The password is hashed and tested as typed, blanks and all. One stored before, when the
@@ -64,15 +65,15 @@ TEST(RegisterAdministration, ThePasswordCountsItsBlanksAndAnOlderOneOpensAsItWas
     };
     for (const Case& c : cases) {
         ASSERT_EQ(registers::updateRegisterSettings("0", c.stored, "5"), "");
-        EXPECT_TRUE(registers::isAdminPassword(QString::fromLatin1(c.opens))) << c.stored;
+        EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(c.opens)), true) << c.stored;
         for (const char* typed : c.refused)
-            EXPECT_FALSE(registers::isAdminPassword(QString::fromLatin1(typed)))
+            EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(typed)), false)
                 << c.stored << " / " << typed;
     }
     // Stored by an older build: the hash of the text without the blanks around it.
     file.exec("UPDATE RPT SET DPASS = ?", {shell::hashPassword(" Old 3 ")});
-    EXPECT_TRUE(registers::isAdminPassword("Old 3"));
-    EXPECT_FALSE(registers::isAdminPassword(" Old 3 "));
+    EXPECT_EQ(registers::isAdminPassword("Old 3"), true);
+    EXPECT_EQ(registers::isAdminPassword(" Old 3 "), false);
 }
 
 TEST(RegisterAdministration, AnEmptyPasswordOrAWordForANumberWritesNothing)

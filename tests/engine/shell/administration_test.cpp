@@ -2,6 +2,7 @@
 #include "engine/db/database.h"
 #include "engine/shell/users.h"
 #include "support/cheap_passwords.h"
+#include "support/found.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -78,9 +79,9 @@ TEST_F(Administration, AnUnreadableUsersTableIsSaidSo)
 TEST_F(Administration, TheReportFooterComesFromTheFirstRptRowIfThereIsOne)
 {
     file.exec("UPDATE RPT SET RPTS_TY = 'Thank you, visit again'");
-    EXPECT_EQ(reportFooter(), std::optional<QString>("Thank you, visit again"));
+    EXPECT_EQ(lekha::test::found(reportFooter()), std::optional<QString>("Thank you, visit again"));
     file.exec("DELETE FROM RPT");
-    EXPECT_FALSE(reportFooter().has_value());
+    EXPECT_EQ(lekha::test::found(reportFooter()), std::optional<QString>());
 }
 
 TEST_F(Administration, TheMonthListIsInTheTablesTextOrder)

@@ -156,9 +156,9 @@ TEST(StartUp, ANullCompanyLineIsReadAsEmptyLikeANullTermsLine)
     addYear(file, 5, "Shop");
     addYear(file, 6, "Shop", {"cadd9", "cadd10", "D_TM2", "D_INV_SER"});
     QSqlDatabase db = file.db();
-    ASSERT_TRUE(shell::loadWorkingYear(db, 5));
+    ASSERT_EQ(shell::loadWorkingYear(db, 5), true);
     ASSERT_EQ(session().D_TM2, "Term two");
-    ASSERT_TRUE(shell::loadWorkingYear(db, 6));
+    ASSERT_EQ(shell::loadWorkingYear(db, 6), true);
     EXPECT_EQ(session().YEAR_CODE, 6);
     EXPECT_EQ(session().CADD9, QString()) << "no bank line is left over from the year before";
     EXPECT_EQ(session().CADD10, QString());
@@ -245,8 +245,8 @@ TEST(StartUp, AClosedDataFileLeavesEverythingButTheFixedTexts)
 
 TEST(StartUp, SettingsThatCannotBeReadFailTheStartUpNamingThem)
 {
-    for (const auto& [table, words] : {std::pair{"RPTSS", "The settings row"},
-                                       std::pair{"SC", "The screen row"}}) {
+    for (const auto& [table, words] :
+         {std::pair{"RPTSS", "The settings row"}, std::pair{"SC", "The screen row"}}) {
         SCOPED_TRACE(table);
         TestDataFile file;
         ASSERT_TRUE(file.ok());
@@ -281,14 +281,10 @@ TEST(StartUp, SettingsDecideTheMenusAndTheListsThatOpen)
         bool loggedIn;
         const char* userType;
         bool opens;
-    } reminders[] = {{1, 1, true, "SADM", true},
-                     {1, 0, true, "SADM", false},
-                     {0, 1, true, "SADM", false},
-                     {1, 1, false, "SADM", false},
-                     {2, 3, true, "SADM", true},
-                     {1, 1, true, "ADM", true},
-                     {1, 1, true, "SUADM", true},
-                     {1, 1, true, "", true}};
+    } reminders[] = {{1, 1, true, "SADM", true},  {1, 0, true, "SADM", false},
+                     {0, 1, true, "SADM", false}, {1, 1, false, "SADM", false},
+                     {2, 3, true, "SADM", true},  {1, 1, true, "ADM", true},
+                     {1, 1, true, "SUADM", true}, {1, 1, true, "", true}};
     for (const auto& r : reminders) {
         g.D_REMI = qint16(r.remi);
         g.D_REMI_AUTO = qint16(r.automatic);

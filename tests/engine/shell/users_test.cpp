@@ -1,6 +1,7 @@
 #include "engine/shell/users.h"
 #include "engine/shell/passwords.h"
 #include "support/cheap_passwords.h"
+#include "support/found.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -29,21 +30,21 @@ struct Users : ::testing::Test {
 
 TEST_F(Users, ANewDataFileHasNoUserAndNoBuiltInPassword)
 {
-    EXPECT_EQ(hasUsers(), std::optional<bool>(false));
+    EXPECT_EQ(hasUsers(), false);
     EXPECT_EQ(rows(), 0);
 }
 
 TEST_F(Users, TheFirstUsersAreMadeWithTheirTypesAndHashedPasswords)
 {
     makeFirstUsers();
-    EXPECT_EQ(hasUsers(), std::optional<bool>(true));
-    const auto admin = findUser("ADMIN");
+    EXPECT_EQ(hasUsers(), true);
+    const auto admin = lekha::test::found(findUser("ADMIN"));
     ASSERT_TRUE(admin);
     EXPECT_EQ(admin->P_TYPE, kTypeSuadm);
     EXPECT_NE(admin->PASS, QStringLiteral("owner#1"));
     EXPECT_TRUE(verifyPassword("owner#1", admin->PASS));
-    EXPECT_EQ(findUser("O'Brien")->P_TYPE, kTypeSadm);
-    EXPECT_EQ(findUser("Ravi")->P_TYPE, kTypeAdm);
+    EXPECT_EQ(lekha::test::found(findUser("O'Brien"))->P_TYPE, kTypeSadm);
+    EXPECT_EQ(lekha::test::found(findUser("Ravi"))->P_TYPE, kTypeAdm);
 }
 
 TEST_F(Users, TheAdmUserIsOptional)
@@ -88,7 +89,7 @@ TEST_F(Users, FirstUsersCanBeMadeOnlyOnce)
         createFirstUsers({{"Intruder", "x", kTypeSuadm}, {"Helper", "y", kTypeSadm}});
     EXPECT_FALSE(again.ok());
     EXPECT_EQ(rows(), 3);
-    EXPECT_FALSE(findUser("Intruder"));
+    EXPECT_FALSE(lekha::test::found(findUser("Intruder")));
 }
 
 TEST_F(Users, AFailureHalfWayLeavesNoUserAtAll)
@@ -109,25 +110,25 @@ TEST_F(Users, NamesAndPasswordsAreStoredWithoutSurroundingBlanks)
         createFirstUsers({{"  Owner ", " a b ", kTypeSuadm}, {"Books", "b", kTypeSadm}}).ok());
     EXPECT_EQ(file.scalar("SELECT USER_NAME FROM usm WHERE rowid = 1").toString(),
               QStringLiteral("Owner"));
-    EXPECT_TRUE(verifyPassword("a b", findUser("Owner")->PASS));
+    EXPECT_TRUE(verifyPassword("a b", lekha::test::found(findUser("Owner"))->PASS));
 }
 
 TEST_F(Users, TheLookupTrimsTheNameAndIgnoresCaseAsTheDataFileDoes)
 {
     makeFirstUsers();
-    const auto found = findUser("  admin  ");
+    const auto found = lekha::test::found(findUser("  admin  "));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->USER_NAME, QStringLiteral("ADMIN")) << "the stored case comes back";
-    EXPECT_FALSE(findUser("ADMI"));
-    EXPECT_FALSE(findUser(""));
+    EXPECT_FALSE(lekha::test::found(findUser("ADMI")));
+    EXPECT_FALSE(lekha::test::found(findUser("")));
 }
 
 TEST_F(Users, ANameWithAnApostropheIsLookedUpLiterally)
 {
     makeFirstUsers();
-    EXPECT_EQ(findUser("O'Brien")->USER_NAME, QStringLiteral("O'Brien"));
+    EXPECT_EQ(lekha::test::found(findUser("O'Brien"))->USER_NAME, QStringLiteral("O'Brien"));
     for (const char* typed : {"x' OR 'a'='a", "' OR ''='", "O''Brien", "O'Brien' --"})
-        EXPECT_FALSE(findUser(typed)) << typed;
+        EXPECT_FALSE(lekha::test::found(findUser(typed))) << typed;
 }
 
 TEST_F(Users, OfTwoRowsWithOneNameTheFirstDecides)
@@ -136,7 +137,7 @@ TEST_F(Users, OfTwoRowsWithOneNameTheFirstDecides)
               {"Twin", hashPassword("first"), "SADM"});
     file.exec("INSERT INTO usm (USER_NAME, PASS, P_TYPE) VALUES (?, ?, ?)",
               {"twin", hashPassword("second"), "    "});
-    const auto found = findUser("twin");
+    const auto found = lekha::test::found(findUser("twin"));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->P_TYPE, QStringLiteral("SADM"));
     EXPECT_TRUE(verifyPassword("first", found->PASS));
@@ -146,8 +147,8 @@ TEST_F(Users, ALaterUserIsOrdinaryAndNeedsANameOfHisOwn)
 {
     makeFirstUsers();
     ASSERT_TRUE(createUser(" Meena ", "sale1").ok());
-    EXPECT_EQ(findUser("Meena")->P_TYPE, kTypeOrdinary);
-    EXPECT_TRUE(verifyPassword("sale1", findUser("Meena")->PASS));
+    EXPECT_EQ(lekha::test::found(findUser("Meena"))->P_TYPE, kTypeOrdinary);
+    EXPECT_TRUE(verifyPassword("sale1", lekha::test::found(findUser("Meena"))->PASS));
     const UsersResult taken = createUser("admin", "x");
     EXPECT_FALSE(taken.ok());
     EXPECT_EQ(rows(), 4);
@@ -155,7 +156,7 @@ TEST_F(Users, ALaterUserIsOrdinaryAndNeedsANameOfHisOwn)
 
 TEST(UsersWithoutDataFile, NothingIsFoundAndNothingIsClaimed)
 {
-    EXPECT_FALSE(findUser("ADMIN"));
+    EXPECT_FALSE(findUser("ADMIN").ok());
     EXPECT_FALSE(hasUsers().has_value());
 }
 
@@ -166,8 +167,8 @@ TEST_F(Users, AChangeGivesTheUserTheNewNameAndPasswordAndKeepsHisType)
     const UsersResult r = changeUser("ravi", "counter", " RAVI K ", " NEW1 ", &changed);
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(changed, 1);
-    EXPECT_FALSE(findUser("Ravi"));
-    const auto renamed = findUser("RAVI K");
+    EXPECT_FALSE(lekha::test::found(findUser("Ravi")));
+    const auto renamed = lekha::test::found(findUser("RAVI K"));
     ASSERT_TRUE(renamed);
     EXPECT_EQ(renamed->USER_NAME, QStringLiteral("RAVI K")) << "stored without the blanks";
     EXPECT_EQ(renamed->P_TYPE, kTypeAdm);
@@ -179,30 +180,30 @@ TEST_F(Users, AChangeGivesTheUserTheNewNameAndPasswordAndKeepsHisType)
 TEST_F(Users, AChangeWithTheWrongPasswordChangesNothingAndIsNoError)
 {
     makeFirstUsers();
-    const QString before = findUser("Ravi")->PASS;
+    const QString before = lekha::test::found(findUser("Ravi"))->PASS;
     for (const char* password : {"Counter", "count er", ""}) {
         int changed = -1;
         EXPECT_TRUE(changeUser("Ravi", password, "OTHER", "X", &changed).ok()) << password;
         EXPECT_EQ(changed, 0) << password;
     }
-    EXPECT_EQ(findUser("Ravi")->PASS, before);
-    EXPECT_FALSE(findUser("OTHER"));
+    EXPECT_EQ(lekha::test::found(findUser("Ravi"))->PASS, before);
+    EXPECT_FALSE(lekha::test::found(findUser("OTHER")));
 }
 
 TEST_F(Users, AChangeToANameAnotherUserHasIsRefused)
 {
     makeFirstUsers();
-    const QString before = findUser("Ravi")->PASS;
+    const QString before = lekha::test::found(findUser("Ravi"))->PASS;
     for (const char* taken : {"ADMIN", "admin", " o'brien "}) {
         const UsersResult r = changeUser("Ravi", "counter", taken, "NEW1");
         EXPECT_FALSE(r.ok()) << taken;
         EXPECT_TRUE(r.failure.isEmpty()) << "a refusal, not a failed statement";
     }
-    EXPECT_EQ(findUser("Ravi")->PASS, before);
-    EXPECT_EQ(findUser("ADMIN")->P_TYPE, kTypeSuadm);
+    EXPECT_EQ(lekha::test::found(findUser("Ravi"))->PASS, before);
+    EXPECT_EQ(lekha::test::found(findUser("ADMIN"))->P_TYPE, kTypeSuadm);
     // Keeping one's own name, in another case too, is no clash.
     EXPECT_TRUE(changeUser("Ravi", "counter", "RAVI", "NEW1").ok());
-    EXPECT_EQ(findUser("RAVI")->USER_NAME, QStringLiteral("RAVI"));
+    EXPECT_EQ(lekha::test::found(findUser("RAVI"))->USER_NAME, QStringLiteral("RAVI"));
 }
 
 TEST_F(Users, AChangeToABlankNameOrPasswordIsRefused)
@@ -210,7 +211,7 @@ TEST_F(Users, AChangeToABlankNameOrPasswordIsRefused)
     makeFirstUsers();
     EXPECT_FALSE(changeUser("Ravi", "counter", "   ", "NEW1").ok());
     EXPECT_FALSE(changeUser("Ravi", "counter", "RAVI", "  ").ok());
-    EXPECT_TRUE(verifyPassword("counter", findUser("Ravi")->PASS));
+    EXPECT_TRUE(verifyPassword("counter", lekha::test::found(findUser("Ravi"))->PASS));
 }
 
 TEST_F(Users, AChangeThatFailsHalfWayLeavesEveryRowAsItWas)
@@ -232,15 +233,15 @@ TEST_F(Users, TheLookupAsTypedKeepsTheBlanksAndReadsTheFlags)
 {
     makeFirstUsers();
     file.exec("UPDATE usm SET md1 = 5, md26 = NULL, md28 = 70000 WHERE USER_NAME = 'Ravi'");
-    const auto ravi = findUserAsTyped("RAVI");
+    const auto ravi = lekha::test::found(findUserAsTyped("RAVI"));
     ASSERT_TRUE(ravi);
     EXPECT_EQ(ravi->user.USER_NAME, QStringLiteral("Ravi"));
     EXPECT_EQ(ravi->md[0], 5);
     EXPECT_EQ(ravi->md[1], 0);
     EXPECT_EQ(ravi->md[25], 0) << "an empty column reads as 0";
     EXPECT_EQ(ravi->md[27], 32767) << "a number too big for the flag is held at its top";
-    EXPECT_FALSE(findUserAsTyped(" Ravi"));
-    EXPECT_FALSE(findUserAsTyped("x' OR 'a'='a"));
+    EXPECT_FALSE(lekha::test::found(findUserAsTyped(" Ravi")));
+    EXPECT_FALSE(lekha::test::found(findUserAsTyped("x' OR 'a'='a")));
 }
 
 TEST_F(Users, ANameWithAControlCharacterOrBrokenUnicodeIsRefusedAndNothingIsStored)
@@ -257,5 +258,5 @@ TEST_F(Users, ANameWithAControlCharacterOrBrokenUnicodeIsRefusedAndNothingIsStor
         EXPECT_FALSE(renamed.ok());
     }
     EXPECT_EQ(rows(), before);
-    EXPECT_TRUE(findUser("Ravi"));
+    EXPECT_TRUE(lekha::test::found(findUser("Ravi")));
 }

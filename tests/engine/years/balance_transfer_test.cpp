@@ -6,6 +6,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_rows.h"
+#include "support/found.h"
 #include "support/hidden_table.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
@@ -40,7 +41,7 @@ struct TwoYears {
         QSqlDatabase db = db::connection();
         const CreateYearResult created = createYear(
             db, 4, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
-            companyForNewYear(db, test::session()));
+            test::readValue(companyForNewYear(db, test::session())));
         EXPECT_TRUE(created.created) << created.message.toStdString();
     }
 

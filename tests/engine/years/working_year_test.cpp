@@ -50,7 +50,7 @@ TEST(YearSelection, ReloadsTheWorkingContextWithThePhoneAndMailLinesAsStored)
             QStringLiteral(" Lakshmi Agencies "));
     QSqlDatabase db = db::connection();
 
-    ASSERT_TRUE(selectWorkingYear(db, QStringLiteral("01/04/2025 - 31/03/2026( D'SOUZA )")));
+    ASSERT_EQ(selectWorkingYear(db, QStringLiteral("01/04/2025 - 31/03/2026( D'SOUZA )")), true);
     EXPECT_EQ(session().YEAR_CODE, 5);
     EXPECT_EQ(session().FDATE1, QDate(2025, 4, 1));
     EXPECT_EQ(session().FDATE2, QDate(2026, 3, 31));
@@ -74,10 +74,10 @@ TEST(YearSelection, AColumnTheChosenYearLeavesEmptyKeepsNothingOfTheYearBefore)
         "D_TM1 = 'Term one' WHERE YCODE = 5");
     file.exec("UPDATE FFYR SET cadd5 = NULL, CADD8 = NULL WHERE YCODE = 6");
     QSqlDatabase db = db::connection();
-    ASSERT_TRUE(selectWorkingYear(db, QStringLiteral("Year five")));
+    ASSERT_EQ(selectWorkingYear(db, QStringLiteral("Year five")), true);
     ASSERT_EQ(session().CADD9, "Canara Bank 1234");
 
-    ASSERT_TRUE(selectWorkingYear(db, QStringLiteral("Year six")));
+    ASSERT_EQ(selectWorkingYear(db, QStringLiteral("Year six")), true);
     // Year six's bank, PAN, account and phone lines are null: the next bill prints none of them.
     for (const auto& [global, name] : {std::pair{&session().CADD9, "bank"},
                                        {&session().CADD10, "PAN"},
@@ -99,7 +99,7 @@ TEST(YearSelection, PickingTheWorkingYearAgainDropsTheStartUpsCaptions)
     ASSERT_EQ(session().YEAR_CODE, 5);
     ASSERT_EQ(session().CADD5, "Ph. No. : 0821 222333");
     ASSERT_EQ(session().CADD6, "Email : accounts@shop.in");
-    ASSERT_TRUE(selectWorkingYear(db, QStringLiteral("Year five")));
+    ASSERT_EQ(selectWorkingYear(db, QStringLiteral("Year five")), true);
     EXPECT_EQ(session().CADD5, "0821 222333");
     EXPECT_EQ(session().CADD6, "accounts@shop.in");
 }
@@ -110,8 +110,8 @@ TEST(YearSelection, ALabelNoYearCarriesChangesNothing)
     ASSERT_TRUE(file.ok());
     test::session().COMP_N = QStringLiteral("Unchanged");
     QSqlDatabase db = db::connection();
-    EXPECT_FALSE(selectWorkingYear(db, QStringLiteral("no such year")));
-    EXPECT_FALSE(reloadWorkingContext(db, 9));
+    EXPECT_EQ(selectWorkingYear(db, QStringLiteral("no such year")), false);
+    EXPECT_EQ(reloadWorkingContext(db, 9), false);
     EXPECT_EQ(session().YEAR_CODE, 4);
     EXPECT_EQ(session().COMP_N, "Unchanged");
 }

@@ -5,6 +5,7 @@
 #include "engine/shell/session.h"
 #include "engine/years/typed_date.h"
 #include "engine/years/year_rows.h"
+#include "support/found.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 
@@ -27,7 +28,7 @@ const NewYear kShopYear{QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026
 CreateYearResult create(const NewYear& year, qint16 source = 4)
 {
     QSqlDatabase db = db::connection();
-    return createYear(db, source, year, companyForNewYear(db, session()));
+    return createYear(db, source, year, test::readValue(companyForNewYear(db, session())));
 }
 
 int rows(TestDataFile& file, const QString& table)
@@ -142,8 +143,9 @@ TEST(YearCreation, NineTablesKeepTheirRowsAndTheRestStartEmpty)
               1)
         << "the new year's tables keep their indexes";
     const auto indexSql = [&file](const char* name) {
-        return file.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
-                           {QString::fromLatin1(name)})
+        return file
+            .scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
+                    {QString::fromLatin1(name)})
             .toString();
     };
     for (const char* base : {"SCHEEM_pick", "ACCOUNT_pick"})

@@ -5,6 +5,7 @@
 #include "engine/shell/users.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/cheap_passwords.h"
+#include "support/found.h"
 #include "support/ledger_fixture.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
@@ -269,7 +270,7 @@ TEST_F(Admin, TheSignedInUserChangesHisOwnNameAndPasswordAndKeepsHisType)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM usm WHERE USER_NAME = 'RAVI'").toInt(), 0);
     EXPECT_EQ(usm("P_TYPE", "RAVI K"), shell::kTypeAdm);
-    const std::optional<shell::UserRow> row = shell::findUser("RAVI K");
+    const std::optional<shell::UserRow> row = test::found(shell::findUser("RAVI K"));
     ASSERT_TRUE(row);
     EXPECT_TRUE(shell::verifyPassword("NEW9", row->PASS));
     EXPECT_FALSE(shell::verifyPassword("DEL9", row->PASS));
@@ -319,7 +320,7 @@ TEST_F(Admin, AnAdmUsersNewPasswordBecomesTheRegisterHubsAdministratorPassword)
         enter();
         enter();
         ASSERT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
-        ASSERT_TRUE(shell::findUser("KIRAN")) << "saved";
+        ASSERT_TRUE(test::found(shell::findUser("KIRAN"))) << "saved";
         EXPECT_EQ(registers::isAdminPassword("NEW77"), c.hubTakesIt);
         if (c.earlier) {
             EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(c.earlier)), !c.hubTakesIt);
@@ -396,7 +397,7 @@ TEST_F(Admin, SaveChecksTheBoxesInOrderAndNeedsTheSignIn)
     messages->clear();
     w->save();
     EXPECT_EQ(shown(), QStringList{"CHANGE USER NAME IS EMPTY"});
-    EXPECT_FALSE(shell::findUser("INTRUDER"));
+    EXPECT_FALSE(test::found(shell::findUser("INTRUDER")));
 
     signIn("", "");  // Enter in the filled boxes
     ASSERT_TRUE(editing());
@@ -418,7 +419,7 @@ TEST_F(Admin, CreatingNeedsTheSignedInUserStill)
     child("Text4")->setText("K1");
     w->save();
     EXPECT_EQ(shown(), QStringList{"PASSWORD IS NOT CORRECT"});
-    EXPECT_FALSE(shell::findUser("KIRAN"));
+    EXPECT_FALSE(test::found(shell::findUser("KIRAN")));
 }
 
 TEST_F(Admin, ComingBackFromAnotherWindowAsksForTheSignInAgain)

@@ -2,6 +2,7 @@
 #include "engine/shell/passwords.h"
 #include "engine/shell/users.h"
 #include "support/cheap_passwords.h"
+#include "support/found.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -89,8 +90,8 @@ TEST_F(FirstStart, TheSetupMakesTheFirstUsersAndTheSadmUserLogsIn)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !login->findChild<FirstUsersDialog*>("firstUsers"); }));
     EXPECT_EQ(rows(), 2);
-    EXPECT_EQ(shell::findUser("Owner")->P_TYPE, shell::kTypeSuadm);
-    EXPECT_EQ(shell::findUser("Books")->P_TYPE, shell::kTypeSadm);
+    EXPECT_EQ(test::found(shell::findUser("Owner"))->P_TYPE, shell::kTypeSuadm);
+    EXPECT_EQ(test::found(shell::findUser("Books"))->P_TYPE, shell::kTypeSadm);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM usm WHERE PASS LIKE '%ledger9%'").toInt(), 0);
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(login.get()));
@@ -118,8 +119,8 @@ TEST_F(FirstStart, AnAdmUserIsMadeWhenHisBoxesAreFilled)
     enter();
     EXPECT_EQ(messages->texts(), QStringList{kMade});
     EXPECT_EQ(rows(), 3);
-    EXPECT_EQ(shell::findUser("Ravi")->P_TYPE, shell::kTypeAdm);
-    EXPECT_TRUE(shell::verifyPassword("c1", shell::findUser("Ravi")->PASS));
+    EXPECT_EQ(test::found(shell::findUser("Ravi"))->P_TYPE, shell::kTypeAdm);
+    EXPECT_TRUE(shell::verifyPassword("c1", test::found(shell::findUser("Ravi"))->PASS));
 }
 
 TEST_F(FirstStart, EachMistakeIsToldAndNothingIsMadeUntilAllIsRight)

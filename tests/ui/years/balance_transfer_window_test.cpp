@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/years/balance_transfer.h"
 #include "engine/years/year_creation.h"
+#include "support/found.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -40,7 +41,7 @@ struct YearEnd : TestDataFile {
         QSqlDatabase db = db::connection();
         years::createYear(db, 4,
                           {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
-                          years::companyForNewYear(db, test::session()));
+                          test::readValue(years::companyForNewYear(db, test::session())));
     }
 };
 
@@ -130,7 +131,7 @@ TEST(BalanceTransferWindow, AYearCreatedWhileTheWindowIsOpenIsTheOneCarriedInto)
     QSqlDatabase db = db::connection();
     ASSERT_TRUE(years::createYear(
                     db, 5, {QStringLiteral("01/04/2026"), QStringLiteral("31/03/2027"), QString()},
-                    years::companyForNewYear(db, test::session()))
+                    test::readValue(years::companyForNewYear(db, test::session())))
                     .created);
 
     open.child<QCheckBox>("Check2")->setChecked(true);

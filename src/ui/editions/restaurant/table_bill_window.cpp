@@ -163,7 +163,8 @@ void TableBillWindow::load()
     m_parties->setNames(entry::customerEntries());
     m_grid->loadProducts();
     m_parties->setText(QString());
-    m_vatPercent = registers::defaultVatPercent();
+    m_vatPercent =
+        valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0);
     m_vat->setText(money::plainText(m_vatPercent));
     nextNumber();
     m_number->setFocus(Qt::OtherFocusReason);

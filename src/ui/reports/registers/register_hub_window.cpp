@@ -311,9 +311,14 @@ void RegisterHubWindow::load()
     m_itemPick->setItems(dialogs::pickEntries(kItemNames));
     m_partyPick->showList();
     m_itemPick->showList();
-    if (const auto settings = registers::registerSettings()) {
-        m_discount->setText(QString::number(settings->discount, 'g', 15));
-        m_vat->setText(QString::number(settings->vat, 'g', 15));
+    const auto settings = registers::registerSettings();
+    if (!settings) {
+        // The start values UPDATE would store over the shop's own.
+        m_update->setEnabled(false);
+        tellUnreadable(registers::kRegisterSettingsUnreadable, settings.failure());
+    } else if (const std::optional<registers::RegisterSettings>& stored = *settings) {
+        m_discount->setText(QString::number(stored->discount, 'g', 15));
+        m_vat->setText(QString::number(stored->vat, 'g', 15));
     }
     m_admin->hide();
     m_discount->hide();
@@ -407,8 +412,14 @@ void RegisterHubWindow::showAdministration(bool open)
 
 void RegisterHubWindow::testPassword()
 {
+    const db::Result<bool> admin = registers::isAdminPassword(m_password->text());
+    if (!admin) {
+        tellUnreadable(registers::kRegisterSettingsUnreadable, admin.failure());
+        m_password->setFocus();
+        return;
+    }
     // A data file without the administrator's password opens to nobody.
-    if (!registers::isAdminPassword(m_password->text())) {
+    if (!*admin) {
         tell(QStringLiteral("YOUR ARE NOT AUTHORISED"));
         m_password->setFocus();
         return;
