@@ -56,9 +56,9 @@ void BillEditGrid::returnTo(int row)
     show();
 }
 
-void BillEditGrid::moveTo(int row, bool focus)
+void BillEditGrid::moveTo(int row, bool focus, int col)
 {
-    m_keys.setCell(std::max(row, 1), 1);
+    m_keys.setCell(std::max(row, 1), col);
     if (focus)
         m_keys.focusGrid();
     show(focus);

@@ -28,8 +28,9 @@ public:
     void reset();
     // Back into the grid on `row` (Up in the discount box).
     void returnTo(int row);
-    // The cursor on the item cell of `row`; the grid takes the focus when `focus`.
-    void moveTo(int row, bool focus);
+    // The cursor on cell `col` (the item cell unless told) of `row`; the grid takes the focus
+    // when `focus`.
+    void moveTo(int row, bool focus, int col = 1);
     // The selection type: "Manual" typing opens the product list, "Barcode" the editor alone.
     void setManualTyping(bool manual) { m_keys.setTypingOpensList(manual); }
 

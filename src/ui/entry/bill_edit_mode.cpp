@@ -349,6 +349,9 @@ void BillEditWindow::reloadSaleBill(bool& ACTIVE_SALE)
         // The sale's lines, never beside the rows of the bill shown before: they go together.
         m_doc = sale.document;
         showDocument();
+        // The cursor rests where the loading left it: on the last line's tax cell.
+        if (const int lines = static_cast<int>(m_doc.lines.size()); lines > 0)
+            m_grid->moveTo(lines, false, 5);
     } else {
         tell(sale.message);
     }

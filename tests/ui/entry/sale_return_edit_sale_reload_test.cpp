@@ -101,6 +101,9 @@ TEST_F(SaleReload, TheSaleBillOfTheNumberBoxTakesTheWindowWhileASaleIsHeld)
         EXPECT_EQ(row(1), "BOLT|3.00|40.00|120.00|5");
         EXPECT_EQ(row(2), "CLAMP|1.00|10.00|10.00|0");
         EXPECT_EQ(row(3), "||||") << "no line of the return left below the sale's";
+        const ui::Grid* g = find<ui::Grid>("MF2");
+        EXPECT_EQ(g->row(), 2) << "the cursor on the last loaded line";
+        EXPECT_EQ(g->col(), 5) << "in its tax cell";
         EXPECT_EQ(caption("lbltot"), "130.00");
         EXPECT_EQ(caption("LBLNETAMT"), "136.00");
         EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
