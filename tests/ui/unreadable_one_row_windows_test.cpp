@@ -94,6 +94,19 @@ TEST_F(UnreadableOneRowWindows, EachTellsALookUpItCannotReadAndTakesNothingOfIt)
              return box("TXTCODE")->text();
          },
          ""},
+        // A product group's box keeps its code between saves: a next code that cannot be read
+        // leaves none, never the one the box held.
+        {"the product group's next code", masters::kCodeMasterUnreadable,
+         [this] {
+             auto* w = ui::CodeMasterWindow::open(masters::CodeMaster::ProductGroup);
+             activate(w);
+             box("TXTCODE")->setText(QStringLiteral("7"));
+             messages->clear();
+             HiddenTable hidden(file, "FEEN");
+             w->BILLGEON();
+             return box("TXTCODE")->text();
+         },
+         ""},
         {"the next reminder number", reminders::kRemindersUnreadable,
          [this] {
              ui::ReminderEntryWindow* w = nullptr;

@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -120,4 +121,32 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
          }},
     };
     test::expectEachWindowTells(file, *messages, cases);
+}
+
+// The second section's texts that could not be read are never written over: the window shows
+// its own defaults in their place, so its UPDATE DESCRIPTION stays off even once the table
+// reads again, and the school's texts stay as stored.
+TEST(UnreadableRowLookUpWindows, TheSecondSectionUnreadWritesNoDefaultsOverTheStoredTexts)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    file.exec("UPDATE RESULTM SET W1 = 'ART'");
+    std::unique_ptr<ui::ResultSection2Window> section2;
+    {
+        test::HiddenTable hidden(file, "RESULTM", false);
+        section2 = std::make_unique<ui::ResultSection2Window>();
+    }
+    ASSERT_EQ(messages->texts().size(), 1);
+    const QStringList before = test::everyTableRows(file);
+    auto* update = section2->findChild<QPushButton*>("Command1");
+    ASSERT_NE(update, nullptr);
+    EXPECT_FALSE(update->isEnabled());
+    QTest::mouseClick(update, Qt::LeftButton);
+    section2->updateDescription();
+    EXPECT_EQ(test::everyTableRows(file), before);
+    EXPECT_EQ(file.scalar("SELECT W1 FROM RESULTM").toString(), "ART");
+
+    section2->load();  // read again, as the window opened anew would
+    EXPECT_TRUE(update->isEnabled()) << "the texts read, the update is offered again";
 }

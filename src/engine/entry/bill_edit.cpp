@@ -162,7 +162,9 @@ LoadResult reloadSaleBill(const EditMode& mode, const Document& shown, const Box
 EditNumber nextEditNumber(const EditMode& mode, QSqlDatabase db)
 {
     const db::Result<qint64> next = DocumentStore(mode.kind, db).nextNumber();
-    if (!next || !validNumber(*next))
+    if (!next)
+        return {0, db::unreadableMessage(QString::fromLatin1(kNumberUnreadable), next.failure())};
+    if (!validNumber(*next))
         return {0, QString::fromLatin1(kNumberUnreadable)};
     return {*next, {}};
 }

@@ -131,19 +131,13 @@ bool FixedDefaultPick::enterInBox()
 
 bool FixedDefaultPick::pickAccount()
 {
-    for (const QString& text : {m_pick->highlightedText(), m_pick->text()}) {
-        const auto name = config::findAccountName(text);
-        if (!name) {
-            tellUnreadable(masters::kAccountUnreadable, name.failure());
-            return false;
-        }
-        if (name->has_value()) {
-            m_pick->setTextKeepingPrefix(**name);
-            m_pick->hideList();
-            return true;
-        }
-    }
-    return false;
+    const std::optional<QString> name =
+        foundOrTold(m_pick->findPicked(config::findAccountName), masters::kAccountUnreadable);
+    if (!name)
+        return false;
+    m_pick->setTextKeepingPrefix(*name);
+    m_pick->hideList();
+    return true;
 }
 
 void FixedDefaultPick::enterInList()

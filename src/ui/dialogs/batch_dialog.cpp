@@ -117,9 +117,8 @@ void BatchDialog::fillFromSale()
     QSqlDatabase db = db::connection();
     const auto read = dialogs::soldBatch(db, line->ITEM, m_batch->text(),
                                          m_target.owner->lineDocument().party.name);
-    if (!read)
-        tellUnreadable(dialogs::kSoldBatchUnreadable, read.failure());
-    const std::optional<dialogs::BatchFields> sold = read.value_or(std::nullopt);
+    const std::optional<dialogs::BatchFields> sold =
+        foundOrTold(read, dialogs::kSoldBatchUnreadable);
     if (!sold)
         return;
     m_expiry->setText(sold->EXP_DT);

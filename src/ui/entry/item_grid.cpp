@@ -335,9 +335,7 @@ void ItemGrid::showStock(const entry::Line& line)
 {
     QSqlDatabase db = db::connection();
     const auto read = books::stockOnDate(db, line.ITEM, m_doc.header.date);
-    if (!read)
-        tellUnreadable(books::kStockUnreadable, read.failure());
-    const std::optional<double> stock = read.value_or(std::nullopt);
+    const std::optional<double> stock = foundOrTold(read, books::kStockUnreadable);
     m_stockLabel->setText(stock ? books::stockLabel(*stock) : QString());
     if (!stock)
         return;

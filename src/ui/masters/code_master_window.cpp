@@ -163,10 +163,13 @@ void CodeMasterWindow::BILLGEON()
         m_textA->setText(masters::plainTableName(m_config));
     // Codes that cannot be read propose none: a 1 would stand for a master without rows.
     const db::Result<qint64> next = masters::nextCode(m_kind);
-    if (next)
+    if (next) {
         m_code->setText(QString::number(*next));
-    else
+    } else {
+        // A product group's box keeps its code between saves: never the last one's again.
+        m_code->clear();
         tellUnreadable(masters::kCodeMasterUnreadable, next.failure());
+    }
     if (m_kind == CodeMaster::ProductGroup)
         m_name->setFocus();
 }

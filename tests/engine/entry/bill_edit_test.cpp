@@ -407,7 +407,9 @@ TEST(BillEditNumbering, TheNextFreeOneAndNeverOneOnAFailedRead)
     b.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("SRR")));
     const EditNumber failed = nextEditNumber(kSalesReturnEdit);
     EXPECT_EQ(failed.number, 0);
-    EXPECT_EQ(failed.message, QString::fromLatin1(kNumberUnreadable));
+    EXPECT_TRUE(failed.message.startsWith(QString::fromLatin1(kNumberUnreadable) + u'\n'))
+        << "the heading over why: " << failed.message.toStdString();
+    EXPECT_GT(failed.message.size(), qsizetype(qstrlen(kNumberUnreadable)) + 1);
 }
 
 TEST(BillEditFooter, AnEnteredBillGetsAFooterOnlyWhenABoxHoldsAFigureOfItsOwn)

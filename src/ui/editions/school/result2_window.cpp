@@ -95,8 +95,8 @@ ResultSection2Window::ResultSection2Window(QWidget* parent) : QWidget(parent)
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    button(lines1, "Command1", "UPDATE DESCRIPTION", pxRect(240, 9240, 1815, 495),
-           [this] { updateDescription(); });
+    m_update = button(lines1, "Command1", "UPDATE DESCRIPTION", pxRect(240, 9240, 1815, 495),
+                      [this] { updateDescription(); });
     button(lines1, "Command3", "PRINT", pxRect(2400, 9240, 855, 495), [this] { printCard(); });
     // Over the panel of names, which it stands within.
     button(this, "Command2", "BACK TO  IST PART", pxRect(360, 9240, 1815, 495), [this] {
@@ -122,10 +122,10 @@ QLineEdit* ResultSection2Window::box(const QString& name) const
 void ResultSection2Window::load()
 {
     const auto read = school::loadSection2();
-    if (!read)
-        tellUnreadable(school::kSection2Unreadable, read.failure());
     // Nothing of a row that could not be read is shown: the boxes are emptied as for none.
-    const std::optional<school::Section2Row> row = read.value_or(std::nullopt);
+    const std::optional<school::Section2Row> row = foundOrTold(read, school::kSection2Unreadable);
+    // The defaults shown in place of texts that could not be read are never written over them.
+    m_update->setEnabled(bool(read));
     for (int m = 1; m <= kSection2Areas; ++m) {
         QLineEdit* indicator = box(school::areaIndicatorBox(m));
         QLineEdit* grade = box(school::areaGradeBox(m));
@@ -152,6 +152,8 @@ void ResultSection2Window::load()
 
 void ResultSection2Window::updateDescription()
 {
+    if (!m_update->isEnabled())
+        return;
     std::array<QString, kSection2Areas> names, indicators;
     for (int m = 1; m <= kSection2Areas; ++m) {
         names[m - 1] = box(school::areaNameBox(m))->text();

@@ -8,6 +8,7 @@
 #include <map>
 
 class QLineEdit;
+class QPushButton;
 
 namespace lekha::print {
 class PrintOutput;
@@ -32,6 +33,7 @@ public:
 
 private:
     std::map<QString, QLineEdit*> m_boxes;  // by upper-cased name
+    QPushButton* m_update = nullptr;        // Command1: off while the stored texts are unread
     // The lines the last load found marked as headings.
     std::array<bool, school::kSection2Areas> m_heading{};
     print::PrintOutput* m_output = nullptr;
