@@ -61,17 +61,10 @@ void copySetting(const SettingColumn& column, const Settings& from, Settings& to
 db::Result<std::optional<QString>> findName(const QString& table, const QString& column,
                                             const QString& text)
 {
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
     // NOCASE here as well, so the lookup ignores case whatever the column was declared with.
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? COLLATE NOCASE LIMIT 1")
-                            .arg(column, db::yt(table));
-    const db::Result<bool> found = db::firstRow(q, sql, {text});
-    if (!found)
-        return found.failure();
-    if (!*found)
-        return std::optional<QString>();
-    return std::optional(q.value(0).toString());
+    return db::firstText(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? COLLATE NOCASE LIMIT 1")
+                             .arg(column, db::yt(table)),
+                         {text});
 }
 
 QStringList names(const QString& table, const QString& column)

@@ -184,6 +184,19 @@ Result<bool> firstRow(QSqlQuery& query, const QString& sql, const QVariantList& 
     return false;
 }
 
+Result<std::optional<QString>> firstText(const QString& sql, const QVariantList& values,
+                                         QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const Result<bool> found = firstRow(q, sql, values);
+    if (!found)
+        return found.failure();
+    if (!*found)
+        return std::optional<QString>();
+    return std::optional(q.value(0).toString());
+}
+
 bool allRead(const QSqlQuery& query, QString* error)
 {
     const QSqlError e = query.lastError();

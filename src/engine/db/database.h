@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 class QSqlQuery;
 
 namespace lekha::db {
@@ -50,6 +52,11 @@ bool allRead(const QSqlQuery& query, QString* error = nullptr);
 // Runs `sql` on `query` and steps onto its first row, for a look-up of one row: true on it, false
 // when the statement gave none, the failure when running or stepping failed.
 Result<bool> firstRow(QSqlQuery& query, const QString& sql, const QVariantList& values = {});
+
+// The first column of that first row as text, for a look-up of one name: none when the
+// statement gave no row, the failure when it could not be read.
+Result<std::optional<QString>> firstText(const QString& sql, const QVariantList& values = {},
+                                         QSqlDatabase db = connection());
 
 // The same on a fresh query of the connection, for statements whose rows are not read.
 bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);

@@ -14,16 +14,10 @@ namespace {
 db::Result<std::optional<QString>> lookUp(const PickSource& source, const char* column,
                                           const QString& value)
 {
-    QSqlQuery q(db::connection());
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
-                            .arg(QLatin1String(source.nameColumn),
-                                 db::yt(QString::fromLatin1(source.table)), QLatin1String(column));
-    const db::Result<bool> found = db::firstRow(q, sql, {value});
-    if (!found)
-        return found.failure();
-    if (!*found)
-        return std::optional<QString>();
-    return std::optional(q.value(0).toString());
+    return db::firstText(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
+                             .arg(QLatin1String(source.nameColumn),
+                                  db::yt(QString::fromLatin1(source.table)), QLatin1String(column)),
+                         {value});
 }
 
 }  // namespace

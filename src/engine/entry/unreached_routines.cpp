@@ -12,16 +12,13 @@ namespace lekha::entry {
 
 db::Result<QString> TABLE_NO_CHECK(qint64 number, QSqlDatabase db)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const db::Result<bool> found =
-        db::firstRow(q,
-                     QStringLiteral("SELECT TBL_NAME FROM %1 WHERE TBL_NO = ? ORDER BY rowid")
-                         .arg(db::quoted(QStringLiteral("TBL"))),
-                     {number});
+    const db::Result<std::optional<QString>> found =
+        db::firstText(QStringLiteral("SELECT TBL_NAME FROM %1 WHERE TBL_NO = ? ORDER BY rowid")
+                          .arg(db::quoted(QStringLiteral("TBL"))),
+                      {number}, db);
     if (!found)
         return found.failure();
-    return *found ? q.value(0).toString() : QString();
+    return found->value_or(QString());
 }
 
 QStringList TBLREF(QSqlDatabase db)

@@ -80,13 +80,11 @@ QString adminSignInMessage(const AdminSignInResult& result)
 
 db::Result<std::optional<QString>> reportFooter()
 {
-    QSqlQuery q(db::connection());
-    const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT RPTS_TY FROM RPT LIMIT 1"));
+    const db::Result<std::optional<QString>> found =
+        db::firstText(QStringLiteral("SELECT RPTS_TY FROM RPT LIMIT 1"));
     if (!found)
         return db::failureOf(QStringLiteral("The report footer"), found.failure());
-    if (!*found)
-        return std::optional<QString>();
-    return std::optional(q.value(0).toString());
+    return *found;
 }
 
 QStringList monthNames()

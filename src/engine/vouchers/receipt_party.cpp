@@ -58,18 +58,9 @@ QStringList payModeAccounts(const VoucherKind& kind)
 
 db::Result<std::optional<QString>> accountWithMobile(const QString& mobile)
 {
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    const db::Result<bool> found =
-        db::firstRow(q,
-                     QStringLiteral("SELECT NAME FROM %1 WHERE MOBILE = ? ORDER BY rowid LIMIT 1")
-                         .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                     {mobile});
-    if (!found)
-        return found.failure();
-    if (!*found)
-        return std::optional<QString>();
-    return std::optional(q.value(0).toString());
+    return db::firstText(QStringLiteral("SELECT NAME FROM %1 WHERE MOBILE = ? ORDER BY rowid LIMIT 1")
+                             .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                         {mobile});
 }
 
 }  // namespace lekha::vouchers

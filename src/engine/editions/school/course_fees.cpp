@@ -37,13 +37,10 @@ QStringList names(const QString& sql)
 db::Result<std::optional<QString>> stored(const QString& what, const QString& sql,
                                           const QString& name)
 {
-    QSqlQuery q(db::connection());
-    const db::Result<bool> found = db::firstRow(q, sql, {name});
+    const db::Result<std::optional<QString>> found = db::firstText(sql, {name});
     if (!found)
         return db::failureOf(what, found.failure());
-    if (!*found)
-        return std::optional<QString>();
-    return std::optional(q.value(0).toString());
+    return *found;
 }
 
 }  // namespace
