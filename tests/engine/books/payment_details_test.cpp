@@ -220,16 +220,11 @@ TEST(PaymentDetails, TheSundrySettingDecidesWhetherTheBillsSundriesAreRead)
 {
     Bills b;
     b.party(QStringLiteral("Asha"));
-    entry::SundryRow less;
-    less.sun_name = QStringLiteral("Cash Discount");
-    less.sun_amt = 20;
-    less.sun_type = QStringLiteral("Substractive");
-    less.sun_ef = QStringLiteral("Absolute");
     const struct {
         qint64 number;
         double price;
         entry::SundryRow sundry;
-    } bills[] = {{1, 50, less}, {2, 40, freight(10)}};
+    } bills[] = {{1, 50, cashDiscount(20)}, {2, 40, freight(10)}};
     for (const auto& saved : bills) {
         const entry::DocKind& kind = entry::kSaleKind;
         entry::Document bill = kindBill(

@@ -10,6 +10,7 @@
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
+#include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/master_window_fixture.h"
@@ -106,12 +107,7 @@ TEST_F(PaymentWindows, TheDetailsReadTheSundriesOnlyWhenTheSettingSaysSo)
         entry::kSaleKind, 40002, {pricedLine(entry::kSaleKind, QStringLiteral("Pen"), 1, 50, 0)});
     bill.party.name = QStringLiteral("Asha");
     bill.header.date = QDate(2024, 6, 2);
-    entry::SundryRow less;
-    less.sun_name = QStringLiteral("Cash Discount");
-    less.sun_amt = 20;
-    less.sun_type = QStringLiteral("Substractive");
-    less.sun_ef = QStringLiteral("Absolute");
-    bill.sundries = {less};
+    bill.sundries = {cashDiscount(20)};
     ASSERT_EQ(entry::calculate(bill, entry::kSaleKind), std::nullopt);
     ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).save(bill, kSaleTime).saved);
     const struct {
