@@ -1,13 +1,14 @@
 #pragma once
 
 // The sale bills a program saves over and over until a test kills it (save_until_killed), built
-// alike there and in the test that reads what the kill left: bill 1 saved again and again, each
-// time with the other quantity on every line, and a new bill after each.
+// alike there and in the tests that read what it left: bill 1 saved again and again, each time
+// with the other quantity on every line, and a new bill after each.
 
 #include "engine/entry/totals.h"
 #include "support/sale_books.h"
 #include "support/settled_books.h"
 
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -44,6 +45,17 @@ inline entry::Document billOne(qint64 save)
 inline entry::Document newBill(qint64 number)
 {
     return bill(number, kNewBillLines, 1, entry::DocState::New);
+}
+
+// The new bills a run of save_until_killed reported saved, in order; empty when it reported
+// none within the time.
+inline QList<qint64> savesUntil(QProcess& child, int count)
+{
+    QList<qint64> saved;
+    while (saved.size() < count && child.waitForReadyRead(30000))
+        while (child.canReadLine())
+            saved << child.readLine().trimmed().toLongLong();
+    return saved;
 }
 
 // A stored sale bill's lines, header and postings, each row as text, sorted: a save writes them
