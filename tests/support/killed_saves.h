@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace lekha::test::killed {
 
@@ -74,6 +75,17 @@ inline QStringList storedBill(QSqlDatabase db, qint64 number)
         {number, QString::fromLatin1(entry::kSaleKind.postings.ETYPE)}, QStringLiteral("LEDGER"));
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+// Bill 1 saved in each of its two versions, as each stores it (empty when a save failed); the
+// version of the first save stays stored, the one a run of save_until_killed saves second.
+inline std::array<QStringList, 2> billOneVersions(QSqlDatabase db)
+{
+    std::array<QStringList, 2> version;
+    for (int save : {1, 0})
+        if (entry::DocumentStore(entry::kSaleKind).save(billOne(save), kSaleTime).saved)
+            version[size_t(save)] = storedBill(db, 1);
+    return version;
 }
 
 }  // namespace lekha::test::killed

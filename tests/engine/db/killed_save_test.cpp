@@ -29,13 +29,8 @@ std::string text(const QStringList& rows)
 TEST(KilledSave, EverySavedBillStaysWholeAndTheOneCutOffIsWholeOrAbsent)
 {
     SettledBooks books;
-    // Bill 1 as each of its two versions stores it.
-    QStringList version[2];
-    for (int save : {1, 0}) {
-        ASSERT_TRUE(
-            entry::DocumentStore(entry::kSaleKind).save(killed::billOne(save), kSaleTime).saved);
-        version[save] = killed::storedBill(books.file.db(), 1);
-    }
+    const std::array<QStringList, 2> version = killed::billOneVersions(books.file.db());
+    ASSERT_FALSE(version[0].isEmpty() || version[1].isEmpty());
     ASSERT_NE(version[0], version[1]);
     // A new bill's rows: its lines, its header and the postings a bill of one tax rate makes.
     const qsizetype whole = killed::kNewBillLines + version[0].size() - killed::kBillOneLines;

@@ -25,13 +25,8 @@ using namespace lekha::test;
 TEST(BackupWindow, ACopyTakenWhileBillsAreSavedIsAlwaysAWholeDataFile)
 {
     SettledBooks books;
-    // Bill 1 as each of its two versions stores it.
-    QStringList version[2];
-    for (int save : {1, 0}) {
-        ASSERT_TRUE(
-            entry::DocumentStore(entry::kSaleKind).save(killed::billOne(save), kSaleTime).saved);
-        version[save] = killed::storedBill(books.file.db(), 1);
-    }
+    const std::array<QStringList, 2> version = killed::billOneVersions(books.file.db());
+    ASSERT_FALSE(version[0].isEmpty() || version[1].isEmpty());
     test::session().USER_TYPE = QStringLiteral("SADM");
     ui::ScriptedMessagesScope messages;
     QTemporaryDir target;
