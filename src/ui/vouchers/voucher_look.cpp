@@ -12,6 +12,7 @@ VoucherLook note(const char* name, const char* caption, QColor colour, const cha
             .widthTwips = 19500,
             .opensOnParty = true,
             .numberCaption = numberCaption,
+            .newVoucherClearsTotalAndBills = true,
             .unpaid = UnpaidAmount::Zero};
 }
 

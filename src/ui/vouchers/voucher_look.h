@@ -57,6 +57,9 @@ struct VoucherLook {
     std::optional<QColor> gridFixedColour{};
     std::optional<QColor> listColour{};
     std::optional<int> listHeightTwips{};
+    // A new voucher drawn shows no total and hides the last party's bills (else they stay until
+    // the next party is taken).
+    bool newVoucherClearsTotalAndBills = false;
     // The receipt's own boxes: the net amount under the grid, and a school's admission number
     // where the data file holds students.
     bool netBox = false;

@@ -234,6 +234,10 @@ void VoucherWindow::startNew()
     clearVoucher(next.value_or(1));
     if (m_kind.againstPayMode)
         m_number->setEnabled(false);
+    if (m_look.newVoucherClearsTotalAndBills) {
+        m_lineTotal->clear();
+        m_dues->hide();
+    }
 }
 
 void VoucherWindow::clearVoucher(qint64 number)
@@ -578,6 +582,9 @@ void VoucherWindow::save()
     if (ask(m_kind.printQuestion))
         printVoucher(saved);
     startNew();
+    // The payment-mode box names what it is for only until the first save: empty after it.
+    if (m_payMode)
+        m_payMode->setPlaceholderText(QString());
     m_date->setFocus(Qt::OtherFocusReason);
 }
 
