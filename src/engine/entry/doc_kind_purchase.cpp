@@ -74,9 +74,9 @@ const DocKind kPurchaseKind{
     // digits alone; only a stored minus line shows its "-", after the figure. The earlier
     // purchases shown on a pick stand beside the line, which keeps the cursor. The supplier's
     // line amount may be typed over the line's own.
-    .grid = {.amountTyped = true,
+    .grid = {.amountCell = AmountCell::Typed,
              .recalledPricedLineSkipsBatches = false,
-             .quantityStockTest = false,
+             .quantityStock = QuantityStock::None,
              .lastRowBackToFirstColumn = true,
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,

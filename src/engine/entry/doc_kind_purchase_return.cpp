@@ -65,13 +65,12 @@ const DocKind kPurchaseReturnKind{
     // editor takes whatever is typed. A typed quantity is its digits alone, kept as its cell
     // shows it; a typed rate stands as typed.
     .grid = {.recalledPricedLineSkipsBatches = false,
-             .editorChecksStock = false,
+             .quantityStock = QuantityStock::OnEnter,
              .lastRowBackToFirstColumn = true,
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
              .typedRate = TypedRate::AsTyped,
-             .quantityAsShown = true,
              .historyTable = "PUR",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE"},

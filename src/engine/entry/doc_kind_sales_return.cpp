@@ -73,13 +73,13 @@ const DocKind kSalesReturnKind{
     // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus,
     // and a unit typed stands in its cell alone. The earlier sales shown on a pick stand beside
     // the line, which keeps the cursor.
-    .grid = {.amountTyped = true,
-             .quantityStockTest = false,
-             .quantityShownStockTest = true,
-             .typedUnitSetsLine = false,
+    .grid = {.amountCell = AmountCell::Typed,
+             .quantityStock = QuantityStock::Shown,
+             .typedUnit = TypedUnit::InCellOnly,
              .lastRowBackToFirstColumn = true,
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::EditorForm,
+             .mrpCell = CellForm::EditorForm,
              .historyTable = "SALES",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "SALE PRICE", .newBatchFromSale = true},

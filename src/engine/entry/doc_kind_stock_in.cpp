@@ -73,10 +73,10 @@ const DocKind kStockInKind{
     // The purchase grid; its lines keep no minus. Enter on QTY. holds the quantity to the
     // stock its label shows. A rate typed stands in its cell alone; an amount typed is the
     // line's amount.
-    .grid = {.amountTyped = true,
+    .grid = {.amountCell = AmountCell::Typed,
              .recalledPricedLineSkipsBatches = false,
-             .quantityStockTest = false,
-             .quantityShownStockTest = true,
+             .quantityStock = QuantityStock::Shown,
+             .typedUnit = TypedUnit::InCellOnly,
              .lastRowBackToFirstColumn = true,
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,

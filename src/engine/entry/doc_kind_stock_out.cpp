@@ -80,12 +80,11 @@ const DocKind kStockOutKind{
              .mrpIntoLine = true},
     // The sale's grid; its lines keep no minus, typed figures stand as typed but a quantity as
     // its cell shows it, and a line not below its stock keeps the cursor on QTY.
-    .grid = {.freeStockTest = true,
+    .grid = {.typedUnit = TypedUnit::InCellOnly,
+             .freeStockTest = true,
              .lastRowBackToFirstColumn = true,
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::AsTyped,
-             .quantityAsShown = true,
-             .typedCellsAsTyped = true,
              .listFillToMrp = true,
              .everyCellBackToQuantity = true,
              .takenHistoryKeepsKeys = true},

@@ -68,8 +68,7 @@ bool failed(const db::Rows& r, QString* error)
 
 bool savesCheckStock(const DocKind& kind)
 {
-    return kind.stock.batch.quantity && kind.grid.quantityStockTest &&
-           settings().d_n_stock_bill < 1;
+    return kind.stock.batch.quantity && kind.grid.heldToStock() && settings().d_n_stock_bill < 1;
 }
 
 void trimLineNames(Document& doc)

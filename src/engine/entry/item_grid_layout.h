@@ -2,7 +2,35 @@
 
 namespace lekha::entry {
 
+// The item grid's headings, column 0 (the row number) first: every kind's grid has them.
+inline constexpr const char* kItemHeadings[] = {"",     "DESCRIPTION", "M R P", "SERIAL NO",
+                                                "QTY.", "UNIT",        "RATE",  "AMOUNT",
+                                                "IGST", "FREE",        "CGST",  "SGST"};
+
+// What a quantity typed with a minus before it does: it makes a minus line, it is refused (the
+// kind's lines keep no sign), or it is taken without it, the minus passed over like any other
+// character that is no digit ("-5" is 5).
 enum class TypedMinus { MarksLine, Refused, Dropped };
+
+// How a text typed into the M R P cell stands there and in its line: as it was typed ("1250.5"),
+// or as the cell editor's writer puts it (below 1,000 as typed, from 1,000 up in whole rupees
+// grouped: "1,251").
+enum class CellForm { AsTyped, EditorForm };
+
+// What a unit typed over UNIT does besides standing in its cell as typed: it puts the line in
+// that unit where it names its main or its alternate one, or the line keeps its units.
+enum class TypedUnit { SetsLine, InCellOnly };
+
+// How a typed quantity is held to the stock: not at all (goods coming in); by Enter in QTY.
+// against what the line may take, the cell editor taking any (OnEnter); by the cell editor as
+// well, which refuses a quantity beyond it (InEditor); or by Enter in QTY. against the stock
+// its label shows, of the product put on a line last, on the document's date, nothing else
+// checking it (Shown: goods coming back or in).
+enum class QuantityStock { None, OnEnter, InEditor, Shown };
+
+// What the AMOUNT cell is: derived from the line, never typed; or typed, the typed figure then
+// standing as the line's amount (Line::typedAmount).
+enum class AmountCell { Derived, Typed };
 
 // How a rate typed into RATE shows while the line's rate is that figure: in the grid's amount
 // text ("230.00"), as it was typed ("1234.5"), or as the cell editor writes it (below 1,000 as
@@ -23,47 +51,31 @@ struct ItemGridLayout {
     int unit = 5;
     int rate = 6;
     int amount = 7;
-    // AMOUNT takes the line entry box, and what is typed stands as the line's amount (Line::
-    // typedAmount); else it is derived from the line, never typed.
-    bool amountTyped = false;
+    int igst = 8;
+    int free = 9;
+    int cgst = 10;
+    int sgst = 11;
+    AmountCell amountCell = AmountCell::Derived;
     // A line of a recalled document that has a price goes straight to the price dialog
     // instead of the batch list (the sale window).
     bool recalledPricedLineSkipsBatches = true;
-    // Enter in QTY. checks the quantity against the stock (goods going out).
-    bool quantityStockTest = true;
-    // Enter in QTY. checks the line's quantity against the stock its label shows, that of the
-    // product put on a line last, on the document's date; nothing else checks it (goods coming
-    // back or in: the cell editor and the save take any quantity).
-    bool quantityShownStockTest = false;
-    // A unit typed over UNIT puts the line in that unit, its main or its alternate one; else
-    // the typed text stands only in the cell and the line keeps its units.
-    bool typedUnitSetsLine = true;
-    // A free quantity typed is checked as well: quantity and free together within the stock.
+    // Goods going out are held to the stock by Enter in QTY., the cell editor and the save.
+    QuantityStock quantityStock = QuantityStock::InEditor;
+    TypedUnit typedUnit = TypedUnit::SetsLine;
+    // The cell editor refuses a free quantity too that would take the line beyond the stock:
+    // quantity and free together.
     bool freeStockTest = false;
-    // The cell editor refuses a quantity (and, with freeStockTest, a free quantity) beyond the
-    // stock; else it takes any, and Enter in QTY. and the save check the line.
-    bool editorChecksStock = true;
     // The line finished on the last row goes back to its first column (else it stays put).
     bool lastRowBackToFirstColumn = false;
     // Up released on the first row goes back to the header.
     bool upLeavesToHeader = true;
     // The cell editor opens with the typed key alone (else after what it held).
     bool editorStartsEmpty = false;
-    // A quantity typed with a minus before it makes a minus line, is refused (the kind's
-    // lines keep no sign), or is taken without it, the minus passed over like any other
-    // character that is no digit ("-5" is 5).
     TypedMinus typedMinus = TypedMinus::MarksLine;
     // A minus line's quantity and amount show their "-" after the figure (else before it).
     bool minusMarkAfter = false;
     TypedRate typedRate = TypedRate::AmountText;
-    // A typed quantity is kept as its cell shows it, two decimals: 2.125 is 2.12 (else as
-    // typed).
-    bool quantityAsShown = false;
-    // An M R P, tax rate or free quantity typed stands as it was typed: 1250.5, 5.50 (else the
-    // M R P as the cell editor writes it, 1,251, and the others' plain numbers, 5.5).
-    bool typedCellsAsTyped = false;
-    // A free quantity typed stands as it was typed ("2.50", "1x"), whatever the other cells do.
-    bool freeAsTyped = false;
+    CellForm mrpCell = CellForm::AsTyped;
     // A product the cell editor found leaves the cursor on M R P (else on QTY.).
     bool editorFillToMrp = false;
     // A product taken from the product list leaves the cursor on M R P (else on the column
@@ -82,6 +94,13 @@ struct ItemGridLayout {
     bool takenHistoryKeepsKeys = false;
     // F7 moves the lines below up with their cells' texts as they stood (else written plain).
     bool deleteMovesTexts = false;
+
+    // Whether the cell editor, Enter in QTY. and the save hold the quantity to the stock the
+    // line may take (OnEnter, InEditor).
+    bool heldToStock() const
+    {
+        return quantityStock == QuantityStock::OnEnter || quantityStock == QuantityStock::InEditor;
+    }
 };
 
 }  // namespace lekha::entry

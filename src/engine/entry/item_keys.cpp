@@ -103,7 +103,7 @@ bool ItemKeys::gridKey(const ItemKey& key, const ItemSettings& settings)
         return key.kind == ItemKey::Backspace;  // never typed outside the product column
     if (m_col == m_layout.serial)
         m_host.openSerials(m_row, key.ch);
-    else if (m_col != m_layout.amount || m_layout.amountTyped)
+    else if (m_col != m_layout.amount || m_layout.amountCell == AmountCell::Typed)
         openEditor(key.ch);
     return true;
 }
@@ -111,8 +111,8 @@ bool ItemKeys::gridKey(const ItemKey& key, const ItemSettings& settings)
 void ItemKeys::enterInGrid(const ItemSettings& settings)
 {
     if (m_col == m_layout.quantity) {
-        const bool tested = m_layout.quantityStockTest || m_layout.quantityShownStockTest;
-        if (const auto refused = tested ? m_host.stockRefusal(m_row) : std::nullopt) {
+        const bool tested = m_layout.quantityStock != QuantityStock::None;
+        if (const auto refused = tested ? m_lines.stockRefusal(m_row) : std::nullopt) {
             m_host.tell(*refused);
             m_col = m_layout.mrp;
         } else {
@@ -122,11 +122,11 @@ void ItemKeys::enterInGrid(const ItemSettings& settings)
     }
     if (m_col == m_layout.unit) {
         const bool priced = m_layout.recalledPricedLineSkipsBatches && m_recalled &&
-                            m_host.recalledWithPrice(m_row);
+                            m_lines.recalledWithPrice(m_row);
         LineDialog first = LineDialog::PriceAndDiscount;
         if (!priced && settings.D_batch_w_s >= 1)
             first = LineDialog::PickBatch;
-        else if (!priced && m_host.batchToName(m_row))
+        else if (!priced && m_lines.batchToName(m_row))
             first = LineDialog::NamedBatch;
         m_host.openLineDialog(first, m_row);
         return;
@@ -151,7 +151,7 @@ void ItemKeys::nextRow()
 bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings)
 {
     // A line is typed only under a filled one: the cursor goes up to the empty row.
-    m_rowEntryOk = m_row <= 1 || m_host.described(m_row - 1);
+    m_rowEntryOk = m_row <= 1 || m_lines.described(m_row - 1);
     if (!m_rowEntryOk) {
         setCell(m_row - 1, 1);
         m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
@@ -159,7 +159,7 @@ bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings
     }
     switch (key.kind) {
         case ItemKey::Enter:
-            if (m_host.described(m_row))
+            if (m_lines.described(m_row))
                 m_col = m_layout.mrp;
             else
                 openBox(QString());
@@ -408,7 +408,8 @@ bool ItemKeys::editorEnter()
         m_host.tell(*refused);
         return true;  // the quantity stays to be typed again
     }
-    if (m_layout.everyCellBackToQuantity && col < m_layout.lastCol && m_host.takesWholeStock(m_row))
+    if (m_layout.everyCellBackToQuantity && col < m_layout.lastCol &&
+        m_lines.takesWholeStock(m_row))
         m_col = m_layout.quantity;
     else if (col < m_layout.lastCol)
         m_col = col + 1;

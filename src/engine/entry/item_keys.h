@@ -2,6 +2,7 @@
 
 #include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/item_lines.h"
 
 #include <QChar>
 #include <QString>
@@ -47,7 +48,7 @@ struct ItemSettings {
 };
 
 // The first line dialog the unit column opens. NamedBatch: the line must name a batch of its
-// product (ItemGridHost::batchToName): its only batch in stock is taken at once, as the pick
+// product (ItemLines::batchToName): its only batch in stock is taken at once, as the pick
 // takes one, and the price follows; with several the pick opens.
 enum class LineDialog { PriceAndDiscount, PickBatch, NamedBatch };
 
@@ -57,13 +58,12 @@ enum class ProductLookup {
     FirstEntryByName,         // the first Enter on an empty box of a bill: the first entry
 };
 
-// What the keys need of the window: the document's lines, the product list's type-ahead
-// (the kit's pick box), the data file and the other windows. Every call is synchronous.
+// What the keys need of the window, the view half of the item grid (its data half is
+// ItemLines): the product list's type-ahead (the kit's pick box), the product look-up, the
+// other windows, and the cells drawn after each change. Every call is synchronous.
 class ItemGridHost {
 public:
     virtual ~ItemGridHost() = default;
-
-    virtual bool described(int row) const = 0;  // the line of the row has a product
 
     // the product list's type-ahead; true when the character matched an entry
     virtual bool searchType(QChar c, bool contains) = 0;
@@ -78,17 +78,10 @@ public:
     // as a product code (a scanned barcode).
     virtual db::Result<bool> takeProduct(int row, ItemPlace from, ProductLookup how,
                                          const QString& typed) = 0;
-    // The cell editor's text for the row and column, stored into the line. A refusal (a
-    // quantity beyond the stock) comes back and the line stays as it was.
+    // The cell editor's text for the row and column, stored into the line by its ItemLines and
+    // shown. A refusal (a quantity beyond the stock) comes back, the text standing in its cell
+    // and the line as it was.
     virtual std::optional<QString> takeCell(int row, int col, const QString& text) = 0;
-    // The stock check of the row's quantity as it stands.
-    virtual std::optional<QString> stockRefusal(int row) = 0;
-    // The row's quantity takes all the stock there is, and the settings keep billing within it.
-    virtual bool takesWholeStock(int) { return false; }
-    virtual bool recalledWithPrice(int row) const = 0;
-    // The row's product has its stock in named batches only, none of which the line names: the
-    // save would refuse it by name until one is picked.
-    virtual bool batchToName(int row) = 0;
     virtual void recalculate() = 0;
 
     virtual void openLineDialog(LineDialog first, int row) = 0;
@@ -107,12 +100,13 @@ public:
 };
 
 // The item grid's keys as a state machine: the current cell, the cell editor, the product box
-// and list, and where the focus is. A window shows this state after every key; the steps that
-// need the data file or the document go through the host.
+// and list, and where the focus is. A window shows this state after every key; the steps on the
+// document's lines go to its ItemLines, by the grid of the lines' kind, the others through the
+// host.
 class ItemKeys {
 public:
-    ItemKeys(ItemGridHost& host, const ItemGridLayout& layout = kSaleKind.grid)
-        : m_host(host), m_layout(layout)
+    ItemKeys(ItemGridHost& host, ItemLines& lines)
+        : m_host(host), m_lines(lines), m_layout(lines.kind().grid)
     {
     }
 
@@ -173,6 +167,7 @@ private:
     bool toldUnread(const db::Result<bool>& taken);
 
     ItemGridHost& m_host;
+    ItemLines& m_lines;
     ItemGridLayout m_layout;
     int m_row = 1;
     int m_col = 1;

@@ -250,7 +250,8 @@ std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_
 void keepTypedAmounts(Document& doc, const DocKind& kind)
 {
     const bool rateInCell = kind.grid.typedRate == TypedRate::InCellOnly;
-    if (!kind.grid.amountTyped && !rateInCell)
+    const bool amountTyped = kind.grid.amountCell == AmountCell::Typed;
+    if (!amountTyped && !rateInCell)
         return;
     // The amount does not depend on whether the taxable value is after the discount.
     const PricingRules rules = pricingRules(kind, doc.header.saleType, 0);
@@ -260,7 +261,7 @@ void keepTypedAmounts(Document& doc, const DocKind& kind)
         worked.typedAmount.reset();
         worked.typedRate.reset();
         priceLine(worked, rules);
-        if (kind.grid.amountTyped && money::r2(worked.AMOUNT) != money::r2(line.AMOUNT))
+        if (amountTyped && money::r2(worked.AMOUNT) != money::r2(line.AMOUNT))
             line.typedAmount = line.AMOUNT;
         if (rateInCell && money::r2(worked.PR_A_F_S) != money::r2(line.PR_A_F_S))
             line.typedRate = line.PR_A_F_S;

@@ -1,6 +1,7 @@
 #include "ui/entry/entry_layout.h"
 
 #include "engine/entry/document.h"
+#include "engine/entry/item_grid_layout.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/sale_type.h"
 #include "engine/entry/totals.h"
@@ -61,6 +62,11 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
 
 void layOut(Grid* grid, std::initializer_list<const char*> headings,
             std::initializer_list<int> widths)
+{
+    layOut(grid, std::span(headings.begin(), headings.size()), widths);
+}
+
+void layOut(Grid* grid, std::span<const char* const> headings, std::initializer_list<int> widths)
 {
     int c = 0;
     for (const char* h : headings)
@@ -242,9 +248,7 @@ void headEntryGrids(Grid& items, Grid& sundries, EntryGrids look, int serialWidt
 {
     const bool sale = look == EntryGrids::Sale;
     items.numberRows();
-    layOut(&items,
-           {"", "DESCRIPTION", "M R P", "SERIAL NO", "QTY.", "UNIT", "RATE", "AMOUNT", "IGST",
-            "FREE", "CGST", "SGST"},
+    layOut(&items, entry::kItemHeadings,
            {500, sale ? 4500 : 4000, 0, serialWidth, 1500, 1000, 1500, 1900, 1000, 0, 800, 800});
     if (sale) {
         layOut(&sundries, {"SL", "BILL SUNDRY", "@", "", "AMOUNT"}, {400, 3000, 1300, 600, 2000});

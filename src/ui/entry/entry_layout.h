@@ -9,6 +9,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 class QGroupBox;
 class QLabel;
@@ -49,6 +50,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
 // A grid's headings and column widths in twips; a width of 0 keeps the grid's default.
 void layOut(Grid* grid, std::initializer_list<const char*> headings,
             std::initializer_list<int> widths);
+void layOut(Grid* grid, std::span<const char* const> headings, std::initializer_list<int> widths);
 
 // TXTNAME with its list wlist, the address lines TXTAD1, TXtad2, Txtad3 and Frame3 with
 // Option3 "Account" and Option4 "Others"; the two labels are named as the window names them.

@@ -49,7 +49,8 @@ ItemGrid::ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
       m_doc(doc),
       m_kind(kind),
       m_side(std::move(side)),
-      m_keys(*this, kind.grid),
+      m_lines(doc, kind, m_stock),
+      m_keys(*this, m_lines),
       m_grid(area.grid),
       m_editor(area.editor),
       m_frame(area.productFrame),
@@ -101,7 +102,7 @@ void ItemGrid::clear(bool stored)
     m_pickingBatches = false;
     m_keys.clear();
     m_keys.setRecalled(stored);
-    m_stock.reset();
+    m_lines.setShownStock(std::nullopt);
     m_stockLabel->clear();
     hideHistory();
     m_editor->hide();
@@ -247,11 +248,6 @@ bool ItemGrid::historyKey(QKeyEvent* key)
 
 // ---- the keys' host
 
-bool ItemGrid::described(int row) const
-{
-    return row >= 1 && row <= int(m_doc.lines.size()) && !m_doc.lines[size_t(row - 1)].isEmpty();
-}
-
 bool ItemGrid::searchType(QChar c, bool contains)
 {
     const PickBox::Search was = m_products->search();
@@ -341,7 +337,7 @@ void ItemGrid::showStock(const entry::Line& line)
     m_stockLabel->setText(stock ? books::stockLabel(*stock) : QString());
     if (!stock)
         return;
-    m_stock = stock;
+    m_lines.setShownStock(stock);
 }
 
 void ItemGrid::leaveUnit(int row)
@@ -360,161 +356,14 @@ void ItemGrid::leaveUnit(int row)
 
 std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
 {
-    entry::Line* l = lineAt(row);
-    const entry::ItemGridLayout& layout = m_kind.grid;
-    if (!l || l->isEmpty()) {
-        showRow(row);
-        return std::nullopt;
-    }
-    const std::optional<entry::TypedQuantity> number = entry::typedQuantity(text);
-    const bool typedAmount = col == layout.amount && layout.amountTyped;
-    const bool figure =
-        col == layout.quantity || col == layout.rate || typedAmount || (col >= 8 && col <= 11);
-    if (figure) {
-        const bool minusAllowed =
-            col == layout.quantity && layout.typedMinus != entry::TypedMinus::Refused;
-        if (auto refused = entry::typedCellRefusal(m_grid->text(0, col).trimmed(), text,
-                                                   minusAllowed, col == layout.quantity)) {
-            m_grid->setText(row, col, text);  // the typed text stays to be put right
-            return refused;
-        }
-    }
-    bool reprice = true;
-    if (col == layout.mrp) {
-        // Kept as the cell shows it: as typed, or from 1,000 up in whole rupees, grouped.
-        l->tooth_no = layout.typedCellsAsTyped ? text : entry::editorCellText(text);
-        reprice = false;
-    } else if (col == layout.serial) {
-        l->shade = text;
-        reprice = false;
-    } else if (col == layout.quantity) {
-        entry::Line typed = *l;
-        if (!entry::takeQuantity(typed, text, layout.typedMinus == entry::TypedMinus::MarksLine)) {
-            showRow(row);
-            return std::nullopt;
-        }
-        if (auto refused = layout.quantityStockTest && layout.editorChecksStock
-                               ? stockRefusal(typed, row)
-                               : std::nullopt) {
-            m_grid->setText(row, col, text);     // the typed text stays to be put right
-            if (layout.everyCellBackToQuantity)  // and stands there until it is
-                l->shownQty = {l->QTY, text};
-            return refused;
-        }
-        if (layout.everyCellBackToQuantity)
-            typed.shownQty = {};
-        if (layout.quantityAsShown && number) {
-            const bool minus = typed.QTY_SIN;
-            entry::takeQuantity(typed, number->text, false);
-            typed.QTY_SIN = minus;
-        }
-        *l = typed;
-        // A quantity of 0 typed is shown, as the grid writes every typed quantity.
-        if (l->QTY == 0)
-            l->shownQty = {0, entry::cellAmountText(0.0).value_or(QString())};
-    } else if (typedAmount) {
-        entry::takeTypedAmount(*l, text);
-    } else if (col == layout.unit && !layout.typedUnitSetsLine) {
-        l->shownUnit = {text};
-    } else if (col == layout.unit) {
-        const QString unit = text.trimmed();
-        if (unit.compare(l->IST_UNIT.trimmed(), Qt::CaseInsensitive) == 0) {
-            l->SALE_2ND = false;
-        } else if (unit.compare(l->UNIT_2ND.trimmed(), Qt::CaseInsensitive) == 0) {
-            l->SALE_2ND = true;
-            l->QTY_2ND = entry::lineUnitQuantity(*l, l->QTY);
-        }
-    } else if (number) {
-        if (col == layout.rate && layout.typedRate == entry::TypedRate::InCellOnly) {
-            entry::keepRateInCell(*l, number->QTY, text);
-        } else if (col == layout.rate) {
-            entry::takeTypedRate(*l, number->QTY, m_kind.pricing);
-            // The rate stands in its typed form while the line's rate is that figure.
-            if (layout.typedRate == entry::TypedRate::AsTyped)
-                l->shownRate = {number->QTY, text};
-            else if (layout.typedRate == entry::TypedRate::EditorForm)
-                l->shownRate = {money::r2(number->QTY), entry::editorCellText(text)};
-        } else if (col == 8) {
-            l->IGST_RATE = l->TAXP = number->QTY;
-            if (layout.typedCellsAsTyped)
-                l->shownIgst = {l->IGST_RATE, text};
-        } else if (col == 9) {
-            entry::Line typed = *l;
-            typed.FREE_QTY = entry::mainUnitQuantity(*l, number->QTY);
-            if (auto refused = layout.freeStockTest && layout.editorChecksStock
-                                   ? stockRefusal(typed, row)
-                                   : std::nullopt) {
-                m_grid->setText(row, col, text);
-                return refused;
-            }
-            l->FREE_QTY = typed.FREE_QTY;
-            if (layout.typedCellsAsTyped || layout.freeAsTyped)
-                l->shownFree = {l->FREE_QTY, text};
-        } else if (col == 10) {
-            l->CGST_RATE = number->QTY;
-            if (layout.typedCellsAsTyped)
-                l->shownCgst = {l->CGST_RATE, text};
-        } else if (col == 11) {
-            l->SGST_RATE = number->QTY;
-            if (layout.typedCellsAsTyped)
-                l->shownSgst = {l->SGST_RATE, text};
-        }
-    }
-    if (reprice)
+    const entry::ItemCellTaken taken = m_lines.takeCell(row, col, text);
+    if (taken.refusal)
+        m_grid->setText(row, col, text);  // the typed text stays to be put right
+    else if (taken.reprice)
         recalculate();
     else
         showRow(row);
-    return std::nullopt;
-}
-
-bool ItemGrid::batchToName(int row)
-{
-    const entry::Line* l = lineAt(row);
-    QSqlDatabase db = db::connection();
-    return l && entry::batchToName(db, m_kind, *l);
-}
-
-entry::Line ItemGrid::asShown(const entry::Line& line, int row) const
-{
-    // A quantity the editor refused stands in the cell to be put right: the stock tests take
-    // what it shows, not the line's earlier quantity.
-    entry::Line shown = line;
-    if (!entry::takeQuantity(shown, m_grid->text(row, m_kind.grid.quantity)))
-        return line;
-    return shown;
-}
-
-std::optional<QString> ItemGrid::stockRefusal(int row)
-{
-    const entry::Line* l = lineAt(row);
-    if (!l || l->isEmpty())
-        return std::nullopt;
-    if (m_kind.grid.quantityShownStockTest)
-        return entry::shownStockRefusal(*l, m_stock, lekha::settings().d_n_stock_bill);
-    return stockRefusal(asShown(*l, row), row);
-}
-
-std::optional<QString> ItemGrid::stockRefusal(const entry::Line& line, int row)
-{
-    QSqlDatabase db = db::connection();
-    return entry::stockRefusal(line, entry::availableStock(db, m_doc, m_kind, line, row - 1),
-                               lekha::settings().d_n_stock_bill);
-}
-
-bool ItemGrid::takesWholeStock(int row)
-{
-    const entry::Line* l = lineAt(row);
-    if (!l || l->isEmpty())
-        return false;
-    const entry::Line shown = asShown(*l, row);
-    QSqlDatabase db = db::connection();
-    return entry::takesWholeStock(shown, entry::availableStock(db, m_doc, m_kind, shown, row - 1),
-                                  lekha::settings().d_n_stock_bill);
-}
-
-bool ItemGrid::recalledWithPrice(int row) const
-{
-    return described(row) && m_doc.lines[size_t(row - 1)].BFD_RATE > 0;
+    return taken.refusal;
 }
 
 void ItemGrid::recalculate()

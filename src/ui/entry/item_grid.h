@@ -69,7 +69,7 @@ public:
     void setListPicked(bool picked) { m_listPicked = picked; }
 
     const entry::ItemKeys& keys() const { return m_keys; }
-    double stockShown() const { return m_stock.value_or(0); }  // PD_STOCK
+    double stockShown() const { return m_lines.shownStock().value_or(0); }  // PD_STOCK
 
     // ProductTaker: the product master's new product into the row F3 was pressed on.
     void takeProduct(const QString& name, bool hideProductFrame) override;
@@ -80,7 +80,6 @@ public:
     void lineLeft() override;
 
     // ItemGridHost
-    bool described(int row) const override;
     bool searchType(QChar c, bool contains) override;
     void searchBackspace() override;
     void searchReset(const QString& text) override;
@@ -89,10 +88,6 @@ public:
     db::Result<bool> takeProduct(int row, entry::ItemPlace from, entry::ProductLookup how,
                                  const QString& typed) override;
     std::optional<QString> takeCell(int row, int col, const QString& text) override;
-    std::optional<QString> stockRefusal(int row) override;
-    bool takesWholeStock(int row) override;
-    bool batchToName(int row) override;
-    bool recalledWithPrice(int row) const override;
     void recalculate() override;
     void openLineDialog(entry::LineDialog first, int row) override;
     void openProductMaster(int row, bool clearFirst) override;
@@ -112,10 +107,6 @@ private:
     bool m_listPicked = false;
     entry::ItemSettings settings() const;
     entry::Line* lineAt(int row);
-    // `row` is the grid row the line is typed on: the document's other lines count apart.
-    std::optional<QString> stockRefusal(const entry::Line& line, int row);
-    // The line with the quantity its cell shows.
-    entry::Line asShown(const entry::Line& line, int row) const;
     bool fill(int row, const entry::ProductForLine& product, entry::ProductFill from);
     void showRow(int row);
     void show();
@@ -134,8 +125,9 @@ private:
     entry::Document& m_doc;
     const entry::DocKind& m_kind;
     WindowSide m_side;
+    entry::DataFileStock m_stock;
+    entry::ItemLines m_lines;
     entry::ItemKeys m_keys;
-    std::optional<double> m_stock;
     int m_masterRow = 1;  // the row F3 was pressed on
     QString m_lastTaken;  // the product put into a line last, by any road
     bool m_upFromFirst = false;

@@ -1,6 +1,6 @@
 // The item grid's keys without a window: each case types keys where the focus is, as a user
 // would, and reads where the cursor, the editor and the product box end and what the window
-// was asked to do.
+// was asked to do. The lines are a document's, worked by the kind's own rules (ItemLines).
 #include "engine/entry/item_keys.h"
 
 #include <gtest/gtest.h>
@@ -14,25 +14,49 @@ using namespace lekha::entry;
 
 namespace {
 
-// A window stand-in: a product list with begins-with and contains search, lines that are
-// described or not, and a log of what the keys asked for.
-class FakeHost : public ItemGridHost {
+// A window stand-in: a product list with begins-with and contains search, a document whose
+// lines are described or not, the stock every line may take, and a log of what the keys asked
+// for.
+class FakeHost : public ItemGridHost, public ItemStock {
 public:
+    explicit FakeHost(const DocKind& kind = kSaleKind) : lines(doc, kind, *this)
+    {
+        doc.lines.resize(104);
+    }
+
+    Document doc;
+    ItemLines lines;
     QStringList entries{"Apple", "Abacus", "Bread"};
     QStringList products{"Apple", "Abacus", "Bread"};  // names a lookup finds
     QStringList codes;                                 // codes a lookup finds
-    std::set<int> filled;
     double stock = 10;
-    double quantity = 0;  // the last quantity the editor stored
     bool quitCloses = false;
-    bool priced = false;
+    bool priced = false;  // the lines filled came back from the data file with a price
     QStringList log;
     std::vector<ItemPlace> fills;  // where each product was taken from
     QString text;
     int highlight = 0;
     int matched = 0;
 
-    bool described(int row) const override { return filled.count(row) > 0; }
+    // A product on the line of `row`.
+    void fill(int row)
+    {
+        Line& l = doc.lines[size_t(row - 1)];
+        l.ITEM = QStringLiteral("Apple");
+        l.BFD_RATE = priced ? 10 : 0;
+    }
+    void fill(const std::set<int>& rows)
+    {
+        for (int row : rows)
+            fill(row);
+    }
+
+    std::optional<double> available(const Document&, const DocKind&, const Line&, int) override
+    {
+        return stock;
+    }
+    bool batchToName(const DocKind&, const Line&) override { return false; }
+
     bool searchType(QChar c, bool contains) override
     {
         const QString sought = (text + c).trimmed();
@@ -67,28 +91,15 @@ public:
         log << QStringLiteral("take %1 %2").arg(row).arg(entry);
         const bool found = products.contains(entry) || codes.contains(entry);
         if (found)
-            filled.insert(row);
+            fill(row);
         return found;
     }
+    // The window's adapter: the kind's own rule, then the row drawn.
     std::optional<QString> takeCell(int row, int col, const QString& t) override
     {
         log << QStringLiteral("cell %1,%2 %3").arg(row).arg(col).arg(t);
-        if (col == 4 && t.toDouble() > stock)
-            return QStringLiteral("QTY MUST BE LESS THAN OR EQUAL TO STOCK");
-        if (col == 4)
-            quantity = t.toDouble();
-        return std::nullopt;
+        return lines.takeCell(row, col, t).refusal;
     }
-    bool takesWholeStock(int) override { return quantity >= stock; }
-    std::optional<QString> stockRefusal(int row) override
-    {
-        log << QStringLiteral("stock %1").arg(row);
-        if (stock < 0)
-            return QStringLiteral("QTY MUST BE LESS THAN OR EQUAL TO STOCK");
-        return std::nullopt;
-    }
-    bool recalledWithPrice(int) const override { return priced; }
-    bool batchToName(int) override { return false; }
     void recalculate() override { log << QStringLiteral("totals"); }
     void openLineDialog(LineDialog d, int row) override
     {
@@ -105,9 +116,12 @@ public:
     int deleteLine(int row) override
     {
         log << QStringLiteral("delete %1").arg(row);
-        if (!filled.empty())
-            filled.erase(std::prev(filled.end()));
-        return int(filled.size()) + 1;
+        int described = 0;
+        while (described < 104 && lines.described(described + 1))
+            ++described;
+        if (described > 0)
+            doc.lines[size_t(described - 1)] = Line();
+        return std::max(described, 1);
     }
     void leaveItems() override { log << QStringLiteral("sundries"); }
     void openNotes(int row) override { log << QStringLiteral("notes %1").arg(row); }
@@ -177,7 +191,7 @@ struct Case {
 
 void run(const Case& c, FakeHost& host, ItemKeys& keys)
 {
-    host.filled = c.filled;
+    host.fill(c.filled);
     keys.setCell(c.row, c.col);
     for (const ItemKey& k : keysOf(QString::fromLatin1(c.keys))) {
         const bool handled = keys.key(keys.focus(), k, c.settings);
@@ -243,16 +257,7 @@ const std::vector<Case>& saleCases()
          3,
          "grid",
          {"serials 1 7"}},
-        {"QTY. within the stock goes to UNIT",
-         1,
-         4,
-         {1},
-         kBarcode,
-         "<Enter>",
-         1,
-         5,
-         "grid",
-         {"stock 1"}},
+        {"QTY. within the stock goes to UNIT", 1, 4, {1}, kBarcode, "<Enter>", 1, 5, "grid", {}},
         {"UNIT opens the price dialog without the batch window",
          2,
          5,
@@ -403,11 +408,11 @@ const std::vector<Case>& saleCases()
     return cases;
 }
 
-void expectEach(const std::vector<Case>& cases, const ItemGridLayout& layout)
+void expectEach(const std::vector<Case>& cases, const DocKind& kind)
 {
     for (const Case& c : cases) {
-        FakeHost host;
-        ItemKeys keys(host, layout);
+        FakeHost host(kind);
+        ItemKeys keys(host, host.lines);
         run(c, host, keys);
         EXPECT_EQ(keys.row(), c.endRow) << c.name;
         EXPECT_EQ(keys.col(), c.endCol) << c.name;
@@ -420,7 +425,7 @@ void expectEach(const std::vector<Case>& cases, const ItemGridLayout& layout)
 
 TEST(ItemGridKeys, EachKeyGoesWhereTheColumnSends)
 {
-    expectEach(saleCases(), kSaleKind.grid);
+    expectEach(saleCases(), kSaleKind);
 }
 
 TEST(StockOutGridKeys, TheWholeStockStaysOnQtyAndTheLastRowEndsOnItsFirstColumn)
@@ -437,13 +442,13 @@ TEST(StockOutGridKeys, TheWholeStockStaysOnQtyAndTheLastRowEndsOnItsFirstColumn)
             cases.push_back(c);
     }
     ASSERT_EQ(cases.size(), names.size());
-    expectEach(cases, kStockOutKind.grid);
+    expectEach(cases, kStockOutKind);
 }
 
 TEST(ItemGridKeys, ManualTypingSearchesFromTheGridUntilAMissMovesToTheBox)
 {
     FakeHost host;
-    ItemKeys keys(host);
+    ItemKeys keys(host, host.lines);
     keys.key(ItemPlace::Grid, ItemKey::character('a'), kManual);
     EXPECT_EQ(host.highlight, 0) << "a selects Apple";
     EXPECT_EQ(keys.focus(), ItemPlace::Grid);
@@ -460,7 +465,7 @@ TEST(ItemGridKeys, TheEditorsProductSearchFindsTheTextAnywhere)
 {
     FakeHost host;
     host.entries = host.products = {"BUTTERMILK", "MILK POWDER"};
-    ItemKeys keys(host);
+    ItemKeys keys(host, host.lines);
     // An editor left open (opened on M R P) takes the focus from the mouse on the product cell.
     keys.setCell(1, 2);
     keys.key(ItemPlace::Grid, ItemKey::character('x'), kBarcode);
@@ -497,7 +502,7 @@ TEST(ItemGridKeys, TheProductBoxTakesTheFirstEntryOnceThenTheHighlightedOne)
     };
     for (const Row& r : rows) {
         FakeHost host;
-        ItemKeys keys(host);
+        ItemKeys keys(host, host.lines);
         int row = 1;
         for (const ItemKey& k : keysOf(QString::fromLatin1(r.keys))) {
             // each taken line leaves its row filled: the next Enter starts the next row
@@ -517,7 +522,7 @@ TEST(ItemGridKeys, AScannedCodeAndEnterFindTheProductByItsCode)
 {
     FakeHost host;
     host.codes = {"8901"};
-    ItemKeys keys(host);
+    ItemKeys keys(host, host.lines);
     for (const ItemKey& k : keysOf(QStringLiteral("8901 <Enter>")))
         if (!keys.key(keys.focus(), k, kBarcode) && k.kind == ItemKey::Character)
             host.searchType(k.ch, false);  // no name holds the digits: each is refused
@@ -540,7 +545,7 @@ TEST(ItemGridKeys, ALookupThatFindsNothing)
     for (const Row& r : rows) {
         FakeHost host;
         host.products.clear();
-        ItemKeys keys(host);
+        ItemKeys keys(host, host.lines);
         if (r.from != ItemPlace::Editor)
             keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBarcode);
         else {
@@ -562,14 +567,15 @@ TEST(ItemGridKeys, ARecalledLineWithAPriceGoesStraightToThePriceDialog)
     for (const bool priced : {false, true}) {
         FakeHost host;
         host.priced = priced;
-        ItemKeys keys(host);
+        host.fill(1);
+        ItemKeys keys(host, host.lines);
         keys.setRecalled(true);
         keys.setCell(1, 5);
         keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBatches);
         EXPECT_EQ(host.log, QStringList({priced ? "FRMDIS 1" : "FRMITMRP 1"}));
     }
     FakeHost host;
-    ItemKeys keys(host);
+    ItemKeys keys(host, host.lines);
     keys.setRecalled(true);
     keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBatches);
     keys.key(ItemPlace::ProductBox, {ItemKey::Enter, {}}, kBatches);
@@ -580,17 +586,18 @@ TEST(ItemGridKeys, AQuantityBeyondTheStockInTheGridGoesBackToMRP)
 {
     FakeHost host;
     host.stock = -1;
-    ItemKeys keys(host);
+    host.fill(1);
+    ItemKeys keys(host, host.lines);
     keys.setCell(1, 4);
     keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBarcode);
     EXPECT_EQ(keys.col(), 2);
-    EXPECT_EQ(host.log, QStringList({"stock 1", "QTY MUST BE LESS THAN OR EQUAL TO STOCK"}));
+    EXPECT_EQ(host.log, QStringList({"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}));
 }
 
 TEST(ItemGridKeys, TheCursorComesBackWhereTheOtherWindowsLeaveIt)
 {
     FakeHost host;
-    ItemKeys keys(host);
+    ItemKeys keys(host, host.lines);
     keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBarcode);
     keys.productHandedBack(3);
     EXPECT_EQ(keys.row(), 3);
@@ -721,9 +728,9 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
         {"Up on row 1 stays in the grid", 1, 4, {1}, kBarcode, "<Up>", 1, 4, "grid", {}},
     };
     for (const Case& c : cases) {
-        FakeHost host;
+        FakeHost host(*docKind(DocKindId::Purchase));
         host.stock = -1;  // a stock test would refuse everything
-        ItemKeys keys(host, docKind(DocKindId::Purchase)->grid);
+        ItemKeys keys(host, host.lines);
         run(c, host, keys);
         EXPECT_EQ(keys.row(), c.endRow) << c.name;
         EXPECT_EQ(keys.col(), c.endCol) << c.name;
@@ -734,8 +741,8 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
 
 TEST(PurchaseGridKeys, TheBarcodesFirstKeyIsTheWholeBufferAndTheEditorStartsWithTheKeyAlone)
 {
-    FakeHost host;
-    ItemKeys keys(host, kPurchaseKind.grid);
+    FakeHost host(kPurchaseKind);
+    ItemKeys keys(host, host.lines);
     host.text = QStringLiteral("old");
     keys.key(ItemPlace::Grid, ItemKey::character('8'), kBarcode);
     EXPECT_EQ(host.text, "8");
@@ -746,7 +753,8 @@ TEST(PurchaseGridKeys, TheBarcodesFirstKeyIsTheWholeBufferAndTheEditorStartsWith
     keys.setEditorText(QStringLiteral("12"));  // left over from an editor the mouse left open
     keys.key(ItemPlace::Grid, ItemKey::character('5'), kBarcode);
     EXPECT_EQ(keys.editorText(), "5");
-    ItemKeys sale(host);
+    ItemLines saleLines(host.doc, kSaleKind, host);
+    ItemKeys sale(host, saleLines);
     sale.setCell(2, 4);
     sale.setEditorText(QStringLiteral("12"));
     sale.key(ItemPlace::Grid, ItemKey::character('5'), kBarcode);
@@ -755,8 +763,8 @@ TEST(PurchaseGridKeys, TheBarcodesFirstKeyIsTheWholeBufferAndTheEditorStartsWith
 
 TEST(PurchaseGridKeys, EachPlaceTakesTheProductWithItsOwnFill)
 {
-    FakeHost host;
-    ItemKeys keys(host, kPurchaseKind.grid);
+    FakeHost host(kPurchaseKind);
+    ItemKeys keys(host, host.lines);
     int row = 0;
     for (const char* k : {"<Enter> <Enter>", "<Enter> <Down> <Enter>"}) {
         keys.setCell(++row, 1);

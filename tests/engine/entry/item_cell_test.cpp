@@ -1,0 +1,239 @@
+// What a text typed into a cell of the item grid does to its line and to its cell, in every
+// entry window: each kind's rows are what its own window's cell editor does with the text.
+#include "engine/entry/item_cell.h"
+
+#include "engine/entry/item_line.h"
+#include "engine/entry/totals.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+namespace {
+
+// A box of twelve pieces at 100, 18 % tax, put on row 1 through the product box, with 2 typed
+// over QTY.; a stock of 10 for every line.
+struct Typed {
+    Document doc;
+    ItemCellTaken taken;
+    QString cell;
+
+    const Line& line() const { return doc.lines[0]; }
+};
+
+ProductForLine pieces()
+{
+    ProductForLine p;
+    p.SG_CODE = QStringLiteral("7");
+    p.SG_NAME = QStringLiteral("PENCIL");
+    p.DUN = QStringLiteral("PCS");
+    p.DAUN = QStringLiteral("BOX");
+    p.DCNVF = 12;
+    p.DCNV_TY = QStringLiteral("PCS/BOX");
+    p.PRICE = 100;
+    p.TAX = 18;
+    p.DCGSTP = 9;
+    p.DSGSTP = 9;
+    p.D_PD_TY = QStringLiteral("Y");
+    return p;
+}
+
+std::optional<QString> stockOf10(const Line& typed, int)
+{
+    return stockRefusal(typed, 10, 0);
+}
+
+// The cell editor's text typed over column `col` of row 1 and Enter: the line, and what the
+// cell shows then, as the window draws it after the totals the cell asks for.
+Typed typedInto(const DocKind& kind, int col, const QString& text)
+{
+    Typed t;
+    t.doc.header.saleType = QStringLiteral("SGST");  // the journals' lines carry their rates
+    t.doc.lines.resize(2);
+    fillLine(t.doc, 1, pieces(), lineFillRules(kind, ProductFill::Box, 0, 1));
+    takeItemCell(t.doc, kind, 1, kind.grid.quantity, QStringLiteral("2"), stockOf10);
+    recalculate(t.doc, kind, 0);
+    t.taken = takeItemCell(t.doc, kind, 1, col, text, stockOf10);
+    if (t.taken.reprice)
+        recalculate(t.doc, kind, 0);
+    t.cell = t.taken.refusal ? text : itemRowTexts(t.line(), true)[size_t(col)];
+    return t;
+}
+
+struct Kind {
+    const DocKind* kind;
+    const char* name;
+};
+const Kind kKinds[] = {
+    {&kSaleKind, "sale"},
+    {&kPurchaseKind, "purchase"},
+    {&kSalesReturnKind, "sales return"},
+    {&kPurchaseReturnKind, "purchase return"},
+    {&kStockInKind, "stock journal in"},
+    {&kStockOutKind, "breakage and expiry"},
+};
+
+const DocKind& kindNamed(const char* name)
+{
+    for (const Kind& k : kKinds)
+        if (QLatin1String(k.name) == QLatin1String(name))
+            return *k.kind;
+    ADD_FAILURE() << name;
+    return kSaleKind;
+}
+
+}  // namespace
+
+// Every window's cell editor writes its text unchanged into the M R P cell, and the line keeps
+// that text (the sales return's through the cell writer, whole rupees grouped from 1,000).
+TEST(ItemCells, AnMrpTypedStandsInItsCellAndItsLine)
+{
+    struct Case {
+        const char* kind;
+        const char* typed;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"sale", "1250.5", "1250.5"},
+        {"sale", "90.50", "90.50"},
+        {"purchase", "1250.5", "1250.5"},
+        {"purchase", "90.50", "90.50"},
+        {"sales return", "1250.5", "1,251"},
+        {"sales return", "90.50", "90.50"},
+        {"purchase return", "1250.5", "1250.5"},
+        {"purchase return", "90.50", "90.50"},
+        {"stock journal in", "1250.5", "1250.5"},
+        {"stock journal in", "90.50", "90.50"},
+        {"breakage and expiry", "1250.5", "1250.5"},
+        {"breakage and expiry", "90.50", "90.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.typed);
+        const DocKind& kind = kindNamed(c.kind);
+        const Typed t = typedInto(kind, kind.grid.mrp, QString::fromLatin1(c.typed));
+        EXPECT_FALSE(t.taken.refusal);
+        EXPECT_EQ(t.cell, QString::fromLatin1(c.cell));
+        EXPECT_EQ(t.line().tooth_no, QString::fromLatin1(c.cell));
+        EXPECT_FALSE(t.taken.reprice) << "the M R P works out nothing";
+    }
+}
+
+// The IGST, FREE, CGST and SGST cells take the editor's text as typed in every window; the IGST
+// rate and the free quantity typed are the line's, as its save reads them from those cells.
+TEST(ItemCells, ATaxRateOrAFreeQuantityTypedStandsAsTyped)
+{
+    const char* const typed[] = {"5.50", "1", "2.5"};
+    for (const Kind& k : kKinds) {
+        const ItemGridLayout& grid = k.kind->grid;
+        for (const char* text : typed) {
+            SCOPED_TRACE(std::string(k.name) + " " + text);
+            const QString typedText = QString::fromLatin1(text);
+            const double figure = typedText.toDouble();
+            for (int col : {grid.igst, grid.free, grid.cgst, grid.sgst}) {
+                SCOPED_TRACE(kItemHeadings[col]);
+                const Typed t = typedInto(*k.kind, col, typedText);
+                EXPECT_FALSE(t.taken.refusal);
+                EXPECT_EQ(t.cell, typedText);
+                if (col == grid.igst) {
+                    EXPECT_EQ(t.line().IGST_RATE, figure);
+                }
+                if (col == grid.free) {
+                    EXPECT_EQ(t.line().FREE_QTY, figure);
+                }
+            }
+        }
+    }
+}
+
+// A unit typed stands in the UNIT cell as typed. The sales return, the stock journal in and the
+// breakage window keep the line's units whatever is typed there.
+TEST(ItemCells, AUnitTypedStandsInItsCell)
+{
+    for (const Kind& k : kKinds) {
+        for (const char* text : {"DOZEN", "BOX"}) {
+            SCOPED_TRACE(std::string(k.name) + " " + text);
+            const Typed t = typedInto(*k.kind, k.kind->grid.unit, QString::fromLatin1(text));
+            EXPECT_FALSE(t.taken.refusal);
+            EXPECT_EQ(t.cell, QString::fromLatin1(text));
+            EXPECT_EQ(t.line().QTY, 2) << "the quantity as it was";
+        }
+    }
+    for (const char* name : {"sales return", "stock journal in", "breakage and expiry"}) {
+        SCOPED_TRACE(name);
+        const Typed t = typedInto(kindNamed(name), kindNamed(name).grid.unit, "BOX");
+        EXPECT_FALSE(t.line().SALE_2ND) << "the line's units as the product gave them";
+        EXPECT_EQ(t.line().AMOUNT, 200);
+    }
+}
+
+// A quantity typed is read by its digits and points up to the first blank and shown grouped
+// with two decimals, the line keeping the figure its cell shows. A leading minus makes a minus
+// line on the sale; the purchase and its return drop it with the other characters that are no
+// digits.
+TEST(ItemCells, AQuantityTypedIsReadByItsDigitsAndKeptAsItsCellShowsIt)
+{
+    struct Case {
+        const char* typed;
+        const char* cell;
+        double QTY;
+    };
+    const Case every[] = {
+        {"5", "5.00", 5},        {"1,250", "1,250.00", 1250}, {"12 kg", "12.00", 12},
+        {"12.5", "12.50", 12.5}, {"2.125", "2.12", 2.12},     {"2.126", "2.13", 2.13},
+    };
+    for (const Kind& k : kKinds)
+        for (const Case& c : every) {
+            SCOPED_TRACE(std::string(k.name) + " " + c.typed);
+            // Within the stock of 10 where the window holds it, free of it where not.
+            const bool beyond = c.QTY > 10 && k.kind->grid.quantityStock == QuantityStock::InEditor;
+            const Typed t = typedInto(*k.kind, k.kind->grid.quantity, QString::fromLatin1(c.typed));
+            if (beyond) {
+                EXPECT_EQ(t.taken.refusal, QString::fromLatin1(kQtyOverStock));
+                EXPECT_EQ(t.line().QTY, 2) << "the line as it was";
+                continue;
+            }
+            EXPECT_FALSE(t.taken.refusal);
+            EXPECT_EQ(t.cell, QString::fromLatin1(c.cell));
+            EXPECT_DOUBLE_EQ(t.line().QTY, c.QTY);
+            EXPECT_FALSE(t.line().QTY_SIN);
+            EXPECT_TRUE(t.taken.reprice);
+        }
+    struct Minus {
+        const char* kind;
+        const char* cell;
+        bool minusLine;
+    };
+    for (const Minus& m : {Minus{"sale", "-2.00", true}, Minus{"purchase", "2.00", false},
+                           Minus{"purchase return", "2.00", false}}) {
+        SCOPED_TRACE(m.kind);
+        const DocKind& kind = kindNamed(m.kind);
+        const Typed t = typedInto(kind, kind.grid.quantity, "-2");
+        EXPECT_FALSE(t.taken.refusal);
+        EXPECT_EQ(t.cell, QString::fromLatin1(m.cell));
+        EXPECT_EQ(t.line().QTY, 2);
+        EXPECT_EQ(t.line().QTY_SIN, m.minusLine);
+    }
+}
+
+// The sale's and the breakage window's editors hold a quantity typed to the stock: up to it the
+// line takes it, beyond it the text stands in its cell with the message and the line keeps its
+// quantity. The other windows' editors take any quantity (the purchase return's grid checks it
+// on Enter).
+TEST(ItemCells, OnlyTheSaleAndBreakageEditorsHoldATypedQuantityToTheStock)
+{
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        const int qty = k.kind->grid.quantity;
+        EXPECT_FALSE(typedInto(*k.kind, qty, "10").taken.refusal) << "the whole stock";
+        const Typed beyond = typedInto(*k.kind, qty, "11");
+        const bool held = k.kind == &kSaleKind || k.kind == &kStockOutKind;
+        EXPECT_EQ(beyond.taken.refusal.has_value(), held);
+        EXPECT_EQ(beyond.line().QTY, held ? 2 : 11);
+        if (held) {
+            EXPECT_EQ(*beyond.taken.refusal, QString::fromLatin1(kQtyOverStock));
+            EXPECT_EQ(itemRowTexts(beyond.line(), true)[size_t(qty)], "11")
+                << "the typed quantity stands until it is typed within the stock";
+        }
+    }
+}
