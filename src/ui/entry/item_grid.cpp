@@ -75,6 +75,9 @@ ItemGrid::ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
         m_keys.setCell(row, col);
         if (leftUnit)
             leaveUnit(fromRow);
+        // No key's show follows a move of the grid's own: a dialog it opened takes the focus
+        // itself, and the next key typed in the grid opens its editor with the focus.
+        m_away = false;
     });
     connect(m_editor, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_keys.setEditorText(text); });
@@ -350,10 +353,13 @@ void ItemGrid::leaveUnit(int row)
     QSqlDatabase db = db::connection();
     if (lekha::settings().D_batch_w_s < 1 && !entry::batchToName(db, m_kind, *line))
         return;
-    if (dialogs::takeOnlyBatch(db, *line))
-        recalculate();
-    else
+    // Only a line that takes its stock from the batches in stock is to name one of them: a
+    // batch the line brings in, or none in stock to take from, waits for Enter on UNIT.
+    const entry::Line before = *line;
+    if (dialogs::batchToPick(db, m_kind, *line))
         openLineDialog(entry::LineDialog::PickBatch, row);
+    else if (!(*line == before))
+        recalculate();
 }
 
 std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
@@ -366,8 +372,8 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
     }
     const std::optional<entry::TypedQuantity> number = entry::typedQuantity(text);
     const bool typedAmount = col == layout.amount && layout.amountTyped;
-    const bool figure = col == layout.quantity || col == layout.rate || typedAmount ||
-                        (col >= 8 && col <= 11);
+    const bool figure =
+        col == layout.quantity || col == layout.rate || typedAmount || (col >= 8 && col <= 11);
     if (figure) {
         const bool minusAllowed =
             col == layout.quantity && layout.typedMinus != entry::TypedMinus::Refused;
