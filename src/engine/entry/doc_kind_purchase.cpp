@@ -81,7 +81,7 @@ const DocKind kPurchaseKind{
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
-             .minusMarkAfter = true,
+             .minusQuantityAfter = true,
              .typedRate = TypedRate::AsTyped,
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE", .quantityAsShown = true, .missingUnitDiffers = true},
