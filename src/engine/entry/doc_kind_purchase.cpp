@@ -83,7 +83,8 @@ const DocKind kPurchaseKind{
              .typedMinus = TypedMinus::Dropped,
              .minusQuantityAfter = true,
              .typedRate = TypedRate::AsTyped,
-             .takenHistoryKeepsKeys = true},
+             .takenHistoryKeepsKeys = true,
+             .focusReloadOwnForms = true},
     .handOver = {.priceCaption = "PUR. PRICE", .quantityAsShown = true, .missingUnitDiffers = true},
     .numberBox = NumberBoxReading::LeadingWhole,
 };

@@ -86,6 +86,9 @@ struct ItemGridLayout {
     bool takenHistoryKeepsKeys = false;
     // F7 moves the lines below up with their cells' texts as they stood (else written plain).
     bool deleteMovesTexts = false;
+    // The reload on the window's own focus writes the cells in its own forms (showAsReloaded),
+    // else as the recall does.
+    bool focusReloadOwnForms = false;
 };
 
 }  // namespace lekha::entry

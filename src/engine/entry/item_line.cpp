@@ -9,6 +9,8 @@
 
 #include <QSqlQuery>
 
+#include <cmath>
+
 namespace lekha::entry {
 
 LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
@@ -270,6 +272,42 @@ void showAsStored(Document& doc, bool minusAmountBefore)
             minusAmountBefore && l.QTY_SIN && l.AMOUNT > 0 && amount)
             l.shownAmount = {l.AMOUNT, QStringLiteral("-") + *amount};
     }
+}
+
+namespace {
+
+ShownFigure reloadedFigure(double value, bool quantity)
+{
+    const std::optional<QString> cell = value < 0 ? std::nullopt : cellAmountText(value);
+    if (!cell)
+        return {value, QString(), false, true};
+    // A whole quantity from one lakh up drops its decimals; a fraction is never hidden.
+    if (quantity && value >= 100000 && value == std::floor(value))
+        return {value,
+                format::groupedAmountText(value, format::GroupedForm::Payment).value_or(*cell)};
+    return {value, *cell};
+}
+
+}  // namespace
+
+void showAsReloaded(Document& doc)
+{
+    for (Line& l : doc.lines) {
+        if (l.isEmpty())
+            break;
+        l.shownQty = reloadedFigure(shownQuantity(l), true);
+        l.shownRate = reloadedFigure(l.PR_A_F_S, false);
+        l.shownAmount = reloadedFigure(l.AMOUNT, false);
+    }
+}
+
+int totalsStopRow(const Document& doc, int lastRow)
+{
+    int stop = 1;
+    while (stop < lastRow && size_t(stop) <= doc.lines.size() &&
+           doc.lines[size_t(stop - 1)].AMOUNT > 0)
+        ++stop;
+    return stop;
 }
 
 void deleteGridLine(Document& doc, int index, bool movedKeepTexts)

@@ -127,6 +127,16 @@ void showDialogFigures(Line& line);
 // `minusAmountBefore`, a minus line's amount with its "-" before it ("-200.00").
 void showAsStored(Document& doc, bool minusAmountBefore = false);
 
+// A stored document reloaded on its window's own focus, into cells of that reload's own forms:
+// the quantity grouped with ".00" below one lakh and without decimals from one lakh when whole
+// ("1,23,456"), the rate and the amount grouped with ".00"; a figure below 0 or of ten crore and
+// more leaves its cell unwritten. The document keeps its values.
+void showAsReloaded(Document& doc);
+
+// The grid row where the totals' walk stops, the first whose line has no amount above 0
+// (`lastRow` when all up to it have one): the walk leaves the cursor on that row's AMOUNT.
+int totalsStopRow(const Document& doc, int lastRow);
+
 // F7 in an item grid: the line at `index` goes and every line below moves up one row, its
 // quantity, rate and amount cells read as numbers and written back plain (1,200.00 arrives as
 // 1200, an empty quantity as 0), unless `movedKeepTexts`: then every moved cell keeps its text.

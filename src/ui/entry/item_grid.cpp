@@ -113,6 +113,13 @@ void ItemGrid::clear(bool stored)
     if (stored)
         entry::showAsStored(m_doc, m_kind.grid.recalledMinusAmountBefore);
     showRows();
+    if (!stored)
+        return;
+    // The totals of the lines read back leave the cursor where their walk stopped.
+    m_keys.setCell(entry::totalsStopRow(m_doc, m_kind.grid.lastRow), m_kind.grid.amount);
+    m_showing = true;
+    m_grid->setCurrentCell(m_keys.row(), m_keys.col());
+    m_showing = false;
 }
 
 entry::Line* ItemGrid::lineAt(int row)
@@ -712,11 +719,7 @@ int ItemGrid::deleteLine(int row)
     const entry::ItemGridLayout& layout = m_kind.grid;
     entry::deleteGridLine(m_doc, row - 1, layout.deleteMovesTexts);
     recalculate();
-    int stop = 1;
-    while (stop < layout.lastRow && size_t(stop) <= m_doc.lines.size() &&
-           m_doc.lines[size_t(stop - 1)].AMOUNT > 0)
-        ++stop;
-    return stop;
+    return entry::totalsStopRow(m_doc, layout.lastRow);
 }
 
 void ItemGrid::leaveItems()
