@@ -86,7 +86,8 @@ void PaymentDetailsYear(benchmark::State& state)
     SalesYear file;
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        books::DetailsListing l = books::readPaymentDetails(db, books::DetailsMode::Sale, kYear);
+        books::DetailsListing l =
+            books::readPaymentDetails(db, books::DetailsMode::Sale, kYear, std::nullopt, true);
         benchmark::DoNotOptimize(
             books::paymentDetailsRows(std::move(l), books::DetailsMode::Sale).size());
     }

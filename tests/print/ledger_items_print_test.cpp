@@ -40,7 +40,7 @@ TEST(LedgerItemsPrint, ListsTheRowsAboveTheEndWithTheNarrationAndTheStatementsTo
     const LedgerItemsPrint p = fillLedgerWithItems(someLedger(), "Ganesh Stores", "Ravi Traders",
                                                    "01/04/2024", "30/04/2024");
     EXPECT_TRUE(p.layout.skipped().empty());
-    ASSERT_EQ(p.records.rowCount(), 3);
+    ASSERT_EQ(p.records.rowCount(), 4) << "the three rows above END and an empty one";
     EXPECT_EQ(p.records.value(0, "tdate"), "02.4.2024");
     EXPECT_EQ(p.records.value(0, "nar"), "counter sale");
     EXPECT_EQ(p.records.value(1, "description"), "Pen");
@@ -51,7 +51,45 @@ TEST(LedgerItemsPrint, ListsTheRowsAboveTheEndWithTheNarrationAndTheStatementsTo
 
     const LedgerItemsPrint again = fillLedgerWithItems(someLedger(), "Ganesh Stores",
                                                        "Ravi Traders", "01/04/2024", "30/04/2024");
-    EXPECT_EQ(again.records.rowCount(), 3) << "a second print starts afresh";
+    EXPECT_EQ(again.records.rowCount(), 4) << "a second print starts afresh";
+}
+
+// Every row copied is followed by one empty record, printed as an empty detail line: after the
+// rows above END, or after all 104 rows of a grid without END.
+TEST(LedgerItemsPrint, TheRecordsEndWithAnEmptyOne)
+{
+    books::StatementView full = someLedger();
+    full.rows = std::vector<books::StatementRow>(104, books::StatementRow{QStringList(12), {}});
+    const struct {
+        const char* name;
+        books::StatementView view;
+        int records;
+    } cases[] = {{"three rows above END", someLedger(), 4}, {"104 rows, no END", full, 105}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LedgerItemsPrint p = fillLedgerWithItems(c.view, "Ganesh Stores", "Ravi Traders",
+                                                       "01/04/2024", "30/04/2024");
+        ASSERT_EQ(p.records.rowCount(), c.records);
+        for (const char* field :
+             {"tdate", "tetype", "vouch", "description", "debit", "credit", "balance", "nar"})
+            EXPECT_TRUE(p.records.value(c.records - 1, field).toString().isEmpty()) << field;
+    }
+    // On paper the empty record is a detail line's height between the last row and the totals.
+    const LedgerItemsPrint p = fillLedgerWithItems(someLedger(), "Ganesh Stores", "Ravi Traders",
+                                                   "01/04/2024", "30/04/2024");
+    const PageDocument doc = paginate(p.layout, p.records);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    double penRow = -1, total = -1;
+    for (const DrawOp& op : doc.pages[0].ops)
+        if (const auto* text = std::get_if<TextOp>(&op)) {
+            if (text->origin.section == SectionRole::Detail && text->origin.row == 1)
+                penRow = text->rect.top();
+            if (text->origin.control == QLatin1String("Label4"))
+                total = text->rect.top();
+        }
+    ASSERT_GE(penRow, 0);
+    // The Pen row, the bill's TOTAL row (whose figures the layout does not show), the empty one.
+    EXPECT_EQ(total - penRow, 3 * 252);
 }
 
 TEST(LedgerItemsPrint, TheRealPdfShowsTheNarrationAndTheBalances)

@@ -27,7 +27,7 @@ inline double listedOutstanding(QSqlDatabase& db, const books::Period& period, c
 inline QString listedTotalDues(QSqlDatabase& db, books::DetailsMode mode,
                                const books::Period& period, const QString& party)
 {
-    books::DetailsListing listing = books::readPaymentDetails(db, mode, period, party);
+    books::DetailsListing listing = books::readPaymentDetails(db, mode, period, party, true);
     EXPECT_TRUE(listing.error.isEmpty()) << listing.error.toStdString();
     const books::StatementRows rows = books::paymentDetailsRows(std::move(listing), mode);
     for (size_t r = 0; r < rows.size(); ++r)

@@ -124,4 +124,15 @@ inline entry::SundryRow freight(double amount)
     return s;
 }
 
+// A deducting sundry of an absolute amount.
+inline entry::SundryRow cashDiscount(double amount)
+{
+    entry::SundryRow s;
+    s.sun_name = QStringLiteral("Cash Discount");
+    s.sun_amt = amount;
+    s.sun_type = QStringLiteral("Substractive");
+    s.sun_ef = QStringLiteral("Absolute");
+    return s;
+}
+
 }  // namespace lekha::test

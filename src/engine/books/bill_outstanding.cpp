@@ -36,14 +36,14 @@ OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QStr
     std::map<QString, size_t> at;
     std::unordered_map<qint64, size_t> ofAccount;
     {
-        db::Rows r(db,
-                   QStringLiteral(
-                       "SELECT A.NAME, COALESCE(A.OP_BAL, 0) - COALESCE(A.OP_BAL_CR, 0), "
-                       "COALESCE(SUM(L.CREDIT), 0), A.rowid FROM %1 A LEFT JOIN %2 L "
-                       "ON L.NAME = A.NAME AND L.LRDATE <= ? WHERE %3 "
-                       "GROUP BY A.rowid ORDER BY A.NAME, A.rowid")
-                       .arg(yt("ACCOUNT"), yt("LEDGER"), which),
-                   values);
+        db::Rows r(
+            db,
+            QStringLiteral("SELECT A.NAME, COALESCE(A.OP_BAL, 0) - COALESCE(A.OP_BAL_CR, 0), "
+                           "COALESCE(SUM(L.CREDIT), 0), A.rowid FROM %1 A LEFT JOIN %2 L "
+                           "ON L.NAME = A.NAME AND L.LRDATE <= ? WHERE %3 "
+                           "GROUP BY A.rowid ORDER BY A.NAME, A.rowid")
+                .arg(yt("ACCOUNT"), yt("LEDGER"), which),
+            values);
         while (r.next()) {
             const QString account = r.valueText(0);
             const auto first = at.emplace(account.toCaseFolded(), result.parties.size()).first;
@@ -61,12 +61,11 @@ OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QStr
     // rest of its PAYMENT was paid at the counter. A cancelled bill keeps its payment and is
     // no bill of the party's.
     db::Rows r(db,
-               QStringLiteral(
-                   "SELECT A.rowid, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
-                   "COALESCE(D.PAYMENT, 0), COALESCE(R.settled, 0) FROM %1 D "
-                   "LEFT JOIN (%2) R ON R.bill = D.BILL_NO "
-                   "JOIN %3 A ON A.NAME = D.WT_NAME WHERE D.BILL_DT <= ? AND %4 "
-                   "AND COALESCE(D.BREMARK, '') <> 'CANCEL' ORDER BY D.BILL_NO")
+               QStringLiteral("SELECT A.rowid, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
+                              "COALESCE(D.PAYMENT, 0), COALESCE(R.settled, 0) FROM %1 D "
+                              "LEFT JOIN (%2) R ON R.bill = D.BILL_NO "
+                              "JOIN %3 A ON A.NAME = D.WT_NAME WHERE D.BILL_DT <= ? AND %4 "
+                              "AND COALESCE(D.BREMARK, '') <> 'CANCEL' ORDER BY D.BILL_NO")
                    .arg(yt("DSALE"), settledByBillSql(BillBook::Sale), yt("ACCOUNT"), which),
                values);
     // A year's bills fall on few days: each date text is read once.
@@ -90,6 +89,22 @@ OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QStr
     return result;
 }
 
+namespace {
+
+qint64 ageOf(const OwingBill& b, const Period& period)
+{
+    return std::abs(b.date.daysTo(period.to));
+}
+
+// A bill of the period younger than the minimum age is not asked for yet: it takes no share of
+// the credits and no place in the party's total.
+bool tooYoung(const OwingBill& b, const Period& period, double minimumAge)
+{
+    return b.date >= period.from && double(ageOf(b, period)) < minimumAge;
+}
+
+}  // namespace
+
 std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Period& period,
                                               double minimumAge)
 {
@@ -97,10 +112,10 @@ std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Per
     std::vector<OutstandingBill> listed;
     listed.reserve(party.bills.size());
     for (const OwingBill& b : party.bills) {
-        const qint64 age = std::abs(b.date.daysTo(period.to));
+        const qint64 age = ageOf(b, period);
         const bool inPeriod = b.date >= period.from;
-        if (inPeriod && double(age) < minimumAge)
-            continue;  // too young to be asked for: it takes no share of the credits
+        if (tooYoung(b, period, minimumAge))
+            continue;
         const double covered = std::max(0.0, std::min(credits, b.duesAtBilling));
         credits -= covered;
         const double remaining = money::r2(b.duesAtBilling - covered);
@@ -108,6 +123,15 @@ std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Per
             listed.push_back({b.number, b.date, remaining, age, b.net});
     }
     return listed;
+}
+
+double partyBillTotal(const OwingParty& party, const Period& period, double minimumAge)
+{
+    double total = 0;
+    for (const OwingBill& b : party.bills)
+        if (b.date >= period.from && !tooYoung(b, period, minimumAge))
+            total += b.net;
+    return money::r2(total);
 }
 
 namespace {
@@ -141,7 +165,9 @@ public:
             return {};
         const Row& r = rows[row];
         if (r.kind == Row::Total)
-            return col == 2 ? QStringLiteral("TOTAL") : col == 3 ? money::plainText(r.amount) : QString();
+            return col == 2   ? QStringLiteral("TOTAL")
+                   : col == 3 ? money::plainText(r.amount)
+                              : QString();
         switch (col) {
             case 0:
                 return QString::number(r.number);
@@ -170,18 +196,19 @@ StatementRows outstandingRows(const std::vector<OwingParty>& parties, const Peri
     source->rows.reserve(bills);
     for (const OwingParty& p : parties) {
         const std::vector<OutstandingBill> bills = outstandingBills(p, period, minimumAge);
-        if (bills.empty())
-            continue;
         const auto party = qint32(source->names.size());
         source->names.push_back(p.name);
-        double total = 0;
         for (size_t i = 0; i < bills.size(); ++i) {
             const OutstandingBill& b = bills[i];
-            total += b.amount;
             source->rows.push_back(
                 {OutstandingRows::Row::Bill, i == 0, party, b.number, b.date, b.amount, b.age});
         }
-        source->rows.push_back({OutstandingRows::Row::Total, false, party, 0, {}, money::r2(total), 0});
+        // The total is what the party was billed, paid or not; a party whose bills are all paid
+        // still shows it.
+        const double total = partyBillTotal(p, period, minimumAge);
+        if (total <= 0)
+            continue;
+        source->rows.push_back({OutstandingRows::Row::Total, false, party, 0, {}, total, 0});
         source->rows.push_back({});
     }
     StatementRows rows;

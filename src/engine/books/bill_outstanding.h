@@ -54,9 +54,14 @@ struct OutstandingBill {
 std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Period& period,
                                               double minimumAge);
 
+// The party's bill total: the net amounts of its bills of the period that are old enough to be
+// asked for, listed or paid.
+double partyBillTotal(const OwingParty& party, const Period& period, double minimumAge);
+
 // The list's rows: each party's outstanding bills with their whole net amounts (the name on
-// its first), a TOTAL row of those amounts and an empty row; a party with nothing outstanding
-// gets no rows. The rows open no document. Their texts are made as the rows are read.
+// its first), then, when its bill total is above 0, a TOTAL row of that total and an empty row
+// (also for a party whose bills are all paid). The rows open no document. Their texts are made
+// as the rows are read.
 StatementRows outstandingRows(const std::vector<OwingParty>& parties, const Period& period,
                               double minimumAge);
 

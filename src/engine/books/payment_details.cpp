@@ -72,16 +72,16 @@ QString quantityCell(double quantity, const QString& unit)
 }  // namespace
 
 DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Period& period,
-                                  const std::optional<QString>& party)
+                                  const std::optional<QString>& party, bool sundries)
 {
     DetailsListing listing;
+    listing.sundries = sundries;
     const Tables t = tablesOf(mode);
     const QString name = party ? format::trimBlanks(*party) : QString();
     // A cancelled bill keeps its payment and some of its lines' figures: it is left out.
     const QString standing = QStringLiteral(" AND COALESCE(BL_REM, '') <> 'CANCEL'");
-    QString billsOf =
-        QStringLiteral("SELECT BILL_NO FROM %1 WHERE BILL_DT BETWEEN ? AND ?%2")
-            .arg(yt(t.lines), standing);
+    QString billsOf = QStringLiteral("SELECT BILL_NO FROM %1 WHERE BILL_DT BETWEEN ? AND ?%2")
+                          .arg(yt(t.lines), standing);
     QVariantList values{period.from, period.to};
     if (!name.isEmpty()) {
         billsOf += QStringLiteral(" AND WT_NAME = ?");
@@ -147,7 +147,8 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
               }))
         return listing;
     // A sundry's amount is stored as the grid shows it, grouped ("1,250.00").
-    if (!read(QStringLiteral("SELECT BILL_NO, SUM(CAST(REPLACE(DES4, ',', '') AS REAL)) FROM %1 "
+    if (sundries &&
+        !read(QStringLiteral("SELECT BILL_NO, SUM(CAST(REPLACE(DES4, ',', '') AS REAL)) FROM %1 "
                              "WHERE DES5 = 'Substractive' AND BILL_NO IN (%2) GROUP BY BILL_NO")
                   .arg(yt(t.sundries), billsOf),
               [&](db::Rows& r) {
@@ -385,8 +386,15 @@ void DetailsRows::layOut(DetailsMode mode)
             if (mode == DetailsMode::Sale)
                 bill.discount += l.discount;
         }
-        bill.discount += b.deductingSundries;
-        bill.invoice = b.net;
+        // With the sundries the invoice is the bill's net as stored; without them, what its
+        // lines come to.
+        if (m_listing.sundries) {
+            bill.discount += b.deductingSundries;
+            bill.invoice = b.net;
+        } else {
+            bill.invoice =
+                money::r2(bill.amount + bill.cgst + bill.sgst + bill.igst - bill.discount);
+        }
         grand.amount += bill.amount;
         grand.cgst += bill.cgst;
         grand.sgst += bill.sgst;

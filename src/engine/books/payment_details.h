@@ -49,6 +49,9 @@ struct DetailsBill {
 struct DetailsListing {
     QString error;
     std::vector<DetailsBill> bills;
+    // The bills' deducting sundries were read and go into their discounts (D_SUND_EN above 0);
+    // without them a bill's invoice amount is its lines' amounts and taxes less its discount.
+    bool sundries = false;
     // The credit notes (sale) or debit notes (purchase) of the year whose party is the party
     // asked for; none for the period's listing.
     std::optional<double> adjustment;
@@ -56,9 +59,10 @@ struct DetailsListing {
 
 // The bills of `period` by number. Without `party` the period's listing of every party; with
 // it the listing asked for from the party box: that party's bills (trimmed; blank: every
-// party's) and its notes of the year, whatever their dates and bills.
+// party's) and its notes of the year, whatever their dates and bills. `sundries` is the
+// setting D_SUND_EN above 0: only then are the bills' sundries read.
 DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Period& period,
-                                  const std::optional<QString>& party = std::nullopt);
+                                  const std::optional<QString>& party, bool sundries);
 
 // The listing laid out as its grid shows it (rows 1 on, columns 1 to 14): a bill row and its
 // line rows, the bill's total row (on its only row for a one-line bill), its receipts beside

@@ -629,8 +629,9 @@ db::Result<void> readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number
     if (has("d_pty_bill"))
         doc.header.partyBill = shownText(v("d_pty_bill"));
     // A table bill keeps its discount and VAT per cents. One saved before it kept the VAT per
-    // cent has its VAT amount stand for the per cent that gives it on the taxed lines.
-    if (kind.ownTotals) {
+    // cent has its VAT amount stand for the per cent that gives it on the taxed lines. One saved
+    // without them has none, so that saving it again writes them empty again.
+    if (kind.ownTotals && !(v("discp").isNull() && v("TX_PER").isNull())) {
         BillFooter f;
         f.DISP = v("discp").toDouble();
         double taxed = 0;

@@ -244,13 +244,11 @@ ImportReport importProducts(const ImportRange& range,
         return report;
     }
     report.ok = true;
-    report.message = QStringLiteral("%1\n%2 UPDATED, %3 ADDED, %4 REFUSED")
-                         .arg(QString::fromLatin1(kImportDone))
-                         .arg(report.updated)
-                         .arg(report.added)
-                         .arg(report.refused.size());
-    for (const QString& line : report.refused)
-        report.message += u'\n' + line;
+    // The rows left out are named, so that an import that refused some does not read as whole.
+    report.message = QString::fromLatin1(kImportDone);
+    if (!report.refused.isEmpty())
+        report.message +=
+            u'\n' + QString::fromLatin1(kImportRowsRefused) + u'\n' + report.refused.join(u'\n');
     return report;
 }
 

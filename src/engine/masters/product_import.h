@@ -46,7 +46,7 @@ struct ImportReport {
     int updated = 0;
     int added = 0;
     QStringList refused;  // "ROW 7: ..." for each row left out
-    QString message;      // what the window shows
+    QString message;      // what the window shows: kImportDone, then the rows refused
 };
 
 // Rows `range.start` to `range.end` of a sheet given by `rowAt`, up to the first row without
@@ -61,6 +61,8 @@ ImportReport importProducts(const ImportRange& range,
 inline constexpr char kImportRangeNotNumbers[] = "STARTING AND ENDING MUST BE NUMERICAL VALUE";
 inline constexpr char kImportRangeBackwards[] = "ENDING MUST BE GREATER THAN STARTING ROW";
 inline constexpr char kImportDone[] = "DATA TRANSFERED SUCESSFULLY";
+// After kImportDone when rows were left out, followed by each such row ("ROW 7: ...").
+inline constexpr char kImportRowsRefused[] = "THESE ROWS WERE NOT TRANSFERED:";
 inline constexpr char kImportBook[] = "QVPD_IMPORT.xlsx";
 
 }  // namespace lekha::masters

@@ -50,6 +50,8 @@ LedgerItemsPrint fillLedgerWithItems(const books::StatementView& view, const QSt
             r.set(i, QString::fromLatin1(kFields[c].name), c == 0 ? printedDate(cell) : cell);
         }
     }
+    // The rows end with an empty record: a blank line between the last row and the totals.
+    r.addRow();
 
     LayoutInstance& l = print.layout;
     l.setCaption(QStringLiteral("LBLHD1"), company);

@@ -1,6 +1,7 @@
 #include "ui/kit/frame_place.h"
 
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QObject>
 #include <QWidget>
 #include <QWindow>
@@ -15,6 +16,15 @@ namespace {
 void applyPlace(QWidget* window, const std::optional<QPoint>& topLeft,
                 const std::optional<QSize>& size)
 {
+    // A child of the main frame has the sub-window that holds it for its outer frame: sized
+    // alone, the child would outgrow it, its buttons moved out of sight.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        if (size)
+            sub->resize(*size);
+        if (topLeft)
+            sub->move(*topLeft);
+        return;
+    }
     if (size)
         window->resize(clientSizeInFrame(*size, frameMargins(window)));
     if (topLeft)
@@ -31,12 +41,17 @@ public:
         window->installEventFilter(this);
     }
 
-    static PlaceOnFirstActivation* of(QWidget* window)
+    static PlaceOnFirstActivation* pendingOf(QWidget* window)
     {
         for (QObject* child : window->children())
             if (auto* pending = dynamic_cast<PlaceOnFirstActivation*>(child))
                 return pending;
-        return new PlaceOnFirstActivation(window);
+        return nullptr;
+    }
+    static PlaceOnFirstActivation* of(QWidget* window)
+    {
+        PlaceOnFirstActivation* pending = pendingOf(window);
+        return pending ? pending : new PlaceOnFirstActivation(window);
     }
 
     void take(const std::optional<QPoint>& topLeft, const std::optional<QSize>& size)
@@ -47,15 +62,20 @@ public:
             m_size = size;
     }
 
+    // Takes the place now and goes.
+    void applyNow()
+    {
+        m_window->removeEventFilter(this);
+        setParent(nullptr);  // a later place before the next showing starts afresh
+        applyPlace(m_window, m_topLeft, m_size);
+        deleteLater();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_window && event->type() == QEvent::WindowActivate) {
-            m_window->removeEventFilter(this);
-            setParent(nullptr);  // a later place before the next showing starts afresh
-            applyPlace(m_window, m_topLeft, m_size);
-            deleteLater();
-        }
+        if (watched == m_window && event->type() == QEvent::WindowActivate)
+            applyNow();
         return false;
     }
 
@@ -99,6 +119,12 @@ void moveFrame(QWidget* window, const QPoint& topLeft)
 void sizeFrame(QWidget* window, const QSize& size)
 {
     place(window, std::nullopt, size);
+}
+
+void placeInFrame(QWidget* window)
+{
+    if (PlaceOnFirstActivation* pending = PlaceOnFirstActivation::pendingOf(window))
+        pending->applyNow();
 }
 
 }  // namespace lekha::ui

@@ -28,4 +28,10 @@ void placeFrame(QWidget* window, const QRect& frame);
 void moveFrame(QWidget* window, const QPoint& topLeft);
 void sizeFrame(QWidget* window, const QSize& size);
 
+// A window just put into the main frame: the place it was given before it showed goes at once
+// to the sub-window that holds it, its frame there. Waiting for its first activation, which
+// comes only when the main window is activated again (after a message box), would resize it
+// under the clerk's mouse.
+void placeInFrame(QWidget* window);
+
 }  // namespace lekha::ui

@@ -1,5 +1,7 @@
 #include "ui/kit/windows.h"
 
+#include "ui/kit/frame_place.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
@@ -185,6 +187,7 @@ void Windows::addToFrame(QWidget* w)
     if (QMdiArea* area = frameArea()) {
         QMdiSubWindow* sub = area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        placeInFrame(w);
         sub->show();
         area->setActiveSubWindow(sub);
     } else {

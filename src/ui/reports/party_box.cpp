@@ -54,7 +54,7 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
 }  // namespace
 
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, RefillList refill,
-                 MissHighlights miss)
+                 MissHighlights miss, std::function<void()> masterOpened)
 {
     // The names are looked up when taken, so an account deleted or renamed meanwhile is not.
     QLineEdit* box = addBox(
@@ -64,7 +64,11 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, Re
         },
         std::move(chosen), refill, DownTakes::AfterMatch, miss);
     // An account made there is handed back to no list: the pick keeps the names it opened with.
-    new KeyAction(box, Qt::Key_F3, [] { AccountMasterWindow::open(); });
+    new KeyAction(box, Qt::Key_F3, [masterOpened = std::move(masterOpened)] {
+        AccountMasterWindow::open();
+        if (masterOpened)
+            masterOpened();
+    });
 }
 
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,

@@ -29,10 +29,12 @@ enum class MissHighlights { LastMatch, First };
 // open (the box's own mark, cleared by a typed character) Enter in the empty box, or Enter with
 // text typed, takes the highlighted name, never the typed text; Enter in the list takes the
 // account the highlighted name is now, else the typed one's. The name goes to `chosen` and the
-// report fills again (an empty box: every party).
+// report fills again (an empty box: every party). F3 opens the account master, then runs
+// `masterOpened` where the report gives one.
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
                  RefillList refill = RefillList::Hides,
-                 MissHighlights miss = MissHighlights::LastMatch);
+                 MissHighlights miss = MissHighlights::LastMatch,
+                 std::function<void()> masterOpened = {});
 
 // The same box over other names (a report's products); answers the box.
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,

@@ -75,6 +75,9 @@ BackupWindow::BackupWindow(QWidget* parent)
     layout->addWidget(m_picker, 1, 0, 1, 2);
     m_start->setObjectName(QStringLiteral("Command1"));
     m_save->setObjectName(QStringLiteral("Command2"));
+    // Enter on a focused button presses it: the window opens with the focus on START.
+    m_start->setAutoDefault(true);
+    m_save->setAutoDefault(true);
     layout->addWidget(m_start, 2, 0);
     layout->addWidget(m_save, 2, 1);
 
@@ -133,6 +136,7 @@ RestoreWindow::RestoreWindow(QWidget* parent)
     m_path = pathBox(this, QStringLiteral("RESTORE FROM"), layout);
     layout->addWidget(m_picker, 1, 0, 1, 2);
     m_start->setObjectName(QStringLiteral("Command1"));
+    m_start->setAutoDefault(true);  // Enter on it presses it
     layout->addWidget(m_start, 2, 0, 1, 2);
     connect(m_picker, &FolderPicker::folderPicked, this,
             [this](const QString& folder) { m_path->setText(pathInFolder(folder)); });

@@ -189,7 +189,7 @@ TEST(BillDues, ThePaymentDetailsFindThePartyTypedWithBlanksAroundIt)
     ASSERT_TRUE(b.saveBill(entry::kSaleKind, saleOf(1, 300, 0)).saved);
     QSqlDatabase db = b.file.db();
     const books::DetailsListing listing =
-        books::readPaymentDetails(db, books::DetailsMode::Sale, kYear, "  Ravi Stores ");
+        books::readPaymentDetails(db, books::DetailsMode::Sale, kYear, "  Ravi Stores ", true);
     ASSERT_TRUE(listing.error.isEmpty()) << listing.error.toStdString();
     ASSERT_EQ(listing.bills.size(), 1u);
     EXPECT_EQ(listing.bills[0].number, 1);

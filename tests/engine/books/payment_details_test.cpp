@@ -5,6 +5,7 @@
 #include "support/ledger_fixture.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
+#include "support/store_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +101,10 @@ struct Bills {
         EXPECT_TRUE(saved.ok) << saved.message.toStdString();
     }
     StatementRows details(DetailsMode mode = DetailsMode::Sale,
-                          const std::optional<QString>& party = std::nullopt)
+                          const std::optional<QString>& party = std::nullopt, bool sundries = true)
     {
         QSqlDatabase db = file.db();
-        DetailsListing l = readPaymentDetails(db, mode, kYear, party);
+        DetailsListing l = readPaymentDetails(db, mode, kYear, party, sundries);
         EXPECT_TRUE(l.error.isEmpty()) << l.error.toStdString();
         return paymentDetailsRows(std::move(l), mode);
     }
@@ -213,6 +214,46 @@ TEST(PaymentDetails, OneCustomerSetsItsNotesAgainstItsDues)
     EXPECT_EQ(at(b.details(DetailsMode::Sale, "   "), 3, 1), "3") << "blanks list every party";
 }
 
+// D_SUND_EN above 0 takes a bill's deducting sundries into its discount; at 0 no sundry is
+// read: the bill's discount is its lines' and its invoice what its lines come to.
+TEST(PaymentDetails, TheSundrySettingDecidesWhetherTheBillsSundriesAreRead)
+{
+    Bills b;
+    b.party(QStringLiteral("Asha"));
+    const struct {
+        qint64 number;
+        double price;
+        entry::SundryRow sundry;
+    } bills[] = {{1, 50, cashDiscount(20)}, {2, 40, freight(10)}};
+    for (const auto& saved : bills) {
+        const entry::DocKind& kind = entry::kSaleKind;
+        entry::Document bill = kindBill(
+            kind, saved.number, {pricedLine(kind, QStringLiteral("Pen"), 1, saved.price, 0)});
+        bill.party.name = QStringLiteral("Asha");
+        bill.header.date = QDate(2024, 5, 1);
+        bill.sundries = {saved.sundry};
+        ASSERT_EQ(entry::calculate(bill, kind), std::nullopt);
+        ASSERT_TRUE(entry::DocumentStore(kind).save(bill, kSaleTime).saved);
+    }
+    // Bill 1 on row 1, bill 2 (the last, of one line) on row 2 with its totals on row 4, the
+    // grand total on row 6: DISCOUNT and INV. AMOUNT of each.
+    const struct {
+        bool sundries;
+        QStringList figures;
+    } cases[] = {
+        {false, {"0.00", "50.00", "0.00", "40.00", "0.00", "90.00"}},
+        {true, {"20.00", "30.00", "0.00", "50.00", "20.00", "80.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sundries);
+        const StatementRows rows = b.details(DetailsMode::Sale, std::nullopt, c.sundries);
+        EXPECT_EQ(QStringList({at(rows, 1, 13), at(rows, 1, 14), at(rows, 4, 13), at(rows, 4, 14),
+                               at(rows, 6, 13), at(rows, 6, 14)}),
+                  c.figures);
+        EXPECT_EQ(at(rows, 6, 2), "TOTAL");
+    }
+}
+
 TEST(PaymentDetails, PurchasesKeepTheirOwnCaptionsAndNeverTakeTheDiscountTwice)
 {
     Bills b;
@@ -295,14 +336,16 @@ TEST(BillOutstanding, CreditsPayTheOpeningAndEarlierBillsFirstThenThePeriodsInOr
     EXPECT_EQ(rows[0].cells[2], "Asha");
     EXPECT_EQ(rows[1].cells[2], "");
     EXPECT_EQ(rows[0].cells[3], "300") << "the part-paid bill shows its whole amount";
-    EXPECT_EQ(rows[2].cells, QStringList({"", "", "TOTAL", "800"}));
+    EXPECT_EQ(rows[2].cells, QStringList({"", "", "TOTAL", "1200"}))
+        << "the period's bills, the one paid at the counter too";
     EXPECT_TRUE(rows[3].cells.isEmpty());
 }
 
 TEST(BillOutstanding, ABillTheCreditsPayInPartShowsItsWholeAmount)
 {
     // Asha's bills in number order and what receipts settled on each: the credits pay them in
-    // turn, and every bill from the first not paid in full is listed with its net amount.
+    // turn, and every bill from the first not paid in full is listed with its net amount. The
+    // TOTAL is every bill's, listed or paid.
     const struct {
         const char* name;
         std::vector<double> bills;
@@ -310,10 +353,11 @@ TEST(BillOutstanding, ABillTheCreditsPayInPartShowsItsWholeAmount)
         QStringList listed;  // bill number and BILL AMOUNT of each row
         const char* total;
     } cases[] = {
-        {"150 received on 100 and 200", {100, 200}, {100, 50}, {"2:200"}, "200"},
-        {"the first three paid", {100, 200, 300, 400}, {100, 200, 300}, {"4:400"}, "400"},
+        {"150 received on 100 and 200", {100, 200}, {100, 50}, {"2:200"}, "300"},
+        {"the first three paid", {100, 200, 300, 400}, {100, 200, 300}, {"4:400"}, "1000"},
         {"part of the first paid", {100, 200}, {50}, {"1:100", "2:200"}, "300"},
         {"nothing received", {100, 200}, {}, {"1:100", "2:200"}, "300"},
+        {"every bill paid", {100, 200}, {100, 200}, {}, "300"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,6 +376,53 @@ TEST(BillOutstanding, ABillTheCreditsPayInPartShowsItsWholeAmount)
         EXPECT_EQ(listed, c.listed);
         ASSERT_GE(rows.size(), 2u);
         EXPECT_EQ(rows[rows.size() - 2].cells, QStringList({"", "", "TOTAL", c.total}));
+    }
+}
+
+// The TOTAL row carries the party's bill total, listed or not; a party whose bills are all
+// paid keeps its TOTAL and the empty row after it; a bill too young to be asked for is in
+// neither.
+TEST(BillOutstanding, TheTotalIsEveryBillOldEnoughAndAPaidUpPartyKeepsIt)
+{
+    Bills b;
+    b.sale(1, QDate(2024, 5, 1), "Asha", {100});
+    b.sale(2, QDate(2024, 5, 2), "Asha", {200});
+    b.sale(3, QDate(2024, 6, 1), "Balu", {300});
+    b.sale(4, QDate(2024, 6, 2), "Balu", {450});
+    b.sale(5, QDate(2025, 3, 25), "Balu", {300});  // 6 days before the period's end
+    b.receipt(1, QDate(2024, 5, 10), 100);
+    b.receipt(2, QDate(2024, 5, 10), 200);
+    b.receipt(3, QDate(2024, 6, 10), 300);
+    QSqlDatabase db = b.file.db();
+    const OwingParties parties = readOwingParties(db, kYear, QString());
+    ASSERT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
+    const auto age = [](int y, int m, int d) {
+        return QString::number(QDate(y, m, d).daysTo(kYear.to));
+    };
+    const struct {
+        double minimumAge;
+        std::vector<QStringList> rows;
+    } cases[] = {
+        {0,
+         {{"", "", "TOTAL", "300"},
+          {},
+          {"4", "02/06/2024", "Balu", "450", age(2024, 6, 2)},
+          {"5", "25/03/2025", "", "300", "6"},
+          {"", "", "TOTAL", "1050"},
+          {}}},
+        {30,
+         {{"", "", "TOTAL", "300"},
+          {},
+          {"4", "02/06/2024", "Balu", "450", age(2024, 6, 2)},
+          {"", "", "TOTAL", "750"},
+          {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minimumAge);
+        const StatementRows rows = outstandingRows(parties.parties, kYear, c.minimumAge);
+        ASSERT_EQ(rows.size(), c.rows.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(rows[r].cells, c.rows[r]) << r;
     }
 }
 

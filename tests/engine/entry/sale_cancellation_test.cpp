@@ -212,7 +212,7 @@ TEST(SaleCancellation, CancelKeepsWhatItDoesNotZeroAndNoReaderCountsIt)
     ASSERT_EQ(owing.parties.size(), 1u);
     EXPECT_TRUE(owing.parties[0].bills.empty()) << "no bill of the party's";
     const books::DetailsListing details =
-        books::readPaymentDetails(db, books::DetailsMode::Sale, year, std::nullopt);
+        books::readPaymentDetails(db, books::DetailsMode::Sale, year, std::nullopt, true);
     EXPECT_TRUE(details.bills.empty()) << "no bill listed, nothing received";
     EXPECT_EQ(b.file
                   .scalar(QStringLiteral("SELECT COALESCE(SUM(SIGNED_LINE_DISCOUNT), 0) + "

@@ -146,7 +146,7 @@ TEST(ProductImport, NewRowsGetEveryColumnAndTheTaxSplitInHalves)
         2, 10);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(r.added, 2);
-    EXPECT_EQ(r.message, "DATA TRANSFERED SUCESSFULLY\n0 UPDATED, 2 ADDED, 0 REFUSED");
+    EXPECT_EQ(r.message, "DATA TRANSFERED SUCESSFULLY") << "a clean import: the message alone";
     struct Expect {
         const char* column;
         const char* value;
@@ -278,8 +278,11 @@ TEST(ProductImport, RowsGoInInWorkbookOrderAndARefusedRowChangesNothing)
     EXPECT_EQ(r.updated, 1) << "the same new name twice: inserted, then updated";
     EXPECT_EQ(r.refused, QStringList({"ROW 5: THE PRICE CELL HOLDS AN ERROR VALUE",
                                       "ROW 6: PRICE \"\" IS NOT A NUMBER"}));
-    EXPECT_TRUE(r.message.startsWith("DATA TRANSFERED SUCESSFULLY\n1 UPDATED, 2 ADDED, 2 REFUSED"));
-    EXPECT_TRUE(r.message.endsWith("ROW 6: PRICE \"\" IS NOT A NUMBER"));
+    EXPECT_EQ(r.message,
+              "DATA TRANSFERED SUCESSFULLY\nTHESE ROWS WERE NOT TRANSFERED:\n"
+              "ROW 5: THE PRICE CELL HOLDS AN ERROR VALUE\n"
+              "ROW 6: PRICE \"\" IS NOT A NUMBER")
+        << "the rows left out are named, and nothing is counted";
     EXPECT_EQ(products(file), 2);
     EXPECT_EQ(stored(file, "TAKER", "SG_CODE"), "5");
     EXPECT_EQ(stored(file, "NEW ONE", "GR_NAME"), "SECOND");

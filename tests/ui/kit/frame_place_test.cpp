@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QWidget>
 
@@ -67,6 +69,32 @@ TEST(FramePlace, AWindowsFrameStandsWherePlacedBeforeAndWhileItShows)
     sizeFrame(&w, {350, 210});
     EXPECT_EQ(w.frameGeometry(), QRect(25, 5, 350, 210));
     EXPECT_EQ(w.size(), clientSizeInFrame({350, 210}, frameMargins(&w)));
+}
+
+// A child of the main frame, sized before it is put there, has the frame's sub-window for its
+// outer frame: the sub-window takes the size at once, and the main window activated again later
+// (after a message box) leaves the child as it stands inside it.
+TEST(FramePlace, AChildOfTheMainFrameIsSizedByItsSubWindowAtOnce)
+{
+    QWidget main;
+    main.resize(900, 700);
+    auto* area = new QMdiArea(&main);
+    area->resize(900, 700);
+    ASSERT_TRUE(activate(main));
+    auto* child = new QWidget;
+    sizeFrame(child, {420, 260});
+    QMdiSubWindow* sub = area->addSubWindow(child);
+    placeInFrame(child);
+    sub->show();
+    EXPECT_EQ(sub->size(), QSize(420, 260));
+    const QSize inside = child->size();
+    EXPECT_LT(inside.height(), 260) << "the sub-window's title bar stands inside its size";
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QApplication::processEvents();
+    EXPECT_EQ(sub->size(), QSize(420, 260));
+    EXPECT_EQ(child->size(), inside);
+    Windows::setFrame(nullptr);
 }
 
 // Each window whose place its design gives stands by its frame there, as its command opens it:

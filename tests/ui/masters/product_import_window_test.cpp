@@ -82,7 +82,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ProductImportWindow, TheFrameShowsAndTheImportEndsWithItsCounts)
+TEST_F(ProductImportWindow, TheFrameShowsAndTheImportEndsWithItsMessage)
 {
     ProductListWindow* w = openFrame();
     EXPECT_TRUE(find<QGroupBox>("Frame1")->isVisible());
@@ -90,7 +90,7 @@ TEST_F(ProductImportWindow, TheFrameShowsAndTheImportEndsWithItsCounts)
     EXPECT_EQ(box("TXT_S_ROW")->parentWidget()->findChild<QLabel*>()->buddy(), box("TXT_S_ROW"));
     rows("2", "500");
     click("Command5");
-    EXPECT_EQ(shown(), QStringList{"DATA TRANSFERED SUCESSFULLY\n0 UPDATED, 2 ADDED, 0 REFUSED"});
+    EXPECT_EQ(shown(), QStringList{"DATA TRANSFERED SUCESSFULLY"});
     EXPECT_TRUE(proposed.first().endsWith("QVPD_IMPORT.xlsx"));
     EXPECT_EQ(box("TXT_S_ROW")->text(), "2") << "the boxes keep their numbers";
     EXPECT_EQ(box("TXT_E_ROW")->text(), "500");
@@ -165,7 +165,7 @@ TEST_F(ProductImportWindow, ANewNameTakesTheCodeOfAProductNeverUsedAndTheLaterRo
     ASSERT_EQ(shown().size(), 1);
     const QStringList told = shown().front().split(u'\n');
     EXPECT_EQ(told.mid(0, 2),
-              QStringList({"DATA TRANSFERED SUCESSFULLY", "0 UPDATED, 5 ADDED, 1 REFUSED"}));
+              QStringList({"DATA TRANSFERED SUCESSFULLY", "THESE ROWS WERE NOT TRANSFERED:"}));
     ASSERT_EQ(told.size(), 3);
     EXPECT_TRUE(told[2].startsWith("ROW 7: CODE \"S1\" IS HELD BY \"Sold Salt\""))
         << told[2].toStdString();

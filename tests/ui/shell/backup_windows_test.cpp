@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +89,36 @@ TEST(BackupWindow, StartBackupWritesTheCopyAndSaysSoOnlyWhenItWorked)
     }
     EXPECT_EQ(messages->texts().last(), "DATA BACKUP TAKEN SUCCESSFULLY");
     EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath("Employee.db")), QString());
+}
+
+// Each window opens with the focus on its START button: Enter there presses it, as a click
+// does. With no file named the copy is not taken and the window says why and stays.
+TEST(BackupWindow, EnterOnTheStartButtonPressesItAndANamelessTargetIsTold)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::session().USER_TYPE = QStringLiteral("ADM");
+    ScriptedMessagesScope messages;
+    for (QWidget* w : std::initializer_list<QWidget*>{new BackupWindow, new RestoreWindow}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> alive(w);
+        const auto closed = qScopeGuard([&alive] {
+            if (alive)
+                alive->close();
+        });
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        child<QLineEdit>(w, "TXTPI")->setText(" ");
+        auto* start = child<QPushButton>(w, "Command1");
+        start->setFocus();
+        messages->clear();
+        QTest::keyClick(start, Qt::Key_Return);
+        ASSERT_EQ(messages->entries().size(), 1u);
+        EXPECT_FALSE(messages->texts().first().contains("SUCCESSFULLY"));
+        EXPECT_TRUE(alive && alive->isVisible()) << "open for another try";
+    }
 }
 
 // A backup taken, then restored by START  RESTORATION: no question on the way, each window

@@ -60,8 +60,7 @@ bool feeRowUsed(const FeeRow& row)
 
 bool feeRowComplete(const FeeRow& row)
 {
-    return !row.feeName.trimmed().isEmpty() &&
-           (amountOf(row.amount) > 0 || !row.mode.isEmpty() || !row.category.isEmpty());
+    return amountOf(row.amount) > 0 || !row.mode.isEmpty() || !row.category.isEmpty();
 }
 
 double courseFeeTotal(const std::vector<FeeRow>& rows)
@@ -89,13 +88,15 @@ QStringList feeCategoryNames()
 
 db::Result<std::optional<QString>> findFeeName(const QString& name)
 {
-    return stored(QStringLiteral("The fee names"), QStringLiteral("SELECT FEENAME FROM %1 WHERE FEENAME = ?").arg(db::yt("FEEN")),
+    return stored(QStringLiteral("The fee names"),
+                  QStringLiteral("SELECT FEENAME FROM %1 WHERE FEENAME = ?").arg(db::yt("FEEN")),
                   name);
 }
 
 db::Result<std::optional<QString>> findFeeCategory(const QString& name)
 {
-    return stored(QStringLiteral("The fee categories"), QStringLiteral("SELECT FC_NAME FROM %1 WHERE FC_NAME = ?").arg(db::yt("FCAT")),
+    return stored(QStringLiteral("The fee categories"),
+                  QStringLiteral("SELECT FC_NAME FROM %1 WHERE FC_NAME = ?").arg(db::yt("FCAT")),
                   name);
 }
 
@@ -106,12 +107,14 @@ QStringList casteCategoryNames()
 
 db::Result<std::optional<QString>> findCourse(const QString& name)
 {
-    return stored(QStringLiteral("The courses"), QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), name);
+    return stored(QStringLiteral("The courses"),
+                  QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), name);
 }
 
 db::Result<std::optional<QString>> findCasteCategory(const QString& name)
 {
-    return stored(QStringLiteral("The caste categories"), QStringLiteral("SELECT CC_NAME FROM %1 WHERE CC_NAME = ?").arg(db::yt("CCAT")),
+    return stored(QStringLiteral("The caste categories"),
+                  QStringLiteral("SELECT CC_NAME FROM %1 WHERE CC_NAME = ?").arg(db::yt("CCAT")),
                   name);
 }
 
@@ -141,10 +144,16 @@ QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows)
     if (course.isEmpty())
         return QString::fromLatin1(kCourseBlank);
     std::vector<const FeeRow*> written;
+    bool emptyAbove = false;
     for (std::size_t i = 0; i < rows.size() && i < std::size_t{kFeeRows}; ++i) {
-        if (!feeRowUsed(rows[i]))
+        if (!feeRowUsed(rows[i])) {
+            emptyAbove = true;
             continue;
-        if (!feeRowComplete(rows[i]))
+        }
+        // A head may go without a fee name (stored as a blank), but not below an empty row:
+        // the grid takes a fee name only under another, so nothing there belongs to the course.
+        const bool nameless = rows[i].feeName.trimmed().isEmpty();
+        if (!feeRowComplete(rows[i]) || (nameless && emptyAbove))
             return QString::fromLatin1(kFeeRowIncomplete) + QString::number(i + 1);
         if (const QString problem = feeAmountProblem(rows[i].amount); !problem.isEmpty())
             return QStringLiteral("ROW %1: %2").arg(i + 1).arg(problem);
@@ -160,12 +169,13 @@ QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows)
     if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE CCODE = ?").arg(feed), {course}, &error))
         return error;
     for (const FeeRow* row : written) {
-        const QVariantList values = {blankAsSpace(row->feeName),
-                                     course,
-                                     blankAsSpace(row->oldNew.trimmed()),
-                                     amountOf(row->amount),
-                                     row->mode.isEmpty() ? QStringLiteral(" ") : row->mode.trimmed(),
-                                     blankAsSpace(row->category)};
+        const QVariantList values = {
+            blankAsSpace(row->feeName),
+            course,
+            blankAsSpace(row->oldNew.trimmed()),
+            amountOf(row->amount),
+            row->mode.isEmpty() ? QStringLiteral(" ") : row->mode.trimmed(),
+            blankAsSpace(row->category)};
         if (!db::run(q,
                      QStringLiteral("INSERT INTO %1 (FEENAME, CCODE, FP, AMOUNT, FEEREM, FEECATEG) "
                                     "VALUES (?, ?, ?, ?, ?, ?)")

@@ -40,8 +40,8 @@ struct FeeRow {
 
 // A row with anything typed in it.
 bool feeRowUsed(const FeeRow& row);
-// A used row the save writes: it has a fee name and an amount above zero, a fee mode or a
-// fee category.
+// A used row the save writes: it has an amount above zero, a fee mode or a fee category; its
+// fee name may be empty (stored as a single blank).
 bool feeRowComplete(const FeeRow& row);
 
 // Why the text of an AMOUNT cell is no fee ("12,50", "12 days", "1.005"): one plain number with
@@ -51,9 +51,9 @@ QString feeAmountProblem(const QString& text);
 // The sum of the amounts of the rows, each read by the one number reader (0 when not above 0).
 double courseFeeTotal(const std::vector<FeeRow>& rows);
 
-QStringList courseNames();       // TBL, by name
-QStringList feeNames();          // the year's FEEN, by name
-QStringList feeCategoryNames();  // the year's FCAT, by name
+QStringList courseNames();         // TBL, by name
+QStringList feeNames();            // the year's FEEN, by name
+QStringList feeCategoryNames();    // the year's FCAT, by name
 QStringList casteCategoryNames();  // the year's CCAT, by name
 // The stored name a name finds: none when the master has no such name, the failure when it
 // cannot be read.
@@ -72,8 +72,8 @@ db::Result<std::vector<FeeRow>> loadCourseFees(const QString& course);
 inline constexpr const char* kCourseFeesUnreadable = "THE COURSE FEES COULD NOT BE READ";
 
 // Checks every row first: a used row that is not complete or whose amount is no fee refuses
-// the save naming its row, and a blank course is refused; then, in one transaction, the course's heads are replaced by
-// the used rows. Returns the text to show, empty when saved.
+// the save naming its row, and a blank course is refused; then, in one transaction, the course's
+// heads are replaced by the used rows. Returns the text to show, empty when saved.
 QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows);
 
 // The course's heads for a student of that mark (FP: "N" new, "O" old) as fee lines from

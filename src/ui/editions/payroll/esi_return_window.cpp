@@ -8,6 +8,7 @@
 #include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/option_button.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
@@ -39,12 +40,13 @@ EsiReturnWindow::EsiReturnWindow(QWidget* parent) : QWidget(parent)
         grid->addWidget(box, r, c + 1);
         return box;
     };
-    m_employer = labelled("TXT_EN", "Particulars of the Principal Employers:                   Name", row++, 0);
+    m_employer = labelled(
+        "TXT_EN", "Particulars of the Principal Employers:                   Name", row++, 0);
     m_designation = labelled("TXTEN_DESIG", "Designation", row++, 0);
     m_address = labelled("TXTEN_ADD", "Residential Address", row++, 0);
-    m_aprilHalf = new QRadioButton(QStringLiteral("April to September"));
+    m_aprilHalf = new OptionButton(QStringLiteral("April to September"));
     m_aprilHalf->setObjectName(QStringLiteral("Option1"));
-    auto* octoberHalf = new QRadioButton(QStringLiteral("October to March"));
+    auto* octoberHalf = new OptionButton(QStringLiteral("October to March"));
     octoberHalf->setObjectName(QStringLiteral("Option2"));
     grid->addWidget(m_aprilHalf, row, 1);
     grid->addWidget(octoberHalf, row + 1, 1);
@@ -56,7 +58,8 @@ EsiReturnWindow::EsiReturnWindow(QWidget* parent) : QWidget(parent)
     grid->addWidget(new QLabel(QStringLiteral("Paid as under")), row++, 1);
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "CHDT" + QByteArray::number(i + 1);
-        const QByteArray caption = QByteArray::number(i + 1) + (i == 5 ? ". Challan dated" : ".  Challan dated");
+        const QByteArray caption =
+            QByteArray::number(i + 1) + (i == 5 ? ". Challan dated" : ".  Challan dated");
         m_dates[i] = labelled(name.constData(), caption.constData(), row + i / 2, (i % 2) * 2);
     }
     row += 3;
@@ -73,6 +76,10 @@ EsiReturnWindow::EsiReturnWindow(QWidget* parent) : QWidget(parent)
     connect(front, &QPushButton::clicked, this, [this] { printFront(); });
     connect(details, &QPushButton::clicked, this, [this] { printDetails(); });
     connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
+    // The year comes after the challan dates: leaving it builds the front page from them.
+    tabInOrder(this, {"TXT_EN", "TXTEN_DESIG", "TXTEN_ADD", "TXTFR", "TXTTO", "CHDT1", "CHDT3",
+                      "CHDT5", "CHDT2", "CHDT4", "CHDT6", "Option1", "Option2", "CMdpf", "CMDEXIT",
+                      "TXTYR", "cmdpd"});
 
     if (const auto company = db::payrollCompany(&m_companyError)) {
         m_factory = company->name;
@@ -113,7 +120,8 @@ void EsiReturnWindow::yearLeft()
     m_to->setText(half.to);
     tell(QString::fromLatin1(kEsiWait));
     std::vector<EsiLine> lines;
-    if (const QString error = rebuildEsiRegister(m_year->text(), aprilHalf, &lines); !error.isEmpty()) {
+    if (const QString error = rebuildEsiRegister(m_year->text(), aprilHalf, &lines);
+        !error.isEmpty()) {
         tell(QStringLiteral("ERROR :") + error);
         return;
     }
@@ -121,8 +129,9 @@ void EsiReturnWindow::yearLeft()
     m_front.clear();
     if (lines.empty())
         return;
-    EsiFrontInput input{m_esiCode, m_factory, m_employer->text(), m_designation->text(),
-                        m_address->text(), m_from->text(), m_to->text(), {}};
+    EsiFrontInput input{
+        m_esiCode,         m_factory,      m_employer->text(), m_designation->text(),
+        m_address->text(), m_from->text(), m_to->text(),       {}};
     for (int i = 0; i < 6; ++i)
         input.dates[i] = m_dates[i]->text();
     m_front = esiFrontPage(lines, input);

@@ -41,6 +41,7 @@ ReportWindow* openStudentList()
     s.enterColour = QColor(255, 100, 100);
     s.leaveColour = QColor(255, 255, 200);
     s.letterSearch = true;
+    s.enterColumn = 2;  // Enter takes the student by the ADMISSION NO cell, which it makes current
     auto subject = std::make_shared<QString>();
     s.fill = [subject] { return listed(*subject); };
     // The fill leaves the cursor on the last student it wrote: Enter at once opens that one.

@@ -270,6 +270,9 @@ struct AccountListState {
     dialogs::ReportPeriod period;
     registers::ReportType kind = registers::ReportType::Sale;  // the hub's at the last fill
     registers::GroupedSheet sheet;
+    // F3 in the party box opened the account master for the sale entry: from then until the
+    // list's own command is given again, Enter on a receipt opens nothing.
+    bool masterSince = false;
 };
 
 // Enter on a voucher's first line opens it in its own kind's window, whatever list command was
@@ -292,7 +295,8 @@ void openSettlementRow(ReportWindow& w, const AccountListState& state)
     w.grid()->setCurrentCell(r, 2);  // the number's column, which Enter reads
     const auto& opens = state.sheet.list.opens;
     const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
-    if (!state.list || number <= 0 || state.list->kind != vouchers::VoucherKindId::Receipt)
+    if (!state.list || number <= 0 || state.list->kind != vouchers::VoucherKindId::Receipt ||
+        state.masterSince)
         return;
     openVoucher(vouchers::VoucherKindId::Receipt, number);
 }
@@ -389,6 +393,10 @@ void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
 void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller> caller)
 {
     followListCommand(caller);
+    // The list's command given again while it is open: its rows open their receipts again.
+    if (ReportWindow* open = ReportWindow::find(name))
+        if (auto* kept = open->kept<std::shared_ptr<AccountListState>>())
+            (*kept)->masterSince = false;
     auto state = std::make_shared<AccountListState>();
     state->list = caller ? registers::settlementListKindOf(*caller) : nullptr;
     if (!state->list && name == QLatin1String("FRMRECLIST"))
@@ -449,8 +457,9 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
     s.setup = [state](ReportWindow& w) {
         addPartyBox(
             w, [state](const QString& party) { state->party = party; }, RefillList::Hides,
-            MissHighlights::First);
+            MissHighlights::First, [state] { state->masterSince = true; });
     };
+    s.kept = state;
     ReportWindow::open(std::move(s));
 }
 
@@ -547,6 +556,13 @@ void openOrderList(const QString& name)
     };
     s.afterFill = [state](ReportWindow& w) {
         ReportGrid& g = *w.grid();
+        // The rebuild gives both lists the order list's widths; the claim list's further
+        // columns keep theirs.
+        if (state->rebuilt) {
+            const std::vector<ReportSpec::Column> columns = orderListColumns(false);
+            for (int c = 0; c < int(columns.size()); ++c)
+                g.setColumnWidthTwips(c, columns[size_t(c)].width);
+        }
         const registers::OrderSheet& rows = state->sheet;
         for (int r : rows.grouped.totalRows)
             for (int c = 1; c <= 11; ++c)

@@ -2,6 +2,7 @@
 
 #include "engine/books/bill_outstanding.h"
 #include "engine/books/payment_details.h"
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/session.h"
@@ -80,7 +81,8 @@ ReportContent paymentDetails(DetailsAsked& asked)
         p.kind == registers::ReportType::Sale || p.kind == registers::ReportType::Purchase;
     if (listed) {
         QSqlDatabase db = db::connection();
-        books::DetailsListing listing = books::readPaymentDetails(db, mode, *period, asked.party);
+        books::DetailsListing listing =
+            books::readPaymentDetails(db, mode, *period, asked.party, settings().D_SUND_EN > 0);
         if (!listing.error.isEmpty()) {
             c.error = QStringLiteral("ERROR ") + listing.error;
             return c;

@@ -25,8 +25,8 @@ FeeRow row(const char* name, const char* fp, const char* amount, const char* mod
 
 TEST(CourseFees, TheTotalIsTheSumOfTheFilledRows)
 {
-    EXPECT_EQ(courseFeeTotal({row("TUITION", "N", "1000"), row("LAB", "N", "0", "M"),
-                              row("BUS", "O", "500")}),
+    EXPECT_EQ(courseFeeTotal(
+                  {row("TUITION", "N", "1000"), row("LAB", "N", "0", "M"), row("BUS", "O", "500")}),
               1500);
     EXPECT_EQ(courseFeeTotal({row("A", "N", "1,500"), row("B", "N", "abc"), row("C", "N", "-5")}),
               1500);
@@ -39,10 +39,10 @@ TEST(CourseFees, SaveReplacesTheCoursesHeadsAndRecallBringsThemBack)
     ASSERT_TRUE(file.ok());
     file.exec("INSERT INTO \"4FEED\" VALUES ('OLD', 'BCA', 'N', 10, 'M', 'GEN')");
     file.exec("INSERT INTO \"4FEED\" VALUES ('KEEP', 'BCOM', 'N', 20, 'M', 'GEN')");
-    ASSERT_EQ(saveCourseFees(QStringLiteral("BCA"),
-                             {row("TUITION", " N ", "400", " Y "), row("D'SOUZA FUND", "O", "600"),
-                              row("", "", "")}),
-              QString());
+    ASSERT_EQ(
+        saveCourseFees(QStringLiteral("BCA"), {row("TUITION", " N ", "400", " Y "),
+                                               row("D'SOUZA FUND", "O", "600"), row("", "", "")}),
+        QString());
     EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}),
               (QStringList{QStringLiteral("FEED|KEEP|BCOM|N|20|M|GEN"),
                            QStringLiteral("FEED|TUITION|BCA|N|400|Y| "),
@@ -86,6 +86,27 @@ TEST(CourseFees, AnIncompleteRowOrABlankCourseRefusesTheSaveAndDeletesNothing)
         EXPECT_EQ(saveCourseFees(QString::fromLatin1(c.course), c.rows), c.message);
     EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}),
               QStringList{QStringLiteral("FEED|OLD|BCA|N|10|M|GEN")});
+}
+
+// A head with an amount, a fee mode or a category is written though its fee name is empty: the
+// name is stored as a single blank.
+TEST(CourseFees, AHeadWithoutAFeeNameIsStoredWithABlankName)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    const struct {
+        std::vector<FeeRow> rows;
+        QStringList stored;
+    } cases[] = {
+        {{row("TUITION", "N", "100"), row("", "N", "50")},
+         {"FEED|TUITION|BCA|N|100| | ", "FEED| |BCA|N|50| | "}},
+        {{row("", "", "", "Y"), row("", "O", "", "", "GEN")},
+         {"FEED| |BCA| |0|Y| ", "FEED| |BCA|O|0| |GEN"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(saveCourseFees(QStringLiteral("BCA"), c.rows), QString());
+        EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}), c.stored);
+    }
 }
 
 TEST(CourseFees, AnAmountTypedWithGroupingCommasIsStoredWhole)

@@ -88,7 +88,11 @@ TEST_F(StudentListTest, ASubjectInOtherCaseFindsTheSameStudentsAndEnterOpensTheM
     grid->setFocus();
     QTest::keyClicks(grid, "R");
     EXPECT_EQ(grid->row(), 3);
+    EXPECT_EQ(grid->col(), 1);
     QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->col(), 2) << "Enter makes the ADMISSION NO cell current";
+    EXPECT_EQ(grid->cellColour(3, 2), QColor(255, 100, 100));
+    EXPECT_EQ(grid->cellColour(3, 1), QColor(255, 255, 200));
     auto* master = ui::Windows::find<ui::StudentWindow>();
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->box("TXTCODE")->text(), "1") << "the student's own number, not the next";

@@ -676,6 +676,10 @@ TEST(OrderListWindow, TheClaimListKeepsItsColumnsAndEnterOpensTheClaim)
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF WARRANTY/CLAIM");
     EXPECT_EQ(w->grid()->text(0, 9), "LAB ");
     EXPECT_EQ(w->grid()->text(0, 12), "DATE");
+    const int loaded[] = {1000, 2000, 2000};  // LAB, WARRANTY NO and VERIFICATION NO
+    for (int c = 9; c <= 11; ++c)
+        EXPECT_EQ(w->grid()->columnWidth(c), ui::px(loaded[c - 9])) << c;
+    const int beyond = w->grid()->columnWidth(12);
     EXPECT_EQ(w->grid()->text(2, 10), "TOTAL");
     EXPECT_EQ(w->grid()->text(5, 11), "250.5");
     EXPECT_EQ(w->grid()->text(7, 11), "350.5");
@@ -698,6 +702,9 @@ TEST(OrderListWindow, TheClaimListKeepsItsColumnsAndEnterOpensTheClaim)
     };
     for (const Cell& c : rebuilt)
         EXPECT_EQ(w->grid()->text(c.row, c.col), c.text) << c.row << "," << c.col;
+    for (int c = 9; c <= 11; ++c)
+        EXPECT_EQ(w->grid()->columnWidth(c), ui::px(1500)) << "the order list's width, " << c;
+    EXPECT_EQ(w->grid()->columnWidth(12), beyond) << "a column beyond keeps its width";
     enterOnRow(w, 1);
     auto* claim = qobject_cast<OrderWindow*>(shownWindow("FRMNKOT_WR"));
     ASSERT_NE(claim, nullptr);

@@ -236,3 +236,32 @@ TEST(SettlementListKeys, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes
     EXPECT_EQ(w->grid()->text(1, 2).trimmed(), "7");
     EXPECT_EQ(rowReading(w, 2, "8"), -1);
 }
+
+// F3 in the party box opens the account master for the sale: Enter on a receipt then opens
+// nothing, neither the receipt nor a document of another kind, until the receipt list's own
+// command is given again.
+TEST(SettlementListKeys, AfterF3InThePartyBoxEnterOnAReceiptOpensNothing)
+{
+    ReceiptBooks b;
+    b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
+    ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    box->setFocus();
+    press(Qt::Key_F3);
+    QWidget* master = shownWindow("FRMACN");
+    ASSERT_NE(master, nullptr) << "F3 opens the account master";
+    master->close();
+    QCoreApplication::processEvents();
+    w->activateWindow();
+    waitActive(w);
+    enterOnRow(w, 1);
+    EXPECT_EQ(w->grid()->col(), 2);
+    EXPECT_EQ(shownWindow("FRMNKOTR"), nullptr) << "the receipt is not opened";
+    for (const char* window : {"FRMNKOTO", "FRMPUR2", "FRMSRR2"})
+        EXPECT_EQ(shownWindow(window), nullptr) << window;
+
+    ASSERT_EQ(listByMenu("RCLIST", "FRMRECLIST"), w);
+    enterOnRow(w, 1);
+    EXPECT_EQ(shownNumberBox("FRMNKOTR"), "7") << "the list's command given again";
+}

@@ -9,6 +9,8 @@
 #include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
+#include "support/signed_bills.h"
+#include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/master_window_fixture.h"
@@ -95,6 +97,39 @@ TEST_F(PaymentWindows, EnterOnABillRowOpensItInTheListingsOwnMode)
             enterOnRow(w, r);
     EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Purchase, 12},
                                                                     {DocumentKind::Sale, 40000}}));
+}
+
+// The listing follows the setting D_SUND_EN: above 0 a bill's deducting sundry is its
+// discount; at 0 no sundry is read and the invoice is what its lines come to.
+TEST_F(PaymentWindows, TheDetailsReadTheSundriesOnlyWhenTheSettingSaysSo)
+{
+    entry::Document bill = kindBill(
+        entry::kSaleKind, 40002, {pricedLine(entry::kSaleKind, QStringLiteral("Pen"), 1, 50, 0)});
+    bill.party.name = QStringLiteral("Asha");
+    bill.header.date = QDate(2024, 6, 2);
+    bill.sundries = {cashDiscount(20)};
+    ASSERT_EQ(entry::calculate(bill, entry::kSaleKind), std::nullopt);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).save(bill, kSaleTime).saved);
+    const struct {
+        qint16 setting;
+        const char* discount;
+        const char* invoice;
+    } cases[] = {{0, "0.00", "50.00"}, {1, "20.00", "30.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        settings().D_SUND_EN = c.setting;
+        ui::ReportWindow* w = details(registers::ReportType::Sale);
+        ASSERT_NE(w, nullptr);
+        int row = 1;
+        while (row < w->grid()->rows() && w->grid()->text(row, 1) != u"40002")
+            ++row;
+        ASSERT_LT(row, w->grid()->rows());
+        // The last bill, of one line: its totals two rows below it.
+        EXPECT_EQ(w->grid()->text(row + 2, 13), c.discount);
+        EXPECT_EQ(w->grid()->text(row + 2, 14), c.invoice);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PaymentWindows, ThePartyBoxListsOnePartyAndRefusesWhatNoNameHolds)
