@@ -150,7 +150,13 @@ QString paiseAmountProblem(const QString& box, const QString& text)
     return paiseFigureProblem(box, text, text);
 }
 
-QString paymentProblem(const QString& box, const QString& text, SecondPoint secondPoint)
+namespace {
+
+// The figure a typed text begins with, where the word after it is passed over: the figure has
+// digits and the word none ("1 250" is not read as 1, nor "Rs. 500" as 0). What follows a
+// second point is passed over where the box reads the figure up to it. Otherwise the whole
+// text, blanks around it removed.
+QString figureFirst(const QString& text, SecondPoint secondPoint)
 {
     const QString trimmed = text.trimmed();
     qsizetype end = 0;
@@ -171,12 +177,33 @@ QString paymentProblem(const QString& box, const QString& text, SecondPoint seco
     const QString figure = trimmed.left(end);
     const QString word = trimmed.mid(end);
     const auto digit = [](QChar c) { return c.isDigit(); };
-    // The word after the figure is passed over only where the figure has digits and the word
-    // none: "1 250" is not read as 1, nor "Rs. 500" as 0. What follows a second point is passed
-    // over where the box reads the figure up to it.
-    const bool figureFirst = std::any_of(figure.begin(), figure.end(), digit) &&
-                             (pointEnded || std::none_of(word.begin(), word.end(), digit));
-    return paiseFigureProblem(box, text, figureFirst ? figure : text);
+    const bool first = std::any_of(figure.begin(), figure.end(), digit) &&
+                       (pointEnded || std::none_of(word.begin(), word.end(), digit));
+    return first ? figure : trimmed;
+}
+
+}  // namespace
+
+QString paymentProblem(const QString& box, const QString& text, SecondPoint secondPoint)
+{
+    return paiseFigureProblem(box, text, figureFirst(text, secondPoint));
+}
+
+std::optional<double> leadingAmount(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    return groupedNumber(figureFirst(text, SecondPoint::Refused));
+}
+
+QString leadingAmountProblem(const QString& box, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const std::optional<double> value = leadingAmount(text);
+    if (!value)
+        return QStringLiteral("The %1 box holds \"%2\", which is not a number.").arg(box, text);
+    return amountLimitProblem(box, text, *value);
 }
 
 QString amountLimitProblem(const QString& box, const QString& text, double amount)
