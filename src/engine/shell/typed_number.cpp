@@ -111,45 +111,6 @@ double typedFigure(const QString& text)
     return groupedNumber(text).value_or(leadingNumber(text));
 }
 
-QString amountProblem(const QString& box, const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return {};
-    const std::optional<double> value = groupedNumber(text);
-    if (!value)
-        return QStringLiteral("The %1 box holds \"%2\", which is not a number.").arg(box, text);
-    return amountLimitProblem(box, text, *value);
-}
-
-namespace {
-
-// paiseAmountProblem of `figure`, told of the whole `text` the box holds.
-QString paiseFigureProblem(const QString& box, const QString& text, const QString& figure)
-{
-    if (figure.trimmed().isEmpty())
-        return {};
-    const std::optional<double> value = groupedNumber(figure);
-    if (!value)
-        return QStringLiteral("The %1 box holds \"%2\", which is not a number.").arg(box, text);
-    if (QString problem = amountLimitProblem(box, text, *value); !problem.isEmpty())
-        return problem;
-    const QString trimmed = figure.trimmed();
-    const qsizetype point = trimmed.indexOf(u'.');
-    const QString beyondPaise = point < 0 ? QString() : trimmed.mid(point + 3);
-    if (std::any_of(beyondPaise.begin(), beyondPaise.end(), [](QChar c) { return c != u'0'; }))
-        return QStringLiteral(
-                   "The %1 box holds \"%2\": an amount has at most two decimals (paise).")
-            .arg(box, text);
-    return {};
-}
-
-}  // namespace
-
-QString paiseAmountProblem(const QString& box, const QString& text)
-{
-    return paiseFigureProblem(box, text, text);
-}
-
 namespace {
 
 // The figure a typed text begins with, where the word after it is passed over: the figure has
@@ -182,7 +143,43 @@ QString figureFirst(const QString& text, SecondPoint secondPoint)
     return first ? figure : trimmed;
 }
 
+// amountProblem of `figure`, told of the whole `text` the box holds.
+QString figureProblem(const QString& box, const QString& text, const QString& figure)
+{
+    if (figure.trimmed().isEmpty())
+        return {};
+    const std::optional<double> value = groupedNumber(figure);
+    if (!value)
+        return QStringLiteral("The %1 box holds \"%2\", which is not a number.").arg(box, text);
+    return amountLimitProblem(box, text, *value);
+}
+
+// paiseAmountProblem of `figure`, told of the whole `text` the box holds.
+QString paiseFigureProblem(const QString& box, const QString& text, const QString& figure)
+{
+    if (QString problem = figureProblem(box, text, figure); !problem.isEmpty())
+        return problem;
+    const QString trimmed = figure.trimmed();
+    const qsizetype point = trimmed.indexOf(u'.');
+    const QString beyondPaise = point < 0 ? QString() : trimmed.mid(point + 3);
+    if (std::any_of(beyondPaise.begin(), beyondPaise.end(), [](QChar c) { return c != u'0'; }))
+        return QStringLiteral(
+                   "The %1 box holds \"%2\": an amount has at most two decimals (paise).")
+            .arg(box, text);
+    return {};
+}
+
 }  // namespace
+
+QString amountProblem(const QString& box, const QString& text)
+{
+    return figureProblem(box, text, text);
+}
+
+QString paiseAmountProblem(const QString& box, const QString& text)
+{
+    return paiseFigureProblem(box, text, text);
+}
 
 QString paymentProblem(const QString& box, const QString& text, SecondPoint secondPoint)
 {
@@ -198,12 +195,7 @@ std::optional<double> leadingAmount(const QString& text)
 
 QString leadingAmountProblem(const QString& box, const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return {};
-    const std::optional<double> value = leadingAmount(text);
-    if (!value)
-        return QStringLiteral("The %1 box holds \"%2\", which is not a number.").arg(box, text);
-    return amountLimitProblem(box, text, *value);
+    return figureProblem(box, text, figureFirst(text, SecondPoint::Refused));
 }
 
 QString amountLimitProblem(const QString& box, const QString& text, double amount)

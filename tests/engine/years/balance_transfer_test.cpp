@@ -421,18 +421,10 @@ TEST(BalanceTransfer, UnsoldSerialNumbersGoOnAndOnlyThoseInStockAreInStockThere)
     years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO) "
                                    "VALUES ('Phone', 'OLD', 0)")
                         .arg(db::yt("SCHEEM_SL", 5)));
-    const auto stored = [&](int year) {
-        QSqlQuery q(db::connection());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 WHERE SL_NO <> 'SOLD' ORDER BY SL_NO")
-                               .arg(db::yt("SCHEEM_SL", year))));
-        QStringList rows;
-        while (q.next()) {
-            QStringList values;
-            for (int c = 0; c < q.record().count(); ++c)
-                values << q.value(c).toString();
-            rows << values.join(u'|');
-        }
-        return rows;
+    const auto stored = [](int year) {
+        return test::rowTexts(
+            QStringLiteral("SELECT * FROM %1 WHERE SL_NO <> 'SOLD' ORDER BY SL_NO")
+                .arg(db::yt("SCHEEM_SL", year)));
     };
     const QStringList unsold = stored(4);
     ASSERT_EQ(unsold.size(), 4);

@@ -423,26 +423,12 @@ TEST_F(Login, EachWayOfLeavingABoxChecksIt)
         QLineEdit* left = focus() == pass() ? pass() : user();
         keys(QString::fromLatin1(c.typed));
         messages->clear();
-        switch (c.way) {
-            case Way::Tab:
-                key(Qt::Key_Tab);
-                break;
-            case Way::Backtab:
-                key(Qt::Key_Backtab);
-                break;
-            case Way::ClickName:
-                QTest::mouseClick(user(), Qt::LeftButton);
-                break;
-            case Way::ClickPassword:
-                QTest::mouseClick(pass(), Qt::LeftButton);
-                break;
-            case Way::ClickOk:
-                QTest::mouseClick(ok(), Qt::LeftButton);
-                break;
-            case Way::ClickCancel:
-                QTest::mouseClick(cancel(), Qt::LeftButton);
-                break;
-        }
+        // The widgets in the order of the clicks and of where the focus lands.
+        QWidget* const widgets[] = {user(), pass(), ok(), cancel()};
+        if (c.way == Way::Tab || c.way == Way::Backtab)
+            key(c.way == Way::Tab ? Qt::Key_Tab : Qt::Key_Backtab);
+        else
+            QTest::mouseClick(widgets[int(c.way) - int(Way::ClickName)], Qt::LeftButton);
         EXPECT_EQ(shown(), c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList())
             << row;
         EXPECT_EQ(loggedIn.count(), 0) << row;
@@ -451,8 +437,7 @@ TEST_F(Login, EachWayOfLeavingABoxChecksIt)
             continue;
         }
         ASSERT_TRUE(login->isVisible()) << row;
-        QWidget* const landed[] = {user(), pass(), ok(), cancel()};
-        EXPECT_EQ(focus(), landed[int(c.lands)]) << row;
+        EXPECT_EQ(focus(), widgets[int(c.lands)]) << row;
         EXPECT_EQ(left->text(), QString::fromLatin1(c.boxAfter)) << row;
         login->close();
     }
