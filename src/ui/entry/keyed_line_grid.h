@@ -81,6 +81,7 @@ private:
     int* m_sharedMatched = nullptr;
     bool m_readOnly = false;
     bool m_showing = false;
+    bool m_toldNoProducts = false;  // since the product list last stood closed
 };
 
 }  // namespace lekha::ui

@@ -124,6 +124,7 @@ void OrderWindow::buildHeader()
     m_staffs->setDownStepsIn(true);
     m_staffs->setDownLeavesHiddenList(true);
     m_staffs->setMatchedRowIn(&m_matchedRow);
+    m_staffs->setEmptyText(QString::fromLatin1(entry::kNoStaff));
 }
 
 void OrderWindow::buildCustomer()

@@ -271,7 +271,7 @@ void SundryPanel::PRESUNCAL()
 
 void SundryPanel::showEditing()
 {
-    layGridEditor(m_window, m_grid, m_keys, m_box, m_list);
+    layGridEditor(m_window, m_grid, m_keys, m_box, m_list, QString::fromLatin1(entry::kNoSundries));
 }
 
 }  // namespace lekha::ui

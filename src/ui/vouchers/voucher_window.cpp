@@ -70,6 +70,9 @@ struct Look {
     std::optional<QColor> gridFixedColour{};
     std::optional<QColor> listColour{};
     std::optional<int> listHeightTwips{};
+    // A new voucher drawn shows no total and hides the last party's bills (else they stay until
+    // the next party is taken).
+    bool newVoucherClearsTotalAndBills = false;
 };
 
 const Look& lookOf(VoucherKindId kind)
@@ -117,13 +120,15 @@ const Look& lookOf(VoucherKindId kind)
                                 .colour = QColor(255, 232, 221),
                                 .widthTwips = 19500,
                                 .opensOnParty = true,
-                                .numberCaption = "DEBIT NOTE NO"};
+                                .numberCaption = "DEBIT NOTE NO",
+                                .newVoucherClearsTotalAndBills = true};
     static const Look creditNote{.name = "FRMNKOT_CR",
                                  .caption = "CREDIT NOTE ENTRY SYSTEM",
                                  .colour = QColor(203, 228, 220),
                                  .widthTwips = 19500,
                                  .opensOnParty = true,
-                                 .numberCaption = "CREDIT NOTE NO"};
+                                 .numberCaption = "CREDIT NOTE NO",
+                                 .newVoucherClearsTotalAndBills = true};
     switch (kind) {
         case VoucherKindId::Receipt:
             return receipt;
@@ -333,6 +338,10 @@ void VoucherWindow::startNew()
     clearVoucher(next.value_or(1));
     if (m_kind.againstPayMode)
         m_number->setEnabled(false);
+    if (lookOf(m_kind.id).newVoucherClearsTotalAndBills) {
+        m_lineTotal->clear();
+        m_dues->hide();
+    }
 }
 
 void VoucherWindow::clearVoucher(qint64 number)
@@ -684,6 +693,9 @@ void VoucherWindow::save()
     if (ask(m_kind.printQuestion))
         printVoucher(saved);
     startNew();
+    // The payment-mode box names what it is for only until the first save: empty after it.
+    if (m_payMode)
+        m_payMode->setPlaceholderText(QString());
     m_date->setFocus(Qt::OtherFocusReason);
 }
 
