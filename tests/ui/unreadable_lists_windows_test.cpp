@@ -6,10 +6,10 @@
 #include "engine/reminders/reminder_store.h"
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/voucher_store.h"
-#include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/unreadable_windows.h"
 #include "support/vouchers.h"
 #include "ui/entry/order_window.h"
 #include "ui/kit/grid.h"
@@ -18,8 +18,6 @@
 #include "ui/sms/sms_window.h"
 
 #include <QListWidget>
-
-#include <functional>
 
 namespace lekha::test {
 namespace {
@@ -59,24 +57,10 @@ protected:
     ~UnreadableListWindows() override { test::resetSettingsAndSession(); }
 };
 
-struct ListCase {
-    const char* what;
-    const char* table;
-    bool yearTable;
-    const char* heading;
-    // Readies the window while its table reads.
-    std::function<void()> open;
-    // The read the window makes, while its table cannot be read.
-    std::function<void()> read;
-    // What the window then shows of what it read; empty when nothing.
-    std::function<QString()> shown;
-};
-
 }  // namespace
 
 TEST_F(UnreadableListWindows, EachTellsWhatItCannotReadAndShowsNoneOfIt)
 {
-    ui::OrderWindow* order = nullptr;
     const auto customer = [this](const char* name) {
         box("TXT_CU_NAME")->setFocus();
         while (!box("TXT_CU_NAME")->text().isEmpty())
@@ -85,7 +69,7 @@ TEST_F(UnreadableListWindows, EachTellsWhatItCannotReadAndShowsNoneOfIt)
         enter();
         ASSERT_EQ(box("TXT_CU_NAME")->text(), name);
     };
-    const ListCase cases[] = {
+    const WindowCase cases[] = {
         {"today's reminders", "REMIN", false, reminders::kRemindersUnreadable, [] {},
          [this] { activate(ui::ReminderListWindow::open()); },
          [this] { return find<ui::Grid>("MF3")->text(1, 1); }},
@@ -98,8 +82,7 @@ TEST_F(UnreadableListWindows, EachTellsWhatItCannotReadAndShowsNoneOfIt)
         // Another customer's dues on the screen first: none of them stays beside this one.
         {"the order's previous dues", "LEDGER", true, vouchers::kPreviousDuesUnreadable,
          [&] {
-             order = ui::OrderWindow::open(entry::kOrderKind);
-             activate(order);
+             activate(ui::OrderWindow::open(entry::kOrderKind));
              customer("RAMESH");
              ASSERT_EQ(box("TXTDUE_AMT")->text(), "500");
          },
@@ -107,26 +90,8 @@ TEST_F(UnreadableListWindows, EachTellsWhatItCannotReadAndShowsNoneOfIt)
          [this] { return box("TXTDUE_AMT")->text() + box("TXTDRCR")->text(); }},
     };
     for (const bool failingPartWay : {false, true}) {
-        for (const ListCase& c : cases) {
-            SCOPED_TRACE(std::string(c.what) +
-                         (failingPartWay ? ", failing part way" : ", missing"));
-            c.open();
-            const QStringList before = everyTableRows(file);
-            messages->clear();
-            {
-                HiddenTable unreadable(file, c.table, c.yearTable, failingPartWay);
-                c.read();
-            }
-            const QStringList told = shown();
-            EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-            EXPECT_TRUE(!told.isEmpty() &&
-                        told[0].startsWith(QString::fromLatin1(c.heading) + u'\n'))
-                << told.join(u'|').toStdString();
-            EXPECT_EQ(c.shown(), "") << "none of it shown";
-            EXPECT_EQ(everyTableRows(file), before);
-            ui::Windows::closeAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        SCOPED_TRACE(failingPartWay ? "failing part way" : "missing");
+        expectEachWindowTells(file, *messages, cases, failingPartWay);
     }
 }
 
