@@ -570,12 +570,9 @@ db::Result<bool> readLines(QSqlDatabase& db, const DocKind& kind, qint64 number,
     if (kind.stored.addressLinesSwapped)
         std::swap(doc.party.address[0], doc.party.address[1]);
     doc.header.number = number;
-    // Only a table bill shows its stored table and time again; the trading kinds store "1"
-    // and a time nothing reads back.
-    if (!kind.unprefixed) {
+    // Only a table bill shows its stored table again; the trading kinds store "1".
+    if (!kind.unprefixed)
         doc.header.tableNo.reset();
-        doc.header.time.clear();
-    }
     return !first;
 }
 

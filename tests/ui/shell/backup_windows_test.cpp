@@ -1,5 +1,6 @@
 #include "engine/db/database.h"
 #include "engine/shell/backup.h"
+#include "support/hidden_table.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -21,6 +22,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -49,6 +52,29 @@ TEST(BackupWindow, OnlyAnAdministratorMayTypeOrKeepTheTarget)
         EXPECT_EQ(child<QLineEdit>(&w, "TXTPI")->isEnabled(), enabled) << type;
         EXPECT_EQ(child<QComboBox>(&w, "Drive1")->isEnabled(), enabled) << type;
         EXPECT_EQ(child<QPushButton>(&w, "Command2")->isEnabled(), enabled) << type;
+    }
+}
+
+TEST(BackupWindow, ATargetThatCannotBeReadIsToldAndTheBoxTakesNothing)
+{
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "failing part way" : "missing");
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        file.exec("UPDATE RPTSS SET D_BKP_FL = ?", {"/media/pen/Employee.db"});
+        test::session().USER_TYPE = QStringLiteral("SADM");
+        ScriptedMessagesScope messages;
+        std::optional<BackupWindow> w;
+        {
+            test::HiddenTable hidden(file, "RPTSS", false, partWay);
+            w.emplace();
+        }
+        const QStringList told = messages->texts();
+        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(told[0].startsWith("THE BACKUP LOCATION COULD NOT BE READ\n"))
+            << told[0].toStdString();
+        EXPECT_EQ(child<QLineEdit>(&*w, "TXTPI")->text(), "");
+        EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "/media/pen/Employee.db");
     }
 }
 
