@@ -101,17 +101,9 @@ TEST_F(SaleStore, AHundredLineBillOfAProductWithAnOpeningStockInTheMasterIsSaved
 // under its own row beside the one in row 1, and comes back into row 3 with the same net.
 TEST_F(SaleStore, ASundryTypedBelowAnEmptySundryRowIsSavedCountedAndRecalledInItsRow)
 {
-    file.exec("UPDATE \"4SCHEEM\" SET PRICE = 10");
     addSundry("PACKING", "Additive", "Absolute", 100);
     addSundry("FREIGHT", "Additive", "Absolute", 20);
-    test::settings().D_flex = 4;
-    test::settings().d_n_stock_bill = 1;
-    test::settings().D_BILL_SUNDRY_SALE = 1;
-    openSale();
-    onItems(1, 1);
-    takeThroughBox("pe");
-    keys("2");
-    enter();
+    openWithTwoPens();
     for (const auto& [row, typed] : {std::pair{1, "pa"}, std::pair{3, "fr"}}) {
         onCell("MF6", row, 1);
         keys(typed);
@@ -378,16 +370,8 @@ TEST_F(SaleStore, ABillRecalledAfterALongerOneShowsItsOwnLinesAndNothingBelowThe
 // amount is no deduction, on the screen, in the saved bill and after its recall.
 TEST_F(SaleStore, AMinusTypedBeforeAnAdditiveSundrysAmountStillAddsIt)
 {
-    file.exec("UPDATE \"4SCHEEM\" SET PRICE = 10");
     addSundry("FREIGHT", "Additive", "Absolute", 0);
-    test::settings().D_flex = 4;
-    test::settings().d_n_stock_bill = 1;
-    test::settings().D_BILL_SUNDRY_SALE = 1;
-    openSale();
-    onItems(1, 1);
-    takeThroughBox("pe");
-    keys("2");
-    enter();
+    openWithTwoPens();
     onCell("MF6", 1, 1);
     keys("fr");
     enter();

@@ -76,6 +76,18 @@ protected:
         type("r");
         enter();
     }
+    // PCS typed over the main unit BOX copied into the second unit box, 12 to the box; the
+    // focus ends in the conversion type.
+    void takePiecesByTheDozen()
+    {
+        box("TXTAUN")->setFocus();
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Backspace);
+        type("pcs");
+        enter();
+        retype("12");
+        enter();
+    }
     void retypeIn(const char* name, const QString& text)
     {
         box(name)->setFocus();
@@ -536,13 +548,7 @@ TEST_F(ProductMaster, TheSwitchAndTheConversionTypeListWorkTheFrame)
     EXPECT_TRUE(frame2Shown());
     EXPECT_EQ(focusName(), "TXTAUN");
     retypeIn("TXTOPBAL", "2");
-    box("TXTAUN")->setFocus();
-    for (int i = 0; i < 3; ++i)
-        key(Qt::Key_Backspace);
-    type("pcs");
-    enter();
-    retype("12");
-    enter();
+    takePiecesByTheDozen();
     EXPECT_EQ(text("TXTALT_OP"), "24");
     EXPECT_EQ(focusName(), "TXTCNV_TY");
     type("x");  // any key opens the list of the two types
@@ -571,13 +577,7 @@ TEST_F(ProductMaster, TabGoesThroughTheColumnTheButtonsAndTheShownFrameWithoutTy
     enter();
     type("Y");
     ASSERT_TRUE(frame2Shown());
-    box("TXTAUN")->setFocus();
-    for (int i = 0; i < 3; ++i)
-        key(Qt::Key_Backspace);
-    type("pcs");
-    enter();
-    retype("12");
-    enter();
+    takePiecesByTheDozen();
     ASSERT_EQ(focusName(), "TXTCNV_TY");
     box("TXTAL_YN")->setFocus();
     const QStringList expected = {"TXTBRAND", "TXTGROUP",  "TXTREOD",   "TXT_PD_TY", "Command1",
