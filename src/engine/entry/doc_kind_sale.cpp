@@ -67,7 +67,9 @@ const DocKind kSaleKind{
               .noLinesMessage = "A SALE BILL NEEDS AT LEAST ONE ITEM LINE"},
     .pricing = PricingSide::Sale,
     .fill = {.alternateUnit = AlternateUnitFills::BoxAndEditor, .rateShownLessDiscount = true},
-    .grid = {.lastRowBackToFirstColumn = true, .everyCellBackToQuantity = true},
+    .grid = {.lastRowBackToFirstColumn = true,
+             .recalledMinusAmountBefore = true,
+             .everyCellBackToQuantity = true},
     // The price dialog names the line's unit ("Price/ PCS"): the sale's hand-over leaves it no
     // caption of the kind's own.
     .handOver = {.newBatchFromLine = false},

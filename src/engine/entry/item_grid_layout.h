@@ -72,8 +72,12 @@ struct ItemGridLayout {
     // The cell editor opens with the typed key alone (else after what it held).
     bool editorStartsEmpty = false;
     TypedMinus typedMinus = TypedMinus::MarksLine;
-    // A minus line's quantity and amount show their "-" after the figure (else before it).
-    bool minusMarkAfter = false;
+    // A minus line's quantity shows its "-" after the figure, "2.00-" (else before it, "-2.00").
+    // Its amount shows the "-" after the figure, "200.00-", as the price dialog writes it.
+    bool minusQuantityAfter = false;
+    // A minus line read back from the data file shows its amount with the "-" before it,
+    // "-200.00", until the line is priced to another amount.
+    bool recalledMinusAmountBefore = false;
     TypedRate typedRate = TypedRate::AmountText;
     CellForm mrpCell = CellForm::AsTyped;
     // A product the cell editor found leaves the cursor on M R P (else on QTY.).
@@ -94,6 +98,9 @@ struct ItemGridLayout {
     bool takenHistoryKeepsKeys = false;
     // F7 moves the lines below up with their cells' texts as they stood (else written plain).
     bool deleteMovesTexts = false;
+    // The reload on the window's own focus writes the cells in its own forms (showAsReloaded),
+    // else as the recall does.
+    bool focusReloadOwnForms = false;
 
     // Whether the cell editor, Enter in QTY. and the save hold the quantity to the stock the
     // line may take (OnEnter, InEditor).
