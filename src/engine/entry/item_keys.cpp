@@ -28,7 +28,8 @@ void ItemKeys::setCell(int row, int col)
 
 void ItemKeys::clear()
 {
-    m_row = m_col = 1;
+    m_row = 1;
+    m_col = m_layout.product;
     m_focus = ItemPlace::Grid;
     m_editorShown = m_boxShown = m_listShown = false;
     m_editorText.clear();
@@ -142,9 +143,9 @@ void ItemKeys::nextRow()
 {
     m_host.recalculate();
     if (m_row < m_layout.lastRow)
-        setCell(m_row + 1, 1);
+        setCell(m_row + 1, m_layout.product);
     else if (m_layout.lastRowBackToFirstColumn)
-        m_col = 1;
+        m_col = m_layout.product;
     m_focus = ItemPlace::Grid;
 }
 
@@ -153,7 +154,7 @@ bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings
     // A line is typed only under a filled one: the cursor goes up to the empty row.
     m_rowEntryOk = m_row <= 1 || m_lines.described(m_row - 1);
     if (!m_rowEntryOk) {
-        setCell(m_row - 1, 1);
+        setCell(m_row - 1, m_layout.product);
         m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
         return true;
     }
@@ -417,9 +418,9 @@ bool ItemKeys::editorEnter()
     else if (col < m_layout.lastCol)
         m_col = col + 1;
     else if (m_row < m_layout.lastRow)
-        setCell(m_row + 1, 1);
+        setCell(m_row + 1, m_layout.product);
     else
-        m_col = 1;
+        m_col = m_layout.product;
     return true;
 }
 

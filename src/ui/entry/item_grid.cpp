@@ -86,8 +86,8 @@ ItemGrid::ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
             [this](const QString& text) { m_keys.setEditorText(text); });
     for (QRadioButton* option : {area.barcode, area.manual}) {
         connect(option, &QRadioButton::clicked, this, [this, option] {
-            m_keys.setCell(m_keys.row(), 1);
-            m_grid->setCurrentCell(m_keys.row(), 1);
+            m_keys.setCell(m_keys.row(), m_kind.grid.product);
+            m_grid->setCurrentCell(m_keys.row(), m_kind.grid.product);
             if (option != m_barcode || m_listPicked)
                 m_grid->setFocus(Qt::OtherFocusReason);
         });
@@ -250,7 +250,7 @@ bool ItemGrid::historyKey(QKeyEvent* key)
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
     hideHistory();
-    m_keys.setCell(m_keys.row(), 2);
+    m_keys.setCell(m_keys.row(), m_kind.grid.mrp);
     m_keys.focusGrid();
     show();
     return true;
@@ -584,7 +584,7 @@ void ItemGrid::openNotes(int row)
 {
     m_away = true;
     NotesDialog::open(m_doc.notes, m_window, [this, row] {
-        m_keys.setCell(row, 1);
+        m_keys.setCell(row, m_kind.grid.product);
         m_keys.focusGrid();
         show();
     });

@@ -2,6 +2,7 @@
 // entry window: each kind's rows are what its own window's cell editor does with the text.
 #include "engine/entry/item_cell.h"
 
+#include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
 
@@ -235,5 +236,126 @@ TEST(ItemCells, OnlyTheSaleAndBreakageEditorsHoldATypedQuantityToTheStock)
             EXPECT_EQ(itemRowTexts(beyond.line(), true)[size_t(qty)], "11")
                 << "the typed quantity stands until it is typed within the stock";
         }
+    }
+}
+
+// A rate typed over RATE stands in the form its window writes it: the sale's in its amount text,
+// the purchase's, its return's and the breakage window's as typed, the sales return's through its
+// cell writer (whole rupees grouped from 1,000). The stock journal in keeps it in the cell alone:
+// the line's price and amount stay as the product gave them.
+TEST(ItemCells, ARateTypedStandsInItsKindsForm)
+{
+    struct Case {
+        const char* kind;
+        const char* typed;
+        const char* cell;
+        bool lineFollows;  // the line's price and amount are worked from the typed rate
+    };
+    const Case cases[] = {
+        {"sale", "1234.5", "1,234.50", true},
+        {"sale", "90", "90.00", true},
+        {"purchase", "1234.5", "1234.5", true},
+        {"purchase", "90", "90", true},
+        {"sales return", "1234.5", "1,235", true},
+        {"sales return", "90", "90", true},
+        {"purchase return", "1234.5", "1234.5", true},
+        {"purchase return", "90", "90", true},
+        {"stock journal in", "1234.5", "1234.5", false},
+        {"stock journal in", "90", "90", false},
+        {"breakage and expiry", "1234.5", "1234.5", true},
+        {"breakage and expiry", "90", "90", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.typed);
+        const DocKind& kind = kindNamed(c.kind);
+        const Typed before = typedInto(kind, kind.grid.mrp, QString());
+        const Typed t = typedInto(kind, kind.grid.rate, QString::fromLatin1(c.typed));
+        EXPECT_FALSE(t.taken.refusal);
+        EXPECT_TRUE(t.taken.reprice);
+        EXPECT_EQ(t.cell, QString::fromLatin1(c.cell));
+        EXPECT_EQ(t.line().AMOUNT != before.line().AMOUNT, c.lineFollows);
+        EXPECT_EQ(t.line().BFD_RATE != before.line().BFD_RATE, c.lineFollows);
+    }
+}
+
+// Only the windows whose AMOUNT takes the line entry box keep an amount typed there as the
+// line's: the purchase, the sales return and the stock journal in. Elsewhere the amount is the
+// line's own, worked out from it.
+TEST(ItemCells, AnAmountTypedIsTheLinesWhereItsWindowTakesIt)
+{
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        const bool typedAmount =
+            k.kind == &kPurchaseKind || k.kind == &kSalesReturnKind || k.kind == &kStockInKind;
+        const Typed t = typedInto(*k.kind, k.kind->grid.amount, "150");
+        EXPECT_FALSE(t.taken.refusal);
+        if (typedAmount) {
+            EXPECT_EQ(t.line().AMOUNT, 150);
+            EXPECT_EQ(t.cell, "150");
+        } else {
+            EXPECT_EQ(t.line().AMOUNT, 200) << "the line's own amount: 2 at 100";
+            EXPECT_EQ(t.cell, "200.00");
+        }
+    }
+}
+
+// What the cell editor refuses before the line changes, in each window: a figure cell holding
+// no number, and a minus in QTY. where the window's lines keep no sign (the sales return, the
+// stock journal in, the breakage window), or in any other figure cell. The text cells (M R P,
+// SERIAL NO, UNIT) take any text, and an empty figure cell leaves the line as it was.
+TEST(ItemCells, TheEditorRefusesWhatNoFigureCellTakes)
+{
+    const QString notANumber = QStringLiteral("The %1 box holds \"%2\", which is not a number.");
+    const QString belowZero = QStringLiteral("The %1 box holds \"%2\": it cannot be below 0.");
+    for (const Kind& k : kKinds) {
+        const ItemGridLayout& g = k.kind->grid;
+        const bool minusKept =
+            k.kind == &kSaleKind || k.kind == &kPurchaseKind || k.kind == &kPurchaseReturnKind;
+        std::vector<int> figures = {g.quantity, g.rate, g.igst, g.free, g.cgst, g.sgst};
+        if (g.amountCell == AmountCell::Typed)
+            figures.push_back(g.amount);
+        for (int col : figures) {
+            const QString caption = QString::fromLatin1(kItemHeadings[col]);
+            SCOPED_TRACE(std::string(k.name) + " " + kItemHeadings[col]);
+            EXPECT_EQ(itemCellRefusal(*k.kind, col, "abc"), notANumber.arg(caption, "abc"));
+            EXPECT_FALSE(itemCellRefusal(*k.kind, col, ""));
+            EXPECT_FALSE(itemCellRefusal(*k.kind, col, "12 kg"));
+            const std::optional<QString> minus = itemCellRefusal(*k.kind, col, "-2");
+            if (col == g.quantity && minusKept)
+                EXPECT_FALSE(minus);
+            else if (col == g.quantity)
+                EXPECT_EQ(minus, QString::fromLatin1(kMinusLineRefused));
+            else
+                EXPECT_EQ(minus, belowZero.arg(caption, "-2"));
+        }
+        for (int col : {g.mrp, g.serial, g.unit}) {
+            SCOPED_TRACE(std::string(k.name) + " " + kItemHeadings[col]);
+            EXPECT_FALSE(itemCellRefusal(*k.kind, col, "abc"));
+            EXPECT_FALSE(itemCellRefusal(*k.kind, col, "-2"));
+        }
+        // A refused text leaves the line as it was.
+        const Typed t = typedInto(*k.kind, g.quantity, "abc");
+        EXPECT_TRUE(t.taken.refusal);
+        EXPECT_EQ(t.line().QTY, 2);
+        EXPECT_EQ(t.cell, "abc") << "it stands in its cell to be put right";
+    }
+}
+
+// The SERIAL NO cell keeps what is typed as the line's serial text in every window; a row with
+// no product on it takes nothing.
+TEST(ItemCells, TheSerialCellKeepsItsTextAndAnEmptyRowTakesNothing)
+{
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        const Typed t = typedInto(*k.kind, k.kind->grid.serial, "SN-0042");
+        EXPECT_FALSE(t.taken.refusal);
+        EXPECT_FALSE(t.taken.reprice);
+        EXPECT_EQ(t.line().shade, "SN-0042");
+        Document doc;
+        doc.lines.resize(2);
+        const ItemCellTaken empty = takeItemCell(doc, *k.kind, 2, k.kind->grid.quantity, "5");
+        EXPECT_FALSE(empty.refusal);
+        EXPECT_FALSE(empty.reprice);
+        EXPECT_TRUE(doc.lines[1].isEmpty());
     }
 }
