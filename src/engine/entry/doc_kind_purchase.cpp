@@ -81,7 +81,7 @@ const DocKind kPurchaseKind{
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
-             .minusQuantityAfter = true,
+             .minusQuantity = MinusMark::After,
              .typedRate = TypedRate::AsTyped,
              .takenHistoryKeepsKeys = true,
              .focusReloadOwnForms = true},

@@ -68,7 +68,7 @@ const DocKind kSaleKind{
     .pricing = PricingSide::Sale,
     .fill = {.alternateUnit = AlternateUnitFills::BoxAndEditor, .rateShownLessDiscount = true},
     .grid = {.lastRowBackToFirstColumn = true,
-             .recalledMinusAmountBefore = true,
+             .recalledMinusAmount = MinusMark::Before,
              .everyCellBackToQuantity = true},
     // The price dialog names the line's unit ("Price/ PCS"): the sale's hand-over leaves it no
     // caption of the kind's own.

@@ -82,7 +82,7 @@ const DocKind kStockInKind{
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::InCellOnly,
-             .editorFillToMrp = true,
+             .editorFill = FillCursor::Mrp,
              .deleteMovesTexts = true},
     .handOver = {.schemeHanded = false},
     // "12A" is looked up and, like "12.5", finds nothing: told, and the window emptied.

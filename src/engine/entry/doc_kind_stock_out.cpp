@@ -85,7 +85,7 @@ const DocKind kStockOutKind{
              .lastRowBackToFirstColumn = true,
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::AsTyped,
-             .listFillToMrp = true,
+             .listFill = FillCursor::Mrp,
              .everyCellBackToQuantity = true,
              .takenHistoryKeepsKeys = true},
     .handOver = {.schemeHanded = false},

@@ -32,6 +32,15 @@ enum class QuantityStock { None, OnEnter, InEditor, Shown };
 // standing as the line's amount (Line::typedAmount).
 enum class AmountCell { Derived, Typed };
 
+// Where a minus line's "-" stands beside a figure of its cell: before it ("-2.00") or after it
+// ("2.00-").
+enum class MinusMark { Before, After };
+
+// Where the cursor stands once a product is put on a line: on the column its fill sends it to
+// (the cell editor's QTY., the product list's the setting D_flex names, as the product box's),
+// or on M R P.
+enum class FillCursor { FillColumn, Mrp };
+
 // How a rate typed into RATE shows while the line's rate is that figure: in the grid's amount
 // text ("230.00"), as it was typed ("1234.5"), or as the cell editor writes it (below 1,000 as
 // typed, "230", "86.625"; from 1,000 up in whole rupees grouped, "1,235"). Or it stands in
@@ -72,19 +81,16 @@ struct ItemGridLayout {
     // The cell editor opens with the typed key alone (else after what it held).
     bool editorStartsEmpty = false;
     TypedMinus typedMinus = TypedMinus::MarksLine;
-    // A minus line's quantity shows its "-" after the figure, "2.00-" (else before it, "-2.00").
-    // Its amount shows the "-" after the figure, "200.00-", as the price dialog writes it.
-    bool minusQuantityAfter = false;
-    // A minus line read back from the data file shows its amount with the "-" before it,
-    // "-200.00", until the line is priced to another amount.
-    bool recalledMinusAmountBefore = false;
+    // Where a minus line's quantity shows its "-". Its amount shows it after the figure,
+    // "200.00-", as the price dialog writes it; a minus line read back from the data file shows
+    // it where recalledMinusAmount says until the line is priced to another amount.
+    MinusMark minusQuantity = MinusMark::Before;
+    MinusMark recalledMinusAmount = MinusMark::After;
     TypedRate typedRate = TypedRate::AmountText;
     CellForm mrpCell = CellForm::AsTyped;
-    // A product the cell editor found leaves the cursor on M R P (else on QTY.).
-    bool editorFillToMrp = false;
-    // A product taken from the product list leaves the cursor on M R P (else on the column
-    // the setting D_flex names, as the product box does).
-    bool listFillToMrp = false;
+    // Where a product the cell editor found leaves the cursor, and one taken from the list.
+    FillCursor editorFill = FillCursor::FillColumn;
+    FillCursor listFill = FillCursor::FillColumn;
     // A quantity typed in the cell editor that takes the whole stock keeps the cursor on QTY.;
     // and so does every other cell the editor finishes on such a line, the last column's
     // aside: Enter goes back to QTY. until the quantity is below the stock, and a quantity

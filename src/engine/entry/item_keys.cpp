@@ -314,7 +314,7 @@ bool ItemKeys::listKey(const ItemKey& key, const ItemSettings& settings)
                 return true;
             if (*taken) {
                 afterFill(settings);
-                if (m_layout.listFillToMrp)
+                if (m_layout.listFill == FillCursor::Mrp)
                     m_col = m_layout.mrp;
                 return true;
             }
@@ -402,7 +402,7 @@ bool ItemKeys::editorEnter()
         }
         m_host.searchReset(QString());
         m_recalled = false;
-        m_col = m_layout.editorFillToMrp ? m_layout.mrp : m_layout.quantity;
+        m_col = m_layout.editorFill == FillCursor::Mrp ? m_layout.mrp : m_layout.quantity;
         return true;
     }
     const auto refused = m_host.takeCell(m_row, col, m_editorText);

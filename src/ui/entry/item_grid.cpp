@@ -114,7 +114,7 @@ void ItemGrid::clear(bool stored)
     m_products->setText(QString());
     m_products->hideList();
     if (stored)
-        entry::showAsStored(m_doc, m_kind.grid.recalledMinusAmountBefore);
+        entry::showAsStored(m_doc, m_kind.grid.recalledMinusAmount == entry::MinusMark::Before);
     showRows();
     if (!stored)
         return;
@@ -137,7 +137,7 @@ void ItemGrid::showRow(int row)
     const entry::Line* line = lineAt(row);
     const entry::ItemRowTexts texts =
         entry::itemRowTexts(line ? *line : entry::Line(), lekha::settings().D_BL_TX_SHOW > 0,
-                            m_kind.grid.minusQuantityAfter);
+                            m_kind.grid.minusQuantity == entry::MinusMark::After);
     for (int c = 1; c < int(texts.size()) && c < m_grid->cols(); ++c)
         if (m_grid->text(row, c) != texts[size_t(c)])
             m_grid->setText(row, c, texts[size_t(c)]);

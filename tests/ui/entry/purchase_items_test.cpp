@@ -550,9 +550,9 @@ TEST_F(PurchaseItems, F7OnTheLastLineBlanksOnlyThatLine)
 }
 
 // A quantity typed into QTY. is its digits and points up to a blank, shown grouped with two
-// decimals (0 too; a third decimal of 5 or less is cut); a minus before it is passed over like
-// any other sign, so a purchase line is never made a return by typing. A rate typed into RATE
-// stands as it was typed.
+// decimals (0 too; a third decimal of 5 or less is cut), the line keeping the quantity its cell
+// shows; a minus before it is passed over like any other sign, so a purchase line is never made
+// a return by typing. A rate typed into RATE stands as it was typed.
 TEST_F(PurchaseItems, ATypedQuantityIsItsDigitsShownGroupedAndAMinusMakesNoReturn)
 {
     addProduct("1", "Rice");
@@ -567,9 +567,9 @@ TEST_F(PurchaseItems, ATypedQuantityIsItsDigitsShownGroupedAndAMinusMakesNoRetur
          {Case{"12", "12.00", 12}, Case{"1,234.5", "1,234.50", 1234.5}, Case{"12 kg", "12.00", 12},
           Case{"-5", "5.00", 5}, Case{"0", "0.00", 0},
           // the hundredths cut unless the third decimal is above 5
-          Case{"12.345", "12.34", 12.345}, Case{"9.995", "9.99", 9.995},
-          Case{"2.675", "2.67", 2.675}, Case{"1234.5559", "1,234.55", 1234.5559},
-          Case{"0.005", "0.00", 0.005}, Case{"12.057", "12.06", 12.057}, Case{".5", "0.50", 0.5}}) {
+          Case{"12.345", "12.34", 12.34}, Case{"9.995", "9.99", 9.99}, Case{"2.675", "2.67", 2.67},
+          Case{"1234.5559", "1,234.55", 1234.55}, Case{"0.005", "0.00", 0},
+          Case{"12.057", "12.06", 12.06}, Case{".5", "0.50", 0.5}}) {
         onItems(1, 4);
         keys(QString::fromLatin1(c.typed));
         enter();
