@@ -831,7 +831,7 @@ TEST_F(StockOutItems, TheSerialFrameAsksAndTheSaveLinksTheListedAndReleasesTheRe
     messages->answer(true);
     click("CMD_SL");
     saveFromPayment();
-    EXPECT_EQ(links(), "P1/0/ ,P2/1/" + today);
+    EXPECT_EQ(links(), "P1/0/" + today + ",P2/1/" + today) << "let go on the entry's date";
 }
 
 // The item and sundry grids wear their light green fixed cells, the earlier entries blue and
