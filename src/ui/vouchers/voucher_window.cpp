@@ -2,6 +2,7 @@
 
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
+#include "engine/entry/entry_lists.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/session.h"
@@ -333,9 +334,10 @@ void VoucherWindow::arrive(qint64 number, VoucherHandOver by)
 void VoucherWindow::startNew()
 {
     const db::Result<qint64> next = m_store.nextNumber();
+    // Numbers that cannot be read propose none: a voucher of number 0 is refused at the save.
+    clearVoucher(valueOrTold(next, entry::kNumbersUnreadable, qint64(0)));
     if (!next)
-        tell(next.error());
-    clearVoucher(next.value_or(1));
+        m_number->clear();
     if (m_kind.againstPayMode)
         m_number->setEnabled(false);
     if (lookOf(m_kind.id).newVoucherClearsTotalAndBills) {
