@@ -376,14 +376,7 @@ TEST(SaleBillCancel, KeepsTheBillWithNothingSoldAndNothingOwed)
     ASSERT_TRUE(b.save(bill).saved);
     EXPECT_EQ(b.stock("Pen"), 97);
 
-    const auto postings = [&](const char* where) {
-        return b.file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = 5 AND ETYPE = "
-                                   "'SALES' AND %2")
-                        .arg(db::yt("LEDGER"), QString::fromLatin1(where)))
-            .toInt();
-    };
-    const int posted = postings("1 = 1");
+    const int posted = b.postingRows(5);
     ASSERT_GE(posted, 3) << "sales, both taxes and the dues";
     EXPECT_EQ(b.store.cancel(5, "ADM").message, kCancelRefused);
     const StoreResult r = b.store.cancel(5, "SUADM");
@@ -394,7 +387,7 @@ TEST(SaleBillCancel, KeepsTheBillWithNothingSoldAndNothingOwed)
     EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BREMARK || DUES FROM %1").arg(db::yt("DSALE")))
                   .toString(),
               "CANCEL0.0");
-    EXPECT_EQ(postings("DEBIT = 0 AND CREDIT = 0 AND VCH_REM = 'CANCEL'"), posted)
+    EXPECT_EQ(b.postingRows(5, "DEBIT = 0 AND CREDIT = 0 AND VCH_REM = 'CANCEL'"), posted)
         << "sales, both taxes and the dues stay at nothing, marked cancelled";
     EXPECT_EQ(
         b.file.scalar(QStringLiteral("SELECT S_BILL_NO FROM %1").arg(db::yt("SCHEEM_SL"))).toInt(),

@@ -51,6 +51,17 @@ struct BilledOrders : test::SaleBooks {
     bool saved = false;
 };
 
+// The sale books with the cash account and the sales account in the master.
+struct CashSaleBooks : test::SaleBooks {
+    CashSaleBooks()
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
+                                 "('CASH', 'Cash in Hands', 'D', 0, 0), "
+                                 "('Sales Account', 'Sales Account', 'D', 0, 0)")
+                      .arg(db::yt("ACCOUNT")));
+    }
+};
+
 }  // namespace
 
 TEST(SaleCancellationRight, IsTheTwoAdministratorTypesExactly)
@@ -95,12 +106,8 @@ TEST(SaleCancellation, CancelZeroesTheBillAndReopensOnlyItsOwnOrders)
 
 TEST(SaleCancellation, CancelTakesTheBillOutOfEveryLedgerAndKeepsItsRows)
 {
-    test::SaleBooks b;
+    CashSaleBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
-                               "('CASH', 'Cash in Hands', 'D', 0, 0), "
-                               "('Sales Account', 'Sales Account', 'D', 0, 0)")
-                    .arg(db::yt("ACCOUNT")));
     Document bill = saleBill(
         5, {saleLine("Pen", 2, 10, 5), saleLine("Book", 1, 40, 5), saleLine("Ink", 3, 5, 5)});
     bill.payments = {{QStringLiteral("CASH"), 30, QStringLiteral("Cash in Hands")}};
@@ -243,29 +250,18 @@ TEST(SaleCancellation, CancelKeepsWhatItDoesNotZeroAndNoReaderCountsIt)
 // never been made. Cancelled again, nothing more changes; deleted, the postings go with it.
 TEST(SaleCancellation, TheSaleWindowsCancelKeepsThePostingsAtNothingAndNoBookCountsThem)
 {
-    test::SaleBooks b;
+    CashSaleBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
-                               "('CASH', 'Cash in Hands', 'D', 0, 0), "
-                               "('Sales Account', 'Sales Account', 'D', 0, 0)")
-                    .arg(db::yt("ACCOUNT")));
     Document bill = saleBill(5, {saleLine("Pen", 2, 10, 5), saleLine("Book", 1, 40, 5)});
     bill.payments = {{QStringLiteral("CASH"), 30, QStringLiteral("Cash in Hands")}};
     ASSERT_TRUE(b.save(bill).saved);
-    const auto rows = [&](const char* where) {
-        return b.file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = 5 AND ETYPE = "
-                                   "'SALES' AND %2")
-                        .arg(db::yt("LEDGER"), QString::fromLatin1(where)))
-            .toInt();
-    };
-    const int posted = rows("1 = 1");
+    const int posted = b.postingRows(5);
     ASSERT_GE(posted, 4) << "sales, two taxes, the cash and the party's dues";
 
     const StoreResult r = b.store.cancel(5, "SUADM");
     ASSERT_TRUE(r.done) << r.message.toStdString();
     EXPECT_EQ(r.message, kBillCancelDone);
-    EXPECT_EQ(rows("DEBIT = 0 AND CREDIT = 0 AND VCH_REM = 'CANCEL'"), posted);
+    EXPECT_EQ(b.postingRows(5, "DEBIT = 0 AND CREDIT = 0 AND VCH_REM = 'CANCEL'"), posted);
 
     QSqlDatabase db = b.file.db();
     const books::Period year{QDate(2024, 4, 1), QDate(2025, 3, 31)};
@@ -295,5 +291,5 @@ TEST(SaleCancellation, TheSaleWindowsCancelKeepsThePostingsAtNothingAndNoBookCou
     EXPECT_EQ(b.store.load(5).document.state, DocState::Cancelled);
 
     ASSERT_TRUE(b.store.remove(5, "ADM").done);
-    EXPECT_EQ(rows("1 = 1"), 0) << "a delete takes the cancelled postings too";
+    EXPECT_EQ(b.postingRows(5), 0) << "a delete takes the cancelled postings too";
 }
