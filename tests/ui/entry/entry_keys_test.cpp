@@ -179,6 +179,37 @@ TEST_F(NewFileKeys, AFigureTheEditGridCannotTakeIsToldInItsCellAndTheCellKept)
     }
 }
 
+// Every window of the entry design: Esc on the open product list hides it and asks to quit, as
+// Esc on its other lists does; No keeps the window with the list hidden and the grid focused,
+// Yes closes it.
+TEST_F(NewFileKeys, EscInTheProductListHidesItAndAsksToQuit)
+{
+    for (const EntryWindow& w : kEntryWindows) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(w.window) + (yes ? " yes" : " no"));
+            QWidget* window = w.open();
+            activate(window);
+            onItems(1, 1);
+            enter();  // the product box and its list
+            key(Qt::Key_Down);
+            ASSERT_EQ(focusName(), "List1");
+            messages->clear();
+            messages->answer(yes);
+            key(Qt::Key_Escape);
+            EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
+            if (yes) {
+                EXPECT_FALSE(window->isVisible());
+                continue;
+            }
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_FALSE(list("List1")->isVisible());
+            EXPECT_EQ(focusName(), "MF2");
+            EXPECT_EQ(cell(1, 1), "");
+            ui::Windows::closeAll();
+        }
+    }
+}
+
 // Every window of the entry design: the first Enter on the empty name box opens the list on
 // its first name, and a second Enter takes that name as the party.
 TEST_F(NewFileKeys, EnterTwiceOnAnEmptyNameTakesTheListsFirstName)

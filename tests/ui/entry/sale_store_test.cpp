@@ -759,3 +759,35 @@ TEST_F(SaleMessages, AGatewayThatNeverAnswersIsToldAsAnErrorAfterTenSecondsAndEn
 
 }  // namespace
 }  // namespace lekha::test
+
+namespace lekha::test {
+namespace {
+
+// A minus line typed on a sale: its quantity with the sign before it, as the cell editor writes
+// it, and its amount with the sign after it, as the price dialog writes it; recalled, both with
+// the sign before them, as the recall writes them.
+TEST_F(SaleStore, AMinusLineShowsItsQuantitysSignBeforeAndItsPricedAmountsAfter)
+{
+    test::settings().d_n_stock_bill = 1;
+    openSale();
+    onItems(1, 1);
+    takeThroughBox(QStringLiteral("pe"));
+    onItems(1, 4);
+    typeQtyAtTen(QStringLiteral("-2"), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sale));
+    EXPECT_EQ(cell(1, 4), "-2.00");
+    EXPECT_EQ(cell(1, 6), "10.00") << "the rate carries no mark";
+    EXPECT_EQ(cell(1, 7), "20.00-");
+    ui::Windows::closeAll();
+
+    entry::Line back = saleLine(QStringLiteral("Pen"), 2, 100, 0);
+    back.QTY_SIN = true;
+    store(saleBill(5, {saleLine(QStringLiteral("Book"), 3, 100, 0), back}));
+    recall(5);
+    EXPECT_EQ(cell(2, 4), "-2.00");
+    EXPECT_EQ(cell(2, 7), "-200.00");
+    EXPECT_EQ(cell(1, 7), "300.00");
+}
+
+}  // namespace
+}  // namespace lekha::test
