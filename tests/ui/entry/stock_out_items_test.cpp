@@ -762,7 +762,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
     list->setFocus();
     list->setCurrentCell(1, 1);
     QTest::keyClick(list, Qt::Key_F7);
-    EXPECT_EQ(window->document().lines[0].QTY, 2) << "the count after F7";
+    EXPECT_EQ(window->document().lines[0].QTY, 3) << "F7 leaves the quantity to the next serial";
 
     // The save puts the listed serials on the entry.
     const qint64 number = window->document().header.number;
