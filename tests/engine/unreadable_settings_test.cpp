@@ -5,6 +5,7 @@
 #include "engine/config/company_details.h"
 #include "engine/config/configuration.h"
 #include "engine/config/extra_settings.h"
+#include "engine/config/settings.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/db/payroll_file.h"
@@ -14,6 +15,7 @@
 #include "engine/registers/register_admin.h"
 #include "engine/shell/administration.h"
 #include "engine/shell/clear_data.h"
+#include "engine/shell/number_words.h"
 #include "engine/shell/session.h"
 #include "engine/shell/startup.h"
 #include "engine/shell/users.h"
@@ -72,6 +74,7 @@ void storeRows(test::TestDataFile& file)
     test::addAccount(file, QStringLiteral("RAVI"), 0, 0);
     file.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('RETAIL')").arg(db::yt("CCAT")));
     file.exec(QStringLiteral("UPDATE RPT SET VATP = 5, RPTS_TY = 'Thank you'"));
+    file.exec(QStringLiteral("UPDATE RPTSS SET D_BKP_FL = '/media/pen/Employee.db'"));
     ASSERT_EQ(registers::updateRegisterSettings("10", "Shop@1", "5"), QString());
     // The user looked up is the last row, the one a read failing part way cannot give.
     ASSERT_TRUE(shell::createFirstUsers(
@@ -96,6 +99,21 @@ TEST(UnreadableSettings, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
              if (!config::loadExtraSettings(&error))
                  return db::Failure{error};
              return true;
+         }},
+        {"backup location", "RPTSS", false,
+         []() -> db::Result<bool> {
+             const db::Result<QString> target = config::storedBackupFile();
+             if (!target)
+                 return target.failure();
+             return *target == u"/media/pen/Employee.db";
+         }},
+        // The last row read is 99's: words read short of it would print an amount a word short.
+        {"words of the numbers", "num", false,
+         []() -> db::Result<bool> {
+             const db::Result<shell::NumberWords> words = shell::NumberWords::load();
+             if (!words)
+                 return words.failure();
+             return words->word[99] == u"Ninety Nine";
          }},
         {"data file's version", "schema_version", false,
          [&]() -> db::Result<bool> {

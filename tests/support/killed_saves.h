@@ -1,17 +1,19 @@
 #pragma once
 
 // The sale bills a program saves over and over until a test kills it (save_until_killed), built
-// alike there and in the test that reads what the kill left: bill 1 saved again and again, each
-// time with the other quantity on every line, and a new bill after each.
+// alike there and in the tests that read what it left: bill 1 saved again and again, each time
+// with the other quantity on every line, and a new bill after each.
 
 #include "engine/entry/totals.h"
 #include "support/sale_books.h"
 #include "support/settled_books.h"
 
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace lekha::test::killed {
 
@@ -46,6 +48,17 @@ inline entry::Document newBill(qint64 number)
     return bill(number, kNewBillLines, 1, entry::DocState::New);
 }
 
+// The new bills a run of save_until_killed reported saved, in order; empty when it reported
+// none within the time.
+inline QList<qint64> savesUntil(QProcess& child, int count)
+{
+    QList<qint64> saved;
+    while (saved.size() < count && child.waitForReadyRead(30000))
+        while (child.canReadLine())
+            saved << child.readLine().trimmed().toLongLong();
+    return saved;
+}
+
 // A stored sale bill's lines, header and postings, each row as text, sorted: a save writes them
 // again at the end of their tables.
 inline QStringList storedBill(QSqlDatabase db, qint64 number)
@@ -62,6 +75,17 @@ inline QStringList storedBill(QSqlDatabase db, qint64 number)
         {number, QString::fromLatin1(entry::kSaleKind.postings.ETYPE)}, QStringLiteral("LEDGER"));
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+// Bill 1 saved in each of its two versions, as each stores it (empty when a save failed); the
+// version of the first save stays stored, the one a run of save_until_killed saves second.
+inline std::array<QStringList, 2> billOneVersions(QSqlDatabase db)
+{
+    std::array<QStringList, 2> version;
+    for (int save : {1, 0})
+        if (entry::DocumentStore(entry::kSaleKind).save(billOne(save), kSaleTime).saved)
+            version[size_t(save)] = storedBill(db, 1);
+    return version;
 }
 
 }  // namespace lekha::test::killed

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/masters/code_master.h"
+#include "support/test_data_file.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/search_dialog.h"
 
@@ -78,17 +79,8 @@ inline void findAndPick(ui::CodeMasterWindow* w, const QString& name)
 // Every row of a master's table in stored column order, as text.
 inline QStringList rowsOf(masters::CodeMaster kind)
 {
-    QSqlQuery q(db::connection());
-    EXPECT_TRUE(db::run(
-        q, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(masters::config(kind)))));
-    QStringList rows;
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << q.value(i).toString();
-        rows << cells.join(u'|');
-    }
-    return rows;
+    return rowTexts(
+        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(masters::config(kind))));
 }
 
 }  // namespace lekha::test

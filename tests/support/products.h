@@ -41,18 +41,8 @@ inline masters::ProductEntry product(const QString& code, const QString& name)
 // The product rows in stored column order, each as "col|col|...".
 inline QStringList productRows()
 {
-    QSqlQuery q(db::connection());
-    EXPECT_TRUE(db::run(
-        q,
-        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::yt(QStringLiteral("SCHEEM")))));
-    QStringList rows;
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << q.value(i).toString();
-        rows << cells.join(u'|');
-    }
-    return rows;
+    return rowTexts(
+        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::yt(QStringLiteral("SCHEEM"))));
 }
 
 // One line in each table a product's name is carried into, and its batch and serial rows.
@@ -79,10 +69,10 @@ inline void masterOpeningsInBatchRows()
 {
     QSqlDatabase db = db::connection();
     QSqlQuery q(db);
-    EXPECT_TRUE(db::run(q, QStringLiteral("SELECT SG_NAME FROM %1 p WHERE NOT EXISTS (SELECT 1 "
-                                          "FROM %2 s WHERE s.SG_NAME = p.SG_NAME)")
-                               .arg(db::yt(QStringLiteral("SCHEEM")),
-                                    db::yt(QStringLiteral("SCHEEMS")))));
+    EXPECT_TRUE(
+        db::run(q, QStringLiteral("SELECT SG_NAME FROM %1 p WHERE NOT EXISTS (SELECT 1 "
+                                  "FROM %2 s WHERE s.SG_NAME = p.SG_NAME)")
+                       .arg(db::yt(QStringLiteral("SCHEEM")), db::yt(QStringLiteral("SCHEEMS")))));
     QStringList products;
     while (q.next())
         products << q.value(0).toString();

@@ -21,6 +21,7 @@ struct TypedLine {
     const char* hsn = "9608";
     const char* unit = "PCS";
     const char* batch = "B1";
+    QStringList serials = {};
 };
 
 // Who and when of a typed document; no sale type: the kind's own (BREAKAGE on a stock out).
@@ -47,6 +48,7 @@ inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& h
         l.FREE_QTY = t.free;
         l.HSN_CODE = QString::fromLatin1(t.hsn);
         l.IST_UNIT = QString::fromLatin1(t.unit);
+        l.serials = t.serials;
         entry::priceLine(l, entry::pricingRules(kind, saleType, 0));
         lines.push_back(l);
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace lekha::test {
 
@@ -55,6 +56,22 @@ QVariant TestDataFile::scalar(const QString& sql, const QVariantList& values)
         return {};
     }
     return q.next() ? q.value(0) : QVariant();
+}
+
+QStringList rowTexts(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db::connection());
+    QString error;
+    if (!db::run(q, sql, values, &error))
+        ADD_FAILURE() << sql.toStdString() << ": " << error.toStdString();
+    QStringList rows;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << q.value(i).toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
 }
 
 }  // namespace lekha::test

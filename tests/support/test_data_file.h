@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace lekha::test {
@@ -30,5 +31,9 @@ private:
     QByteArray m_oldHome;
     QString m_error;
 };
+
+// Every column of every row a query reads, as text joined by '|', one entry a row; fails the
+// current test on error.
+QStringList rowTexts(const QString& sql, const QVariantList& values = {});
 
 }  // namespace lekha::test

@@ -32,8 +32,9 @@ struct WindowCase {
     std::function<QString()> shown;
 };
 
+// With `failingPartWay`, each table reads up to its last row and fails there.
 inline void expectEachWindowTells(TestDataFile& file, ui::ScriptedMessages& messages,
-                                  std::span<const WindowCase> cases)
+                                  std::span<const WindowCase> cases, bool failingPartWay = false)
 {
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -41,7 +42,7 @@ inline void expectEachWindowTells(TestDataFile& file, ui::ScriptedMessages& mess
         const QStringList before = everyTableRows(file);
         messages.clear();
         {
-            HiddenTable hidden(file, c.table, c.yearTable);
+            HiddenTable hidden(file, c.table, c.yearTable, failingPartWay);
             c.lookUp();
         }
         const QStringList told = messages.texts();

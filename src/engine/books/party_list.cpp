@@ -48,20 +48,21 @@ PartyList partiesOf(QSqlDatabase& db, const char* group, bool owingOnly)
 
 }  // namespace
 
-std::vector<PartyContact> partiesWithMobile(QSqlDatabase& db, QString* error)
+db::Result<std::vector<PartyContact>> partiesWithMobile(QSqlDatabase& db)
 {
     std::vector<PartyContact> parties;
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT NAME, mobile FROM %1 WHERE mobile <> '' ORDER BY NAME")
                      .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                 {}, error))
-        return parties;
+                 {}, &error))
+        return db::failureOf(QStringLiteral("The accounts"), {error});
     while (q.next())
         parties.push_back({q.value(0).toString(), q.value(1).toString()});
-    if (!db::allRead(q, error))
-        return {};
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The accounts"), {error});
     return parties;
 }
 

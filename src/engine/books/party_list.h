@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/books/balance.h"
+#include "engine/db/result.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -30,7 +31,8 @@ struct PartyContact {
     QString name;
     QString mobile;
 };
-std::vector<PartyContact> partiesWithMobile(QSqlDatabase& db, QString* error = nullptr);
+db::Result<std::vector<PartyContact>> partiesWithMobile(QSqlDatabase& db);
+inline constexpr char kAccountsUnreadable[] = "THE ACCOUNTS COULD NOT BE READ";
 
 // The accounts of "Sundry Debtors" that owe (a debit balance above zero), totalled.
 PartyList debtors(QSqlDatabase& db);

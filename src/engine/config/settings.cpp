@@ -55,6 +55,15 @@ db::Result<void> loadSettings(QSqlDatabase& db)
     return {};
 }
 
+db::Result<QString> storedBackupFile()
+{
+    const db::Result<std::optional<QString>> stored =
+        db::firstText(QStringLiteral("SELECT D_BKP_FL FROM RPTSS"));
+    if (!stored)
+        return db::failureOf(QStringLiteral("The settings row"), stored.failure());
+    return stored->value_or(QString());
+}
+
 QString storeBackupFile(const QString& typed)
 {
     Settings next;  // the write names this one column only

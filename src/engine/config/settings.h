@@ -158,6 +158,11 @@ void setStartValues(Settings& s);
 db::Result<void> loadSettings(QSqlDatabase& db);
 inline constexpr const char* kSettingsUnreadable = "THE SETTINGS COULD NOT BE READ";
 
+// The backup window's location as the settings row holds it (a blank one as a single space);
+// empty when the row or its value is missing; the failure when the row cannot be read.
+db::Result<QString> storedBackupFile();
+inline constexpr const char* kBackupFileUnreadable = "THE BACKUP LOCATION COULD NOT BE READ";
+
 // Stores the backup window's location (trimmed; a blank one as a single space), then makes it
 // the live one. Returns the driver's error text, empty on success.
 QString storeBackupFile(const QString& typed);

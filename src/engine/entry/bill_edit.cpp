@@ -45,6 +45,7 @@ const EditMode kSalesReturnEdit{
     .editorForm = EditorForm::LakhsCut,
     .deleteHint = "Label12",
     .saleReloadNotFound = "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION ",
+    .commandsShown = true,
 };
 
 const EditMode kPurchaseReturnEdit{
@@ -343,7 +344,7 @@ EditRowTexts editRowTexts(const Line& line)
             line.shownQty.textFor(line.QTY, groupedText(line.QTY)),
             line.shownRate.textFor(line.PR_A_F_S, format::amountText(line.PR_A_F_S)),
             line.shownAmount.textFor(line.AMOUNT, format::amountText(line.AMOUNT)),
-            money::plainText(wholeTaxRate(line)),
+            line.shownTax.textFor(wholeTaxRate(line), money::plainText(wholeTaxRate(line))),
             line.shade};
 }
 

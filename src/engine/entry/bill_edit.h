@@ -67,6 +67,9 @@ struct EditMode {
     // Said when the window, asked to reload the sale bill of its number box (reloadSaleBill),
     // finds no sale of that number; nullptr: the window has no such reload.
     const char* saleReloadNotFound = nullptr;
+    // The form shows the frame "SELECT CODE FROM", the TOTAL button with its net and total
+    // boxes, and the buttons CANCEL, EXIT and DELETE; else it carries them hidden.
+    bool commandsShown = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN

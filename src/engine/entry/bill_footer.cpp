@@ -116,6 +116,18 @@ bool validFreightSign(const QString& sign)
     return sign.isEmpty() || sign == QLatin1String("+") || sign == QLatin1String("-");
 }
 
+TotalBoxes totalButton(const Document& doc, const QString& discountText)
+{
+    double TOT = 0;
+    for (const Line& l : doc.lines)
+        if (l.AMOUNT > 0)
+            TOT += l.AMOUNT;
+    TOT = money::r2(TOT);
+    const double typed = footerNumber(discountText);
+    const double DISPAM = money::r2(TOT * (typed > 0 ? typed : 0) / 100);
+    return {format::threesMaskText(TOT), format::threesMaskText(money::rupees(TOT - DISPAM))};
+}
+
 double vaton(const Document& doc)
 {
     double base = 0;

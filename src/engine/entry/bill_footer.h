@@ -74,4 +74,15 @@ bool validFreightSign(const QString& sign);
 // in whole rupees.
 double vaton(const Document& doc);
 
+// The boxes the TOTAL button fills: TXTTOT, the bill's line amounts above 0 added up, and
+// txtnet, that total less the discount per cent typed in the "Disc %" box (footerNumber, none
+// unless above 0), in whole rupees; both in the "##,###.00" mask (a total of 0 is ".00"). The VAT
+// the button adds is charged at the per cent a table merge leaves, and nothing merges a table
+// here: it adds none.
+struct TotalBoxes {
+    QString TXTTOT;
+    QString txtnet;
+};
+TotalBoxes totalButton(const Document& doc, const QString& discountText);
+
 }  // namespace lekha::entry

@@ -65,6 +65,14 @@ LeadingDecimal leadingDecimal(const QString& text)
     return d;
 }
 
+bool storesLineColumn(const DocKind& kind, const char* column)
+{
+    for (const char* c : kind.lineColumns)
+        if (qstricmp(c, column) == 0)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 BoxNumber boxNumber(NumberBoxReading reading, const QString& text)
@@ -91,10 +99,12 @@ QString kindTable(const DocKind& kind, const char* base)
 
 bool storesSign(const DocKind& kind)
 {
-    for (const char* c : kind.lineColumns)
-        if (qstricmp(c, "D_QTY_SIN") == 0)
-            return true;
-    return false;
+    return storesLineColumn(kind, "D_QTY_SIN");
+}
+
+bool storesProductType(const DocKind& kind)
+{
+    return storesLineColumn(kind, "d_pd_ty");
 }
 
 }  // namespace lekha::entry

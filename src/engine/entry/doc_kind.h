@@ -346,5 +346,7 @@ const DocKind* docKind(DocKindId id);
 
 // The kind's line table keeps a line's minus mark (D_QTY_SIN); the others have no such column.
 bool storesSign(const DocKind& kind);
+// The kind's line table keeps a line's product type (d_pd_ty).
+bool storesProductType(const DocKind& kind);
 
 }  // namespace lekha::entry

@@ -570,12 +570,9 @@ db::Result<bool> readLines(QSqlDatabase& db, const DocKind& kind, qint64 number,
     if (kind.stored.addressLinesSwapped)
         std::swap(doc.party.address[0], doc.party.address[1]);
     doc.header.number = number;
-    // Only a table bill shows its stored table and time again; the trading kinds store "1"
-    // and a time nothing reads back.
-    if (!kind.unprefixed) {
+    // Only a table bill shows its stored table again; the trading kinds store "1".
+    if (!kind.unprefixed)
         doc.header.tableNo.reset();
-        doc.header.time.clear();
-    }
     return !first;
 }
 
@@ -629,8 +626,9 @@ db::Result<void> readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number
     if (has("d_pty_bill"))
         doc.header.partyBill = shownText(v("d_pty_bill"));
     // A table bill keeps its discount and VAT per cents. One saved before it kept the VAT per
-    // cent has its VAT amount stand for the per cent that gives it on the taxed lines.
-    if (kind.ownTotals) {
+    // cent has its VAT amount stand for the per cent that gives it on the taxed lines. One saved
+    // without them has none, so that saving it again writes them empty again.
+    if (kind.ownTotals && !(v("discp").isNull() && v("TX_PER").isNull())) {
         BillFooter f;
         f.DISP = v("discp").toDouble();
         double taxed = 0;

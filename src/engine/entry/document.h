@@ -118,8 +118,9 @@ struct Line {
     // from the cell editor or the product master); never stored.
     bool taxAlwaysShown = false;
     // The quantity (in the unit the line is sold in), rate, amount, free quantity and tax
-    // rate cells as last written.
-    ShownFigure shownQty, shownRate, shownAmount, shownFree, shownIgst, shownCgst, shownSgst;
+    // rate cells as last written; the bill edit grid's TAX cell as typed.
+    ShownFigure shownQty, shownRate, shownAmount, shownFree, shownIgst, shownCgst, shownSgst,
+        shownTax;
     // The unit cell as typed where the kind's typed unit stands only in its cell.
     ShownText shownUnit;
     // The alternate-unit dialog's price as that dialog last wrote it.

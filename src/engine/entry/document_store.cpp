@@ -11,6 +11,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/doc_values.h"
+#include "engine/entry/product_line.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -534,7 +535,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     return result;
 }
 
-LoadResult DocumentStore::load(qint64 number)
+LoadResult DocumentStore::load(qint64 number, LineTypes types)
 {
     LoadResult result;
     result.message = QString::fromLatin1(m_kind.texts.notFoundMessage);
@@ -549,8 +550,21 @@ LoadResult DocumentStore::load(qint64 number)
     }
     if (!*stored)
         return result;
+    Document& doc = **stored;
+    if (types == LineTypes::FromProducts && !storesProductType(m_kind))
+        if (const db::Result<void> typed = typesFromProducts(m_db, doc); !typed) {
+            result.unreadable = true;
+            result.message = db::unreadableMessage(
+                QString::fromLatin1(m_kind.texts.unreadableMessage),
+                db::failureOf(QStringLiteral("The product master"), typed.failure()));
+            return result;
+        }
     result.found = true;
-    result.document = std::move(**stored);
+    result.savedTime = doc.header.time;
+    // Only a table bill shows its stored time again.
+    if (!m_kind.unprefixed)
+        doc.header.time.clear();
+    result.document = std::move(doc);
     const bool cancelled = result.document.state == DocState::Cancelled;
     result.message = cancelled ? QString::fromLatin1(kBillCancelled) : QString();
     return result;

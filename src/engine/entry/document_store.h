@@ -54,7 +54,13 @@ struct LoadResult {
     QString message;
     Document document;  // state Loaded or Cancelled, totals worked out; empty when not found
     bool unreadable = false;
+    QString savedTime;  // the TIME its last save stored on its lines, as stored
 };
+
+// What a load gives each line as its product type: what the line table stores, or, on a kind
+// whose line table stores none, the product master's type (typesFromProducts), as its prints
+// tell a service line from a stock item.
+enum class LineTypes { AsStored, FromProducts };
 
 // The stored documents of one kind in the working year. Every change is one transaction: a
 // failure leaves the stored document as it was, and the result says why.
@@ -87,8 +93,8 @@ public:
                     bool post = true);
 
     // The stored document, totals worked out as calculate() does; unreadable when any of its
-    // parts cannot be read.
-    LoadResult load(qint64 number);
+    // parts, or the product types asked for, cannot be read.
+    LoadResult load(qint64 number, LineTypes types = LineTypes::AsStored);
 
     // Deletes the document or keeps it with zero quantities and amounts and the cancel remark
     // (the sale only; a cancelled bill may be cancelled again, to no further effect). Either takes its serials back (a purchase's unmoved ones are removed),

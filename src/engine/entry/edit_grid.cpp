@@ -23,12 +23,19 @@ Line& lineOf(Document& doc, int row)
     return doc.lines[index];
 }
 
-// The rate a quantity prices the line at is the rate its cell shows: a picked price the cell
-// editor wrote in a form of its own ("1,235" for 1234.5) counts by that form.
+// A rate as the RATE cell writes it: two decimals, any further ones cut ("10.125" is 10.12).
+double cellRate(double rate)
+{
+    return filteredNumber(format::amountText(rate));
+}
+
+// The rate a line is priced at is the rate its cell shows, so that the line's figures agree on
+// the screen: a picked price the cell editor wrote in a form of its own ("1,235" for 1234.5)
+// counts by that form.
 double pricingRate(const Line& l)
 {
     const bool ownForm = !l.shownRate.text.isEmpty() && l.shownRate.value == l.PR_A_F_S;
-    return ownForm ? filteredNumber(l.shownRate.text) : l.PR_A_F_S;
+    return ownForm ? filteredNumber(l.shownRate.text) : cellRate(l.PR_A_F_S);
 }
 
 }  // namespace
@@ -53,13 +60,15 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
             shown = editRowTexts(l).QTY;
             break;
         }
-        case EditColumn::Rate:
+        case EditColumn::Rate: {
             l.shownQty = l.shownRate = l.shownAmount = {};
-            setEditLine(l, l.QTY, value, editLineAmount(l.QTY, value), wholeTaxRate(l), type);
+            const double rate = cellRate(value);
+            setEditLine(l, l.QTY, rate, editLineAmount(l.QTY, rate), wholeTaxRate(l), type);
             if (!mode.quantityDecimalsAfterRate)
                 l.shownQty = {l.QTY, wholeQuantityText(l.QTY)};
             shown = editRowTexts(l).RATE;
             break;
+        }
         case EditColumn::Amount:
             // A typed amount is whole rupees as its cell shows them: the paise are cut.
             l.shownAmount = {};
@@ -67,7 +76,9 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
             shown = editRowTexts(l).AMOUNT;
             break;
         case EditColumn::Tax:
+            // The cell keeps the per cent as typed ("7.5x"); the line takes its number.
             setEditLine(l, l.QTY, l.PR_A_F_S, l.AMOUNT, value, type);
+            l.shownTax = {wholeTaxRate(l), text};
             shown = editRowTexts(l).TAX;
             break;
         case EditColumn::Serial:
@@ -158,7 +169,8 @@ LineGridProfile editGridProfile(const EditMode& mode)
             .firstEntryNotFound = mode.firstEntryNotFound,
             .nameStaysOnItem = true,
             .saveKey = false,
-            .f2Leaves = true};
+            .f2Leaves = true,
+            .backspaceLightsFirst = true};
 }
 
 std::optional<QString> editCellRefusal(EditColumn col, const QString& text)

@@ -20,12 +20,12 @@ inline constexpr std::array<const char*, 6> kEditGridHeadings = {"DESCRIPTION", 
 
 // The cell editor's text into the line of grid row `row` (1-based; rows above it that the
 // document does not have yet are added empty). A quantity or a rate prices the amount, QTY x
-// RATE in whole rupees, a quantity at the rate as its cell shows it (a picked 1234.5 written
-// "1,235" prices at 1235); a typed amount keeps its whole rupees, the paise cut; a tax per cent
-// is split by the bill's tax path (setEditLine); the serial text is kept as typed. Numbers are
-// read as their digits and point ("1,234.5" is 1234.5). Returns what the cell then shows: a
-// whole quantity typed in QTY. without decimals, which Enter in RATE writes again in the mode's
-// form.
+// RATE in whole rupees, at the rate as its cell shows it (a picked 1234.5 written "1,235" prices
+// at 1235, a typed 10.125 written "10.12" at 10.12); a typed amount keeps its whole rupees, the
+// paise cut; a tax per cent is split by the bill's tax path (setEditLine), its cell showing it
+// as typed; the serial text is kept as typed. Numbers are read as their digits and point
+// ("1,234.5" is 1234.5). Returns what the cell then shows: a whole quantity typed in QTY.
+// without decimals, which Enter in RATE writes again in the mode's form.
 QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text,
                      const EditMode& mode = kPurchaseEdit);
 

@@ -22,16 +22,24 @@ namespace lekha::entry {
 QStringList saleTypeEntries();  // CCAT, by name
 // SCHEEM by name; with codes shown, each product's code follows its name as its own entry.
 shell::NameList productEntries(bool withCodes);
+// What a product list with nothing in it says.
+inline constexpr char kNoProducts[] = "NO PRODUCT IS MADE YET: ADD ONE FROM Master > PRODUCT > ADD";
 // "Y" or "y" in PD_CODE_V_YN shows the codes.
 bool showsProductCodes(const QString& setting);
 // The staff names of WTM (the district / area master), in name order.
 QStringList staffEntries();
+// What a staff list with nothing in it says.
+inline constexpr char kNoStaff[] =
+    "NO STAFF IS MADE YET: ADD ONE FROM Master > DISTRICT/AREA > ADD";
 // Every account but those of the group "Income(Revenue)"; an account without a group is left
 // out as well. By name.
 shell::NameList customerEntries();
 // An entry of two blanks, then the cash and bank accounts in the table's order.
 QStringList paymentEntries();
 QStringList sundryEntries();  // SUBM, by name
+// What a bill sundry list with nothing in it says.
+inline constexpr char kNoSundries[] =
+    "NO SUNDRY IS MADE YET: ADD ONE FROM Master > SUNDRY MASTER > ADD";
 
 // A bill sundry of the master, as stored.
 struct SundryDefinition {

@@ -251,6 +251,10 @@ bool OrderKeys::editorKey(const ItemKey& key)
             if (!item)
                 return false;
             m_host.searchBackspace();
+            if (m_profile.backspaceLightsFirst) {
+                m_host.highlightFirst();
+                m_listShown = true;
+            }
             m_editorText = m_host.searchText();
             return true;
         default:

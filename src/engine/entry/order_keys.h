@@ -37,6 +37,9 @@ struct LineGridProfile {
     bool gridFinishAddsPiece = true;
     bool listF3OpensMaster = true;   // as the order kind's
     bool unpricedLineStays = false;  // as the order kind's
+    // Backspace in the item editor lights the list's first entry again (else the last match
+    // stays lit), so that an Enter right after it takes the first product.
+    bool backspaceLightsFirst = false;
 };
 
 // The grid profile an order kind's window works its lines by.
@@ -57,7 +60,8 @@ public:
     virtual void searchBackspace() = 0;
     virtual void searchReset() = 0;  // nothing typed, the list on its first entry
     virtual QString searchText() const = 0;
-    virtual void highlightNext() = 0;  // Down: the entry after the last match
+    virtual void highlightNext() = 0;   // Down: the entry after the last match
+    virtual void highlightFirst() = 0;  // the list's first entry, what was typed kept
 
     // The list's highlighted entry looked up as a product code, then as a name, and put into
     // the row's line; false when neither finds a product; when the products cannot be read, the

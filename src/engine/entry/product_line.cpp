@@ -63,6 +63,19 @@ db::Result<std::optional<ProductForLine>> productForCode(QSqlDatabase& db, const
     return productWhere(db, "SG_CODE", code);
 }
 
+db::Result<void> typesFromProducts(QSqlDatabase& db, Document& doc)
+{
+    for (Line& line : doc.lines) {
+        if (line.ITEM.isEmpty())
+            continue;
+        const db::Result<std::optional<ProductForLine>> product = productForLine(db, line.ITEM);
+        if (!product)
+            return product.failure();
+        line.d_pd_ty = *product ? (*product)->D_PD_TY : QStringLiteral("Y");
+    }
+    return {};
+}
+
 QString packingOf(double DCNVF)
 {
     return QStringLiteral("1X") + money::plainText(DCNVF);

@@ -39,6 +39,11 @@ db::Result<std::optional<ProductForLine>> productForLine(QSqlDatabase& db, const
 // The product stored under the code `code` (SG_CODE); none as above.
 db::Result<std::optional<ProductForLine>> productForCode(QSqlDatabase& db, const QString& code);
 
+// Each named line's product type (d_pd_ty) as the product master holds it, for a document whose
+// line table stores none: a product no longer in the master counts as a stock item ("Y"), as a
+// line saved without a type does. The failure when the master cannot be read.
+db::Result<void> typesFromProducts(QSqlDatabase& db, Document& doc);
+
 // The packing a product gives its line: "1X" and the conversion factor ("1X12", "1X0").
 QString packingOf(double DCNVF);
 

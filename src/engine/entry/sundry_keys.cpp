@@ -30,8 +30,9 @@ EditCommand SundryKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcode
             }
             return {};
         case EditKey::Backspace:
-            cut();
-            if (m_backspaceOpensBox && (col() == 2 || col() == kCols))
+            if (col() == 1 || m_backspaceCutsValue)
+                cut();
+            if (col() != 1)
                 showBox();
             return {};
         case EditKey::Character:
@@ -95,6 +96,14 @@ EditCommand SundryKeys::enterOnValue()
     else
         nextRowFirstColumn();
     return command;
+}
+
+void SundryKeys::quitRefused(EditPlace where)
+{
+    if (m_escKeptShowsNames && col() == 1 && where != EditPlace::Grid && boxShown()) {
+        showList();
+        m_focus = EditPlace::Box;
+    }
 }
 
 void SundryKeys::taken(bool found)

@@ -27,9 +27,16 @@ public:
     void setBarcodeShowsList(bool on) { m_barcodeShowsList = on; }
     // Whether the key that opens the box on a "%" cell goes into it (DocKind::sundryMarkTakesKey).
     void setMarkTakesKey(bool on) { m_markTakesKey = on; }
-    // Backspace on the rate and amount cells cuts the typed text and opens the box on it (else
-    // it only cuts, in every column).
-    void setBackspaceOpensBox(bool on) { m_backspaceOpensBox = on; }
+    // Backspace on a rate, mark or amount cell opens the box as a typed key does; with `on` it
+    // first cuts the typed text by the n - 1 rule, else the text stays as it was. On a name
+    // cell it only cuts.
+    void setBackspaceCutsValue(bool on) { m_backspaceCutsValue = on; }
+    // Esc answered No in the name column's box or list goes on as a typed key there: it matches
+    // no sundry and is dropped, and the list, hidden by the question, shows again with the text
+    // as it was. Else the list stays hidden.
+    void setEscKeptShowsNames(bool on) { m_escKeptShowsNames = on; }
+    // The window's Esc handling asked and the window stays: where `where` was.
+    void quitRefused(EditPlace where);
 
     // After a Take: the sundry was found and its row filled, or neither name named one.
     void taken(bool found);
@@ -45,7 +52,8 @@ private:
     int m_masterRow = 1;
     bool m_barcodeShowsList = true;
     bool m_markTakesKey = false;
-    bool m_backspaceOpensBox = false;
+    bool m_backspaceCutsValue = false;
+    bool m_escKeptShowsNames = false;
 };
 
 }  // namespace lekha::entry

@@ -18,7 +18,7 @@ void blankWhenEmpty(QString& box)
 
 double openingBalance(const AccountEntry& e)
 {
-    return shell::groupedNumber(e.opBal).value_or(0.0);
+    return shell::leadingAmount(e.opBal).value_or(0.0);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ std::optional<AccountEntryProblem> entryProblem(const AccountEntry& e)
         !problem.isEmpty())
         return AccountEntryProblem{Box::Name, problem};
     if (QString problem =
-            shell::amountProblem(QString::fromLatin1(kOpeningBalanceCaption), e.opBal);
+            shell::leadingAmountProblem(QString::fromLatin1(kOpeningBalanceCaption), e.opBal);
         !problem.isEmpty())
         return AccountEntryProblem{Box::OpeningBalance, problem};
     return std::nullopt;

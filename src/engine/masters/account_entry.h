@@ -13,7 +13,7 @@ struct AccountEntry {
     QString name;
     QString code;
     QString group;
-    QString opBal;  // typed text: one plain number, grouping commas allowed
+    QString opBal;  // typed text, read by the amount it begins with (grouping commas allowed)
     QString drCr;
     QString add1;
     QString add2;

@@ -83,14 +83,15 @@ AppendResult appendReschedule(const Reminder& reminder)
     return append(reminder, false);
 }
 
-std::optional<std::vector<Reminder>> remindersOn(const QDate& day, QString* error)
+db::Result<std::vector<Reminder>> remindersOn(const QDate& day)
 {
     QSqlQuery q(db::connection());
+    QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT %1 FROM REMIN WHERE RDATE = ? ORDER BY rowid")
                      .arg(QLatin1String(kColumns)),
-                 {day}, error))
-        return std::nullopt;
+                 {day}, &error))
+        return db::failureOf(QStringLiteral("The reminders"), {error});
     std::vector<Reminder> rows;
     while (q.next()) {
         Reminder r;
@@ -104,8 +105,8 @@ std::optional<std::vector<Reminder>> remindersOn(const QDate& day, QString* erro
         r.representative = q.value(7).toString();
         rows.push_back(std::move(r));
     }
-    if (!db::allRead(q, error))
-        return std::nullopt;
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The reminders"), {error});
     return rows;
 }
 

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace lekha::reminders {
@@ -39,8 +38,8 @@ AppendResult appendNewReminder(Reminder reminder);
 // A further date of reminder `reminder.number`, which must be a number above 0.
 AppendResult appendReschedule(const Reminder& reminder);
 
-// The reminders due on `day`, in stored order; none when they cannot be read.
-std::optional<std::vector<Reminder>> remindersOn(const QDate& day, QString* error = nullptr);
+// The reminders due on `day`, in stored order; the failure when they cannot all be read.
+db::Result<std::vector<Reminder>> remindersOn(const QDate& day);
 
 // The entry window's checks before a save, in order; empty when the entry may be saved.
 // `dateText` is the date box's text (DD/MM/YYYY).

@@ -111,46 +111,13 @@ double typedFigure(const QString& text)
     return groupedNumber(text).value_or(leadingNumber(text));
 }
 
-QString amountProblem(const QString& box, const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return {};
-    const std::optional<double> value = groupedNumber(text);
-    if (!value)
-        return QStringLiteral("The %1 box holds \"%2\", which is not a number.").arg(box, text);
-    return amountLimitProblem(box, text, *value);
-}
-
 namespace {
 
-// paiseAmountProblem of `figure`, told of the whole `text` the box holds.
-QString paiseFigureProblem(const QString& box, const QString& text, const QString& figure)
-{
-    if (figure.trimmed().isEmpty())
-        return {};
-    const std::optional<double> value = groupedNumber(figure);
-    if (!value)
-        return QStringLiteral("The %1 box holds \"%2\", which is not a number.").arg(box, text);
-    if (QString problem = amountLimitProblem(box, text, *value); !problem.isEmpty())
-        return problem;
-    const QString trimmed = figure.trimmed();
-    const qsizetype point = trimmed.indexOf(u'.');
-    const QString beyondPaise = point < 0 ? QString() : trimmed.mid(point + 3);
-    if (std::any_of(beyondPaise.begin(), beyondPaise.end(), [](QChar c) { return c != u'0'; }))
-        return QStringLiteral(
-                   "The %1 box holds \"%2\": an amount has at most two decimals (paise).")
-            .arg(box, text);
-    return {};
-}
-
-}  // namespace
-
-QString paiseAmountProblem(const QString& box, const QString& text)
-{
-    return paiseFigureProblem(box, text, text);
-}
-
-QString paymentProblem(const QString& box, const QString& text, SecondPoint secondPoint)
+// The figure a typed text begins with, where the word after it is passed over: the figure has
+// digits and the word none ("1 250" is not read as 1, nor "Rs. 500" as 0). What follows a
+// second point is passed over where the box reads the figure up to it. Otherwise the whole
+// text, blanks around it removed.
+QString figureFirst(const QString& text, SecondPoint secondPoint)
 {
     const QString trimmed = text.trimmed();
     qsizetype end = 0;
@@ -171,12 +138,64 @@ QString paymentProblem(const QString& box, const QString& text, SecondPoint seco
     const QString figure = trimmed.left(end);
     const QString word = trimmed.mid(end);
     const auto digit = [](QChar c) { return c.isDigit(); };
-    // The word after the figure is passed over only where the figure has digits and the word
-    // none: "1 250" is not read as 1, nor "Rs. 500" as 0. What follows a second point is passed
-    // over where the box reads the figure up to it.
-    const bool figureFirst = std::any_of(figure.begin(), figure.end(), digit) &&
-                             (pointEnded || std::none_of(word.begin(), word.end(), digit));
-    return paiseFigureProblem(box, text, figureFirst ? figure : text);
+    const bool first = std::any_of(figure.begin(), figure.end(), digit) &&
+                       (pointEnded || std::none_of(word.begin(), word.end(), digit));
+    return first ? figure : trimmed;
+}
+
+// amountProblem of `figure`, told of the whole `text` the box holds.
+QString figureProblem(const QString& box, const QString& text, const QString& figure)
+{
+    if (figure.trimmed().isEmpty())
+        return {};
+    const std::optional<double> value = groupedNumber(figure);
+    if (!value)
+        return QStringLiteral("The %1 box holds \"%2\", which is not a number.").arg(box, text);
+    return amountLimitProblem(box, text, *value);
+}
+
+// paiseAmountProblem of `figure`, told of the whole `text` the box holds.
+QString paiseFigureProblem(const QString& box, const QString& text, const QString& figure)
+{
+    if (QString problem = figureProblem(box, text, figure); !problem.isEmpty())
+        return problem;
+    const QString trimmed = figure.trimmed();
+    const qsizetype point = trimmed.indexOf(u'.');
+    const QString beyondPaise = point < 0 ? QString() : trimmed.mid(point + 3);
+    if (std::any_of(beyondPaise.begin(), beyondPaise.end(), [](QChar c) { return c != u'0'; }))
+        return QStringLiteral(
+                   "The %1 box holds \"%2\": an amount has at most two decimals (paise).")
+            .arg(box, text);
+    return {};
+}
+
+}  // namespace
+
+QString amountProblem(const QString& box, const QString& text)
+{
+    return figureProblem(box, text, text);
+}
+
+QString paiseAmountProblem(const QString& box, const QString& text)
+{
+    return paiseFigureProblem(box, text, text);
+}
+
+QString paymentProblem(const QString& box, const QString& text, SecondPoint secondPoint)
+{
+    return paiseFigureProblem(box, text, figureFirst(text, secondPoint));
+}
+
+std::optional<double> leadingAmount(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    return groupedNumber(figureFirst(text, SecondPoint::Refused));
+}
+
+QString leadingAmountProblem(const QString& box, const QString& text)
+{
+    return figureProblem(box, text, figureFirst(text, SecondPoint::Refused));
 }
 
 QString amountLimitProblem(const QString& box, const QString& text, double amount)

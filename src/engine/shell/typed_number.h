@@ -60,6 +60,14 @@ enum class SecondPoint { Refused, EndsFigure };
 QString paymentProblem(const QString& box, const QString& text,
                        SecondPoint secondPoint = SecondPoint::Refused);
 
+// The amount a typed text begins with, grouping commas allowed: "250 abc" is 250, "1,500 Dr"
+// 1500, "5-" 5. Nothing when it begins with none ("abc", "Rs. 500") or holds digits after a
+// word or blank ("1 250", "1e308"). A text of blanks is 0.
+std::optional<double> leadingAmount(const QString& text);
+
+// amountProblem for a box read by the amount its text begins with (leadingAmount).
+QString leadingAmountProblem(const QString& box, const QString& text);
+
 // Why `amount`, read from `text` in the box captioned `box`, is no amount: not below 10^13.
 QString amountLimitProblem(const QString& box, const QString& text, double amount);
 

@@ -21,6 +21,7 @@ struct PartyBalance {
 
 // Opening balances of the account master and every posting of the working year.
 db::Result<PartyBalance> partyBalance(QSqlDatabase& db, const QString& party);
+inline constexpr char kPreviousDuesUnreadable[] = "THE PREVIOUS DUES COULD NOT BE READ";
 
 // The bills shown for reference while a line of `side` ("D" or "C") takes `account`: the
 // kind's bill book for that side, the account's bills with dues. Empty when the side shows no

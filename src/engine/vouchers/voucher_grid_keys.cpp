@@ -195,6 +195,10 @@ void VoucherGridKeys::receiptGridKey(const EditKey& key, bool cellEmpty)
     if (col() == col::kDescription) {
         if (!rowCheck())
             return;
+        // Enter opens the editor on the list of payment types: with none, it says where to
+        // make one instead.
+        if (key.kind == EditKey::Enter && cellEmpty && toldNoPaymentTypes())
+            return;
         if (key.kind == EditKey::Enter) {
             if (cellEmpty)
                 openNameEditor();
@@ -318,6 +322,10 @@ void VoucherGridKeys::receiptBoxKey(const EditKey& key)
         valueKey(key);
         return;
     }
+    if ((key.kind == EditKey::Down || key.kind == EditKey::Backspace ||
+         key.kind == EditKey::Character) &&
+        toldNoPaymentTypes())
+        return;
     switch (key.kind) {
         case EditKey::Enter:
             takeDescription(false);
@@ -363,6 +371,9 @@ EditCommand VoucherGridKeys::enterOnValue()
             if (typed) {
                 line.credit = typedWholeRupees(m_text);
                 line.creditZeroShown = false;
+                // What was typed is the working amount until a total adds another.
+                if (m_layout.typeTakesWorkingAmount)
+                    m_workingAmount = shell::typedFigure(m_text);
             } else if (m_workingAmount >= 0 && m_workingAmount < 1e8) {
                 line.credit = std::trunc(m_workingAmount);
                 line.creditZeroShown = line.credit == 0;
@@ -535,16 +546,22 @@ void VoucherGridKeys::takeAccount(bool fromList)
     moveTo(row(), credit ? col::kCredit : col::kDebit);
 }
 
+bool VoucherGridKeys::toldNoPaymentTypes()
+{
+    if (!entries().isEmpty())
+        return false;
+    loadList();  // one may have been added from the master meanwhile
+    if (!entries().isEmpty())
+        return false;
+    tell(kNoPaymentTypes);
+    closeEditor();
+    return true;
+}
+
 void VoucherGridKeys::takeDescription(bool fromList)
 {
-    if (entries().isEmpty()) {
-        loadList();  // one may have been added from the master meanwhile
-        if (entries().isEmpty()) {
-            tell(kNoPaymentTypes);
-            closeEditor();
-            return;
-        }
-    }
+    if (toldNoPaymentTypes())
+        return;
     if (!fromList && highlighted() < 0)
         highlight(0);
     const auto found = m_source.paymentType(highlightedText());

@@ -92,6 +92,8 @@ private:
     bool refusedOnBill(const VoucherLine& line);
     void takeAccount(bool fromList);
     void takeDescription(bool fromList);
+    // With no payment type to list, says where to make one and closes the editor: true then.
+    bool toldNoPaymentTypes();
     void endOfLine();
     void nextCell();
     void deleteRow();

@@ -237,6 +237,15 @@ QString carryClosingValue(QSqlDatabase& db, qint16 target)
     return {};
 }
 
+// Whether the working year's latest movement of the serial of row `row` brought it in.
+QString inStockNow(const QString& row)
+{
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM (%1) p WHERE p.SL_NO = %2.SL_NO AND "
+               "p.SG_NAME = %2.SG_NAME AND p.MV_IN = 1)")
+        .arg(entry::serialPlacesSql(), row);
+}
+
 QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
 {
     const QString statements[] = {
@@ -245,14 +254,17 @@ QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
             .arg(db::yt("SCHEEM", target), db::yt("SCHEEM")),
         QStringLiteral("DELETE FROM %1").arg(db::yt("SCHEEM_SL", target)),
         QStringLiteral("DELETE FROM %1").arg(db::yt("SL_MOVE", target)),
-        // A serial that left the stock this year is gone; one still in stock goes on into the
-        // next, where its history starts with it carried in.
-        QStringLiteral("INSERT INTO %1 SELECT s.* FROM %2 s WHERE EXISTS (SELECT 1 FROM (%3) p "
-                       "WHERE p.SL_NO = s.SL_NO AND p.SG_NAME = s.SG_NAME AND p.MV_IN = 1)")
-            .arg(db::yt("SCHEEM_SL", target), db::yt("SCHEEM_SL"), entry::serialPlacesSql()),
+        // Every serial no sale took goes on, with its record; so does one a sale took and a
+        // return brought back, which is in stock. The next year's history of each starts with
+        // it carried in, in stock or not as it stands now.
+        QStringLiteral("INSERT INTO %1 SELECT s.* FROM %2 s WHERE COALESCE(s.S_BILL_NO, 0) = 0 "
+                       "OR %3")
+            .arg(db::yt("SCHEEM_SL", target), db::yt("SCHEEM_SL"), inStockNow(QStringLiteral("s"))),
         QStringLiteral("INSERT INTO %1 (MV_KIND, DOC_NO, LINE_NO, SG_NAME, SL_NO, MV_DT, MV_IN) "
-                       "SELECT '', 0, 0, SG_NAME, SL_NO, ' ', 1 FROM %2")
-            .arg(db::yt("SL_MOVE", target), db::yt("SCHEEM_SL", target)),
+                       "SELECT '', 0, 0, t.SG_NAME, t.SL_NO, ' ', CASE WHEN %3 THEN 1 ELSE 0 END "
+                       "FROM %2 t")
+            .arg(db::yt("SL_MOVE", target), db::yt("SCHEEM_SL", target),
+                 inStockNow(QStringLiteral("t"))),
     };
     QSqlQuery q(db);
     QString error;

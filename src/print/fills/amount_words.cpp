@@ -2,29 +2,9 @@
 
 #include "engine/shell/money.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include <cmath>
 
 namespace lekha::print {
-
-std::optional<NumberWords> NumberWords::load(QSqlDatabase db, QString* error)
-{
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT num1, num2 FROM num"))) {
-        if (error)
-            *error = q.lastError().text();
-        return std::nullopt;
-    }
-    NumberWords words;
-    while (q.next()) {
-        const qint64 n = q.value(0).toLongLong();
-        if (n >= 1 && n <= 99)
-            words.word[n] = q.value(1).toString();
-    }
-    return words;
-}
 
 namespace {
 
@@ -109,8 +89,8 @@ std::optional<QString> netWords(double NETTOT, const NumberWords& words, QString
 
 std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error, WordsLead lead)
 {
-    const std::optional<NumberWords> words = NumberWords::load(db, error);
-    if (!words)
+    const db::Result<NumberWords> words = NumberWords::load(db);
+    if (!words.ok(error))
         return std::nullopt;
     return netWords(NETTOT, *words, error, lead);
 }

@@ -1,25 +1,18 @@
 #pragma once
 
 #include "engine/db/database.h"
+#include "engine/shell/number_words.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
-#include <array>
 #include <optional>
 
 namespace lekha::print {
 
-// The words of the numbers 1 to 99 as the data file's table `num` holds them (`num1` the
-// number, `num2` its word). Every document kind's amount in words reads them from there.
-struct NumberWords {
-    std::array<QString, 100> word;  // word[n] for n = 1..99; word[0] unused
-
-    // The table's rows; none when the table cannot be read (`error` gets the driver's text).
-    static std::optional<NumberWords> load(QSqlDatabase db = db::connection(),
-                                           QString* error = nullptr);
-};
+// The words of the numbers, as the engine reads them from the data file.
+using shell::NumberWords;
 
 // A whole number of rupees in words, the Indian way: crores, lakhs, thousands, hundreds and
 // the rest, each group's word from `num` followed by "Crore", "lakh", "Thousand" or

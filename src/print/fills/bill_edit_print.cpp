@@ -224,12 +224,22 @@ FeeReceiptPrint billEditSimplePrint(const PrintInput& input, const NumberWords& 
     return fillFeeReceipt(slip, words);
 }
 
+namespace {
+
+// Why a stored bill does not print. The edit windows say the same of every kind that is not
+// stored (the entry windows name their kind's bill); a bill that cannot be read says why.
+QString notPrintedMessage(const StoredBillInput& stored)
+{
+    return stored.unreadable ? stored.message : QString::fromLatin1(kBillNotSaved);
+}
+
+}  // namespace
+
 QString printEditedBill(const entry::EditMode& mode, qint64 number, PrintOutput& output)
 {
     const StoredBillInput stored = storedBillInput(mode.kind, number);
-    // The edit windows say the same of every kind (the entry windows name their kind's bill).
     if (!stored.input)
-        return QString::fromLatin1(kBillNotSaved);
+        return notPrintedMessage(stored);
     // A bill an entry window saved prints the figures it was stored with (editFooter).
     const PrintInput& input = *stored.input;
     // A point-of-sale counter prints the compact bill; every other the invoice.
@@ -242,15 +252,14 @@ QString printEditedSlip(const entry::EditMode& mode, qint64 number, bool PRINT_E
 {
     const StoredBillInput stored = storedBillInput(mode.kind, number);
     if (!stored.input)
-        return QString::fromLatin1(kBillNotSaved);
+        return notPrintedMessage(stored);
     if (!PRINT_ENABLED)
         return outputBill(billEditInvoice(mode, *stored.input), 0, output);
-    QString error;
-    const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
+    const db::Result<NumberWords> words = NumberWords::load();
     if (!words)
-        return QStringLiteral("ERROR ") + error;
+        return QStringLiteral("ERROR ") + words.error();
     const FeeReceiptPrint slip = billEditSimplePrint(*stored.input, *words);
-    error = output.print(paginate(slip.layout, slip.records));
+    const QString error = output.print(paginate(slip.layout, slip.records));
     return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
 }
 

@@ -49,7 +49,8 @@ FeeReceiptPrint billEditSimplePrint(const PrintInput& input, const NumberWords& 
 
 // The simple print of the mode's stored bill `number` (PRT): the receipt slip while
 // PRINT_ENABLED is on, the mode's invoice while it is off, straight to the printer. Not stored:
-// kBillNotSaved; a failure: "ERROR " and the reason. Empty when it printed.
+// kBillNotSaved; not readable: the kind's unreadable text over why; a failure: "ERROR " and the
+// reason. Empty when it printed.
 QString printEditedSlip(const entry::EditMode& mode, qint64 number, bool PRINT_ENABLED,
                         PrintOutput& output = programOutput());
 
@@ -62,8 +63,8 @@ FreightCaptions freightCaptions(const entry::EditFooter& footer);
 
 // The save's print and REPRINT of the mode's stored bill `number`: printed straight to the
 // printer, whatever the preview setting, on the compact bill in point-of-sale mode and on the
-// invoice otherwise. Not stored: kBillNotSaved; a failure: "ERROR " and
-// the reason. Empty when it printed.
+// invoice otherwise. Not stored: kBillNotSaved; not readable: the kind's unreadable text over
+// why; a failure: "ERROR " and the reason. Empty when it printed.
 QString printEditedBill(const entry::EditMode& mode, qint64 number,
                         PrintOutput& output = programOutput());
 

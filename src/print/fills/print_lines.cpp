@@ -196,12 +196,6 @@ QStringList serialTexts(const QString& heading, const QStringList& serials)
     return rows;
 }
 
-bool storesProductType(const entry::DocKind& kind)
-{
-    return std::ranges::any_of(kind.lineColumns,
-                               [](const char* c) { return QLatin1String(c) == u"d_pd_ty"; });
-}
-
 void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString& item,
                  const ItemRowRules& rules)
 {

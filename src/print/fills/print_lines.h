@@ -79,7 +79,6 @@ struct ItemRowRules {
     bool hsnCode = true;  // HSN_CODE carries the line's code; else it stays empty
     bool untaxedRateEmpty = false;  // TAXP empty when the rate is not above 0
 };
-bool storesProductType(const entry::DocKind& kind);
 
 // The line's fields on a row of a print line set (SL from `sl`, ITEM from `item`).
 void fillItemRow(RecordSet& rows, int row, const entry::Line& line, int sl, const QString& item,

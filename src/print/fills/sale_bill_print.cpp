@@ -151,10 +151,9 @@ QString printStoredReceipt(const entry::DocKind& kind, qint64 number, PrintOutpu
     const StoredBillInput stored = storedBillInput(kind, number);
     if (!stored.input)
         return stored.message;
-    QString error;
-    const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
+    const db::Result<NumberWords> words = NumberWords::load();
     if (!words)
-        return QStringLiteral("ERROR ") + error;
+        return QStringLiteral("ERROR ") + words.error();
     FeeReceipt receipt = receiptSlipOf(*stored.input);
     // The cancellation's slip totals the lines, as its window shows them.
     receipt.total = stored.input->doc.totals.TOT;
@@ -174,9 +173,9 @@ QString previewReceiptStyle(const PrintInput& input, bool PRINT_ENABLED, PrintOu
         error = output.preview(paginate(p.layout, p.lines), QString());
         return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
     }
-    const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
+    const db::Result<NumberWords> words = NumberWords::load();
     if (!words)
-        return QStringLiteral("ERROR ") + error;
+        return QStringLiteral("ERROR ") + words.error();
     return previewSlip(receiptStylePrint(input, *words), output);
 }
 
@@ -188,10 +187,9 @@ QString previewStoredFeeBill(qint64 number, PrintOutput& output)
     const std::optional<entry::FeeBill>& bill = *stored;
     if (!bill)
         return QString::fromLatin1(entry::kFeeBillNotFound);
-    QString error;
-    const std::optional<NumberWords> words = NumberWords::load(db::connection(), &error);
+    const db::Result<NumberWords> words = NumberWords::load();
     if (!words)
-        return QStringLiteral("ERROR ") + error;
+        return QStringLiteral("ERROR ") + words.error();
     return previewSlip(fillFeeReceipt(feeReceiptOf(*bill), *words), output);
 }
 

@@ -18,12 +18,16 @@ inline constexpr const char* kBillNotSaved = "BILL IS NOT SAVED FIRST SAVE THE B
 struct StoredBillInput {
     std::optional<PrintInput> input;
     QString message;  // notStoredMessage(kind) when there is no such document
+    // The document, or what its print needs beside it, could not be read: `message` says what
+    // and why, as the kind's unreadable text over the reason.
+    bool unreadable = false;
 };
 
 // The print snapshot of a stored document of the working year: the document as the store
-// loads it (lines, serials, notes, sundries, payments, totals worked out), the time of day its
-// save stored, the company lines and print settings of the session and the live settings, and the
-// party's balance before this document (0 for a party without an account).
+// loads it (lines, serials, notes, sundries, payments, totals worked out; the product master's
+// types on the lines of a kind whose print asks for them), the time of day its save stored, the
+// company lines and print settings of the session and the live settings, and the party's balance
+// before this document (0 for a party without an account).
 StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number,
                                 QSqlDatabase db = db::connection());
 

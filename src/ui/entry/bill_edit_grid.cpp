@@ -20,14 +20,15 @@ namespace lekha::ui {
 namespace {
 
 constexpr int kWidths[] = {500, 6000, 2000, 2000, 2000, 0, 2000};
+const QColor kCellColour(255, 255, 200);  // a cell the cursor left
 
 }  // namespace
 
 BillEditGrid::BillEditGrid(QWidget* window, const entry::EditMode& mode, entry::Document& doc,
                            WindowSide side)
-    : KeyedLineGrid(window, entry::editGridProfile(mode),
-                    {entry::kEditGridHeadings, kWidths, QRect(100, 2150, 15700, 3500),
-                     QColor(255, 255, 200)}),
+    : KeyedLineGrid(
+          window, entry::editGridProfile(mode),
+          {entry::kEditGridHeadings, kWidths, QRect(100, 2150, 15700, 3500), kCellColour}),
       m_mode(mode),
       m_doc(doc),
       m_side(std::move(side))
@@ -47,6 +48,21 @@ void BillEditGrid::reset()
     m_masterRow = 0;
     showRows();
     show(false);
+}
+
+int BillEditGrid::firstEmptyRow() const
+{
+    for (int r = 1; r < entry::OrderKeys::kLastRow; ++r)
+        if (m_grid->text(r, 1).isEmpty())
+            return r;
+    return entry::OrderKeys::kLastRow;
+}
+
+void BillEditGrid::clearedDownTo(int row)
+{
+    for (int r = 1; r <= row; ++r)
+        moveTo(r, false);
+    m_grid->setCellColour(row, 1, kCellColour);
 }
 
 void BillEditGrid::returnTo(int row)

@@ -26,6 +26,11 @@ public:
     void loadProducts();
     // A fresh bill or a recalled one: nothing typed, the cursor on the first cell.
     void reset();
+    // The first row whose DESCRIPTION cell is empty (the last row when every row holds one).
+    int firstEmptyRow() const;
+    // After a save's reset: the cursor walks down to `row` as the clearing does, each cell it
+    // leaves in the grid's cell colour, and `row`, where the next line starts, wears it too.
+    void clearedDownTo(int row);
     // Back into the grid on `row` (Up in the discount box).
     void returnTo(int row);
     // The cursor on cell `col` (the item cell unless told) of `row`; the grid takes the focus
@@ -65,7 +70,7 @@ private:
     entry::Document& m_doc;
     WindowSide m_side;
     bool m_byName = false;
-    int m_masterRow = 0;  // the row the product master was opened for; 0 when none
+    int m_masterRow = 0;       // the row the product master was opened for; 0 when none
     QString m_rateBeforePick;  // the row's rate stays across the batch pick
 };
 

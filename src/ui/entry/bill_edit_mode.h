@@ -30,6 +30,8 @@ class PickBox;
 // six-column grid; F2 leads to the footer (discount, "VAT %", freight, party bill number and
 // date; the sales return's "BANK" is reached by Tab or a click), Enter on to the payment mode and
 // the payment, where Enter saves. REPRINT prints the stored bill; Esc closes without a question.
+// A mode that shows the form's commands has TOTAL, which fills TXTTOT and txtnet, and EXIT, which
+// closes as Esc does.
 class BillEditWindow : public QWidget, public AccountTaker {
     Q_OBJECT
 public:
@@ -122,36 +124,42 @@ private:
     QString m_payAccount;
     QString m_payGroup;
 
-    QLineEdit* m_billNo = nullptr;       // txtkot
-    DateBox* m_date = nullptr;           // txtdt
-    QLineEdit* m_typedDate = nullptr;    // TXTRDTW, never shown
-    QLineEdit* m_code = nullptr;         // TXTCODE
-    QRadioButton* m_barcode = nullptr;   // Option1: the code is an account's name
-    QRadioButton* m_manual = nullptr;    // Option2: the code is a student's admission number
-    QLineEdit* m_course = nullptr;       // txtclp: the bill's class, a course (DCLASS)
-    PickBox* m_courses = nullptr;        // List2
-    QLineEdit* m_name = nullptr;         // TXTNAME
-    PickBox* m_parties = nullptr;        // wlist
-    QLineEdit* m_address[3] = {};        // TXTAD1, TXtad2, Txtad3
-    QLineEdit* m_table = nullptr;        // TXTTBL, never shown
-    QLineEdit* m_disp = nullptr;         // TXTDISP
-    QLineEdit* m_txp = nullptr;          // TXTTXP
-    QLineEdit* m_frpm = nullptr;         // TXTFRPM
-    QLineEdit* m_freight = nullptr;      // TXTFREIGHT
-    QLineEdit* m_cheque = nullptr;       // TXTCHQDD
-    QLineEdit* m_bank = nullptr;         // TXTBANK, shown on a mode with its bank box
-    QLineEdit* m_bankDate = nullptr;     // TXTBKDT
-    QLineEdit* m_payMode = nullptr;      // TXTPAYMOD
-    PickBox* m_payModes = nullptr;       // tlist
-    QLineEdit* m_paid = nullptr;         // TXTPAYMENT
-    QLineEdit* m_dues = nullptr;         // TXTDUES
-    QLabel* m_total = nullptr;           // lbltot
-    QLabel* m_discountAmount = nullptr;  // LBLDISAMT
-    QLabel* m_cstAmount = nullptr;       // LBLSVAMT
-    QLabel* m_net = nullptr;             // LBLNETAMT
-    QLabel* m_cstLine = nullptr;         // LBLCST, on a mode that shows its tax lines
-    QLabel* m_vatLine = nullptr;         // LBLVAT, likewise
-    QPushButton* m_reprint = nullptr;    // CMDRP
+    QLineEdit* m_billNo = nullptr;         // txtkot
+    DateBox* m_date = nullptr;             // txtdt
+    QLineEdit* m_typedDate = nullptr;      // TXTRDTW, never shown
+    QLineEdit* m_code = nullptr;           // TXTCODE
+    QRadioButton* m_barcode = nullptr;     // Option1: the code is an account's name
+    QRadioButton* m_manual = nullptr;      // Option2: the code is a student's admission number
+    QLineEdit* m_course = nullptr;         // txtclp: the bill's class, a course (DCLASS)
+    PickBox* m_courses = nullptr;          // List2
+    QLineEdit* m_name = nullptr;           // TXTNAME
+    PickBox* m_parties = nullptr;          // wlist
+    QLineEdit* m_address[3] = {};          // TXTAD1, TXtad2, Txtad3
+    QLineEdit* m_table = nullptr;          // TXTTBL, never shown
+    QLineEdit* m_disp = nullptr;           // TXTDISP
+    QLineEdit* m_txp = nullptr;            // TXTTXP
+    QLineEdit* m_frpm = nullptr;           // TXTFRPM
+    QLineEdit* m_freight = nullptr;        // TXTFREIGHT
+    QLineEdit* m_cheque = nullptr;         // TXTCHQDD
+    QLineEdit* m_bank = nullptr;           // TXTBANK, shown on a mode with its bank box
+    QLineEdit* m_bankDate = nullptr;       // TXTBKDT
+    QLineEdit* m_payMode = nullptr;        // TXTPAYMOD
+    PickBox* m_payModes = nullptr;         // tlist
+    QLineEdit* m_paid = nullptr;           // TXTPAYMENT
+    QLineEdit* m_dues = nullptr;           // TXTDUES
+    QLabel* m_total = nullptr;             // lbltot
+    QLabel* m_discountAmount = nullptr;    // LBLDISAMT
+    QLabel* m_cstAmount = nullptr;         // LBLSVAMT
+    QLabel* m_net = nullptr;               // LBLNETAMT
+    QLabel* m_cstLine = nullptr;           // LBLCST, on a mode that shows its tax lines
+    QLabel* m_vatLine = nullptr;           // LBLVAT, likewise
+    QPushButton* m_reprint = nullptr;      // CMDRP
+    QPushButton* m_totalButton = nullptr;  // Command6 "TOTAL"
+    QLineEdit* m_netBox = nullptr;         // txtnet, beside "Net Amount"
+    QLineEdit* m_totBox = nullptr;         // TXTTOT
+    QPushButton* m_cancel = nullptr;       // Command2, which the form gives no work
+    QPushButton* m_exit = nullptr;         // Command4
+    QPushButton* m_delete = nullptr;       // Command5, which the form gives no work
 };
 
 }  // namespace lekha::ui

@@ -6,6 +6,7 @@
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/earlier_lines.h"
+#include "engine/entry/entry_lists.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
@@ -64,6 +65,7 @@ ItemGrid::ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
     m_products->setMiss(PickBox::Miss::CutTrimmed);
     m_products->setBackspace(PickBox::Backspace::CutTrimmed);
     m_products->setListKeys(PickBox::ListKeys::Own);
+    m_products->setEmptyText(QString::fromLatin1(entry::kNoProducts));
     for (QWidget* w : std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list()})
         w->installEventFilter(this);
     connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
@@ -366,8 +368,8 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
     }
     const std::optional<entry::TypedQuantity> number = entry::typedQuantity(text);
     const bool typedAmount = col == layout.amount && layout.amountTyped;
-    const bool figure = col == layout.quantity || col == layout.rate || typedAmount ||
-                        (col >= 8 && col <= 11);
+    const bool figure =
+        col == layout.quantity || col == layout.rate || typedAmount || (col >= 8 && col <= 11);
     if (figure) {
         const bool minusAllowed =
             col == layout.quantity && layout.typedMinus != entry::TypedMinus::Refused;

@@ -1,5 +1,6 @@
 #include "ui/entry/keyed_line_grid.h"
 
+#include "engine/entry/entry_lists.h"
 #include "engine/shell/format.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/item_key_event.h"
@@ -151,12 +152,21 @@ void KeyedLineGrid::show(bool takeFocus)
         m_editor->show();
         m_editor->raise();
     }
-    if (m_keys.listShown()) {
+    // A product list with nothing in it is not shown: it says once which master fills it.
+    const bool empty = m_keys.listShown() && m_list->count() == 0;
+    if (!m_keys.listShown())
+        m_toldNoProducts = false;
+    if (empty && !m_toldNoProducts) {
+        m_toldNoProducts = true;
+        ui::tell(QString::fromLatin1(entry::kNoProducts));
+    }
+    if (m_keys.listShown() && !empty) {
         m_list->show();
         m_list->raise();
     }
     if (takeFocus) {
-        switch (m_keys.focus()) {
+        switch (empty && m_keys.focus() == ItemPlace::ProductList ? ItemPlace::Editor
+                                                                  : m_keys.focus()) {
             case ItemPlace::Grid:
                 m_grid->setFocus(Qt::OtherFocusReason);
                 break;
@@ -173,7 +183,7 @@ void KeyedLineGrid::show(bool takeFocus)
     // tab order, through the window's footer boxes, whose leaving works the footer out.
     if (!m_keys.editorShown())
         m_editor->hide();
-    if (!m_keys.listShown())
+    if (!m_keys.listShown() || empty)
         m_list->hide();
     m_showing = false;
 }

@@ -48,6 +48,7 @@ public:
     void searchReset() override;
     QString searchText() const override { return m_typed; }
     void highlightNext() override;
+    void highlightFirst() override { highlight(0); }
     void tell(const QString& message) override;
     // The row the typing matched last lives in `shared`, the one row of the window that its
     // pick boxes share too: only a match moves it, so a search begun afresh keeps it.
@@ -80,6 +81,7 @@ private:
     int* m_sharedMatched = nullptr;
     bool m_readOnly = false;
     bool m_showing = false;
+    bool m_toldNoProducts = false;  // since the product list last stood closed
 };
 
 }  // namespace lekha::ui

@@ -97,8 +97,12 @@ struct OneBoxFrame {
     bool listedAbsoluteSundryWaits = false;
     // So does one the sundry master hands back.
     bool handedBackAbsoluteSundryWaits = false;
-    // Backspace on a sundry's rate or amount cell opens its box.
-    bool sundryBackspaceOpensBox = false;
+    // Backspace on a sundry's rate, mark or amount cell cuts the typed text before it opens the
+    // box (every kind opens it); else the text stays as it was.
+    bool sundryBackspaceCutsValue = false;
+    // Esc answered No in the sundry name column's box shows the sundry list again, the text as
+    // it was; else the list stays hidden.
+    bool sundryEscKeptShowsNames = false;
     // The sundry names take keys by the item grid's last row check (a key on its product column
     // below an empty line closes them, its F2 opens them), whatever the sundry rows hold; else
     // a name is refused below a row without a sundry.

@@ -76,10 +76,11 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          m_frame.sundryDeleteMovesTexts, m_frame.sundryMarkTakesKey,
          m_frame.sundrySumsEndOnFirstFreeRow, m_frame.sundryRateEndsOnFirstFreeRow,
          m_frame.listedAbsoluteSundryWaits, m_frame.handedBackAbsoluteSundryWaits,
-         m_frame.sundryBackspaceOpensBox,
+         m_frame.sundryBackspaceCutsValue,
          m_frame.sundryNamesByItemRowCheck
              ? std::function<bool()>([this] { return m_itemGrid->keys().rowEntryOk(); })
-             : nullptr});
+             : nullptr,
+         m_frame.sundryEscKeptShowsNames});
     // The item lines are the one item grid on the frame's kind.
     m_itemGrid = new ItemGrid(
         this, m_itemArea, m_doc, m_kind,

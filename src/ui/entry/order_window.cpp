@@ -124,6 +124,7 @@ void OrderWindow::buildHeader()
     m_staffs->setDownStepsIn(true);
     m_staffs->setDownLeavesHiddenList(true);
     m_staffs->setMatchedRowIn(&m_matchedRow);
+    m_staffs->setEmptyText(QString::fromLatin1(entry::kNoStaff));
 }
 
 void OrderWindow::buildCustomer()
@@ -403,8 +404,13 @@ void OrderWindow::previousDues()
 {
     QSqlDatabase db = db::connection();
     const auto balance = vouchers::partyBalance(db, m_order.party.name);
-    if (!balance)
+    if (!balance) {
+        // Never the dues of the customer before beside this one.
+        m_dueAmount->clear();
+        m_dueSide->clear();
+        tellUnreadable(vouchers::kPreviousDuesUnreadable, balance.failure());
         return;
+    }
     m_order.party.previousBalance = balance->amount;
     m_order.party.previousBalanceSide = balance->side;
     m_dueAmount->setText(balance->amountText());

@@ -201,11 +201,11 @@ void OrderWindow::remove()
         return;
     const entry::StoreResult r = store.remove(number);
     tell(r.message);
-    if (r.done) {
-        clearForNext();
-        fillOpenList();
-        nextNumber();
-    }
+    if (!r.done)
+        return;
+    // The window keeps the order as it stood, now stored nowhere: a save stores it afresh.
+    m_order.recalled = false;
+    fillOpenList();
 }
 
 void OrderWindow::reprint()

@@ -29,6 +29,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .helpPartyFirst = true,
     .sundrySumsEndOnFirstFreeRow = true,
     .sundryDeleteMovesTexts = true,
+    .sundryEscKeptShowsNames = true,
     .deleteHelpOverGridOnly = true,
     .typeAndPayModeShareFirstEnter = true,
 };

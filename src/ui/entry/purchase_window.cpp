@@ -28,6 +28,7 @@ const OneBoxFrame kPurchaseFrame{
     .escTypedInPicks = true,
     .escInPartyListToItems = true,
     .listedAbsoluteSundryWaits = true,
+    .sundryEscKeptShowsNames = true,
     .selectionTypeHidden = true,
     .serialHint = "LBL_CL_MF15",
     .tabOrder = kPurchaseTabOrder,

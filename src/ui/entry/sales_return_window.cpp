@@ -30,7 +30,7 @@ const OneBoxFrame kSalesReturnFrame{
     .earlierFixed = QColor(128, 128, 255),
     .serialsFixedInWindowColour = true,
     .sundryMarkTakesKey = true,
-    .sundryBackspaceOpensBox = true,
+    .sundryBackspaceCutsValue = true,
 };
 
 }  // namespace

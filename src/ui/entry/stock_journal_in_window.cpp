@@ -41,6 +41,7 @@ const OneBoxFrame kStockJournalInFrame{
     .sundryDeleteMovesTexts = true,
     .listedAbsoluteSundryWaits = true,
     .handedBackAbsoluteSundryWaits = true,
+    .sundryEscKeptShowsNames = true,
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ const OneBoxFrame kStockOutFrame{
     .serialsFixedInWindowColour = true,
     .sundryHelp = "PRESS F3 TO ADD BILL SUNDRY  IN BILL SUNDRY ",
     .sundryRateEndsOnFirstFreeRow = true,
+    .sundryEscKeptShowsNames = true,
     .sundryNamesByItemRowCheck = true,
     .summaryRatesAsNumberText = true,
 };

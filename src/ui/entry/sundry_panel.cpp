@@ -35,7 +35,8 @@ SundryPanel::SundryPanel(QWidget* window, const SundryArea& area, entry::Documen
     // The box never edits by itself: it shows what the keys made of the typed text.
     m_keys.setBarcodeShowsList(m_side.barcodeShowsList);
     m_keys.setMarkTakesKey(m_side.markTakesKey);
-    m_keys.setBackspaceOpensBox(m_side.backspaceOpensBox);
+    m_keys.setBackspaceCutsValue(m_side.backspaceCutsValue);
+    m_keys.setEscKeptShowsNames(m_side.escKeptShowsNames);
     m_box->setReadOnly(true);
     FocusPaint::paint(m_box, kFocusColour);
     connect(m_grid, &Grid::cellEntered, this,
@@ -107,6 +108,7 @@ bool SundryPanel::key(entry::EditPlace where, QKeyEvent* key)
         if (!m_side.quit()) {
             if (namesClosed(where))
                 refuseName();
+            m_keys.quitRefused(where);
             showEditing();
         }
         return true;
@@ -269,7 +271,7 @@ void SundryPanel::PRESUNCAL()
 
 void SundryPanel::showEditing()
 {
-    layGridEditor(m_window, m_grid, m_keys, m_box, m_list);
+    layGridEditor(m_window, m_grid, m_keys, m_box, m_list, QString::fromLatin1(entry::kNoSundries));
 }
 
 }  // namespace lekha::ui

@@ -52,13 +52,17 @@ public:
         bool listedAbsoluteWaits = false;
         // So does one the sundry master hands back.
         bool handedBackAbsoluteWaits = false;
-        // Backspace on the rate and amount cells opens the box (SundryKeys).
-        bool backspaceOpensBox = false;
+        // Backspace on a rate, mark or amount cell cuts the typed text before it opens the box
+        // (SundryKeys::setBackspaceCutsValue).
+        bool backspaceCutsValue = false;
         // Set: the name column follows the item grid's last row check instead of rowSequence
         // (ROW_ENTRY_OK, whatever the sundry rows hold): while it answers false, every key there
         // (Esc after No to quitting too) is refused with "INVALID SL.NO" and the row's number
         // less one.
         std::function<bool()> itemRowEntryOk = {};
+        // Esc answered No in the name column's box shows the list again
+        // (SundryKeys::setEscKeptShowsNames).
+        bool escKeptShowsNames = false;
     };
 
     SundryPanel(QWidget* window, const SundryArea& area, entry::Document& doc, WindowSide side);

@@ -1,6 +1,7 @@
 #include "ui/kit/grid_editor.h"
 
 #include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 
@@ -41,8 +42,10 @@ std::optional<entry::EditKey> gridEditKey(const QKeyEvent* key)
 
 template <class List>
 void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, QLineEdit* box,
-                   List* list)
+                   List* list, const QString& emptyText)
 {
+    // Whether the list said so already since it last stood closed.
+    static constexpr char kToldEmpty[] = "lekhaToldEmpty";
     const QModelIndex cell = grid->model()->index(keys.row() - 1, keys.col());
     QRect r = grid->visualRect(cell);
     r.moveTopLeft(grid->viewport()->mapTo(floor, r.topLeft()));
@@ -58,11 +61,19 @@ void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, Q
     if ((keys.listShown() || !keys.entriesPending()) && keys.highlighted() >= 0 &&
         keys.highlighted() < list->count())
         list->setCurrentRow(keys.highlighted());
-    list->setVisible(keys.listShown());
-    if (keys.listShown())
+    const bool empty = keys.listShown() && !emptyText.isEmpty() && list->count() == 0;
+    list->setVisible(keys.listShown() && !empty);
+    if (keys.listShown() && !empty)
         list->raise();
+    if (!keys.listShown())
+        list->setProperty(kToldEmpty, false);
+    if (empty && !list->property(kToldEmpty).toBool()) {
+        list->setProperty(kToldEmpty, true);
+        tell(emptyText);
+    }
     grid->setCurrentCell(keys.row(), keys.col());
-    switch (keys.focus()) {
+    switch (empty && keys.focus() == entry::EditPlace::List ? entry::EditPlace::Box
+                                                            : keys.focus()) {
         case entry::EditPlace::Grid:
             grid->setFocus(Qt::OtherFocusReason);
             break;
@@ -75,7 +86,9 @@ void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, Q
     }
 }
 
-template void layGridEditor(QWidget*, Grid*, const entry::GridEditing&, QLineEdit*, QListWidget*);
-template void layGridEditor(QWidget*, Grid*, const entry::GridEditing&, QLineEdit*, PickList*);
+template void layGridEditor(QWidget*, Grid*, const entry::GridEditing&, QLineEdit*, QListWidget*,
+                            const QString&);
+template void layGridEditor(QWidget*, Grid*, const entry::GridEditing&, QLineEdit*, PickList*,
+                            const QString&);
 
 }  // namespace lekha::ui

@@ -5,6 +5,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QString;
 class QLineEdit;
 class QListWidget;
 class QWidget;
@@ -21,9 +22,11 @@ std::optional<entry::EditKey> gridEditKey(const QKeyEvent* key);
 // typed text, the pick list 350 twips below the cell's top on its highlighted entry, each
 // shown or hidden, and the focus where the editing has it. The box is named by the heading of
 // the cell's column, for a screen reader. The box and the list are children
-// of `floor`, which also holds the grid. The list is a list widget or a pick list.
+// of `floor`, which also holds the grid. The list is a list widget or a pick list. A list with
+// nothing in it is not shown: `emptyText`, when given, says once each time it would open which
+// master fills it.
 template <class List>
 void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, QLineEdit* box,
-                   List* list);
+                   List* list, const QString& emptyText = {});
 
 }  // namespace lekha::ui

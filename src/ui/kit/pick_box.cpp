@@ -192,6 +192,14 @@ void PickBox::setListOver(QWidget* window)
 
 void PickBox::showList()
 {
+    if (!m_emptyText.isEmpty() && m_list->count() == 0) {
+        m_list->hide();
+        if (!m_emptyTold) {
+            m_emptyTold = true;
+            tell(m_emptyText);
+        }
+        return;
+    }
     place();
     m_list->show();
     m_list->raise();
@@ -199,6 +207,7 @@ void PickBox::showList()
 
 void PickBox::hideList()
 {
+    m_emptyTold = false;
     // A list hidden with the focus would hand it to whatever follows it in the window.
     if (m_list->hasFocus())
         m_box->setFocus(Qt::OtherFocusReason);

@@ -52,6 +52,9 @@ public:
     // At the end, as a master that made a new name does (PickList::addItem).
     void addItem(const QString& name, bool movedToEnd = false);
     QStringList items() const;
+    // What the box says, once each time its list would open, instead of showing the list with
+    // nothing in it: which master fills it.
+    void setEmptyText(const QString& text) { m_emptyText = text; }
 
     // The remembered text, which the box shows. setText is the filler's way in: it sets the
     // remembered text and the prefix, then the box.
@@ -251,6 +254,8 @@ private:
     int m_restoreEvents;
     TextRestore* m_restore;
     QObject* m_upNav = nullptr;
+    QString m_emptyText;
+    bool m_emptyTold = false;  // since the list was last hidden
 };
 
 // Enter in a box whose list offers stored names: on an empty box whose list `offered` says

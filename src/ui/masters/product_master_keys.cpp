@@ -6,6 +6,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/select_on_entry.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/product_master_window.h"
 
@@ -58,6 +59,9 @@ void ProductMasterWindow::wireKeys()
                                        : FocusPaint::OnLeaveOrChange);
         w->installEventFilter(this);
     }
+    // The MRP and HSN stay from the product saved last: entered by a key or a click, each is
+    // selected whole, so the next product's typing replaces it and Enter through it keeps it.
+    SelectOnEntry::install({m_mrp, m_hsn}, SelectOnEntry::Click::Selects);
     FocusPaint::installButtons({m_save, m_update, m_delete, m_exit, m_find});
     for (QPushButton* b : {m_save, m_update, m_delete, m_exit, m_find, m_list})
         b->installEventFilter(this);

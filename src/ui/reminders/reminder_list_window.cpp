@@ -101,9 +101,11 @@ ReminderListWindow* ReminderListWindow::open()
 
 void ReminderListWindow::fill()
 {
-    const QDate today = QDate::currentDate();
-    const std::optional<std::vector<reminders::Reminder>> due = reminders::remindersOn(today);
-    const std::vector<reminders::Reminder> rows = due.value_or(std::vector<reminders::Reminder>{});
+    const db::Result<std::vector<reminders::Reminder>> due =
+        reminders::remindersOn(QDate::currentDate());
+    // Reminders that cannot be read are told, and none is listed: never a day without any.
+    const std::vector<reminders::Reminder> rows =
+        valueOrTold(due, reminders::kRemindersUnreadable, std::vector<reminders::Reminder>{});
     // A day of more reminders than the numbered rows hold lists them all.
     m_grid->setRows(std::max(kRows, int(rows.size()) + 1));
     m_grid->clearCells();
@@ -113,7 +115,7 @@ void ReminderListWindow::fill()
             m_grid->setColumnWidthTwips(c, kWidths[c]);
     }
     m_grid->numberRows(QStringLiteral(" "));
-    if (rows.empty())
+    if (due && rows.empty())
         tell(QStringLiteral("NO DATA FOUND"));
     for (size_t i = 0; i < rows.size(); ++i) {
         const reminders::Reminder& rem = rows[i];

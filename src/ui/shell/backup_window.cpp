@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 
 namespace lekha::ui {
 
@@ -52,14 +51,6 @@ QString pathInFolder(const QString& folder)
     return QDir::toNativeSeparators(QDir(folder).filePath(QLatin1String(shell::kBackupFileName)));
 }
 
-QString storedBackupTarget()
-{
-    QSqlQuery q(db::connection());
-    if (q.exec(QStringLiteral("SELECT D_BKP_FL FROM RPTSS")) && q.next() && !q.value(0).isNull())
-        return q.value(0).toString();
-    return {};
-}
-
 }  // namespace
 
 BackupWindow::BackupWindow(QWidget* parent)
@@ -75,6 +66,9 @@ BackupWindow::BackupWindow(QWidget* parent)
     layout->addWidget(m_picker, 1, 0, 1, 2);
     m_start->setObjectName(QStringLiteral("Command1"));
     m_save->setObjectName(QStringLiteral("Command2"));
+    // Enter on a focused button presses it: the window opens with the focus on START.
+    m_start->setAutoDefault(true);
+    m_save->setAutoDefault(true);
     layout->addWidget(m_start, 2, 0);
     layout->addWidget(m_save, 2, 1);
 
@@ -83,7 +77,9 @@ BackupWindow::BackupWindow(QWidget* parent)
     connect(m_start, &QPushButton::clicked, this, &BackupWindow::startBackup);
     connect(m_save, &QPushButton::clicked, this, &BackupWindow::saveLocation);
 
-    if (const QString stored = storedBackupTarget(); !stored.isEmpty())
+    const QString stored =
+        valueOrTold(config::storedBackupFile(), config::kBackupFileUnreadable, QString());
+    if (!stored.isEmpty())
         m_path->setText(stored);
     // Anybody may take a backup (the exit offers it); only an administrator may choose where
     // it goes by typing or keep that choice.
@@ -133,6 +129,7 @@ RestoreWindow::RestoreWindow(QWidget* parent)
     m_path = pathBox(this, QStringLiteral("RESTORE FROM"), layout);
     layout->addWidget(m_picker, 1, 0, 1, 2);
     m_start->setObjectName(QStringLiteral("Command1"));
+    m_start->setAutoDefault(true);  // Enter on it presses it
     layout->addWidget(m_start, 2, 0, 1, 2);
     connect(m_picker, &FolderPicker::folderPicked, this,
             [this](const QString& folder) { m_path->setText(pathInFolder(folder)); });

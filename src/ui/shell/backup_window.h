@@ -27,8 +27,9 @@ private:
     QPushButton* m_save;
 };
 
-// DATA RESTORATION: puts a backup copy in place of the data file, after a question, and
-// reloads the working context from it.
+// DATA RESTORATION: puts a backup copy in place of the data file as soon as START
+// RESTORATION is pressed (no question: the file is checked first), and reloads the working
+// context from it.
 class RestoreWindow : public QWidget {
     Q_OBJECT
 public:

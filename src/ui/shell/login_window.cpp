@@ -143,19 +143,16 @@ void LoginWindow::showEvent(QShowEvent* e)
     }
 }
 
-bool LoginWindow::leavingCounts(QObject* box, Qt::FocusReason reason) const
+bool LoginWindow::leavingCounts(Qt::FocusReason reason) const
 {
     if (m_checking || m_done || !isVisible())
         return false;
     // The window lost the focus (a message box, a dialog, another program): the box was not
-    // left. Without this, the message of a failed check would start the check again.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-        reason == Qt::MenuBarFocusReason || reason == Qt::NoFocusReason)
-        return false;
-    // Going to CANCEL, or back from the password to the name, needs no check: otherwise one
-    // could neither leave nor pick another user without first passing the box.
-    const QWidget* next = QApplication::focusWidget();
-    return next != m_cancel && !(box == m_pass && next == m_user);
+    // left. Without this, the message of a failed check would start the check again. Every
+    // other way out checks the box, towards CANCEL and back to the name too: an empty box is
+    // told once and lets the focus go, so the window can always be left.
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason && reason != Qt::NoFocusReason;
 }
 
 bool LoginWindow::eventFilter(QObject* watched, QEvent* e)
@@ -172,7 +169,7 @@ bool LoginWindow::eventFilter(QObject* watched, QEvent* e)
         }
         case QEvent::FocusOut: {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            if (box && leavingCounts(watched, reason)) {
+            if (box && leavingCounts(reason)) {
                 const bool pressOnOk =
                     reason == Qt::MouseFocusReason && QApplication::focusWidget() == m_ok;
                 const bool passed = watched == m_user ? userLookup() : passwordCheck();
@@ -212,18 +209,26 @@ bool LoginWindow::userLookup()
         return false;
     }
     const std::optional<shell::UserRow>& row = *found;
+    // An empty box is told once and keeps nobody from leaving it (for CANCEL, say).
+    const bool empty = m_user->text().isEmpty();
     if (!row) {
         m_storedHash.clear();
         shell::logOut();
         tell(kUserNotFound);
-        m_user->clear();
-        m_user->setFocus();
+        if (!empty) {
+            m_user->clear();
+            m_user->setFocus();
+        }
         return false;
     }
     m_storedHash = row->PASS;
     shell::logIn(row->USER_NAME, row->P_TYPE, false);
+    if (empty) {
+        tell(kUserNotFound);
+        return false;
+    }
     // The data file found the name ignoring case; the login wants it exactly.
-    if (m_user->text().isEmpty() || typed != session().USER_NAME) {
+    if (typed != session().USER_NAME) {
         tell(kUserNotFound);
         m_user->setFocus();
         return false;
@@ -243,9 +248,9 @@ bool LoginWindow::passwordCheck()
     if (m_checking)
         return false;
     const QScopedValueRollback checking(m_checking, true);
+    // An empty box is told once and lets the focus go on.
     if (m_pass->text().isEmpty()) {
         tell(kIncorrectPassword);
-        m_pass->setFocus();
         return false;
     }
     if (!passwordMatches()) {

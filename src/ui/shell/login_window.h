@@ -33,7 +33,7 @@ private:
     void offerFirstUsers();
 
     bool passwordMatches() const;
-    bool leavingCounts(QObject* box, Qt::FocusReason reason) const;
+    bool leavingCounts(Qt::FocusReason reason) const;
 
     QLineEdit* m_user;
     QLineEdit* m_pass;

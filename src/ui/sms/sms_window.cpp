@@ -30,7 +30,9 @@ SmsWindow::SmsWindow(QWidget* parent) : QWidget(parent)
     sizeFrame(this, pxSize(20500, 9000));
 
     QSqlDatabase db = db::connection();
-    m_recipients = books::partiesWithMobile(db);
+    // Accounts that cannot be read are told, and none is offered: never a file without any.
+    m_recipients = valueOrTold(books::partiesWithMobile(db), books::kAccountsUnreadable,
+                               std::vector<books::PartyContact>{});
     for (const books::PartyContact& p : m_recipients)
         m_panel->recipients()->addItem(p.name + QStringLiteral("  ") + p.mobile);
     connect(m_panel, &MessagePanel::sendClicked, this, &SmsWindow::send);

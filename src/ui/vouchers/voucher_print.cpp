@@ -25,11 +25,9 @@ void tellError(const QString& error)
 // the preview; a note always goes straight to the printer, whatever the preview setting.
 void printPartyVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output)
 {
-    QString error;
-    const std::optional<print::NumberWords> words =
-        print::NumberWords::load(db::connection(), &error);
+    const db::Result<print::NumberWords> words = print::NumberWords::load();
     if (!words) {
-        tellError(error);
+        tellError(words.error());
         return;
     }
     if (voucher.kind == vouchers::VoucherKindId::Receipt) {
@@ -39,7 +37,7 @@ void printPartyVoucher(const vouchers::Voucher& voucher, print::PrintOutput& out
         return;
     }
     const print::NotePrint p = print::fillNote(voucher, *words);
-    error = output.print(print::paginate(p.layout, p.records));
+    const QString error = output.print(print::paginate(p.layout, p.records));
     if (!error.isEmpty())
         tellError(error);
 }

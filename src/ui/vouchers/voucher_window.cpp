@@ -2,6 +2,7 @@
 
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
+#include "engine/entry/entry_lists.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/session.h"
@@ -70,6 +71,9 @@ struct Look {
     std::optional<QColor> gridFixedColour{};
     std::optional<QColor> listColour{};
     std::optional<int> listHeightTwips{};
+    // A new voucher drawn shows no total and hides the last party's bills (else they stay until
+    // the next party is taken).
+    bool newVoucherClearsTotalAndBills = false;
 };
 
 const Look& lookOf(VoucherKindId kind)
@@ -117,13 +121,15 @@ const Look& lookOf(VoucherKindId kind)
                                 .colour = QColor(255, 232, 221),
                                 .widthTwips = 19500,
                                 .opensOnParty = true,
-                                .numberCaption = "DEBIT NOTE NO"};
+                                .numberCaption = "DEBIT NOTE NO",
+                                .newVoucherClearsTotalAndBills = true};
     static const Look creditNote{.name = "FRMNKOT_CR",
                                  .caption = "CREDIT NOTE ENTRY SYSTEM",
                                  .colour = QColor(203, 228, 220),
                                  .widthTwips = 19500,
                                  .opensOnParty = true,
-                                 .numberCaption = "CREDIT NOTE NO"};
+                                 .numberCaption = "CREDIT NOTE NO",
+                                 .newVoucherClearsTotalAndBills = true};
     switch (kind) {
         case VoucherKindId::Receipt:
             return receipt;
@@ -328,11 +334,16 @@ void VoucherWindow::arrive(qint64 number, VoucherHandOver by)
 void VoucherWindow::startNew()
 {
     const db::Result<qint64> next = m_store.nextNumber();
+    // Numbers that cannot be read propose none: a voucher of number 0 is refused at the save.
+    clearVoucher(valueOrTold(next, entry::kNumbersUnreadable, qint64(0)));
     if (!next)
-        tell(next.error());
-    clearVoucher(next.value_or(1));
+        m_number->clear();
     if (m_kind.againstPayMode)
         m_number->setEnabled(false);
+    if (lookOf(m_kind.id).newVoucherClearsTotalAndBills) {
+        m_lineTotal->clear();
+        m_dues->hide();
+    }
 }
 
 void VoucherWindow::clearVoucher(qint64 number)
@@ -684,6 +695,9 @@ void VoucherWindow::save()
     if (ask(m_kind.printQuestion))
         printVoucher(saved);
     startNew();
+    // The payment-mode box names what it is for only until the first save: empty after it.
+    if (m_payMode)
+        m_payMode->setPlaceholderText(QString());
     m_date->setFocus(Qt::OtherFocusReason);
 }
 

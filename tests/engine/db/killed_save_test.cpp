@@ -19,17 +19,6 @@ using namespace lekha::test;
 
 namespace {
 
-// The new bills a run of save_until_killed reported saved, in order; empty when it reported
-// none within the time.
-QList<qint64> savesUntil(QProcess& child, int count)
-{
-    QList<qint64> saved;
-    while (saved.size() < count && child.waitForReadyRead(30000))
-        while (child.canReadLine())
-            saved << child.readLine().trimmed().toLongLong();
-    return saved;
-}
-
 std::string text(const QStringList& rows)
 {
     return rows.join(u'\n').toStdString();
@@ -40,13 +29,8 @@ std::string text(const QStringList& rows)
 TEST(KilledSave, EverySavedBillStaysWholeAndTheOneCutOffIsWholeOrAbsent)
 {
     SettledBooks books;
-    // Bill 1 as each of its two versions stores it.
-    QStringList version[2];
-    for (int save : {1, 0}) {
-        ASSERT_TRUE(
-            entry::DocumentStore(entry::kSaleKind).save(killed::billOne(save), kSaleTime).saved);
-        version[save] = killed::storedBill(books.file.db(), 1);
-    }
+    const std::array<QStringList, 2> version = killed::billOneVersions(books.file.db());
+    ASSERT_FALSE(version[0].isEmpty() || version[1].isEmpty());
     ASSERT_NE(version[0], version[1]);
     // A new bill's rows: its lines, its header and the postings a bill of one tax rate makes.
     const qsizetype whole = killed::kNewBillLines + version[0].size() - killed::kBillOneLines;
@@ -59,7 +43,7 @@ TEST(KilledSave, EverySavedBillStaysWholeAndTheOneCutOffIsWholeOrAbsent)
         QProcess child;
         child.start(QStringLiteral(LEKHA_SAVE_UNTIL_KILLED), {books.file.folder()});
         ASSERT_TRUE(child.waitForStarted());
-        const QList<qint64> saved = savesUntil(child, 2 + int(random() % 6));
+        const QList<qint64> saved = killed::savesUntil(child, 2 + int(random() % 6));
         // A kill at a moment within the save that follows, wherever its writes are.
         QThread::usleep(random() % 20000);
         ::kill(pid_t(child.processId()), SIGKILL);

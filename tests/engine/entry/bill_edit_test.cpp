@@ -291,6 +291,34 @@ struct EditBooks {
 
 }  // namespace
 
+// The TOTAL button: the line amounts above 0 added up, the typed discount per cent taken off in
+// whole rupees, both in the "##,###.00" mask.
+TEST(BillEditFooter, TheTotalButtonAddsTheLinesAndTakesTheTypedDiscountOff)
+{
+    Line odd;
+    odd.ITEM = QStringLiteral("B");
+    setEditLine(odd, 1, 234.5, 234.5, 0, QStringLiteral("SGST"));
+    const Document lines =
+        editBill(kSalesReturnKind, {editLine("A", 1, 1000, 5), odd, editLine("C", 0, 10, 0)});
+    const struct {
+        const Document* doc;
+        const char *discount, *TXTTOT, *txtnet;
+    } cases[] = {
+        {&lines, "", "1,234.50", "1,235.00"},
+        {&lines, "10", "1,234.50", "1,111.00"},  // 1,234.50 less 123.45
+        {&lines, "-5", "1,234.50", "1,235.00"},  // no discount below 0
+        {&lines, "abc", "1,234.50", "1,235.00"},
+    };
+    for (const auto& c : cases) {
+        const TotalBoxes boxes = totalButton(*c.doc, QString::fromLatin1(c.discount));
+        EXPECT_EQ(boxes.TXTTOT, QLatin1String(c.TXTTOT)) << c.discount;
+        EXPECT_EQ(boxes.txtnet, QLatin1String(c.txtnet)) << c.discount;
+    }
+    const TotalBoxes none = totalButton(editBill(kSalesReturnKind, {}), QStringLiteral("10"));
+    EXPECT_EQ(none.TXTTOT, ".00");
+    EXPECT_EQ(none.txtnet, ".00");
+}
+
 TEST(BillEditRecall, EachModeSaysItsOwnNotFoundText)
 {
     EditBooks b;

@@ -201,3 +201,16 @@ TEST(EditGridKeys, AFigureTheCellCannotTakeIsToldAndTheCursorStaysOnIt)
         }
     }
 }
+
+TEST(EditGridKeys, BackspaceInTheItemEditorLightsTheListsFirstEntry)
+{
+    Keys k;
+    k.type("bo");
+    ASSERT_EQ(k.host.highlight, 2);  // BOLT
+    k.press(ItemKey::Backspace);
+    EXPECT_EQ(k.keys.editorText(), "b");
+    EXPECT_EQ(k.host.highlight, 0) << "the list's first entry";
+    EXPECT_TRUE(k.keys.listShown());
+    k.press(ItemKey::Enter);
+    EXPECT_EQ(k.host.rows[0], "AXLE");
+}

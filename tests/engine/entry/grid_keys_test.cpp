@@ -71,6 +71,32 @@ TEST(SundryKeys, BackspaceKeepsTheTrimmedTextLessOneCharacter)
     }
 }
 
+// Backspace on a value cell opens the box; the sales return's keys cut the typed text first, the
+// others keep it, the key dropped. On a name cell it only cuts.
+TEST(SundryKeys, BackspaceOnAValueCellOpensTheBoxCuttingTheTextWhereTheKindSays)
+{
+    struct Case {
+        int col;
+        bool cuts;
+        const char* left;
+        bool boxShown;
+    };
+    const Case cases[] = {
+        {1, false, "A", false}, {1, true, "A", false}, {2, false, "AB", true}, {2, true, "A", true},
+        {3, false, "AB", true}, {3, true, "A", true},  {4, false, "AB", true}, {4, true, "A", true},
+    };
+    for (const Case& c : cases) {
+        SundryKeys keys = sundries();
+        keys.setBackspaceCutsValue(c.cuts);
+        keys.setText(QStringLiteral("AB"));
+        keys.setCell(1, c.col);
+        keys.key(P::Grid, kBackspace);
+        EXPECT_EQ(keys.text(), QLatin1String(c.left)) << c.col << c.cuts;
+        EXPECT_EQ(keys.boxShown(), c.boxShown) << c.col << c.cuts;
+        EXPECT_EQ(keys.focus(), c.boxShown ? P::Box : P::Grid) << c.col << c.cuts;
+    }
+}
+
 TEST(SundryKeys, EnterMovesAlongTheRowAndOnToTheNextName)
 {
     struct Case {
@@ -106,7 +132,7 @@ TEST(SundryKeys, ValuesTypedInTheBoxAreHandedOverAndTheCursorMovesOn)
         const char* taken;
     };
     const Case cases[] = {
-        {2, 2, EditCommand::TakeRate, 2, 4, "10"},  // the amount follows from the rate
+        {2, 2, EditCommand::TakeRate, 2, 4, "10"},   // the amount follows from the rate
         {3, 3, EditCommand::TakeAmount, 3, 4, "0"},  // the "%" column drops the opening key
         {3, 4, EditCommand::TakeAmount, 4, 1, "10"},
         {104, 4, EditCommand::TakeAmount, 104, 1, "10"},

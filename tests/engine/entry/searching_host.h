@@ -31,6 +31,7 @@ public:
     }
     QString searchText() const override { return typed; }
     void highlightNext() override { ++highlight; }
+    void highlightFirst() override { highlight = 0; }
 };
 
 }  // namespace lekha::test

@@ -90,6 +90,13 @@ TEST(AccountSave, OpeningBalanceGoesToTheSideTheDrCrBoxNamesExactly)
         {"12,345.50", "D", 12345.5, 0, "12,345.50"},
         {"1,23,456.5", "C", 0, 123456.5, "1,23,456.5"},
         {"250", "Dr.", 0, 0, "250"},
+        // The number the text begins with; the box keeps its text.
+        {"250 abc", "D", 250, 0, "250 abc"},
+        {"12abc", "C", 0, 12, "12abc"},
+        {"5-", "D", 5, 0, "5-"},
+        {"1,500 Dr", "D", 1500, 0, "1,500 Dr"},
+        {"1200.555 rs", "D", 1200.56, 0, "1200.555 rs"},
+        {"-300 abc", "D", 0, 0, "0"},
     };
     for (const Case& c : cases) {
         AccountEntry e = entry("X");
@@ -321,11 +328,15 @@ TEST(AccountSave, AnOpeningBalanceThatIsNotOneAmountOrANameNoNameMayBeIsRefused)
         {"Ravi", "12,345.50", std::nullopt},
         {"Ravi", "", std::nullopt},
         {"Ravi", "abc", Box::OpeningBalance},
-        {"Ravi", "1200.555 rs", Box::OpeningBalance},
+        {"Ravi", "Rs. 500", Box::OpeningBalance},
+        {"Ravi", "1200.555 rs", std::nullopt},
+        {"Ravi", "250 abc", std::nullopt},
+        {"Ravi", "12abc", std::nullopt},
+        {"Ravi", "5-", std::nullopt},
         {"Ravi", " 1 500", Box::OpeningBalance},
         {"Ravi", "1e308", Box::OpeningBalance},
-        {"Ravi", "5-", Box::OpeningBalance},
         {"Ravi", "10000000000000", Box::OpeningBalance},
+        {"Ravi", "10000000000000 rs", Box::OpeningBalance},
         {nulName, "0", Box::Name},
         {halfName, "0", Box::Name},
         {"Tab\tName", "0", Box::Name},

@@ -18,17 +18,8 @@ namespace {
 // Every column of every row of a master's table, in stored order, as text.
 QStringList rowsOf(CodeMaster kind)
 {
-    QSqlQuery q(db::connection());
-    EXPECT_TRUE(db::run(
-        q, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(masters::config(kind)))));
-    QStringList rows;
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << q.value(i).toString();
-        rows << cells.join(u'|');
-    }
-    return rows;
+    return test::rowTexts(
+        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(masters::config(kind))));
 }
 
 CodeEntry entry(const QString& code, const QString& name)

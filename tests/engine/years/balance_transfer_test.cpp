@@ -3,11 +3,13 @@
 #include "engine/books/balance.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/doc_serials.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_rows.h"
 #include "support/found.h"
 #include "support/hidden_table.h"
+#include "support/qt_printers.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -399,36 +401,59 @@ TEST(BalanceTransfer, WithoutStockProductsAreExactCopiesAndASaleBeyondStockGoesN
     EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Soap")), -3);
 }
 
-TEST(BalanceTransfer, OnlySerialNumbersInStockGoOn)
+// Every serial no sale took goes on as stored, in stock or not, and so does one brought back
+// after its sale; the next year knows which are in stock.
+TEST(BalanceTransfer, UnsoldSerialNumbersGoOnAndOnlyThoseInStockAreInStockThere)
 {
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
-    const QString serials = db::yt("SCHEEM_SL");
-    // SN2 sold, SN3 sent back to the supplier, SN4 sold and brought back by the customer.
-    years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO, SR_BILL_NO, "
-                                   "PR_BILL_NO) VALUES ('Phone', 'SN1', 0, 0, 0), "
-                                   "('Phone', 'SN2', 14, 0, 0), ('Phone', 'SN3', 0, 0, 3), "
-                                   "('Phone', 'SN4', 15, 2, 0)")
-                        .arg(serials));
+    years.product(QStringLiteral("Phone"), 0);
+    const auto phones = [](double qty, QStringList serials) {
+        return std::vector<test::TypedLine>{
+            {.item = "Phone", .qty = qty, .price = 1000, .tax = 0, .serials = serials}};
+    };
+    years.document(entry::kPurchaseKind, 1,
+                   phones(5, {"BOUGHT", "SOLD", "RETURNED", "MOVEDOUT", "BACK"}));
+    years.document(entry::kSaleKind, 7, phones(2, {"SOLD", "BACK"}));
+    years.document(entry::kPurchaseReturnKind, 3, phones(1, {"RETURNED"}));
+    years.document(entry::kStockOutKind, 2, phones(1, {"MOVEDOUT"}));
+    years.document(entry::kSalesReturnKind, 4, phones(1, {"BACK"}));
     years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO) "
                                    "VALUES ('Phone', 'OLD', 0)")
                         .arg(db::yt("SCHEEM_SL", 5)));
+    const auto stored = [](int year) {
+        return test::rowTexts(
+            QStringLiteral("SELECT * FROM %1 WHERE SL_NO <> 'SOLD' ORDER BY SL_NO")
+                .arg(db::yt("SCHEEM_SL", year)));
+    };
+    const QStringList unsold = stored(4);
+    ASSERT_EQ(unsold.size(), 4);
 
-    ASSERT_TRUE(years.transfer({.masters = true}).ok);
-    QSqlQuery q(db::connection());
-    ASSERT_TRUE(
-        q.exec(QStringLiteral("SELECT SL_NO FROM %1 ORDER BY SL_NO").arg(db::yt("SCHEEM_SL", 5))));
-    QStringList carried;
-    while (q.next())
-        carried << q.value(0).toString();
-    EXPECT_EQ(carried, QStringList({"SN1", "SN4"}));
-    // The next year's history of each starts with it carried in.
+    ASSERT_TRUE(years.transfer({.masters = true, .withStock = true}).ok);
+    EXPECT_EQ(stored(5), unsold) << "column for column as stored";
+    EXPECT_EQ(years.targetOpeningStock(QStringLiteral("Phone")), 2) << "the two in stock below";
     EXPECT_EQ(years.file
-                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MV_KIND = '' AND "
-                                         "DOC_NO = 0 AND MV_IN = 1")
-                              .arg(db::yt("SL_MOVE", 5)))
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO IN ('SOLD', 'OLD')")
+                              .arg(db::yt("SCHEEM_SL", 5)))
                   .toInt(),
-              2);
+              0);
+
+    // The serial that was sold and brought back is in stock and goes on as well.
+    const struct {
+        const char* serial;
+        bool inStock;
+    } cases[] = {{"BOUGHT", true}, {"BACK", true}, {"RETURNED", false}, {"MOVEDOUT", false}};
+    test::session().YEAR_CODE = 5;  // the next year's own reading
+    QSqlDatabase db = db::connection();
+    for (const auto& c : cases) {
+        const auto place =
+            entry::serialNow(db, QStringLiteral("Phone"), QString::fromLatin1(c.serial));
+        ASSERT_TRUE(place) << c.serial;
+        EXPECT_EQ(place->inStock, c.inStock) << c.serial;
+        EXPECT_EQ(place->number, 0) << c.serial << ": carried in, by no document of the year";
+    }
+    EXPECT_FALSE(entry::serialNow(db, QStringLiteral("Phone"), QStringLiteral("SOLD")));
+    test::session().YEAR_CODE = 4;
 }
 
 TEST(BalanceTransfer, RefusesTheWorkingYearAndAYearNotChosen)

@@ -1,6 +1,7 @@
 // The amount in words under every bill's net amount.
 #include "print/fills/amount_words.h"
 
+#include "support/hidden_table.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 
@@ -64,7 +65,7 @@ TEST(AmountWords, WordsNeverStartOrEndWithABlankNorHoldTwoInARow)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    const std::optional<NumberWords> words = NumberWords::load(file.db());
+    const db::Result<NumberWords> words = NumberWords::load(file.db());
     ASSERT_TRUE(words);
     for (qint64 n = 1; n < 3000000; n += 997) {
         const QString text = amountWords(n, *words);
@@ -84,13 +85,32 @@ TEST(AmountWords, AMissingNumberTableIsAFailureAndNotEmptyWords)
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST(AmountWords, ANumberTableMissingOrFailingPartWayIsAFailureAndNoWordsShortOfOne)
+{
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "failing part way" : "missing");
+        test::TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        QString error;
+        std::optional<QString> words;
+        {
+            // The last row read is 99's: a read that stops there would lose its word.
+            test::HiddenTable hidden(file, "num", false, partWay);
+            words = NTOWORD(99, file.db(), &error);
+        }
+        EXPECT_FALSE(words) << "taken as \"" << words.value_or(QString()).toStdString() << '"';
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(NTOWORD(99, file.db()), QStringLiteral("Ninety Nine")) << "read whole again";
+    }
+}
+
 // The windows that write a blank before a two-digit amount's words write it wherever the amount's
 // first group has no word: the next group keeps its blank. The plain words never begin with one.
 TEST(AmountWords, TheLeadingBlankComesWithTwoDigitsOrAFirstGroupWithoutAWord)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    std::optional<NumberWords> words = NumberWords::load(file.db());
+    db::Result<NumberWords> words = NumberWords::load(file.db());
     ASSERT_TRUE(words);
     words->word[12].clear();  // as a table without the row for 12, or with its word empty
     words->word[1].clear();

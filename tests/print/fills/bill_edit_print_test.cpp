@@ -225,7 +225,7 @@ TEST_F(BillEditPrint, TheSimplePrintFillsFourteenRowsAndPrintsThePaymentAsTyped)
     PrintInput in = edited(3, f);
     in.doc.payments = {{"CASH", 1500, QString()}};
     entry::calculate(in.doc, entry::kPurchaseKind);
-    const std::optional<NumberWords> words = NumberWords::load(file.db());
+    const db::Result<NumberWords> words = NumberWords::load(file.db());
     ASSERT_TRUE(words);
     const FeeReceiptPrint p = billEditSimplePrint(in, *words);
     EXPECT_EQ(p.records.rowCount(), kEditSimpleRows);

@@ -35,7 +35,7 @@ FeeReceipt twoLines(double payment)
 class FeeReceiptTest : public ::testing::Test {
 protected:
     test::TestDataFile file;
-    std::optional<NumberWords> words = NumberWords::load(file.db());
+    db::Result<NumberWords> words = NumberWords::load(file.db());
 
     FeeReceiptPrint fill(const FeeReceipt& r)
     {
@@ -153,7 +153,7 @@ TEST(SaleReceiptSlip, AStoredBillPrintsItsTotalAndPaymentAsTheSaleWindowShowsThe
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         const StoredBillInput stored = storedBillInput(entry::kSaleKind, number);
         ASSERT_TRUE(stored.input);
-        const std::optional<NumberWords> words = NumberWords::load(books.file.db());
+        const db::Result<NumberWords> words = NumberWords::load(books.file.db());
         ASSERT_TRUE(words);
         const FeeReceiptPrint p = receiptStylePrint(*stored.input, *words);
         EXPECT_EQ(caption(p, "lblkot"), QString::number(number));

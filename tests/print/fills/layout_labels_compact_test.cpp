@@ -204,7 +204,7 @@ TEST_P(NoteLabels, EveryLabelOfTheNotesPrintHoldsWhatItsFillGivesIt)
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     const auto stored = store.load(saved.number);
     ASSERT_TRUE(stored && stored->found);
-    const std::optional<NumberWords> words = NumberWords::load(file.db());
+    const db::Result<NumberWords> words = NumberWords::load(file.db());
     ASSERT_TRUE(words);
     const NotePrint p = fillNote(stored->voucher, *words);
 

@@ -31,7 +31,7 @@ vouchers::Voucher note(VoucherKindId kind, int lines, double amount = 15)
 class NotePrintTest : public ::testing::Test {
 protected:
     test::TestDataFile file;
-    std::optional<NumberWords> words = NumberWords::load(file.db());
+    db::Result<NumberWords> words = NumberWords::load(file.db());
 
     NotePrint fill(const vouchers::Voucher& v)
     {

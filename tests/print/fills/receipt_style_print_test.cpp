@@ -38,8 +38,9 @@ protected:
     {
         ASSERT_TRUE(books.file.ok()) << books.file.error().toStdString();
         books.batch(QStringLiteral("Pen"), QStringLiteral("B9"), 100000);
-        words = NumberWords::load(books.file.db());
-        ASSERT_TRUE(words);
+        db::Result<NumberWords> read = NumberWords::load(books.file.db());
+        ASSERT_TRUE(read);
+        words = *read;
     }
 
     // `lines` lines of `qty` at `price` with 12 % tax and `paid` paid, saved as number `number`

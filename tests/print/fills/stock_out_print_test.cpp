@@ -148,7 +148,7 @@ TEST_F(StockOutPrint, TheLineSetBreaksPagesCutsNamesAndWritesQuantitiesAndSerial
 
 TEST_F(StockOutPrint, TheWordsNameEachGroupOfTheNetInWholeRupees)
 {
-    const std::optional<NumberWords> words = NumberWords::load();
+    const db::Result<NumberWords> words = NumberWords::load();
     ASSERT_TRUE(words);
     const auto w = [&](int n) { return words->word[n]; };
     const struct {
@@ -392,7 +392,7 @@ TEST_F(StockOutPrint, TheReceiptFillTakesTheEntryOnTheInvoiceLayout)
 
 TEST_F(StockOutPrint, TheReceiptSlipTakesTheEntrysLinesPartyTotalsAndPayment)
 {
-    const std::optional<NumberWords> words = NumberWords::load();
+    const db::Result<NumberWords> words = NumberWords::load();
     ASSERT_TRUE(words);
     for (double paid : {0.0, 150.0}) {
         PrintInput in = goodsOut("SGST", 1, 3);
@@ -550,7 +550,7 @@ TEST_F(StoredStockOutPrint, TwoDigitsOrAFirstGroupWithoutAWordPrintTwoBlanksAfte
         {1234567, 34, "Rupees Twelve lakh Five Hundred Sixty Seven only."},
         {0.40, 0, "Rupees  only."},
     };
-    const std::optional<NumberWords> all = NumberWords::load(books.file.db());
+    const db::Result<NumberWords> all = NumberWords::load(books.file.db());
     ASSERT_TRUE(all);
     qint64 number = 0;
     for (const auto& c : cases) {

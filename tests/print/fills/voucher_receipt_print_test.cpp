@@ -31,7 +31,7 @@ vouchers::Voucher receipt(double amount)
 class ReceiptPrintTest : public ::testing::Test {
 protected:
     test::TestDataFile file;
-    std::optional<NumberWords> words = NumberWords::load(file.db());
+    db::Result<NumberWords> words = NumberWords::load(file.db());
 
     ReceiptPrint fill(const vouchers::Voucher& v)
     {

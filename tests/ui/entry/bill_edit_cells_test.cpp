@@ -250,5 +250,58 @@ TEST_F(BillEditCells, F7MovesTheLinesBelowPlainOrAsTheyStoodByWindow)
     }
 }
 
+// Backspace in the DESCRIPTION editor lights the product list's first entry again, so that an
+// Enter right after it takes the first product, in each window.
+TEST_F(BillEditCells, BackspaceInTheDescriptionLightsTheListsFirstEntry)
+{
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        SCOPED_TRACE(mode->windowName);
+        openEdit(*mode);
+        window = edit;
+        onItems(1, 1);
+        keys("bo");
+        ASSERT_EQ(highlighted("List1"), "BOLT");
+        key(Qt::Key_Backspace);
+        EXPECT_EQ(box("Text2")->text(), "b");
+        EXPECT_TRUE(list("List1")->isVisible());
+        EXPECT_EQ(highlighted("List1"), "AXLE") << "the list's first entry";
+        enter();
+        EXPECT_EQ(cell(1, 1), "AXLE");
+        ui::Windows::closeAll();
+    }
+}
+
+// A rate of more decimals than the cell's two stands and prices as the cell shows it, so that
+// the line's figures agree on the screen: at the rate's own Enter and at a quantity's after it.
+// A tax per cent stays in its cell as typed, the line taking its leading number.
+TEST_F(BillEditCells, ALineIsPricedAtTheRateItsCellShowsAndATaxStaysAsTyped)
+{
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
+        SCOPED_TRACE(mode->windowName);
+        openEdit(*mode);
+        window = edit;
+        typeLine(1, "c3", "200", "10.125");
+        EXPECT_EQ(cell(1, 3), "10.12");
+        EXPECT_EQ(cell(1, 4), "2,024.00") << "200 at 10.12";
+        onItems(1, 2);
+        keys("1,000\n");
+        EXPECT_EQ(cell(1, 3), "10.12");
+        EXPECT_EQ(cell(1, 4), "10,120.00") << "1,000 at 10.12";
+        EXPECT_EQ(edit->document().lines[0].AMOUNT, 10120);
+        EXPECT_EQ(edit->document().lines[0].PR_A_F_S, 10.12);
+
+        onItems(1, 5);
+        keys("7.5x\n");
+        EXPECT_EQ(cell(1, 5), "7.5x");
+        EXPECT_EQ(entry::wholeTaxRate(edit->document().lines[0]), 7.5);
+        onItems(1, 2);
+        keys("3\n");
+        EXPECT_EQ(cell(1, 5), "7.5x") << "a quantity leaves the tax as typed";
+        ui::Windows::closeAll();
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test

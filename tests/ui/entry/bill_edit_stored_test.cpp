@@ -4,6 +4,7 @@
 #include "ui/entry/bill_edit_fixture.h"
 
 #include "engine/entry/totals.h"
+#include "ui/kit/grid.h"
 
 #include <QRadioButton>
 
@@ -364,6 +365,35 @@ TEST_F(BillEditStored,
         enter();
         EXPECT_EQ(list("LIST2")->geometry().top() - box("txtclp")->geometry().top(), ui::px(400));
         edit->close();
+    }
+}
+
+// After a save the clearing walks down the rows the bill filled, emptying them, and the first
+// row without a line, where the next line starts, shows the grid's cell colour RGB(255,255,200),
+// as do the rows it walked: none is left white.
+TEST_F(BillEditStored, AfterASaveTheRowTheNextLineStartsOnShowsTheGridsCellColour)
+{
+    const QColor left(255, 255, 200);
+    for (const ModeParty& mp : {ModeParty{&entry::kSalesReturnEdit, "RAVI STORES"},
+                                ModeParty{&entry::kPurchaseEdit, "GUPTA TRADERS"}}) {
+        SCOPED_TRACE(mp.mode->windowName);
+        openEdit(*mp.mode);
+        window = edit;
+        takeParty(QString::fromLatin1(mp.party).left(2).toLower());
+        typeLine(1, "c3", "1", "10");
+        typeLine(2, "c3", "2", "10");
+        typeLine(3, "c3", "3", "10");
+        onItems(1, 1);
+        pay(QString(), "0", true, false);
+        ASSERT_EQ(box("txtkot")->text(), "2") << shown().join(u'/').toStdString();
+        const auto* grid = find<ui::Grid>("MF2");
+        for (int row = 1; row <= 3; ++row) {
+            EXPECT_EQ(cell(row, 1), "") << row;
+            EXPECT_EQ(grid->cellColour(row, 1), left) << "row " << row << ", emptied";
+        }
+        EXPECT_EQ(grid->cellColour(4, 1), left) << "the row the next line starts on";
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

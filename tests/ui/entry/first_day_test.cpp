@@ -1,6 +1,8 @@
 // A shop's first day on a data file the program made at its own first start, typed by keys
 // alone: a scanned code in every entry window, a batch without a price, the payment boxes and
 // grids, a receipt and the batch captions of the new file, and boxes a screen reader can name.
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/order_kind.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"
@@ -15,6 +17,7 @@
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
+#include "ui/entry/order_window.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -210,6 +213,70 @@ TEST_F(FirstDay, AReceiptPicksACustomerAndAsksForAPaymentTypeByName)
     keys(QStringLiteral("c\n"));
     EXPECT_EQ(shown(), QStringList{"NO PAYMENT TYPE IS MADE YET: ADD ONE FROM Master > PAYMENT "
                                    "TYPE > ADD"});
+}
+
+// A pick list with nothing in it is not shown: the key that would open it says which master
+// fills it, once, in every entry and voucher window of a new data file.
+TEST_F(FirstDay, AnEmptyPickListSaysWhichMasterFillsIt)
+{
+    file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("SCHEEM")));
+    file.exec(QStringLiteral("DELETE FROM WTM"));
+    addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+    const QString noProducts = QString::fromLatin1(entry::kNoProducts);
+    const QString noSundries = QString::fromLatin1(entry::kNoSundries);
+    const QString noTypes =
+        QStringLiteral("NO PAYMENT TYPE IS MADE YET: ADD ONE FROM Master > PAYMENT TYPE > ADD");
+    struct Case {
+        std::string window;
+        std::function<QWidget*()> open;
+        const char* grid;  // the grid whose first cell the keys reach
+        bool partyFirst;   // a party taken before the grid takes keys
+        const char* list;
+        QString told;
+    };
+    std::vector<Case> cases;
+    for (const EntryWindow& w : kEntryWindows) {
+        cases.push_back({w.window, w.open, "MF2", false, "List1", noProducts});
+        if (std::string(w.window) != "stock out")
+            cases.push_back({w.window, w.open, "MF6", false, "SUNDLIST", noSundries});
+    }
+    for (const VoucherKindId kind :
+         {VoucherKindId::Receipt, VoucherKindId::DebitNote, VoucherKindId::CreditNote})
+        cases.push_back({"voucher " + std::to_string(int(kind)),
+                         [kind] { return ui::VoucherWindow::open(kind); }, "MF2", true, "List1",
+                         noTypes});
+    for (const Case& c : cases) {
+        for (const char* keysTyped : {"\n", "ab"}) {
+            SCOPED_TRACE(c.window + " " + c.grid + " " + keysTyped);
+            QWidget* w = c.open();
+            activate(w);
+            if (auto* manual = w->findChild<QRadioButton*>("Option2"))
+                manual->setChecked(true);  // the product list rather than the scanned code
+            if (c.partyFirst) {
+                box("TXTNAME")->setFocus();
+                keys(QStringLiteral("rav\n"));
+            }
+            messages->clear();
+            onCell(c.grid, 1, 1);
+            keys(QString::fromLatin1(keysTyped));
+            EXPECT_EQ(shown(), QStringList{c.told});
+            EXPECT_FALSE(list(c.list)->isVisible());
+            ui::Windows::closeAll();
+        }
+    }
+
+    // The order window's product and staff lists.
+    activate(ui::OrderWindow::open(entry::kOrderKind));
+    messages->clear();
+    onCell("MF2", 1, 1);
+    keys(QStringLiteral("ab"));
+    EXPECT_EQ(shown(), QStringList{noProducts});
+    EXPECT_FALSE(list("List1")->isVisible());
+    messages->clear();
+    box("TXTNAME")->setFocus();
+    keys(QStringLiteral("ab"));
+    EXPECT_EQ(shown(), QStringList{QString::fromLatin1(entry::kNoStaff)});
+    EXPECT_FALSE(list("wlist")->isVisible());
 }
 
 TEST_F(FirstDay, TheBatchDialogShowsItsCaptions)

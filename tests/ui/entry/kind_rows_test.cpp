@@ -55,11 +55,11 @@ TEST_F(KindRows, EachWindowWritesItsSundryCellsAsItsOwnRoutinesSay)
         bool namesAfterItemsF2 = false;
     };
     const Row rows[] = {
-        {"50", "1,300.50", "", "1,250.50", "250"},  // sale
-        {"", "1,250.50", "0", "1250.5", "250"},     // purchase
-        {"50", "1,300.50", "0", "1250.5", "250"},   // sales return
-        {"50", "1,300.50", "", "1,250.50", "250"},  // purchase return
-        {"", "1,250.50", "", "1,250.50", ""},       // stock journal in
+        {"50", "1,300.50", "", "1,250.50", "250"},       // sale
+        {"", "1,250.50", "0", "1250.5", "250"},          // purchase
+        {"50", "1,300.50", "0", "1250.5", "250"},        // sales return
+        {"50", "1,300.50", "", "1,250.50", "250"},       // purchase return
+        {"", "1,250.50", "", "1,250.50", ""},            // stock journal in
         {"50", "1,300.50", "0", "1250.5", "250", true},  // breakage and expiry
     };
     int n = 0;
@@ -94,6 +94,68 @@ TEST_F(KindRows, EachWindowWritesItsSundryCellsAsItsOwnRoutinesSay)
             typeSundryCell(1, 2, rate);
             EXPECT_EQ(sundry(1, 2), QLatin1String(rate));
         }
+        ui::Windows::closeAll();
+    }
+}
+
+// Backspace on a sundry's rate, mark or amount cell opens its box as a typed key does, in every
+// window; on a name cell it opens nothing.
+TEST_F(KindRows, BackspaceOnASundrysRateMarkOrAmountOpensItsBoxInEveryWindow)
+{
+    for (const EntryWindow& w : kEntryWindows) {
+        SCOPED_TRACE(w.window);
+        openWindow(w);
+        for (int col = 1; col <= 4; ++col) {
+            SCOPED_TRACE(col);
+            onCell("MF6", 1, col);
+            key(Qt::Key_Backspace);
+            const bool opens = col != 1;
+            EXPECT_EQ(box("TEXT6")->isVisible(), opens);
+            EXPECT_EQ(focusName(), QLatin1String(opens ? "TEXT6" : "MF6"));
+            EXPECT_EQ(box("TEXT6")->text(), "") << "nothing typed: the box opens empty";
+            if (opens)
+                enter();  // the empty box closes
+        }
+        ui::Windows::closeAll();
+    }
+}
+
+// Esc answered No in the name column's box, with "ab" typed: the box keeps "ab"; where the
+// window's Esc goes on as a typed key, the list the question hid shows again.
+TEST_F(KindRows, EscAnsweredNoInASundrysNameBoxKeepsTheTextAndTheListAsEachWindowSays)
+{
+    addSundry("ABATEMENT", "Substractive", "Absolute", 10);
+    const struct {
+        bool listShown;
+        bool namesAfterItemsF2 = false;
+    } rows[] = {
+        {false},       // sale
+        {true},        // purchase
+        {false},       // sales return
+        {true},        // purchase return
+        {true},        // stock journal in
+        {true, true},  // breakage and expiry
+    };
+    int n = 0;
+    for (const EntryWindow& w : kEntryWindows) {
+        SCOPED_TRACE(w.window);
+        const auto& r = rows[n++];
+        openWindow(w);
+        if (r.namesAfterItemsF2) {
+            onItems(1, 1);
+            key(Qt::Key_F2);
+        }
+        onCell("MF6", 1, 1);
+        keys("ab");
+        ASSERT_EQ(box("TEXT6")->text(), "ab");
+        ASSERT_TRUE(list("SUNDLIST")->isVisible());
+        messages->clear();
+        messages->answer(false);  // DO WANT TO QUIT
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_EQ(box("TEXT6")->text(), "ab");
+        EXPECT_EQ(list("SUNDLIST")->isVisible(), r.listShown);
+        EXPECT_EQ(focusName(), "TEXT6");
         ui::Windows::closeAll();
     }
 }

@@ -786,7 +786,7 @@ TEST_F(OrderWindowTest, TheOpenListHoldsTheNewestOrdersPastFiveThousandRows)
 }
 
 // DELETE asks nobody's type. The order it takes is the stored one of the number box, shown and
-// named in the question before anything goes.
+// named in the question before anything goes; it leaves the window as it stands.
 TEST_F(OrderWindowTest, DeleteShowsAndNamesTheStoredOrderAndRemovesItOnYesWhoeverAsks)
 {
     for (const auto& [number, customer, item] :
@@ -831,9 +831,11 @@ TEST_F(OrderWindowTest, DeleteShowsAndNamesTheStoredOrderAndRemovesItOnYesWhoeve
         EXPECT_EQ(shown(), QStringList({question.arg(d.number, d.customer), entry::kBillDeleted}));
         EXPECT_EQ(rowCount(file, "KOT", QStringLiteral("KOT_NO = %1").arg(d.number)), 0);
     }
-    EXPECT_EQ(cell(1, 1), QString()) << "the deleted order leaves the window";
-    EXPECT_EQ(cell(1, 3, "MF3"), QString()) << "and the open list";
-    EXPECT_EQ(box("txtkot")->text(), "1") << "the next number, of an empty table";
+    // The window keeps its boxes and grid as they stood; the open list loses the order.
+    EXPECT_EQ(box("txtkot")->text(), "5");
+    EXPECT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
+    EXPECT_EQ(cell(1, 1), "CROWN");
+    EXPECT_EQ(cell(1, 3, "MF3"), QString());
 
     messages->clear();
     box("txtkot")->setText("9");

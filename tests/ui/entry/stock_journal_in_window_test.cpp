@@ -991,7 +991,7 @@ TEST_F(StockJournalEntry, TheSimplePrintPreviewsTheJournalOnScreenOnTheReceiptSl
 
 TEST_F(StockJournalEntry, TheSimplePrintFillsFifteenRowsAndLeavesANilPaymentEmpty)
 {
-    const std::optional<print::NumberWords> words = print::NumberWords::load(file.db());
+    const db::Result<print::NumberWords> words = print::NumberWords::load(file.db());
     ASSERT_TRUE(words);
     print::PrintInput in;
     in.kind = &entry::kStockInKind;

@@ -181,7 +181,8 @@ TEST_F(AccountMaster, AGroupedBalanceIsStoredWholeAndOneThatIsNoAmountIsRefused)
     const struct {
         const char* typed;
         double stored;  // below 0: nothing stored
-    } cases[] = {{"12,345.50", 12345.5}, {"1e308", -1}, {"5-", -1}, {"12abc", -1}};
+    } cases[] = {{"12,345.50", 12345.5}, {"250 abc", 250}, {"12abc", 12}, {"5-", 5},
+                 {"1e308", -1},          {"abc", -1}};
     for (const auto& c : cases) {
         open();
         const QString name = QStringLiteral("Balance %1").arg(QString::fromLatin1(c.typed));

@@ -10,6 +10,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QTest>
+
+#include <functional>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -201,6 +204,74 @@ TEST_F(ProductMaster, AProductWithTwoUnitsAConversionAndGstIsMadeByKeys)
     EXPECT_EQ(text("TXTHSN"), "3401");
     EXPECT_EQ(text("TXT_MRP"), "120");
     EXPECT_EQ(focusName(), "TXTCODE");
+}
+
+// The MRP and HSN kept from the product saved last are selected whole when their box is entered,
+// by Enter, Tab or a click: what the next product types replaces them, and Enter through them
+// keeps them.
+TEST_F(ProductMaster, TheKeptMrpAndHsnGiveWayToWhatTheNextProductTypes)
+{
+    openFromMenu();
+    retypeIn("TXTNAME", "Rusk");
+    retypeIn("TXT_MRP", "12");
+    retypeIn("TXTHSN", "3004");
+    fillPicks();
+    press("Command1");
+    ASSERT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
+    ASSERT_EQ(text("TXT_MRP"), "12");
+    ASSERT_EQ(text("TXTHSN"), "3004");
+
+    // The key pressed in the box before it, the same one in the Enter and the Tab order.
+    const auto byKey = [this](Qt::Key k) {
+        return [this, k](const char* name) {
+            box(QString::fromLatin1(name) == "TXTHSN" ? "TXT_MRP" : "txtpr")->setFocus();
+            key(k);
+        };
+    };
+    const struct {
+        const char* how;
+        std::function<void(const char*)> enterBox;
+        const char* typedMrp;
+        const char* typedHsn;
+        const char* mrp;
+        const char* hsn;
+    } cases[] = {
+        {"Enter", byKey(Qt::Key_Return), "55", "3401", "55", "3401"},
+        {"Tab", byKey(Qt::Key_Tab), "55", "3401", "55", "3401"},
+        {"a click", [this](const char* name) { QTest::mouseClick(box(name), Qt::LeftButton); },
+         "55", "3401", "55", "3401"},
+        {"Enter through", byKey(Qt::Key_Return), "", "", "12", "3004"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        box("TXT_MRP")->setText("12");
+        box("TXTHSN")->setText("3004");
+        c.enterBox("TXT_MRP");
+        ASSERT_EQ(focusName(), "TXT_MRP");
+        type(QString::fromLatin1(c.typedMrp));
+        c.enterBox("TXTHSN");
+        ASSERT_EQ(focusName(), "TXTHSN");
+        type(QString::fromLatin1(c.typedHsn));
+        EXPECT_EQ(text("TXT_MRP"), c.mrp);
+        EXPECT_EQ(text("TXTHSN"), c.hsn);
+    }
+
+    // Typed by Enter, the next product stores what was typed.
+    retypeIn("TXTNAME", "Soap");
+    box("txtpr")->setFocus();
+    enter();
+    type("55");
+    enter();
+    type("3401");
+    enter();
+    fillPicks();
+    press("Command1");
+    ASSERT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
+    const QStringList rows = productRows();
+    ASSERT_EQ(rows.size(), 2);
+    const QStringList soap = rows.at(1).split(u'|');
+    EXPECT_EQ(soap.value(15), "3401");
+    EXPECT_EQ(soap.value(19), "55");
 }
 
 TEST_F(ProductMaster, AProductLoadedByItsCodeIsRepricedAndRenamedThroughTheBooks)

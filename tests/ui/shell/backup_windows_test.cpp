@@ -1,5 +1,6 @@
 #include "engine/db/database.h"
 #include "engine/shell/backup.h"
+#include "support/hidden_table.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -18,8 +19,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -48,6 +52,29 @@ TEST(BackupWindow, OnlyAnAdministratorMayTypeOrKeepTheTarget)
         EXPECT_EQ(child<QLineEdit>(&w, "TXTPI")->isEnabled(), enabled) << type;
         EXPECT_EQ(child<QComboBox>(&w, "Drive1")->isEnabled(), enabled) << type;
         EXPECT_EQ(child<QPushButton>(&w, "Command2")->isEnabled(), enabled) << type;
+    }
+}
+
+TEST(BackupWindow, ATargetThatCannotBeReadIsToldAndTheBoxTakesNothing)
+{
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "failing part way" : "missing");
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        file.exec("UPDATE RPTSS SET D_BKP_FL = ?", {"/media/pen/Employee.db"});
+        test::session().USER_TYPE = QStringLiteral("SADM");
+        ScriptedMessagesScope messages;
+        std::optional<BackupWindow> w;
+        {
+            test::HiddenTable hidden(file, "RPTSS", false, partWay);
+            w.emplace();
+        }
+        const QStringList told = messages->texts();
+        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(told[0].startsWith("THE BACKUP LOCATION COULD NOT BE READ\n"))
+            << told[0].toStdString();
+        EXPECT_EQ(child<QLineEdit>(&*w, "TXTPI")->text(), "");
+        EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "/media/pen/Employee.db");
     }
 }
 
@@ -88,6 +115,36 @@ TEST(BackupWindow, StartBackupWritesTheCopyAndSaysSoOnlyWhenItWorked)
     }
     EXPECT_EQ(messages->texts().last(), "DATA BACKUP TAKEN SUCCESSFULLY");
     EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath("Employee.db")), QString());
+}
+
+// Each window opens with the focus on its START button: Enter there presses it, as a click
+// does. With no file named the copy is not taken and the window says why and stays.
+TEST(BackupWindow, EnterOnTheStartButtonPressesItAndANamelessTargetIsTold)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::session().USER_TYPE = QStringLiteral("ADM");
+    ScriptedMessagesScope messages;
+    for (QWidget* w : std::initializer_list<QWidget*>{new BackupWindow, new RestoreWindow}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> alive(w);
+        const auto closed = qScopeGuard([&alive] {
+            if (alive)
+                alive->close();
+        });
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        child<QLineEdit>(w, "TXTPI")->setText(" ");
+        auto* start = child<QPushButton>(w, "Command1");
+        start->setFocus();
+        messages->clear();
+        QTest::keyClick(start, Qt::Key_Return);
+        ASSERT_EQ(messages->entries().size(), 1u);
+        EXPECT_FALSE(messages->texts().first().contains("SUCCESSFULLY"));
+        EXPECT_TRUE(alive && alive->isVisible()) << "open for another try";
+    }
 }
 
 // A backup taken, then restored by START  RESTORATION: no question on the way, each window

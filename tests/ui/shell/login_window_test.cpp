@@ -152,8 +152,10 @@ TEST_F(Login, AnUnknownNameEmptiesTheBoxAndLeavesNoUserBehind)
     keys("ADMIN");
     enter();
     ASSERT_EQ(test::session().USER_TYPE, shell::kTypeSuadm);
-    key(Qt::Key_Backtab);  // back to the name: no check on the way
+    key(Qt::Key_Backtab);  // back to the name: the empty password is told once
+    EXPECT_EQ(shown(), QStringList{"Incorrect Password"});
     EXPECT_EQ(focus(), user());
+    messages->clear();
     user()->selectAll();
     keys("nobody");
     enter();
@@ -170,16 +172,18 @@ TEST_F(Login, AnUnknownNameFollowedByAnyPasswordIsAnIncorrectPassword)
     keys("nobody");
     enter();
     ASSERT_EQ(shown(), QStringList{"User Not Found"});
-    // Round to the password box past CANCEL and OK, which start no check.
+    // Round to the password box: the emptied name is told once more, CANCEL and OK check
+    // nothing.
     key(Qt::Key_Backtab);
     EXPECT_EQ(focus(), cancel());
     key(Qt::Key_Backtab);
     EXPECT_EQ(focus(), ok());
     key(Qt::Key_Backtab);
     ASSERT_EQ(focus(), pass());
+    messages->clear();
     keys("secret1");  // ADMIN's password, of no use without a user found
     enter();
-    EXPECT_EQ(shown(), QStringList({"User Not Found", "Incorrect Password"}));
+    EXPECT_EQ(shown(), QStringList{"Incorrect Password"});
     EXPECT_TRUE(pass()->text().isEmpty());
     EXPECT_EQ(focus(), pass());
 }
@@ -248,9 +252,10 @@ TEST_F(Login, OkBeforeALookupIsRefusedWithTheMessageOfTheFailingCheck)
 {
     open();
     QSignalSpy loggedIn(login.get(), &LoginWindow::loggedIn);
-    key(Qt::Key_Backtab);
+    key(Qt::Key_Backtab);  // the empty name is told, and the focus goes on
     key(Qt::Key_Backtab);
     ASSERT_EQ(focus(), ok());
+    messages->clear();
     enter();
     EXPECT_EQ(shown(), QStringList{"User Not Found"});
     EXPECT_EQ(focus(), user());
@@ -267,15 +272,11 @@ TEST_F(Login, OkAfterTheNameWasChangedWithoutALookupIsRefused)
     keys("secret1");
     enter();
     ASSERT_EQ(focus(), ok());
-    key(Qt::Key_Backtab);  // to the password
-    key(Qt::Key_Backtab);  // to the name
+    QTest::mouseClick(user(), Qt::LeftButton);  // leaving OK checks nothing
     ASSERT_EQ(focus(), user());
     user()->end(false);
-    keys("X");  // now "ADMINX", never looked up
-    key(Qt::Key_Backtab);
-    key(Qt::Key_Backtab);
-    ASSERT_EQ(focus(), ok());
-    enter();
+    keys("X");  // now "ADMINX": the click on OK leaves the box and looks it up
+    QTest::mouseClick(ok(), Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"User Not Found"});
     EXPECT_EQ(loggedIn.count(), 0);
     EXPECT_TRUE(login->isVisible());
@@ -293,11 +294,7 @@ TEST_F(Login, OkWithAFoundUserButAnUncheckedPasswordIsAnIncorrectPassword)
     key(Qt::Key_Backtab);
     pass()->clear();
     keys("wrong");
-    key(Qt::Key_Backtab);  // to the name: no check
-    key(Qt::Key_Backtab);  // CANCEL
-    key(Qt::Key_Backtab);  // OK
-    ASSERT_EQ(focus(), ok());
-    enter();
+    QTest::mouseClick(ok(), Qt::LeftButton);  // its press leaves the box: one check
     EXPECT_EQ(shown(), QStringList{"Incorrect Password"});
     EXPECT_EQ(focus(), pass());
     EXPECT_EQ(loggedIn.count(), 0);
@@ -312,6 +309,9 @@ TEST_F(Login, LeavingTheNameBoxLooksTheNameUp)
     EXPECT_EQ(focus(), pass());
     EXPECT_EQ(test::session().USER_TYPE, shell::kTypeSuadm);
     QTest::mouseClick(user(), Qt::LeftButton);  // back to the name
+    EXPECT_EQ(shown(), QStringList{"Incorrect Password"}) << "the empty password, told once";
+    EXPECT_EQ(focus(), user());
+    messages->clear();
     user()->selectAll();
     keys("admin");
     key(Qt::Key_Tab);
@@ -366,11 +366,98 @@ TEST_F(Login, EachFailureShowsOneMessageAlthoughTheBoxTakesTheFocus)
     EXPECT_EQ(focus(), pass());
 
     messages->clear();
+    keys("wrong a third time");
     QTest::mouseClick(ok(), Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"Incorrect Password"});
     EXPECT_EQ(focus(), pass());
 
     EXPECT_EQ(focusTaking()->boxesThatTookTheFocus, 4) << "the boxes really took the focus";
+}
+
+// Every way of leaving a box runs its check: the name's look-up, the password's check. A box
+// that fails is emptied (a name not found, a wrong password) and takes the focus back; an
+// empty box is told once and lets the focus go on.
+TEST_F(Login, EachWayOfLeavingABoxChecksIt)
+{
+    enum class Way { Tab, Backtab, ClickName, ClickPassword, ClickOk, ClickCancel };
+    enum class Lands { Name, Password, Ok, Cancel, Closed };
+    struct Case {
+        bool inPassword;  // ADMIN found first, then `typed` goes into the password
+        const char* typed;
+        Way way;
+        const char* message;  // nullptr: none
+        Lands lands;
+        const char* boxAfter;  // the left box's text
+    };
+    const Case cases[] = {
+        {false, "NOBODY", Way::Backtab, "User Not Found", Lands::Name, ""},
+        {false, "NOBODY", Way::Tab, "User Not Found", Lands::Name, ""},
+        {false, "NOBODY", Way::ClickPassword, "User Not Found", Lands::Name, ""},
+        {false, "NOBODY", Way::ClickCancel, "User Not Found", Lands::Closed, ""},
+        {false, "admin", Way::Backtab, "User Not Found", Lands::Name, "admin"},
+        {false, "ADMIN", Way::Backtab, nullptr, Lands::Password, "ADMIN"},
+        {false, "", Way::Backtab, "User Not Found", Lands::Cancel, ""},
+        {false, "", Way::Tab, "User Not Found", Lands::Password, ""},
+        {false, "", Way::ClickCancel, "User Not Found", Lands::Closed, ""},
+        {true, "bad", Way::Backtab, "Incorrect Password", Lands::Password, ""},
+        {true, "bad", Way::ClickName, "Incorrect Password", Lands::Password, ""},
+        {true, "bad", Way::Tab, "Incorrect Password", Lands::Password, ""},
+        {true, "bad", Way::ClickCancel, "Incorrect Password", Lands::Closed, ""},
+        {true, "secret1", Way::Backtab, nullptr, Lands::Ok, "secret1"},
+        {true, "secret1", Way::ClickName, nullptr, Lands::Ok, "secret1"},
+        {true, "", Way::Backtab, "Incorrect Password", Lands::Name, ""},
+        {true, "", Way::Tab, "Incorrect Password", Lands::Ok, ""},
+        {true, "", Way::ClickOk, "Incorrect Password", Lands::Ok, ""},
+    };
+    useFocusTakingMessages();
+    for (const Case& c : cases) {
+        const std::string row = std::string(c.inPassword ? "password " : "name ") + c.typed +
+                                " way " + std::to_string(int(c.way));
+        open();
+        QSignalSpy loggedIn(login.get(), &LoginWindow::loggedIn);
+        if (c.inPassword) {
+            keys("ADMIN");
+            enter();
+            ASSERT_EQ(focus(), pass()) << row;
+        }
+        QLineEdit* left = focus() == pass() ? pass() : user();
+        keys(QString::fromLatin1(c.typed));
+        messages->clear();
+        // The widgets in the order of the clicks and of where the focus lands.
+        QWidget* const widgets[] = {user(), pass(), ok(), cancel()};
+        if (c.way == Way::Tab || c.way == Way::Backtab)
+            key(c.way == Way::Tab ? Qt::Key_Tab : Qt::Key_Backtab);
+        else
+            QTest::mouseClick(widgets[int(c.way) - int(Way::ClickName)], Qt::LeftButton);
+        EXPECT_EQ(shown(), c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList())
+            << row;
+        EXPECT_EQ(loggedIn.count(), 0) << row;
+        if (c.lands == Lands::Closed) {
+            EXPECT_FALSE(login->isVisible()) << row;
+            continue;
+        }
+        ASSERT_TRUE(login->isVisible()) << row;
+        EXPECT_EQ(focus(), widgets[int(c.lands)]) << row;
+        EXPECT_EQ(left->text(), QString::fromLatin1(c.boxAfter)) << row;
+        login->close();
+    }
+}
+
+// A user who knows no name can still go: the emptied name box lets the focus go to CANCEL.
+TEST_F(Login, AWrongNameStillLetsTheUserLeaveByKeys)
+{
+    useFocusTakingMessages();
+    open();
+    QSignalSpy loggedIn(login.get(), &LoginWindow::loggedIn);
+    keys("NOBODY");
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focus(), user());
+    key(Qt::Key_Backtab);
+    ASSERT_EQ(focus(), cancel());
+    EXPECT_EQ(shown(), QStringList({"User Not Found", "User Not Found"}));
+    enter();
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_EQ(loggedIn.count(), 0);
 }
 
 TEST_F(Login, SomethingDraggedOverOkChecksThePassword)
@@ -389,13 +476,13 @@ TEST_F(Login, SomethingDraggedOverOkChecksThePassword)
     EXPECT_EQ(focus(), pass());
 }
 
-TEST_F(Login, CancelClosesTheWindowWithoutAnyCheck)
+TEST_F(Login, CancelClosesTheWindowAfterTheNameItLeftIsLookedUp)
 {
     open();
     QSignalSpy loggedIn(login.get(), &LoginWindow::loggedIn);
     keys("nobody");
     QTest::mouseClick(cancel(), Qt::LeftButton);
-    EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+    EXPECT_EQ(shown(), QStringList{"User Not Found"});
     EXPECT_FALSE(login->isVisible());
     EXPECT_EQ(loggedIn.count(), 0);
 }

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <string>
@@ -96,17 +97,29 @@ TEST(ProgramEnd, EveryWayTheProgramEndsLeavesTheDataFileWholeAndNoLogBesideIt)
         std::vector<bool> answers;
         std::function<void(MainWindow*)> end;
         const char* leftOpen;  // the window still open after the main window, closed last
+        std::function<void(QWidget*)> closeLeft;
+    };
+    const auto exitCommand = [](MainWindow* w) {
+        w->menuAction(QString::fromLatin1(kExitItem))->trigger();
     };
     const End ends[] = {
-        {"Exit without a backup",
-         {true, false},
-         [](MainWindow* w) { w->menuAction(QString::fromLatin1(kExitItem))->trigger(); },
+        {"Exit without a backup", {true, false}, exitCommand, nullptr, nullptr},
+        {"the main window's close command",
+         {},
+         [](MainWindow* w) { w->close(); },
+         nullptr,
          nullptr},
-        {"the main window's close command", {}, [](MainWindow* w) { w->close(); }, nullptr},
         {"Exit, then the backup window it left open closed",
          {true, true},
-         [](MainWindow* w) { w->menuAction(QString::fromLatin1(kExitItem))->trigger(); },
-         "FRMBCP"},
+         exitCommand,
+         "FRMBCP",
+         [](QWidget* left) { left->close(); }},
+        // As its close box and Alt+F4 ask it: the close comes from the window system.
+        {"Exit, then the backup window closed by its close box",
+         {true, true},
+         exitCommand,
+         "FRMBCP",
+         [](QWidget* left) { left->windowHandle()->close(); }},
     };
     for (const End& end : ends) {
         SCOPED_TRACE(end.how);
@@ -134,7 +147,7 @@ TEST(ProgramEnd, EveryWayTheProgramEndsLeavesTheDataFileWholeAndNoLogBesideIt)
                 ASSERT_TRUE(left);
                 billsWhileLeftOpen = billsInTheFileAlone();
                 saveBill(3);
-                left->close();
+                end.closeLeft(left);
             }
         });
         // Should the program not end, its windows close, so that the next case runs.

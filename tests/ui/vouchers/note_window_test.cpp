@@ -286,10 +286,16 @@ TEST_P(NoteWindowTest, EnterInTheAmountBoxSavesAgainstThePickedAccount)
     EXPECT_EQ(box("TXTPAYMENT")->text(), "300.00");
     box("TXTPAYMENT")->setFocus();
     retype(QStringLiteral("2,50,000"));
+    ASSERT_TRUE(dues()->isVisible());
+    ASSERT_EQ(find<QLabel>("lbltot")->text(), "300.00");
     messages->answer(true);   // save
     messages->answer(false);  // no print
     enter();
     EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    // The next note: no total, no bills of the last party, an empty payment-mode box.
+    EXPECT_EQ(find<QLabel>("lbltot")->text(), "");
+    EXPECT_FALSE(dues()->isVisible());
+    EXPECT_EQ(box("TXTPAYMOD")->placeholderText(), "");
     EXPECT_EQ(
         file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(k().lineTable))).toInt(),
         2);
@@ -690,6 +696,27 @@ TEST_P(NoteWindowTest, APaymentTypeTakenWritesTheWorkingAmountAndGoesOnToTheBill
 }  // namespace lekha::test
 
 namespace lekha::test {
+
+// With the first line at 0.00 the total adds nothing: the working amount is the number typed
+// last, and an AMOUNT typed as letters writes it, never 0.00.
+TEST_P(NoteWindowTest, AnAmountOfLettersWritesTheNumberTypedLastWhenTheTotalAddedNone)
+{
+    openFromMenu();
+    pickParty();
+    keys(QStringLiteral("ca\n1\ndi\n"));
+    ASSERT_EQ(grid()->text(1, 2), "0.00");
+    ASSERT_EQ(grid()->text(2, 1), "DISCOUNT");
+    key(Qt::Key_Left);
+    keys(QStringLiteral("500\n"));
+    ASSERT_EQ(grid()->text(2, 2), "500.00");
+    grid()->setCurrentCell(2, 2);
+    grid()->setFocus();
+    messages->clear();
+    keys(QStringLiteral("abc\n"));
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_EQ(grid()->text(2, 2), "500.00");
+    EXPECT_EQ(grid()->col(), 3);
+}
 
 // An AMOUNT committed as no number, or empty, takes the working amount, formatted: what was
 // typed last as a number, or what the total added last; never 0 without a word. A payment type

@@ -1,7 +1,9 @@
 // The voucher and note windows over a stored voucher that cannot be read whole: the window says
 // so in words, shows none of its lines to be saved over it, and writes nothing.
+#include "engine/entry/entry_lists.h"
 #include "engine/vouchers/voucher_kind.h"
 #include "engine/vouchers/voucher_store.h"
+#include "engine/vouchers/voucher_totals.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
 #include "support/store_rows.h"
@@ -33,10 +35,10 @@ protected:
 
     void store(VoucherKindId kind)
     {
-        vouchers::Voucher v = makeVoucher(kind, 1, kDay,
-                                          {voucherLine("D", kind == VoucherKindId::Contra ? "Cash" : "Rent",
-                                                       1000),
-                                           voucherLine("C", "State Bank", 1000)});
+        vouchers::Voucher v =
+            makeVoucher(kind, 1, kDay,
+                        {voucherLine("D", kind == VoucherKindId::Contra ? "Cash" : "Rent", 1000),
+                         voucherLine("C", "State Bank", 1000)});
         if (kind == VoucherKindId::Receipt || kind == VoucherKindId::DebitNote ||
             kind == VoucherKindId::CreditNote) {
             const bool receipt = kind == VoucherKindId::Receipt;
@@ -44,8 +46,8 @@ protected:
             v.receipt.party = receipt || kind == VoucherKindId::CreditNote
                                   ? QStringLiteral("Ravi Stores")
                                   : QStringLiteral("Mohan Traders");
-            v.receipt.payMode = receipt ? QStringLiteral("State Bank")
-                                        : QStringLiteral("Discount Allowed");
+            v.receipt.payMode =
+                receipt ? QStringLiteral("State Bank") : QStringLiteral("Discount Allowed");
         }
         const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
@@ -70,12 +72,59 @@ TEST_F(UnreadableVoucher, EachWindowTellsAVoucherItCannotReadAndShowsNoneOfItsLi
         }
         activate(ui::VoucherWindow::find(kind));
         ASSERT_FALSE(shown().isEmpty());
-        EXPECT_TRUE(shown().first().startsWith(k.unreadable +
-                                               QStringLiteral("\nThe voucher lines could not be read: ")))
+        EXPECT_TRUE(shown().first().startsWith(
+            k.unreadable + QStringLiteral("\nThe voucher lines could not be read: ")))
             << shown().join(u'|').toStdString();
         EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 1), "") << "none of its lines";
         EXPECT_EQ(everyTableRows(file), before);
         ui::Windows::closeAll();
+    }
+}
+
+// A window opened while the stored numbers cannot be read, missing or failing on the last
+// voucher, proposes no number: never number 1 over the vouchers already stored, nor one at
+// its save.
+TEST_F(UnreadableVoucher, EachWindowShowsNoNumberItCannotDraw)
+{
+    for (const bool failingPartWay : {false, true}) {
+        for (const VoucherKindId kind :
+             {VoucherKindId::Payment, VoucherKindId::Receipt, VoucherKindId::Journal,
+              VoucherKindId::Contra, VoucherKindId::DebitNote, VoucherKindId::CreditNote}) {
+            const vouchers::VoucherKind& k = vouchers::voucherKind(kind);
+            SCOPED_TRACE(std::string(k.lineTable) +
+                         (failingPartWay ? ", failing part way" : ", missing"));
+            if (!failingPartWay)
+                store(kind);
+            const QStringList before = everyTableRows(file);
+            messages->clear();
+            ui::VoucherWindow* w = nullptr;
+            {
+                HiddenTable unreadable(file, k.lineTable, true, failingPartWay);
+                w = ui::VoucherWindow::open(kind);
+            }
+            activate(w);
+            EXPECT_EQ(shown().size(), 1) << shown().join(u'|').toStdString();
+            EXPECT_TRUE(
+                !shown().isEmpty() &&
+                shown()[0].startsWith(QString::fromLatin1(entry::kNumbersUnreadable) + u'\n'))
+                << shown().join(u'|').toStdString();
+            EXPECT_EQ(box("txtkot")->text(), "") << "no number proposed";
+            // Nor is one made up at the save, the numbers readable again.
+            messages->clear();
+            // The receipt saves from its payment box, the others by SAVE.
+            if (button("Command1")) {
+                click("Command1");
+            } else {
+                box("TXTPAYMENT")->setFocus();
+                retype(QStringLiteral("0"));
+                enter();
+            }
+            EXPECT_TRUE(shown().contains(QString::fromLatin1(vouchers::kNumberNotCorrect)))
+                << shown().join(u'|').toStdString();
+            EXPECT_EQ(everyTableRows(file), before);
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

@@ -100,6 +100,8 @@ void TableBillWindow::build()
     label(this, "Label4", "Party", 240, 720, 1335, m_party);
     m_parties =
         new PickBox(m_party, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
+    // Esc is typed like any key: the list shows, and no name continues it.
+    m_parties->setEscTyped(true);
     // The bill's table, never shown: only the recall and the clearing write it, and the merge of
     // the table's open tickets (billcal) reads it.
     m_table = make<QLineEdit>(this, "TXTTBL", 5400, 5640, 975, 375);

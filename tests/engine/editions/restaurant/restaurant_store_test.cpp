@@ -650,6 +650,25 @@ TEST(TableBillVat, ABillKeepsTheVatPerCentItWasChargedAt)
     EXPECT_EQ(older.document.totals.NETTOT, 34);
 }
 
+// A bill saved without its per cents keeps them empty: recalled and saved again unchanged, it
+// writes the same rows.
+TEST(TableBillVat, ABillSavedWithoutItsPerCentsIsSavedAgainUnchanged)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 3, 10, 5)})).saved);
+    entry::Document bill = r.merged(1, 5);
+    bill.footer.reset();
+    ASSERT_TRUE(r.bills.save(bill, QTime(20, 0), false).saved);
+    const QString perCents = QStringLiteral("SELECT discp IS NULL, TX_PER IS NULL FROM DSALE");
+    ASSERT_EQ(queryRows(r.file.db(), perCents), QStringList{"1|1"});
+    const QStringList before = r.rows();
+    const auto loaded = r.bills.load(1);
+    ASSERT_TRUE(loaded.found);
+    ASSERT_TRUE(r.bills.save(loaded.document, QTime(20, 0), false).saved);
+    EXPECT_EQ(queryRows(r.file.db(), perCents), QStringList{"1|1"});
+    EXPECT_EQ(r.rows(), before);
+}
+
 TEST(TableBillVat, AnOlderFileGetsTheVatPerCentColumnAndKeepsItsBills)
 {
     Restaurant r;

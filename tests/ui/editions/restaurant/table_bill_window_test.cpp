@@ -132,6 +132,26 @@ TEST_F(TableBillWindowTest, TheTableNumberBoxIsNeverShownNorReached)
     }
 }
 
+// Esc in the party box is typed like any character: the party list shows and the key, which
+// no name continues, is refused; nothing is asked and the window stays.
+TEST_F(TableBillWindowTest, EscInThePartyBoxShowsThePartyListAndIsRefused)
+{
+    open();
+    box("TXTNAME")->setFocus();
+    for (const char* typed : {"", "ba"}) {
+        SCOPED_TRACE(typed);
+        type(QString::fromLatin1(typed));
+        list("wlist")->hide();
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(list("wlist")->isVisible());
+        EXPECT_EQ(box("TXTNAME")->text(), typed);
+        EXPECT_EQ(focusName(), "TXTNAME");
+        EXPECT_TRUE(bill->isVisible());
+        EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    }
+    EXPECT_EQ(highlighted(list("wlist")), "BALRAM");
+}
+
 TEST_F(TableBillWindowTest, ABillTypedFromTheItemListIsSavedPrintedAndCleared)
 {
     open();

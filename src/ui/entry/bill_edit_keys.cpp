@@ -1,0 +1,168 @@
+// The bill edit windows' keys outside the grid: Enter and Up along the header and the footer,
+// and Esc.
+#include "ui/entry/bill_edit_mode.h"
+
+#include "ui/entry/bill_edit_grid.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/pick_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace lekha::ui {
+
+namespace {
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+bool BillEditWindow::headerKey(QWidget* w, QKeyEvent* key)
+{
+    const bool enter = isEnter(key);
+    if (w == m_billNo && enter) {
+        numberEnter();
+        return true;
+    }
+    if (w == m_date) {
+        if (enter) {
+            dateEnter();
+            return true;
+        }
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_F2 || key->key() == Qt::Key_F11) {
+            m_billNo->setEnabled(true);
+            m_billNo->setFocus(Qt::OtherFocusReason);
+            if (m_mode.dateKeysEndInCode) {
+                // The date box's leaving, then the number box's, as a move by the user runs them.
+                dateEnter();
+                numberLeft();
+            }
+            return true;
+        }
+        return false;
+    }
+    if (w == m_code && enter) {
+        codeEnter();
+        return true;
+    }
+    if (w == m_code && key->key() == Qt::Key_Up) {
+        m_billNo->setEnabled(true);
+        m_billNo->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (w == m_name && key->key() == Qt::Key_Up) {
+        // From the third entry matched on, one entry up; a hidden list keeps the focus here.
+        const int matched = m_parties->matchedRow();
+        if (matched >= 2) {
+            m_parties->highlight(matched - 1);
+            if (m_parties->listShown())
+                m_parties->list()->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
+    if (w == m_name && key->key() == Qt::Key_F3) {
+        openAccountMaster(AccountFor::Party);
+        return true;
+    }
+    if (!enter)
+        return false;
+    if (w == m_address[0]) {
+        m_address[1]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (w == m_address[1]) {
+        m_address[2]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (w == m_address[2]) {
+        goItems();
+        return true;
+    }
+    return false;
+}
+
+bool BillEditWindow::footerKey(QWidget* w, QKeyEvent* key)
+{
+    const bool up = key->key() == Qt::Key_Up;
+    if (w == m_paid && isEnter(key)) {
+        paymentEnter();
+        return true;
+    }
+    if ((w == m_payMode || w == m_payModes->list()) && key->key() == Qt::Key_F3) {
+        openAccountMaster(AccountFor::Payment);
+        return true;
+    }
+    if (w == m_disp && up) {
+        m_grid->returnTo(m_gridRow);
+        return true;
+    }
+    if (w == m_dues && up) {  // while the dues can still take the focus
+        m_paid->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    // The bank stands beside the walk: Enter leads to the cheque, Up back to the freight.
+    if (w == m_bank && (isEnter(key) || up)) {
+        (up ? m_freight : m_cheque)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    // Enter walks on through the footer, Up walks back.
+    QLineEdit* const walk[] = {m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bankDate, m_payMode};
+    for (size_t i = 0; i < std::size(walk); ++i) {
+        if (w != walk[i])
+            continue;
+        if (isEnter(key) && w != m_payMode) {
+            footerLeft(walk[i]);
+            walk[i + 1]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (up && i > 0) {
+            walk[i - 1]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || m_closing)
+        return false;
+    if (event->type() == QEvent::FocusIn && w->objectName() == QLatin1String("MF2")) {
+        m_parties->hideList();
+        m_payModes->hideList();
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && w == m_payModes->list()) {
+        if (!m_payMode->hasFocus())
+            m_payModes->hideList();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        // The edit windows close at once, without a question, from the grid's open cell editor
+        // too; in the party list Esc only leaves it.
+        if (w == m_parties->list()) {
+            goItems();
+            return true;
+        }
+        // The address, course and footer figure boxes take no Esc: a slip there loses nothing.
+        if (w == m_address[0] || w == m_address[1] || w == m_address[2] || w == m_course ||
+            w == m_disp || w == m_txp || w == m_frpm || w == m_freight)
+            return true;
+        close();
+        return true;
+    }
+    if (footerKey(w, key))
+        return true;
+    return headerKey(w, key);
+}
+
+}  // namespace lekha::ui

@@ -1,0 +1,236 @@
+// The bill edit windows' controls: where each stands, and what wires them to the window.
+#include "ui/entry/bill_edit_mode.h"
+
+#include "engine/editions/school/course_fees.h"
+#include "engine/entry/bill_footer.h"
+#include "ui/entry/bill_edit_grid.h"
+#include "ui/entry/entry_layout.h"
+#include "ui/entry/party_box.h"
+#include "ui/kit/arrow_nav.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/leave_action.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/select_on_entry.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/typed_date_overlay.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lekha::ui {
+
+namespace {
+
+constexpr int kClassListOnEnter = 400;   // twips below the class box's top
+constexpr int kClassListOnTyping = 550;  // where a typed letter shows it
+
+}  // namespace
+
+void BillEditWindow::build()
+{
+    m_billNo = make<QLineEdit>(this, "txtkot", 900, 100, 1200, 300);
+    label(this, "Label1", "Bill No.", 120, 100, 750, m_billNo);
+    m_date = make<DateBox>(this, "txtdt", 2800, 100, 1500, 300);
+    label(this, "Label2", "Date", 2300, 100, 480, m_date);
+    m_typedDate = make<QLineEdit>(this, "TXTRDTW", 12000, 100, 1500, 300);
+    m_typedDate->hide();
+    m_code = make<QLineEdit>(this, "TXTCODE", 5000, 100, 2000, 300);
+    label(this, "Label11", "Code", 4500, 100, 480, m_code);
+    m_table = make<QLineEdit>(this, "TXTTBL", 8000, 100, 800, 300);
+    m_table->hide();
+
+    const PartyArea party = layPartyArea(this, "Label4_0", "Label4_2");
+    m_name = party.name;
+    m_parties = party.names;
+    std::copy(std::begin(party.address), std::end(party.address), m_address);
+    // Shown, on a mode that shows it, for the form's sake: the party is always an account's or a
+    // typed name, and the code box's table is the selection type's.
+    party.codeFrom->setGeometry(pxRect(12400, 1000, 2400, 850));
+    party.others->setText(QStringLiteral("Student"));
+    party.codeFrom->setVisible(m_mode.commandsShown);
+    // What the code box looks up, and how typing starts in the grid's DESCRIPTION column.
+    QGroupBox* selection = frame(this, "Frame2", "SELECTION TYPE", 9800, 450, 2400, 850);
+    m_barcode = make<QRadioButton>(selection, "Option1", 120, 300, 1100, 250);
+    m_barcode->setText(QStringLiteral("Barcode"));
+    m_manual = make<QRadioButton>(selection, "Option2", 1250, 300, 1100, 250);
+    m_manual->setText(QStringLiteral("Manual"));
+    m_course = make<QLineEdit>(this, "txtclp", 13300, 550, 2500, 300);
+    QLabel* courseCaption = label(this, "Label9", "Course", 12400, 550, 850, m_course);
+    m_courses = new PickBox(m_course, QStringLiteral("LIST2"), kClassListOnEnter, nullptr,
+                            TextRestore::OnFocusAndChange);
+    m_courses->setEnterListTop(kClassListOnEnter);
+    m_courses->setTypingListTop(kClassListOnTyping);
+    m_courses->setMiss(PickBox::Miss::CutTrimmed);
+    m_courses->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
+    m_courses->setDownStepsIn(true);
+    // The purchase window carries its bill's class without showing it.
+    if (&m_mode == &entry::kPurchaseEdit) {
+        m_course->hide();
+        courseCaption->hide();
+    }
+
+    if (m_mode.deleteHint)
+        label(this, m_mode.deleteHint, "PRESS F7 TO DELETE ITEMS", 120, 1800, 3500);
+
+    // The footer under the grid.
+    const int top = 5750;
+    auto footerBox = [this](const char* name, int left, int t, int width) {
+        auto* box = make<QLineEdit>(this, name, left, t, width, 300);
+        box->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
+        return box;
+    };
+    m_total = make<QLabel>(this, "lbltot", 9500, top, 1800, 300);
+    label(this, "Label5", "TOTAL", 8400, top, 1000, m_total);
+    m_disp = footerBox("TXTDISP", 1400, top, 800);
+    label(this, "Label6", "Disc %", 120, top, 1200, m_disp);
+    m_discountAmount = make<QLabel>(this, "LBLDISAMT", 2300, top, 1600, 300);
+    m_txp = footerBox("TXTTXP", 1400, top + 400, 800);
+    label(this, "Label8", "VAT %", 120, top + 400, 1200, m_txp);
+    m_cstAmount = make<QLabel>(this, "LBLSVAMT", 2300, top + 400, 1600, 300);
+    if (m_mode.taxLinesShown)
+        m_cstLine = make<QLabel>(this, "LBLCST", 4000, top + 400, 4300, 300);
+    m_frpm = footerBox("TXTFRPM", 1400, top + 800, 400);
+    label(this, "Label14", "FREIGHT", 120, top + 800, 1200, m_frpm);
+    m_freight = footerBox("TXTFREIGHT", 1900, top + 800, 1200);
+    if (m_mode.taxLinesShown)
+        m_vatLine = make<QLabel>(this, "LBLVAT", 120, top + 1200, 8000, 300);
+    m_net = make<QLabel>(this, "LBLNETAMT", 9500, top + 1200, 1800, 300);
+    label(this, "Label20", "NET AMOUNT", 8100, top + 1200, 1300, m_net);
+
+    m_cheque = footerBox("TXTCHQDD", 13400, top, 2400);
+    label(this, "Label10", m_mode.chequeCaption, 11800, top, 1550, m_cheque);
+    // Made here so that Tab goes from the cheque to the bank and on to the cheque's date.
+    m_bank = footerBox("TXTBANK", 9500, top + 400, 2200);
+    QLabel* bank = label(this, "Label13", "BANK", 8400, top + 400, 1000, m_bank);
+    if (!m_mode.bankBox) {
+        m_bank->hide();
+        bank->hide();
+    }
+    m_bankDate = footerBox("TXTBKDT", 13400, top + 400, 2400);
+    label(this, "Label3", "DATE", 11800, top + 400, 1550, m_bankDate);
+    m_payMode = footerBox("TXTPAYMOD", 13400, top + 800, 2400);
+    label(this, "Label18", "PAYMENT MODE", 11800, top + 800, 1550, m_payMode);
+    m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), top + 1100, nullptr,
+                             TextRestore::OnFocusAndChange);
+    m_paid = footerBox("TXTPAYMENT", 13400, top + 1200, 2400);
+    if (m_mode.paymentCaption)
+        label(this, "Label7", m_mode.paymentCaption, 11800, top + 1200, 1550, m_paid);
+    m_dues = footerBox("TXTDUES", 13400, top + 1600, 2400);
+    label(this, "Label21", "DUES AMOUNT", 11800, top + 1600, 1550, m_dues);
+    m_reprint = button(this, "CMDRP", "REPRINT", 14700, top + 2200, 1100);
+
+    // The form's TOTAL with its two boxes, and its CANCEL, EXIT and DELETE, on a mode that
+    // shows them.
+    QWidget* const commands[] = {
+        m_totalButton = button(this, "Command6", "TOTAL", 120, top + 1700, 1000),
+        m_netBox = make<QLineEdit>(this, "txtnet", 2400, top + 1700, 1500, 300),
+        label(this, "Label15", "Net Amount", 1250, top + 1700, 1100, m_netBox),
+        m_totBox = make<QLineEdit>(this, "TXTTOT", 4000, top + 1700, 1500, 300),
+        frame(this, "Frame1", "", 5700, top + 1550, 3450, 700)};
+    QWidget* const buttonFrame = commands[std::size(commands) - 1];
+    m_cancel = button(buttonFrame, "Command2", "CANCEL", 100, 250, 1050);
+    m_exit = button(buttonFrame, "Command4", "EXIT", 1200, 250, 1050);
+    m_delete = button(buttonFrame, "Command5", "DELETE", 2300, 250, 1050);
+    for (QWidget* w : commands)
+        w->setVisible(m_mode.commandsShown);
+}
+
+void BillEditWindow::wire()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_billNo,
+                                                      m_date,
+                                                      m_code,
+                                                      m_name,
+                                                      m_parties->list(),
+                                                      m_course,
+                                                      m_courses->list(),
+                                                      m_address[0],
+                                                      m_address[1],
+                                                      m_address[2],
+                                                      m_disp,
+                                                      m_txp,
+                                                      m_frpm,
+                                                      m_freight,
+                                                      m_cheque,
+                                                      m_bank,
+                                                      m_bankDate,
+                                                      m_payMode,
+                                                      m_payModes->list(),
+                                                      m_paid,
+                                                      m_dues,
+                                                      &m_grid->grid()})
+        w->installEventFilter(this);
+    // After the grid's own: Esc in its open cell editor closes the window too.
+    m_grid->editor().installEventFilter(this);
+    FocusPaint::install({m_billNo, m_date, m_name}, FocusPaint::OnLeave);
+    LeaveAction::install(m_billNo, [this] { numberLeft(); });
+    LeaveAction::install(
+        m_date, [this] { dateEnter(); }, LeaveAction::Focus::WhereTheActionPutsIt);
+    FocusPaint::install(m_code, FocusPaint::OnChange);
+    FocusPaint::install(m_course);
+    FocusPaint::install({m_address[0], m_address[1], m_address[2], m_disp, m_txp, m_frpm, m_freight,
+                         m_cheque, m_bank, m_bankDate, m_payMode});
+    SelectOnEntry::install({m_paid, m_billNo});
+    new TypedDateOverlay(m_typedDate, m_date);
+
+    // Down lights the entry after the one typing matched last and steps into the list; on a
+    // hidden list the highlight moves all the same and the focus stays, for Enter to take it.
+    m_parties->setDownStepsIn(true);
+    m_parties->setDownLeavesHiddenList(true);
+    connect(m_parties, &PickBox::enterInBox, this, &BillEditWindow::partyEnter);
+    connect(m_parties, &PickBox::enterInList, this, [this] {
+        m_listPicked = true;
+        if (!takeParty(m_parties->highlightedText(), m_parties->text()))
+            goItems();
+    });
+    connect(m_parties, &PickBox::otherKeyInList, this, [this] { goItems(); });
+    connect(m_barcode, &QRadioButton::clicked, this, [this] { selectionClicked(false); });
+    connect(m_manual, &QRadioButton::clicked, this, [this] { selectionClicked(true); });
+    connect(m_courses, &PickBox::enterInBox, this, [this] {
+        if (enterTakesName(m_courses, &m_courseListOpened, school::findCourse,
+                           school::kCoursesUnreadable))
+            courseTaken(m_courses->text());
+    });
+    connect(m_courses, &PickBox::enterInList, this, [this] {
+        m_courses->take(m_courses->highlightedText());
+        m_listPicked = true;
+        courseTaken(m_courses->text());
+    });
+    ArrowNav::installPartyList(m_parties->list(), m_name,
+                               [this] { openAccountMaster(AccountFor::Party); });
+    for (int i = 0; i < 3; ++i)
+        connect(m_address[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { m_doc.party.address[size_t(i)] = text; });
+
+    // Leaving a footer box works the footer out again, whichever way the focus went.
+    for (QLineEdit* box : {m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bank, m_bankDate})
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { footerLeft(box); });
+
+    m_payModes->setMiss(PickBox::Miss::CutTrimmed);
+    m_payModes->setBackspace(PickBox::Backspace::CutTrimmed);
+    m_payModes->setDownStepsIn(true);
+    m_payModes->setDownLeavesHiddenList(true);  // a hidden list stays hidden, the focus here
+    m_payModes->setListKeys(PickBox::ListKeys::Own);
+    connect(m_payModes, &PickBox::enterInBox, this, [this] {
+        if (!m_payModes->openOnFirstEnter())
+            takePaymentMode(m_payModes->highlightedText());
+    });
+    connect(m_payModes, &PickBox::enterInList, this,
+            [this] { takePaymentMode(m_payModes->highlightedText()); });
+
+    connect(m_totalButton, &QPushButton::clicked, this, [this] {
+        const entry::TotalBoxes boxes = entry::totalButton(m_doc, m_disp->text());
+        m_totBox->setText(boxes.TXTTOT);
+        m_netBox->setText(boxes.txtnet);
+    });
+    // EXIT closes the window as Esc does, at once and without a question.
+    connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+}  // namespace lekha::ui
