@@ -2,6 +2,7 @@
 // data file and its log as they were last synced) opens with every saved bill, whole, however
 // long the program has been saving; once the program has closed, the data file alone does.
 #include "engine/db/data_folder.h"
+#include "support/copied_file.h"
 #include "support/killed_saves.h"
 #include "support/power_cut_files.h"
 
@@ -46,19 +47,6 @@ private:
     bool m_open = false;
 };
 
-// The log's count of the times it was written afresh from its start.
-quint32 logGeneration()
-{
-    QFile log(db::dataFilePath() + QStringLiteral("-wal"));
-    if (!log.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray header = log.read(16);
-    if (header.size() < 16)
-        return 0;
-    const auto* b = reinterpret_cast<const unsigned char*>(header.constData() + 12);
-    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3];
-}
-
 }  // namespace
 
 TEST(PowerCut, WhatTheDiskHoldsBetweenSavesHasEverySavedBill)
@@ -71,7 +59,7 @@ TEST(PowerCut, WhatTheDiskHoldsBetweenSavesHasEverySavedBill)
         SettledBooks books;
         dataFile = db::dataFilePath();
         int freshLogs = 0;
-        quint32 generation = logGeneration();
+        quint32 generation = logGeneration(dataFile);
         for (int save = 0; save < 40; ++save) {
             SCOPED_TRACE(save);
             ASSERT_TRUE(books.saveBill(entry::kSaleKind, killed::billOne(save)).saved);
@@ -83,7 +71,7 @@ TEST(PowerCut, WhatTheDiskHoldsBetweenSavesHasEverySavedBill)
                       QStringLiteral("ok"));
             EXPECT_EQ(everyTableRows(after.db()).join(u'\n').toStdString(),
                       saved.join(u'\n').toStdString());
-            if (const quint32 now = logGeneration(); now != generation) {
+            if (const quint32 now = logGeneration(dataFile); now != generation) {
                 ++freshLogs;
                 generation = now;
             }
