@@ -3,7 +3,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/shell/users.h"
 #include "support/copied_file.h"
-#include "support/killed_saves.h"
+#include "support/long_day.h"
 #include "support/saved_bills.h"
 
 #include <gtest/gtest.h>
@@ -93,28 +93,17 @@ TEST(DataFileCopy, TheFileCopiedAloneAfterEachChangeHoldsEverySavedDocument)
     }
 }
 
-// A busy day: a bill saved again and again and a new bill after each, long past the point where
-// the log beside the file is written afresh. The file copied alone after each save holds it.
+// Through a busy day the file copied alone after each save holds it.
 TEST(DataFileCopy, TheFileCopiedAloneAfterEverySaveOfALongDayHoldsIt)
 {
     SettledBooks books;
-    const QString dataFile = db::dataFilePath();
-    int freshLogs = 0;
-    quint32 generation = logGeneration(dataFile);
-    for (int save = 0; save < 40; ++save) {
-        SCOPED_TRACE(save);
-        ASSERT_TRUE(books.saveBill(entry::kSaleKind, killed::billOne(save)).saved);
-        ASSERT_TRUE(books.saveBill(entry::kSaleKind, killed::newBill(save + 2)).saved);
-        const CopiedAlone copy(dataFile);
+    const int freshLogs = saveALongDay(books, [&] {
+        const CopiedAlone copy(db::dataFilePath());
         ASSERT_TRUE(copy.ok());
         EXPECT_EQ(copy.integrity().toStdString(), "ok");
         EXPECT_EQ(copy.everyRow().join(u'\n').toStdString(),
                   everyTableRows(books.file).join(u'\n').toStdString());
-        if (const quint32 now = logGeneration(dataFile); now != generation) {
-            ++freshLogs;
-            generation = now;
-        }
-    }
+    });
     EXPECT_GE(freshLogs, 2) << "the saves wrote the log afresh, and copies after that are among "
                                "those checked";
 }

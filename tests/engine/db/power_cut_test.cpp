@@ -2,8 +2,7 @@
 // data file and its log as they were last synced) opens with every saved bill, whole, however
 // long the program has been saving; once the program has closed, the data file alone does.
 #include "engine/db/data_folder.h"
-#include "support/copied_file.h"
-#include "support/killed_saves.h"
+#include "support/long_day.h"
 #include "support/power_cut_files.h"
 
 #include <gtest/gtest.h>
@@ -58,12 +57,7 @@ TEST(PowerCut, WhatTheDiskHoldsBetweenSavesHasEverySavedBill)
     {
         SettledBooks books;
         dataFile = db::dataFilePath();
-        int freshLogs = 0;
-        quint32 generation = logGeneration(dataFile);
-        for (int save = 0; save < 40; ++save) {
-            SCOPED_TRACE(save);
-            ASSERT_TRUE(books.saveBill(entry::kSaleKind, killed::billOne(save)).saved);
-            ASSERT_TRUE(books.saveBill(entry::kSaleKind, killed::newBill(save + 2)).saved);
+        const int freshLogs = saveALongDay(books, [&] {
             saved = everyTableRows(books.file.db());
             const AfterPowerCut after(disk, dataFile, cut.path());
             ASSERT_TRUE(after.ok());
@@ -71,11 +65,7 @@ TEST(PowerCut, WhatTheDiskHoldsBetweenSavesHasEverySavedBill)
                       QStringLiteral("ok"));
             EXPECT_EQ(everyTableRows(after.db()).join(u'\n').toStdString(),
                       saved.join(u'\n').toStdString());
-            if (const quint32 now = logGeneration(dataFile); now != generation) {
-                ++freshLogs;
-                generation = now;
-            }
-        }
+        });
         EXPECT_GE(freshLogs, 2) << "the saves wrote the log afresh over its start, and a cut "
                                    "after that is among those checked";
     }
