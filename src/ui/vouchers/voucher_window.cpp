@@ -269,7 +269,7 @@ void VoucherWindow::showVoucher()
     m_number->setEnabled(true);  // the receipt's too, for the next recall
     if (m_voucher.date.isValid())
         m_date->setDateText(dateBoxText(m_voucher.date));
-    m_grid->restart();
+    m_grid->showRecalled();
     m_dues->hide();
     clearHeaderBoxes();
     showTotals();
