@@ -1,12 +1,14 @@
-// What the payment, journal and contra windows leave behind a recall: where the grid's cursor
-// stands.
+// What the payment, journal and contra windows leave behind a recall and a date check: where
+// the grid's cursor stands, and the date the text voucher prints.
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/vouchers/voucher_store.h"
+#include "exchange/textprint/text_file.h"
 #include "support/ledger_fixture.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/text_viewer.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -49,6 +51,14 @@ protected:
         if (w)
             activate(w);
         return w;
+    }
+    // Line 7 of the text voucher the viewer shows: the number and the date.
+    static QString trailNumberLine()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* viewer = ui::Windows::findNamed<ui::TextViewer>("TEXTVIEW " + exchange::trailPath());
+        const QStringList lines = viewer ? viewer->text().split(u'\n') : QStringList();
+        return lines.size() > 6 ? lines[6].trimmed() : QString();
     }
 };
 
@@ -103,6 +113,50 @@ TEST_F(VoucherRecallViewTest, ARecallLeavesTheCursorOnTheLastLinesLastCellWritte
             ui::Windows::closeAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+}
+
+// The text voucher prints the date as the date box holds it: rewritten DD-MM-YYYY once the year
+// check has passed it, DD/MM/YYYY as a recall wrote it.
+TEST_F(VoucherRecallViewTest, TheTextVoucherPrintsTheDateInTheFormTheDateBoxHoldsIt)
+{
+    struct Kind {
+        VoucherKindId kind;
+        const char* label;
+    };
+    const Kind kinds[] = {
+        {VoucherKindId::Payment, "COMPUTTER PAYMENT VOUCHER NO"},
+        {VoucherKindId::Journal, "COMPUTTER JOURNAL VOUCHER NO"},
+        {VoucherKindId::Contra, "COMPUTTER CONTRA VOUCHER NO"},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.label);
+        // D Rent (Cash on a contra) 100, C State Bank 100; the contra walks on to its
+        // clearing date.
+        const QString line = k.kind == VoucherKindId::Contra ? "\n\n\n\n" : "\n\n\n";
+        const QString debit = k.kind == VoucherKindId::Contra ? "cas" : "ren";
+        // A date typed inside the year and left by Enter, the voucher saved and printed.
+        VoucherWindow::open(k.kind);
+        opened(k.kind);
+        box("txtdt")->setFocus();
+        retype(QStringLiteral("05042024"));
+        enter();
+        ASSERT_EQ(focusName(), "MF2");
+        keys("d\n" + debit + "\n100" + line + "\ns\n" + line);
+        ASSERT_EQ(grid()->text(2, 4), "100");
+        messages->setDefaultAnswer(true);  // Yes to the print question
+        click("Command1");
+        EXPECT_EQ(trailNumberLine(), QString::fromLatin1(k.label) + "  1  DATE: 05-04-2024");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // REPRINT straight after a hand-over: the recall wrote the date with slashes.
+        ui::openVoucher(k.kind, 1);
+        opened(k.kind);
+        click("Command9");
+        EXPECT_EQ(trailNumberLine(), QString::fromLatin1(k.label) + "  1  DATE: 05/04/2024");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
