@@ -24,6 +24,7 @@ VoucherGridLayout paymentGrid()
     VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "CLEARING DT.");
     l.listGroupColumn = true;
     l.declinedEscape = DeclinedEscape::OpensEditor;
+    l.gridSearchFrom = 1;
     return l;
 }
 

@@ -182,7 +182,7 @@ void VoucherGridKeys::sideGridKey(const EditKey& key, bool cellEmpty)
         } else if (key.kind == EditKey::Character) {
             showList();
             showBox();
-            typeAndSearch(key.ch, 0);
+            typeAndSearch(key.ch, m_layout.gridSearchFrom);
         }
         return;
     }
