@@ -67,7 +67,7 @@ void takeRateCell(Line& l, const DocKind& kind, double rate, const QString& text
         keepRateInCell(l, rate, text);
         return;
     }
-    takeTypedRate(l, rate, kind.pricing);
+    takeTypedRate(l, rate);
     // The rate stands in its typed form while the line's rate is that figure.
     if (form == TypedRate::AsTyped)
         l.shownRate = {rate, text};
