@@ -8,16 +8,12 @@ namespace lekha::masters {
 
 namespace {
 
-QStringList firstColumn(const QString& sql)
+db::Result<QStringList> names(const char* what, const QString& sql)
 {
-    QStringList names;
-    QSqlQuery q(db::connection());
-    if (db::run(q, sql))
-        while (q.next())
-            names << q.value(0).toString();
-    if (!db::allRead(q))
-        return {};
-    return names;
+    const db::Result<QStringList> read = db::firstColumnTexts(sql);
+    if (!read)
+        return db::failureOf(QString::fromLatin1(what), read.failure());
+    return read;
 }
 
 // The first row whose first column equals `name`, its columns as texts; none when no row has it.
@@ -49,9 +45,9 @@ db::Result<std::optional<T>> made(const db::Result<std::optional<QStringList>>& 
 
 }  // namespace
 
-QStringList accountGroupNames()
+db::Result<QStringList> accountGroupNames()
 {
-    return firstColumn(QStringLiteral("SELECT NAME FROM GP ORDER BY NAME"));
+    return names("The account groups", QStringLiteral("SELECT NAME FROM GP ORDER BY NAME"));
 }
 
 db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name)
@@ -63,9 +59,9 @@ db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name)
         });
 }
 
-QStringList districtNames()
+db::Result<QStringList> districtNames()
 {
-    return firstColumn(QStringLiteral("SELECT WT_NAME FROM WTM ORDER BY WT_NAME"));
+    return names("The districts", QStringLiteral("SELECT WT_NAME FROM WTM ORDER BY WT_NAME"));
 }
 
 db::Result<std::optional<District>> findDistrict(const QString& name)
@@ -78,9 +74,10 @@ db::Result<std::optional<District>> findDistrict(const QString& name)
         });
 }
 
-QStringList productGroupNames()
+db::Result<QStringList> productGroupNames()
 {
-    return firstColumn(
+    return names(
+        "The product groups",
         QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
 }
 

@@ -87,17 +87,13 @@ db::Result<std::optional<QString>> reportFooter()
     return *found;
 }
 
-QStringList monthNames()
+db::Result<QStringList> monthNames()
 {
-    QStringList names;
-    QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT month FROM MONTHD ORDER BY month")))
-        return names;
-    while (q.next())
-        names << q.value(0).toString();
-    if (!db::allRead(q))
-        return {};
-    return names;
+    const db::Result<QStringList> read =
+        db::firstColumnTexts(QStringLiteral("SELECT month FROM MONTHD ORDER BY month"));
+    if (!read)
+        return db::failureOf(QStringLiteral("The months"), read.failure());
+    return read;
 }
 
 QString cleanData(int yearCode)
