@@ -81,9 +81,10 @@ const DocKind kPurchaseKind{
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
-             .minusMarkAfter = true,
+             .minusQuantityAfter = true,
              .typedRate = TypedRate::AsTyped,
-             .takenHistoryKeepsKeys = true},
+             .takenHistoryKeepsKeys = true,
+             .focusReloadOwnForms = true},
     .handOver = {.priceCaption = "PUR. PRICE", .quantityAsShown = true, .missingUnitDiffers = true},
     .numberBox = NumberBoxReading::LeadingWhole,
 };

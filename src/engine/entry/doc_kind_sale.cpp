@@ -68,6 +68,7 @@ const DocKind kSaleKind{
     .pricing = PricingSide::Sale,
     .fill = {.alternateUnit = AlternateUnitFills::BoxAndEditor, .rateShownLessDiscount = true},
     .grid = {.lastRowBackToFirstColumn = true,
+             .recalledMinusAmountBefore = true,
              .freeAsTyped = true,
              .everyCellBackToQuantity = true},
     // The price dialog names the line's unit ("Price/ PCS"): the sale's hand-over leaves it no

@@ -23,11 +23,18 @@ struct ShownFigure {
     // The text is of another figure than the line's own (a rate less a discount the line's
     // amount is not worked from): it stands only while the line has no amount.
     bool onlyWithoutAmount = false;
+    // The path left the cell unwritten (a figure too large for its form): empty while the line
+    // still holds that figure.
+    bool unwritten = false;
 
     // The written text while the figure is still `current`, else `own`.
     QString textFor(double current, const QString& own) const
     {
-        return !text.isEmpty() && value == current ? text : own;
+        if (value != current)
+            return own;
+        if (unwritten)
+            return QString();
+        return text.isEmpty() ? own : text;
     }
     bool operator==(const ShownFigure&) const { return true; }
 };

@@ -53,8 +53,12 @@ struct ItemGridLayout {
     // lines keep no sign), or is taken without it, the minus passed over like any other
     // character that is no digit ("-5" is 5).
     TypedMinus typedMinus = TypedMinus::MarksLine;
-    // A minus line's quantity and amount show their "-" after the figure (else before it).
-    bool minusMarkAfter = false;
+    // A minus line's quantity shows its "-" after the figure, "2.00-" (else before it, "-2.00").
+    // Its amount shows the "-" after the figure, "200.00-", as the price dialog writes it.
+    bool minusQuantityAfter = false;
+    // A minus line read back from the data file shows its amount with the "-" before it,
+    // "-200.00", until the line is priced to another amount.
+    bool recalledMinusAmountBefore = false;
     TypedRate typedRate = TypedRate::AmountText;
     // A typed quantity is kept as its cell shows it, two decimals: 2.125 is 2.12 (else as
     // typed).
@@ -82,6 +86,9 @@ struct ItemGridLayout {
     bool takenHistoryKeepsKeys = false;
     // F7 moves the lines below up with their cells' texts as they stood (else written plain).
     bool deleteMovesTexts = false;
+    // The reload on the window's own focus writes the cells in its own forms (showAsReloaded),
+    // else as the recall does.
+    bool focusReloadOwnForms = false;
 };
 
 }  // namespace lekha::entry

@@ -323,8 +323,11 @@ bool ItemKeys::listKey(const ItemKey& key, const ItemSettings& settings)
             return true;
         }
         case ItemKey::Escape:
+            // As on the window's other lists: hidden with its box, the grid focused, and the
+            // quit asked.
             closeBox();
             m_focus = ItemPlace::Grid;
+            m_host.quit();
             return true;
         case ItemKey::F3:
             m_host.openProductMaster(m_row, true);

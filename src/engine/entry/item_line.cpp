@@ -9,6 +9,8 @@
 
 #include <QSqlQuery>
 
+#include <cmath>
+
 namespace lekha::entry {
 
 LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
@@ -31,8 +33,9 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
     rules.ratesByEntryType = fill.ratesByEntryType;
     rules.igstRatesHidden = fill.igstRatesFollowTaxShow && D_BL_TX_SHOW <= 0;
     rules.packingNamesUnit = fill.packingNamesUnit;
-    rules.rateShownLessDiscount = fill.rateShownLessDiscount ||
-                                  (from == ProductFill::HandBack && fill.handBackRateShownLessDiscount);
+    rules.rateShownLessDiscount =
+        fill.rateShownLessDiscount ||
+        (from == ProductFill::HandBack && fill.handBackRateShownLessDiscount);
     rules.rateShownUntilAmount = fill.rateShownUntilAmount;
     rules.mrpIntoLine = fill.mrpIntoLine;
     // The master's hand-back is one routine in every window: it leaves the M R P cell as it
@@ -258,14 +261,53 @@ void showDialogFigures(Line& line)
     line.shownAmount = line.AMOUNT > 0 ? ShownFigure{} : ShownFigure{0, QStringLiteral("0")};
 }
 
-void showAsStored(Document& doc)
+void showAsStored(Document& doc, bool minusAmountBefore)
 {
     for (Line& l : doc.lines) {
         if (l.isEmpty())
             break;
         l.taxAlwaysShown = true;
         l.shownFree = {l.FREE_QTY, money::plainText(lineUnitQuantity(l, l.FREE_QTY))};
+        if (const auto amount = cellAmountText(l.AMOUNT);
+            minusAmountBefore && l.QTY_SIN && l.AMOUNT > 0 && amount)
+            l.shownAmount = {l.AMOUNT, QStringLiteral("-") + *amount};
     }
+}
+
+namespace {
+
+ShownFigure reloadedFigure(double value, bool quantity)
+{
+    const std::optional<QString> cell = value < 0 ? std::nullopt : cellAmountText(value);
+    if (!cell)
+        return {value, QString(), false, true};
+    // A whole quantity from one lakh up drops its decimals; a fraction is never hidden.
+    if (quantity && value >= 100000 && value == std::floor(value))
+        return {value,
+                format::groupedAmountText(value, format::GroupedForm::Payment).value_or(*cell)};
+    return {value, *cell};
+}
+
+}  // namespace
+
+void showAsReloaded(Document& doc)
+{
+    for (Line& l : doc.lines) {
+        if (l.isEmpty())
+            break;
+        l.shownQty = reloadedFigure(shownQuantity(l), true);
+        l.shownRate = reloadedFigure(l.PR_A_F_S, false);
+        l.shownAmount = reloadedFigure(l.AMOUNT, false);
+    }
+}
+
+int totalsStopRow(const Document& doc, int lastRow)
+{
+    int stop = 1;
+    while (stop < lastRow && size_t(stop) <= doc.lines.size() &&
+           doc.lines[size_t(stop - 1)].AMOUNT > 0)
+        ++stop;
+    return stop;
 }
 
 void deleteGridLine(Document& doc, int index, bool movedKeepTexts)
@@ -284,13 +326,15 @@ void deleteGridLine(Document& doc, int index, bool movedKeepTexts)
     }
 }
 
-ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool minusAfter)
+ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool quantityMinusAfter)
 {
     ItemRowTexts t;
     if (line.isEmpty())
         return t;
     const QString sign = line.QTY_SIN ? QStringLiteral("-") : QString();
-    auto marked = [&](const QString& figure) { return minusAfter ? figure + sign : sign + figure; };
+    auto marked = [&](const QString& figure) {
+        return quantityMinusAfter ? figure + sign : sign + figure;
+    };
     auto amount = [](double v) { return cellAmountText(v).value_or(money::plainText(v)); };
     auto rate = [shown = showTax || line.taxAlwaysShown](double v, const ShownFigure& typed) {
         return shown ? typed.textFor(v, money::plainText(v)) : QStringLiteral("0");
@@ -305,7 +349,7 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool minusAfter)
                ? amount(line.PR_A_F_S)
                : line.shownRate.textFor(line.PR_A_F_S, amount(line.PR_A_F_S));
     t[7] = line.shownAmount.textFor(
-        line.AMOUNT, line.AMOUNT > 0 ? marked(amount(line.AMOUNT)) : amount(line.AMOUNT));
+        line.AMOUNT, line.AMOUNT > 0 ? amount(line.AMOUNT) + sign : amount(line.AMOUNT));
     t[8] = rate(line.IGST_RATE, line.shownIgst);
     t[9] = line.shownFree.textFor(
         line.FREE_QTY, line.FREE_QTY > 0

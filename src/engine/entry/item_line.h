@@ -39,7 +39,7 @@ struct LineFillRules {
     // The RATE cell shows the product's price less its discount until the line is priced.
     bool rateShownLessDiscount = false;
     bool rateShownUntilAmount = false;  // and only until the line has an amount (KindFill)
-    bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
+    bool mrpIntoLine = false;           // the line's MRP takes the product's D_MRP
 };
 
 // Where a product was taken from into a line.
@@ -123,8 +123,19 @@ void showFilledFigures(Line& line, const ProductForLine& product, bool lessDisco
 void showDialogFigures(Line& line);
 
 // The lines of a document read back from the data file: their tax rates and free quantity
-// shown as stored (a free quantity of 0 as 0), whatever D_BL_TX_SHOW says.
-void showAsStored(Document& doc);
+// shown as stored (a free quantity of 0 as 0), whatever D_BL_TX_SHOW says; with
+// `minusAmountBefore`, a minus line's amount with its "-" before it ("-200.00").
+void showAsStored(Document& doc, bool minusAmountBefore = false);
+
+// A stored document reloaded on its window's own focus, into cells of that reload's own forms:
+// the quantity grouped with ".00" below one lakh and without decimals from one lakh when whole
+// ("1,23,456"), the rate and the amount grouped with ".00"; a figure below 0 or of ten crore and
+// more leaves its cell unwritten. The document keeps its values.
+void showAsReloaded(Document& doc);
+
+// The grid row where the totals' walk stops, the first whose line has no amount above 0
+// (`lastRow` when all up to it have one): the walk leaves the cursor on that row's AMOUNT.
+int totalsStopRow(const Document& doc, int lastRow);
 
 // F7 in an item grid: the line at `index` goes and every line below moves up one row, its
 // quantity, rate and amount cells read as numbers and written back plain (1,200.00 arrives as
@@ -132,11 +143,12 @@ void showAsStored(Document& doc);
 void deleteGridLine(Document& doc, int index, bool movedKeepTexts = false);
 
 // The texts of an item-grid row, columns 0 to 11 (column 0 is left empty: the row number):
-// the product, its M R P cell, the serial cell, quantity and amount with "-" before them on a
-// minus line (after them with `minusAfter`), the unit the line is sold in, the rate, the tax rates
-// (0 when `showTax` is off, unless the line's fill shows them always) and the free quantity. A
-// quantity, rate or amount last written in a form of its own (ShownFigure) keeps that form.
+// the product, its M R P cell, the serial cell, the quantity with "-" before it on a minus line
+// (after it with `quantityMinusAfter`), the amount with "-" after it, the unit the line is sold
+// in, the rate, the tax rates (0 when `showTax` is off, unless the line's fill shows them always)
+// and the free quantity. A quantity, rate or amount last written in a form of its own
+// (ShownFigure) keeps that form.
 using ItemRowTexts = std::array<QString, 12>;
-ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool minusAfter = false);
+ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool quantityMinusAfter = false);
 
 }  // namespace lekha::entry

@@ -132,7 +132,8 @@ void calculateSundries(Document& doc, const DocKind& kind)
         if (row.isEmpty())
             continue;
         // The type alone says whether an amount adds or subtracts: a rate's amount carries no
-        // sign, and a typed amount keeps its own for the save to refuse.
+        // sign, nor does a typed one (its cell is read without it); the save refuses any other
+        // amount below 0.
         if (row.sun_per > 0) {
             const double amount = std::fabs(row.sun_per * base / 100);
             row.sun_amt = kind.sundries.rateAmountAsShown ? cellAmount(amount) : money::r2(amount);

@@ -12,8 +12,9 @@ namespace lekha::ui {
 
 // BATCH EXPIRY DETAILS: the batch, expiry, manufacturing date, MRP, sale price and packing of
 // the line it was opened for. The opening-stock form (FRMBATCH_S, the batch list's ADD NEW
-// BATCH) also records the batch in the batch stock when the settings keep stock there
-// (D_ST_AD_SALE above 0): with its stock quantity and a SAVE button. For a sales return the
+// BATCH where the settings keep batch openings) also records the batch in the batch stock when
+// the settings keep stock there (D_ST_AD_SALE above 0): with its stock quantity and a SAVE
+// button. For a sales return the
 // batch typed fills the other boxes from the customer's sale of that batch.
 class BatchDialog : public QWidget {
     Q_OBJECT

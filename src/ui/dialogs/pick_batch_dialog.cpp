@@ -219,7 +219,11 @@ void PickBatchDialog::addNewBatch()
         line && target.owner->lineKind().handOver.newBatchFromLine)
         fields = dialogs::batchFieldsOf(*line);
     close();
-    BatchDialog::open(BatchDialog::Form::OpeningStock, target, hand, fields);
+    // The batch and expiry dialog; the opening-stock form only where the settings keep the
+    // batches' opening stock, so that a batch opened here is recorded with its stock.
+    const BatchDialog::Form form =
+        settings().D_ST_AD_SALE > 0 ? BatchDialog::Form::OpeningStock : BatchDialog::Form::Line;
+    BatchDialog::open(form, target, hand, fields);
 }
 
 }  // namespace lekha::ui

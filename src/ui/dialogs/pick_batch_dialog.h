@@ -16,8 +16,9 @@ class HighlightBar;
 
 // PICK ITEM MRP: the batches in stock of the line's product. Enter on a batch row takes the
 // batch into the line (with the re-order and short-expiry warnings) and goes on to the price
-// dialogs; ADD NEW BATCH opens the opening-stock form of the batch dialog. A product with no
-// batch in stock goes straight to the batch dialog with the line's own batch.
+// dialogs; ADD NEW BATCH opens the batch dialog (its opening-stock form where the settings keep
+// batch openings, D_ST_AD_SALE above 0). A product with no batch in stock goes straight to the
+// batch dialog with the line's own batch.
 class PickBatchDialog : public QWidget {
     Q_OBJECT
 public:

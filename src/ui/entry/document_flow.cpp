@@ -231,6 +231,8 @@ bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
     }
     if (!loaded.message.isEmpty())
         tell(loaded.message);  // cancelled: shown, and the save refuses it
+    if (m_side.clearForRecall)
+        m_side.clearForRecall();
     showStored(std::move(loaded.document));
     if (!keepFocus)
         m_controls.date.setFocus(Qt::OtherFocusReason);

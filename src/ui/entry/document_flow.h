@@ -67,6 +67,9 @@ public:
         // An order's `loaded` lines are on the screen from row 1, or none after an order that
         // was not found.
         std::function<void(int loaded)> orderTaken = nullptr;
+        // Before a stored document found by its number comes onto the screen: what the window
+        // empties for it.
+        std::function<void()> clearForRecall = nullptr;
     };
 
     DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,

@@ -77,6 +77,9 @@ ItemGrid::ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
         m_keys.setCell(row, col);
         if (leftUnit)
             leaveUnit(fromRow);
+        // No key's show follows a move of the grid's own: a dialog it opened takes the focus
+        // itself, and the next key typed in the grid opens its editor with the focus.
+        m_away = false;
     });
     connect(m_editor, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_keys.setEditorText(text); });
@@ -110,8 +113,15 @@ void ItemGrid::clear(bool stored)
     m_products->setText(QString());
     m_products->hideList();
     if (stored)
-        entry::showAsStored(m_doc);
+        entry::showAsStored(m_doc, m_kind.grid.recalledMinusAmountBefore);
     showRows();
+    if (!stored)
+        return;
+    // The totals of the lines read back leave the cursor where their walk stopped.
+    m_keys.setCell(entry::totalsStopRow(m_doc, m_kind.grid.lastRow), m_kind.grid.amount);
+    m_showing = true;
+    m_grid->setCurrentCell(m_keys.row(), m_keys.col());
+    m_showing = false;
 }
 
 entry::Line* ItemGrid::lineAt(int row)
@@ -126,7 +136,7 @@ void ItemGrid::showRow(int row)
     const entry::Line* line = lineAt(row);
     const entry::ItemRowTexts texts =
         entry::itemRowTexts(line ? *line : entry::Line(), lekha::settings().D_BL_TX_SHOW > 0,
-                            m_kind.grid.minusMarkAfter);
+                            m_kind.grid.minusQuantityAfter);
     for (int c = 1; c < int(texts.size()) && c < m_grid->cols(); ++c)
         if (m_grid->text(row, c) != texts[size_t(c)])
             m_grid->setText(row, c, texts[size_t(c)]);
@@ -352,13 +362,16 @@ void ItemGrid::leaveUnit(int row)
     QSqlDatabase db = db::connection();
     if (lekha::settings().D_batch_w_s < 1 && !entry::batchToName(db, m_kind, *line))
         return;
-    const db::Result<bool> taken = dialogs::takeOnlyBatch(db, *line);
-    if (!taken)
-        tellUnreadable(books::kStockUnreadable, taken.failure());
-    else if (*taken)
-        recalculate();
-    else
+    // Only a line that takes its stock from the batches in stock is to name one of them: a
+    // batch the line brings in, or none in stock to take from, waits for Enter on UNIT.
+    const entry::Line before = *line;
+    const db::Result<bool> toPick = dialogs::batchToPick(db, m_kind, *line);
+    if (!toPick)
+        tellUnreadable(books::kStockUnreadable, toPick.failure());
+    else if (*toPick)
         openLineDialog(entry::LineDialog::PickBatch, row);
+    else if (!(*line == before))
+        recalculate();
 }
 
 std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
@@ -723,11 +736,7 @@ int ItemGrid::deleteLine(int row)
     const entry::ItemGridLayout& layout = m_kind.grid;
     entry::deleteGridLine(m_doc, row - 1, layout.deleteMovesTexts);
     recalculate();
-    int stop = 1;
-    while (stop < layout.lastRow && size_t(stop) <= m_doc.lines.size() &&
-           m_doc.lines[size_t(stop - 1)].AMOUNT > 0)
-        ++stop;
-    return stop;
+    return entry::totalsStopRow(m_doc, layout.lastRow);
 }
 
 void ItemGrid::leaveItems()

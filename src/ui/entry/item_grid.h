@@ -121,7 +121,8 @@ private:
     void show();
     void layEditor();
     void showStock(const entry::Line& line);
-    // A key that leaves the unit cell moves the line's batch as Enter there would.
+    // A key that leaves the unit cell takes the line's only batch in stock, or opens the pick
+    // of several, on a line that takes its stock from them.
     void leaveUnit(int row);
     bool historyKey(QKeyEvent* key);
     Grid* history();

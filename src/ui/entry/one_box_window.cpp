@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
+#include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
 #include "print/fills/sale_bill_print.h"
@@ -88,8 +89,7 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          [this](int row, QChar c) { m_serials->open(row, c); },
          [this] { m_address[2]->setFocus(Qt::OtherFocusReason); }});
     m_serials = new SerialFrame(
-        this,
-        {[this] { return m_itemArea.later->serialFrame(m_frame.serialHint); }, m_items},
+        this, {[this] { return m_itemArea.later->serialFrame(m_frame.serialHint); }, m_items},
         m_doc, m_kind,
         {[this] {
              m_itemGrid->showRows();
@@ -99,10 +99,10 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
     DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete};
     if (m_message)
         controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
-    m_flow = new DocumentFlow(this, std::move(controls), m_doc, m_kind, m_frame.questions,
-                              {[this](bool stored) { showDocument(stored); },
-                               [this] { startNewBill(); },
-                               [this](int loaded) { m_itemGrid->orderTaken(loaded); }});
+    m_flow =
+        new DocumentFlow(this, std::move(controls), m_doc, m_kind, m_frame.questions,
+                         {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
+                          [this](int loaded) { m_itemGrid->orderTaken(loaded); }});
     load();
     followTabOrder();
     onActivation(this, [this] { activated(); });
@@ -129,6 +129,10 @@ void OneBoxWindow::reloadOnFocus()
         return;
     FocusPaint::paint(m_billNo, Qt::white);
     m_flow->reload(m_billNo->text());
+    if (m_kind.grid.focusReloadOwnForms && m_doc.state != entry::DocState::New) {
+        entry::showAsReloaded(m_doc);
+        m_itemGrid->showRows();
+    }
 }
 
 bool& OneBoxWindow::active() const

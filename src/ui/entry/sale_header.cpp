@@ -139,8 +139,9 @@ bool SaleWindow::takeCustomer(const QString& listEntry, const QString& typed, bo
     const bool byEntry = (*found)->byEntry;
     const masters::Account& a = (*found)->account;
     m_doc.party = entry::partyOf(a);
+    // Found by the name typed into the box, it is listed once more, listed already or not.
     if (!byEntry && !fromList)
-        m_customers->addItem(a.NAME);
+        m_customers->addFurtherItem(a.NAME);
     if (byEntry && fromList)
         m_message->clear();
     showCustomer();

@@ -96,7 +96,7 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
          DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}},
         m_doc, entry::kSaleKind, kSaleQuestions,
         {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
-         [this](int loaded) { m_itemGrid->orderTaken(loaded); }});
+         [this](int loaded) { m_itemGrid->orderTaken(loaded); }, [this] { clearForRecall(); }});
     m_serials = new SerialFrame(this, {[this] { return m_itemArea.later->serialFrame(); }, m_items},
                                 m_doc, entry::kSaleKind,
                                 {[this] {

@@ -88,6 +88,11 @@ void PickBox::addItem(const QString& name, bool movedToEnd)
     m_list->addItem(name, movedToEnd);
 }
 
+void PickBox::addFurtherItem(const QString& name)
+{
+    m_list->addFurtherItem(name);
+}
+
 QStringList PickBox::items() const
 {
     return m_list->names().toStringList();
@@ -122,7 +127,9 @@ void PickBox::setText(const QString& text)
 {
     remembered() = text;
     prefixRef() = text;
-    restore();
+    // Set to what it shows already, the box sees no change: it keeps its colour.
+    if (m_box->text() != text)
+        restore();
 }
 
 void PickBox::setTextKeepingPrefix(const QString& text)

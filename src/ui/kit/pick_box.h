@@ -51,6 +51,7 @@ public:
     void setNamesWhenNeeded(std::function<shell::NameList()> read);
     // At the end, as a master that made a new name does (PickList::addItem).
     void addItem(const QString& name, bool movedToEnd = false);
+    void addFurtherItem(const QString& name);  // PickList::addFurtherItem
     QStringList items() const;
     // What the box says, once each time its list would open, instead of showing the list with
     // nothing in it: which master fills it.

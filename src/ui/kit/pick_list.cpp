@@ -161,6 +161,12 @@ void PickList::addItem(const QString& name, bool movedToEnd)
         if (listed)
             m_names->reset(others);
     }
+    addFurtherItem(name);
+}
+
+void PickList::addFurtherItem(const QString& name)
+{
+    readNames();
     shell::NameList one;
     one.append(name);
     m_names->append(one);

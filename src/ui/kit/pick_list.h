@@ -37,6 +37,8 @@ public:
     // At the end. A name saved before the names were read stands among them when they are
     // read: left in its place, or with `movedToEnd` moved from there to the end.
     void addItem(const QString& name, bool movedToEnd = false);
+    // At the end, also when the list holds the name already: a further entry.
+    void addFurtherItem(const QString& name);
     void addNames(const shell::NameList& names);
     void addItems(const QStringList& names);
     void clear();

@@ -144,6 +144,9 @@ bool ProductMasterWindow::boxKey(QLineEdit* box, QKeyEvent* key)
     }
     if (pick)
         return false;  // typing, Backspace, Enter and Esc are the pick box's
+    // Tab types nothing: it moves on, neither working the switch nor opening a list.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
     if (box == m_altYn)
         return switchKey(key);
     if (box == m_convType)
@@ -196,7 +199,7 @@ bool ProductMasterWindow::conversionTypeKey(QKeyEvent* key)
     if (key->key() == Qt::Key_Escape && ES_CALL2())
         return true;
     if (key->text().isEmpty())
-        return false;  // a key that types nothing (Shift, Tab ...)
+        return false;  // a key that types nothing (Shift ...)
     // Every other key opens the list, and is typed into the box as well.
     placeUnder(m_convTypes, m_convType);
     m_convTypes->show();

@@ -224,11 +224,12 @@ void ProductMasterWindow::load(const QString& productName)
         const auto read = masters::productByName(productName);
         if (!read)
             tellUnreadable(masters::kProductUnreadable, read.failure());
+        // The HSN and the tax rates wait for the code box to be left, which loads the
+        // product again by its code.
         if (const std::optional<ProductEntry> stored = read.value_or(std::nullopt)) {
             m_code->setText(stored->code);
             showProduct(*stored);
             setSwitchFrom(*stored);
-            TAX_DET_SHOW();
         }
     } else {
         BILLGEON();
@@ -268,7 +269,6 @@ void ProductMasterWindow::showProduct(const ProductEntry& e)
     m_factor->setText(e.factor);
     m_convType->setText(e.convType);
     m_altOpStock->setText(e.altOpStock);
-    m_hsn->setText(e.hsn);
     m_mrp->setText(e.mrp);
     // The stored flag is shown, since UPDATE writes back what the box holds.
     m_stockItem->setText(e.stockItem);
@@ -376,6 +376,7 @@ void ProductMasterWindow::loadByCode()
         return;
     }
     showProduct(*stored);
+    m_hsn->setText(stored->hsn);
     TAX_DET_SHOW();
     setSwitchFrom(*stored);
     if (m_altYn->text() == QLatin1String("Y")) {

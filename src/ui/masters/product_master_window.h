@@ -91,7 +91,7 @@ private:
     void wireKeys();
     void load(const QString& productName);
     void fillLists();
-    void showProduct(const masters::ProductEntry& e);
+    void showProduct(const masters::ProductEntry& e);  // all but the HSN
     void setSwitchFrom(const masters::ProductEntry& e);
     masters::ProductEntry collect() const;
     void showChecked(const masters::ProductEntry& e);

@@ -525,6 +525,22 @@ TEST(ItemGridKeys, AScannedCodeAndEnterFindTheProductByItsCode)
     EXPECT_EQ(keys.col(), 4);
 }
 
+// Esc on the open product list hides it with its box, gives the grid the focus and asks to
+// quit; answered No, the list stays hidden and the line as it was.
+TEST(ItemGridKeys, EscInTheProductListHidesItAndAsksToQuit)
+{
+    FakeHost host;
+    ItemKeys keys(host);
+    for (const ItemKey& k : keysOf(QStringLiteral("<Enter> <Down> <Esc>")))
+        keys.key(keys.focus(), k, kBarcode);
+    EXPECT_EQ(host.log, QStringList({"quit?"}));
+    EXPECT_FALSE(keys.listShown());
+    EXPECT_FALSE(keys.boxShown());
+    EXPECT_STREQ(placeName(keys.focus()), "grid");
+    EXPECT_EQ(keys.col(), 1);
+    EXPECT_FALSE(host.described(1));
+}
+
 TEST(ItemGridKeys, ALookupThatFindsNothing)
 {
     struct Row {

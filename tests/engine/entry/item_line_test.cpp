@@ -72,7 +72,7 @@ TEST(ItemLine, TheRowShowsTheLinesValues)
     EXPECT_EQ(shown[1], u"PENCIL");
     EXPECT_EQ(shown[4], u"-1,250.00") << "a minus line shows its sign before the quantity";
     EXPECT_EQ(shown[6], u"120.00");
-    EXPECT_EQ(shown[7], u"-1,50,000.00") << "and before the amount";
+    EXPECT_EQ(shown[7], u"1,50,000.00-") << "and after the amount, as the price dialog writes it";
     EXPECT_EQ(shown[8], u"18");
     EXPECT_EQ(shown[10], u"9");
     const ItemRowTexts hidden = itemRowTexts(l, false);

@@ -168,6 +168,48 @@ TEST_F(LineDialogWindows, ANewBatchStartsFromTheLinesBatchButTheSalesStartsEmpty
     }
 }
 
+// ADD NEW BATCH leads every entry window's line to the batch and expiry dialog, which takes
+// the batch and goes on to the price; only where the settings keep the batches' opening stock
+// does it open the opening-stock form with its stock box.
+TEST_F(LineDialogWindows, AddNewBatchOpensTheBatchDialogUnlessBatchOpeningsAreKept)
+{
+    const entry::DocKind* kinds[] = {&entry::kSaleKind,        &entry::kPurchaseKind,
+                                     &entry::kSalesReturnKind, &entry::kPurchaseReturnKind,
+                                     &entry::kStockInKind,     &entry::kStockOutKind};
+    for (const qint16 keptOpenings : {0, 1}) {
+        test::settings().D_ST_AD_SALE = keptOpenings;
+        for (const entry::DocKind* kind : kinds) {
+            SCOPED_TRACE(std::string(kind->texts.windowName) + " " + std::to_string(keptOpenings));
+            LineHolder holder(*kind);
+            ui::PickBatchDialog* pick = ui::PickBatchDialog::open({&holder, &holder, 1}, {});
+            ASSERT_NE(pick, nullptr);
+            QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")),
+                              Qt::LeftButton);
+            auto* batch = ui::Windows::find<ui::BatchDialog>();
+            ASSERT_NE(batch, nullptr);
+            waitActive(batch);
+            EXPECT_EQ(ui::Windows::find<ui::PickBatchDialog>(), nullptr);
+            if (keptOpenings) {
+                EXPECT_EQ(batch->objectName(), "FRMBATCH_S");
+                batch->close();
+                continue;
+            }
+            EXPECT_EQ(batch->objectName(), "FRMBATCH");
+            EXPECT_EQ(batch->findChild<QLineEdit*>(QStringLiteral("TXT_STOCK")), nullptr);
+            EXPECT_EQ(batch->findChild<QLabel*>(QStringLiteral("LBL7")), nullptr);
+            ASSERT_EQ(focused()->objectName(), "TXTBATCH");
+            qobject_cast<QLineEdit*>(focused())->clear();
+            type(QStringLiteral("NB1"));
+            for (int box = 0; box < 6; ++box)
+                press(Qt::Key_Return);
+            EXPECT_EQ(holder.doc.lines[0].BATCH, "NB1");
+            EXPECT_EQ(ui::Windows::find<ui::BatchDialog>(), nullptr);
+            EXPECT_NE(ui::Windows::find<ui::PriceDiscountDialog>(), nullptr) << "on to the price";
+            ui::Windows::closeAll();
+        }
+    }
+}
+
 TEST_F(LineDialogWindows, TheBatchListNamesTheItemOfTheLineItWasOpenedFor)
 {
     LineHolder holder(entry::kPurchaseKind);

@@ -152,8 +152,7 @@ TEST_F(NewFileKeys, AFigureTheEditGridCannotTakeIsToldInItsCellAndTheCellKept)
         const char* retyped;  // the cell once 3 is typed over it
     };
     const Case cases[] = {
-        {entry::kPurchaseEdit, 2, "abc", "The QTY. box holds \"abc\", which is not a number.",
-         "3"},
+        {entry::kPurchaseEdit, 2, "abc", "The QTY. box holds \"abc\", which is not a number.", "3"},
         {entry::kPurchaseEdit, 3, "-5", "The RATE box holds \"-5\": it cannot be below 0.", "3.00"},
         {entry::kPurchaseEdit, 5, "x", "The TAX box holds \"x\", which is not a number.", "3"},
         {entry::kSalesReturnEdit, 2, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY", "3"},
@@ -177,6 +176,37 @@ TEST_F(NewFileKeys, AFigureTheEditGridCannotTakeIsToldInItsCellAndTheCellKept)
             EXPECT_TRUE(w->document().lines.at(0) == before) << "the line took nothing of it";
         });
         ui::Windows::closeAll();
+    }
+}
+
+// Every window of the entry design: Esc on the open product list hides it and asks to quit, as
+// Esc on its other lists does; No keeps the window with the list hidden and the grid focused,
+// Yes closes it.
+TEST_F(NewFileKeys, EscInTheProductListHidesItAndAsksToQuit)
+{
+    for (const EntryWindow& w : kEntryWindows) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(w.window) + (yes ? " yes" : " no"));
+            QWidget* window = w.open();
+            activate(window);
+            onItems(1, 1);
+            enter();  // the product box and its list
+            key(Qt::Key_Down);
+            ASSERT_EQ(focusName(), "List1");
+            messages->clear();
+            messages->answer(yes);
+            key(Qt::Key_Escape);
+            EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
+            if (yes) {
+                EXPECT_FALSE(window->isVisible());
+                continue;
+            }
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_FALSE(list("List1")->isVisible());
+            EXPECT_EQ(focusName(), "MF2");
+            EXPECT_EQ(cell(1, 1), "");
+            ui::Windows::closeAll();
+        }
     }
 }
 

@@ -156,8 +156,7 @@ TEST_F(FirstDay, ABatchWithoutASalePriceIsPricedAtTheMastersPrice)
             auto* batch = opened<ui::BatchDialog>();
             ASSERT_NE(batch, nullptr);
             batch->findChild<QLineEdit*>(QStringLiteral("TXTBATCH"))->setText("B9");
-            QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("CMDRP")),
-                              Qt::LeftButton);
+            enters(6);  // through the batch's boxes: the packing's Enter finishes it
         } else {
             QTest::keyClick(batches, Qt::Key_Return);
         }

@@ -344,10 +344,10 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
         SCOPED_TRACE(c.name);
         QWidget* w = c.open();
         messages->clear();
-    messages->answer(false);
-    key(Qt::Key_Escape);
-    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the date box";
-    EXPECT_EQ(focusName(), "txtdt");
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the date box";
+        EXPECT_EQ(focusName(), "txtdt");
 
         messages->clear();
         if (c.typeBoxByEnter) {
@@ -359,28 +359,28 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
             EXPECT_TRUE(list("List2")->isVisible());
             EXPECT_EQ(box("txtclp")->text(), "");
         } else {
-    box("txtclp")->setFocus();
+            box("txtclp")->setFocus();
         }
-    keys("ig");
-    list("List2")->hide();
-    key(Qt::Key_Escape);
-    EXPECT_EQ(shown(), QStringList()) << "the type box";
-    EXPECT_TRUE(list("List2")->isVisible());
-    EXPECT_EQ(box("txtclp")->text(), "ig");
-    EXPECT_EQ(highlighted("List2"), "IGST INTER");
-    key(Qt::Key_Down);
-    ASSERT_EQ(focusName(), "List2");
-    key(Qt::Key_Escape);
-    EXPECT_EQ(shown(), QStringList()) << "the type list";
-    EXPECT_EQ(focusName(), "List2");
+        keys("ig");
+        list("List2")->hide();
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList()) << "the type box";
+        EXPECT_TRUE(list("List2")->isVisible());
+        EXPECT_EQ(box("txtclp")->text(), "ig");
+        EXPECT_EQ(highlighted("List2"), "IGST INTER");
+        key(Qt::Key_Down);
+        ASSERT_EQ(focusName(), "List2");
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList()) << "the type list";
+        EXPECT_EQ(focusName(), "List2");
         EXPECT_TRUE(w->isVisible());
 
-    box("TXTPAYMOD")->setFocus();
-    list("tlist")->hide();
-    messages->answer(false);
-    key(Qt::Key_Escape);
-    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
-    EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
+        box("TXTPAYMOD")->setFocus();
+        list("tlist")->hide();
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
+        EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
         EXPECT_TRUE(w->isVisible());
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -873,6 +873,38 @@ TEST_F(PurchaseSundries, TheFocusReloadReadsTheNumberBoxsBillWhileAStoredBillIsS
     EXPECT_EQ(box("TXTNAME")->text(), "");
     EXPECT_EQ(cell("MF2", 1, 1), "");
     EXPECT_EQ(purchase->document().state, entry::DocState::New);
+}
+
+// The reload on the window's own focus writes the cells in its own forms: the quantity grouped
+// with ".00" below one lakh and without decimals from one lakh, the rate and the amount grouped
+// with ".00" up to eight digits, and a figure of nine digits left unwritten.
+TEST_F(PurchaseSundries, TheFocusReloadWritesItsOwnFormsOfTheFigures)
+{
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+    storeDocument(entry::kPurchaseKind, todays(1, QStringLiteral("GUPTA TRADERS"),
+                                               {typedLine(QStringLiteral("Rice"), 1234, 123456),
+                                                typedLine(QStringLiteral("Rice"), 123456, 100),
+                                                typedLine(QStringLiteral("Rice"), 12.5, 8)}));
+    ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseKind, 1, purchase));
+    purchase->reloadOnFocus();
+    ASSERT_EQ(purchase->document().lineCount(), 3);
+    struct Row {
+        int row;
+        const char* qty;
+        const char* rate;
+        const char* amount;
+    };
+    const Row rows[] = {
+        {1, "1,234.00", "1,23,456.00", ""},  // 15,23,44,704: nine digits
+        {2, "1,23,456", "100.00", "1,23,45,600.00"},
+        {3, "12.50", "8.00", "100.00"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(cell(r.row, 4), r.qty) << r.row;
+        EXPECT_EQ(cell(r.row, 6), r.rate) << r.row;
+        EXPECT_EQ(cell(r.row, 7), r.amount) << r.row;
+    }
+    EXPECT_EQ(purchase->document().lines[0].AMOUNT, 152344704) << "the line keeps its amount";
 }
 
 TEST_F(PurchaseSundries, ADrillDownOpensTheStoredBill)

@@ -44,6 +44,19 @@ protected:
     }
     void openSale() { sale = openEntry<SaleWindow>(); }
     void recall(qint64 number) { sale = recallEntry<SaleWindow>(number); }
+    // The window opened with the sundry grid in use and 2 Pen at 10 typed on row 1.
+    void openWithTwoPens()
+    {
+        file.exec("UPDATE \"4SCHEEM\" SET PRICE = 10");
+        test::settings().D_flex = 4;
+        test::settings().d_n_stock_bill = 1;
+        test::settings().D_BILL_SUNDRY_SALE = 1;
+        openSale();
+        onItems(1, 1);
+        takeThroughBox("pe");
+        keys("2");
+        enter();
+    }
     // F2 in the payment grid saves.
     void saveKey()
     {
@@ -71,6 +84,5 @@ protected:
                       .arg(db::yt("LEDGER")));
     }
 };
-
 
 }  // namespace lekha::test

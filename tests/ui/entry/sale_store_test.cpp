@@ -101,17 +101,9 @@ TEST_F(SaleStore, AHundredLineBillOfAProductWithAnOpeningStockInTheMasterIsSaved
 // under its own row beside the one in row 1, and comes back into row 3 with the same net.
 TEST_F(SaleStore, ASundryTypedBelowAnEmptySundryRowIsSavedCountedAndRecalledInItsRow)
 {
-    file.exec("UPDATE \"4SCHEEM\" SET PRICE = 10");
     addSundry("PACKING", "Additive", "Absolute", 100);
     addSundry("FREIGHT", "Additive", "Absolute", 20);
-    test::settings().D_flex = 4;
-    test::settings().d_n_stock_bill = 1;
-    test::settings().D_BILL_SUNDRY_SALE = 1;
-    openSale();
-    onItems(1, 1);
-    takeThroughBox("pe");
-    keys("2");
-    enter();
+    openWithTwoPens();
     for (const auto& [row, typed] : {std::pair{1, "pa"}, std::pair{3, "fr"}}) {
         onCell("MF6", row, 1);
         keys(typed);
@@ -368,6 +360,50 @@ TEST_F(SaleStore, ABillRecalledAfterALongerOneShowsItsOwnLinesAndNothingBelowThe
     EXPECT_EQ(cell(1, 4), "4.00");
     EXPECT_EQ(cell(1, 7), "200.00");
     for (int row : {2, 3})
+        for (int col = 1; col < grid("MF2")->cols(); ++col)
+            EXPECT_EQ(cell(row, col), "") << row << "," << col;
+}
+
+// The recall clears the grid it finds and marks where the lines it cleared ended; the bill
+// recalled then shows its own lines, and none of the other bill's figures stays beside them.
+// The sundry's type alone says which way its amount goes: a minus typed before an additive
+// amount is no deduction, on the screen, in the saved bill and after its recall.
+TEST_F(SaleStore, AMinusTypedBeforeAnAdditiveSundrysAmountStillAddsIt)
+{
+    addSundry("FREIGHT", "Additive", "Absolute", 0);
+    openWithTwoPens();
+    onCell("MF6", 1, 1);
+    keys("fr");
+    enter();
+    onCell("MF6", 1, 4);
+    keys("-50");
+    enter();
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "70.00") << "20 of Pen and 50";
+    saveForRavi();
+    EXPECT_EQ(count("SUND", "DES1 = 'FREIGHT' AND DES4 = '-50' AND DES5 = 'Additive'"), 1)
+        << "the amount as shown";
+    EXPECT_EQ(count("DSALE", "NET_AMOUNT = 70 AND D_SUND_TOT = 50"), 1);
+
+    recall(1);
+    EXPECT_EQ(cell("MF6", 1, 4), "-50");
+    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "70.00");
+}
+
+TEST_F(SaleStore, ARecallMarksTheFirstRowTheClearedLinesLeftEmptyLightYellow)
+{
+    Document five = twoLines(5);
+    for (const char* item : {"Ink", "Pad", "Pen"})
+        five.lines.push_back(saleLine(item, 1, 5, 18));
+    store(five);
+    store(twoLines(2));
+    recall(5);
+    ASSERT_EQ(cell(5, 1), "Pen");
+    key(Qt::Key_Up);
+    retype("2");
+    enter();
+    ASSERT_EQ(sale->document().lineCount(), 2);
+    EXPECT_EQ(grid("MF2")->cellColour(6, 1), QColor(255, 255, 200));
+    for (int row : {3, 4, 5})
         for (int col = 1; col < grid("MF2")->cols(); ++col)
             EXPECT_EQ(cell(row, col), "") << row << "," << col;
 }
@@ -704,6 +740,38 @@ TEST_F(SaleMessages, AGatewayThatNeverAnswersIsToldAsAnErrorAfterTenSecondsAndEn
     EXPECT_FALSE(shown().contains("PRINT INVOICE"));
     EXPECT_EQ(box("txtkot")->text(), "1") << "the saved bill stays on the screen";
     EXPECT_EQ(count("SALES"), 2) << "the bill stays saved";
+}
+
+}  // namespace
+}  // namespace lekha::test
+
+namespace lekha::test {
+namespace {
+
+// A minus line typed on a sale: its quantity with the sign before it, as the cell editor writes
+// it, and its amount with the sign after it, as the price dialog writes it; recalled, both with
+// the sign before them, as the recall writes them.
+TEST_F(SaleStore, AMinusLineShowsItsQuantitysSignBeforeAndItsPricedAmountsAfter)
+{
+    test::settings().d_n_stock_bill = 1;
+    openSale();
+    onItems(1, 1);
+    takeThroughBox(QStringLiteral("pe"));
+    onItems(1, 4);
+    typeQtyAtTen(QStringLiteral("-2"), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sale));
+    EXPECT_EQ(cell(1, 4), "-2.00");
+    EXPECT_EQ(cell(1, 6), "10.00") << "the rate carries no mark";
+    EXPECT_EQ(cell(1, 7), "20.00-");
+    ui::Windows::closeAll();
+
+    entry::Line back = saleLine(QStringLiteral("Pen"), 2, 100, 0);
+    back.QTY_SIN = true;
+    store(saleBill(5, {saleLine(QStringLiteral("Book"), 3, 100, 0), back}));
+    recall(5);
+    EXPECT_EQ(cell(2, 4), "-2.00");
+    EXPECT_EQ(cell(2, 7), "-200.00");
+    EXPECT_EQ(cell(1, 7), "300.00");
 }
 
 }  // namespace

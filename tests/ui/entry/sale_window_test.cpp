@@ -248,6 +248,31 @@ TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
     }
 }
 
+// The fixed customer's name stands in the box with nothing highlighted in the list: Enter finds
+// the account by the name and lists it once more, whether the list was read before or not.
+TEST_F(SaleEntry, ACustomerFoundByTheTypedNameIsListedAgainThoughListedAlready)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    addAccount("ALPHA TRADERS", "Sundry Debtors");
+    addAccount("BETA STORES", "Sundry Debtors", "9845000002");
+    test::settings().d_SALE_FIX = 1;
+    test::settings().d_SALE_N_FIX = "BETA STORES";
+    for (bool readBefore : {false, true}) {
+        SCOPED_TRACE(readBefore ? "list read before" : "list not read before");
+        openSale();
+        if (readBefore) {
+            ASSERT_EQ(entries("wlist"), QStringList({"ALPHA TRADERS", "BETA STORES"}));
+        }
+        ASSERT_EQ(highlighted("wlist"), "");
+        box("TXTNAME")->setFocus();
+        enter();
+        EXPECT_EQ(box("TXT_MOB")->text(), "9845000002") << "the account is taken";
+        EXPECT_EQ(entries("wlist"), QStringList({"ALPHA TRADERS", "BETA STORES", "BETA STORES"}));
+        sale->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(SaleEntry, TheBillInformationFollowsTheCustomerWhenTheSettingShowsIt)
 {
     test::settings().D_BILL_INFO_SHOW = 1;

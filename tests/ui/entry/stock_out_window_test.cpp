@@ -274,7 +274,7 @@ TEST_F(StockOutEntry, EscClosesTheProductSearchAndElsewhereHidesTheOpenListBefor
         bool asks;
     } cases[] = {
         {From::Box, "TXT_PRODUCT", false},
-        {From::List, "List1", false},
+        {From::List, "List1", true},
         {From::Name, "TXTNAME", true},
     };
     for (const auto& c : cases) {
@@ -666,9 +666,15 @@ TEST_F(StockOutEntry, ARecalledPaymentShowsItsTextOrNothingBelowNothing)
     const struct {
         double stored;
         const char* shown;
-    } cases[] = {{12345678, "1,23,45,678"}, {123456, "1,23,456"}, {1500, "1,500.00"},
-                 {7, "7.00"},               {2.5, "2.00"},        {3.5, "4.00"},
-                 {0, "0.00"},               {-5, ""},             {100000000, ""}};
+    } cases[] = {{12345678, "1,23,45,678"},
+                 {123456, "1,23,456"},
+                 {1500, "1,500.00"},
+                 {7, "7.00"},
+                 {2.5, "2.00"},
+                 {3.5, "4.00"},
+                 {0, "0.00"},
+                 {-5, ""},
+                 {100000000, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         file.exec("UPDATE \"4ST_DRET\" SET PAYMENT = ? WHERE BILL_NO = 1", {c.stored});
@@ -707,6 +713,35 @@ TEST_F(StockOutEntry, ReprintOfAnEntryChangedInTheWindowPrintsTheStoredOneAndLea
     EXPECT_EQ(window->document().header.partyBill, "WINDOW ONLY");
     EXPECT_EQ(cell(1, 1), "Rice");
     EXPECT_EQ(box("txtkot")->text(), "1");
+}
+
+}  // namespace
+}  // namespace lekha::test
+
+namespace lekha::test {
+namespace {
+
+// A recalled entry, by its number or by a drill-down, leaves the item cursor where the totals
+// stop: on AMOUNT of the first row without an amount, and the keys go on from there.
+TEST_F(StockOutEntry, ARecalledEntryLeavesTheItemCursorOnTheFirstRowWithoutAnAmount)
+{
+    storeEntry(1);
+    for (const bool byDrillDown : {false, true}) {
+        SCOPED_TRACE(byDrillDown ? "drill-down" : "number box");
+        if (byDrillDown)
+            ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockOutKind, 1, window));
+        else
+            recall(1);
+        ASSERT_EQ(window->document().lineCount(), 1);
+        EXPECT_EQ(items()->row(), 2);
+        EXPECT_EQ(items()->col(), 7);
+        // The keys go on from there: Enter on AMOUNT goes to the next row.
+        items()->setFocus();
+        enter();
+        EXPECT_EQ(items()->row(), 3);
+        EXPECT_EQ(items()->col(), 1);
+        ui::Windows::closeAll();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/masters/product.h"
 #include "master_window_fixture.h"
 #include "support/products.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_taker.h"
 #include "ui/masters/search_dialog.h"
@@ -73,6 +74,18 @@ protected:
         type("s");
         enter();
         type("r");
+        enter();
+    }
+    // PCS typed over the main unit BOX copied into the second unit box, 12 to the box; the
+    // focus ends in the conversion type.
+    void takePiecesByTheDozen()
+    {
+        box("TXTAUN")->setFocus();
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Backspace);
+        type("pcs");
+        enter();
+        retype("12");
         enter();
     }
     void retypeIn(const char* name, const QString& text)
@@ -398,6 +411,24 @@ TEST_F(ProductMaster, OpenedOnAPickedProductItShowsThatProductWithTheFrameHidden
     EXPECT_EQ(text("TXTNAME"), "Soap Cake");
 }
 
+TEST_F(ProductMaster, OpenedOnAPickedProductItsHsnAndRatesWaitForTheCodeBoxToBeLeft)
+{
+    seedTwoProducts();
+    master = ProductMasterWindow::open("Tea");  // tax 5, HSN 1006
+    activate(master);
+    EXPECT_EQ(text("txttx"), "5");
+    EXPECT_EQ(text("TXT_MRP"), "50");
+    EXPECT_EQ(text("TXTHSN"), "") << "as the clearing left it";
+    for (const char* rate : {"LBLCGSTP", "LBLSGSTP", "LBLIGSTP"})
+        EXPECT_EQ(label(rate), "") << rate;
+    ASSERT_EQ(focusName(), "TXTCODE");
+    enter();
+    EXPECT_EQ(text("TXTHSN"), "1006");
+    EXPECT_EQ(label("LBLCGSTP"), "2.5 %");
+    EXPECT_EQ(label("LBLSGSTP"), "2.5 %");
+    EXPECT_EQ(label("LBLIGSTP"), "5 %");
+}
+
 TEST_F(ProductMaster, FindBringsBackTheStoredFigures)
 {
     masters::ProductEntry oil = product("5", "Oil Tin");
@@ -517,13 +548,7 @@ TEST_F(ProductMaster, TheSwitchAndTheConversionTypeListWorkTheFrame)
     EXPECT_TRUE(frame2Shown());
     EXPECT_EQ(focusName(), "TXTAUN");
     retypeIn("TXTOPBAL", "2");
-    box("TXTAUN")->setFocus();
-    for (int i = 0; i < 3; ++i)
-        key(Qt::Key_Backspace);
-    type("pcs");
-    enter();
-    retype("12");
-    enter();
+    takePiecesByTheDozen();
     EXPECT_EQ(text("TXTALT_OP"), "24");
     EXPECT_EQ(focusName(), "TXTCNV_TY");
     type("x");  // any key opens the list of the two types
@@ -539,6 +564,49 @@ TEST_F(ProductMaster, TheSwitchAndTheConversionTypeListWorkTheFrame)
     EXPECT_EQ(focusName(), "TXTALT_OP");
     key(Qt::Key_Up);
     EXPECT_EQ(focusName(), "TXTALT_OP") << "the arrows do not leave this box";
+}
+
+// Tab visits the column, the buttons but LIST, the frame's four boxes while it is shown, then
+// LIST; it types nothing, so it neither works the switch nor opens the conversion-type list.
+TEST_F(ProductMaster, TabGoesThroughTheColumnTheButtonsAndTheShownFrameWithoutTypingIntoThem)
+{
+    openFromMenu();
+    retypeIn("TXTNAME", "Soap Cake");
+    box("TXTUN")->setFocus();
+    type("box");
+    enter();
+    type("Y");
+    ASSERT_TRUE(frame2Shown());
+    takePiecesByTheDozen();
+    ASSERT_EQ(focusName(), "TXTCNV_TY");
+    box("TXTAL_YN")->setFocus();
+    const QStringList expected = {"TXTBRAND", "TXTGROUP",  "TXTREOD",   "TXT_PD_TY", "Command1",
+                                  "Command2", "Command3",  "Command4",  "Command5",  "TXTAUN",
+                                  "TXTCNVF",  "TXTCNV_TY", "TXTALT_OP", "Command6"};
+    QStringList walked;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        key(Qt::Key_Tab);
+        walked << focusName();
+    }
+    EXPECT_EQ(walked, expected);
+    EXPECT_TRUE(frame2Shown()) << "Tab through the switch is no key typed into it";
+    EXPECT_FALSE(list("CON_TY")->isVisible()) << "nor into the conversion type";
+    EXPECT_EQ(text("TXTCNV_TY"), "PCS/BOX");
+    EXPECT_EQ(text("TXTAL_YN"), "Y");
+    EXPECT_EQ(text("TXTNAME"), "Soap Cake");
+    EXPECT_EQ(text("TXTUN"), "BOX");
+    EXPECT_EQ(text("TXTAUN"), "PCS");
+}
+
+TEST_F(ProductMaster, EveryBoxOpensLightVioletThePickBoxesToo)
+{
+    openFromMenu();
+    // All but the code box, which has the focus as the window opens.
+    for (const char* name :
+         {"TXTNAME", "TXTOPBAL", "TXT_OP_AMT", "txtpr", "TXT_MRP", "TXTHSN", "txttx", "TXTDISP",
+          "TXTUN", "TXTAL_YN", "TXTAUN", "TXTCNVF", "TXTCNV_TY", "TXTALT_OP", "TXTBRAND",
+          "TXTGROUP", "TXTREOD", "TXT_PD_TY"})
+        EXPECT_EQ(FocusPaint::colour(box(name)), QColor(192, 192, 255)) << name;
 }
 
 TEST_F(ProductMaster, EscWithTheBrandListOpenHidesItAndStillAsks)

@@ -15,20 +15,17 @@ std::vector<Step> purchaseToUnit()
 }
 
 // The price dialog the batch hands on to, and the grid it gives back.
-const std::vector<Step> kPriceToGrid = {{"\n", "TXT_SCH1"},
-                                        {"\n", "TXT_SCH2"},
-                                        {"\n", "TXTDIS"},
-                                        {"\n", "MF2"},
-                                        {"\n", "MF2 2,1"}};
+const std::vector<Step> kPriceToGrid = {
+    {"\n", "TXT_SCH1"}, {"\n", "TXT_SCH2"}, {"\n", "TXTDIS"}, {"\n", "MF2"}, {"\n", "MF2 2,1"}};
 
 // Batch, expiry, manufacturing date, MRP and sale price: Enter and Right go on, Up goes back,
 // and Up in the batch box stays.
 std::vector<Step> batchBoxes()
 {
-    return {{"\x01", "TXTBATCH"},  {"B1\n", "TXTEXPIRY"}, {"\x01", "TXTBATCH"},
+    return {{"\x01", "TXTBATCH"},  {"B1\n", "TXTEXPIRY"},    {"\x01", "TXTBATCH"},
             {"\x07", "TXTEXPIRY"}, {"03/27\n", "TXTMFG_DT"}, {"\x01", "TXTEXPIRY"},
-            {"\x07", "TXTMFG_DT"}, {"\n", "TXT_MRP"},      {"\x01", "TXTMFG_DT"},
-            {"\x07", "TXT_MRP"},   {"60\n", "TXT_SP"},     {"\x01", "TXT_MRP"},
+            {"\x07", "TXTMFG_DT"}, {"\n", "TXT_MRP"},        {"\x01", "TXTMFG_DT"},
+            {"\x07", "TXT_MRP"},   {"60\n", "TXT_SP"},       {"\x01", "TXT_MRP"},
             {"\x07", "TXT_SP"}};
 }
 
@@ -73,34 +70,34 @@ TEST_F(BatchKeyWalk, ThePickByMrpMovesByTheArrowsAndPicksByEnter)
 {
     twoBatchesOfSoap();
     const std::vector<Step> list = then(purchaseToUnit(), {{"\n", "MF2 1,1"}});
-    walk(purchase("purchase, pick by MRP",
-                  then(then(list, {{"\x02", "MF2 2,1"},
-                                   {"\x01", "MF2 1,1"},
-                                   {"\x02", "MF2 2,1"},
-                                   {"\n", "TXTPRICE"}}),
-                       kPriceToGrid)));
+    walk(purchase("purchase, pick by MRP", then(then(list, {{"\x02", "MF2 2,1"},
+                                                            {"\x01", "MF2 1,1"},
+                                                            {"\x02", "MF2 2,1"},
+                                                            {"\n", "TXTPRICE"}}),
+                                                kPriceToGrid)));
     walk(purchase("purchase, pick by MRP, Esc", then(list, {{"\x1b", "MF2 1,5"}})));
 }
 
-// ADD NEW BATCH: the new-batch form, with the stock box where the settings keep batch stock,
-// and without it where they do not; Esc in the packing box writes nothing.
+// ADD NEW BATCH: the batch dialog, which takes no Esc, or where the settings keep batch stock
+// the opening-stock form with its stock box, whose Esc in the packing box writes nothing.
 TEST_F(BatchKeyWalk, TheNewBatchFormLeadsThroughTheStockBoxWhereItIsShown)
 {
     twoBatchesOfSoap();
     const std::vector<Step> form =
-        then(then(purchaseToUnit(), {{"\n", "MF2 1,1"}, {"CMDRP\x04", "TXTBATCH"}}),
-             batchBoxes());
+        then(then(purchaseToUnit(), {{"\n", "MF2 1,1"}, {"CMDRP\x04", "TXTBATCH"}}), batchBoxes());
     walk(purchase("purchase, new batch",
                   then(then(form, {{"55\n", "TXT_PACK"}, {"\n", "TXTPRICE"}}), kPriceToGrid)));
-    walk(purchase("purchase, new batch, Esc", then(form, {{"55\n", "TXT_PACK"},
-                                                          {"\x1b", "MF2 1,5"}})));
+    walk(purchase("purchase, new batch, Esc",
+                  then(form, {{"55\n", "TXT_PACK"}, {"\x1b", "TXT_PACK"}})));
     test::settings().D_ST_AD_SALE = 1;
-    walk(purchase("purchase, new batch with stock",
-                  then(then(form, {{"55\n", "TXT_STOCK"},
-                                   {"5\n", "TXT_PACK"},
-                                   {"\n", "CMDRP"},
-                                   {"\n", "TXTPRICE"}}),
-                       kPriceToGrid)));
+    walk(purchase(
+        "purchase, new batch with stock",
+        then(
+            then(form,
+                 {{"55\n", "TXT_STOCK"}, {"5\n", "TXT_PACK"}, {"\n", "CMDRP"}, {"\n", "TXTPRICE"}}),
+            kPriceToGrid)));
+    walk(purchase("purchase, new batch with stock, Esc",
+                  then(form, {{"55\n", "TXT_STOCK"}, {"5\n", "TXT_PACK"}, {"\x1b", "MF2 1,5"}})));
 }
 
 }  // namespace

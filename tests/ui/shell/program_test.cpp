@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +44,14 @@ QWidget* shownWindowNamed(const char* name)
         if (w->isVisible() && w->objectName() == QLatin1String(name))
             return w;
     return nullptr;
+}
+
+int shownWindowsNamed(const char* name)
+{
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown += w->isVisible() && w->objectName() == QLatin1String(name);
+    return shown;
 }
 
 void typeAndEnter(const char* text)
@@ -118,6 +127,26 @@ TEST(ProgramEnd, EveryWayTheProgramEndsLeavesTheDataFileWholeAndNoLogBesideIt)
         {"Exit, then the backup window closed by its close box",
          {true, true},
          exitCommand,
+         "FRMBCP",
+         [](QWidget* left) { left->windowHandle()->close(); }},
+        // The window manager's close comes later, from the event loop, once the main window
+        // has gone and the backup window has been activated.
+        {"Exit, then the backup window closed later by the window manager",
+         {true, true},
+         exitCommand,
+         "FRMBCP",
+         [](QWidget* left) {
+             QTimer::singleShot(200, left, [left] {
+                 QCoreApplication::postEvent(left->windowHandle(), new QCloseEvent);
+             });
+         }},
+        {"Exit while the backup window was open already, then its close box",
+         {true, true},
+         [&](MainWindow* w) {
+             w->menuAction(QStringLiteral("UBCP"))->trigger();
+             exitCommand(w);
+             EXPECT_EQ(shownWindowsNamed("FRMBCP"), 1) << "brought forward, not opened again";
+         },
          "FRMBCP",
          [](QWidget* left) { left->windowHandle()->close(); }},
     };
