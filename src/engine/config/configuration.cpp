@@ -69,11 +69,8 @@ db::Result<std::optional<QString>> findName(const QString& table, const QString&
 
 db::Result<QStringList> names(const char* what, const QString& table, const QString& column)
 {
-    const db::Result<QStringList> read = db::firstColumnTexts(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column, db::yt(table)));
-    if (!read)
-        return db::failureOf(QString::fromLatin1(what), read.failure());
-    return read;
+    return db::firstColumnTexts(
+        what, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column, db::yt(table)));
 }
 
 }  // namespace

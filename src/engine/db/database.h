@@ -59,9 +59,11 @@ Result<bool> firstRow(QSqlQuery& query, const QString& sql, const QVariantList& 
 Result<std::optional<QString>> firstText(const QString& sql, const QVariantList& values = {},
                                          QSqlDatabase db = connection());
 
-// The first column of every row as text, in the statement's order, for a list of names; the
-// failure when running or a step failed, never the rows read before it.
-Result<QStringList> firstColumnTexts(const QString& sql, const QVariantList& values = {},
+// The first column of every row as text, in the statement's order, for a list of names; when
+// running or a step failed, the failure telling `what` could not be read ("The months"), never
+// the rows read before it.
+Result<QStringList> firstColumnTexts(const char* what, const QString& sql,
+                                     const QVariantList& values = {},
                                      QSqlDatabase db = connection());
 
 // The same on a fresh query of the connection, for statements whose rows are not read.

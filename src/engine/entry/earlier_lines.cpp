@@ -10,8 +10,8 @@ namespace lekha::entry {
 
 namespace {
 
-db::Result<std::vector<EarlierLine>> query(QSqlDatabase& db, const QString& lineTable, const QString* party,
-                               const QString& item, int limit)
+db::Result<std::vector<EarlierLine>> query(QSqlDatabase& db, const QString& lineTable,
+                                           const QString* party, const QString& item, int limit)
 {
     // A journal's lines keep no scheme deal: the column is then none.
     const QString table = db::yt(lineTable);

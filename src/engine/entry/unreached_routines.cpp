@@ -23,13 +23,11 @@ db::Result<QString> TABLE_NO_CHECK(qint64 number, QSqlDatabase db)
 
 db::Result<QStringList> TBLREF(QSqlDatabase db)
 {
-    const db::Result<QStringList> read = db::firstColumnTexts(
+    return db::firstColumnTexts(
+        "The payment types",
         QStringLiteral("SELECT TBL_NO FROM %1 WHERE TBL_NO IS NOT NULL ORDER BY TBL_NO")
             .arg(db::quoted(QStringLiteral("TBL"))),
         {}, db);
-    if (!read)
-        return db::failureOf(QStringLiteral("The payment types"), read.failure());
-    return read;
 }
 
 ItemListStep ITSEL(ItemListSearch& s, int scol, const QRect& gridTwips, const QRect& cellTwips,

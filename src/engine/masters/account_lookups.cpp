@@ -8,14 +8,6 @@ namespace lekha::masters {
 
 namespace {
 
-db::Result<QStringList> names(const char* what, const QString& sql)
-{
-    const db::Result<QStringList> read = db::firstColumnTexts(sql);
-    if (!read)
-        return db::failureOf(QString::fromLatin1(what), read.failure());
-    return read;
-}
-
 // The first row whose first column equals `name`, its columns as texts; none when no row has it.
 db::Result<std::optional<QStringList>> firstRow(const QString& sql, const QString& name,
                                                 int columns)
@@ -47,7 +39,8 @@ db::Result<std::optional<T>> made(const db::Result<std::optional<QStringList>>& 
 
 db::Result<QStringList> accountGroupNames()
 {
-    return names("The account groups", QStringLiteral("SELECT NAME FROM GP ORDER BY NAME"));
+    return db::firstColumnTexts("The account groups",
+                                QStringLiteral("SELECT NAME FROM GP ORDER BY NAME"));
 }
 
 db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name)
@@ -61,7 +54,8 @@ db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name)
 
 db::Result<QStringList> districtNames()
 {
-    return names("The districts", QStringLiteral("SELECT WT_NAME FROM WTM ORDER BY WT_NAME"));
+    return db::firstColumnTexts("The districts",
+                                QStringLiteral("SELECT WT_NAME FROM WTM ORDER BY WT_NAME"));
 }
 
 db::Result<std::optional<District>> findDistrict(const QString& name)
@@ -76,7 +70,7 @@ db::Result<std::optional<District>> findDistrict(const QString& name)
 
 db::Result<QStringList> productGroupNames()
 {
-    return names(
+    return db::firstColumnTexts(
         "The product groups",
         QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
 }

@@ -90,9 +90,10 @@ db::Result<std::vector<QStringList>> productGroupRows()
 {
     std::vector<QStringList> rows{QStringList()};
     const db::Result<QStringList> names = db::firstColumnTexts(
+        "The product groups",
         QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FN_CODE").arg(db::yt("FEEN")));
     if (!names)
-        return db::failureOf(QStringLiteral("The product groups"), names.failure());
+        return names.failure();
 
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);

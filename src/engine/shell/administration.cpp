@@ -89,11 +89,8 @@ db::Result<std::optional<QString>> reportFooter()
 
 db::Result<QStringList> monthNames()
 {
-    const db::Result<QStringList> read =
-        db::firstColumnTexts(QStringLiteral("SELECT month FROM MONTHD ORDER BY month"));
-    if (!read)
-        return db::failureOf(QStringLiteral("The months"), read.failure());
-    return read;
+    return db::firstColumnTexts("The months",
+                                QStringLiteral("SELECT month FROM MONTHD ORDER BY month"));
 }
 
 QString cleanData(int yearCode)

@@ -593,7 +593,8 @@ void ItemGrid::pickBatches(int fromRow)
     m_pickingBatches = false;
     QSqlDatabase db = db::connection();
     for (int row = fromRow; row <= std::min(m_batchesTo, int(m_doc.lines.size())); ++row) {
-        const db::Result<bool> toPick = dialogs::batchToPick(db, m_kind, m_doc.lines[size_t(row - 1)]);
+        const db::Result<bool> toPick =
+            dialogs::batchToPick(db, m_kind, m_doc.lines[size_t(row - 1)]);
         if (!toPick) {
             tellUnreadable(books::kStockUnreadable, toPick.failure());
             return;

@@ -149,8 +149,8 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
     // The load: the two pick lists, then the empty grid laid out.
     m_districts->setItems(
         valueOrTold(masters::districtNames(), masters::kDistrictUnreadable, QStringList()));
-    m_productGroups->setItems(valueOrTold(masters::productGroupNames(),
-                                          masters::kProductGroupUnreadable, QStringList()));
+    m_productGroups->setItems(
+        valueOrTold(masters::productGroupNames(), masters::kProductGroupUnreadable, QStringList()));
     layOutGrid();
     sizeFrame(this, pxSize(15000, 10000));
 }

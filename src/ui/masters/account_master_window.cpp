@@ -426,8 +426,8 @@ void AccountMasterWindow::load(const QString& accountName)
         valueOrTold(masters::accountGroupNames(), masters::kAccountGroupUnreadable, QStringList()));
     m_districts->setItems(
         valueOrTold(masters::districtNames(), masters::kDistrictUnreadable, QStringList()));
-    m_productGroups->setItems(valueOrTold(masters::productGroupNames(),
-                                          masters::kProductGroupUnreadable, QStringList()));
+    m_productGroups->setItems(
+        valueOrTold(masters::productGroupNames(), masters::kProductGroupUnreadable, QStringList()));
 
     // A name no account has: the window takes a new account and renames nothing.
     // One that cannot be read is told, and nothing of it is shown to be saved over it.

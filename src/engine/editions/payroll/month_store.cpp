@@ -132,11 +132,8 @@ qint64 codeOf(const QString& codeText)
 
 db::Result<QStringList> listedMonths()
 {
-    const db::Result<QStringList> read =
-        db::firstColumnTexts(QStringLiteral("SELECT month FROM MONTHD ORDER BY rowid"));
-    if (!read)
-        return db::failureOf(QStringLiteral("The months"), read.failure());
-    return read;
+    return db::firstColumnTexts("The months",
+                                QStringLiteral("SELECT month FROM MONTHD ORDER BY rowid"));
 }
 
 bool monthSaved(const MonthKey& key)

@@ -84,11 +84,9 @@ PayRecords esiRegisterRows()
 
 db::Result<QStringList> schemeNames()
 {
-    const db::Result<QStringList> read = db::firstColumnTexts(
+    return db::firstColumnTexts(
+        "The schemes",
         QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM")));
-    if (!read)
-        return db::failureOf(QStringLiteral("The schemes"), read.failure());
-    return read;
 }
 
 QString salaryTitle(const QString& month, const QString& year)

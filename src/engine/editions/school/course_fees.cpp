@@ -21,14 +21,6 @@ QString blankAsSpace(const QString& text)
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
-db::Result<QStringList> names(const char* what, const QString& sql)
-{
-    const db::Result<QStringList> read = db::firstColumnTexts(sql);
-    if (!read)
-        return db::failureOf(QString::fromLatin1(what), read.failure());
-    return read;
-}
-
 db::Result<std::optional<QString>> stored(const QString& what, const QString& sql,
                                           const QString& name)
 {
@@ -68,17 +60,22 @@ double courseFeeTotal(const std::vector<FeeRow>& rows)
 
 db::Result<QStringList> courseNames()
 {
-    return names("The courses", QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"));
+    return db::firstColumnTexts("The courses",
+                                QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"));
 }
 
 db::Result<QStringList> feeNames()
 {
-    return names("The fee names", QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
+    return db::firstColumnTexts(
+        "The fee names",
+        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
 }
 
 db::Result<QStringList> feeCategoryNames()
 {
-    return names("The fee categories", QStringLiteral("SELECT FC_NAME FROM %1 ORDER BY FC_NAME").arg(db::yt("FCAT")));
+    return db::firstColumnTexts(
+        "The fee categories",
+        QStringLiteral("SELECT FC_NAME FROM %1 ORDER BY FC_NAME").arg(db::yt("FCAT")));
 }
 
 db::Result<std::optional<QString>> findFeeName(const QString& name)
@@ -97,7 +94,9 @@ db::Result<std::optional<QString>> findFeeCategory(const QString& name)
 
 db::Result<QStringList> casteCategoryNames()
 {
-    return names("The caste categories", QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME").arg(db::yt("CCAT")));
+    return db::firstColumnTexts(
+        "The caste categories",
+        QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME").arg(db::yt("CCAT")));
 }
 
 db::Result<std::optional<QString>> findCourse(const QString& name)
@@ -213,11 +212,12 @@ db::Result<std::vector<entry::FeeLine>> proposedFeeLines(const QString& course,
 db::Result<QStringList> feeHeadNames(const QString& course, const QString& oldNew)
 {
     const db::Result<QStringList> read = db::firstColumnTexts(
+        "The course fees",
         QStringLiteral("SELECT FEENAME FROM %1 WHERE CCODE = ? AND TRIM(FP) = ? ORDER BY rowid")
             .arg(db::yt("FEED")),
         {course, oldNew.trimmed()});
     if (!read)
-        return db::failureOf(QStringLiteral("The course fees"), read.failure());
+        return read.failure();
     QStringList names;
     for (const QString& name : *read)
         if (!names.contains(name))

@@ -35,9 +35,10 @@ QString feeRegisterDateText(const QDate& date)
 db::Result<std::vector<QStringList>> feeRegisterGrid(const QDate& from, const QDate& to)
 {
     const db::Result<QStringList> readHeads = db::firstColumnTexts(
+        "The fee names",
         QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
     if (!readHeads)
-        return db::failureOf(QStringLiteral("The fee names"), readHeads.failure());
+        return readHeads.failure();
     const QStringList& heads = *readHeads;
     std::map<QString, int> headAt;  // lower-cased name -> column of the head, first one wins
     for (int i = 0; i < heads.size(); ++i)

@@ -56,10 +56,10 @@ std::optional<FeeGridKeys::Key> keyOf(const QKeyEvent* e)
 
 CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     : QWidget(parent),
-      m_keys(valueOrTold(school::feeNames(), school::kFeeNamesUnreadable, QStringList()),
-             valueOrTold(school::feeCategoryNames(), school::kFeeCategoriesUnreadable,
-                         QStringList()),
-             school::findFeeName, school::findFeeCategory)
+      m_keys(
+          valueOrTold(school::feeNames(), school::kFeeNamesUnreadable, QStringList()),
+          valueOrTold(school::feeCategoryNames(), school::kFeeCategoriesUnreadable, QStringList()),
+          school::findFeeName, school::findFeeCategory)
 {
     setObjectName(QStringLiteral("FRMNM"));
     setWindowTitle(QStringLiteral("FRMNKOT"));

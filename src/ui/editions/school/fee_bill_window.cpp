@@ -341,7 +341,7 @@ void FeeBillWindow::offerFees(const QString& course, const QString& oldNew)
     m_oldNew = format::trimBlanks(oldNew);
     m_fees->clear();
     m_fees->addItem(QStringLiteral("  "));
-    // No course keeps no heads: there is nothing to read.
+    // A bill of no course offers no heads, and reads none.
     if (!course.isEmpty())
         m_fees->addItems(valueOrTold(school::feeHeadNames(course, m_oldNew),
                                      school::kCourseFeesUnreadable, QStringList()));

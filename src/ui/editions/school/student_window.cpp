@@ -311,10 +311,9 @@ void StudentWindow::wirePicks()
                    valueOrTold(school::casteCategoryNames(), school::kCasteCategoriesUnreadable,
                                QStringList()));
     m_caste->setListSize(1095, 1944);
-    m_feeCategory =
-        pick("txtfcateg", "LIST4",
-             valueOrTold(school::feeCategoryNames(), school::kFeeCategoriesUnreadable,
-                         QStringList()));
+    m_feeCategory = pick(
+        "txtfcateg", "LIST4",
+        valueOrTold(school::feeCategoryNames(), school::kFeeCategoriesUnreadable, QStringList()));
     m_feeCategory->setListSize(1335, 1620);
     for (PickBox* category : {m_caste, m_feeCategory}) {
         category->setTypingListLeft(300);
