@@ -76,6 +76,17 @@ struct SaleBooks {
             .toDouble();
     }
 
+    // How many of bill `number`'s own postings (ETYPE "SALES") meet `where`.
+    int postingRows(qint64 number, const char* where = "1 = 1")
+    {
+        return file
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = ? AND ETYPE = "
+                                   "'SALES' AND %2")
+                        .arg(db::yt("LEDGER"), QString::fromLatin1(where)),
+                    {number})
+            .toInt();
+    }
+
     // Every row of the tables a sale bill touches, as text, in stored order.
     QStringList snapshot()
     {

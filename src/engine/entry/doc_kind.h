@@ -74,6 +74,9 @@ struct KindSerials {
     const char* alsoHeldBy = nullptr;
     SerialMove move = SerialMove::FromStock;
     bool takeParty = false;  // a serial taken keeps the party's name and address (D_SALE_DES1..4)
+    // A serial that a save of the document lets go keeps the document's date in dateColumn
+    // (the sale's S_DT); else the column is blanked with the number.
+    bool releasedKeepDate = false;
 };
 
 // The order in which the tax of the goods is posted.

@@ -48,7 +48,8 @@ const DocKind kSaleKind{
                 .dateColumn = "S_DT",
                 .heldMessage = kSerialSold,
                 .twiceMessage = kSerialTwice,
-                .takeParty = true},
+                .takeParty = true,
+                .releasedKeepDate = true},
     .orders = {.table = "KOT"},
     .postings = {.ledgerKeyColumn = "BILL_NO",
                  .ETYPE = "SALES",
@@ -75,6 +76,9 @@ const DocKind kSaleKind{
     // caption of the kind's own.
     .handOver = {.newBatchFromLine = false},
     .cancellable = true,
+    // A deleted bill's notes and information wait for the next bill saved under its number,
+    // which replaces them.
+    .deleteRemovesNotes = false,
 };
 
 }  // namespace lekha::entry

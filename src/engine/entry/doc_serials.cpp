@@ -364,7 +364,8 @@ QString serialNotice(QSqlDatabase& db, const DocKind& kind, const QString& produ
     return QString::fromLatin1(kSerialNotInStock);
 }
 
-bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
+bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error,
+                     const std::optional<QDate>& releasedOn)
 {
     const QString mine = column(kind.serials.column);
     // Every save of the document takes them back: through the kept statements.
@@ -388,7 +389,10 @@ bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
                        .arg(serialTable(), mine, moveTable()),
                    {number}, error);
     }
-    QString set = QStringLiteral("%1 = 0, %2 = ' '").arg(mine, column(kind.serials.dateColumn));
+    const QVariant date = kind.serials.releasedKeepDate && releasedOn
+                              ? QVariant(*releasedOn)
+                              : QVariant(QStringLiteral(" "));
+    QString set = QStringLiteral("%1 = 0, %2 = ?").arg(mine, column(kind.serials.dateColumn));
     if (kind.serials.takeParty)
         set += QStringLiteral(
             ", D_SALE_DES1 = ' ', D_SALE_DES2 = ' ', D_SALE_DES3 = ' ', "
@@ -399,7 +403,7 @@ bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
                {mine, number}, error) &&
            db::write(db,
                      QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(serialTable(), set, mine),
-                     {number}, error);
+                     {date, number}, error);
 }
 
 db::Result<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, qint64 number)
@@ -433,7 +437,7 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
             return false;
         }
     }
-    if (!takeSerialsBack(db, kind, number, error))
+    if (!takeSerialsBack(db, kind, number, error, doc.header.date))
         return false;
     const QString twiceText = kind.serials.twiceMessage
                                   ? QString::fromLatin1(kind.serials.twiceMessage)

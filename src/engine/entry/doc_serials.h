@@ -69,8 +69,11 @@ QString serialNotice(QSqlDatabase& db, const DocKind& kind, const QString& produ
 
 // Takes back the document's own movements (a delete or a cancel): a kind that takes serials
 // gives them all back; a kind that records them removes those no later document moved (the
-// moved ones stay on it) and their rows.
-bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error);
+// moved ones stay on it) and their rows. A save lets them go on the document's date
+// (`releasedOn`), which a kind whose serials keep it (releasedKeepDate) writes in their date
+// column; otherwise the column is blanked.
+bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error,
+                     const std::optional<QDate>& releasedOn = std::nullopt);
 
 // Why the document cannot give its serials back (a delete, a cancel): a later document moved
 // one of them, and that movement would follow none. The refusal names those documents and the

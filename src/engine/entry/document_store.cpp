@@ -47,16 +47,24 @@ bool deleteRows(QSqlDatabase& db, const DocKind& kind, const char* base, qint64 
 }
 
 // The document's postings under its own type and under the others the books may hold them as.
+using PostingsChange = bool (*)(QSqlDatabase&, const books::PostingOwner&, QString*);
+
+// `change` (removed, or kept at nothing) on the document's postings under each of its types.
+bool changeOwnPostings(QSqlDatabase& db, const DocKind& kind, const books::PostingOwner& owner,
+                       PostingsChange change, QString* error)
+{
+    if (!change(db, owner, error))
+        return false;
+    for (const char* etype : kind.postings.alsoPostedAs)
+        if (!change(db, {owner.key, owner.number, QString::fromLatin1(etype)}, error))
+            return false;
+    return true;
+}
+
 bool deleteOwnPostings(QSqlDatabase& db, const DocKind& kind, const books::PostingOwner& owner,
                        QString* error)
 {
-    if (!books::deletePostings(db, owner, error))
-        return false;
-    for (const char* etype : kind.postings.alsoPostedAs)
-        if (!books::deletePostings(db, {owner.key, owner.number, QString::fromLatin1(etype)},
-                                   error))
-            return false;
-    return true;
+    return changeOwnPostings(db, kind, owner, books::deletePostings, error);
 }
 
 std::optional<years::StockLines> stockLines(const DocKind& kind)
@@ -710,7 +718,8 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType, Right 
         m_kind.texts.deletedMessage);
 }
 
-StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right allowed)
+StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right allowed,
+                                  CancelledPostings postings)
 {
     if (!allowed(userType))
         return {false, QString::fromLatin1(kCancelRefused)};
@@ -721,9 +730,10 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
         number,
         [&](const books::PostingOwner& owner, QString* error) {
             // The lines and the header stay with nothing sold and nothing owed, and the
-            // postings go; the rest is kept as it was (the payment, the discounts, the split
-            // taxes, the sundries), and every reader leaves a cancelled bill out. The free
-            // quantity goes to 0 with the quantity: the stock counts both from the lines.
+            // postings with nothing on either side (or they go); the rest is kept as it was
+            // (the payment, the discounts, the split taxes, the sundries), and every reader
+            // leaves a cancelled bill out. The free quantity goes to 0 with the quantity: the
+            // stock counts both from the lines.
             QSqlQuery q(m_db);
             return db::run(q,
                            QStringLiteral(
@@ -732,16 +742,18 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
                                "BL_REM = 'CANCEL' WHERE BILL_NO = ?")
                                .arg(kindTable(m_kind, m_kind.lineTable)),
                            {number}, error) &&
-                   db::run(
-                       q,
-                       QStringLiteral(
-                           "UPDATE %1 SET GROSS = 0, NET_AMOUNT = 0, DUES = 0, TOT_TaX = 0, "
-                           "DTX1_ON = 0, DTX1_AMT = 0, DTX2_ON = 0, DTX2_AMT = 0, DTX3_ON = 0, "
-                           "DTX3_AMT = 0, DTX11_AMT = 0, DTX22_AMT = 0, DTX33_AMT = 0, "
-                           "BREMARK = 'CANCEL' WHERE BILL_NO = ?")
-                           .arg(kindTable(m_kind, m_kind.headerTable)),
-                       {number}, error) &&
-                   deleteOwnPostings(m_db, m_kind, owner, error);
+                   db::run(q,
+                           QStringLiteral(
+                               "UPDATE %1 SET GROSS = 0, NET_AMOUNT = 0, DUES = 0, TOT_TaX = 0, "
+                               "DTX1_ON = 0, DTX1_AMT = 0, DTX2_ON = 0, DTX2_AMT = 0, DTX3_ON = 0, "
+                               "DTX3_AMT = 0, DTX11_AMT = 0, DTX22_AMT = 0, DTX33_AMT = 0, "
+                               "BREMARK = 'CANCEL' WHERE BILL_NO = ?")
+                               .arg(kindTable(m_kind, m_kind.headerTable)),
+                           {number}, error) &&
+                   changeOwnPostings(m_db, m_kind, owner,
+                                     postings == CancelledPostings::Zeroed ? books::cancelPostings
+                                                                           : books::deletePostings,
+                                     error);
         },
         kBillCancelDone, OrdersKeep::TheBill);
 }

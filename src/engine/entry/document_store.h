@@ -67,6 +67,10 @@ enum class LineTypes { AsStored, FromProducts };
 // What the orders a bill billed keep of it when it goes: nothing, or its number and date.
 enum class OrdersKeep { Nothing, TheBill };
 
+// What a cancel does to the bill's postings: keeps them with DEBIT and CREDIT 0 and the remark
+// "CANCEL", so the books still show the bill, or removes them (the cancellation window's).
+enum class CancelledPostings { Zeroed, Removed };
+
 class DocumentStore {
 public:
     explicit DocumentStore(const DocKind& kind, QSqlDatabase db = db::connection());
@@ -97,15 +101,17 @@ public:
     LoadResult load(qint64 number, LineTypes types = LineTypes::AsStored);
 
     // Deletes the document or keeps it with zero quantities and amounts and the cancel remark
-    // (the sale only; a cancelled bill may be cancelled again, to no further effect). Either takes its serials back (a purchase's unmoved ones are removed),
-    // recounts the batch stock of its lines and takes back the billed mark of its orders; a
-    // purchase's delete removes its notes too. Refused, naming them, while vouchers settle the
+    // (the sale only; a cancelled bill may be cancelled again, to no further effect; its
+    // postings as `postings` says). Either takes its serials back (a purchase's unmoved ones are
+    // removed), recounts the batch stock of its lines and takes back the billed mark of its orders;
+    // a purchase's delete removes its notes too. Refused, naming them, while vouchers settle the
     // bill or later documents moved its serials on. Who may: the user type "ADM" deletes and
     // "SUADM" cancels, unless the window that offers it names its own right.
     using Right = bool (*)(const QString& userType);
     StoreResult remove(qint64 number, const QString& userType,
                        Right allowed = shell::mayDeleteDocuments);
-    StoreResult cancel(qint64 number, const QString& userType, Right allowed = shell::isSuperAdmin);
+    StoreResult cancel(qint64 number, const QString& userType, Right allowed = shell::isSuperAdmin,
+                       CancelledPostings postings = CancelledPostings::Zeroed);
 
 private:
     db::Result<bool> stored(qint64 number);

@@ -22,6 +22,7 @@ VoucherGridLayout paymentGrid()
 {
     VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "CLEARING DT.");
     l.listGroupColumn = true;
+    l.declinedEscape = DeclinedEscape::OpensEditor;
     return l;
 }
 
@@ -37,6 +38,9 @@ VoucherGridLayout contraGrid()
 {
     VoucherGridLayout l = sideGrid("VOUCHER NO", "CLEARING DT.");
     l.widths = {500, 500, 4000, 1300, 1300, 0, 6000, 1900};
+    l.saveOffer = SaveOffer::AtLineEnd;
+    l.lastWalkedCol = col::kSeventh;
+    l.lineEndText = LineEndText::LeadingBlank;
     return l;
 }
 
@@ -126,8 +130,9 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
             return line.creditZeroShown ? QStringLiteral("0")
                                         : amountCell(line, line.credit, line.creditTyped);
         case col::kReference:
-            // A payment stores a line without a bill as bill 0.
-            return line.zeroShown && voucher.kind == VoucherKindId::Payment &&
+            // A line without a bill is stored as bill 0.
+            return line.zeroShown &&
+                           voucherKind(voucher.kind).reference == ReferenceForm::BillNumber &&
                            line.reference.isEmpty()
                        ? QStringLiteral("0")
                        : line.reference;
@@ -152,7 +157,8 @@ QString invalidSerial(VoucherKindId kind, int emptyRow)
 {
     const QString number = QString::number(emptyRow - 1);
     const QString text = QStringLiteral("INVALID SL.NO");
-    return kind == VoucherKindId::Journal ? number + text : text + number;
+    return voucherKind(kind).invalidSerial == SerialMessage::NumberThenText ? number + text
+                                                                            : text + number;
 }
 
 }  // namespace lekha::vouchers

@@ -12,6 +12,38 @@
 
 namespace lekha::vouchers {
 
+// Grid columns by name.
+namespace col {
+inline constexpr int kSide = 1;
+inline constexpr int kAccount = 2;
+inline constexpr int kDebit = 3;
+inline constexpr int kCredit = 4;
+inline constexpr int kReference = 5;
+inline constexpr int kNarration = 6;
+inline constexpr int kSeventh = 7;
+inline constexpr int kDescription = 1;  // receipt
+inline constexpr int kAmount = 2;       // receipt
+inline constexpr int kBill = 3;         // receipt
+}  // namespace col
+
+// Where a D/C voucher that balances offers its SAVE.
+enum class SaveOffer {
+    // The row check of the next line's D/C cell sends the focus to SAVE, and SAVE gives it back
+    // to the grid, whose cursor waits on the new line (payment, journal).
+    OnNextLine,
+    // The end of the line that balances it sends the focus to SAVE, which keeps it (contra).
+    AtLineEnd,
+};
+
+// How the D/C grid's editor writes the narration and the seventh cell: as typed, or one blank
+// and the text without its outer blanks (contra).
+enum class LineEndText { AsTyped, LeadingBlank };
+
+// What Esc answered No does over the D/C grid: nothing more, or it counts as a key of its
+// column: on the account the list and the editor open, as for a character no account
+// continues; further on the editor opens, without the control character (the payment).
+enum class DeclinedEscape { Nothing, OpensEditor };
+
 // How a kind's grid is laid out: rows 1 to 104 are the voucher's lines; column 0 numbers
 // them. Payment, journal and contra have the D/C grid (1 side, 2 account, 3 debit, 4 credit,
 // 5 reference, 6 narration, 7 clearing date or the account's group); the receipt and the notes
@@ -40,6 +72,13 @@ struct VoucherGridLayout {
     // How the masters that F3 opens hand their new account or product back to this grid; no
     // product caller: the product master hands nothing back (the D/C grids).
     masters::AccountCaller accountCaller = masters::AccountCaller::Voucher;
+    SaveOffer saveOffer = SaveOffer::OnNextLine;
+    // The last column the grid's Enter walks to on a D/C line before it ends the line (the
+    // contra's walks on from the narration to the clearing date); the editor's Enter ends it
+    // at the narration in every kind.
+    int lastWalkedCol = col::kNarration;
+    LineEndText lineEndText = LineEndText::AsTyped;
+    DeclinedEscape declinedEscape = DeclinedEscape::Nothing;
     std::optional<masters::ProductCallerId> productCaller;
 
     int cols() const { return int(headings.size()); }
@@ -47,20 +86,6 @@ struct VoucherGridLayout {
 };
 
 const VoucherGridLayout& voucherGridLayout(VoucherKindId kind);
-
-// Grid columns by name.
-namespace col {
-inline constexpr int kSide = 1;
-inline constexpr int kAccount = 2;
-inline constexpr int kDebit = 3;
-inline constexpr int kCredit = 4;
-inline constexpr int kReference = 5;
-inline constexpr int kNarration = 6;
-inline constexpr int kSeventh = 7;
-inline constexpr int kDescription = 1;  // receipt
-inline constexpr int kAmount = 2;       // receipt
-inline constexpr int kBill = 3;         // receipt
-}  // namespace col
 
 // What grid cell (row 1.., column 1..) shows of the voucher: the typed texts, the D/C grid's
 // amounts as typed, else as plain decimal text (the receipt's and the notes' in whole rupees

@@ -140,7 +140,7 @@ void VoucherGridKeys::sideGridKey(const EditKey& key, bool cellEmpty)
         // The payment's and the journal's row check steps onto the line above and back: on a
         // voucher that balances above 0 that sends the focus to SAVE, unless a side letter
         // opens the editor.
-        if (row() > 1 && m_voucher.kind != VoucherKindId::Contra) {
+        if (row() > 1 && m_layout.saveOffer == SaveOffer::OnNextLine) {
             const VoucherTotals t = voucherTotals(m_voucher);
             if (t.debitPaise > 0 && t.balanced())
                 m_reaction.kind = GridReaction::Save;
@@ -178,9 +178,7 @@ void VoucherGridKeys::sideGridKey(const EditKey& key, bool cellEmpty)
         return;
     }
     if (key.kind == EditKey::Enter) {
-        // The contra's grid walks on from the narration to the clearing date.
-        const int end = m_voucher.kind == VoucherKindId::Contra ? col::kSeventh : kLineEnd;
-        if (col() < end)
+        if (col() < m_layout.lastWalkedCol)
             moveTo(row(), col() + 1);
         else
             endOfLine();
@@ -484,9 +482,7 @@ bool VoucherGridKeys::commitText()
                     : col() == col::kNarration ? line.narration
                                                : line.clearing;
     cell = m_text;
-    // The contra's editor writes the cell that ends a line as one blank and the text without
-    // its outer blanks.
-    if (m_voucher.kind == VoucherKindId::Contra && col() >= kLineEnd)
+    if (m_layout.lineEndText == LineEndText::LeadingBlank && col() >= kLineEnd)
         cell = u' ' + format::trimBlanks(m_text);
     if (col() == col::kReference && refusedOnBill(line))
         return false;
@@ -613,9 +609,7 @@ void VoucherGridKeys::endOfLine()
     moveTo(last ? row() : row() + 1, col::kSide);
     const VoucherTotals t = voucherTotals(m_voucher);
     if (t.balanced()) {
-        // The contra's SAVE keeps the focus; the other kinds' SAVE gives it back to the grid,
-        // whose cursor waits on the new line until F2.
-        if (m_voucher.kind == VoucherKindId::Contra)
+        if (m_layout.saveOffer == SaveOffer::AtLineEnd)
             m_reaction.kind = GridReaction::Save;
         return;
     }
@@ -654,10 +648,7 @@ void VoucherGridKeys::loadOpeningList()
 bool VoucherGridKeys::escapeDeclined()
 {
     listHidden();
-    // The payment's grid takes a declined Esc as a key of its column: on the account the list
-    // and the editor open, as for a character no account continues; further on the editor
-    // opens, without the control character.
-    if (m_voucher.kind != VoucherKindId::Payment || col() < col::kAccount)
+    if (m_layout.declinedEscape != DeclinedEscape::OpensEditor || col() < col::kAccount)
         return false;
     if (col() == col::kAccount)
         showList();

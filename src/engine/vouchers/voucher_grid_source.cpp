@@ -41,8 +41,8 @@ QStringList names(const QString& sql, const QVariantList& values)
 AccountFilter accountFilter(VoucherKindId kind, const QString& side, const QString& payList)
 {
     const QStringList money = {QString::fromLatin1(kCashGroup), QString::fromLatin1(kBankGroup)};
-    switch (kind) {
-        case VoucherKindId::Payment:
+    switch (voucherKind(kind).accounts) {
+        case AccountList::BySetting:
             if (isLetter(side, 'C'))
                 return {AccountFilter::In, money};
             if (isLetter(payList, 'A'))
@@ -50,13 +50,11 @@ AccountFilter accountFilter(VoucherKindId kind, const QString& side, const QStri
             if (isLetter(payList, 'N'))
                 return {AccountFilter::NotIn, QStringList{kDebtors} + money};
             return {};
-        case VoucherKindId::Journal:
+        case AccountList::AllButCash:
             return {AccountFilter::NotIn, {QString::fromLatin1(kCashGroup)}};
-        case VoucherKindId::Contra:
+        case AccountList::CashAndBank:
             return {AccountFilter::In, money, true};
-        case VoucherKindId::Receipt:
-        case VoucherKindId::DebitNote:
-        case VoucherKindId::CreditNote:
+        case AccountList::None:
             break;
     }
     return {};
@@ -64,19 +62,17 @@ AccountFilter accountFilter(VoucherKindId kind, const QString& side, const QStri
 
 AccountFilter openingFilter(VoucherKindId kind, const QString& payList)
 {
-    switch (kind) {
-        case VoucherKindId::Payment:
+    switch (voucherKind(kind).accounts) {
+        case AccountList::BySetting:
             if (isLetter(payList, 'A'))
                 return {AccountFilter::All, {}};
             if (isLetter(payList, 'N'))
                 return {AccountFilter::NotIn, {kDebtors}};
             return {};
-        case VoucherKindId::Journal:
-        case VoucherKindId::Contra:
+        case AccountList::AllButCash:
+        case AccountList::CashAndBank:
             return {AccountFilter::All, {}};
-        case VoucherKindId::Receipt:
-        case VoucherKindId::DebitNote:
-        case VoucherKindId::CreditNote:
+        case AccountList::None:
             break;
     }
     return {};

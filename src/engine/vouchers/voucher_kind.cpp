@@ -16,8 +16,13 @@ VoucherKind payment()
     k.cancelColumn = "BL_REM";
     k.ledgerKey = books::LedgerKey::Payment;
     k.etype = "PAYMENT";
-    // The paid side's list follows the setting SD_V_PAY_YN; the paying side is cash or bank.
-    k.creditGroups = kMoneyGroups;
+    k.accounts = AccountList::BySetting;
+    k.reference = ReferenceForm::BillNumber;
+    k.postings = LinePostings::BillsSoFar;
+    k.trail = {.title = "PAYMENT VOUCHER",
+               .numberLabel = "COMPUTTER PAYMENT VOUCHER NO ",
+               .sizedByNarration = false,
+               .referenceHeadingCut = false};
     k.settles = Settles::PurchaseBillsOfDebitAccount;
     k.debitBills = books::BillBook::Purchase;
     k.creditBills = books::BillBook::Purchase;
@@ -41,9 +46,11 @@ VoucherKind receipt()
     k.ledgerKey = books::LedgerKey::Receipt;
     k.etype = "RECEIVE";
     k.againstPayMode = true;
+    k.postings = LinePostings::AgainstPayMode;
+    k.print = VoucherPrint::ReceiptPreview;
     k.payModeGroups = kMoneyGroups;
     k.settles = Settles::SaleBillsOfParty;
-    k.recallsByBill = true;
+    k.recallOrder = RecallOrder::ByBill;
     k.creditBills = books::BillBook::Sale;
     k.partyBills = books::BillBook::Sale;
     k.courseColumn = "D_TBL_P_NAME";
@@ -68,6 +75,13 @@ VoucherKind journal()
     k.cancelColumn = "BL_REM";
     k.ledgerKey = books::LedgerKey::Journal;
     k.etype = "JOURNAL";
+    k.accounts = AccountList::AllButCash;
+    k.seventhColumn = nullptr;
+    k.invalidSerial = SerialMessage::NumberThenText;
+    k.trail = {.title = "JOURNAL VOUCHER",
+               .numberLabel = "COMPUTTER JOURNAL VOUCHER NO ",
+               .sizedByNarration = false,
+               .narrationHeadingCut = true};
     k.debitBills = books::BillBook::Purchase;
     k.creditBills = books::BillBook::Sale;
     k.carriesNarration = true;
@@ -90,9 +104,9 @@ VoucherKind contra()
     // Credit notes keep their numbers in CRV_NO too; ETYPE tells the two apart.
     k.ledgerKey = books::LedgerKey::Contra;
     k.etype = "CONTRA";
-    k.debitGroups = kMoneyGroups;
-    k.creditGroups = kMoneyGroups;
+    k.accounts = AccountList::CashAndBank;
     k.cashOrBankOnly = true;
+    k.trail = {.title = "CONTRA VOUCHER", .numberLabel = "COMPUTTER CONTRA VOUCHER NO "};
     k.carriesNarration = true;
     k.carriesReference = true;
     k.deleteType = shell::kSuperAdmin;
@@ -116,8 +130,10 @@ VoucherKind note(const char* lineTable, const char* headerTable, const char* cou
     k.cancelColumn = "BREMARK";
     k.unreadable = QStringLiteral("THE NOTE COULD NOT BE READ");
     k.againstPayMode = true;
-    k.noteLinesNarration = true;
-    k.netInRupees = true;
+    k.postings = LinePostings::AgainstPayMode;
+    k.print = VoucherPrint::NoteToPrinter;
+    k.narration = PartyNarration::NoteLines;
+    k.net = NetAmount::WholeRupees;
     k.linesNeedBill = true;
     k.courseColumn = courseColumn;
     k.billColumn = "M_VOUCHER";
@@ -125,7 +141,7 @@ VoucherKind note(const char* lineTable, const char* headerTable, const char* cou
     k.cancelledNotice = QStringLiteral("Bill Is Cancelled");
     k.printQuestion = QStringLiteral("PRINT VOUCHER");
     k.saveQuestion = QStringLiteral("SAVE VOUCHER");
-    k.payModeListAfterQuitNo = false;
+    k.payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden;
     k.recallShowsPartyBills = false;
     return k;
 }
@@ -138,7 +154,7 @@ VoucherKind debitNote()
     k.etype = "DEBIT NOTE";
     k.payModePlaceholder = QStringLiteral("AMOUNT DEBITED");
     k.recalledPayment = format::GroupedForm::Grid;
-    k.partyDebited = true;
+    k.partySide = PartySide::Debited;
     k.partyBills = books::BillBook::Purchase;
     return k;
 }
@@ -151,7 +167,7 @@ VoucherKind creditNote()
     k.ledgerKey = books::LedgerKey::Contra;
     k.etype = "CREDIT NOTE";
     k.payModePlaceholder = QStringLiteral("AMOUNT CREDITED");
-    k.partyListAfterQuitNo = false;
+    k.partyListAfterQuitNo = ListAfterQuitNo::LeftHidden;
     k.partyBills = books::BillBook::Sale;
     return k;
 }

@@ -18,6 +18,69 @@ enum class VoucherKindId { Payment, Receipt, Journal, Contra, DebitNote, CreditN
 // or the sale bills of the receipt's party.
 enum class Settles { Nothing, PurchaseBillsOfDebitAccount, SaleBillsOfParty };
 
+// How a saved voucher's lines are posted.
+enum class LinePostings {
+    // A row a line; the credit rows describe the bills and narrations of the lines up to them,
+    // against the accounts up to them (the payment).
+    BillsSoFar,
+    // A row a line: its reference and narration, against the first account of the other side
+    // (journal, contra).
+    Referenced,
+    // Two rows a line, the party's and the payment-mode account's (receipt, notes).
+    AgainstPayMode,
+};
+
+// What a D/C line's VOUCHER / BILL NO cell keeps: the text as typed, or the number of the bill
+// it pays, stored as 0 for none and shown so on a line read back (the payment).
+enum class ReferenceForm { Text, BillNumber };
+
+// Which accounts the D/C grid's pick list offers (voucher_grid_source.h).
+enum class AccountList {
+    None,  // no accounts: the grid lists payment types (receipt, notes)
+    // The paying side cash and bank, the paid side by the setting SD_V_PAY_YN (the payment).
+    BySetting,
+    AllButCash,   // every account but the cash in hand (journal)
+    CashAndBank,  // only cash and bank accounts, in the order they were stored (contra)
+};
+
+// What Esc in a pick box of the party panel, answered No, leaves: the list shown again (its
+// search takes the key), or hidden as Esc left it.
+enum class ListAfterQuitNo { ShownAgain, LeftHidden };
+
+// Which of a party voucher's two rows a line the party's is: the credit (receipt, credit note)
+// or the debit (debit note); the payment mode's is the other.
+enum class PartySide { Credited, Debited };
+
+// The postings' narration of a party voucher: the bank, "  CHQ. ", the cheque number and the
+// bank date (the receipt), or the three note lines joined by single blanks (the notes).
+enum class PartyNarration { BankAndCheque, NoteLines };
+
+// A party voucher's net amount: the line total itself (the receipt), or in whole rupees (notes).
+enum class NetAmount { LineTotal, WholeRupees };
+
+// The order a recalled party voucher's lines come in: as they were typed, or by the bills they
+// name (the receipt).
+enum class RecallOrder { AsTyped, ByBill };
+
+// How the "INVALID SL.NO" message joins its text and the row's number.
+enum class SerialMessage { TextThenNumber, NumberThenText };
+
+// What a saved voucher prints.
+enum class VoucherPrint {
+    Trail,           // the text printout (TRAIL.txt) in the text viewer (payment, journal, contra)
+    ReceiptPreview,  // the receipt's layout, always in the preview
+    NoteToPrinter,   // the note's layout, straight to the printer whatever the preview setting
+};
+
+// The text printout's heading and how its columns are sized.
+struct TrailTitles {
+    const char* title = "";
+    const char* numberLabel = "";  // before the voucher's number
+    bool sizedByNarration = true;
+    bool narrationHeadingCut = false;
+    bool referenceHeadingCut = true;
+};
+
 // What differs between the accounting vouchers and the two notes. One row of values per kind; the
 // document, totals, postings and store read these values and never ask which kind it is,
 // except where a kind's stored rows have their own columns.
@@ -29,9 +92,7 @@ struct VoucherKind {
     books::LedgerKey ledgerKey = books::LedgerKey::Payment;
     const char* etype = "";
 
-    // The account groups each side's pick list offers; empty when any account.
-    QStringList debitGroups;
-    QStringList creditGroups;
+    AccountList accounts = AccountList::None;
     // Every line must be a cash or a bank account (checked on saving).
     bool cashOrBankOnly = false;
     // Lines of one side against a payment-mode account of the header (receipt, notes): the
@@ -44,18 +105,12 @@ struct VoucherKind {
     // How a recalled voucher's amount box shows the payment: the debit note writes it as its grid
     // does, ".00" on every amount (1,50,000.00); the others drop it from one lakh up.
     format::GroupedForm recalledPayment = format::GroupedForm::Payment;
-    // Esc in the party box answered No shows the party list again (its search takes the key);
-    // the credit note leaves it hidden.
-    bool partyListAfterQuitNo = true;
-    // Esc in the payment-mode box answered No shows the payment-mode list again (the receipt's
-    // search takes the key); the notes do nothing more, a list Esc hid staying hidden.
-    bool payModeListAfterQuitNo = true;
-    // The party's line of the two is the debit (debit note); else the payment mode's.
-    bool partyDebited = false;
-    // The postings' narration is the three note lines; else the bank and cheque line.
-    bool noteLinesNarration = false;
-    // The net amount is the line total in whole rupees (notes); else the line total itself.
-    bool netInRupees = false;
+    // Esc answered No in the party box, and in the payment-mode box.
+    ListAfterQuitNo partyListAfterQuitNo = ListAfterQuitNo::ShownAgain;
+    ListAfterQuitNo payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain;
+    PartySide partySide = PartySide::Credited;
+    PartyNarration narration = PartyNarration::BankAndCheque;
+    NetAmount net = NetAmount::LineTotal;
     // A line needs a bill number above 0 as well as an amount; rows with nothing typed in them
     // are no lines.
     bool linesNeedBill = false;
@@ -69,16 +124,17 @@ struct VoucherKind {
     const char* courseColumn = "";
     const char* billColumn = "";
     bool keepsMobile = false;
-    // The year's date range is checked on saving.
-    bool checksYear = true;
+    // The D/C line table's column of the seventh cell, the clearing date; nullptr where that
+    // cell is the account's group and is not stored (the journal).
+    const char* seventhColumn = "DCL_DT";
+    ReferenceForm reference = ReferenceForm::Text;
+    LinePostings postings = LinePostings::Referenced;
     // The amount received must be the line total in whole rupees: the party is credited with
     // the lines, and the printed receipt says the amount received.
     bool receivedIsLineTotal = false;
 
     Settles settles = Settles::Nothing;
-    // A recalled voucher's lines come in the order of the bills they name (receipt); else as
-    // they were typed.
-    bool recallsByBill = false;
+    RecallOrder recallOrder = RecallOrder::AsTyped;
     // The bills shown for reference while a line's account is entered, by the line's side.
     std::optional<books::BillBook> debitBills;
     std::optional<books::BillBook> creditBills;
@@ -95,6 +151,10 @@ struct VoucherKind {
     QString saveFailed = QStringLiteral("VOUCHER NOT SAVED: ");
     // Over the reason, when a stored voucher cannot be read: nothing of it is shown.
     QString unreadable = QStringLiteral("THE VOUCHER COULD NOT BE READ");
+
+    SerialMessage invalidSerial = SerialMessage::TextThenNumber;
+    VoucherPrint print = VoucherPrint::Trail;
+    TrailTitles trail;
 
     // Texts: the recall's notice after the number and one blank, the questions and the
     // confirmations of the window.

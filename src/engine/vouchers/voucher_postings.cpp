@@ -82,13 +82,14 @@ void partyPostings(const Voucher& v, std::vector<Posting>& rows)
 {
     const VoucherKind& kind = voucherKind(v.kind);
     const ReceiptHeader& h = v.receipt;
-    const QString description = kind.noteLinesNarration
+    const QString description = kind.narration == PartyNarration::NoteLines
                                     ? noteNarration(h)
                                     : format::trimBlanks(h.bank) + QStringLiteral("  CHQ. ") +
                                           format::trimBlanks(h.chequeNo) + u' ' +
                                           format::trimBlanks(h.bankDate);
-    const QString& debited = kind.partyDebited ? h.party : h.payMode;
-    const QString& credited = kind.partyDebited ? h.payMode : h.party;
+    const bool partyDebited = kind.partySide == PartySide::Debited;
+    const QString& debited = partyDebited ? h.party : h.payMode;
+    const QString& credited = partyDebited ? h.payMode : h.party;
     for (const VoucherLine& line : v.lines) {
         const double amount = money::r2(line.credit);
         Posting debit;
@@ -113,17 +114,14 @@ std::vector<books::Posting> voucherPostings(const Voucher& voucher)
 {
     std::vector<Posting> rows;
     const VoucherTotals totals = voucherTotals(voucher);
-    switch (voucher.kind) {
-        case VoucherKindId::Payment:
+    switch (voucherKind(voucher.kind).postings) {
+        case LinePostings::BillsSoFar:
             paymentPostings(voucher, totals, rows);
             break;
-        case VoucherKindId::Receipt:
-        case VoucherKindId::DebitNote:
-        case VoucherKindId::CreditNote:
+        case LinePostings::AgainstPayMode:
             partyPostings(voucher, rows);
             break;
-        case VoucherKindId::Journal:
-        case VoucherKindId::Contra:
+        case LinePostings::Referenced:
             referencedPostings(voucher, totals, rows);
             break;
     }

@@ -106,16 +106,18 @@ const QString kReceiptHeaderColumns = QStringLiteral(
     "BILL_NO, BILL_DT, TBL_NO, TIME, WT_NAME, gross, discp, discount, sv_amt, net_amount, noteS, "
     "PAY_MODE, payment, dues, BREMARK, DBANK, DBKDT");
 
-// Payment, journal and contra lines: the payment keeps the bill's number, the others the
-// reference as typed; payment and contra keep the seventh cell.
+// Payment, journal and contra lines: the reference as its kind keeps it, and the seventh cell
+// where the kind stores it.
 bool insertVoucherLines(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind,
                         const std::vector<double>& paid, QString* error)
 {
-    const bool payment = kind.id == VoucherKindId::Payment;
-    const bool clearing = kind.id != VoucherKindId::Journal;
+    const bool billNumber = kind.reference == ReferenceForm::BillNumber;
+    const bool clearing = kind.seventhColumn != nullptr;
     const bool settles = kind.settles != Settles::Nothing;
-    const QString columns = kVoucherColumns + (clearing ? QStringLiteral(", DCL_DT") : QString()) +
-                            (settles ? QStringLiteral(", SETTLED") : QString());
+    const QString columns =
+        kVoucherColumns +
+        (clearing ? QStringLiteral(", ") + QString::fromLatin1(kind.seventhColumn) : QString()) +
+        (settles ? QStringLiteral(", SETTLED") : QString());
     std::vector<QVariantList> rows;
     int dsl = 0;
     for (const VoucherLine& line : linesAsSaved(v)) {
@@ -128,7 +130,7 @@ bool insertVoucherLines(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
             blankIfEmpty(line.side),
             blankIfEmpty(line.narration),
             QStringLiteral(" "),
-            payment ? QVariant(line.billNumber()) : QVariant(blankIfEmpty(line.reference)),
+            billNumber ? QVariant(line.billNumber()) : QVariant(blankIfEmpty(line.reference)),
             ++dsl};
         if (clearing)
             values << blankIfEmpty(line.clearing);
@@ -186,13 +188,13 @@ bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
 
 db::Result<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
 {
-    const bool clearing = kind.id != VoucherKindId::Journal;
-    db::Rows q(
-        db,
-        QStringLiteral("SELECT BILL_DT, ac_NAME, debit, credit, rem, sh_nar, BL_REM, "
-                       "M_VOUCHER, %1 FROM %2 WHERE BILL_NO = ? ORDER BY dsl")
-            .arg(clearing ? QStringLiteral("DCL_DT") : QStringLiteral("NULL"), lineTable(kind)),
-        {number});
+    db::Rows q(db,
+               QStringLiteral("SELECT BILL_DT, ac_NAME, debit, credit, rem, sh_nar, BL_REM, "
+                              "M_VOUCHER, %1 FROM %2 WHERE BILL_NO = ? ORDER BY dsl")
+                   .arg(kind.seventhColumn ? QString::fromLatin1(kind.seventhColumn)
+                                           : QStringLiteral("NULL"),
+                        lineTable(kind)),
+               {number});
     Voucher v;
     v.kind = kind.id;
     v.number = number;
@@ -209,7 +211,7 @@ db::Result<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kind, 
         line.side = textOf(q.value(4));
         line.narration = textOf(q.value(5));
         line.reference = textOf(q.value(7));
-        if (kind.id == VoucherKindId::Payment && line.reference == u"0")
+        if (kind.reference == ReferenceForm::BillNumber && line.reference == u"0")
             line.reference.clear();
         line.clearing = textOf(q.value(8));
         line.zeroShown = true;
@@ -229,7 +231,7 @@ db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, 
                    .arg(QString::fromLatin1(kind.billColumn),
                         kind.keepsMobile ? QStringLiteral("D_MOB") : QStringLiteral("NULL"),
                         QString::fromLatin1(kind.courseColumn), lineTable(kind),
-                        kind.recallsByBill
+                        kind.recallOrder == RecallOrder::ByBill
                             ? QString::fromLatin1(kind.billColumn) + QStringLiteral(", ")
                             : QString()),
                {number});

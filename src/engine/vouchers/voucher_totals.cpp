@@ -60,7 +60,8 @@ ReceiptFigures receiptFigures(const Voucher& voucher)
 {
     ReceiptFigures f;
     f.gross = voucherTotals(voucher).credit();
-    f.net = voucherKind(voucher.kind).netInRupees ? money::rupees(f.gross) : f.gross;
+    f.net =
+        voucherKind(voucher.kind).net == NetAmount::WholeRupees ? money::rupees(f.gross) : f.gross;
     f.payment = voucher.receipt.received.value_or(money::rupees(f.net));
     f.dues = money::rupees(f.net) - f.payment;
     return f;
@@ -90,7 +91,7 @@ QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate
         return QString::fromLatin1(kNumberNotCorrect);
     if (!voucher.date.isValid())
         return QString::fromLatin1(kDateNotCorrect);
-    if (kind.checksYear && yearStart.isValid() && yearEnd.isValid() &&
+    if (yearStart.isValid() && yearEnd.isValid() &&
         (voucher.date < yearStart || voucher.date > yearEnd))
         return dateOutsideYear(yearStart, yearEnd);
     if (voucher.state == VoucherState::Cancelled)

@@ -133,31 +133,6 @@ private:
     int m_rule = 0;
 };
 
-struct Titles {
-    const char* title;
-    const char* label;
-    bool sizedByNarration = true;
-    bool narrationHeadingCut = false;
-    bool referenceHeadingCut = true;
-};
-
-std::optional<Titles> titlesOf(vouchers::VoucherKindId kind)
-{
-    switch (kind) {
-        case vouchers::VoucherKindId::Payment:
-            return Titles{"PAYMENT VOUCHER", "COMPUTTER PAYMENT VOUCHER NO ", false, false, false};
-        case vouchers::VoucherKindId::Journal:
-            return Titles{"JOURNAL VOUCHER", "COMPUTTER JOURNAL VOUCHER NO ", false, true};
-        case vouchers::VoucherKindId::Contra:
-            return Titles{"CONTRA VOUCHER", "COMPUTTER CONTRA VOUCHER NO "};
-        case vouchers::VoucherKindId::Receipt:
-        case vouchers::VoucherKindId::DebitNote:
-        case vouchers::VoucherKindId::CreditNote:
-            break;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 QStringList voucherTextLines(const VoucherText& text)
@@ -167,22 +142,23 @@ QStringList voucherTextLines(const VoucherText& text)
 
 std::optional<VoucherText> voucherText(const vouchers::Voucher& voucher, const QString& company)
 {
-    const std::optional<Titles> titles = titlesOf(voucher.kind);
-    if (!titles)
+    const vouchers::VoucherKind& kind = vouchers::voucherKind(voucher.kind);
+    if (kind.print != vouchers::VoucherPrint::Trail)
         return std::nullopt;
+    const vouchers::TrailTitles& titles = kind.trail;
     const vouchers::VoucherTotals totals = vouchers::voucherTotals(voucher);
     VoucherText text{company,
-                     QString::fromLatin1(titles->title),
-                     QString::fromLatin1(titles->label),
+                     QString::fromLatin1(titles.title),
+                     QString::fromLatin1(titles.numberLabel),
                      QString::number(voucher.number),
                      voucher.date.toString(QStringLiteral("dd/MM/yyyy")),
                      vouchers::voucherGridLayout(voucher.kind).headings.mid(1, 6),
                      {},
                      money::plainText(totals.debit()),
                      money::plainText(totals.credit()),
-                     titles->sizedByNarration,
-                     titles->narrationHeadingCut,
-                     titles->referenceHeadingCut};
+                     titles.sizedByNarration,
+                     titles.narrationHeadingCut,
+                     titles.referenceHeadingCut};
     for (int row = 1; row <= int(voucher.lines.size()); ++row) {
         QStringList cells;
         for (int col = vouchers::col::kSide; col <= vouchers::col::kNarration; ++col)

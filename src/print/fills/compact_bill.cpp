@@ -140,8 +140,12 @@ BillPrint compactBill5(const PrintInput& in)
     else
         hideLine(l, "LBL_DUES_C", "LBL_DUES");
     // The sundries and the round off stand above the net, which moves down under them.
-    placeRollFootLines(l, in, top, QStringLiteral("LBL_TX_SGST_C"), QStringLiteral("LBL_TX_SGST_V"),
-                       !inPaise);
+    const int above = placeRollFootLines(l, in, top, QStringLiteral("LBL_TX_SGST_C"),
+                                         QStringLiteral("LBL_TX_SGST_V"), !inPaise);
+    // A bill without tax shows its total and no net, unless a sundry or a round off stands
+    // between them: then the net is the only figure of what is owed.
+    if (!taxed && above == 0)
+        hideLine(l, "LBL_NET_C", "LBL_NET_AMT");
     l.setCaption(QStringLiteral("lblnump"), words);
     return print;
 }

@@ -12,10 +12,10 @@ namespace lekha::print {
 // Print format 5: the company heading with the logo, bill number, date and time (the party's
 // name stays hidden), then the footer lines one under the other from the top of the footer:
 // "LESS DISCOUNT" and "SUB TOTAL" (with a discount), the tax lines (with tax), the bill's
-// sundries and round off (placeRollFootLines), "NET AMOUNT" (always, in whole rupees beside its
-// words; to the paisa without a round off for a kind so styled, InvoiceStyle::compactNetInPaise),
-// and "PAID" and "DUES" in their own places under the net when above 0; every amount as
-// format::amountText.
+// sundries and round off (placeRollFootLines), "NET AMOUNT" (with tax, or under a sundry or
+// round off; in whole rupees beside its words; to the paisa without a round off for a kind so
+// styled, InvoiceStyle::compactNetInPaise), and, with tax, "PAID" and "DUES" in their own places
+// under the net when above 0; every amount as format::amountText.
 BillPrint compactBill5(const PrintInput& input);
 
 // Print format 3: the heading with the party's name, first address line and mobile; the

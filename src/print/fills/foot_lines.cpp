@@ -228,8 +228,8 @@ void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,
                valueLike.left + valueLike.width);
 }
 
-void placeRollFootLines(LayoutInstance& layout, const PrintInput& input, int top,
-                        const QString& captionLike, const QString& valueLike, bool roundOff)
+int placeRollFootLines(LayoutInstance& layout, const PrintInput& input, int top,
+                       const QString& captionLike, const QString& valueLike, bool roundOff)
 {
     std::vector<FootLine> lines = sundryLines(input);
     if (!roundOff ||
@@ -239,7 +239,7 @@ void placeRollFootLines(LayoutInstance& layout, const PrintInput& input, int top
     const Control* caption = footerControl(footer, captionLike);
     const Control* value = footerControl(footer, valueLike);
     if (lines.empty() || !caption || !value)
-        return;
+        return 0;
     const Control likes[] = {*caption, *value};
     constexpr int step = 300;
     const int room = step * int(lines.size());
@@ -261,6 +261,7 @@ void placeRollFootLines(LayoutInstance& layout, const PrintInput& input, int top
             footer.controls.push_back(c);
         }
     }
+    return int(lines.size());
 }
 
 }  // namespace lekha::print

@@ -66,8 +66,9 @@ void placeFootLines(LayoutInstance& layout, const std::vector<FootLine>& lines,
 // bill, whose layout has no foot labels: labels made like the footer's `captionLike` and
 // `valueLike` (shown, named as footCaptionName and footValueName), the first at `top` and each
 // next 300 twips lower; whatever the footer holds from `top` down moves down under them.
-// Without `roundOff` the sundries alone, for a net printed to the paisa.
-void placeRollFootLines(LayoutInstance& layout, const PrintInput& input, int top,
-                        const QString& captionLike, const QString& valueLike, bool roundOff = true);
+// Without `roundOff` the sundries alone, for a net printed to the paisa. Returns how many lines
+// it placed.
+int placeRollFootLines(LayoutInstance& layout, const PrintInput& input, int top,
+                       const QString& captionLike, const QString& valueLike, bool roundOff = true);
 
 }  // namespace lekha::print

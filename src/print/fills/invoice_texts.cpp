@@ -120,7 +120,7 @@ void fillTermsLines(LayoutInstance& layout, const PrintInput& input)
 
 void fillPanAndDeclaration(LayoutInstance& layout, const CompanyLines& c)
 {
-    fillCaptionPair(layout, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD9);
+    fillCaptionPair(layout, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD7);
     const bool declared = !c.DECLARATION_LABEL.isEmpty();
     layout.setCaption(QStringLiteral("LBLSVC"), declared ? c.DECLARATION_LABEL : QString());
     layout.setCaption(QStringLiteral("LBLSVN"), QString());

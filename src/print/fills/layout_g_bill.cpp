@@ -80,8 +80,9 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    QString title =
-        igst ? wideGstTitle(in) : wideTitle(in, pages ? pages->title : style.wideGTitle);
+    QString title = !igst   ? wideTitle(in, pages ? pages->title : style.wideGTitle)
+                    : pages ? igstPagesTitle(in, false)
+                            : wideGstTitle(in);
     // Format 3's RPTZORMW, for a kind headed there as family 1 heads it.
     const bool family1 = onePage && style.family1WideHeader && !igst && in.settings.RPT_NO == 3;
     if (family1)
@@ -150,6 +151,11 @@ WideHeader pagesHeader(const PrintInput& in, bool igst, bool layoutD)
         header.billHead = BillHead::Always;
     }
     return header;
+}
+
+QString igstPagesTitle(const PrintInput& in, bool layoutD)
+{
+    return wideTitle(in, pagesHeader(in, true, layoutD).title);
 }
 
 void fillBillHeadFields(LayoutInstance& l, const PrintInput& in, bool always)

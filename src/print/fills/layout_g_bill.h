@@ -44,8 +44,9 @@ BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame,
                        Family family = Family::G);  // RPTZORMW
 
 // The G-family full-width invoice on the layout `name`: its page header (fillWidePageHeader), the
-// words and the wide footer; the IGST bill titled by the kind (wideGstTitle), any other by
-// wideTitle: the one-page print by InvoiceStyle::wideGTitle, page by page by `pages`. `onePage`:
+// words and the wide footer; the one-page IGST bill titled by the kind (wideGstTitle), page by
+// page by igstPagesTitle, any other by wideTitle: the one-page print by
+// InvoiceStyle::wideGTitle, page by page by `pages`. `onePage`:
 // the one-page RPTIGST_G or RPTZORMW; RPTZORMW is headed as family 1 for a kind whose
 // InvoiceStyle::family1WideHeader is set, and both take the bare licence lines of a kind whose
 // InvoiceStyle::bareLicenceLines is set. RPTZORMW's LBLBHD4 reads "CASH" or "CREDIT" (cashOrCredit)
@@ -77,6 +78,10 @@ void fillWidePageHeader(LayoutInstance& layout, const PrintInput& input, const Q
 
 // The page header of the kind's page-by-page G or D print (`layoutD`), IGST or CGST/SGST.
 WideHeader pagesHeader(const PrintInput& input, bool igst, bool layoutD);
+// The title of the page-by-page IGST prints (RPTIGST_DMP, RPTIGST_G, or on layout D
+// RPTIGST_D), all three by the kind's rule for its page-by-page prints (wideTitle): whatever
+// sale type a caller brings them, not only one beginning "IGST".
+QString igstPagesTitle(const PrintInput& input, bool layoutD);
 
 // The twenty bill-head labels (LBL_BL_HDn_C captions, LBLBHDn values), every one set on every
 // print: with D_BILL_INFO_SHOW above 0 the ten captions, the bill's nine information values (empty

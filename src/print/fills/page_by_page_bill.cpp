@@ -41,7 +41,7 @@ BillPrint PRT_IGST_PG_D(const PrintInput& in)
         return print;
     setMarginsFromSettings(print.layout, in.settings);
     const WideHeader header = pagesHeader(in, true, true);
-    fillWidePageHeader(print.layout, in, wideTitle(in, header.title), header);
+    fillWidePageHeader(print.layout, in, igstPagesTitle(in, true), header);
     fillFooterD(print.layout, in, frame, true, words, /*pages=*/true);
     return print;
 }

@@ -11,7 +11,7 @@ namespace lekha::print {
 // once after the last row (whole on the next page when it does not fit). Each print starts
 // from a fresh instance of its layout and shows only the bill in hand.
 
-// IGST bills.
+// IGST bills, the three titled alike (igstPagesTitle).
 // Family 1 on the dot-matrix RPTIGST_DMP, as the one-page IGST invoice fills RPTIGST, its
 // heading over the maker the layout's own.
 BillPrint PRT_IGST_PG(const PrintInput& input, InvoiceFrame frame);

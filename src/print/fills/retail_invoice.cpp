@@ -146,8 +146,6 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     set(l, QStringLiteral("lblnump"), words);
     fillCompanyFooter(l, c);
     fillTermsLines(l, in);
-    // These layouts take the bank line from CADD8 and the PAN from CADD9.
-    fillCaptionPair(l, "LBLCSTC", "LBLCST", c.BANK_LABEL, c.CADD8);
     fillPanAndDeclaration(l, c);
     set(l, QStringLiteral("LBLTAX"), frame.TAXPRINT);
     set(l, QStringLiteral("LBLSBV"), format::amountText(lines));

@@ -32,9 +32,15 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     const entry::Document& doc = in.doc;
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
+    // The page-by-page IGST print is titled as the kind's other page prints are; it keeps the
+    // layout's heading over the maker, and writes the hidden tax totals, whatever the kind.
+    const bool pageByPage = name == QStringLiteral("RPTIGST_DMP");
 
     if (wide == Wide::Igst) {
-        set(l, "LBLBLHD", QString::fromLatin1(style.igstHeading));
+        const QString title =
+            pageByPage ? igstPagesTitle(in, false) : QString::fromLatin1(style.igstHeading);
+        if (!title.isNull())
+            set(l, "LBLBLHD", title);
     } else {
         fillInvoiceHeading(l, in, QString::fromLatin1(style.wideGstHeading));
         print.previewCaption = QString::fromLatin1(style.widePreviewCaption);
@@ -58,9 +64,6 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     }
     if (wide == Wide::DotMatrix && !style.dotMatrixOwnCaptions)
         set(l, "LBL_PAY_MOD", cashOrCredit(doc.payment));
-    // The page-by-page IGST print keeps the layout's heading over the maker, and writes the
-    // hidden tax totals, whatever the kind.
-    const bool pageByPage = name == QStringLiteral("RPTIGST_DMP");
     const InvoiceStyle::FirstColumn first = pageByPage           ? InvoiceStyle::FirstColumn::Stored
                                             : wide == Wide::Igst ? style.igstFirstColumn
                                                                  : style.dotMatrixFirstColumn;

@@ -390,7 +390,8 @@ void CancellationWindow::changeBill(const char* question, const char* done, bool
         return;
     entry::DocumentStore store(entry::kSaleKind);
     const entry::StoreResult result =
-        cancel ? store.cancel(*number, session().USER_TYPE, shell::mayCancelSaleBills)
+        cancel ? store.cancel(*number, session().USER_TYPE, shell::mayCancelSaleBills,
+                              entry::CancelledPostings::Removed)
                : store.remove(*number, session().USER_TYPE, shell::mayCancelSaleBills);
     if (!result.done) {
         tell(result.message);

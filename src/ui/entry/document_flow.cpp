@@ -274,6 +274,11 @@ void DocumentFlow::remove()
     // The bill a delete takes is on the screen as stored and named in the question: a number
     // typed over after a recall never takes another bill unseen.
     const qint64 number = typedNumber();
+    // No number in the box: the question is still asked, and nothing follows either answer.
+    if (!entry::validNumber(number)) {
+        ask(QString::fromLatin1(m_asks.remove));
+        return;
+    }
     const entry::LoadResult stored = entry::DocumentStore(m_kind).load(number);
     if (!stored.found) {
         tell(stored.message);

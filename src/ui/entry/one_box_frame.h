@@ -64,9 +64,6 @@ struct OneBoxFrame {
     const char* codeCaption = "Code";                // Label11 beside TXTCODE
     const char* partyBillCaption = "PARTY BILL NO";  // Label10 beside TXTCHQDD
     const char* sundryCaller = nullptr;              // the sundry master's tag; nullptr: `caller`
-    // Once the price dialog has been used, a digit typed inside the paid amount types over the
-    // next one (else digits insert, as anywhere).
-    bool paidDigitsOverwrite = true;
     // Esc in the party list, answered No, goes on to the items as the list's other keys do
     // (else the name box keeps the focus).
     bool escInPartyListToItems = false;

@@ -75,8 +75,8 @@ bool OneBoxWindow::paymentKey(QWidget* w, QKeyEvent* key)
         return true;
     }
     // Once the price dialog has been used, a digit inside the amount types over the next one.
-    if (w == m_paid && m_frame.paidDigitsOverwrite && m_itemGrid->priceDialogOpened() &&
-        key->text().size() == 1 && key->text().at(0).isDigit() && !m_paid->hasSelectedText() &&
+    if (w == m_paid && m_itemGrid->priceDialogOpened() && key->text().size() == 1 &&
+        key->text().at(0).isDigit() && !m_paid->hasSelectedText() &&
         m_paid->cursorPosition() < m_paid->text().size())
         m_paid->setSelection(m_paid->cursorPosition(), 1);
     if (w == m_paid && key->key() == Qt::Key_Up) {

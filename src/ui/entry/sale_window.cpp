@@ -118,10 +118,8 @@ SaleWindow* SaleWindow::open()
 SaleWindow* SaleWindow::open(qint64 number)
 {
     SaleWindow* w = open();
+    // The bill's load leaves the focus in the date box, as a recall does.
     w->m_flow->openHandedOver(number);
-    // A window opened for a stored bill starts in the box that names it.
-    if (w->m_doc.state != entry::DocState::New && w->m_doc.header.number == number)
-        w->m_billNo->setFocus(Qt::OtherFocusReason);
     return w;
 }
 

@@ -129,11 +129,11 @@ void SerialFrame::deleteRow()
     const int r = m_grid->row();
     if (r < 1 || r > m_listed.size())
         return;
-    // The rows below move up: the cursor ends on the row the last serial leaves empty.
+    // The rows below move up: the cursor ends on the row the last serial leaves empty. The
+    // line keeps its quantity until the next serial recounts it or the user retypes it.
     const int emptied = int(m_listed.size());
     m_listed.removeAt(r - 1);
     showList();
-    count();
     m_grid->setCurrentCell(emptied, 1);
 }
 

@@ -29,19 +29,25 @@ std::map<DocumentKind, DocumentOpeners::Opener> builtOpeners()
         openers.emplace(document, [kind](qint64 number, DocumentOpeners::Caller) {
             openDocument(*kind, number);
         });
-    const std::pair<DocumentKind, VoucherKindId> vouchers[] = {
+    // The contra opened from the items-and-bank ledger is its older form.
+    struct VoucherOpener {
+        DocumentKind document;
+        VoucherKindId kind;
+        bool olderFromBankLedger = false;
+    };
+    const VoucherOpener vouchers[] = {
         {DocumentKind::Payment, VoucherKindId::Payment},
         {DocumentKind::Receipt, VoucherKindId::Receipt},
         {DocumentKind::Journal, VoucherKindId::Journal},
-        {DocumentKind::Contra, VoucherKindId::Contra},
+        {DocumentKind::Contra, VoucherKindId::Contra, true},
         {DocumentKind::DebitNote, VoucherKindId::DebitNote},
         {DocumentKind::CreditNote, VoucherKindId::CreditNote},
     };
-    for (const auto& [document, voucher] : vouchers)
-        openers.emplace(document, [kind = voucher](qint64 number, DocumentOpeners::Caller caller) {
-            const bool older = kind == VoucherKindId::Contra &&
-                               caller == DocumentOpeners::Caller::ItemsAndBankLedger;
-            openVoucher(kind, number,
+    for (const VoucherOpener& v : vouchers)
+        openers.emplace(v.document, [v](qint64 number, DocumentOpeners::Caller caller) {
+            const bool older =
+                v.olderFromBankLedger && caller == DocumentOpeners::Caller::ItemsAndBankLedger;
+            openVoucher(v.kind, number,
                         older ? VoucherHandOver::OlderContraLedger : VoucherHandOver::Ledger);
         });
     return openers;

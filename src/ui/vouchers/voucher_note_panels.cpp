@@ -14,8 +14,9 @@ namespace lekha::ui {
 
 void VoucherWindow::placeNote()
 {
-    const bool debit = m_kind.id == vouchers::VoucherKindId::DebitNote;
     const Captions& c = m_captions;
+    const QRect grid = m_look.gridTwips;
+    const QRect dues = m_look.duesTwips;
     struct Place {
         QWidget* widget;
         QRect rect;
@@ -24,15 +25,15 @@ void VoucherWindow::placeNote()
         {c.number, pxRect(240, 315, 2055, 375)},
         {m_number, pxRect(2520, 200, 1335, 372)},
         {c.date, pxRect(4320, 315, 615, 375)},
-        {m_date, pxRect(debit ? 5160 : 5040, 200, 1575, 405)},
+        {m_date, pxRect(m_look.dateLeftTwips, 200, 1575, 405)},
         {c.name, pxRect(240, 820, 1335, 255)},
         {m_name, pxRect(2520, 720, 6855, 372)},
         {c.address, pxRect(240, 1320, 1695, 255)},
         {m_address[0], pxRect(2520, 1150, 6855, 372)},
         {m_address[1], pxRect(2520, 1600, 6855, 375)},
         {m_address[2], pxRect(2520, 2040, 6855, 375)},
-        {m_grid, pxRect(240, 2400, debit ? 17655 : 17535, 2775)},
-        {m_dues, debit ? pxRect(11760, 2280, 7215, 5775) : pxRect(11520, 2640, 7215, 5775)},
+        {m_grid, pxRect(grid.x(), grid.y(), grid.width(), grid.height())},
+        {m_dues, pxRect(dues.x(), dues.y(), dues.width(), dues.height())},
         {c.total, pxRect(6120, 5400, 1335, 255)},
         {m_lineTotal, pxRect(8520, 5280, 1575, 375)},
         {c.payMode, pxRect(4815, 5880, 1215, 615)},
@@ -52,7 +53,7 @@ void VoucherWindow::placeNote()
     m_lineTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const std::pair<QLabel*, const char*> captions[] = {
         {c.bank, "NOTE 1"},
-        {c.cheque, debit ? "NOTE2 " : "NOTE 2"},
+        {c.cheque, m_look.secondNoteCaption},
         {c.bankDate, "NOTE 3"},
     };
     for (const auto& [l, caption] : captions) {
@@ -65,8 +66,7 @@ void VoucherWindow::placeNote()
                             static_cast<QWidget*>(c.balance), static_cast<QWidget*>(c.receiptDues)})
         if (hidden)
             hidden->hide();
-    // The debit note shows no caption beside its payment-mode box.
-    if (c.payMode && debit)
+    if (c.payMode && !m_look.payModeCaptioned)
         c.payMode->hide();
 }
 

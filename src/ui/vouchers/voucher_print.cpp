@@ -30,7 +30,7 @@ void printPartyVoucher(const vouchers::Voucher& voucher, print::PrintOutput& out
         tellError(words.error());
         return;
     }
-    if (voucher.kind == vouchers::VoucherKindId::Receipt) {
+    if (vouchers::voucherKind(voucher.kind).print == vouchers::VoucherPrint::ReceiptPreview) {
         const print::ReceiptPrint p = print::fillReceipt(
             voucher, {session().COMP_N, session().CADD2, session().CADD3}, *words);
         print::PreviewWindow::open(print::paginate(p.layout, p.records));

@@ -80,9 +80,8 @@ void VoucherWindow::buildReceipt()
     // A school takes fees on the receipt too: the student found by admission number. Only a
     // school's data file, one that holds students, offers the box; students that cannot be read
     // are told, and no box is offered to look them up.
-    const db::Result<bool> students = m_kind.id == vouchers::VoucherKindId::Receipt
-                                          ? school::hasStudents()
-                                          : db::Result<bool>(false);
+    const db::Result<bool> students =
+        m_look.admissionBox ? school::hasStudents() : db::Result<bool>(false);
     if (!students)
         tellUnreadable(school::kStudentsUnreadable, students.failure());
     if (students == true) {
@@ -152,7 +151,7 @@ void VoucherWindow::wireReceipt()
     connect(m_parties, &PickBox::enterInBox, this, [this] { partyEnter(false); });
     connect(m_parties, &PickBox::enterInList, this, [this] { partyEnter(true); });
     connect(m_parties, &PickBox::escapeInBox, this, [this] {
-        if (!quit() && m_kind.partyListAfterQuitNo)
+        if (!quit() && m_kind.partyListAfterQuitNo == vouchers::ListAfterQuitNo::ShownAgain)
             m_parties->showList();
     });
     connect(m_parties, &PickBox::otherKeyInList, this, [this](int key) {
@@ -173,7 +172,7 @@ void VoucherWindow::wireReceipt()
     connect(m_payModes, &PickBox::enterInBox, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::enterInList, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::escapeInBox, this, [this] {
-        if (!quit() && m_kind.payModeListAfterQuitNo)
+        if (!quit() && m_kind.payModeListAfterQuitNo == vouchers::ListAfterQuitNo::ShownAgain)
             m_payModes->showList();
     });
     m_receiptDues->setEnabled(false);
@@ -478,7 +477,7 @@ void VoucherWindow::showPaymentTotals()
     m_lineTotal->setText(total);
     // The receipt's total reads as the amount received is written, whole rupees grouped; a
     // total with paise keeps them.
-    if (m_kind.id == vouchers::VoucherKindId::Receipt && !total.isEmpty()) {
+    if (m_look.lineTotal == LineTotalText::AsReceived && !total.isEmpty()) {
         const auto grouped = money::paise(f.gross) % 100 == 0
                                  ? format::groupedAmountText(f.gross, format::GroupedForm::Payment)
                                  : std::optional<QString>(format::amountText(f.gross));
@@ -494,13 +493,11 @@ void VoucherWindow::showReceiptNet()
     // Once the amount received is confirmed, and with a recalled receipt or note, the total is
     // grouped in threes with two decimals (the lines' own total shows plain while they are typed);
     // a note shows "0" in its amount box when nothing is paid.
-    const bool note = m_kind.id == vouchers::VoucherKindId::DebitNote ||
-                      m_kind.id == vouchers::VoucherKindId::CreditNote;
-    if (m_kind.id != vouchers::VoucherKindId::Receipt && !note)
+    if (!m_kind.againstPayMode)
         return;
     const vouchers::ReceiptFigures f = vouchers::receiptFigures(m_voucher);
     m_lineTotal->setText(format::threesMaskText(f.gross));
-    if (note && f.payment <= 0)
+    if (m_look.unpaid == UnpaidAmount::Zero && f.payment <= 0)
         m_payment->setText(QStringLiteral("0"));
 }
 

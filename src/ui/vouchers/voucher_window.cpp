@@ -42,110 +42,6 @@ using vouchers::VoucherKindId;
 
 namespace {
 
-// What the windows differ in besides the kind's values.
-struct Look {
-    const char* name;
-    const char* caption;
-    QColor colour;
-    int widthTwips;
-    // The window opens with the focus on the party's name, not on the number or the date.
-    bool opensOnParty = false;
-    const char* numberCaption;
-    // Twips of the D/C grid, its bills with dues and the date box, where a window differs.
-    QRect gridTwips = QRect(240, 1320, 18375, 3975);
-    QRect duesTwips = QRect(12840, 1080, 7215, 5775);
-    int dateLeftTwips = 5400;
-    int numberLabelTopTwips = 0;
-    int dateLabelLeftTwips = 3960;
-    // The date box refuses a text that is no date as it refuses a date outside the year.
-    bool refusesNoDate = false;
-    // DELETE and CANCEL do nothing at all, and ask nothing, without a number above 0.
-    bool changesOnlyANumber = false;
-    // After a cancel the number box shows 0 until a number is typed, rather than the next one.
-    bool cancelLeavesZero = false;
-    // The grid is one stop of the window's Tab order: Tab in it goes on to the next control,
-    // rather than from cell to cell.
-    bool tabLeavesGrid = false;
-    // The grid's fixed row and column, and its pick list's background and height in twips
-    // (its width is the cell's it shows under), where the window gives its own.
-    std::optional<QColor> gridFixedColour{};
-    std::optional<QColor> listColour{};
-    std::optional<int> listHeightTwips{};
-    // A new voucher drawn shows no total and hides the last party's bills (else they stay until
-    // the next party is taken).
-    bool newVoucherClearsTotalAndBills = false;
-};
-
-const Look& lookOf(VoucherKindId kind)
-{
-    static const Look payment{.name = "FRMPAY",
-                              .caption = "PAYMENT ENTRY SYSTEM",
-                              .colour = QColor(255, 232, 221),
-                              .widthTwips = 20500,
-                              .numberCaption = "SERIAL  NO",
-                              .cancelLeavesZero = true,
-                              .tabLeavesGrid = true};
-    static const Look receipt{.name = "FRMNKOTR",
-                              .caption = "RECEIVE ENTRY SYSTEM",
-                              .colour = QColor(233, 191, 221),
-                              .widthTwips = 20500,
-                              .numberCaption = "Receipt No",
-                              .tabLeavesGrid = true};
-    static const Look journal{.name = "FRMJVNAD",
-                              .caption = "JOURNAL  ENTRY SYSTEM",
-                              .colour = QColor(255, 224, 192),
-                              .widthTwips = 19500,
-                              .numberCaption = "SERIAL  NO",
-                              .gridTwips = QRect(240, 1320, 18135, 3975),
-                              .duesTwips = QRect(10920, 1320, 7215, 5775),
-                              .numberLabelTopTwips = 120,
-                              .dateLabelLeftTwips = 4320,
-                              .changesOnlyANumber = true,
-                              .cancelLeavesZero = true,
-                              .tabLeavesGrid = true};
-    static const Look contra{.name = "FRMCNAD",
-                             .caption = "CONTRA  ENTRY SYSTEM",
-                             .colour = QColor(255, 226, 138),
-                             .widthTwips = 17000,
-                             .numberCaption = "SERIAL  NO",
-                             .gridTwips = QRect(240, 1320, 17775, 3975),
-                             .dateLeftTwips = 5040,
-                             .refusesNoDate = true,
-                             .cancelLeavesZero = true,
-                             .tabLeavesGrid = true,
-                             .gridFixedColour = QColor(192, 255, 192),
-                             .listColour = QColor(255, 192, 255),
-                             .listHeightTwips = 2940};
-    static const Look debitNote{.name = "FRMNKOT_DR",
-                                .caption = "DEBIT NOTE ENTRY SYSTEM",
-                                .colour = QColor(255, 232, 221),
-                                .widthTwips = 19500,
-                                .opensOnParty = true,
-                                .numberCaption = "DEBIT NOTE NO",
-                                .newVoucherClearsTotalAndBills = true};
-    static const Look creditNote{.name = "FRMNKOT_CR",
-                                 .caption = "CREDIT NOTE ENTRY SYSTEM",
-                                 .colour = QColor(203, 228, 220),
-                                 .widthTwips = 19500,
-                                 .opensOnParty = true,
-                                 .numberCaption = "CREDIT NOTE NO",
-                                 .newVoucherClearsTotalAndBills = true};
-    switch (kind) {
-        case VoucherKindId::Receipt:
-            return receipt;
-        case VoucherKindId::Journal:
-            return journal;
-        case VoucherKindId::Contra:
-            return contra;
-        case VoucherKindId::DebitNote:
-            return debitNote;
-        case VoucherKindId::CreditNote:
-            return creditNote;
-        default:
-            return payment;
-    }
-}
-
 const char kDiscardLines[] = "DISCARD THE UNSAVED LINES";
 const char kNotSavedForReprint[] = "VOUCHER IS NOT SAVED FIRST SAVE THE VOUCHER THEN REPRINT";
 const QColor kNumberColour(192, 192, 255);
@@ -163,9 +59,9 @@ bool isEnter(const QKeyEvent* key)
 }  // namespace
 
 VoucherWindow::VoucherWindow(VoucherKindId kind, QWidget* parent)
-    : QWidget(parent), m_kind(vouchers::voucherKind(kind)), m_store(kind)
+    : QWidget(parent), m_kind(vouchers::voucherKind(kind)), m_look(voucherLook(kind)), m_store(kind)
 {
-    const Look& look = lookOf(kind);
+    const VoucherLook& look = m_look;
     m_voucher.kind = kind;
     setObjectName(QString::fromLatin1(look.name));
     setWindowTitle(QString::fromLatin1(look.caption));
@@ -180,18 +76,18 @@ VoucherWindow::~VoucherWindow() = default;
 
 VoucherWindow* VoucherWindow::open(VoucherKindId kind)
 {
-    return Windows::showNamed<VoucherWindow>(QString::fromLatin1(lookOf(kind).name), kind);
+    return Windows::showNamed<VoucherWindow>(QString::fromLatin1(voucherLook(kind).name), kind);
 }
 
 VoucherWindow* VoucherWindow::find(VoucherKindId kind)
 {
-    return Windows::findNamed<VoucherWindow>(QString::fromLatin1(lookOf(kind).name));
+    return Windows::findNamed<VoucherWindow>(QString::fromLatin1(voucherLook(kind).name));
 }
 
 void VoucherWindow::build()
 {
     const bool receipt = m_kind.againstPayMode;
-    const Look& look = lookOf(m_kind.id);
+    const VoucherLook& look = m_look;
     auto* numberLabel = m_captions.number =
         new QLabel(QString::fromLatin1(look.numberCaption), this);
     numberLabel->setObjectName(QStringLiteral("Label1"));
@@ -247,7 +143,7 @@ void VoucherWindow::build()
         w->installEventFilter(this);
     if (receipt)
         wireReceipt();
-    if (m_kind.id == VoucherKindId::Receipt)
+    if (m_look.netBox)
         buildNetBox(m_grid);
     if (receipt && !m_kind.keepsMobile)
         placeNote();
@@ -293,7 +189,7 @@ void VoucherWindow::load()
 {
     m_date->setDateText(dateBoxText(QDate::currentDate()));
     startNew();
-    if (lookOf(m_kind.id).opensOnParty)
+    if (m_look.opensOnParty)
         m_name->setFocus();
     else if (m_kind.againstPayMode)
         m_date->setFocus();
@@ -303,7 +199,7 @@ void VoucherWindow::load()
 
 void VoucherWindow::activated()
 {
-    placeFrame(this, pxRect(1, 1, lookOf(m_kind.id).widthTwips, 9000));
+    placeFrame(this, pxRect(1, 1, m_look.widthTwips, 9000));
     m_grid->pickList()->hide();
     if (m_parties) {
         m_parties->hideList();
@@ -340,7 +236,7 @@ void VoucherWindow::startNew()
         m_number->clear();
     if (m_kind.againstPayMode)
         m_number->setEnabled(false);
-    if (lookOf(m_kind.id).newVoucherClearsTotalAndBills) {
+    if (m_look.newVoucherClearsTotalAndBills) {
         m_lineTotal->clear();
         m_dues->hide();
     }
@@ -400,8 +296,7 @@ bool VoucherWindow::recall(qint64 number, std::optional<VoucherHandOver> handOve
     if (!loaded->found) {
         clearVoucher(number);
         // A note's recall ends with its totals worked out, an empty note's too: "0" paid.
-        if (m_kind.id == vouchers::VoucherKindId::DebitNote ||
-            m_kind.id == vouchers::VoucherKindId::CreditNote)
+        if (m_look.unpaid == UnpaidAmount::Zero)
             showReceiptNet();
         return false;
     }
@@ -498,7 +393,7 @@ bool VoucherWindow::dateInYear()
     if (!g.FDATE1.isValid() || !g.FDATE2.isValid())
         return true;
     // A text that is no date is the save's to refuse, except where the box refuses it.
-    if (!m_voucher.date.isValid() && !lookOf(m_kind.id).refusesNoDate)
+    if (!m_voucher.date.isValid() && !m_look.refusesNoDate)
         return true;
     if (m_voucher.date.isValid() && m_voucher.date >= g.FDATE1 && m_voucher.date <= g.FDATE2) {
         m_date->setDateText(dateBoxText(m_voucher.date));
@@ -529,9 +424,7 @@ bool VoucherWindow::eventFilter(QObject* watched, QEvent* event)
             return dateKey(key);
         if (m_parties)
             return receiptKey(static_cast<QWidget*>(watched), key);
-        // Esc on REPRINT quits only in the contra window.
-        if (key->key() == Qt::Key_Escape &&
-            (watched != m_reprint || m_kind.id == VoucherKindId::Contra)) {
+        if (key->key() == Qt::Key_Escape && (watched != m_reprint || m_look.escOnReprintQuits)) {
             quit();
             return true;
         }
@@ -556,9 +449,7 @@ bool VoucherWindow::eventFilter(QObject* watched, QEvent* event)
                 m_date->setFocus(Qt::OtherFocusReason);
                 m_checkingDate = false;
             });
-        } else if (watched == m_date && m_kind.id == VoucherKindId::Receipt) {
-            // The receipt's date box, left by Tab or a click, leads on where Enter leads,
-            // whichever box took the focus.
+        } else if (watched == m_date && m_look.dateLeftLeadsOn) {
             QTimer::singleShot(0, this, [this] {
                 if (QWidget* next = afterDate(); next && isActiveWindow())
                     next->setFocus(Qt::OtherFocusReason);
@@ -654,9 +545,7 @@ void VoucherWindow::voucherChanged()
 {
     m_dirty = true;
     showTotals();
-    // A receipt whose last line goes has counted nothing: its total reads so, where a fresh
-    // receipt shows none yet.
-    if (m_kind.id == vouchers::VoucherKindId::Receipt && m_voucher.lines.empty()) {
+    if (m_look.emptied == EmptiedTotals::Zero && m_voucher.lines.empty()) {
         m_lineTotal->setText(QStringLiteral("0.00"));
         m_payment->setText(QStringLiteral("0"));
     }
@@ -708,7 +597,7 @@ bool VoucherWindow::mayChange(const char* requiredType, const QString& question)
         tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
         return false;
     }
-    if (m_voucher.number <= 0 && lookOf(m_kind.id).changesOnlyANumber)
+    if (m_voucher.number <= 0 && m_look.changesOnlyANumber)
         return false;
     return question.isEmpty() || ask(question);
 }
@@ -723,7 +612,7 @@ void VoucherWindow::cancelVoucher()
     tell(result.message);
     if (!result.ok)
         return;
-    if (lookOf(m_kind.id).cancelLeavesZero)
+    if (m_look.cancelLeavesZero)
         clearVoucher(0);
     else
         startNew();

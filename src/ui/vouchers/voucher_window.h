@@ -5,6 +5,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/masters/account_taker.h"
 #include "ui/vouchers/voucher_grid.h"
+#include "ui/vouchers/voucher_look.h"
 
 #include <QWidget>
 
@@ -135,6 +136,7 @@ private:
     void buildNetBox(QWidget* after);  // the receipt's Net Amount box
 
     const vouchers::VoucherKind& m_kind;
+    const VoucherLook& m_look;
     vouchers::VoucherStore m_store;
     vouchers::Voucher m_voucher;
     bool m_dirty = false;

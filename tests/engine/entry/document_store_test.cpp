@@ -353,8 +353,12 @@ TEST(SaleBillDelete, TakesEverythingBackInOneStep)
         << "the challan under the same number stays";
     for (const char* base : {"DNOTE_SALE", "BILL_INFO"})
         EXPECT_EQ(
-            b.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(base))).toInt(), 0)
-            << base << " goes with the bill";
+            b.file
+                .scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = 5").arg(db::yt(base)))
+                .toInt(),
+            1)
+            << base << " stays for the next bill of the number, which replaces it";
 
     const StoreResult again = b.store.remove(5, "ADM");
     EXPECT_FALSE(again.done);
@@ -372,6 +376,8 @@ TEST(SaleBillCancel, KeepsTheBillWithNothingSoldAndNothingOwed)
     ASSERT_TRUE(b.save(bill).saved);
     EXPECT_EQ(b.stock("Pen"), 97);
 
+    const int posted = b.postingRows(5);
+    ASSERT_GE(posted, 3) << "sales, both taxes and the dues";
     EXPECT_EQ(b.store.cancel(5, "ADM").message, kCancelRefused);
     const StoreResult r = b.store.cancel(5, "SUADM");
     EXPECT_TRUE(r.done);
@@ -381,9 +387,8 @@ TEST(SaleBillCancel, KeepsTheBillWithNothingSoldAndNothingOwed)
     EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BREMARK || DUES FROM %1").arg(db::yt("DSALE")))
                   .toString(),
               "CANCEL0.0");
-    EXPECT_EQ(
-        b.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("LEDGER"))).toInt(), 0)
-        << "sales, both taxes and the dues go";
+    EXPECT_EQ(b.postingRows(5, "DEBIT = 0 AND CREDIT = 0 AND VCH_REM = 'CANCEL'"), posted)
+        << "sales, both taxes and the dues stay at nothing, marked cancelled";
     EXPECT_EQ(
         b.file.scalar(QStringLiteral("SELECT S_BILL_NO FROM %1").arg(db::yt("SCHEEM_SL"))).toInt(),
         0);

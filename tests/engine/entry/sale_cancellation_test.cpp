@@ -1,9 +1,12 @@
 // The sale bill cancellation window's changes: the sale store's cancel and delete under the
-// window's own right, taking back only the orders the sale bill itself billed.
+// window's own right, taking back only the orders the sale bill itself billed, the cancel
+// removing the postings; and the sale window's own cancel, which keeps them at nothing.
 
 #include "engine/books/bill_outstanding.h"
 #include "engine/books/payment_details.h"
 #include "engine/books/signed_lines.h"
+#include "engine/books/statements.h"
+#include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
@@ -48,6 +51,17 @@ struct BilledOrders : test::SaleBooks {
     bool saved = false;
 };
 
+// The sale books with the cash account and the sales account in the master.
+struct CashSaleBooks : test::SaleBooks {
+    CashSaleBooks()
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
+                                 "('CASH', 'Cash in Hands', 'D', 0, 0), "
+                                 "('Sales Account', 'Sales Account', 'D', 0, 0)")
+                      .arg(db::yt("ACCOUNT")));
+    }
+};
+
 }  // namespace
 
 TEST(SaleCancellationRight, IsTheTwoAdministratorTypesExactly)
@@ -65,7 +79,8 @@ TEST(SaleCancellation, CancelZeroesTheBillAndReopensOnlyItsOwnOrders)
     ASSERT_TRUE(b.saved);
     ASSERT_EQ(b.blr(12), 1);
 
-    const StoreResult r = b.store.cancel(5, "SADM", shell::mayCancelSaleBills);
+    const StoreResult r =
+        b.store.cancel(5, "SADM", shell::mayCancelSaleBills, CancelledPostings::Removed);
     ASSERT_TRUE(r.done) << r.message.toStdString();
     EXPECT_EQ(b.blr(12), 0);
     EXPECT_EQ(b.blr(13), 1) << "the breakage entry's order stays billed";
@@ -91,12 +106,8 @@ TEST(SaleCancellation, CancelZeroesTheBillAndReopensOnlyItsOwnOrders)
 
 TEST(SaleCancellation, CancelTakesTheBillOutOfEveryLedgerAndKeepsItsRows)
 {
-    test::SaleBooks b;
+    CashSaleBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
-                               "('CASH', 'Cash in Hands', 'D', 0, 0), "
-                               "('Sales Account', 'Sales Account', 'D', 0, 0)")
-                    .arg(db::yt("ACCOUNT")));
     Document bill = saleBill(
         5, {saleLine("Pen", 2, 10, 5), saleLine("Book", 1, 40, 5), saleLine("Ink", 3, 5, 5)});
     bill.payments = {{QStringLiteral("CASH"), 30, QStringLiteral("Cash in Hands")}};
@@ -114,7 +125,8 @@ TEST(SaleCancellation, CancelTakesTheBillOutOfEveryLedgerAndKeepsItsRows)
     ASSERT_GT(challanRows, 0);
     ASSERT_GT(count("LEDGER", "ETYPE = 'SALES' AND NAME = 'Ravi Stores'"), 0);
 
-    const StoreResult r = b.store.cancel(5, "SADM", shell::mayCancelSaleBills);
+    const StoreResult r =
+        b.store.cancel(5, "SADM", shell::mayCancelSaleBills, CancelledPostings::Removed);
     ASSERT_TRUE(r.done) << r.message.toStdString();
     EXPECT_EQ(count("LEDGER", "ETYPE = 'SALES'"), 0) << "no posting of the bill stays, not at 0";
     EXPECT_EQ(count("LEDGER", "ETYPE = 'CHALLAN' AND BILL_NO = 5"), challanRows);
@@ -197,7 +209,8 @@ TEST(SaleCancellation, CancelKeepsWhatItDoesNotZeroAndNoReaderCountsIt)
     for (const QString& figure : before.split(u'|'))
         ASSERT_NE(figure.toDouble(), 0) << before.toStdString();
 
-    const StoreResult r = b.store.cancel(5, "SADM", shell::mayCancelSaleBills);
+    const StoreResult r =
+        b.store.cancel(5, "SADM", shell::mayCancelSaleBills, CancelledPostings::Removed);
     ASSERT_TRUE(r.done) << r.message.toStdString();
     EXPECT_EQ(b.file.scalar(kept.arg(db::yt("DSALE"), db::yt("SALES"))).toString(), before);
     EXPECT_EQ(test::queryRows(b.file.db(),
@@ -224,8 +237,59 @@ TEST(SaleCancellation, CancelKeepsWhatItDoesNotZeroAndNoReaderCountsIt)
         << "the registers' lines count nothing";
 
     const QStringList rows = b.snapshot();
-    const StoreResult again = b.store.cancel(5, "SADM", shell::mayCancelSaleBills);
+    const StoreResult again =
+        b.store.cancel(5, "SADM", shell::mayCancelSaleBills, CancelledPostings::Removed);
     EXPECT_TRUE(again.done);
     EXPECT_EQ(again.message, r.message);
     EXPECT_EQ(b.snapshot(), rows);
+}
+
+// The sale window's own cancel keeps the bill's postings with nothing on either side and the
+// remark "CANCEL": the party's ledger still lists them, and every figure of the books, the
+// trial balance's, the day book's, the ledger's and the outstanding's, stays as if the bill had
+// never been made. Cancelled again, nothing more changes; deleted, the postings go with it.
+TEST(SaleCancellation, TheSaleWindowsCancelKeepsThePostingsAtNothingAndNoBookCountsThem)
+{
+    CashSaleBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Document bill = saleBill(5, {saleLine("Pen", 2, 10, 5), saleLine("Book", 1, 40, 5)});
+    bill.payments = {{QStringLiteral("CASH"), 30, QStringLiteral("Cash in Hands")}};
+    ASSERT_TRUE(b.save(bill).saved);
+    const int posted = b.postingRows(5);
+    ASSERT_GE(posted, 4) << "sales, two taxes, the cash and the party's dues";
+
+    const StoreResult r = b.store.cancel(5, "SUADM");
+    ASSERT_TRUE(r.done) << r.message.toStdString();
+    EXPECT_EQ(r.message, kBillCancelDone);
+    EXPECT_EQ(b.postingRows(5, "DEBIT = 0 AND CREDIT = 0 AND VCH_REM = 'CANCEL'"), posted);
+
+    QSqlDatabase db = b.file.db();
+    const books::Period year{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+    const books::Statement ledger = books::accountLedger(db, QStringLiteral("Ravi Stores"), year);
+    ASSERT_TRUE(ledger.error.isEmpty()) << ledger.error.toStdString();
+    ASSERT_FALSE(ledger.postings.empty()) << "the cancelled bill is still seen";
+    EXPECT_EQ(ledger.postings.voucher(0), 5);
+    EXPECT_EQ(ledger.closing().debit, 0);
+    EXPECT_EQ(ledger.closing().credit, 0);
+    for (const books::BalanceList& list :
+         {books::accountBalances(db, year.to), books::groupMovements(db, year)}) {
+        ASSERT_TRUE(list.error.isEmpty()) << list.error.toStdString();
+        for (const books::BalanceLine& line : list.lines) {
+            EXPECT_EQ(line.posted.debit, 0) << line.name.toStdString();
+            EXPECT_EQ(line.posted.credit, 0) << line.name.toStdString();
+        }
+    }
+    const books::OwingParties owing = books::readOwingParties(db, year, "Ravi Stores");
+    ASSERT_EQ(owing.parties.size(), 1u);
+    EXPECT_TRUE(owing.parties[0].bills.empty());
+    EXPECT_EQ(owing.parties[0].credits, 0);
+
+    const QStringList cancelled = b.snapshot();
+    const StoreResult again = b.store.cancel(5, "SUADM");
+    EXPECT_TRUE(again.done);
+    EXPECT_EQ(b.snapshot(), cancelled) << "a second cancel changes nothing more";
+    EXPECT_EQ(b.store.load(5).document.state, DocState::Cancelled);
+
+    ASSERT_TRUE(b.store.remove(5, "ADM").done);
+    EXPECT_EQ(b.postingRows(5), 0) << "a delete takes the cancelled postings too";
 }

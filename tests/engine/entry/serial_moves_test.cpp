@@ -178,8 +178,8 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
         }
         EXPECT_EQ(done, s.refusal.isEmpty()) << "step " << at << " " << message.toStdString();
         if (!s.refusal.isEmpty()) {
-            EXPECT_EQ(message, s.step == Step::Save ? s.refusal + QStringLiteral(" : ") + serial
-                                                    : s.refusal)
+            EXPECT_EQ(message,
+                      s.step == Step::Save ? s.refusal + QStringLiteral(" : ") + serial : s.refusal)
                 << "step " << at;
         }
         EXPECT_EQ(inStock(db, serial), s.inStock) << "step " << at;
@@ -362,8 +362,8 @@ TEST(SerialMoves, AnUnchangedSaveOfASaleWhoseSerialCameBackKeepsTheSaleOnTheSeri
             .saved);
     ASSERT_TRUE(b.sale.save(document(kSaleKind, 7, {penLine(kSaleKind, {"SN1"})}), kTime).saved);
     ASSERT_TRUE(
-        b.salesReturn.save(document(kSalesReturnKind, 1, {penLine(kSalesReturnKind, {"SN1"})}),
-                           kTime)
+        b.salesReturn
+            .save(document(kSalesReturnKind, 1, {penLine(kSalesReturnKind, {"SN1"})}), kTime)
             .saved);
     const QStringList before = test::tableRows(b.file, {"SCHEEM_SL", "SL_MOVE"});
     const SaveResult again = b.sale.save(b.sale.load(7).document, kTime);
@@ -375,4 +375,61 @@ TEST(SerialMoves, AnUnchangedSaveOfASaleWhoseSerialCameBackKeepsTheSaleOnTheSeri
                               .arg(db::yt("SCHEEM_SL")))
                   .toString(),
               "7|Ravi Stores");
+}
+
+// A serial taken off a stored document's line goes back to the stock with its number column
+// 0; the kinds that take serials out keep the document's date on it (the sale its customer's
+// name and address lines blank).
+TEST(SerialMoves, ASerialTakenOffAResavedDocumentKeepsItsDate)
+{
+    KindBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(
+        b.purchase
+            .save(document(kPurchaseKind, 1,
+                           {penLine(kPurchaseKind, {"SN1", "SN2", "SN3", "SN4", "SN5", "SN6"})}),
+                  kTime)
+            .saved);
+    const struct {
+        const DocKind& kind;
+        const char* kept;
+        const char* released;
+        const char* releasedRow;  // the released serial's number|date|customer
+    } cases[] = {
+        {kSaleKind, "SN1", "SN2", "0|2024-06-15| | | | "},
+        {kPurchaseReturnKind, "SN3", "SN4", "0|2024-06-15"},
+        {kStockOutKind, "SN5", "SN6", "0|2024-06-15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind.texts.windowName);
+        const QString kept = QString::fromLatin1(c.kept);
+        const QString released = QString::fromLatin1(c.released);
+        DocumentStore& store = b.store(c.kind);
+        ASSERT_TRUE(
+            store.save(document(c.kind, 4, {penLine(c.kind, {kept, released})}), kTime).saved);
+        LoadResult loaded = store.load(4);
+        ASSERT_TRUE(loaded.found);
+        loaded.document.lines[0].serials = {kept};
+        const SaveResult r = store.save(loaded.document, kTime);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        const QString number = QString::fromLatin1(c.kind.serials.column);
+        const QString date = QString::fromLatin1(c.kind.serials.dateColumn);
+        const QString customer = c.kind.serials.takeParty
+                                     ? QStringLiteral(
+                                           " || '|' || D_SALE_DES1 || '|' || D_SALE_DES2 || '|' || "
+                                           "D_SALE_DES3 || '|' || D_SALE_DES4")
+                                     : QString();
+        const auto row = [&](const QString& serial) {
+            return b.file
+                .scalar(QStringLiteral("SELECT %1 || '|' || %2%3 FROM %4 WHERE SL_NO = ?")
+                            .arg(number, date, customer, db::yt("SCHEEM_SL")),
+                        {serial})
+                .toString();
+        };
+        EXPECT_EQ(row(released), QString::fromLatin1(c.releasedRow));
+        EXPECT_TRUE(row(kept).startsWith(QStringLiteral("4|2024-06-15")));
+        QSqlDatabase db = b.file.db();
+        EXPECT_TRUE(inStock(db, released));
+        EXPECT_FALSE(inStock(db, kept));
+    }
 }

@@ -35,9 +35,9 @@ TEST_F(CompactBill, FormatFiveStacksItsFooterLinesUnderTheTotal)
     const FootCase cases[] = {
         {"discount, tax, dues", 50, 9, false, 0, 300, 300, 600, 900, 1200, 1500, -1, 2100},
         {"tax, paid in full", 0, 9, false, 218, 0, -1, -1, 300, 600, 900, 1200, -1},
-        {"no tax: total and net only", 0, 0, false, 0, 0, -1, -1, -1, -1, 300, -1, -1},
-        {"no tax: no paid or dues line", 0, 0, false, 50, 150, -1, -1, -1, -1, 300, -1, -1},
-        {"no tax with a discount", 50, 0, false, 0, 0, 300, 600, -1, -1, 900, -1, -1},
+        {"no tax: the total alone", 0, 0, false, 0, 0, -1, -1, -1, -1, -1, -1, -1},
+        {"no tax: no net, paid or dues line", 0, 0, false, 50, 150, -1, -1, -1, -1, -1, -1, -1},
+        {"no tax with a discount", 50, 0, false, 0, 0, 300, 600, -1, -1, -1, -1, -1},
         {"IGST: one tax line", 0, 18, true, 0, 0, -1, -1, 300, -1, 600, -1, -1},
     };
     for (const FootCase& c : cases) {
@@ -73,6 +73,40 @@ TEST_F(CompactBill, FormatFiveStacksItsFooterLinesUnderTheTotal)
             EXPECT_EQ(top(p, l.value), l.top) << l.value;
         }
         EXPECT_EQ(caption(p, "LBL_NET_AMT"), format::amountText(in.doc.totals.NETTOT));
+    }
+}
+
+TEST_F(CompactBill, AnUntaxedFormatFiveBillPrintsItsNetOnlyUnderASundryOrARoundOff)
+{
+    // With a sundry or a round off above it, the net is the one figure of what is owed.
+    const struct {
+        const char* what;
+        double net;
+        int sundries;
+        const char* netShown;  // nullptr: no net line
+    } cases[] = {
+        {"whole rupees, no sundry", 200, 0, nullptr},
+        {"paise rounded off", 200.40, 0, "200.00"},
+        {"a sundry", 200, 1, "210.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintInput in = bill();
+        in.doc.totals.NETTOT = c.net;
+        test::addSundries(in, c.sundries);
+        in.doc.payment.PAY_TOT_VL = 50;
+        in.doc.payment.dues = 150;
+        const BillPrint p = compactBill5(in);
+        ASSERT_TRUE(p.ok()) << p.error.toStdString();
+        EXPECT_EQ(shown(p, "LBL_NET_C") && shown(p, "LBL_NET_AMT"), c.netShown != nullptr);
+        if (c.netShown) {
+            EXPECT_EQ(caption(p, "LBL_NET_C"), QStringLiteral("NET AMOUNT"));
+            EXPECT_EQ(caption(p, "LBL_NET_AMT"), QString::fromLatin1(c.netShown));
+            EXPECT_TRUE(shown(p, "LBLSUND1"));
+            EXPECT_GT(top(p, "LBL_NET_C"), top(p, "LBLSUND1"));
+        }
+        EXPECT_FALSE(shown(p, "LBL_PAY_C") || shown(p, "LBL_PAYMENT"));
+        EXPECT_FALSE(shown(p, "LBL_DUES_C") || shown(p, "LBL_DUES"));
     }
 }
 

@@ -278,11 +278,12 @@ TEST_F(Layout1Bill, TheRetailInvoiceHeadsByTheSaleTypeAndPrintsTheCompanysNumber
         const BillPrint p = printed(in);
         // The seventh company line is CADD7 as it stands, without the GSTIN line.
         EXPECT_EQ(caption(p, "LBLCHD7"), QStringLiteral("ABCDE1234F"));
-        // The bank line's value is CADD8 and the PAN's CADD9, whatever those lines hold.
+        // The bank line is the company's bank details (CADD9) and the PAN its PAN (CADD7), as
+        // the company details window keeps them; the GSTIN (CADD8) is never captioned as either.
         EXPECT_EQ(caption(p, "LBLPANC"), QStringLiteral("PAN"));
-        EXPECT_EQ(caption(p, "LBLPAN"), QStringLiteral("SBI KOTTAYAM 12345"));
+        EXPECT_EQ(caption(p, "LBLPAN"), QStringLiteral("ABCDE1234F"));
         EXPECT_EQ(caption(p, "LBLCSTC"), QStringLiteral("Bank Details : "));
-        EXPECT_EQ(caption(p, "LBLCST"), QStringLiteral("32ABCDE1234F1Z5"));
+        EXPECT_EQ(caption(p, "LBLCST"), QStringLiteral("SBI KOTTAYAM 12345"));
         EXPECT_EQ(caption(p, "LBLSVC"), QStringLiteral("Declaration :-"));
         EXPECT_EQ(caption(p, "Label11"), QStringLiteral("Subject to KOTTAYAM Jurisdiction"));
         EXPECT_EQ(caption(p, "LBLBHD1"), QStringLiteral("CH-7"));

@@ -314,16 +314,15 @@ inline Labels pagesFooter(bool igst, char layout)
     }
     return l;
 }
-// RPTZOR's and RPTZORA5's, of every kind: the bank line from CADD8 and the PAN from CADD9 (without
+// RPTZOR's and RPTZORA5's, of every kind: the bank line from CADD9 and the PAN from CADD7 (without
 // a caption, as the company has no PAN caption), no declaration; the CGST and SGST lines, so that
 // the figures add up to the net, or the half sheet's one tax line; the fixed jurisdiction line with
 // the company's district.
 inline Labels retailFooter(bool a5)
 {
     Labels l = saleFooter();
-    l["LBLCST"] = QStringLiteral("32AAAPG1234C1Z5");
     l["LBLPANC"] = QString();
-    l["LBLPAN"] = QStringLiteral("SBI 0001");
+    l["LBLPAN"] = QStringLiteral("PAN AAAPG1234C");
     l["LBLSVC"] = QString();
     l["LBLSVN"] = QString();
     l["Label11"] = QStringLiteral("Subject to KERALA Jurisdiction");

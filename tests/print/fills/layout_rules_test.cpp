@@ -33,6 +33,16 @@ struct Route {
     PrintRoute by = PrintRoute::Save;
 };
 
+// The page-by-page IGST prints of families 1 and G, called as their layout routines call them.
+BillPrint igstDotMatrixPages(const PrintInput& in)
+{
+    return PRT_IGST_PG(in, invoiceFrame(in));
+}
+BillPrint igstGPages(const PrintInput& in)
+{
+    return PRT_IGST_PG_G(in, invoiceFrame(in, InvoiceStyle::kG));
+}
+
 constexpr Route kG4{"RPTZORMW", 4, 0, false};
 constexpr Route kGPages{"RPTZORMW_DIS", 4, 0, true};
 constexpr Route kDotPages{"RPTZORM_DMP_DIS", 4, 1, true};
@@ -49,6 +59,8 @@ constexpr Route kIgstG{"RPTIGST_G", 4, 0, false};
 constexpr Route kRetailG{"RPTZOR", 1, 0, false};
 constexpr Route kSgstPagesD{"RPTZORMW_DIS_D", 4, 1, true, &PRT_SGST_PG_D};
 constexpr Route kIgstPagesD{"RPTIGST_D", 4, 1, true, &PRT_IGST_PG_D};
+constexpr Route kIgstPagesDot{"RPTIGST_DMP", 4, 1, true, &igstDotMatrixPages};
+constexpr Route kIgstPagesG{"RPTIGST_G", 4, 0, true, &igstGPages};
 
 class LayoutRules : public ::testing::Test {
 protected:
@@ -177,7 +189,8 @@ TEST_F(LayoutRules, EachWideAndPageLayoutTitlesTheSaleTypeByItsOwnRule)
          kG4,
          "SGST",
          {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
-        // By the type: the sale's layout D and pages, the IGST D pages of the stock entries.
+        // By the type: the sale's layout D and pages, its three IGST page prints, whatever
+        // type reaches them, and the IGST D pages of the stock entries.
         {&entry::kSaleKind, kD, "SGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
         {&entry::kSaleKind,
          kDotPages,
@@ -190,6 +203,18 @@ TEST_F(LayoutRules, EachWideAndPageLayoutTitlesTheSaleTypeByItsOwnRule)
         {&entry::kSaleKind,
          kSgstPagesD,
          "SGST",
+         {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
+        {&entry::kSaleKind,
+         kIgstPagesDot,
+         "IGST",
+         {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
+        {&entry::kSaleKind,
+         kIgstPagesG,
+         "SGST",
+         {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
+        {&entry::kSaleKind,
+         kIgstPagesD,
+         "IGST",
          {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
         {&entry::kStockInKind,
          kIgstPagesD,

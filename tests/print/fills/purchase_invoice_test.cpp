@@ -388,7 +388,7 @@ TEST_F(PurchaseInvoice, TheRetailInvoicePrintsItsTaxLinesAndKeepsLineNineInItsPl
     for (const char* empty : {"LBLBHD1", "LBLBHD2", "LBLBHD3", "LBLBHD5", "LBLBHD9"})
         EXPECT_EQ(caption(plain, empty), u"") << empty;
     EXPECT_EQ(caption(plain, "LBLCSTC"), u"Bank Details : ");
-    EXPECT_EQ(caption(plain, "LBLCST"), u"32ABCDE1234F1Z5");  // CADD8 on this layout
+    EXPECT_EQ(caption(plain, "LBLCST"), u"SBI KOTTAYAM 12345");  // the bank details, not the GSTIN
 
     in.doc.sundries.resize(2);
     test::taxBill(in, 9);

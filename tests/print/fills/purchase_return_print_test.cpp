@@ -367,7 +367,7 @@ TEST_F(PurchaseReturnPrint, TheCompactBillIsHeadedPurchaseReturnOnThePurchaseSid
         {"no discount", 0, 9, false, {-1, -1, 300, 600, 900}, "ADD CGST "},
         {"a discount", 50, 9, false, {-1, -1, 300, 600, 900}, "ADD CGST "},
         {"IGST", 0, 18, true, {-1, -1, 300, -1, 600}, "ADD IGST "},
-        {"no tax", 0, 0, false, {-1, -1, -1, -1, 300}, nullptr},
+        {"no tax: the total alone", 0, 0, false, {-1, -1, -1, -1, -1}, nullptr},
     };
     for (const auto& c : cases) {
         PrintInput in = goodsBack(5);
@@ -391,7 +391,7 @@ TEST_F(PurchaseReturnPrint, TheCompactBillIsHeadedPurchaseReturnOnThePurchaseSid
         if (c.firstTax) {
             EXPECT_EQ(caption(p, "LBL_TX_CGST_C"), QString::fromLatin1(c.firstTax)) << c.what;
         }
-        // A return without tax prints no paid or dues line, whatever was paid or is due.
+        // A return without tax prints no net, paid or dues line, whatever was paid or is due.
         const bool taxed = c.tax > 0;
         EXPECT_EQ(shown(p, "LBL_PAYMENT") && shown(p, "LBL_DUES"), taxed) << c.what;
         EXPECT_EQ(shown(p, "LBL_PAY_C") || shown(p, "LBL_DUES_C"), taxed) << c.what;

@@ -227,7 +227,8 @@ TEST_F(CancellationEntry, ASecondCancelRunsAgainAndChangesNothingMore)
     EXPECT_EQ(shown().last(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
     const entry::StoreResult again =
         entry::DocumentStore(entry::kSaleKind)
-            .cancel(5, QStringLiteral("SADM"), shell::mayCancelSaleBills);
+            .cancel(5, QStringLiteral("SADM"), shell::mayCancelSaleBills,
+                    entry::CancelledPostings::Removed);
     EXPECT_TRUE(again.done);
     EXPECT_EQ(tableRows(file, {"SALES", "DSALE", "LEDGER", "SCHEEMS", "KOT"}), rows);
 }

@@ -314,6 +314,43 @@ TEST_F(NewFileBills, DeleteAfterARecallNamesTheBillOfTheNumberBoxAndShowsItFirst
     EXPECT_EQ(bills(), 1);
 }
 
+// DELETE with no number in the box (empty, 0, letters): each window asks its question, and
+// then nothing follows, whatever the answer.
+TEST_F(NewFileKeys, DeleteWithoutANumberAsksAndThenDoesNothing)
+{
+    const char* const questions[] = {
+        "ARE YOU SURE TO DELETE INVOICE",
+        "ARE YOU SURE TO DELETE PURCHASE INVOICE",
+        "ARE YOU SURE TO DELETE SALES RETURN INVOICE",
+        "ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE",
+        "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
+        "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
+    };
+    static_assert(std::size(questions) == std::size(kEntryWindows));
+    test::session().USER_TYPE = QStringLiteral("ADM");
+    const QStringList stored = tableRows(file, {"PUR", "DPUR", "LEDGER"});
+    for (size_t i = 0; i < std::size(kEntryWindows); ++i) {
+        for (const char* typed : {"", "0", "abc"}) {
+            for (const bool yes : {true, false}) {
+                SCOPED_TRACE(std::string(kEntryWindows[i].window) + " '" + typed + "' " +
+                             (yes ? "Yes" : "No"));
+                activate(kEntryWindows[i].open());
+                QLineEdit* number = box("txtkot");
+                number->setEnabled(true);
+                number->setText(QString::fromLatin1(typed));
+                messages->clear();
+                messages->answer(yes);
+                click("Command5");
+                EXPECT_EQ(shown(), QStringList{QString::fromLatin1(questions[i])});
+                EXPECT_EQ(number->text(), QString::fromLatin1(typed)) << "the window unchanged";
+                EXPECT_TRUE(number->isEnabled());
+                EXPECT_EQ(tableRows(file, {"PUR", "DPUR", "LEDGER"}), stored);
+                ui::Windows::closeAll();
+            }
+        }
+    }
+}
+
 TEST_F(NewFileBills, ARecalledBillShowsThePreviousBalanceItsReprintPrints)
 {
     // Bill 1 on credit, then bill 2 and after it bill 3, all today: bill 2's balance before

@@ -321,8 +321,16 @@ TEST_F(PurchaseItems, SerialsOfTheProductRefusedTwiceOrRecordedElsewhereAndTheQu
     EXPECT_EQ(mf15->text(3, 1), "R-1");
     EXPECT_EQ(mf15->text(4, 1), "OWN-1");
     EXPECT_EQ(mf15->text(5, 1), "");
-    EXPECT_EQ(purchase->doc.lines[0].QTY, 4) << "F7 too: the quantity is the count";
-    EXPECT_EQ(cell(1, 4), "4.00");
+    EXPECT_EQ(purchase->doc.lines[0].QTY, 5) << "F7 leaves the quantity to the next serial";
+    EXPECT_EQ(cell(1, 4), "5.00");
+    box("TXT_SL")->setFocus();
+    type(QStringLiteral("A-9"));
+    enter();
+    EXPECT_EQ(purchase->doc.lines[0].QTY, 5) << "the next serial counts the list again";
+    mf15->setFocus();
+    mf15->setCurrentCell(5, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(mf15->text(5, 1), "");
 
     messages->answer(true);
     box("TXT_SL")->setFocus();

@@ -367,7 +367,7 @@ TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
     serials->setFocus();
     serials->setCurrentCell(1, 1);
     key(Qt::Key_F7);
-    EXPECT_EQ(line(1).QTY, 1) << "F7 too";
+    EXPECT_EQ(line(1).QTY, 2) << "F7 leaves the quantity until the next serial recounts it";
     messages->answer(true);
     click("CMD_SL");
     EXPECT_EQ(line(1).serials, QStringList{"T2"});

@@ -258,7 +258,8 @@ TEST_F(SaleStore, OnlyAnAdministratorDeletesAndOnlyWhenSure)
     messages->clear();
     click("Command5");
     EXPECT_EQ(shown(), QStringList({asked, "BILL HASBEEN DELETED SUCCESSFULLY"}));
-    EXPECT_EQ(count("SALES") + count("DSALE") + count("SUND") + count("DNOTE_SALE"), 0);
+    EXPECT_EQ(count("SALES") + count("DSALE") + count("SUND"), 0);
+    EXPECT_EQ(count("DNOTE_SALE", "DNT1 = 'Deliver Monday'"), 1) << "the notes stay";
     EXPECT_EQ(count("LEDGER", "ETYPE = 'CHALLAN'"), 1) << "the challan's posting stays";
     EXPECT_EQ(count("LEDGER"), 1);
     EXPECT_EQ(box("txtkot")->text(), "1");
@@ -513,14 +514,27 @@ TEST_F(SaleSerials, TheFrameListsSerialsTheLineCanTakeAndCountsThem)
     EXPECT_EQ(cell("MF15", 4, 1), "S4");
     EXPECT_EQ(cell("MF2", 1, 4), "4.00");
 
+    // F7 takes the serial out of the list only: the line still counts it until the next serial
+    // recounts the list.
     Grid* list = find<Grid>("MF15");
     list->setFocus();
     list->setCurrentCell(2, 1);
     key(Qt::Key_F7);
+    EXPECT_EQ(cell("MF15", 1, 1), "S1");
     EXPECT_EQ(cell("MF15", 2, 1), "S3");
+    EXPECT_EQ(cell("MF15", 3, 1), "S4");
     EXPECT_EQ(cell("MF15", 4, 1), "");
-    EXPECT_EQ(cell("MF2", 1, 4), "3.00");
-    EXPECT_EQ(sale->document().lines[0].AMOUNT, 30);
+    EXPECT_EQ(cell("MF2", 1, 4), "4.00");
+    EXPECT_EQ(sale->document().lines[0].QTY, 4);
+    EXPECT_EQ(sale->document().lines[0].AMOUNT, 40);
+    typeSerial("S2");
+    EXPECT_EQ(cell("MF15", 4, 1), "S2");
+    EXPECT_EQ(cell("MF2", 1, 4), "4.00");
+    list->setFocus();
+    list->setCurrentCell(4, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(cell("MF15", 4, 1), "");
+    EXPECT_EQ(cell("MF2", 1, 4), "4.00");
 
     box("TXT_SL")->setFocus();
     box("TXT_SL")->setText("   ");
@@ -534,9 +548,10 @@ TEST_F(SaleSerials, TheFrameListsSerialsTheLineCanTakeAndCountsThem)
     EXPECT_EQ(items->row(), 1);
     EXPECT_EQ(items->col(), 5);
 
-    // The bill's save writes them.
+    // The bill's save writes them, and the line as it stands: four sold, three by serial.
     saveKey();
     EXPECT_EQ(count("SCHEEM_SL", "S_BILL_NO = 1"), 3);
+    EXPECT_EQ(count("SALES", "ITEM = 'Pen' AND QTY = 4"), 1);
 }
 
 TEST_F(SaleSerials, TheEarlierLinesAndTheSerialFrameComeHeadedAndInTheirTabPlace)

@@ -75,7 +75,7 @@ TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
         EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
 }
 
-TEST_F(SaleEntry, ASavedBillOpensWithTheBillNumberBoxEnabledAndFocused)
+TEST_F(SaleEntry, ASavedBillOpensWithTheBillNumberBoxEnabledAndTheDateFocused)
 {
     file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 20, 'Y')");
     addAccount("RAVI STORES", "Sundry Debtors");
@@ -84,7 +84,8 @@ TEST_F(SaleEntry, ASavedBillOpensWithTheBillNumberBoxEnabledAndFocused)
     ASSERT_NE(sale, nullptr);
     activate(sale);
     EXPECT_TRUE(box("txtkot")->isEnabled());
-    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_EQ(box("txtkot")->text(), "41");
+    EXPECT_EQ(focusName(), "txtdt") << "the bill's load ends in the date box";
 }
 
 TEST_F(SaleEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)

@@ -92,7 +92,7 @@ TEST(SalesReturnSerialFrame, TakesBack999SerialsAndTheQuantityFollowsTheirCount)
     QTest::keyClick(w.list, Qt::Key_F7);
     EXPECT_EQ(w.list->text(2, 1), "S3");
     EXPECT_EQ(w.list->text(999, 1), "");
-    EXPECT_EQ(doc.lines[0].QTY, 998) << "the quantity is the count after F7";
+    EXPECT_EQ(doc.lines[0].QTY, 999) << "F7 leaves the quantity until the next serial counts";
 
     type(QStringLiteral("S1"));
     EXPECT_EQ(messages->texts(),

@@ -111,7 +111,7 @@ TEST_F(StockJournalPrints, TheRetailInvoiceTakesEachLabelFromItsSource)
           {"LBLCHD4", "KERALA"},
           {"LBLCHD5", "PH 0481 2300"},
           {"LBLCHD6", "KOTTAYAM DIST"},
-          {"LBLCHD7", "ganesh@example.in"},
+          {"LBLCHD7", "AAACG1234H"},
           {"LBLPHD1", "CITY MART"},
           {"LBLPHD2", "CITY MART HOUSE"},
           {"LBLPHD3", "STREET"},
@@ -165,7 +165,6 @@ TEST_F(StockJournalPrints, TheRetailInvoiceTakesEachLabelFromItsSource)
     test::session().CADD4 = QStringLiteral("KERALA");
     test::session().CADD5 = QStringLiteral("PH 0481 2300");
     test::session().CMP_DIST_STATE = QStringLiteral("KOTTAYAM DIST");
-    test::session().CADD7 = QStringLiteral("ganesh@example.in");
     test::session().TAX_NO_LABEL = QStringLiteral("GSTIN :");
     test::settings().BANK_LABEL = QStringLiteral("BANK :");
     test::settings().PAN_LABEL = QStringLiteral("PAN :");
@@ -175,8 +174,10 @@ TEST_F(StockJournalPrints, TheRetailInvoiceTakesEachLabelFromItsSource)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filled);
         test::session().CADD10 = c.filled ? QStringLiteral("32AAACG1234H1Z2") : QString();
-        test::session().CADD8 = c.filled ? QStringLiteral("SBI 1234") : QString();
-        test::session().CADD9 = c.filled ? QStringLiteral("AAACG1234H") : QString();
+        // The company details window's PAN, GSTIN and bank details.
+        test::session().CADD7 = c.filled ? QStringLiteral("AAACG1234H") : QString();
+        test::session().CADD8 = c.filled ? QStringLiteral("32AAACG1234H1Z2") : QString();
+        test::session().CADD9 = c.filled ? QStringLiteral("SBI 1234") : QString();
         test::session().D_INV_SER = c.filled ? QStringLiteral("SJ/  ") : QString();
         const qint64 number = c.filled ? 1 : 2;
         QString subTotal;

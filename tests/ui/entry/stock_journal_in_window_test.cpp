@@ -345,8 +345,8 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
 TEST_F(StockJournalEntry, EnterOnQtyRefusesAQuantityAboveTheStockShown)
 {
     addProduct("Rice", 100);
-    storeDocument(entry::kStockInKind,
-                  todays(1, QStringLiteral("CITY MART"), {typedLine(QStringLiteral("Rice"), 5, 100)}));
+    storeDocument(entry::kStockInKind, todays(1, QStringLiteral("CITY MART"),
+                                              {typedLine(QStringLiteral("Rice"), 5, 100)}));
     const struct {
         qint16 d_n_stock_bill;
         const char* qty;
@@ -651,7 +651,7 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
     EXPECT_EQ(mf15->text(2, 1), "3");
     EXPECT_EQ(mf15->text(3, 1), "R-1");
     EXPECT_EQ(mf15->text(4, 1), "");
-    EXPECT_EQ(doc().lines[0].QTY, 3) << "F7 too: the quantity is the count";
+    EXPECT_EQ(doc().lines[0].QTY, 4) << "F7 leaves the quantity until the next serial counts";
     click("CMD_SL");
     EXPECT_EQ(doc().lines[0].serials, (QStringList{"2", "3", "R-1"}));
 
@@ -670,7 +670,7 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
     mf15->setFocus();
     mf15->setCurrentCell(1, 1);
     key(Qt::Key_F7);
-    ASSERT_EQ(doc().lines[0].QTY, 2);
+    ASSERT_EQ(doc().lines[0].QTY, 4) << "as saved: F7 alone counts nothing";
     messages->clear();
     box("TXT_SL")->setText("2");
     QTest::keyClick(box("TXT_SL"), Qt::Key_Return);
@@ -812,7 +812,8 @@ TEST_F(StockJournalEntry, AFixedPartyIsItsNameAloneAndAFixedTypeLeavesTheTaxHead
     EXPECT_EQ(file.scalar("SELECT AC_GROUP" + partyRow).toString(), "Sundry Creditors");
     ASSERT_EQ(box("txtkot")->text(), "2");
     {
-        SCOPED_TRACE("cleared after the save: the name emptied, the headings as the lines left them");
+        SCOPED_TRACE(
+            "cleared after the save: the name emptied, the headings as the lines left them");
         EXPECT_EQ(box("TXTNAME")->text(), "");
         EXPECT_EQ(doc().party.name, "");
         EXPECT_EQ(box("txtclp")->text(), "IGST INTER");

@@ -762,7 +762,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
     list->setFocus();
     list->setCurrentCell(1, 1);
     QTest::keyClick(list, Qt::Key_F7);
-    EXPECT_EQ(window->document().lines[0].QTY, 2) << "the count after F7";
+    EXPECT_EQ(window->document().lines[0].QTY, 3) << "F7 leaves the quantity to the next serial";
 
     // The save puts the listed serials on the entry.
     const qint64 number = window->document().header.number;
@@ -831,7 +831,7 @@ TEST_F(StockOutItems, TheSerialFrameAsksAndTheSaveLinksTheListedAndReleasesTheRe
     messages->answer(true);
     click("CMD_SL");
     saveFromPayment();
-    EXPECT_EQ(links(), "P1/0/ ,P2/1/" + today);
+    EXPECT_EQ(links(), "P1/0/" + today + ",P2/1/" + today) << "let go on the entry's date";
 }
 
 // The item and sundry grids wear their light green fixed cells, the earlier entries blue and

@@ -64,7 +64,7 @@ TEST_F(KeyWalk, TheHubsPaymentDetailsOpenABillByEnter)
             {{"FRMPAY_SALE/MF2 1,1", "1"}, {"FRMPAY_SALE/MF2 1,1 colour", "125,125,255"}}},
            {"\x02", "FRMPAY_SALE/MF2 2,1", {{"FRMPAY_SALE/MF2 1,1 colour", "255,255,255"}}},
            {"\x01", "FRMPAY_SALE/MF2 1,1"},
-           {"\n", "FRMNKOTO/txtkot", {{"FRMNKOTO/txtkot", "1"}, {"FRMPAY_SALE/MF2 cursor", "1,1"}}},
+           {"\n", "FRMNKOTO/txtdt", {{"FRMNKOTO/txtkot", "1"}, {"FRMPAY_SALE/MF2 cursor", "1,1"}}},
            {"\x1b", "FRMPAY_SALE/MF2 1,1", {}, {"DO WANT TO QUIT "}},
            {"\x1b", "frmreg/Command8"}}});
 }
@@ -91,7 +91,7 @@ TEST_F(KeyWalk, TheHubsVoucherListKeepsItsSeparatorsAndOpensABillByEnter)
             "FRMSLLIST_PT_IT/MF2 3,1",
             {{"FRMSLLIST_PT_IT/MF2 2,1 colour", "112,146,150"},
              {"FRMSLLIST_PT_IT/MF2 3,1 colour", "255,100,100"}}},
-           {"\n", "FRMNKOTO/txtkot", {{"FRMNKOTO/txtkot", "2"}}},
+           {"\n", "FRMNKOTO/txtdt", {{"FRMNKOTO/txtkot", "2"}}},
            {"\x1b", "FRMSLLIST_PT_IT/MF2 1,1", {}, {"DO WANT TO QUIT "}},
            {"\x1b", "frmreg/CMD_LIST"}}});
 }

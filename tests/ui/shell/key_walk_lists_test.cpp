@@ -116,7 +116,7 @@ TEST_F(ListKeyWalk, TheTransactionListOpensABillByEnter)
     test::settings().D_FNY_DT = 1;
     const auto list =
         report([] { ui::openTransactionList(dialogs::ReportCaller::SaleList); }, "FRMSLLIST");
-    walk({"sale list", list, "FRMSLLIST/MF2 1,1", {{"\n", "FRMNKOTO/txtkot"}}});
+    walk({"sale list", list, "FRMSLLIST/MF2 1,1", {{"\n", "FRMNKOTO/txtdt"}}});
     walk({"sale list, Esc", list, "FRMSLLIST/MF2 1,1", {{"\x1b", "FRMSLLIST/MF2 1,1"}}});
 }
 

@@ -56,7 +56,7 @@ TEST_F(StockKeyWalk, TheStockLedgerPaintsItsCursorAndOpensARowsBillByEnter)
             "FRMSTLED/MF2 2,1",
             {{"FRMSTLED/MF2 2,1 colour", kCursor}, {"FRMSTLED/MF2 1,1 colour", kLeft}}},
            {"\n",
-            "FRMNKOTO/txtkot",
+            "FRMNKOTO/txtdt",
             {{"FRMNKOTO/TXTNAME", "RAVI STORES"}, {"FRMNKOTO/txtkot", "1"}}},
            // The bill closed, the ledger is active again and so filled again; its cursor stays
            // in the number column of the row whose Enter opened the bill.
@@ -86,7 +86,7 @@ TEST_F(StockKeyWalk, TheBatchListOpensTheBatchLedgerWhoseRowsOpenTheirBills)
            {"\x02",
             "FRMSTLED_B/MF2 2,1",
             {{"FRMSTLED_B/MF2 2,1 colour", kCursor}, {"FRMSTLED_B/MF2 1,1 colour", kLeft}}},
-           {"\n", "FRMNKOTO/txtkot", {{"FRMNKOTO/TXTNAME", "RAVI STORES"}}},
+           {"\n", "FRMNKOTO/txtdt", {{"FRMNKOTO/TXTNAME", "RAVI STORES"}}},
            {"\x1b", "FRMSTLED_B/MF2 2,3", {}, {"DO WANT TO QUIT "}},
            {"\x1b", "FRMITMRP_S/MF2 2,6"},
            {"\x1b", kClosed}}});

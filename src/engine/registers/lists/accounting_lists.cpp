@@ -22,7 +22,7 @@ const AccountListKind kVoucherLists[] = {
 };
 
 const AccountListKind kSettlementLists[] = {
-    {VoucherKindId::Receipt, ReportCaller::ReceiptList, "LIST OF RECEIVING", "RECV. VCH NO"},
+    {VoucherKindId::Receipt, ReportCaller::ReceiptList, "LIST OF RECEIVING", "RECV. VCH NO", true},
     {VoucherKindId::DebitNote, ReportCaller::DebitNoteList, "LIST OF DEBIT NOTE", "DEBIT NOTE NO"},
     {VoucherKindId::CreditNote, ReportCaller::CreditNoteList, "LIST OF CREDIT NOTE",
      "CREDIT NOTE NO"},
@@ -99,15 +99,16 @@ GroupedSheet accountVoucherList(QSqlDatabase& db, const vouchers::VoucherKind& k
         "SELECT d.BILL_NO, d.BILL_DT, d.PAY_MODE AS ac_name, (SELECT TOTAL(r.AMOUNT) FROM %1 r "
         "WHERE r.BILL_NO = d.BILL_NO) AS debit, 0 AS credit, NULL AS M_VOUCHER, ' ' AS sh_nar, "
         "0 AS part, 0 AS sl FROM %2 d WHERE d.BILL_DT BETWEEN ? AND ? "
-        "UNION ALL SELECT BILL_NO, BILL_DT, WT_NAME, 0, AMOUNT, D_SALE_BILL, ITEM, 1, SL "
+        "UNION ALL SELECT BILL_NO, BILL_DT, WT_NAME, 0, AMOUNT, %3, ITEM, 1, SL "
         "FROM %1 WHERE BILL_DT BETWEEN ? AND ?) ORDER BY BILL_NO, part, sl");
     const QString vouchers = QStringLiteral(
         "SELECT BILL_NO, BILL_DT, ac_name, debit, credit, M_VOUCHER, sh_nar FROM %1 WHERE "
         "BILL_DT BETWEEN ? AND ? ORDER BY BILL_NO, credit, rowid");
     const QString lines = db::yt(QString::fromLatin1(kind.lineTable));
-    const bool receipt = kind.id == VoucherKindId::Receipt;
+    const bool receipt = kind.againstPayMode;
     if (!db::run(q,
-                 receipt ? receipts.arg(lines, db::yt(QString::fromLatin1(kind.headerTable)))
+                 receipt ? receipts.arg(lines, db::yt(QString::fromLatin1(kind.headerTable)),
+                                        QString::fromLatin1(kind.billColumn))
                          : vouchers.arg(lines),
                  receipt ? QVariantList{period.from, period.to, period.from, period.to}
                          : QVariantList{period.from, period.to},

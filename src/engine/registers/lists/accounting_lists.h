@@ -17,6 +17,9 @@ struct AccountListKind {
     dialogs::ReportCaller caller;
     const char* caption;        // "LIST OF JOURNAL VOUCHER"
     const char* numberHeading;  // "CREDIT NOTE NO"
+    // Enter on a row opens its voucher in the kind's window (the receipts); a note has none to
+    // open from its list.
+    bool rowsOpen = false;
 };
 
 // The voucher list a report command names (payment, journal, contra, and the receipts as

@@ -295,10 +295,9 @@ void openSettlementRow(ReportWindow& w, const AccountListState& state)
     w.grid()->setCurrentCell(r, 2);  // the number's column, which Enter reads
     const auto& opens = state.sheet.list.opens;
     const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
-    if (!state.list || number <= 0 || state.list->kind != vouchers::VoucherKindId::Receipt ||
-        state.masterSince)
+    if (!state.list || number <= 0 || !state.list->rowsOpen || state.masterSince)
         return;
-    openVoucher(vouchers::VoucherKindId::Receipt, number);
+    openVoucher(state.list->kind, number);
 }
 
 // The state of the open accounting voucher list, whose kind a later list command changes.

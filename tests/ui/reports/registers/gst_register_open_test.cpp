@@ -46,10 +46,11 @@ TEST(GstRegisterOpening, EnterOpensTheRowsBillInTheWindowOfItsKind)
         const char* option;
         const char* window;
         const char* caption;
-        const char* shownForFive;  // column 2 of bill 5's row
+        const char* shownForFive;      // column 2 of bill 5's row
+        const char* focus = "txtkot";  // where the opened bill leaves the focus
     } cases[] = {
-        // A cancelled bill: its remark before its number.
-        {&entry::kSaleKind, "Option1", "FRMNKOTO", "SALE ENTRY STSTEM", "CANCEL   5"},
+        // A cancelled bill: its remark before its number. The sale's load ends in the date box.
+        {&entry::kSaleKind, "Option1", "FRMNKOTO", "SALE ENTRY STSTEM", "CANCEL   5", "txtdt"},
         // The supplier's own number in column 2.
         {&entry::kPurchaseKind, "Option7", "FRMPURN", "PURCHASE", "G-55"},
         {&entry::kSalesReturnKind, "Option5", "FRMSRRN", "SALE RETURN", "    5"},
@@ -83,7 +84,7 @@ TEST(GstRegisterOpening, EnterOpensTheRowsBillInTheWindowOfItsKind)
             EXPECT_EQ(opened->windowTitle(), QString::fromLatin1(c.caption));
             EXPECT_EQ(child(opened, "txtkot")->text(), QString::fromLatin1(number));
             EXPECT_EQ(child(opened, "TXTNAME")->text(), partyOf(*c.kind)) << "recalled";
-            EXPECT_EQ(settledFocus(child(opened, "txtkot")), child(opened, "txtkot"));
+            EXPECT_EQ(settledFocus(child(opened, c.focus)), child(opened, c.focus));
             EXPECT_TRUE(child(opened, "txtkot")->isEnabled()) << "a stored bill on the screen";
             EXPECT_TRUE(w->isVisible()) << "the register stays open behind it";
         }

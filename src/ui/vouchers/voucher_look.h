@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/vouchers/voucher_kind.h"
+
+#include <QColor>
+#include <QRect>
+
+#include <optional>
+
+namespace lekha::ui {
+
+// What the amount box (TXTPAYMENT) shows of a voucher with nothing paid once its totals are
+// worked out: what it held, or "0" (the notes', a recall that found nothing included).
+enum class UnpaidAmount { AsItStood, Zero };
+
+// What the total and the amount box show once the last line of a voucher goes: nothing, as on
+// a fresh voucher, or "0.00" and "0" (the receipt's, which counted nothing).
+enum class EmptiedTotals { Blank, Zero };
+
+// How the party voucher's line total (lbltot) reads while lines are typed: plain decimal text,
+// or as the amount received is written, whole rupees grouped, a total with paise keeping them
+// (the receipt).
+enum class LineTotalText { Plain, AsReceived };
+
+// What the windows of the voucher kinds differ in besides the kind's values.
+struct VoucherLook {
+    const char* name;
+    const char* caption;
+    QColor colour;
+    int widthTwips;
+    // The window opens with the focus on the party's name, not on the number or the date.
+    bool opensOnParty = false;
+    const char* numberCaption;
+    // Twips of the grid, its bills with dues and the date box, where a window differs (the
+    // receipt's grid and dues have places of their own, the notes' these).
+    QRect gridTwips = QRect(240, 1320, 18375, 3975);
+    QRect duesTwips = QRect(12840, 1080, 7215, 5775);
+    int dateLeftTwips = 5400;
+    int numberLabelTopTwips = 0;
+    int dateLabelLeftTwips = 3960;
+    // The date box refuses a text that is no date as it refuses a date outside the year.
+    bool refusesNoDate = false;
+    // The date box left by Tab or a click leads on where Enter leads, whichever box took the
+    // focus (the receipt).
+    bool dateLeftLeadsOn = false;
+    // DELETE and CANCEL do nothing at all, and ask nothing, without a number above 0.
+    bool changesOnlyANumber = false;
+    // After a cancel the number box shows 0 until a number is typed, rather than the next one.
+    bool cancelLeavesZero = false;
+    // Esc on REPRINT asks to quit, as on the other buttons; else REPRINT leaves it alone.
+    bool escOnReprintQuits = false;
+    // The grid is one stop of the window's Tab order: Tab in it goes on to the next control,
+    // rather than from cell to cell.
+    bool tabLeavesGrid = false;
+    // The grid's fixed row and column, and its pick list's background and height in twips
+    // (its width is the cell's it shows under), where the window gives its own.
+    std::optional<QColor> gridFixedColour{};
+    std::optional<QColor> listColour{};
+    std::optional<int> listHeightTwips{};
+    // A new voucher drawn shows no total and hides the last party's bills (else they stay until
+    // the next party is taken).
+    bool newVoucherClearsTotalAndBills = false;
+    // The receipt's own boxes: the net amount under the grid, and a school's admission number
+    // where the data file holds students.
+    bool netBox = false;
+    bool admissionBox = false;
+    LineTotalText lineTotal = LineTotalText::Plain;
+    UnpaidAmount unpaid = UnpaidAmount::AsItStood;
+    EmptiedTotals emptied = EmptiedTotals::Blank;
+    // The notes: the caption of the second note line, and whether the payment-mode box has its
+    // caption beside it.
+    const char* secondNoteCaption = "NOTE 2";
+    bool payModeCaptioned = true;
+};
+
+const VoucherLook& voucherLook(vouchers::VoucherKindId kind);
+
+}  // namespace lekha::ui
