@@ -115,22 +115,19 @@ protected:
 
 TEST_F(UnreadableListWindows, EachTellsWhatItCannotReadAndShowsNoneOfIt)
 {
-    const auto customer = [this](const char* name) {
-        box("TXT_CU_NAME")->setFocus();
-        while (!box("TXT_CU_NAME")->text().isEmpty())
-            key(Qt::Key_Backspace);
-        type(QString::fromLatin1(name));
-        enter();
-        ASSERT_EQ(box("TXT_CU_NAME")->text(), name);
+    // The party typed into the window's name box and taken with Enter.
+    const auto typedInto = [this](const char* nameBox) {
+        return [this, nameBox](const char* name) {
+            box(nameBox)->setFocus();
+            while (!box(nameBox)->text().isEmpty())
+                key(Qt::Key_Backspace);
+            type(QString::fromLatin1(name));
+            enter();
+            ASSERT_EQ(box(nameBox)->text(), name);
+        };
     };
-    const auto sale = [this](const char* name) {
-        box("TXTNAME")->setFocus();
-        while (!box("TXTNAME")->text().isEmpty())
-            key(Qt::Key_Backspace);
-        type(QString::fromLatin1(name));
-        enter();
-        ASSERT_EQ(box("TXTNAME")->text(), name);
-    };
+    const auto customer = typedInto("TXT_CU_NAME");
+    const auto sale = typedInto("TXTNAME");
     const auto receipt = [this](const char* name) {
         box("TXTNAME")->setFocus();
         masters::Account a;
