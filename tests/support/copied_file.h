@@ -5,6 +5,7 @@
 
 #include "support/store_rows.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -12,6 +13,20 @@
 #include <QTemporaryDir>
 
 namespace lekha::test {
+
+// How many times the log beside `dataFile` has been written afresh from its start, as its header
+// counts them (0 when there is no log).
+inline quint32 logGeneration(const QString& dataFile)
+{
+    QFile log(dataFile + QStringLiteral("-wal"));
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = log.read(16);
+    if (header.size() < 16)
+        return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(header.constData() + 12);
+    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3];
+}
 
 class CopiedAlone {
 public:

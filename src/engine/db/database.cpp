@@ -1,5 +1,6 @@
 #include "engine/db/database.h"
 
+#include "engine/db/log_keeper.h"
 #include "engine/db/rows.h"
 #include "engine/db/rows_internal.h"
 #include "engine/db/schema.h"
@@ -50,8 +51,7 @@ bool checkpoint(sqlite3* handle, bool warn)
 {
     int logFrames = 0;
     int written = 0;
-    const int rc =
-        sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &written);
+    const int rc = internal::copyLogIntoFile(handle, &logFrames, &written);
     const bool whole = rc == SQLITE_OK && written >= logFrames;
     if (!whole && warn)
         qWarning("The data file does not hold the last commit yet (%s); the next commit writes "
@@ -92,6 +92,7 @@ QString open(const QString& path)
         sqlite3_wal_hook(handle, checkpointAfterCommit, nullptr);
         // What a run cut off (a kill, a power cut) left in the log goes into the file now.
         checkpoint(handle, true);
+        internal::startLogKeeper(handle);
     }
     // A file with no table at all is new (also one left empty by a creation that was cut off).
     return db.tables().isEmpty() ? createDataFile(db) : upgrade(db);
@@ -105,9 +106,15 @@ void close()
     g_owing = nullptr;  // the last connection's close writes the log into the file
     {
         QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);
+        internal::stopLogKeeper(internal::sqliteHandle(db));
         db.close();
     }
     QSqlDatabase::removeDatabase(kConnectionName);
+}
+
+void closeLogKeeper()
+{
+    internal::stopLogKeeper(internal::sqliteHandle(connection()));
 }
 
 bool isOpen()

@@ -23,6 +23,11 @@ QString open(const QString& path);
 void close();
 bool isOpen();
 
+// Before the open data file leaves WAL (a restore copies into it): SQLite lets it only while no
+// other connection is open on the file, and the program keeps one open beside its own (see
+// log_keeper.h). open() brings both back.
+void closeLogKeeper();
+
 // A window's "connect": the open connection. Nothing keeps a query open on it while a window
 // waits for the user.
 QSqlDatabase connection();

@@ -262,6 +262,7 @@ int pageSize(sqlite3* db)
 // journal keeps the copy all or nothing) and open() puts it back.
 QString copyIntoLive(const QString& scratch, sqlite3* live)
 {
+    db::closeLogKeeper();
     const bool walLeft = setJournalMode(live, "DELETE") == QLatin1String("delete");
     RawFile from(scratch, SQLITE_OPEN_READONLY);
     if (!from.ok())

@@ -120,8 +120,9 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
     set("LBLkot", input.numberText());
     set("LBLDt", input.dateText());
     pair(L, "LBLTINC", "LBLTIN", c.TAX_NO_LABEL, c.CADD10);
-    pair(L, "LBLCSTC", "LBLCST", c.BANK_LABEL, c.CADD8);
-    pair(L, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD9);
+    // The company keeps its PAN in CADD7 and its bank details in CADD9 (CADD8 is the GSTIN).
+    pair(L, "LBLCSTC", "LBLCST", c.BANK_LABEL, c.CADD9);
+    pair(L, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD7);
     set("LBLSVC", c.DECLARATION_LABEL);
     set("LBLSVN", QString());
     set("LBLTM1", c.PAYEE_LINE);

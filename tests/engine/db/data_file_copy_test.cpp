@@ -3,6 +3,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/shell/users.h"
 #include "support/copied_file.h"
+#include "support/long_day.h"
 #include "support/saved_bills.h"
 
 #include <gtest/gtest.h>
@@ -90,4 +91,19 @@ TEST(DataFileCopy, TheFileCopiedAloneAfterEachChangeHoldsEverySavedDocument)
                   everyTableRows(books.file).join(u'\n').toStdString())
             << "the copy holds what the program reads";
     }
+}
+
+// Through a busy day the file copied alone after each save holds it.
+TEST(DataFileCopy, TheFileCopiedAloneAfterEverySaveOfALongDayHoldsIt)
+{
+    SettledBooks books;
+    const int freshLogs = saveALongDay(books, [&] {
+        const CopiedAlone copy(db::dataFilePath());
+        ASSERT_TRUE(copy.ok());
+        EXPECT_EQ(copy.integrity().toStdString(), "ok");
+        EXPECT_EQ(copy.everyRow().join(u'\n').toStdString(),
+                  everyTableRows(books.file).join(u'\n').toStdString());
+    });
+    EXPECT_GE(freshLogs, 2) << "the saves wrote the log afresh, and copies after that are among "
+                               "those checked";
 }

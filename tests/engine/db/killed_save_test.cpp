@@ -43,11 +43,14 @@ TEST(KilledSave, EverySavedBillStaysWholeAndTheOneCutOffIsWholeOrAbsent)
         QProcess child;
         child.start(QStringLiteral(LEKHA_SAVE_UNTIL_KILLED), {books.file.folder()});
         ASSERT_TRUE(child.waitForStarted());
-        const QList<qint64> saved = killed::savesUntil(child, 2 + int(random() % 6));
+        QList<qint64> saved = killed::savesUntil(child, 2 + int(random() % 6));
         // A kill at a moment within the save that follows, wherever its writes are.
         QThread::usleep(random() % 20000);
         ::kill(pid_t(child.processId()), SIGKILL);
         child.waitForFinished();
+        // The bills it reported saved before the kill, however many it saved meanwhile.
+        while (child.canReadLine())
+            saved << child.readLine().trimmed().toLongLong();
         ASSERT_FALSE(saved.isEmpty()) << child.readAllStandardError().toStdString();
         EXPECT_EQ(saved.first(), lastSaved + 1) << "each run goes on from the last saved bill";
         lastSaved = saved.last();

@@ -69,8 +69,9 @@ TEST_F(BillEditPrint, ThreeLinesPrintOnFifteenRowsUnderTheModesHeading)
     EXPECT_EQ(p.lines.value(2, QStringLiteral("SL")).toInt(), 3);
     EXPECT_FALSE(p.lines.value(3, QStringLiteral("ITEM")).isValid()) << "blank rows below";
     EXPECT_EQ(caption(p, "LBLBLHD"), "PURCHASE INVOICE");
-    EXPECT_EQ(billEditInvoice(entry::kSalesReturnEdit, edited(1)).layout.control("LBLBLHD")->caption,
-              "SALES RETURN");
+    EXPECT_EQ(
+        billEditInvoice(entry::kSalesReturnEdit, edited(1)).layout.control("LBLBLHD")->caption,
+        "SALES RETURN");
     EXPECT_EQ(billEditInvoice(entry::kPurchaseEdit, edited(0)).lines.rowCount(), kEditInvoiceRows)
         << "no printable line: 15 empty rows";
 }
@@ -131,6 +132,30 @@ TEST_F(BillEditPrint, TheFooterPrintsTheEditWindowsFigures)
     net.NETAMT = 1235;
     EXPECT_EQ(format::threesMaskText(net.NETAMT), "1,235.00");
     EXPECT_EQ(money::plainText(1234.5), "1234.5");
+}
+
+// The company details window keeps the PAN in CADD7, the GSTIN in CADD8 and the bank details
+// in CADD9: the bank line never shows the GSTIN.
+TEST_F(BillEditPrint, TheBankAndPanLinesPrintTheCompanysBankDetailsAndPan)
+{
+    PrintInput in = edited(1);
+    in.company.BANK_LABEL = QStringLiteral("Bank Details : ");
+    in.company.PAN_LABEL = QStringLiteral("PAN");
+    in.company.CADD7 = QStringLiteral("ABCDE1234F");
+    in.company.CADD8 = QStringLiteral("32ABCDE1234F1Z5");
+    in.company.CADD9 = QStringLiteral("SBI KOTTAYAM 12345");
+    const BillPrint p = billEditInvoice(entry::kPurchaseEdit, in);
+    ASSERT_TRUE(p.ok()) << p.error.toStdString();
+    EXPECT_EQ(caption(p, "LBLCSTC"), "Bank Details : ");
+    EXPECT_EQ(caption(p, "LBLCST"), "SBI KOTTAYAM 12345");
+    EXPECT_EQ(caption(p, "LBLPANC"), "PAN");
+    EXPECT_EQ(caption(p, "LBLPAN"), "ABCDE1234F");
+
+    in.company.CADD7.clear();
+    in.company.CADD9.clear();
+    const BillPrint none = billEditInvoice(entry::kPurchaseEdit, in);
+    for (const char* label : {"LBLCSTC", "LBLCST", "LBLPANC", "LBLPAN"})
+        EXPECT_EQ(caption(none, label), "") << label << ": empty where the company has none";
 }
 
 TEST_F(BillEditPrint, TheFreightCaptionFollowsTheSign)
