@@ -279,7 +279,7 @@ TEST(BillPagination, AGrowingValueMovesTheWholeRowBelowItCaptionsWithValues)
     }
 }
 
-TEST(RuledTable, ColumnRulesGrowWithATwoLineItemAndStayUnbroken)
+TEST(RuledTable, ColumnRulesKeepTheirLengthBesideATwoLineItem)
 {
     RecordingSink s;
     ASSERT_TRUE(replay(paginate(test::ruledTable(), test::ruledItems()), s));
@@ -293,14 +293,14 @@ TEST(RuledTable, ColumnRulesGrowWithATwoLineItemAndStayUnbroken)
         for (int row = 0; row < 3; ++row) {
             const double top = parts[row].box.top();
             const double foot = parts[row].box.bottom();
-            // Each row's rule runs from the row's top to its foot, where the next row's begins.
+            // Each row's rule runs from the row's top for its own 300 twips.
             EXPECT_DOUBLE_EQ(top, topOf(s, 0, "Text1", row) - 30) << rule << " " << row;
-            if (row + 1 < 3)
-                EXPECT_DOUBLE_EQ(foot, parts[row + 1].box.top()) << rule << " " << row;
-            else
-                EXPECT_DOUBLE_EQ(foot, topOf(s, 0, "LineFoot")) << rule;
+            EXPECT_DOUBLE_EQ(foot - top, 300) << rule << " " << row;
         }
-        EXPECT_GT(parts[1].box.height(), 300) << rule;
+        EXPECT_DOUBLE_EQ(parts[1].box.top(), parts[0].box.bottom()) << rule;
+        // Beside the two-line item the rule breaks: the next row starts below the grown row.
+        EXPECT_GT(parts[2].box.top(), parts[1].box.bottom()) << rule;
+        EXPECT_DOUBLE_EQ(topOf(s, 0, "LineFoot"), parts[2].box.bottom()) << rule;
     }
 }
 

@@ -20,10 +20,8 @@ struct Document;
 // Which side of the trade a document prices from. The sale side shows and sums the line
 // amounts before discount (the discount total is taken off the net); the purchase side
 // shows and sums them after discount (the gross is TOT + DIS_TOT and the net never takes
-// DIS_TOT off again). SaleNetLines taxes as the sale (D_TAX_AFD decides the taxable value,
-// so a return gives back the tax its sale charged) but shows and sums its lines after
-// discount as the purchase: the RATE cell is the rate after discount and AMOUNT is QTY times it.
-enum class PricingSide { Sale, Purchase, SaleNetLines };
+// DIS_TOT off again).
+enum class PricingSide { Sale, Purchase };
 
 // The kinds of document the one entry design serves. The id only names a kind: everything a
 // kind does differently is a value of its row (DocKind).
@@ -235,8 +233,8 @@ struct KindTexts {
     const char* notFoundMessage = nullptr;  // "SALE BILL_NO NOT FOUND  "
     // What the reload on the window's own focus says of a number not stored; nullptr: the above.
     const char* reloadNotFoundMessage = nullptr;
-    const char* deletedMessage = nullptr;   // "BILL HASBEEN DELETED SUCCESSFULLY"
-    const char* noLinesMessage = nullptr;   // why a document without item lines is not saved
+    const char* deletedMessage = nullptr;  // "BILL HASBEEN DELETED SUCCESSFULLY"
+    const char* noLinesMessage = nullptr;  // why a document without item lines is not saved
     // Over the reason, when a part of a stored document cannot be read: nothing of it is shown.
     const char* unreadableMessage = "THE BILL COULD NOT BE READ";
     // The words of the party's message after saving, before the number and before the net.
@@ -323,8 +321,7 @@ extern const DocKind kSaleKind;
 // information, and nothing printed on saving.
 extern const DocKind kPurchaseKind;
 
-// The customer's goods coming back (window FRMSRR2): taxed as the sale, its lines at their rate
-// after discount (SaleNetLines), one paid-amount box,
+// The customer's goods coming back (window FRMSRR2): priced as the sale, one paid-amount box,
 // no bill information; its lines bring stock in and mark the serials they bring back.
 extern const DocKind kSalesReturnKind;
 

@@ -19,11 +19,10 @@ constexpr const char* kLineColumns[] = {
     "D_tooth_no",    "D_shade",     "D_SL_NO"};
 
 constexpr const char* kHeaderColumns[] = {
-    "BILL_NO",    "BILL_DT",   "WT_NAME",     "GROSS",      "NET_AMOUNT", "PAY_MODE",
-    "PAYMENT",    "DUES",      "BREMARK",     "DTX1_ON",    "DTX1_PER",   "DTX1_AMT",
-    "DTX2_ON",    "DTX2_PER",  "DTX2_AMT",    "DTX3_ON",    "DTX3_PER",   "DTX3_AMT",
-    "DTX11_PER",  "DTX11_AMT", "DTX22_PER",   "DTX22_AMT",  "DTX33_PER",  "DTX33_AMT",
-    "D_SALES_TY", "D_GSTIN",   "D_OTHER_AMT", "D_DISC_TOT", "TOT_TaX",
+    "BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
+    "BREMARK", "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_ON",
+    "DTX3_PER", "DTX3_AMT", "DTX11_PER", "DTX11_AMT", "DTX22_PER", "DTX22_AMT", "DTX33_PER",
+    "DTX33_AMT", "D_SALES_TY", "D_GSTIN", "D_OTHER_AMT", "D_DISC_TOT", "TOT_TaX",
     // the bill edit windows' footer
     "DISCP", "DISCOUNT", "TX_PER", "SV_AMT", "FRPM", "FREIGHT", "NOTES", "DBANK", "DBKDT"};
 
@@ -63,10 +62,11 @@ const DocKind kSalesReturnKind{
               .noLinesMessage = "A SALES RETURN NEEDS AT LEAST ONE ITEM LINE",
               .smsNumberWords = " your GR No ",
               .smsTotalWords = ", Total GR Amount Rs."},
-    .pricing = PricingSide::SaleNetLines,
+    .pricing = PricingSide::Sale,
     // The rate cell in the cell editor's form, the price less its discount as worked out (a
-    // price of 86.625 shows 86.625, not the line's rate in paise), a typed rate as typed.
-    // Only the product box puts a line in the alternate unit (D_Sale_un 2).
+    // price of 86.625 shows 86.625, not the line's rate in paise), a typed rate as typed; a
+    // quantity typed leaves it as it stands. Only the product box puts a line in the alternate
+    // unit (D_Sale_un 2).
     .fill = {.alternateUnit = AlternateUnitFills::BoxOnly,
              .packingNamesUnit = true,
              .rateShownLessDiscount = true},

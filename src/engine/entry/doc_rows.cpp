@@ -319,8 +319,7 @@ const Field kHeaderFields[] = {
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
     {"TBL_NO", [](const Source& s) -> QVariant { return tableText(s.doc); }},
     {"TIME", [](const Source& s) -> QVariant { return s.time; }},
-    // the gross before discount, as the sale stores it, also where the lines are after it
-    {"GROSS", [](const Source& s) -> QVariant { return money::r2(s.kind.pricing == PricingSide::SaleNetLines ? T(s).TOT + T(s).DIS_TOT : T(s).TOT); }},
+    {"GROSS", [](const Source& s) -> QVariant { return money::r2(T(s).TOT); }},
     {"NET_AMOUNT", [](const Source& s) -> QVariant { return money::r2(T(s).NETTOT); }},
     {"PAY_MODE", [](const Source& s) -> QVariant { return paid(s) ? storedText(s.doc.payment.PAY_NAR) : kSpace; }},
     {"PAYMENT", [](const Source& s) -> QVariant { return billPaid(s); }},

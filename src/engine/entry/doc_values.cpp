@@ -42,7 +42,6 @@ std::optional<QString> refusedValue(const Document& doc)
                                    {"RATE OF THE SECOND UNIT", l.RATE_2ND_UN},
                                    {"SCHEME", l.DEALS},
                                    {"SCHEME", l.DQTY},
-                                   {"DISCOUNT", l.SDISP},
                                    {"TAX", l.TAXP},
                                    {"IGST", l.IGST_RATE},
                                    {"CGST", l.CGST_RATE},

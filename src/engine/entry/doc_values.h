@@ -11,7 +11,8 @@ namespace lekha::entry {
 // What the store takes of a document's typed values is what the windows' boxes and cells
 // take: amounts, rates and quantities finite, never negative (a line taken back says so with
 // its minus mark) and below money::kAmountLimit; a discount, a tax rate (IGST, CGST, SGST
-// too) or a sundry's rate at most 100 %.
+// too) or a sundry's rate at most 100 %. A discount per cent not above 0 prices as none and
+// is stored as 0, never refused.
 // The first value refused comes back as the text to show, naming its row.
 std::optional<QString> refusedValue(const Document& doc);
 

@@ -88,13 +88,11 @@ std::optional<QString> priceLine(Line& line, const PricingRules& rules)
     return refused;
 }
 
-void takeTypedRate(Line& line, double rate, PricingSide side)
+void takeTypedRate(Line& line, double rate)
 {
     line.BFD_RATE = rate;
     line.typedAmount.reset();
     line.typedRate.reset();
-    if (side == PricingSide::SaleNetLines)
-        line.SDISP = 0;
 }
 
 void keepRateInCell(Line& line, double rate, const QString& typed)

@@ -31,11 +31,9 @@ inline constexpr const char* kDiscountTooHigh = "DISCOUNT SHOULD NOT BE MORE THA
 // message comes back and the line is left as it was.
 std::optional<QString> priceLine(Line& line, const PricingRules& rules);
 
-// A rate typed into the RATE cell becomes the line's price BFD_RATE. Where that cell shows the
-// rate after discount (SaleNetLines) the typed rate is that rate: the line keeps no discount
-// of its own, so the cell shows what was typed. Elsewhere the line's discount still comes off.
-// Price the line afterwards.
-void takeTypedRate(Line& line, double rate, PricingSide side);  // a typed amount gives way
+// A rate typed into the RATE cell becomes the line's price BFD_RATE; the line's discount still
+// comes off. Price the line afterwards.
+void takeTypedRate(Line& line, double rate);  // a typed amount gives way
 
 // A rate typed into the RATE cell of a kind that keeps it there (TypedRate::InCellOnly): the
 // cell shows `typed`, the line stores `rate` as its rate, and its price and amount stay.

@@ -124,8 +124,6 @@ void calculateSundries(Document& doc, const DocKind& kind)
     t.summary = t.itemSummary;
     t.SNDNETTOT = 0;
     double reduction = 0;  // per cent of the lines' tax taken off by deducting sundries
-    // A return refunds what its sale charged: the rate works on the total before discount.
-    const double base = side == PricingSide::SaleNetLines ? t.TOT + t.DIS_TOT : t.TOT;
     const int count = doc.sundryRows();
     for (int i = 0; i < count; ++i) {
         SundryRow& row = doc.sundries[i];
@@ -135,7 +133,7 @@ void calculateSundries(Document& doc, const DocKind& kind)
         // sign, nor does a typed one (its cell is read without it); the save refuses any other
         // amount below 0.
         if (row.sun_per > 0) {
-            const double amount = std::fabs(row.sun_per * base / 100);
+            const double amount = std::fabs(row.sun_per * t.TOT / 100);
             row.sun_amt = kind.sundries.rateAmountAsShown ? cellAmount(amount) : money::r2(amount);
         }
         if (row.adds()) {
@@ -275,17 +273,6 @@ PrintTotals printTotals(const Totals& totals, PricingSide side)
     // The lines print their amounts after their discount: the gross is their sum, and the
     // discount they show is not taken off again.
     return {totals.TOT, 0, totals.TOT};
-}
-
-double linesBeforeDiscount(const Document& doc)
-{
-    double gross = 0;
-    for (int i = 0; i < doc.lineCount(); ++i) {
-        const Line& line = doc.lines[i];
-        const double amount = line.DIS_AMT > 0 ? money::r2(line.QTY * line.PR_EX_TX) : line.AMOUNT;
-        gross += line.QTY_SIN ? -amount : amount;
-    }
-    return money::r2(gross);
 }
 
 LineTaxTexts lineTaxTexts(const Line& line)

@@ -81,10 +81,6 @@ struct PrintTotals {
     double subTotal = 0;
 };
 PrintTotals printTotals(const Totals& totals, PricingSide side);
-// The lines before their discount, for a side whose lines are summed after it: a discounted
-// line at its quantity times its price before the discount (PR_EX_TX), any other at its amount;
-// each to the paisa, a minus line counted negative. Against TOT, the discount as it prints.
-double linesBeforeDiscount(const Document& doc);
 
 // The tax texts of one line as the prints and the line set show them: 0 as "0", an amount
 // in format::amountText.

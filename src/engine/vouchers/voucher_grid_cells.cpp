@@ -15,6 +15,7 @@ VoucherGridLayout sideGrid(const char* reference, const char* seventh)
                   QStringLiteral("CREDIT (Rs.)"), QString::fromLatin1(reference),
                   QStringLiteral("NARRATION"),    QString::fromLatin1(seventh)};
     l.widths = {500, 500, 4000, 1500, 1500, 2300, 5000, 1900};
+    l.recallCursorCol = col::kSeventh;
     return l;
 }
 
@@ -23,6 +24,7 @@ VoucherGridLayout paymentGrid()
     VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "CLEARING DT.");
     l.listGroupColumn = true;
     l.declinedEscape = DeclinedEscape::OpensEditor;
+    l.gridSearchFrom = 1;
     return l;
 }
 
@@ -31,6 +33,7 @@ VoucherGridLayout journalGrid()
     VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "A/C GROUP");
     l.groupColumn = true;
     l.gstinNarration = true;
+    l.recallCursorCol = col::kNarration;
     return l;
 }
 

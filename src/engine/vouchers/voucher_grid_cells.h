@@ -80,6 +80,14 @@ struct VoucherGridLayout {
     LineEndText lineEndText = LineEndText::AsTyped;
     DeclinedEscape declinedEscape = DeclinedEscape::Nothing;
     std::optional<masters::ProductCallerId> productCaller;
+    // The first list entry that a key typed on the grid's account cell is searched from (the
+    // payment's search passes over the list's first account); the editor's searches from the
+    // first.
+    int gridSearchFrom = 0;
+    // The column of the last line loaded where a recall leaves the cursor, the last cell the
+    // recall writes (the clearing date; the journal's narration, its group not being stored);
+    // none: row 1, column 1.
+    std::optional<int> recallCursorCol;
 
     int cols() const { return int(headings.size()); }
     int lastCol() const { return cols() - 1; }

@@ -52,6 +52,15 @@ void VoucherGridKeys::restart()
     loadOpeningList();
 }
 
+bool VoucherGridKeys::leaveRecallCursor()
+{
+    const int lines = std::min(int(m_voucher.lines.size()), kRows);
+    if (!m_layout.recallCursorCol || lines == 0)
+        return false;
+    moveTo(lines, *m_layout.recallCursorCol);
+    return true;
+}
+
 GridReaction VoucherGridKeys::key(EditPlace where, const EditKey& key)
 {
     m_reaction = {};
@@ -173,7 +182,7 @@ void VoucherGridKeys::sideGridKey(const EditKey& key, bool cellEmpty)
         } else if (key.kind == EditKey::Character) {
             showList();
             showBox();
-            typeAndSearch(key.ch, 0);
+            typeAndSearch(key.ch, m_layout.gridSearchFrom);
         }
         return;
     }

@@ -62,6 +62,9 @@ public:
     // A new or recalled voucher: nothing typed or shown, the cursor on row 1, the lists as a
     // window just opened holds them.
     void restart();
+    // A recalled voucher shown: the cursor goes where the kind's recall leaves it. True when
+    // it moved off row 1, column 1.
+    bool leaveRecallCursor();
     // Esc on the grid was answered No: what the column then makes of the key. True when the
     // editor opened.
     bool escapeDeclined();

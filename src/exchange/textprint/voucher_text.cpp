@@ -140,7 +140,8 @@ QStringList voucherTextLines(const VoucherText& text)
     return Layout(text).lines();
 }
 
-std::optional<VoucherText> voucherText(const vouchers::Voucher& voucher, const QString& company)
+std::optional<VoucherText> voucherText(const vouchers::Voucher& voucher, const QString& company,
+                                       const char* dateForm)
 {
     const vouchers::VoucherKind& kind = vouchers::voucherKind(voucher.kind);
     if (kind.print != vouchers::VoucherPrint::Trail)
@@ -151,7 +152,7 @@ std::optional<VoucherText> voucherText(const vouchers::Voucher& voucher, const Q
                      QString::fromLatin1(titles.title),
                      QString::fromLatin1(titles.numberLabel),
                      QString::number(voucher.number),
-                     voucher.date.toString(QStringLiteral("dd/MM/yyyy")),
+                     voucher.date.toString(QString::fromLatin1(dateForm)),
                      vouchers::voucherGridLayout(voucher.kind).headings.mid(1, 6),
                      {},
                      money::plainText(totals.debit()),

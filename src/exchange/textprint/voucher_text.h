@@ -49,9 +49,16 @@ struct VoucherText {
 // The file's lines, without line ends; empty lines hold no blanks.
 QStringList voucherTextLines(const VoucherText& text);
 
+// The date forms of a voucher window's date box: as its opening or a recall writes the date,
+// and as the year check rewrites a date it passes.
+inline constexpr char kDateAsWritten[] = "dd/MM/yyyy";
+inline constexpr char kDateAsChecked[] = "dd-MM-yyyy";
+
 // What the printout of a stored voucher shows: its kind's title, label and headings, its lines
-// and totals as the window shows them. None for a kind without a text printout (the receipt).
-std::optional<VoucherText> voucherText(const vouchers::Voucher& voucher, const QString& company);
+// and totals as the window shows them, the date in the box's form `dateForm`. None for a kind
+// without a text printout (the receipt).
+std::optional<VoucherText> voucherText(const vouchers::Voucher& voucher, const QString& company,
+                                       const char* dateForm = kDateAsWritten);
 
 // Writes the printout into `path` (TRAIL.txt: trailPath()); the error to tell, empty on success.
 QString writeVoucherText(const VoucherText& text, const QString& path);

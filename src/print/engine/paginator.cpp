@@ -211,19 +211,6 @@ void pushDown(std::vector<Piece>& pieces)
     }
 }
 
-// A vertical rule that reaches the foot of its band (or stops just short of it) runs to the
-// grown band's foot, so the column rules of a ruled table stay unbroken into the next row.
-void stretchRules(std::vector<Piece>& pieces, double sectionHeight, double bandHeight)
-{
-    constexpr double kFootSlack = 30;
-    for (Piece& p : pieces) {
-        const Control& c = *p.control;
-        if (c.kind == ControlKind::Line && c.height > c.width &&
-            c.top + c.height >= sectionHeight - kFootSlack)
-            p.growth = std::max(0.0, bandHeight - (c.top + c.height) - p.shift);
-    }
-}
-
 Band Paginator::band(SectionRole role, int row)
 {
     const Section& section = m_layout.section(role);
@@ -240,9 +227,9 @@ Band Paginator::band(SectionRole role, int row)
     b.height = section.height;
     if (grew) {
         pushDown(pieces);
+        // A rule keeps its own length beside a grown box: the paper shows the break.
         for (const Piece& p : pieces)
             b.height = std::max(b.height, section.height + p.shift + p.growth);
-        stretchRules(pieces, section.height, b.height);
     }
     const bool rows = role == SectionRole::Detail || role == SectionRole::GroupHeader ||
                       role == SectionRole::GroupFooter;

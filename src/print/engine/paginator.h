@@ -24,7 +24,7 @@ namespace lekha::print {
 //   included);
 // - a growing label or text box wraps its text in its width, between words only, and makes its
 //   band taller: whatever starts at or below its bottom moves down with it, across the band's
-//   width, and a vertical rule that reaches the band's foot reaches the grown foot; a control
+//   width, and a rule beside it keeps its own length; a control
 //   that does not grow is cut at its box, except a figure, which is never cut or broken: it runs
 //   whole over its box's edge (recorded in `clipped`), and one that shrinks prints a text wider
 //   than its box in the largest size (in quarter points) that fits it;

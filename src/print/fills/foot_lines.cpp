@@ -149,10 +149,11 @@ std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords)
 {
     const entry::Document& doc = input.doc;
     std::vector<FootLine> lines;
-    // Every named row: one left empty between two sundries loses neither.
+    // Every row the net counts: one left empty between two sundries loses neither, and a name
+    // of blanks alone prints as an empty name.
     const size_t rows = std::min(doc.sundries.size(), size_t(entry::Document::kMaxSundries));
     for (size_t i = 0; i < rows; ++i) {
-        if (!format::trimBlanks(doc.sundries[i].sun_name).isEmpty())
+        if (!doc.sundries[i].isEmpty())
             lines.push_back(sundryLine(doc.sundries[i], upperWords));
     }
     lines.push_back(roundOffLine(doc.totals.NETTOT));

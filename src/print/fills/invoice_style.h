@@ -196,10 +196,6 @@ struct InvoiceStyle {
     FirstColumn igstFirstColumn = FirstColumn::Stored;
     FirstColumn dotMatrixFirstColumn = FirstColumn::Stored;
     FirstColumn dotMatrixPagesFirstColumn = FirstColumn::Stored;
-    // Layout D shows the lines' discount (DIS_TOT above 0), though the lines are summed after it:
-    // the gross before it (quantity x rate), the SUB TOTAL of the lines as printed, and as
-    // "LESS DISCOUNT" what lies between.
-    bool dDiscountFromLines = false;
     // Layout D's one-page footer writes the gross on LBL_G_TOT2 alone and the company's tax
     // number without its caption: the hidden totals row and LBLTINC keep the layout's.
     bool dGrossAlone = false;

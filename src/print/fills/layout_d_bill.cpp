@@ -43,29 +43,15 @@ TaxedColumn taxedColumn(bool igst, bool sundries, bool discount, bool wideWordsS
     return {{1800, 2100, 2400, 3000}, 2700};
 }
 
-// The gross, discount and sub-total of the footer: by the kind's pricing side, or, for a kind
-// whose lines carry a discount they are summed after, the lines before it (quantity x rate), the
-// sub-total of the lines as they print, and as discount what lies between, so that the printed
-// column adds up; the stored discount, worked out apart on each line, may be a paisa away.
-entry::PrintTotals dTotals(const PrintInput& in)
-{
-    const entry::Totals& t = in.doc.totals;
-    if (!invoiceStyle(*in.kind).dDiscountFromLines || !(t.DIS_TOT > 0))
-        return entry::printTotals(t, in.kind->pricing);
-    const double gross = entry::linesBeforeDiscount(in.doc);
-    return {gross, money::r2(gross - t.TOT), t.TOT};
-}
-
 }  // namespace
 
 void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& frame, bool igst,
                  const QString& words, bool pages)
 {
     const entry::Totals& t = in.doc.totals;
-    const entry::PrintTotals shown = dTotals(in);
+    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    // Lines that carry a discount show its line, even where their rounding leaves it at 0.00.
-    const bool discount = shown.lessDiscount > 0 || (style.dDiscountFromLines && t.DIS_TOT > 0);
+    const bool discount = shown.lessDiscount > 0;
     std::vector<int> places;
     for (int n = 1; n <= 4; ++n) {
         const Control* line = l.control(QStringLiteral("LBLSUND%1").arg(n));

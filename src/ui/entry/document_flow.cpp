@@ -60,15 +60,17 @@ void DocumentFlow::save()
         m_controls.date.setFocus(Qt::OtherFocusReason);
         return;
     }
+    const entry::Document shown = underShownNumber();
     // Asked before the one step that stores it all, and only of what can be stored.
     const bool post =
         m_edit || !m_asks.post ||
-        (settings().D_CH_RM > 0 && m_doc.header.date.isValid() &&
-         m_doc.state != entry::DocState::Cancelled && ask(QString::fromLatin1(m_asks.post)));
+        (settings().D_CH_RM > 0 && shown.header.date.isValid() &&
+         entry::validNumber(shown.header.number) && shown.state != entry::DocState::Cancelled &&
+         ask(QString::fromLatin1(m_asks.post)));
     // Refused or failed: nothing stored, the bill stays on the screen to be put right.
     const entry::SaveResult saved =
-        m_edit ? entry::saveEditedBill(*m_edit, m_doc)
-               : entry::DocumentStore(m_kind).save(m_doc, QTime::currentTime(), post);
+        m_edit ? entry::saveEditedBill(*m_edit, shown)
+               : entry::DocumentStore(m_kind).save(shown, QTime::currentTime(), post);
     if (!saved.saved) {
         tell(saved.message);
         return;
@@ -93,6 +95,22 @@ void DocumentFlow::save()
         }
     }
     finishSave(number);
+}
+
+entry::Document DocumentFlow::underShownNumber() const
+{
+    // A number typed over the bill and not loaded (the question answered No) is the one the
+    // user sees: the bill goes under it, in place of what is stored there, or nowhere when the
+    // box names no number.
+    entry::Document doc = m_doc;
+    const entry::BoxNumber box = entry::boxNumber(numberReading(), m_controls.number.text());
+    const qint64 shown = box.ask == entry::BoxNumber::Document ? box.number : 0;
+    if (shown != doc.header.number) {
+        doc.header.number = shown;
+        if (doc.state == entry::DocState::New)
+            doc.state = entry::DocState::Loaded;
+    }
+    return doc;
 }
 
 void DocumentFlow::finishSave(qint64 number)

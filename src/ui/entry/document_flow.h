@@ -132,6 +132,8 @@ private:
     // box showing `boxText` where one is given.
     void emptyFor(qint64 number, const QString& notFound, const QString& boxText = {});
     void printStored(qint64 number, print::PrintRoute route);
+    // The window's document as a save stores it: under the number the number box shows.
+    entry::Document underShownNumber() const;
     // The end of a save: the print question where the kind prints on saving, the next bill.
     void finishSave(qint64 number);
     // How the party's number goes out: as the kind's window says.

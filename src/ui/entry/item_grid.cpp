@@ -444,7 +444,7 @@ std::optional<QString> ItemGrid::takeCell(int row, int col, const QString& text)
         if (col == layout.rate && layout.typedRate == entry::TypedRate::InCellOnly) {
             entry::keepRateInCell(*l, number->QTY, text);
         } else if (col == layout.rate) {
-            entry::takeTypedRate(*l, number->QTY, m_kind.pricing);
+            entry::takeTypedRate(*l, number->QTY);
             // The rate stands in its typed form while the line's rate is that figure.
             if (layout.typedRate == entry::TypedRate::AsTyped)
                 l->shownRate = {number->QTY, text};

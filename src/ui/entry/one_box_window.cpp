@@ -424,7 +424,8 @@ void OneBoxWindow::leaveItems()
 
 void OneBoxWindow::recalculate()
 {
-    if (const auto refused = entry::recalculate(m_doc, m_kind, settings().D_TAX_AFD))
+    if (const auto refused = entry::recalculate(m_doc, m_kind, settings().D_TAX_AFD);
+        m_refusal.isNew(refused))
         tell(*refused);
     m_sundries->showRows();
     // The sums caption an IGST bill's columns; only a type taken puts them back to CGST.

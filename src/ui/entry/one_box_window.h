@@ -4,6 +4,7 @@
 #include "engine/entry/document.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/one_box_frame.h"
+#include "ui/entry/standing_refusal.h"
 #include "ui/masters/account_taker.h"
 #include "ui/masters/master_hand_back.h"
 
@@ -139,9 +140,10 @@ private:
     SundryPanel* m_sundries = nullptr;
     SerialFrame* m_serials = nullptr;
     TypeBox* m_typeBox = nullptr;
-    bool m_supplierListOpened = false;  // Enter in the empty name box opened its list
+    bool m_supplierListOpened = false;       // Enter in the empty name box opened its list
     bool m_typeOrPayModeListOpened = false;  // the type and payment-mode boxes' shared mark
     bool m_closing = false;
+    StandingRefusal m_refusal;
 
     QLineEdit* m_billNo = nullptr;      // txtkot
     DateBox* m_date = nullptr;          // txtdt

@@ -303,7 +303,8 @@ void SaleWindow::leaveItems()
 
 void SaleWindow::recalculate()
 {
-    if (const auto refused = entry::recalculate(m_doc, entry::kSaleKind, settings().D_TAX_AFD))
+    if (const auto refused = entry::recalculate(m_doc, entry::kSaleKind, settings().D_TAX_AFD);
+        m_refusal.isNew(refused))
         tell(*refused);
     m_sundryPanel->showRows();
     showPayments();

@@ -4,6 +4,7 @@
 #include "engine/entry/grid_editing.h"
 #include "engine/entry/payment_keys.h"
 #include "ui/entry/entry_layout.h"
+#include "ui/entry/standing_refusal.h"
 #include "ui/masters/account_taker.h"
 #include "ui/masters/master_hand_back.h"
 
@@ -147,6 +148,7 @@ private:
     SerialFrame* m_serials = nullptr;
     SundryPanel* m_sundryPanel = nullptr;
     entry::PaymentKeys m_paymentKeys;
+    StandingRefusal m_refusal;
     AccountFor m_accountFor = AccountFor::Customer;
     bool m_customerListOpened = false;  // the same for the customer box
     bool m_closing = false;

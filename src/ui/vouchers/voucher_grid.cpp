@@ -74,12 +74,26 @@ VoucherGrid::~VoucherGrid() = default;
 
 void VoucherGrid::restart()
 {
+    restartKeys();
+    refresh();
+}
+
+void VoucherGrid::showRecalled()
+{
+    restartKeys();
+    const bool moved = m_keys.leaveRecallCursor();
+    refresh();
+    if (moved)
+        setCellColour(row(), col(), Qt::white);
+}
+
+void VoucherGrid::restartKeys()
+{
     // Keys just made stand as a restart leaves them: the window's first new voucher reads the
     // opening list once.
     if (!m_justMade)
         m_keys.restart();
     m_justMade = false;
-    refresh();
 }
 
 void VoucherGrid::refresh()

@@ -47,8 +47,11 @@ public:
     PickList* pickList() const { return m_list; }
     const vouchers::VoucherGridKeys& keys() const { return m_keys; }
 
-    // The voucher was replaced (a new one, a recalled one): shown afresh, cursor on row 1.
+    // The voucher was replaced by a new one: shown afresh, cursor on row 1.
     void restart();
+    // A recalled voucher shown afresh, the cursor where its kind's recall leaves it, that
+    // cell white.
+    void showRecalled();
     // The voucher's cells shown again, the editing as it stands.
     void refresh();
     // The grid takes the focus where its cursor stands (the window's closing step).
@@ -62,6 +65,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void restartKeys();
     bool handle(entry::EditPlace where, QKeyEvent* event);
     void react(const vouchers::GridReaction& reaction);
     void showCells();

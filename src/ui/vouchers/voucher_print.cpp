@@ -44,7 +44,8 @@ void printPartyVoucher(const vouchers::Voucher& voucher, print::PrintOutput& out
 
 }  // namespace
 
-void printVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output)
+void printVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output,
+                  const char* dateForm)
 {
     const db::Result<vouchers::LoadResult> stored =
         vouchers::VoucherStore(voucher.kind).load(voucher.number);
@@ -57,7 +58,7 @@ void printVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output)
         return;
     }
     const std::optional<exchange::VoucherText> text =
-        exchange::voucherText(stored->voucher, session().COMP_N);
+        exchange::voucherText(stored->voucher, session().COMP_N, dateForm);
     if (!text) {
         printPartyVoucher(stored->voucher, output);
         return;

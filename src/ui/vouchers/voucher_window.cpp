@@ -106,6 +106,7 @@ void VoucherWindow::build()
     numberLabel->setBuddy(m_number);
     dateLabel->setBuddy(m_date);
     FocusPaint::install(m_date, FocusPaint::OnLeave);
+    connect(m_date, &QLineEdit::textEdited, this, [this] { m_dateChecked = false; });
 
     m_grid = new VoucherGrid(m_voucher, *this, this);
     m_grid->setTabKeyNavigation(!look.tabLeavesGrid);
@@ -188,6 +189,7 @@ void VoucherWindow::buildButtons()
 void VoucherWindow::load()
 {
     m_date->setDateText(dateBoxText(QDate::currentDate()));
+    m_dateChecked = false;
     startNew();
     if (m_look.opensOnParty)
         m_name->setFocus();
@@ -267,9 +269,11 @@ void VoucherWindow::showVoucher()
 {
     m_number->setText(QString::number(m_voucher.number));
     m_number->setEnabled(true);  // the receipt's too, for the next recall
-    if (m_voucher.date.isValid())
+    if (m_voucher.date.isValid()) {
         m_date->setDateText(dateBoxText(m_voucher.date));
-    m_grid->restart();
+        m_dateChecked = false;
+    }
+    m_grid->showRecalled();
     m_dues->hide();
     clearHeaderBoxes();
     showTotals();
@@ -397,10 +401,16 @@ bool VoucherWindow::dateInYear()
         return true;
     if (m_voucher.date.isValid() && m_voucher.date >= g.FDATE1 && m_voucher.date <= g.FDATE2) {
         m_date->setDateText(dateBoxText(m_voucher.date));
+        m_dateChecked = true;
         return true;
     }
     tell(vouchers::dateOutsideYear(g.FDATE1, g.FDATE2));
     return false;
+}
+
+const char* VoucherWindow::shownDateForm() const
+{
+    return m_dateChecked ? exchange::kDateAsChecked : exchange::kDateAsWritten;
 }
 
 void VoucherWindow::takeDate()
@@ -582,7 +592,7 @@ void VoucherWindow::save()
     m_savedAt = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     const vouchers::Voucher saved = m_voucher;
     if (ask(m_kind.printQuestion))
-        printVoucher(saved);
+        printVoucher(saved, print::programOutput(), shownDateForm());
     startNew();
     // The payment-mode box names what it is for only until the first save: empty after it.
     if (m_payMode)
@@ -635,7 +645,7 @@ void VoucherWindow::reprint()
         return;
     }
     if (!m_olderForm) {
-        printVoucher(m_voucher);
+        printVoucher(m_voucher, print::programOutput(), shownDateForm());
         return;
     }
     // The older form spells its total as the net amount it leaves without discount or VAT.

@@ -91,6 +91,8 @@ private:
     bool dateInYear();
     QWidget* afterDate() const;  // where Enter in the date box leads; none: the grid
     void takeDate();
+    // The form the date box holds its date in, for the text voucher.
+    const char* shownDateForm() const;
     bool discardAsked();
     bool quit();
     void hideOpenList();
@@ -146,6 +148,9 @@ private:
     QString m_savedAt;  // the time of day of the window's last save
     bool m_leavingNumber = false;
     bool m_checkingDate = false;
+    // The year check has rewritten the date box's date, which then prints as DD-MM-YYYY; the
+    // box itself keeps its mask's form.
+    bool m_dateChecked = false;
     // The party box's first Enter has shown its list; a new voucher offers it again.
     bool m_partyListShown = false;
     double m_vatPercent = 0;  // the settings' VAT per cent, read when the window opens

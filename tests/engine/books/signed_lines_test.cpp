@@ -38,19 +38,19 @@ TEST(SignedLines, AMinusLineCountsNegativeInEveryValue)
 
 TEST(SignedLines, TheLineDiscountFallsOnTheSideItsKindPricesFrom)
 {
-    // The sale's amount is before the discount, the others' after it. The purchase side taxes
-    // the amount after the discount (stored net 1,062), the sale the amount before it unless the
-    // settings say otherwise (1,000 + 180 - 100).
+    // The sale's and the sales return's amount is before the discount, the others' after it. The
+    // purchase side taxes the amount after the discount (stored net 1,062), the sale side the
+    // amount before it unless the settings say otherwise (1,000 + 180 - 100).
     struct Case {
         const entry::DocKind* kind;
         const char* sums;
         double net;
     };
     const char* after = "10.0|900.0|162.0|81.0|81.0|900.0|0|900.0|1000.0|100.0";
+    const char* before = "10.0|1000.0|180.0|90.0|90.0|1000.0|100.0|900.0|1000.0|100.0";
     const Case cases[] = {
-        {&entry::kSaleKind, "10.0|1000.0|180.0|90.0|90.0|1000.0|100.0|900.0|1000.0|100.0", 1080},
-        {&entry::kPurchaseKind, after, 1062},
-        {&entry::kPurchaseReturnKind, after, 1062},
+        {&entry::kSaleKind, before, 1080},    {&entry::kSalesReturnKind, before, 1080},
+        {&entry::kPurchaseKind, after, 1062}, {&entry::kPurchaseReturnKind, after, 1062},
         {&entry::kStockInKind, after, 1062},
     };
     for (const Case& c : cases) {
@@ -60,14 +60,4 @@ TEST(SignedLines, TheLineDiscountFallsOnTheSideItsKindPricesFrom)
         EXPECT_EQ(sums(b, *c.kind, 1).toStdString(), c.sums);
         EXPECT_DOUBLE_EQ(b.storedNet(*c.kind, 1), c.net);
     }
-}
-
-TEST(SignedLines, TheSalesReturnKeepsNoDiscountOfItsOwnAndItsAmountIsItsNet)
-{
-    SignedBills b;
-    ASSERT_TRUE(b.riceLessTenPerCent(entry::kSalesReturnKind, 1).saved);
-    const QStringList v = sums(b, entry::kSalesReturnKind, 1).split(u'|');
-    // amount, discount still to take off, net
-    EXPECT_EQ(v.mid(5, 3).join(u'|').toStdString(), (v[7] + "|0|" + v[7]).toStdString());
-    EXPECT_DOUBLE_EQ(b.storedNet(entry::kSalesReturnKind, 1), v[7].toDouble() + v[2].toDouble());
 }

@@ -524,7 +524,6 @@ TEST(DocumentStoreRefuses, ValuesNoWindowWouldTake)
          }},
         {"an additive sundry below 0", [](Document& d) { d.sundries = {test::freight(-500)}; }},
         {"a discount of 150 %", [](Document& d) { d.lines[0].SDISP = 150; }},
-        {"a discount below 0", [](Document& d) { d.lines[0].SDISP = -5; }},
         {"a sundry's rate above 100 %",
          [](Document& d) {
              d.sundries = {test::freight(0)};

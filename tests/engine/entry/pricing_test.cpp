@@ -42,9 +42,6 @@ TEST(LinePricing, SchemeAndDiscountPriceBothSidesOfTheTrade)
         {PricingSide::Sale, 0, 83.33, 1000.00, 83.33, 999.96},
         {PricingSide::Purchase, 1, 79.17, 950.04, 79.17, 950.04},
         {PricingSide::Purchase, 0, 79.17, 950.04, 79.17, 950.04},
-        // the rate and amount after discount, the taxable value as the sale's
-        {PricingSide::SaleNetLines, 1, 79.17, 950.04, 83.33, 949.96},
-        {PricingSide::SaleNetLines, 0, 79.17, 950.04, 83.33, 999.96},
     };
     for (const Case& c : cases) {
         Line l = schemeLine();
@@ -59,9 +56,32 @@ TEST(LinePricing, SchemeAndDiscountPriceBothSidesOfTheTrade)
     }
 }
 
+// Each entry kind on its side of the trade: the sale, the sales return and the breakage/expiry
+// entry at the price after the scheme and the amount before the discount, the purchase, the
+// purchase return and the stock journal in at the rate and the amount after it.
+TEST(LinePricing, EachEntryKindPricesOnItsSideOfTheTrade)
+{
+    struct Case {
+        const DocKind* kind;
+        double rate, amount;
+    };
+    const Case cases[] = {
+        {&kSaleKind, 83.33, 1000.00},          {&kSalesReturnKind, 83.33, 1000.00},
+        {&kStockOutKind, 83.33, 1000.00},      {&kPurchaseKind, 79.17, 950.04},
+        {&kPurchaseReturnKind, 79.17, 950.04}, {&kStockInKind, 79.17, 950.04},
+    };
+    for (const Case& c : cases) {
+        Line l = schemeLine();
+        ASSERT_FALSE(priceLine(l, pricingRules(*c.kind, QStringLiteral("SGST SALE"), 1)));
+        EXPECT_EQ(l.PR_A_F_S, c.rate) << c.kind->texts.windowName;
+        EXPECT_EQ(l.AMOUNT, c.amount) << c.kind->texts.windowName;
+        EXPECT_EQ(l.DIS_AMT, 50.00) << c.kind->texts.windowName;
+    }
+}
+
 TEST(LinePricing, TaxInclusivePricesAreTakenOutOfTheTax)
 {
-    for (PricingSide side : {PricingSide::Sale, PricingSide::Purchase, PricingSide::SaleNetLines}) {
+    for (PricingSide side : {PricingSide::Sale, PricingSide::Purchase}) {
         Line l;
         l.BFD_RATE = 118;
         l.QTY = 2;
@@ -130,7 +150,7 @@ TEST(LinePricing, ADiscountAboveAHundredPerCentIsRefusedAndTheLineKept)
     EXPECT_EQ(l, before);
 }
 
-TEST(LinePricing, ATypedRateIsThePriceAndWhereTheCellShowsTheNetRateItIsThatRate)
+TEST(LinePricing, ATypedRateIsThePriceAndTheLinesDiscountStillComesOff)
 {
     struct Case {
         PricingSide side;
@@ -140,14 +160,13 @@ TEST(LinePricing, ATypedRateIsThePriceAndWhereTheCellShowsTheNetRateItIsThatRate
     const Case cases[] = {
         {PricingSide::Sale, 4, 240, 230.40, 480, 19.20},
         {PricingSide::Purchase, 4, 230.40, 230.40, 460.80, 19.20},
-        {PricingSide::SaleNetLines, 0, 240, 240, 480, 0},
     };
     for (const Case& c : cases) {
         Line l;
         l.BFD_RATE = 250;
         l.SDISP = 4;
         l.QTY = 2;
-        takeTypedRate(l, 240, c.side);
+        takeTypedRate(l, 240);
         ASSERT_FALSE(priceLine(l, rules(c.side, "SGST", 0)));
         EXPECT_EQ(l.BFD_RATE, 240);
         EXPECT_EQ(l.SDISP, c.SDISP);

@@ -616,7 +616,7 @@ TEST(PurchaseStore, ATypedLineAmountIsStoredRecalledAndStandsUntilItsQuantityOrR
     EXPECT_EQ(doc.totals.TOT, 600);
     const std::pair<const char*, std::function<void(Line&)>> changes[] = {
         {"quantity", [](Line& l) { ASSERT_TRUE(takeQuantity(l, QStringLiteral("4"))); }},
-        {"rate", [](Line& l) { takeTypedRate(l, 90, kPurchaseKind.pricing); }},
+        {"rate", [](Line& l) { takeTypedRate(l, 90); }},
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);

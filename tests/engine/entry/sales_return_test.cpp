@@ -132,9 +132,10 @@ TEST(SalesReturnTotals, EachLinesTaxFollowsItsOwnRatesAndTheReturnsType)
     }
 }
 
-TEST(SalesReturnTotals, LinesAtTheirRateAfterDiscountGiveBackWhatTheSaleCharged)
+TEST(SalesReturnTotals, LinesPricedAsTheSalesGiveBackWhatTheSaleCharged)
 {
-    // 2 at 250 less 4 %, 12 % tax: the return's line is 240 a piece, its amount 480
+    // 2 at 250 less 4 %, 12 % tax: the return's line at 250 a piece, its amount 500, and the
+    // discount of 20 taken off the net as the sale takes it
     struct Case {
         qint16 D_TAX_AFD;
         double NETTOT;
@@ -148,34 +149,18 @@ TEST(SalesReturnTotals, LinesAtTheirRateAfterDiscountGiveBackWhatTheSaleCharged)
         const Line& l = back.lines[0];
         EXPECT_EQ(l.BFD_RATE, 250);
         EXPECT_EQ(l.AFD_RATE, 240);
-        EXPECT_EQ(l.PR_A_F_S, 240) << "the RATE cell";
-        EXPECT_EQ(l.AMOUNT, 480) << "QTY times RATE";
+        EXPECT_EQ(l.PR_A_F_S, 250) << "the RATE cell";
+        EXPECT_EQ(l.AMOUNT, 500) << "QTY times RATE";
         EXPECT_EQ(l.DIS_AMT, 20);
-        EXPECT_EQ(back.totals.TOT, 480);
-        EXPECT_EQ(back.totals.DIS_TOT, 20) << "kept, not taken off again";
+        EXPECT_EQ(back.totals.TOT, 500);
+        EXPECT_EQ(back.totals.DIS_TOT, 20);
         EXPECT_EQ(back.totals.NETTOT, c.NETTOT);
         EXPECT_EQ(sale.totals.NETTOT, c.NETTOT) << "the sale it undoes";
-        // the print's gross is the line's 480 after its discount, nothing taken off it again
+        // the print's gross is the line's 500, its discount taken off below it
         const PrintTotals shown = printTotals(back.totals, kSalesReturnKind.pricing);
-        EXPECT_EQ(shown.gross, 480);
-        EXPECT_EQ(shown.lessDiscount, 0);
+        EXPECT_EQ(shown.gross, 500);
+        EXPECT_EQ(shown.lessDiscount, 20);
         EXPECT_EQ(shown.subTotal, 480);
-    }
-}
-
-TEST(SalesReturnTotals, TheLinesBeforeTheirDiscountAreQuantityTimesRateAMinusLineTakenOff)
-{
-    // 10 at 33.33 less 5 % (316.60 after it), 2 at 50 without one, and 1 at 250 less 4 % taken
-    // back as a minus line (240): 333.30 + 100 - 250 before the discount, 176.60 after it.
-    for (const qint16 D_TAX_AFD : {0, 1}) {
-        SCOPED_TRACE(D_TAX_AFD);
-        Line minus = saleLine("Ink", 1, 250, 12, 4);
-        minus.QTY_SIN = true;
-        Document doc =
-            salesReturn(1, {saleLine("Pen", 10, 33.33, 18, 5), saleLine("Book", 2, 50, 18), minus});
-        ASSERT_FALSE(recalculate(doc, kSalesReturnKind, D_TAX_AFD));
-        EXPECT_DOUBLE_EQ(doc.totals.TOT, 176.6);
-        EXPECT_DOUBLE_EQ(linesBeforeDiscount(doc), 183.3);
     }
 }
 

@@ -38,9 +38,8 @@ struct GuardBooks {
     }
 };
 
-const DocKind* const kEntryKinds[] = {&kSaleKind,           &kPurchaseKind,
-                                      &kSalesReturnKind,    &kPurchaseReturnKind,
-                                      &kStockInKind,        &kStockOutKind};
+const DocKind* const kEntryKinds[] = {&kSaleKind,           &kPurchaseKind, &kSalesReturnKind,
+                                      &kPurchaseReturnKind, &kStockInKind,  &kStockOutKind};
 
 bool takesStockOut(const DocKind& kind)
 {
@@ -48,10 +47,8 @@ bool takesStockOut(const DocKind& kind)
            kind.id == DocKindId::StockOut;
 }
 
-const QString kRow1OverStock =
-    QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock);
-const QString kRow2OverStock =
-    QStringLiteral("ROW 2: ") + QString::fromLatin1(kQtyOverStock);
+const QString kRow1OverStock = QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock);
+const QString kRow2OverStock = QStringLiteral("ROW 2: ") + QString::fromLatin1(kQtyOverStock);
 
 // A fault put into an otherwise good document of 10 Pen, and what the store says of it.
 struct Fault {
@@ -67,8 +64,7 @@ const Fault kFaults[] = {
          d.lines = {test::kindLine(kind, 60, 10), test::kindLine(kind, 60, 10)};
      },
      kRow2OverStock, true},
-    {"a negative sundry",
-     [](const DocKind&, Document& d) { d.sundries = {test::freight(-500)}; },
+    {"a negative sundry", [](const DocKind&, Document& d) { d.sundries = {test::freight(-500)}; },
      QStringLiteral("SUNDRY ROW 1: THE AMOUNT IS NOT CORRECT")},
     {"a tax of 150 %",
      [](const DocKind& kind, Document& d) {
@@ -128,8 +124,8 @@ TEST(StoreGuards, EveryKindRefusesWhatItsWindowRefusesAndChangesNoRowOfAnyTable)
             GuardBooks b;
             ASSERT_TRUE(b.file.ok());
             // The same document without the fault is saved.
-            ASSERT_TRUE(b.save(*kind, test::kindBill(*kind, 1, {test::kindLine(*kind, 10, 10)}))
-                            .saved);
+            ASSERT_TRUE(
+                b.save(*kind, test::kindBill(*kind, 1, {test::kindLine(*kind, 10, 10)})).saved);
             Document doc = test::kindBill(*kind, 2, {test::kindLine(*kind, 10, 10)});
             fault.put(*kind, doc);
             const QStringList before = test::everyTableRows(b.file);
@@ -139,8 +135,8 @@ TEST(StoreGuards, EveryKindRefusesWhatItsWindowRefusesAndChangesNoRowOfAnyTable)
             if (!refused) {
                 // A name saved with its blanks trimmed, as the masters keep names.
                 for (const Line& l : r.document.lines)
-                    EXPECT_EQ(l.ITEM + u'|' + l.BATCH, format::trimBlanks(l.ITEM) + u'|' +
-                                                           format::trimBlanks(l.BATCH));
+                    EXPECT_EQ(l.ITEM + u'|' + l.BATCH,
+                              format::trimBlanks(l.ITEM) + u'|' + format::trimBlanks(l.BATCH));
                 continue;
             }
             EXPECT_EQ(r.message, fault.refusal);
@@ -152,6 +148,26 @@ TEST(StoreGuards, EveryKindRefusesWhatItsWindowRefusesAndChangesNoRowOfAnyTable)
             EXPECT_FALSE(again.saved);
             EXPECT_EQ(again.message, fault.refusal);
             EXPECT_EQ(test::everyTableRows(b.file), before);
+        }
+    }
+}
+
+TEST(StoreGuards, ADiscountNotAbove0IsStoredAsNoneInEveryKind)
+{
+    for (const DocKind* kind : kEntryKinds) {
+        for (double discount : {-5.0, -0.01, 0.0}) {
+            SCOPED_TRACE(std::string(kind->texts.windowName) + ": " + std::to_string(discount));
+            GuardBooks b;
+            ASSERT_TRUE(b.file.ok());
+            Line line = test::kindLine(*kind, 10, 10);
+            line.SDISP = discount;
+            priceLine(line, pricingRules(*kind, test::saleTypeOf(*kind), 0));
+            const SaveResult r = b.save(*kind, test::kindBill(*kind, 1, {line}));
+            ASSERT_TRUE(r.saved) << r.message.toStdString();
+            EXPECT_EQ(test::queryRows(b.file.db(),
+                                      QStringLiteral("SELECT Dsdisp, AMOUNT FROM %1")
+                                          .arg(db::yt(QString::fromLatin1(kind->lineTable)))),
+                      QStringList{QStringLiteral("0|100")});
         }
     }
 }
@@ -182,7 +198,8 @@ TEST(StoreGuards, ASaveAgainGivesBackItsOwnQuantitiesAndTakesNoMoreThanTheStock)
         EXPECT_DOUBLE_EQ(b.stock(), 0);
 
         // A second document typed while the stock was there finds it gone at its save.
-        const SaveResult late = b.save(*kind, test::kindBill(*kind, 2, {test::kindLine(*kind, 1, 10)}));
+        const SaveResult late =
+            b.save(*kind, test::kindBill(*kind, 2, {test::kindLine(*kind, 1, 10)}));
         EXPECT_FALSE(late.saved);
         EXPECT_EQ(late.message, QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock));
         EXPECT_DOUBLE_EQ(b.stock(), 0);
@@ -244,7 +261,8 @@ TEST(StoreGuards, ABatchSoldToItsLastTenthIsSavedAndLeftAtNothing)
         }
         return lines;
     };
-    const SaveResult first = b.save(kSaleKind, test::kindBill(kSaleKind, 1, tenths("T1", {0.1, 0.2})));
+    const SaveResult first =
+        b.save(kSaleKind, test::kindBill(kSaleKind, 1, tenths("T1", {0.1, 0.2})));
     EXPECT_TRUE(first.saved) << first.message.toStdString();
     const SaveResult second =
         b.save(kSaleKind, test::kindBill(kSaleKind, 2, tenths("T2", {0.1, 0.2, 0.3})));

@@ -22,7 +22,7 @@ using namespace lekha::test;
 namespace {
 
 // Which side prices the lines, as their rate and amount columns show them.
-enum class Side { Sale, Purchase, SaleTaxedNetShown };
+enum class Side { Sale, Purchase };
 
 // The party's copy on every line row: its name, address lines and numbers.
 Cells partyCopy(const char* party)
@@ -45,14 +45,12 @@ Cells lineCells(int sl, Side side, const char* party)
     c = with(c, partyCopy(party));
     if (sl == 1) {
         // The sale side shows the rate before the discount and taxes the amount before it;
-        // the purchase side shows and taxes the rate after it; a sales return shows the rate
-        // after it and taxes as its sale did.
-        const bool netShown = side != Side::Sale;
-        const bool netTaxed = side == Side::Purchase;
+        // the purchase side shows and taxes the rate after it.
+        const bool net = side == Side::Purchase;
         c = with(c, {{"ITEM", T("Pen")},
                      {"QTY", N(2)},
-                     {"RATE", N(netShown ? 90 : 100)},
-                     {"AMOUNT", N(netShown ? 180 : 200)},
+                     {"RATE", N(net ? 90 : 100)},
+                     {"AMOUNT", N(net ? 180 : 200)},
                      {"TAX", N(5)},
                      {"DIT_SL", N(1)},
                      {"DBFD_RATE", N(100)},
@@ -61,18 +59,18 @@ Cells lineCells(int sl, Side side, const char* party)
                      {"D2nd_unit", T("BOX")},
                      {"Dsdisp", N(10)},
                      {"DDIS_AMT", N(20)},
-                     {"DTAX_AMT", N(netTaxed ? 9 : 10)},
+                     {"DTAX_AMT", N(net ? 9 : 10)},
                      {"dcnvf", N(10)},
                      {"dcnv_ty", T("main/alternate")},
-                     {"dpr_ex_tx", N(netTaxed ? 90 : 100)},
-                     {"dpr_ex_tx_amt", N(netTaxed ? 180 : 200)},
+                     {"dpr_ex_tx", N(net ? 90 : 100)},
+                     {"dpr_ex_tx_amt", N(net ? 180 : 200)},
                      {"dQTY_2ND_UN", N(0.2)},
                      {"DRATE_2ND_UN", N(1000)},
                      {"RAFD_2ND_UN", N(900)},
                      {"D_SGST_P", N(2.5)},
                      {"D_CGST_P", N(2.5)},
-                     {"D_SGST_AMT", N(netTaxed ? 4.5 : 5)},
-                     {"D_CGST_AMT", N(netTaxed ? 4.5 : 5)},
+                     {"D_SGST_AMT", N(net ? 4.5 : 5)},
+                     {"D_CGST_AMT", N(net ? 4.5 : 5)},
                      {"D_HSN_CODE", T("9608")},
                      {"D_batch", T("B1")},
                      {"D_exp_dt", T("12/2026")},
@@ -326,7 +324,7 @@ std::vector<WantRow> salesReturnRows()
     std::vector<WantRow> rows;
     for (int sl : {1, 2})
         rows.push_back(
-            {"SRR", with(lineCells(sl, Side::SaleTaxedNetShown, kCustomer),
+            {"SRR", with(lineCells(sl, Side::Sale, kCustomer),
                          with(gridCells(sl, "D_tooth_no", "D_shade"), {{"ICODE", kEmpty},
                                                                        {"SPARE1", kSpace},
                                                                        {"bl_rem", kSpace},

@@ -225,46 +225,57 @@ TEST(VoucherGridKeys, AnAmountStandsInTheColumnItWasTypedInWhateverTheSide)
     }
 }
 
+// Keys typed from row 1's account cell on, the first on the grid and the rest in the editor:
+// what the editor keeps and the list highlights, the list shown under the editor.
+struct SearchCase {
+    const char* typed;
+    const char* kept;
+    int highlighted;
+};
+
+void expectAccountSearch(VoucherKindId kind, FakeGridSource accounts, const SearchCase& c)
+{
+    Rig rig(kind, std::move(accounts));
+    rig.keys->setCell(1, col::kAccount);
+    press(*rig.keys, c.typed);
+    EXPECT_EQ(rig.keys->text(), QLatin1String(c.kept)) << c.typed;
+    EXPECT_EQ(rig.keys->highlighted(), c.highlighted) << c.typed;
+    EXPECT_TRUE(rig.keys->listShown()) << c.typed;
+    EXPECT_EQ(rig.keys->focus(), P::Box) << c.typed;
+}
+
 TEST(VoucherGridKeys, TheEditorFindsAnAccountHoldingTheTextAndRefusesACharacterNoneHolds)
 {
-    struct Case {
-        const char* typed;  // the first character on the grid, the rest in the editor
-        const char* kept;
-        int highlighted;
-    };
-    const Case cases[] = {
+    const SearchCase cases[] = {
         {"ban", "ban", 1}, {"BAN", "BAN", 1}, {"bz", "b", 2}, {"b", "b", 2},
         {"cur", "cur", 1}, {"sov", "s", 1},   {"q", "", 0},
     };
-    for (const Case& c : cases) {
-        Rig rig(VoucherKindId::Contra,
-                test::fakeAccounts({"Cash in Hand", "State Bank Current", "Bank Overdraft"}));
-        rig.keys->setCell(1, col::kAccount);
-        press(*rig.keys, c.typed);
-        EXPECT_EQ(rig.keys->text(), QLatin1String(c.kept)) << c.typed;
-        EXPECT_EQ(rig.keys->highlighted(), c.highlighted) << c.typed;
-        EXPECT_TRUE(rig.keys->listShown()) << c.typed;
-        EXPECT_EQ(rig.keys->focus(), P::Box) << c.typed;
-    }
+    for (const SearchCase& c : cases)
+        expectAccountSearch(
+            VoucherKindId::Contra,
+            test::fakeAccounts({"Cash in Hand", "State Bank Current", "Bank Overdraft"}), c);
 }
 
 TEST(VoucherGridKeys, TheGridFindsTheFirstAccountBeginningWithTheCharacterFromTheFirstEntry)
 {
-    struct Case {
-        const char* typed;
-        const char* kept;
-        int highlighted;
+    const SearchCase cases[] = {{"c", "c", 0}, {"s", "s", 2}, {"S", "S", 2}, {"z", "", 0}};
+    for (VoucherKindId kind : {VoucherKindId::Journal, VoucherKindId::Contra})
+        for (const SearchCase& c : cases)
+            expectAccountSearch(kind, test::fakeAccounts({"Cash", "Canara Bank", "State Bank"}), c);
+}
+
+// The payment's grid passes over the list's first account: a first key only that account begins
+// with is taken off. The editor, which takes the keys after it, searches from the first.
+TEST(VoucherGridKeys, ThePaymentsGridSearchPassesOverTheListsFirstAccount)
+{
+    const SearchCase cases[] = {
+        {"a", "", 0}, {"A", "", 0},      {"r", "r", 2},   {"m", "m", 1},
+        {"z", "", 0}, {"rao", "rao", 0}, {"ru", "ru", 0},
     };
-    const Case cases[] = {{"c", "c", 0}, {"s", "s", 2}, {"S", "S", 2}, {"z", "", 0}};
-    for (VoucherKindId kind : kSideKinds) {
-        for (const Case& c : cases) {
-            Rig rig(kind, test::fakeAccounts({"Cash", "Canara Bank", "State Bank"}));
-            rig.keys->setCell(1, col::kAccount);
-            press(*rig.keys, c.typed);
-            EXPECT_EQ(rig.keys->text(), QLatin1String(c.kept)) << c.typed;
-            EXPECT_EQ(rig.keys->highlighted(), c.highlighted) << c.typed;
-        }
-    }
+    for (const SearchCase& c : cases)
+        expectAccountSearch(
+            VoucherKindId::Payment,
+            test::fakeAccounts({"Arun Rao", "Mohan Traders", "Ravi Stores", "Rent"}), c);
 }
 
 TEST(VoucherGridKeys, TheEndOfALineProposesTheSideThatBalances)

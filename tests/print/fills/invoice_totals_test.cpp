@@ -184,32 +184,25 @@ TEST_F(InvoiceTotals, EachPrintedTotalIsTheSumOfTheFiguresAboveIt)
     }
 }
 
-
 TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
 {
     // The amount column from the top down: "+" adds to what stands above it, "-" takes off, "="
     // is the total of everything above it, "r" the round-off to the net and "~" the net in whole
     // rupees, the stored net's. A purchase-side line prints its amount after its discount, so
-    // the discount is not taken off again below the lines; the sales return's layout 1 prints
-    // the taxable values, before discount when the tax is reckoned before it.
-    const std::vector<const char*> sgst = {"+79.20", "+150.00", "=229.20", "+18.25", "+18.25",
-                                           "=265.70", "+10.00", "r.30", "~276.00"};
-    const std::vector<const char*> oneTax = {"+79.20", "+150.00", "=229.20", "+36.50",
-                                             "=265.70", "+10.00", "r.30", "~276.00"};
+    // the discount is not taken off again below the lines.
+    const std::vector<const char*> sgst = {"+79.20",  "+150.00", "=229.20", "+18.25", "+18.25",
+                                           "=265.70", "+10.00",  "r.30",    "~276.00"};
+    const std::vector<const char*> oneTax = {"+79.20",  "+150.00", "=229.20", "+36.50",
+                                             "=265.70", "+10.00",  "r.30",    "~276.00"};
     // layout D goes on to the sundries without a total after tax
     const std::vector<const char*> d = {"+79.20", "+150.00", "=229.20", "+18.25",
                                         "+18.25", "+10.00",  "r.30",    "~276.00"};
     // the compact bills, without a sundry, round off to the net
     const std::vector<const char*> compact = {"+79.20", "+150.00", "=229.20", "+18.25",
                                               "+18.25", "r.30",    "~266.00"};
-    // the sales return's layout D takes the lines' discount below their gross before it, so
-    // its sub-total is the lines' sum
-    const std::vector<const char*> returnD = {"+238.00", "-8.80",  "=229.20", "+18.25",
-                                              "+18.25",  "+10.00", "r.30",    "~276.00"};
     const entry::DocKind& P = entry::kPurchaseKind;
     const entry::DocKind& PR = entry::kPurchaseReturnKind;
     const entry::DocKind& SI = entry::kStockInKind;
-    const entry::DocKind& SR = entry::kSalesReturnKind;
     const struct {
         const entry::DocKind* kind;
         qint16 format, layout1, afd;
@@ -221,15 +214,25 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
         {&P, 3, 1, 1, false, true, sgst},
         {&P, 4, 1, 1, false, true, sgst},
         // the purchase's IGST line stands where the gross would: no gross
-        {&P, 1, 1, 1, true, true, {"+79.20", "+150.00", "+36.50", "=265.70", "+10.00", "r.30",
-                                   "~276.00"}},
+        {&P,
+         1,
+         1,
+         1,
+         true,
+         true,
+         {"+79.20", "+150.00", "+36.50", "=265.70", "+10.00", "r.30", "~276.00"}},
         {&PR, 0, 1, 1, false, true, oneTax},
         {&PR, 1, 1, 1, false, true, sgst},
         {&PR, 4, 0, 1, false, true, sgst},
         {&PR, 8, 1, 1, false, true, d},
         // the purchase return's compact bill prints its net to the paisa, with no round-off
-        {&PR, 5, 1, 1, false, false, {"+79.20", "+150.00", "=229.20", "+18.25", "+18.25",
-                                      "n265.70"}},
+        {&PR,
+         5,
+         1,
+         1,
+         false,
+         false,
+         {"+79.20", "+150.00", "=229.20", "+18.25", "+18.25", "n265.70"}},
         {&PR, 1, 1, 1, true, true, oneTax},
         {&PR, 1, 0, 1, true, true, oneTax},
         {&PR, 8, 1, 1, true, true, oneTax},
@@ -238,29 +241,11 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
         {&SI, 4, 0, 1, false, true, sgst},
         {&SI, 8, 1, 1, false, true, d},
         {&SI, 1, 0, 1, true, true, oneTax},
-        {&SR, 0, 1, 1, false, true, oneTax},
-        {&SR, 4, 0, 1, false, true, sgst},
-        {&SR, 8, 1, 1, false, true, returnD},
-        {&SR, 5, 1, 1, false, false, compact},
-        {&SR, 3, 1, 1, false, false, compact},
-        {&SR, 6, 1, 1, false, false, compact},
-        {&SR, 1, 1, 1, true, true, oneTax},
-        {&SR, 8, 1, 1, true, true, {"+238.00", "-8.80", "=229.20", "+36.50", "=265.70", "+10.00",
-                                    "r.30", "~276.00"}},
-        // tax before discount: the return's lines are still its stored amounts, after discount
-        {&SR, 1, 1, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
-                                     "=266.76", "+10.00", "r.24", "~277.00"}},
-        {&SR, 4, 0, 0, false, true, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
-                                     "=266.76", "+10.00", "r.24", "~277.00"}},
-        {&SR, 8, 0, 0, false, true, {"+238.00", "-8.80", "=229.20", "+18.78", "+18.78", "+10.00",
-                                     "r.24", "~277.00"}},
-        {&SR, 5, 0, 0, false, false, {"+79.20", "+150.00", "=229.20", "+18.78", "+18.78",
-                                      "r.24", "~267.00"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind->lineTable << ", format " << c.format
-                                        << ", layout 1 " << c.layout1 << ", tax after discount "
-                                        << c.afd << (c.igst ? ", IGST" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.kind->lineTable << ", format " << c.format << ", layout 1 " << c.layout1
+                     << ", tax after discount " << c.afd << (c.igst ? ", IGST" : ""));
         const PrintInput in = kindInvoice(*c.kind, c.format, c.layout1, c.afd, c.igst, c.sundry);
         const std::optional<BillPrint> p = saleBillPrint(in);
         ASSERT_TRUE(p && p->ok());
@@ -276,15 +261,119 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
     }
 }
 
+TEST_F(InvoiceTotals, TheSalesReturnPrintsItsLinesAsTheSaleAndItsDiscountOnceBelowThem)
+{
+    // The return's lines are priced as the sale's: an amount column before the discount takes
+    // the discount off below the lines; one of taxable values after it prints none.
+    const std::vector<const char*> gross = {"+88.00", "+150.00", "=238.00", "-8.80", "+18.25",
+                                            "+18.25", "=265.70", "+10.00",  "r.30",  "~276.00"};
+    const std::vector<const char*> compact = {"+88.00", "+150.00", "=238.00", "-8.80",  "=229.20",
+                                              "+18.25", "+18.25",  "r.30",    "~266.00"};
+    const entry::DocKind& SR = entry::kSalesReturnKind;
+    const struct {
+        qint16 format, layout1, afd;
+        bool igst, sundry;
+        std::vector<const char*> column;
+    } cases[] = {
+        // the half sheet and layout 1 print the taxable values
+        {0,
+         1,
+         1,
+         false,
+         true,
+         {"+79.20", "+150.00", "=229.20", "+36.50", "=265.70", "+10.00", "r.30", "~276.00"}},
+        {1,
+         1,
+         1,
+         false,
+         true,
+         {"+79.20", "+150.00", "=229.20", "+18.25", "+18.25", "=265.70", "+10.00", "r.30",
+          "~276.00"}},
+        {4, 0, 1, false, true, gross},
+        {8,
+         1,
+         1,
+         false,
+         true,
+         {"+238.00", "-8.80", "=229.20", "+18.25", "+18.25", "+10.00", "r.30", "~276.00"}},
+        {5, 1, 1, false, false, compact},
+        {6, 1, 1, false, false, compact},
+        // format 3 prints no sub-total, and its discount as the plain number
+        {3,
+         1,
+         1,
+         false,
+         false,
+         {"+88.00", "+150.00", "=238.00", "-8.8", "+18.25", "+18.25", "r.30", "~266.00"}},
+        {1,
+         1,
+         1,
+         true,
+         true,
+         {"+88.00", "+150.00", "=238.00", "-8.80", "+36.50", "=265.70", "+10.00", "r.30",
+          "~276.00"}},
+        {8,
+         1,
+         1,
+         true,
+         true,
+         {"+238.00", "-8.80", "=229.20", "+36.50", "=265.70", "+10.00", "r.30", "~276.00"}},
+        // tax before discount
+        {1,
+         1,
+         0,
+         false,
+         true,
+         {"+88.00", "+150.00", "=238.00", "-8.80", "+18.78", "+18.78", "=266.76", "+10.00", "r.24",
+          "~277.00"}},
+        {4,
+         0,
+         0,
+         false,
+         true,
+         {"+88.00", "+150.00", "=238.00", "-8.80", "+18.78", "+18.78", "=266.76", "+10.00", "r.24",
+          "~277.00"}},
+        {8,
+         0,
+         0,
+         false,
+         true,
+         {"+238.00", "-8.80", "=229.20", "+18.78", "+18.78", "+10.00", "r.24", "~277.00"}},
+        {5,
+         0,
+         0,
+         false,
+         false,
+         {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+18.78", "+18.78", "r.24",
+          "~267.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "format " << c.format << ", layout 1 " << c.layout1
+                     << ", tax after discount " << c.afd << (c.igst ? ", IGST" : ""));
+        const PrintInput in = kindInvoice(SR, c.format, c.layout1, c.afd, c.igst, c.sundry);
+        const std::optional<BillPrint> p = saleBillPrint(in);
+        ASSERT_TRUE(p && p->ok());
+        expectNothingSkipped(*p);
+        const std::vector<test::PdfWord> w = test::printedWords(paginate(p->layout, p->lines));
+        if (!expectColumn(w, c.column, in.doc.totals.NETTOT)) {
+            EXPECT_FALSE(test::printsWord(w, QStringLiteral("8.80"))) << "no discount line";
+        }
+    }
+}
+
 TEST_F(InvoiceTotals, TheCompactAndCounterBillsShowADeductingSundryAndTheRoundOffAboveTheNet)
 {
     // The two lines less "SPECIAL OFF" of 2 %, which takes 4.76 off the bill and 2 % off its tax
     // (18.252 less 2 % is 17.89 a half, 36.504 less 2 % 35.77 as IGST).
     const entry::DocKind& S = entry::kSaleKind;
     const entry::DocKind& SR = entry::kSalesReturnKind;
-    // The sale's lines print before their discount, the return's after it.
+    // The sale's and the return's lines print before their discount.
     const std::vector<const char*> sale = {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20",
                                            "+17.89", "+17.89",  "-4.76",   "r-.22", "~260.00"};
+    // format 3 prints no sub-total, and its discount as the plain number
+    const std::vector<const char*> saleFormat3 = {
+        "+88.00", "+150.00", "=238.00", "-8.8", "+17.89", "+17.89", "-4.76", "r-.22", "~260.00"};
     const struct {
         const entry::DocKind* kind;
         qint16 format;
@@ -294,32 +383,40 @@ TEST_F(InvoiceTotals, TheCompactAndCounterBillsShowADeductingSundryAndTheRoundOf
     } cases[] = {
         {&S, 5, false, sale},
         {&S, 6, false, sale},
-        // format 3 prints no sub-total, and its discount as the plain number
-        {&S, 3, false, {"+88.00", "+150.00", "=238.00", "-8.8", "+17.89", "+17.89", "-4.76",
-                        "r-.22", "~260.00"}},
-        {&S, 5, true, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76",
-                       "r-.21", "~260.00"}},
-        {&S, 6, true, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76",
-                       "r-.21", "~260.00"}},
-        {&S, 3, true, {"+88.00", "+150.00", "=238.00", "-8.8", "+35.77", "-4.76", "r-.21",
-                       "~260.00"}},
-        // the return's sundry works on its total before discount, as its sale's did
-        {&SR, 5, false, {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22",
-                         "~260.00"}},
-        {&SR, 6, false, {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22",
-                         "~260.00"}},
-        {&SR, 3, false, {"+79.20", "+150.00", "=229.20", "+17.89", "+17.89", "-4.76", "r-.22",
-                         "~260.00"}},
+        {&S, 3, false, saleFormat3},
+        {&S,
+         5,
+         true,
+         {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76", "r-.21",
+          "~260.00"}},
+        {&S,
+         6,
+         true,
+         {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "+35.77", "-4.76", "r-.21",
+          "~260.00"}},
+        {&S,
+         3,
+         true,
+         {"+88.00", "+150.00", "=238.00", "-8.8", "+35.77", "-4.76", "r-.21", "~260.00"}},
+        // the return's sundry works on its total before discount, as its sale's does
+        {&SR, 5, false, sale},
+        {&SR, 6, false, sale},
+        {&SR, 3, false, saleFormat3},
         // without tax: the counter bill without its tax lines
-        {&S, 6, false, {"+88.00", "+150.00", "=238.00", "-8.80", "-4.76", "r-.44", "~224.00"},
+        {&S,
+         6,
+         false,
+         {"+88.00", "+150.00", "=238.00", "-8.80", "-4.76", "r-.44", "~224.00"},
          false},
-        {&S, 5, false, {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "-4.76", "r-.44",
-                        "~224.00"},
+        {&S,
+         5,
+         false,
+         {"+88.00", "+150.00", "=238.00", "-8.80", "=229.20", "-4.76", "r-.44", "~224.00"},
          false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind->lineTable << ", format " << c.format
-                                        << (c.igst ? ", IGST" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.kind->lineTable << ", format " << c.format << (c.igst ? ", IGST" : ""));
         PrintInput in = kindInvoice(*c.kind, c.format, 1, 1, c.igst, false);
         if (!c.taxed) {
             in.doc.lines = {pricedLine("PARACETAMOL", 8, 11, 0, 10, 1, *c.kind),
@@ -341,26 +438,32 @@ TEST_F(InvoiceTotals, TheCompactAndCounterBillsShowADeductingSundryAndTheRoundOf
     }
 }
 
-TEST_F(InvoiceTotals, ASalesReturnWhoseLineRatesRoundPrintsItsStoredAmountsAndNoDiscountOfPaise)
+TEST_F(InvoiceTotals, ASalesReturnsLinesLessTheirDiscountsPrintTheirTaxableValuesOrTheDiscountOnce)
 {
-    // 8 x 11.00 less 10 % at 12 % and 3 x 60.33 less 5 % at 18 %: the rates after discount, 9.90
-    // and 57.31, give the stored amounts 79.20 and 171.93, and the lines' own discounts (8.80 and
-    // 9.05) are in them. With the sundry of 10.00 the total after tax prints too.
+    // 8 x 11.00 less 10 % at 12 % and 3 x 60.33 less 5 % at 18 %: 88.00 and 180.99 before the
+    // discount, whose lines' own discounts are 8.80 and 9.05. With the sundry of 10.00 the total
+    // after tax prints too.
     const struct {
         qint16 format, afd;
         std::vector<const char*> column;
     } cases[] = {
-        // CGST and SGST each 6 % of 79.20 and 9 % of 171.94 (after discount) = 20.23
-        {1, 1, {"+79.20", "+171.93", "=251.13", "+20.23", "+20.23", "=291.59", "+10.00", "r.41",
-                "~302.00"}},
-        // before discount: 6 % of 88.00 and 9 % of 180.99 = 21.57
-        {1, 0, {"+79.20", "+171.93", "=251.13", "+21.57", "+21.57", "=294.27", "+10.00", "r-.27",
-                "~304.00"}},
+        // the taxable values after discount, 79.20 and 171.94; CGST and SGST each 6 % of 79.20
+        // and 9 % of 171.94 = 20.23
+        {1,
+         1,
+         {"+79.20", "+171.94", "=251.14", "+20.23", "+20.23", "=291.60", "+10.00", "r.40",
+          "~302.00"}},
+        // before discount: the discount once below the lines; 6 % of 88.00 and 9 % of 180.99
+        {1,
+         0,
+         {"+88.00", "+180.99", "=268.99", "-17.85", "+21.57", "+21.57", "=294.28", "+10.00",
+          "r-.28", "~304.00"}},
         // the half sheet's one tax line
-        {0, 1, {"+79.20", "+171.93", "=251.13", "+40.46", "=291.59", "+10.00", "r.41",
-                "~302.00"}},
-        {0, 0, {"+79.20", "+171.93", "=251.13", "+43.14", "=294.27", "+10.00", "r-.27",
-                "~304.00"}},
+        {0, 1, {"+79.20", "+171.94", "=251.14", "+40.46", "=291.60", "+10.00", "r.40", "~302.00"}},
+        {0,
+         0,
+         {"+88.00", "+180.99", "=268.99", "-17.85", "+43.14", "=294.28", "+10.00", "r-.28",
+          "~304.00"}},
     };
     for (const auto& c : cases) {
         for (const qint16 layout1 : {1, 0}) {
@@ -376,12 +479,12 @@ TEST_F(InvoiceTotals, ASalesReturnWhoseLineRatesRoundPrintsItsStoredAmountsAndNo
             const std::optional<BillPrint> p = saleBillPrint(in);
             ASSERT_TRUE(p && p->ok());
             expectNothingSkipped(*p);
-            const std::vector<test::PdfWord> w =
-                test::printedWords(paginate(p->layout, p->lines));
-            EXPECT_FALSE(expectColumn(w, c.column, in.doc.totals.NETTOT));
-            // The tax line names the taxable values (171.94 at 18 %), never their total.
-            for (const char* word : {"DISCOUNT", "0.01", "17.85", "17.86", "251.14", "268.99"})
-                EXPECT_FALSE(test::printsWord(w, QString::fromLatin1(word))) << word;
+            const std::vector<test::PdfWord> w = test::printedWords(paginate(p->layout, p->lines));
+            EXPECT_EQ(expectColumn(w, c.column, in.doc.totals.NETTOT), c.afd == 0);
+            if (c.afd > 0) {
+                EXPECT_FALSE(test::printsWord(w, QStringLiteral("DISCOUNT")));
+                EXPECT_FALSE(test::printsWord(w, QStringLiteral("17.85")));
+            }
         }
     }
 }

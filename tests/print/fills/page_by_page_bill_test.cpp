@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
 using namespace lekha;
 using namespace lekha::print;
@@ -215,6 +216,67 @@ TEST_F(PageByPageBill, TheFootLinesRoundTheNetAndEveryOnePrints)
                 << r.layout << " " << word;
         expectNothingSkipped(p);
     }
+}
+
+// A sundry's name cell holding only blanks is a filled row: its line prints with an empty name,
+// so the lines printed add up to the net that counts it.
+TEST_F(PageByPageBill, ASundryNamedOnlyByBlanksPrintsWithAnEmptyName)
+{
+    for (const Named& r : routes()) {
+        PrintInput in = longBill(r.layout);
+        addSundry(in, "   ", 150);
+        addSundry(in, "DISC", 150, false);
+        for (entry::SundryRow& s : in.doc.sundries) {
+            s.sun_per = 5;
+            s.mark = QStringLiteral("%");
+        }
+        addSundry(in, "REBATE", 20, false);
+        const BillPrint p = on(r.layout, in);
+        const std::vector<QString> captions = footCaptions(p, 4);
+        EXPECT_EQ(captions, (std::vector<QString>{"Add   @ 5 % ", "less DISC  @ 5 % ",
+                                                  "less REBATE  ", "Round off (-)"}))
+            << r.layout;
+        EXPECT_EQ(caption(p, "LBLSUND11"), QStringLiteral("150.00")) << r.layout;
+        EXPECT_EQ(caption(p, "LBLSUND22"), QStringLiteral("150.00")) << r.layout;
+        EXPECT_EQ(caption(p, "LBLSUND33"), QStringLiteral("20.00")) << r.layout;
+    }
+}
+
+// An item name longer than its column wraps and makes its row taller; the row's column rules
+// keep their own length beside it, and the next row's begin under the grown row.
+TEST_F(PageByPageBill, AWrappedItemsColumnRulesKeepTheirLength)
+{
+    int ruled = 0;
+    for (const Named& r : routes()) {
+        PrintInput in = longBill(r.layout);
+        in.settings.DLIPID = 0;
+        in.doc.lines[0].ITEM = QStringLiteral(
+            "STAINLESS STEEL PRESSURE COOKER WITH GLASS LID, SPARE GASKET AND SAFETY VALVE");
+        const BillPrint p = on(r.layout, in);
+        std::map<QString, double> lengths;  // the detail band's vertical rules
+        for (const Control& c : p.layout.layout().section(SectionRole::Detail).controls)
+            if (c.kind == ControlKind::Line && c.height > c.width)
+                lengths[c.name] = c.height;
+        if (lengths.empty())
+            continue;  // a layout whose rows draw no rules
+        ++ruled;
+        const PageDocument doc = paginate(p.layout, p.lines);
+        std::map<QString, std::array<QLineF, 2>> drawn;  // rows 0 and 1
+        for (const DrawOp& op : doc.pages[0].ops) {
+            const auto* l = std::get_if<LineOp>(&op);
+            if (l && l->origin.section == SectionRole::Detail && l->origin.row >= 0 &&
+                l->origin.row < 2 && lengths.count(l->origin.control))
+                drawn[l->origin.control][size_t(l->origin.row)] = l->line;
+        }
+        EXPECT_EQ(drawn.size(), lengths.size()) << r.layout;
+        for (const auto& [name, rows] : drawn) {
+            const std::string rule = std::string(r.layout) + " " + name.toStdString();
+            EXPECT_DOUBLE_EQ(std::abs(rows[0].dy()), lengths[name]) << rule;
+            EXPECT_GT(std::min(rows[1].y1(), rows[1].y2()), std::max(rows[0].y1(), rows[0].y2()))
+                << rule << ": the row grew, its rule did not";
+        }
+    }
+    EXPECT_GE(ruled, 1) << "RPTIGST_G rules its rows";
 }
 
 TEST_F(PageByPageBill, TheFooterPlacesItsTaxLinesTotalAndFootLinesByTaxAndSundries)
@@ -484,7 +546,7 @@ TEST_F(PageByPageBill, TheRowsRunOverPagesUnderTheHeaderAndTheFooterPrintsOnceAf
             for (const test::RecordingSink::Drawn& d : sink.pages[pg])
                 EXPECT_NE(d.origin.section, SectionRole::ReportFooter) << r.layout << " " << pg;
         }
-        // The column rules of the grown row run down to the next row's.
+        // The column rules of the grown row keep their length: the next row's begin below them.
         double rowFoot = -1, nextTop = -1;
         for (const test::RecordingSink::Drawn& d : sink.pages[0]) {
             if (d.kind != test::RecordingSink::Drawn::Line ||
@@ -495,7 +557,9 @@ TEST_F(PageByPageBill, TheRowsRunOverPagesUnderTheHeaderAndTheFooterPrintsOnceAf
             if (d.origin.row == 1)
                 nextTop = nextTop < 0 ? d.box.top() : std::max(nextTop, d.box.top());
         }
-        EXPECT_EQ(rowFoot, nextTop) << r.layout;
+        if (rowFoot >= 0) {
+            EXPECT_LT(rowFoot, nextTop) << r.layout;
+        }
         // The long name wraps in its column; the amount stays on the row's first line.
         const auto name = sink.of(0, QStringLiteral("Text3"), 0);
         const auto amount = sink.of(0, QStringLiteral("Text6"), 0);

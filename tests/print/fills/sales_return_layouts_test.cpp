@@ -475,29 +475,31 @@ TEST(StoredSalesReturn, ThePaymentLineReadsAsThePaymentBoxShowsIt)
 }
 
 // Layout D's gross is the lines' quantity times rate, and the discount printed under it is what
-// takes it to the sub-total above the tax, so that the printed figures add up: on the return,
-// whose lines are summed after their discount, as on the sale, whose lines are summed before it.
+// takes it to the sub-total above the tax, so that the printed figures add up: on the return as
+// on the sale, whose lines are both summed before their discount.
 TEST(StoredSalesReturn, LayoutDGrossIsQuantityTimesRateLessTheDiscountToTheSubTotal)
 {
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
     test::settings().RPT_NO = 8;
     test::settings().dbDl = 20;
-    const struct {
+    struct Case {
         const entry::DocKind* kind;
         const char* type;
         double qty, rate, discountPercent;
         const char *gross, *discount, *subTotal;
-    } cases[] = {
-        {&entry::kSalesReturnKind, "SGST", 10, 33.33, 5, "333.30", "16.70", "316.60"},
-        {&entry::kSalesReturnKind, "SGST", 10, 100, 2.505, "1,000.00", "25.00", "975.00"},
-        {&entry::kSalesReturnKind, "SGST", 3, 99.99, 7.5, "299.97", "22.50", "277.47"},
-        {&entry::kSalesReturnKind, "IGST", 7, 47.5, 3, "332.50", "9.94", "322.56"},
-        // a discount of 0.05 that leaves the rate at 10.00: the line still says there is one
-        {&entry::kSalesReturnKind, "SGST", 10, 10, 0.05, "100.00", "0.00", "100.00"},
-        {&entry::kSaleKind, "SGST", 10, 33.33, 5, "333.30", "16.67", "316.63"},
-        {&entry::kSaleKind, "IGST", 7, 47.5, 3, "332.50", "9.98", "322.52"},
     };
+    std::vector<Case> cases;
+    for (const entry::DocKind* kind : {&entry::kSalesReturnKind, &entry::kSaleKind}) {
+        const std::vector<Case> lines = {
+            {kind, "SGST", 10, 33.33, 5, "333.30", "16.67", "316.63"},
+            {kind, "SGST", 10, 100, 2.505, "1,000.00", "25.05", "974.95"},
+            {kind, "SGST", 3, 99.99, 7.5, "299.97", "22.50", "277.47"},
+            {kind, "IGST", 7, 47.5, 3, "332.50", "9.98", "322.52"},
+            {kind, "SGST", 10, 10, 0.05, "100.00", "0.05", "99.95"},
+        };
+        cases.insert(cases.end(), lines.begin(), lines.end());
+    }
     qint64 number = 0;
     for (const auto& c : cases) {
         const QString type = QString::fromLatin1(c.type);

@@ -63,7 +63,7 @@ TEST_F(SalesReturnPrint, TheSaveAndReprintTakeTheSalesLayoutByFormatAndSettings)
 TEST_F(SalesReturnPrint, TheCompactBillsAndSlipsAreHeadedGoodsReturn)
 {
     PrintInput in = goodsBack(5);
-    in.doc.totals.TOT = 900;  // the lines after their discount
+    in.doc.totals.TOT = 1000;
     in.doc.totals.DIS_TOT = 100;
     in.doc.totals.NETTOT = 900;
     const BillPrint five = compactBill5(in);
@@ -71,10 +71,12 @@ TEST_F(SalesReturnPrint, TheCompactBillsAndSlipsAreHeadedGoodsReturn)
     expectNothingSkipped(five);
     EXPECT_EQ(caption(five, "LBLBLHD"), QStringLiteral("GOODS RETURN"));
     EXPECT_EQ(caption(five, "LBLBN"), QStringLiteral("Bill No"));
-    // the total is the lines' sum, their discount not taken off it again
-    EXPECT_EQ(caption(five, "lbltot"), QStringLiteral("900.00"));
-    EXPECT_FALSE(shown(five, "LBL_DIS_C"));
-    EXPECT_FALSE(shown(five, "LBL_TOT_AD_C"));
+    // the total is the lines' sum before their discount, which is taken off below it
+    EXPECT_EQ(caption(five, "lbltot"), QStringLiteral("1,000.00"));
+    EXPECT_EQ(caption(five, "LBL_DIS_C"), QStringLiteral("LESS DISCOUNT"));
+    EXPECT_EQ(caption(five, "LBL_DIS_AMT"), QStringLiteral("100.00"));
+    EXPECT_EQ(caption(five, "LBL_TOT_AD_C"), QStringLiteral("SUB TOTAL"));
+    EXPECT_EQ(caption(five, "LBL_TOT_AD_V"), QStringLiteral("900.00"));
 
     const BillPrint three = compactBill3(goodsBack(3));
     ASSERT_TRUE(three.ok()) << three.error.toStdString();
@@ -298,7 +300,7 @@ TEST_F(SalesReturnPrint, TheFootLinesRoundTheNetPaymentAndDuesAndTakeTheReturnFr
     }
 }
 
-TEST_F(SalesReturnPrint, TheSmallBillAndCounterSlipPrintPaidInRupeesAndTheLinesSumAsTheTotal)
+TEST_F(SalesReturnPrint, TheSmallBillAndCounterSlipPrintPaidInRupeesAndTheDiscount)
 {
     PrintInput in = goodsBack(3, 3);
     in.settings.dbDl = 10;
@@ -309,16 +311,16 @@ TEST_F(SalesReturnPrint, TheSmallBillAndCounterSlipPrintPaidInRupeesAndTheLinesS
     EXPECT_EQ(small.KP, 11);
     EXPECT_EQ(caption(small, "LBL_PAYMENT"), QStringLiteral("1.00"));
 
-    // The lines print their amounts after their discount: no discount below their total.
+    // The lines print their amounts before their discount: the discount below their total.
     PrintInput slip = goodsBack(6);
-    slip.doc.totals.TOT = 187.5;
+    slip.doc.totals.TOT = 200;
     slip.doc.totals.DIS_TOT = 12.5;
     slip.doc.totals.NETTOT = 187.5;
     const BillPrint p = counterBill(slip);
     ASSERT_TRUE(p.ok()) << p.error.toStdString();
-    EXPECT_EQ(caption(p, "lbltot"), QStringLiteral("187.50"));
-    EXPECT_EQ(caption(p, "lbldisp"), QString());
-    EXPECT_EQ(caption(p, "lbldisam"), QString());
+    EXPECT_EQ(caption(p, "lbltot"), QStringLiteral("200.00"));
+    EXPECT_EQ(caption(p, "lbldisp"), QStringLiteral("DISCOUNT"));
+    EXPECT_EQ(caption(p, "lbldisam"), QStringLiteral("12.50"));
 }
 
 TEST_F(SalesReturnPrint, TheInvoicesOfLayoutOneFillTheirPagesAndPlaceTheirTotals)
@@ -328,7 +330,7 @@ TEST_F(SalesReturnPrint, TheInvoicesOfLayoutOneFillTheirPagesAndPlaceTheirTotals
     wide.settings.dbDl = 30;
     wide.settings.DFTM = 720;
     wide.settings.DHECA = 240;
-    wide.doc.totals.TOT = 1000;  // the lines after their discount
+    wide.doc.totals.TOT = 1025;
     wide.doc.totals.DIS_TOT = 25;
     wide.doc.payment.PAY_NAR = QStringLiteral("CASH");
     test::taxBill(wide, 45);
@@ -340,9 +342,9 @@ TEST_F(SalesReturnPrint, TheInvoicesOfLayoutOneFillTheirPagesAndPlaceTheirTotals
         EXPECT_EQ(top(*p, "LBL_TX_CGST_C"), 900);
         EXPECT_EQ(top(*p, "LBL_TX_SGST_C"), 1200);
         EXPECT_EQ(top(*p, "LBLSUND1"), 1500);
-        // the gross is the lines' sum: their discount is not taken off it again
-        EXPECT_EQ(caption(*p, "LBL_G_TOT"), QStringLiteral("1,000.00"));
-        EXPECT_EQ(caption(*p, "LBL_DIS_AMT"), QString());
+        // the gross is the lines' sum before their discount, taken off below it
+        EXPECT_EQ(caption(*p, "LBL_G_TOT"), QStringLiteral("1,025.00"));
+        EXPECT_EQ(caption(*p, "LBL_DIS_AMT"), QStringLiteral("25.00"));
         EXPECT_EQ(caption(*p, "LBLBHD4"), QStringLiteral("CASH"));
         EXPECT_EQ(caption(*p, "LBLBHD1"), QString());
     }
@@ -485,8 +487,8 @@ TEST_F(SalesReturnPrint, TheCompactBillStacksItsFooterUnderTheTotal)
         std::vector<int> tops;  // discount, sub-total, CGST, SGST, net, paid, dues; -1 hidden
     } cases[] = {
         {0, {-1, -1, 300, 600, 900, 1200, 1500}},
-        // the lines' amounts are after their discount: nothing is taken off their total
-        {50, {-1, -1, 300, 600, 900, 1200, 1500}},
+        // the discount taken off the lines' total before the tax
+        {50, {300, 600, 900, 1200, 1500, 1800, 2100}},
     };
     for (const auto& c : cases) {
         PrintInput in = goodsBack(5);

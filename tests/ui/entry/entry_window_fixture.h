@@ -107,6 +107,20 @@ protected:
         post(Qt::Key_Return, QStringLiteral("\r"));
         QCoreApplication::processEvents();
     }
+    // `open` run and its window made the active one, the product of `code` put on row 1 by
+    // the scanner and `qty` typed into QTY. with Enter, on to UNIT.
+    template <class Open>
+    QWidget* openWithQuantity(const Open& open, const QString& code, const QString& qty)
+    {
+        QWidget* window = open();
+        activate(window);
+        onItems(1, 1);
+        scan(window, code);
+        onItems(1, 4);
+        keys(qty);
+        enter();
+        return window;
+    }
     // A product taken through the product box on the item grid's current row.
     static void takeThroughBox(const QString& typed)
     {

@@ -3,6 +3,7 @@
 // The six windows of the one entry design, each opened for its next document, for the tests
 // that go over all of them.
 
+#include "ui/entry/one_box_window.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -27,5 +28,13 @@ inline const EntryWindow kEntryWindows[] = {
     {"stock in", [] { return ui::StockJournalInWindow::open(); }},
     {"stock out", [] { return ui::StockOutWindow::open(); }},
 };
+
+// The document an entry window of kEntryWindows holds.
+inline const entry::Document& entryDocument(QWidget* w)
+{
+    if (auto* sale = dynamic_cast<ui::SaleWindow*>(w))
+        return sale->document();
+    return dynamic_cast<ui::OneBoxWindow*>(w)->document();
+}
 
 }  // namespace lekha::test

@@ -8,7 +8,6 @@
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
-#include "ui/entry/one_box_window.h"
 
 #include <set>
 #include <string>
@@ -29,11 +28,15 @@ protected:
         g.D_batch_w_s = 1;
         g.d_n_stock_bill = 1;  // the goods going out are billed beyond the stock
     }
-    static const entry::Document& documentOf(QWidget* w)
+    // `w` opened and NEW OIL put on row 1 by its code, 3 typed into QTY. and Enter, then Left
+    // from UNIT back to QTY.
+    QWidget* threeThenBackFromUnit(const EntryWindow& w)
     {
-        if (auto* sale = dynamic_cast<ui::SaleWindow*>(w))
-            return sale->document();
-        return dynamic_cast<ui::OneBoxWindow*>(w)->document();
+        QWidget* window = openWithQuantity(w.open, QStringLiteral("7"), QStringLiteral("3"));
+        EXPECT_EQ(cell(1, 1), "NEW OIL");
+        EXPECT_EQ(items()->col(), 5) << "on to UNIT";
+        key(Qt::Key_Left);
+        return window;
     }
 };
 
@@ -47,21 +50,12 @@ TEST_F(RetypedQuantity, AQuantityTypedAgainFromTheUnitCellKeepsEveryKey)
     for (const EntryWindow& w : kEntryWindows) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(w.window) + " " + c.typed);
-            QWidget* window = w.open();
-            activate(window);
-            onItems(1, 1);
-            scan(window, QStringLiteral("7"));
-            ASSERT_EQ(cell(1, 1), "NEW OIL");
-            onItems(1, 4);
-            keys(QStringLiteral("3"));
-            enter();
-            ASSERT_EQ(items()->col(), 5) << "on to UNIT";
-            key(Qt::Key_Left);
+            QWidget* window = threeThenBackFromUnit(w);
             ASSERT_EQ(items()->col(), 4);
             keys(QString::fromLatin1(c.typed));
             enter();
-            ASSERT_FALSE(documentOf(window).lines.empty());
-            EXPECT_EQ(documentOf(window).lines[0].QTY, c.qty);
+            ASSERT_FALSE(entryDocument(window).lines.empty());
+            EXPECT_EQ(entryDocument(window).lines[0].QTY, c.qty);
             EXPECT_EQ(entry::typedQuantity(cell(1, 4)).value_or(entry::TypedQuantity{}).QTY, c.qty)
                 << cell(1, 4).toStdString();
             EXPECT_EQ(ui::Windows::find<ui::PickBatchDialog>(), nullptr);
@@ -85,16 +79,7 @@ TEST_F(RetypedQuantity, ALineTakingStockFromBatchesHasThemPickedAndItsQuantityTy
     const std::set<std::string> takingStock = {"sale", "purchase return", "stock out"};
     for (const EntryWindow& w : kEntryWindows) {
         SCOPED_TRACE(w.window);
-        QWidget* window = w.open();
-        activate(window);
-        onItems(1, 1);
-        scan(window, QStringLiteral("7"));
-        ASSERT_EQ(cell(1, 1), "NEW OIL");
-        onItems(1, 4);
-        keys(QStringLiteral("3"));
-        enter();
-        ASSERT_EQ(items()->col(), 5);
-        key(Qt::Key_Left);
+        QWidget* window = threeThenBackFromUnit(w);
         const bool picks = takingStock.count(w.window) > 0;
         EXPECT_EQ(ui::Windows::find<ui::PickBatchDialog>() != nullptr, picks);
         EXPECT_EQ(ui::Windows::find<ui::BatchDialog>(), nullptr);
@@ -102,7 +87,7 @@ TEST_F(RetypedQuantity, ALineTakingStockFromBatchesHasThemPickedAndItsQuantityTy
         onItems(1, 4);
         keys(QStringLiteral("75"));
         enter();
-        EXPECT_EQ(documentOf(window).lines.at(0).QTY, 75);
+        EXPECT_EQ(entryDocument(window).lines.at(0).QTY, 75);
         ui::Windows::closeAll();
     }
 }

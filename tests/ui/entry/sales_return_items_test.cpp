@@ -7,6 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/lists/transaction_list.h"
+#include "engine/shell/money.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/answered_save.h"
 #include "support/fake_gateway.h"
@@ -265,7 +266,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
         EXPECT_FALSE(line(1).SALE_2ND);
         EXPECT_EQ(line(1).IST_UNIT, "BOX");
         EXPECT_EQ(line(1).UNIT_2ND, "PCS");
-        EXPECT_EQ(cell(1, 7), "1,200.00") << "5 at 240";
+        EXPECT_EQ(cell(1, 7), "1,250.00") << "5 at 250, before the discount";
         ui::Windows::closeAll();
     }
 }
@@ -439,7 +440,10 @@ TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)
     EXPECT_EQ(window->document().lineCount(), 3);
 }
 
-TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWhatIsTyped)
+// The return's lines are priced as the sale's: the amount is the quantity at the price before
+// the discount, which the net takes off; the rate cell keeps the price less the discount the
+// fill wrote until the line is priced in the price dialog, a typed rate as typed.
+TEST_F(SalesReturnItems, TheAmountIsBeforeTheDiscountAndTheRateCellStandsAsWritten)
 {
     addProduct("8", "Pencil");
     openWindow();
@@ -454,13 +458,13 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
         int col;
         const char* typed;
         const char *qty, *rate, *amount, *total;
-        double BFD_RATE, SDISP;
+        double BFD_RATE, DIS_TOT;
     };
     const Case cases[] = {
-        {4, "2", "2.00", "240", "480.00", "480.00", 250, 4},    // the rate cell stands
-        {6, "230", "2.00", "230", "460.00", "460.00", 230, 0},  // no discount of its own
-        {4, "-3", "-3", "230", "460.00", "460.00", 230, 0},     // no minus line: told
-        {4, "3", "3.00", "230", "690.00", "690.00", 230, 0},
+        {4, "2", "2.00", "240", "500.00", "500.00", 250, 20},      // the rate cell stands
+        {6, "230", "2.00", "230", "460.00", "460.00", 230, 18.4},  // its 4 % still off
+        {4, "-3", "-3", "230", "460.00", "460.00", 230, 18.4},     // no minus line: told
+        {4, "3", "3.00", "230", "690.00", "690.00", 230, 27.6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -472,10 +476,14 @@ TEST_F(SalesReturnItems, TheRateCellIsTheRateAfterDiscountAndTheAmountFollowsWha
         EXPECT_EQ(cell(1, 7), c.amount);
         EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), c.total);
         EXPECT_EQ(line(1).BFD_RATE, c.BFD_RATE);
-        EXPECT_EQ(line(1).SDISP, c.SDISP);
+        EXPECT_EQ(line(1).SDISP, 4);
         EXPECT_FALSE(line(1).QTY_SIN);
+        EXPECT_DOUBLE_EQ(window->document().totals.DIS_TOT, c.DIS_TOT);
+        EXPECT_DOUBLE_EQ(
+            window->document().totals.NETTOT,
+            money::r2(window->document().totals.TOT - c.DIS_TOT + window->document().totals.TOT_TX))
+            << "the discount off the net";
     }
-    EXPECT_EQ(window->document().totals.DIS_TOT, 0);
 }
 
 // A figure typed over AMOUNT opens the line entry box and stands, as typed, as the line's
@@ -494,10 +502,10 @@ TEST_F(SalesReturnItems, AnAmountTypedStandsAsTheLinesAmount)
         const char *amount, *total;
     };
     const Step steps[] = {
-        {4, "2", "480.00", "480.00"},   // 2 at 240
+        {4, "2", "500.00", "500.00"},   // 2 at 250, before the discount
         {7, "500", "500", "500.00"},    // typed: as typed, on to IGST
         {7, nullptr, "500", "500.00"},  // the totals worked out again keep it
-        {4, "3", "720.00", "720.00"},   // a quantity typed: 3 at 240
+        {4, "3", "750.00", "750.00"},   // a quantity typed: 3 at 250
         {7, "650.5", "650.5", "650.50"}, {6, "230", "690.00", "690.00"},  // a rate typed: 3 at 230
     };
     for (const Step& s : steps) {

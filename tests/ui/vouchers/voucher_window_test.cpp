@@ -703,8 +703,9 @@ TEST_F(VoucherWindowTest, ReprintNeedsAStoredUnchangedVoucher)
     EXPECT_TRUE(shownTrail().contains("COMPUTTER PAYMENT VOUCHER NO  2  DATE: 10/06/2024"));
     messages->clear();
     grid()->setFocus();
-    grid()->setCurrentCell(1, 1);
-    keys(QStringLiteral("c\n"));  // changed
+    // Onto the D/C cell of the balanced voucher the cursor would offer SAVE: the amount changes.
+    grid()->setCurrentCell(1, 3);
+    keys(QStringLiteral("5\n"));  // changed
     click("Command9");
     EXPECT_EQ(shown(), QStringList{"VOUCHER IS NOT SAVED FIRST SAVE THE VOUCHER THEN REPRINT"});
 }

@@ -1,0 +1,134 @@
+// A save stores the bill under the number its number box shows. A number typed over the bill
+// and not loaded (the question answered No) is the bill's number from then on: the bill goes
+// under it, in place of what is stored there; a box that names no number stores nothing and
+// the bill stays on the screen, in every entry window.
+#include "engine/entry/document_store.h"
+#include "support/store_rows.h"
+#include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/entry_windows.h"
+#include "ui/kit/date_box.h"
+
+namespace lekha::test {
+namespace {
+
+class ShownNumberSave : public EntryWindowTest {
+protected:
+    ShownNumberSave()
+    {
+        startAsNewShop();
+        // Stock for the documents that take it out.
+        storeDocument(entry::kPurchaseKind,
+                      todays(9, QStringLiteral("AAA SUPPLIERS"),
+                             {typedLine(QStringLiteral("SOAP BAR"), 20, 30)}));
+    }
+    // Up from the date box into the number box, `typed` over its text, Enter; every question
+    // answered `yes`.
+    void typeNumber(const QString& typed, bool yes)
+    {
+        find<ui::DateBox>("txtdt")->setFocus();
+        key(Qt::Key_Up);
+        ASSERT_EQ(focusName(), "txtkot");
+        retype(typed);
+        if (typed.isEmpty())
+            key(Qt::Key_Delete);
+        messages->clear();
+        messages->setDefaultAnswer(yes);
+        enter();
+    }
+    // SAVE INVOICE answered Yes from where the window saves, every later question No.
+    void save(bool byF2)
+    {
+        if (byF2)
+            onCell("MF10", 1, 1);
+        else
+            box("TXTPAYMENT")->setFocus();
+        messages->clear();
+        messages->setDefaultAnswer(false);
+        messages->answer(true);
+        if (byF2)
+            key(Qt::Key_F2);
+        else
+            enter();
+    }
+    QString storedStreet(const entry::DocKind& kind, qint64 number)
+    {
+        const entry::LoadResult r = entry::DocumentStore(kind).load(number);
+        return r.found ? r.document.party.address[1] : QStringLiteral("(none)");
+    }
+};
+
+struct Window {
+    const EntryWindow& window;
+    const entry::DocKind& kind;
+    const char* party;
+    bool savesByF2;
+    bool readsLeadingNumber;  // "12a" names document 12
+};
+
+// What the box holds at the save; 0: it names no number.
+struct Typed {
+    const char* text;
+    qint64 number;
+    qint64 underLeadingNumber;
+};
+
+TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
+{
+    const Window windows[] = {
+        {kEntryWindows[0], entry::kSaleKind, "RAVI STORES", true, false},
+        {kEntryWindows[1], entry::kPurchaseKind, "AAA SUPPLIERS", false, false},
+        {kEntryWindows[2], entry::kSalesReturnKind, "RAVI STORES", false, false},
+        {kEntryWindows[3], entry::kPurchaseReturnKind, "AAA SUPPLIERS", false, false},
+        {kEntryWindows[4], entry::kStockInKind, "AAA SUPPLIERS", false, false},
+        {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", false, true},
+    };
+    const Typed typed[] = {
+        {"12a", 0, 12}, {"12.5", 0, 0}, {"", 0, 0}, {"12", 12, 12}, {"5", 5, 5},
+    };
+    for (const Window& w : windows) {
+        for (qint64 number : {1, 5}) {
+            entry::Document stored =
+                todays(number, QString::fromLatin1(w.party),
+                       {typedLine(QStringLiteral("SOAP BAR"), 2, 50)}, QStringLiteral("GST SALE"));
+            stored.party.address = {QStringLiteral("MAIN ROAD"), QStringLiteral("STREET"),
+                                    QStringLiteral("TOWN")};
+            storeDocument(w.kind, stored);
+        }
+        QWidget* window = w.window.open();
+        activate(window);
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(std::string(w.window.window) + ": \"" + t.text + "\"");
+            typeNumber(QStringLiteral("1"), true);
+            ASSERT_EQ(box("TXTNAME")->text(), w.party);
+            const QString street = QStringLiteral("STREET ") + QString::fromLatin1(t.text);
+            box("TXtad2")->setFocus();
+            retype(street);
+            typeNumber(QString::fromLatin1(t.text), false);
+            ASSERT_EQ(box("TXTNAME")->text(), w.party) << "the bill stays after a No";
+            const QStringList before =
+                test::tableRows(file, {w.kind.lineTable, w.kind.headerTable, "LEDGER"});
+            save(w.savesByF2);
+
+            const qint64 under = w.readsLeadingNumber ? t.underLeadingNumber : t.number;
+            if (under == 0) {
+                EXPECT_EQ(shown(), (QStringList{"SAVE INVOICE",
+                                                QString::fromLatin1(entry::kNumberNotValid)}));
+                EXPECT_EQ(test::tableRows(file, {w.kind.lineTable, w.kind.headerTable, "LEDGER"}),
+                          before)
+                    << "nothing written";
+                EXPECT_EQ(box("txtkot")->text(), t.text);
+                EXPECT_EQ(box("TXtad2")->text(), street) << "the bill stays";
+                EXPECT_EQ(cell(1, 1), "SOAP BAR");
+                continue;
+            }
+            EXPECT_EQ(storedStreet(w.kind, under), street);
+            EXPECT_EQ(storedStreet(w.kind, 1), "STREET") << "the recalled bill is left as stored";
+            EXPECT_EQ(box("TXTNAME")->text(), "") << "the window starts the next bill";
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
