@@ -248,8 +248,10 @@ TEST(UnreadableRowLookUps, TheFeeGridTellsANameItCannotLookUpAndTakesNone)
         test::TestDataFile file;
         ASSERT_TRUE(file.ok());
         storeRows(file);
-        school::FeeGridKeys g(school::feeNames(), school::feeCategoryNames(), school::findFeeName,
-                              school::findFeeCategory);
+        const db::Result<QStringList> fees = school::feeNames();
+        const db::Result<QStringList> categories = school::feeCategoryNames();
+        ASSERT_TRUE(fees.ok() && categories.ok());
+        school::FeeGridKeys g(*fees, *categories, school::findFeeName, school::findFeeCategory);
         g.setCell(1, c.col);
         g.gridKey(school::FeeGridKeys::Key::Character, QChar::fromLatin1(*c.typed));
         ASSERT_TRUE(g.editorShown());

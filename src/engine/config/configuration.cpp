@@ -67,18 +67,10 @@ db::Result<std::optional<QString>> findName(const QString& table, const QString&
                          {text});
 }
 
-QStringList names(const QString& table, const QString& column)
+db::Result<QStringList> names(const char* what, const QString& table, const QString& column)
 {
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    QStringList list;
-    if (!db::run(q, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column, db::yt(table))))
-        return list;
-    while (q.next())
-        list << q.value(0).toString();
-    if (!db::allRead(q))
-        return {};
-    return list;
+    return db::firstColumnTexts(
+        what, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column, db::yt(table)));
 }
 
 }  // namespace
@@ -239,14 +231,14 @@ void setFixedParty(FixedParty side, const QString& text)
     (side == FixedParty::Sale ? detail::live->d_SALE_N_FIX : detail::live->d_PUR_N_FIX) = text;
 }
 
-QStringList accountNames()
+db::Result<QStringList> accountNames()
 {
-    return names(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"));
+    return names("The accounts", QStringLiteral("ACCOUNT"), QStringLiteral("NAME"));
 }
 
-QStringList saleTypeNames()
+db::Result<QStringList> saleTypeNames()
 {
-    return names(QStringLiteral("CCAT"), QStringLiteral("CC_NAME"));
+    return names("The sale types", QStringLiteral("CCAT"), QStringLiteral("CC_NAME"));
 }
 
 db::Result<std::optional<QString>> findAccountName(const QString& text)

@@ -62,10 +62,11 @@ QString storeConfiguration(const ConfigurationDraft& draft);
 enum class FixedParty { Sale, Purchase };
 void setFixedParty(FixedParty side, const QString& text);
 
-// Names for the fixed party and type pick lists of the working year, in name order; empty when
-// the year has no such table.
-QStringList accountNames();
-QStringList saleTypeNames();
+// Names for the fixed party and type pick lists of the working year, in name order; the failure
+// when the table cannot be read.
+db::Result<QStringList> accountNames();
+db::Result<QStringList> saleTypeNames();
+inline constexpr char kSaleTypesUnreadable[] = "THE SALE TYPES COULD NOT BE READ";
 
 // The name as the table stores it of the account or sale type called `text`, letter case
 // ignored; nothing when there is none, the failure when the table cannot be read.

@@ -204,6 +204,22 @@ Result<std::optional<QString>> firstText(const QString& sql, const QVariantList&
     return std::optional(q.value(0).toString());
 }
 
+Result<QStringList> firstColumnTexts(const char* what, const QString& sql,
+                                     const QVariantList& values, QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QString error;
+    if (!run(q, sql, values, &error))
+        return failureOf(QString::fromLatin1(what), {error});
+    QStringList texts;
+    while (q.next())
+        texts << q.value(0).toString();
+    if (!allRead(q, &error))
+        return failureOf(QString::fromLatin1(what), {error});
+    return texts;
+}
+
 bool allRead(const QSqlQuery& query, QString* error)
 {
     const QSqlError e = query.lastError();

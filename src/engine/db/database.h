@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <optional>
@@ -62,6 +63,13 @@ Result<bool> firstRow(QSqlQuery& query, const QString& sql, const QVariantList& 
 // statement gave no row, the failure when it could not be read.
 Result<std::optional<QString>> firstText(const QString& sql, const QVariantList& values = {},
                                          QSqlDatabase db = connection());
+
+// The first column of every row as text, in the statement's order, for a list of names; when
+// running or a step failed, the failure telling `what` could not be read ("The months"), never
+// the rows read before it.
+Result<QStringList> firstColumnTexts(const char* what, const QString& sql,
+                                     const QVariantList& values = {},
+                                     QSqlDatabase db = connection());
 
 // The same on a fresh query of the connection, for statements whose rows are not read.
 bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);

@@ -158,7 +158,8 @@ void writeBatchFields(Line& line, const BatchFields& f)
     line.PACKING = orBlank(f.PACKING);
 }
 
-std::vector<BatchRow> batchesInStock(QSqlDatabase& db, const std::optional<QString>& item)
+db::Result<std::vector<BatchRow>> batchesInStock(QSqlDatabase& db,
+                                                 const std::optional<QString>& item)
 {
     QString sql = QStringLiteral(
                       "SELECT SG_NAME, MRP, SALE_PRICE, STOCK, BATCH, EXPIRY, MFGDT, PACK, "
@@ -174,8 +175,9 @@ std::vector<BatchRow> batchesInStock(QSqlDatabase& db, const std::optional<QStri
     QSqlQuery q(db);
     q.setForwardOnly(true);
     std::vector<BatchRow> rows;
-    if (!db::run(q, sql, values))
-        return rows;
+    QString error;
+    if (!db::run(q, sql, values, &error))
+        return db::failureOf(QStringLiteral("The batch stock"), {error});
     auto text = [&q](int i) { return q.value(i).toString(); };
     while (q.next()) {
         BatchRow r;
@@ -192,8 +194,8 @@ std::vector<BatchRow> batchesInStock(QSqlDatabase& db, const std::optional<QStri
         r.scheme = text(9) + QStringLiteral(" + ") + text(10);
         rows.push_back(std::move(r));
     }
-    if (!db::allRead(q))
-        return {};
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The batch stock"), {error});
     return rows;
 }
 
@@ -210,25 +212,36 @@ void pickBatch(Line& line, const BatchRow& batch)
     line.PACKING = batch.PACK;
 }
 
-bool takeOnlyBatch(QSqlDatabase& db, Line& line)
+db::Result<bool> takeOnlyBatch(QSqlDatabase& db, Line& line)
 {
-    const std::vector<BatchRow> rows = batchesInStock(db, format::trimBlanks(line.ITEM));
-    for (const BatchRow& r : rows)
+    const db::Result<std::vector<BatchRow>> rows =
+        batchesInStock(db, format::trimBlanks(line.ITEM));
+    if (!rows)
+        return rows.failure();
+    for (const BatchRow& r : *rows)
         if (r.BATCH.compare(entry::storedText(format::trimBlanks(line.BATCH)),
                             Qt::CaseInsensitive) == 0)
             return true;
-    if (rows.size() != 1)
+    if (rows->size() != 1)
         return false;
-    pickBatch(line, rows.front());
+    pickBatch(line, rows->front());
     return true;
 }
 
-bool batchToPick(QSqlDatabase& db, const entry::DocKind& kind, Line& line)
+db::Result<bool> batchToPick(QSqlDatabase& db, const entry::DocKind& kind, Line& line)
 {
-    if (kind.stock.createsBatchRows || !kind.stock.batch.quantity || line.isEmpty() ||
-        takeOnlyBatch(db, line))
+    if (kind.stock.createsBatchRows || !kind.stock.batch.quantity || line.isEmpty())
         return false;
-    return batchesInStock(db, format::trimBlanks(line.ITEM)).size() > 1;
+    const db::Result<bool> taken = takeOnlyBatch(db, line);
+    if (!taken)
+        return taken.failure();
+    if (*taken)
+        return false;
+    const db::Result<std::vector<BatchRow>> rows =
+        batchesInStock(db, format::trimBlanks(line.ITEM));
+    if (!rows)
+        return rows.failure();
+    return rows->size() > 1;
 }
 
 bool nearReorder(double stock, double reorderLevel)

@@ -77,18 +77,21 @@ struct BatchRow {
     double stock = 0;
 };
 // The batches of `item` with stock above 0, in the order stored; every product's batches in
-// stock, by product name, when `item` is none.
-std::vector<BatchRow> batchesInStock(QSqlDatabase& db, const std::optional<QString>& item);
+// stock, by product name, when `item` is none. The failure (heading books::kStockUnreadable)
+// when the batch stock cannot be read: no batch is then "none in stock".
+db::Result<std::vector<BatchRow>> batchesInStock(QSqlDatabase& db,
+                                                 const std::optional<QString>& item);
 // The picked batch into the line: MRP, sale price (also the price before discount), batch,
 // expiry, manufacturing date and packing. A batch without a sale price leaves the line's price.
 void pickBatch(entry::Line& line, const BatchRow& batch);
 // A line that names no batch row of its product takes the product's only batch in stock at
 // once, as the batch pick would (true); with none or several in stock the clerk picks (false).
-bool takeOnlyBatch(QSqlDatabase& db, entry::Line& line);
+// The failure, the line untouched, when the batch stock cannot be read.
+db::Result<bool> takeOnlyBatch(QSqlDatabase& db, entry::Line& line);
 // A line of `kind`, which takes stock from batch rows it does not make, built without the item
 // grid (an order, an edit row): the only batch in stock is taken (takeOnlyBatch); true when
-// several are in stock and the clerk is to pick one.
-bool batchToPick(QSqlDatabase& db, const entry::DocKind& kind, entry::Line& line);
+// several are in stock and the clerk is to pick one; the failure when the stock cannot be read.
+db::Result<bool> batchToPick(QSqlDatabase& db, const entry::DocKind& kind, entry::Line& line);
 
 inline constexpr const char* kNearReorder = " YOUR STOCK IS NEAR TO REORDER LEVEL";
 inline constexpr const char* kShortExpiry = " THIS PRODUCT IS SHORT EXPIRY";

@@ -22,7 +22,7 @@ db::Result<std::optional<QString>> lookUp(const PickSource& source, const char* 
 
 }  // namespace
 
-QStringList pickEntries(const PickSource& source)
+db::Result<QStringList> pickEntries(const PickSource& source)
 {
     QStringList entries;
     QSqlQuery q(db::connection());
@@ -33,8 +33,10 @@ QStringList pickEntries(const PickSource& source)
     const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                             .arg(columns, db::yt(QString::fromLatin1(source.table)),
                                  QLatin1String(source.nameColumn));
-    if (!db::run(q, sql))
-        return entries;
+    q.setForwardOnly(true);
+    QString error;
+    if (!db::run(q, sql, {}, &error))
+        return db::Failure{error};
     while (q.next()) {
         for (int i = 0; i < (source.codeColumn ? 2 : 1); ++i) {
             const QString entry = q.value(i).toString();
@@ -42,8 +44,8 @@ QStringList pickEntries(const PickSource& source)
                 entries << entry;
         }
     }
-    if (!db::allRead(q))
-        return {};
+    if (!db::allRead(q, &error))
+        return db::Failure{error};
     return entries;
 }
 

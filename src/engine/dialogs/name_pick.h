@@ -34,8 +34,9 @@ inline constexpr PickSource kGroupPick{"FEEN", "FEENAME", nullptr,
 inline constexpr PickSource kBrandPick{"FCAT", "FC_NAME", nullptr, kBrandUnreadable};
 
 // The pick list's entries in the table's name order. An empty code or name gives no entry: it
-// could only ever pick a row by chance. A failing read gives what was read so far.
-QStringList pickEntries(const PickSource& source);
+// could only ever pick a row by chance. The failure (heading `source.unreadable`) when the
+// table cannot be read whole.
+db::Result<QStringList> pickEntries(const PickSource& source);
 
 // The stored name of the row that the highlighted entry (or the typed text) names; nothing
 // when no lookup finds a row, the failure when a lookup cannot read.

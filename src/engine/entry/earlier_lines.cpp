@@ -10,8 +10,8 @@ namespace lekha::entry {
 
 namespace {
 
-std::vector<EarlierLine> query(QSqlDatabase& db, const QString& lineTable, const QString* party,
-                               const QString& item, int limit)
+db::Result<std::vector<EarlierLine>> query(QSqlDatabase& db, const QString& lineTable,
+                                           const QString* party, const QString& item, int limit)
 {
     // A journal's lines keep no scheme deal: the column is then none.
     const QString table = db::yt(lineTable);
@@ -31,8 +31,9 @@ std::vector<EarlierLine> query(QSqlDatabase& db, const QString& lineTable, const
     QSqlQuery q(db);
     q.setForwardOnly(true);
     std::vector<EarlierLine> lines;
-    if (!db::run(q, sql, values))
-        return lines;
+    QString error;
+    if (!db::run(q, sql, values, &error))
+        return db::failureOf(QStringLiteral("The earlier bills"), {error});
     while (q.next()) {
         EarlierLine l;
         l.billNo = q.value(0).toLongLong();
@@ -45,20 +46,26 @@ std::vector<EarlierLine> query(QSqlDatabase& db, const QString& lineTable, const
         l.party = q.value(6).toString();
         lines.push_back(std::move(l));
     }
-    if (!db::allRead(q))
-        return {};
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The earlier bills"), {error});
     return lines;
 }
 
 }  // namespace
 
-EarlierLines earlierLines(QSqlDatabase& db, const QString& lineTable, const QString& party,
-                          const QString& item, int limit)
+db::Result<EarlierLines> earlierLines(QSqlDatabase& db, const QString& lineTable,
+                                      const QString& party, const QString& item, int limit)
 {
+    db::Result<std::vector<EarlierLine>> toParty = query(db, lineTable, &party, item, limit);
+    if (!toParty)
+        return toParty.failure();
     EarlierLines result;
-    result.lines = query(db, lineTable, &party, item, limit);
+    result.lines = std::move(*toParty);
     if (result.lines.empty()) {
-        result.lines = query(db, lineTable, nullptr, item, limit);
+        db::Result<std::vector<EarlierLine>> anyone = query(db, lineTable, nullptr, item, limit);
+        if (!anyone)
+            return anyone.failure();
+        result.lines = std::move(*anyone);
         result.toOthers = !result.lines.empty();
     }
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -27,8 +29,10 @@ struct EarlierLines {
 // The last `limit` lines of `item` to `party` in the working year's line table `lineTable`
 // ("SALES" for the sale and the sales return, "PUR" for the purchase and purchase return,
 // "ST_PUR", "ST_RET"); when the party has none, the last lines of the item to anyone. Empty
-// when nothing is found or the rows cannot be read.
-EarlierLines earlierLines(QSqlDatabase& db, const QString& lineTable, const QString& party,
-                          const QString& item, int limit = 5);
+// when nothing is found; the failure (heading kEarlierLinesUnreadable) when the rows cannot be
+// read.
+db::Result<EarlierLines> earlierLines(QSqlDatabase& db, const QString& lineTable,
+                                      const QString& party, const QString& item, int limit = 5);
+inline constexpr char kEarlierLinesUnreadable[] = "THE EARLIER BILLS COULD NOT BE READ";
 
 }  // namespace lekha::entry

@@ -1,5 +1,6 @@
 #include "engine/entry/edit_grid.h"
 
+#include "engine/books/item_stock.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/bill_edit.h"
@@ -121,7 +122,9 @@ db::Result<bool> takeEditProduct(Document& doc, int row, const QString& entry, b
     // stays the line's.
     if (kind && !kind->stock.createsBatchRows && kind->stock.batch.quantity) {
         QSqlDatabase db = db::connection();
-        dialogs::takeOnlyBatch(db, fresh);
+        if (const db::Result<bool> taken = dialogs::takeOnlyBatch(db, fresh); !taken)
+            return db::Failure{db::unreadableMessage(QString::fromLatin1(books::kStockUnreadable),
+                                                     taken.failure())};
     }
     setEditLine(fresh, 0, rate, 0, filteredNumber(product->tax), doc.header.saleType);
     // Written through the cell editor, as a product's fill writes them.

@@ -36,7 +36,8 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
 // is found; when the products cannot be read, the failure in the words a window shows ("THE
 // PRODUCT COULD NOT BE READ" over why): the row is left as it was. `byName`
 // says whether the name found it. A line of a `kind` that takes stock out names the product's
-// only batch in stock (dialogs::takeOnlyBatch).
+// only batch in stock (dialogs::takeOnlyBatch); a batch stock that cannot be read is the
+// failure in words as above ("THE STOCK COULD NOT BE READ"), the row left as it was.
 db::Result<bool> takeEditProduct(Document& doc, int row, const QString& entry,
                                  bool* byName = nullptr, const DocKind* kind = nullptr);
 

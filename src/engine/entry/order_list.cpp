@@ -22,18 +22,21 @@ OpenListRow totalRow(int count)
 
 }  // namespace
 
-std::vector<OpenListRow> openListRows(QSqlDatabase& db, const OrderKind& kind)
+db::Result<std::vector<OpenListRow>> openListRows(QSqlDatabase& db, const OrderKind& kind)
 {
     std::vector<OpenListRow> rows;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const QString tail = kind.listsClaimColumns ? QStringLiteral("D_LAB, D_WAR_NO, D_VERI_NO")
                                                 : QStringLiteral("WT_NAME");
-    if (!db::run(q, QStringLiteral("SELECT KOT_NO, BILL_DT, P_NAME, ITEM, D_TOOTH_NO, D_SHADE, "
-                                   "QTY, RATE, %2 FROM %1 WHERE COALESCE(BLR, 0) < 1 "
-                                   "ORDER BY KOT_NO, SL")
-                        .arg(db::yt(QString::fromLatin1(kind.table)), tail)))
-        return rows;
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("SELECT KOT_NO, BILL_DT, P_NAME, ITEM, D_TOOTH_NO, D_SHADE, "
+                                "QTY, RATE, %2 FROM %1 WHERE COALESCE(BLR, 0) < 1 "
+                                "ORDER BY KOT_NO, SL")
+                     .arg(db::yt(QString::fromLatin1(kind.table)), tail),
+                 {}, &error))
+        return db::failureOf(QStringLiteral("The open lines"), {error});
     bool first = true;
     qint64 previous = 0;
     QString customer;
@@ -65,8 +68,8 @@ std::vector<OpenListRow> openListRows(QSqlDatabase& db, const OrderKind& kind)
         }
         rows.push_back(std::move(r));
     }
-    if (!db::allRead(q))
-        return {};
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The open lines"), {error});
     if (!first) {
         rows.push_back(totalRow(count));
         rows.back().last = true;

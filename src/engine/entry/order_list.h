@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/result.h"
 #include "engine/entry/order_kind.h"
 
 #include <QSqlDatabase>
@@ -22,7 +23,8 @@ struct OpenListRow {
 
 // The open lines (BLR below 1) of the working year's orders of the kind, by number, each order
 // closed by "TOTAL ITEM = n". A staff name equal to the order's customer is left out. None when
-// nothing is open or the table cannot be read.
-std::vector<OpenListRow> openListRows(QSqlDatabase& db, const OrderKind& kind);
+// nothing is open; the failure (heading the kind's unreadableMessage) when the table cannot be
+// read.
+db::Result<std::vector<OpenListRow>> openListRows(QSqlDatabase& db, const OrderKind& kind);
 
 }  // namespace lekha::entry

@@ -1,5 +1,6 @@
 #include "engine/entry/order_to_bill.h"
 
+#include "engine/books/item_stock.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/dialogs/line_dialogs.h"
@@ -96,7 +97,15 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
         // The line moves a batch as a line the grid took: the product's only batch in stock
         // at once (the order's rate stays); with several the clerk picks one before the save.
         const double rate = l.BFD_RATE;
-        if (dialogs::takeOnlyBatch(db, l))
+        const db::Result<bool> taken = dialogs::takeOnlyBatch(db, l);
+        if (!taken) {
+            load.status = OrderLoad::Unreadable;
+            load.message = db::unreadableMessage(QString::fromLatin1(books::kStockUnreadable),
+                                                 taken.failure());
+            load.lines.clear();
+            return load;
+        }
+        if (*taken)
             l.BFD_RATE = l.BFD_SCHEME = rate;
         priceLine(l, rules);
         // The quantity and a price as the order holds them, in plain numbers; a rate with the

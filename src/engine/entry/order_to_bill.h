@@ -26,7 +26,7 @@ struct OrderLoad {
         NotFound,  // kOrderNotFound
         Billed,    // every line billed or cancelled: `message`
         Loaded,
-        Unreadable,  // the order's rows cannot be read: `message` says why
+        Unreadable,  // the order's rows or its batch stock cannot be read: `message` says why
     };
     Status status = NoNumber;
     QString message;

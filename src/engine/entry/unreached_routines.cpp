@@ -21,19 +21,13 @@ db::Result<QString> TABLE_NO_CHECK(qint64 number, QSqlDatabase db)
     return found->value_or(QString());
 }
 
-QStringList TBLREF(QSqlDatabase db)
+db::Result<QStringList> TBLREF(QSqlDatabase db)
 {
-    QStringList codes;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 WHERE TBL_NO IS NOT NULL ORDER BY TBL_NO")
-                       .arg(db::quoted(QStringLiteral("TBL")))))
-        while (q.next())
-            codes << q.value(0).toString();
-    // A list read in part lists nothing.
-    if (!db::allRead(q))
-        return {};
-    return codes;
+    return db::firstColumnTexts(
+        "The payment types",
+        QStringLiteral("SELECT TBL_NO FROM %1 WHERE TBL_NO IS NOT NULL ORDER BY TBL_NO")
+            .arg(db::quoted(QStringLiteral("TBL"))),
+        {}, db);
 }
 
 ItemListStep ITSEL(ItemListSearch& s, int scol, const QRect& gridTwips, const QRect& cellTwips,

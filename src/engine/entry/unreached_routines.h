@@ -24,8 +24,9 @@ namespace lekha::entry {
 db::Result<QString> TABLE_NO_CHECK(qint64 number, QSqlDatabase db = db::connection());
 
 // The sale window's payment list refilled with the payment types' codes (TBLREF): every TBL
-// code as text, in number order; a row without a code gives none. Empty when TBL cannot be read.
-QStringList TBLREF(QSqlDatabase db = db::connection());
+// code as text, in number order; a row without a code gives none. The failure when TBL cannot
+// be read.
+db::Result<QStringList> TBLREF(QSqlDatabase db = db::connection());
 
 // The item list's search of the purchase bill edit window (ITSEL): the typed text XX, the part
 // of it the last match took XXX, their lengths (L1 without trailing blanks, L2 kept with a

@@ -29,26 +29,30 @@ ListedAccount listed(const QSqlRecord& r)
     return a;
 }
 
-std::vector<ListedAccount> read(const QString& sql, const QVariantList& values)
+db::Result<std::vector<ListedAccount>> read(const QString& sql, const QVariantList& values)
 {
     std::vector<ListedAccount> accounts;
     QSqlQuery q(db::connection());
-    if (db::run(q, sql, values))
-        while (q.next())
-            accounts.push_back(listed(q.record()));
-    if (!db::allRead(q))
-        return {};
+    q.setForwardOnly(true);
+    QString error;
+    if (!db::run(q, sql, values, &error))
+        return db::failureOf(QStringLiteral("The accounts"), {error});
+    while (q.next())
+        accounts.push_back(listed(q.record()));
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The accounts"), {error});
     return accounts;
 }
 
 }  // namespace
 
-std::vector<ListedAccount> accountsByName()
+db::Result<std::vector<ListedAccount>> accountsByName()
 {
     return read(QStringLiteral("SELECT * FROM %1 ORDER BY NAME").arg(db::yt("ACCOUNT")), {});
 }
 
-std::vector<ListedAccount> accountsIn(const QString& district, const QString& productGroup)
+db::Result<std::vector<ListedAccount>> accountsIn(const QString& district,
+                                                  const QString& productGroup)
 {
     QStringList where;
     QVariantList values;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,12 +23,14 @@ struct ListedAccount {
     QString add3;
 };
 
-// Every account of the working year in name order.
-std::vector<ListedAccount> accountsByName();
+// Every account of the working year in name order; the failure (heading
+// books::kAccountsUnreadable) when the accounts cannot be read.
+db::Result<std::vector<ListedAccount>> accountsByName();
 
 // The accounts of a district and/or a product group (a box's whole text, an empty box not
 // compared), in the order the table yields them. With both empty: every account.
-std::vector<ListedAccount> accountsIn(const QString& district, const QString& productGroup);
+db::Result<std::vector<ListedAccount>> accountsIn(const QString& district,
+                                                  const QString& productGroup);
 
 // The list's grid: headings of columns 0 to 10 and the texts of columns 1 to 10 of an account.
 const QStringList& accountListHeadings();

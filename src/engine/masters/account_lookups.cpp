@@ -8,18 +8,6 @@ namespace lekha::masters {
 
 namespace {
 
-QStringList firstColumn(const QString& sql)
-{
-    QStringList names;
-    QSqlQuery q(db::connection());
-    if (db::run(q, sql))
-        while (q.next())
-            names << q.value(0).toString();
-    if (!db::allRead(q))
-        return {};
-    return names;
-}
-
 // The first row whose first column equals `name`, its columns as texts; none when no row has it.
 db::Result<std::optional<QStringList>> firstRow(const QString& sql, const QString& name,
                                                 int columns)
@@ -49,9 +37,10 @@ db::Result<std::optional<T>> made(const db::Result<std::optional<QStringList>>& 
 
 }  // namespace
 
-QStringList accountGroupNames()
+db::Result<QStringList> accountGroupNames()
 {
-    return firstColumn(QStringLiteral("SELECT NAME FROM GP ORDER BY NAME"));
+    return db::firstColumnTexts("The account groups",
+                                QStringLiteral("SELECT NAME FROM GP ORDER BY NAME"));
 }
 
 db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name)
@@ -63,9 +52,10 @@ db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name)
         });
 }
 
-QStringList districtNames()
+db::Result<QStringList> districtNames()
 {
-    return firstColumn(QStringLiteral("SELECT WT_NAME FROM WTM ORDER BY WT_NAME"));
+    return db::firstColumnTexts("The districts",
+                                QStringLiteral("SELECT WT_NAME FROM WTM ORDER BY WT_NAME"));
 }
 
 db::Result<std::optional<District>> findDistrict(const QString& name)
@@ -78,9 +68,10 @@ db::Result<std::optional<District>> findDistrict(const QString& name)
         });
 }
 
-QStringList productGroupNames()
+db::Result<QStringList> productGroupNames()
 {
-    return firstColumn(
+    return db::firstColumnTexts(
+        "The product groups",
         QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
 }
 

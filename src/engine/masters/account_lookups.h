@@ -11,7 +11,7 @@
 namespace lekha::masters {
 
 // The lists and look-ups behind the account master's and the account list's pick boxes. A list
-// that cannot be read is empty; a look-up that cannot read gives the failure, never "no row".
+// or a look-up that cannot read gives the failure, never "no rows" or "no row".
 
 // An account group of GP: its normal balance side and the primary group it is reported under.
 struct AccountGroup {
@@ -19,7 +19,7 @@ struct AccountGroup {
     QString a_group;
     QString O_GROUP;
 };
-QStringList accountGroupNames();  // in name order
+db::Result<QStringList> accountGroupNames();  // in name order
 db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name);
 inline constexpr char kAccountGroupUnreadable[] = "THE ACCOUNT GROUP COULD NOT BE READ";
 
@@ -29,12 +29,12 @@ struct District {
     QString WR_NAME;
     QString WR_NO;  // the GST state code
 };
-QStringList districtNames();  // in name order
+db::Result<QStringList> districtNames();  // in name order
 db::Result<std::optional<District>> findDistrict(const QString& name);
 inline constexpr char kDistrictUnreadable[] = "THE DISTRICT COULD NOT BE READ";
 
 // The working year's product groups (FEEN).
-QStringList productGroupNames();  // in name order
+db::Result<QStringList> productGroupNames();  // in name order
 // The stored FEENAME.
 db::Result<std::optional<QString>> findProductGroup(const QString& name);
 inline constexpr char kProductGroupUnreadable[] = "THE PRODUCT GROUP COULD NOT BE READ";

@@ -370,18 +370,21 @@ Result removeGroup(const CodeEntry& entry)
     return done(kDeleted);
 }
 
-QStringList allNames(CodeMaster kind)
+db::Result<QStringList> allNames(CodeMaster kind)
 {
     const CodeMasterConfig& c = config(kind);
     QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
     const QString sql =
         QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column(c.nameColumn), tableOf(c));
+    QString error;
+    if (!db::run(q, sql, {}, &error))
+        return db::Failure{error};
     QStringList names;
-    if (db::run(q, sql))
-        while (q.next())
-            names << textOf(q.value(0));
-    if (!db::allRead(q))
-        return {};
+    while (q.next())
+        names << textOf(q.value(0));
+    if (!db::allRead(q, &error))
+        return db::Failure{error};
     return names;
 }
 

@@ -150,8 +150,9 @@ Result updateGroup(const CodeEntry& entry, const QString& pickedName, const QStr
 // The product group's DELETE, by name: NotFound (nothing shown) when no group has it.
 Result removeGroup(const CodeEntry& entry);
 
-// Every stored name, in name order (for the windows' own lists).
-QStringList allNames(CodeMaster kind);
+// Every stored name, in name order (for the windows' own lists); the failure (heading
+// kCodeMasterUnreadable) when the master cannot be read.
+db::Result<QStringList> allNames(CodeMaster kind);
 
 // The first row whose name equals `name`, letter case not counting; code and name as stored.
 // The failure when the table cannot be read.

@@ -40,24 +40,27 @@ const std::vector<int>& productListWidths()
     return widths;
 }
 
-std::vector<QStringList> productItemRows()
+db::Result<std::vector<QStringList>> productItemRows()
 {
     std::vector<QStringList> rows;
     QSqlQuery q(db::connection());
-    if (db::run(q, QStringLiteral("SELECT * FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM")))) {
-        while (q.next()) {
-            const QSqlRecord r = q.record();
-            const QVariant stock = r.value(QStringLiteral("OP_BAL"));
-            rows.push_back({r.value(QStringLiteral("SG_NAME")).toString(),
-                            r.value(QStringLiteral("DHSN")).toString(),
-                            r.value(QStringLiteral("SG_CODE")).toString(),
-                            money::plainText(stock.isNull() ? 0.0 : stock.toDouble()),
-                            maskedOrEmpty(r.value(QStringLiteral("PRICE"))),
-                            maskedOrEmpty(r.value(QStringLiteral("TAX")))});
-        }
-        if (!db::allRead(q))
-            return {};
+    q.setForwardOnly(true);
+    QString error;
+    if (!db::run(q, QStringLiteral("SELECT * FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM")), {},
+                 &error))
+        return db::failureOf(QStringLiteral("The products"), {error});
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        const QVariant stock = r.value(QStringLiteral("OP_BAL"));
+        rows.push_back({r.value(QStringLiteral("SG_NAME")).toString(),
+                        r.value(QStringLiteral("DHSN")).toString(),
+                        r.value(QStringLiteral("SG_CODE")).toString(),
+                        money::plainText(stock.isNull() ? 0.0 : stock.toDouble()),
+                        maskedOrEmpty(r.value(QStringLiteral("PRICE"))),
+                        maskedOrEmpty(r.value(QStringLiteral("TAX")))});
     }
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The products"), {error});
     rows.push_back(QStringList());
     rows.push_back(QStringList{QString::fromLatin1(kEndRow)});
     return rows;
@@ -83,39 +86,36 @@ const std::vector<int>& productGroupListWidths()
     return widths;
 }
 
-std::vector<QStringList> productGroupRows()
+db::Result<std::vector<QStringList>> productGroupRows()
 {
     std::vector<QStringList> rows{QStringList()};
-    QSqlQuery groups(db::connection());
-    if (!db::run(groups,
-                 QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FN_CODE").arg(db::yt("FEEN"))))
-        return rows;
-    QStringList names;
-    while (groups.next())
-        names << groups.value(0).toString();
-    if (!db::allRead(groups))
-        return {};
-    groups.finish();
+    const db::Result<QStringList> names = db::firstColumnTexts(
+        "The product groups",
+        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FN_CODE").arg(db::yt("FEEN")));
+    if (!names)
+        return names.failure();
 
     QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    QString error;
     const QString sql = QStringLiteral("SELECT SG_NAME, SG_CODE, PRICE FROM %1 WHERE GR_NAME = ?")
                             .arg(db::yt("SCHEEM"));
-    for (const QString& group : names) {
+    for (const QString& group : *names) {
         rows.push_back({QString(), group});
         struct Product {
             double order;
             QStringList cells;
         };
         std::vector<Product> products;
-        if (db::run(q, sql, {group})) {
-            while (q.next()) {
-                const QString code = q.value(1).toString();
-                products.push_back({shell::leadingNumber(code),
-                                    {q.value(0).toString(), code, maskedOrEmpty(q.value(2))}});
-            }
-            if (!db::allRead(q))
-                return {};
+        if (!db::run(q, sql, {group}, &error))
+            return db::failureOf(QStringLiteral("The products"), {error});
+        while (q.next()) {
+            const QString code = q.value(1).toString();
+            products.push_back({shell::leadingNumber(code),
+                                {q.value(0).toString(), code, maskedOrEmpty(q.value(2))}});
         }
+        if (!db::allRead(q, &error))
+            return db::failureOf(QStringLiteral("The products"), {error});
         // Codes are free text: "10" comes after "2", as their numbers do.
         std::stable_sort(products.begin(), products.end(),
                          [](const Product& a, const Product& b) { return a.order < b.order; });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,13 +13,18 @@ namespace lekha::masters {
 // price and tax, then an empty row and the end row the export stops at.
 const QStringList& productListHeadings();     // columns 0 to 6
 const std::vector<int>& productListWidths();  // twips, columns 0 to 5; column 6 keeps its own
-std::vector<QStringList> productItemRows();   // grid rows 1.., each the texts of columns 1 to 6
+// Grid rows 1.., each the texts of columns 1 to 6; the failure (heading kProductsUnreadable)
+// when the products cannot be read.
+db::Result<std::vector<QStringList>> productItemRows();
+inline constexpr char kProductsUnreadable[] = "THE PRODUCTS COULD NOT BE READ";
 
 // The price list group by group: the working year's product groups in code order, each a row
 // with the group's name in the code column, its products (name, code, price) in the numeric
 // order of their codes, and an empty row. Grid row 1 stays empty.
 const QStringList& productGroupListHeadings();     // columns 0 to 6
 const std::vector<int>& productGroupListWidths();  // twips, columns 0 to 4
-std::vector<QStringList> productGroupRows();       // grid rows 1.., texts of columns 1 to 6
+// Grid rows 1.., texts of columns 1 to 6; the failure when the groups or their products cannot
+// be read.
+db::Result<std::vector<QStringList>> productGroupRows();
 
 }  // namespace lekha::masters

@@ -157,11 +157,13 @@ QStringList searchList(const SearchTag& tag, QString* error)
     return names;
 }
 
-std::optional<PickedRow> pickRow(const SearchTag& tag, const QString& chosen)
+db::Result<std::optional<PickedRow>> pickRow(const SearchTag& tag, const QString& chosen)
 {
     QSqlQuery q(db::connection());
-    if (!db::run(q, listStatement(tag)))
-        return std::nullopt;
+    q.setForwardOnly(true);
+    QString error;
+    if (!db::run(q, listStatement(tag), {}, &error))
+        return db::Failure{error};
     const QSqlRecord record = q.record();
     const int listed = record.indexOf(latin(tag.listed));
     while (q.next()) {
@@ -173,10 +175,12 @@ std::optional<PickedRow> pickRow(const SearchTag& tag, const QString& chosen)
             const int i = record.indexOf(latin(f.column));
             put(f, i >= 0 ? q.value(i) : QVariant(), picked);
         }
-        return picked;
+        return std::optional(picked);
     }
-    db::allRead(q);  // a row not read is none picked
-    return std::nullopt;
+    // A row not read may be the one chosen: no "none picked" then.
+    if (!db::allRead(q, &error))
+        return db::Failure{error};
+    return std::optional<PickedRow>();
 }
 
 }  // namespace lekha::masters

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -60,7 +62,8 @@ QStringList searchList(const SearchTag& tag, QString* error = nullptr);
 // The pick: the first row, in list order, whose listed column equals `chosen` exactly (letter
 // case and blanks count). Its columns go into the tag's fields of the pick result; a column
 // that holds no value gives an empty text or 0. None when no row matches (deleted or renamed
-// since the list was built).
-std::optional<PickedRow> pickRow(const SearchTag& tag, const QString& chosen);
+// since the list was built); the failure (heading kCodeMasterUnreadable) when the rows cannot
+// be read.
+db::Result<std::optional<PickedRow>> pickRow(const SearchTag& tag, const QString& chosen);
 
 }  // namespace lekha::masters

@@ -87,17 +87,10 @@ db::Result<std::optional<QString>> reportFooter()
     return *found;
 }
 
-QStringList monthNames()
+db::Result<QStringList> monthNames()
 {
-    QStringList names;
-    QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT month FROM MONTHD ORDER BY month")))
-        return names;
-    while (q.next())
-        names << q.value(0).toString();
-    if (!db::allRead(q))
-        return {};
-    return names;
+    return db::firstColumnTexts("The months",
+                                QStringLiteral("SELECT month FROM MONTHD ORDER BY month"));
 }
 
 QString cleanData(int yearCode)

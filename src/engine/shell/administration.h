@@ -33,8 +33,9 @@ QString adminSignInMessage(const AdminSignInResult& result);
 db::Result<std::optional<QString>> reportFooter();
 inline constexpr const char* kReportFooterUnreadable = "THE REPORT FOOTER COULD NOT BE READ";
 
-// The month names of MONTHD, in the table's text order; empty when it cannot be read.
-QStringList monthNames();
+// The month names of MONTHD, in the table's text order; the failure when it cannot be read.
+db::Result<QStringList> monthNames();
+inline constexpr char kMonthsUnreadable[] = "THE MONTHS COULD NOT BE READ";
 
 // The administrator's data deletes. Each runs in one transaction: everything it names is
 // emptied or nothing is. Each returns an error text, empty on success.

@@ -8,18 +8,21 @@
 
 namespace lekha::years {
 
-std::vector<YearEntry> yearList(QSqlDatabase& db)
+db::Result<std::vector<YearEntry>> yearList(QSqlDatabase& db)
 {
     std::vector<YearEntry> years;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT YCODE, remarks FROM FFYR WHERE remarks IS NOT NULL "
-                                   "ORDER BY YCODE")))
-        return years;
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("SELECT YCODE, remarks FROM FFYR WHERE remarks IS NOT NULL "
+                                "ORDER BY YCODE"),
+                 {}, &error))
+        return db::failureOf(QStringLiteral("The financial years"), {error});
     while (q.next())
         years.push_back({qint16(q.value(0).toInt()), q.value(1).toString()});
-    if (!db::allRead(q))
-        return {};
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The financial years"), {error});
     return years;
 }
 

@@ -17,9 +17,9 @@ struct YearEntry {
     QString label;  // FFYR.remarks
 };
 
-// Every year that has a label, in ascending code order; empty when the year table cannot be
-// read.
-std::vector<YearEntry> yearList(QSqlDatabase& db);
+// Every year that has a label, in ascending code order; the failure when the year table cannot
+// be read.
+db::Result<std::vector<YearEntry>> yearList(QSqlDatabase& db);
 
 // The code of the year whose label equals `label` (letter case ignored, as the column compares);
 // of two such years the one with the lower code. None when no year carries the label; the

@@ -1,5 +1,6 @@
 #include "ui/config/configuration_window.h"
 
+#include "engine/books/party_list.h"
 #include "engine/config/configuration.h"
 #include "engine/shell/typed_number.h"
 #include "ui/config/fixed_default_pick.h"
@@ -351,10 +352,12 @@ void ConfigurationWindow::openAccountMaster()
 
 void ConfigurationWindow::load()
 {
-    const QStringList accounts = config::accountNames();
+    const QStringList accounts =
+        valueOrTold(config::accountNames(), books::kAccountsUnreadable, QStringList());
     m_partyS->list()->addItems(accounts);
     m_partyP->list()->addItems(accounts);
-    const QStringList types = config::saleTypeNames();
+    const QStringList types =
+        valueOrTold(config::saleTypeNames(), config::kSaleTypesUnreadable, QStringList());
     m_typeS->list()->addItems(types);
     m_typeP->list()->addItems(types);
     for (FixedDefaultPick* pick : {m_partyS, m_typeS, m_partyP, m_typeP})

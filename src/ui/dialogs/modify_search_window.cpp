@@ -116,7 +116,8 @@ void ModifySearchWindow::fill()
     if (!scope)
         return;  // no scope: an empty list, nothing to pick
     m_caption->setText(QString::fromLatin1(scope->caption));
-    m_pick->setItems(dialogs::pickEntries(*scope->source));
+    m_pick->setItems(valueOrTold(dialogs::pickEntries(*scope->source), scope->source->unreadable,
+                                 QStringList()));
     m_pick->highlight(0);
     m_pick->showList();
     m_name->setFocus();

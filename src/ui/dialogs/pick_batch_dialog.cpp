@@ -1,5 +1,6 @@
 #include "ui/dialogs/pick_batch_dialog.h"
 
+#include "engine/books/item_stock.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/product_line.h"
@@ -140,12 +141,18 @@ PickBatchDialog* PickBatchDialog::open(const LineTarget& target, const dialogs::
     if (!line)
         return nullptr;
     QSqlDatabase db = db::connection();
-    std::vector<dialogs::BatchRow> rows = dialogs::batchesInStock(db, line->ITEM);
-    if (rows.empty()) {
+    db::Result<std::vector<dialogs::BatchRow>> rows = dialogs::batchesInStock(db, line->ITEM);
+    // Stock not read is no "none in stock": no new batch is offered over it.
+    if (!rows) {
+        tellUnreadable(books::kStockUnreadable, rows.failure());
+        target.leave();
+        return nullptr;
+    }
+    if (rows->empty()) {
         BatchDialog::open(BatchDialog::Form::Line, target, hand, dialogs::batchFieldsOf(*line));
         return nullptr;
     }
-    auto* d = Windows::show<PickBatchDialog>(target, hand, std::move(rows));
+    auto* d = Windows::show<PickBatchDialog>(target, hand, std::move(*rows));
     d->activateWindow();
     d->m_grid->setFocus();
     return d;

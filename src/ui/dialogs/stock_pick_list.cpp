@@ -1,11 +1,13 @@
 #include "ui/dialogs/stock_pick_list.h"
 
+#include "engine/books/item_stock.h"
 #include "engine/db/database.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -47,7 +49,9 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
         m_grid->setColumnWidthTwips(c, c < 2 ? 500 : (all && c == 2 ? 3000 : 2000));
     }
     QSqlDatabase db = db::connection();
-    m_rows = dialogs::batchesInStock(db, all ? std::nullopt : std::optional<QString>(item));
+    m_rows =
+        valueOrTold(dialogs::batchesInStock(db, all ? std::nullopt : std::optional<QString>(item)),
+                    books::kStockUnreadable, std::vector<dialogs::BatchRow>());
     fillBatchGrid(m_grid, m_rows, all ? BatchGrid::AllItems : BatchGrid::OneItem);
     m_bar = new HighlightBar(m_grid, all ? 8 : 7, !m_rows.empty());
     m_grid->installEventFilter(this);

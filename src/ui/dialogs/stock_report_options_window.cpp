@@ -202,7 +202,8 @@ void StockReportOptionsWindow::fillNames()
     const NameScope* scope = nameScope(m_scope);
     if (!scope)
         return;
-    m_namePick->setItems(dialogs::pickEntries(*scope->source));
+    m_namePick->setItems(valueOrTold(dialogs::pickEntries(*scope->source),
+                                     scope->source->unreadable, QStringList()));
     m_namePick->highlight(0);
     m_namePick->showList();
 }

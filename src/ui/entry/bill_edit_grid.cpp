@@ -1,5 +1,6 @@
 #include "ui/entry/bill_edit_grid.h"
 
+#include "engine/books/item_stock.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/edit_grid.h"
@@ -115,7 +116,10 @@ void BillEditGrid::pickBatch(int row)
 {
     QSqlDatabase db = db::connection();
     entry::Line& line = m_doc.lines[size_t(row - 1)];
-    if (!dialogs::batchToPick(db, m_mode.kind, line))
+    const db::Result<bool> toPick = dialogs::batchToPick(db, m_mode.kind, line);
+    if (!toPick)
+        tellUnreadable(books::kStockUnreadable, toPick.failure());
+    if (!toPick || !*toPick)
         return;
     m_rateBeforePick = money::plainText(line.PR_A_F_S);  // the rate itself, not its cell
     PickBatchDialog::open({this, m_window, row}, dialogs::handOver(m_mode.kind, line, row));

@@ -102,7 +102,8 @@ void BillEditWindow::load()
     m_grid->loadProducts();
     m_payModes->setItems(entry::paymentEntries());
     m_parties->setNames(entry::customerEntries());
-    m_courses->setItems(school::courseNames());
+    m_courses->setItems(
+        valueOrTold(school::courseNames(), school::kCoursesUnreadable, QStringList()));
     m_listPicked = false;
     m_doc.header.date = QDate::currentDate();
     clearForNewBill(

@@ -361,7 +361,10 @@ void ItemGrid::leaveUnit(int row)
     // Only a line that takes its stock from the batches in stock is to name one of them: a
     // batch the line brings in, or none in stock to take from, waits for Enter on UNIT.
     const entry::Line before = *line;
-    if (dialogs::batchToPick(db, m_kind, *line))
+    const db::Result<bool> toPick = dialogs::batchToPick(db, m_kind, *line);
+    if (!toPick)
+        tellUnreadable(books::kStockUnreadable, toPick.failure());
+    else if (*toPick)
         openLineDialog(entry::LineDialog::PickBatch, row);
     else if (!(*line == before))
         recalculate();
@@ -395,7 +398,12 @@ void ItemGrid::openLineDialog(entry::LineDialog first, int row)
     const LineTarget target{this, m_window, row};
     if (first == entry::LineDialog::NamedBatch) {
         QSqlDatabase db = db::connection();
-        if (dialogs::takeOnlyBatch(db, *line)) {
+        const db::Result<bool> taken = dialogs::takeOnlyBatch(db, *line);
+        if (!taken) {
+            tellUnreadable(books::kStockUnreadable, taken.failure());
+            return;
+        }
+        if (*taken) {
             m_away = true;
             openPriceDialogs(target, dialogs::handOver(m_kind, *line, row));
             return;
@@ -433,12 +441,19 @@ void ItemGrid::pickBatches(int fromRow)
 {
     m_pickingBatches = false;
     QSqlDatabase db = db::connection();
-    for (int row = fromRow; row <= std::min(m_batchesTo, int(m_doc.lines.size())); ++row)
-        if (dialogs::batchToPick(db, m_kind, m_doc.lines[size_t(row - 1)])) {
+    for (int row = fromRow; row <= std::min(m_batchesTo, int(m_doc.lines.size())); ++row) {
+        const db::Result<bool> toPick =
+            dialogs::batchToPick(db, m_kind, m_doc.lines[size_t(row - 1)]);
+        if (!toPick) {
+            tellUnreadable(books::kStockUnreadable, toPick.failure());
+            return;
+        }
+        if (*toPick) {
             m_pickingBatches = true;
             openLineDialog(entry::LineDialog::PickBatch, row);
             return;
         }
+    }
 }
 
 void ItemGrid::orderTaken(int loaded)
@@ -530,8 +545,9 @@ void ItemGrid::listHistory(const QString& item, bool takeFocus)
     if (!item.isEmpty()) {
         QSqlDatabase db = db::connection();
         const char* table = m_kind.grid.historyTable ? m_kind.grid.historyTable : m_kind.lineTable;
-        found =
-            entry::earlierLines(db, QString::fromLatin1(table), m_doc.party.name, item, kShown + 1);
+        found = valueOrTold(
+            entry::earlierLines(db, QString::fromLatin1(table), m_doc.party.name, item, kShown + 1),
+            entry::kEarlierLinesUnreadable, entry::EarlierLines());
     }
     // The party's own lines fit the grid as made; everyone's (or none found) add the party's
     // column, 2000 twips wide, and the grid grows by 3000.

@@ -257,7 +257,10 @@ void OrderWindow::sendSms()
 void OrderWindow::fillOpenList()
 {
     QSqlDatabase db = db::connection();
-    const std::vector<entry::OpenListRow> rows = entry::openListRows(db, m_kind);
+    // An open list not read lists none: the rows of the list before it are cleared below.
+    const std::vector<entry::OpenListRow> rows =
+        valueOrTold(entry::openListRows(db, m_kind), m_kind.unreadableMessage,
+                    std::vector<entry::OpenListRow>());
     const int cols = m_open->cols();
     // A busy year outgrows the 4999 rows: the newest orders, listed last, must not drop off.
     if (int(rows.size()) >= m_open->rows())

@@ -14,6 +14,7 @@
 #include "engine/masters/account.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "engine/vouchers/party_dues.h"
 #include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/party_box.h"
@@ -166,7 +167,7 @@ void SaleWindow::previousBalance()
     QSqlDatabase db = db::connection();
     const auto read = entry::partyTotalsBefore(db, entry::kSaleKind, m_doc);
     if (!read)
-        tell(read.error());
+        tellUnreadable(vouchers::kPreviousDuesUnreadable, read.failure());
     const std::optional<books::AccountTotals> totals = read.value_or(std::nullopt);
     if (!totals) {
         // No account (the walk-in's), no balance: nothing of a customer before stays.

@@ -1,5 +1,6 @@
 #include "ui/masters/account_list_window.h"
 
+#include "engine/books/party_list.h"
 #include "engine/masters/account_list.h"
 #include "engine/masters/account_lookups.h"
 #include "engine/shell/session.h"
@@ -146,8 +147,10 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
         backColour(w);
 
     // The load: the two pick lists, then the empty grid laid out.
-    m_districts->setItems(masters::districtNames());
-    m_productGroups->setItems(masters::productGroupNames());
+    m_districts->setItems(
+        valueOrTold(masters::districtNames(), masters::kDistrictUnreadable, QStringList()));
+    m_productGroups->setItems(
+        valueOrTold(masters::productGroupNames(), masters::kProductGroupUnreadable, QStringList()));
     layOutGrid();
     sizeFrame(this, pxSize(15000, 10000));
 }
@@ -167,6 +170,14 @@ void AccountListWindow::layOutGrid()
     m_grid->numberRows();
 }
 
+void AccountListWindow::showNone()
+{
+    m_grid->clearCells();
+    layOutGrid();
+    m_debitTotal->clear();
+    m_creditTotal->clear();
+}
+
 void AccountListWindow::writeRow(int row, const QStringList& cells)
 {
     for (int c = 0; c < cells.size(); ++c)
@@ -175,7 +186,13 @@ void AccountListWindow::writeRow(int row, const QStringList& cells)
 
 void AccountListWindow::fillAll()
 {
-    const masters::AccountListing listing = masters::accountListing(masters::accountsByName());
+    const db::Result<std::vector<masters::ListedAccount>> accounts = masters::accountsByName();
+    if (!accounts) {
+        showNone();
+        tellUnreadable(books::kAccountsUnreadable, accounts.failure());
+        return;
+    }
+    const masters::AccountListing listing = masters::accountListing(*accounts);
     m_grid->clearCells();
     m_grid->setRows(std::max(kGridRows, int(listing.rows.size()) + 1));
     layOutGrid();
@@ -193,8 +210,14 @@ void AccountListWindow::fillAll()
 
 void AccountListWindow::search()
 {
-    const std::vector<masters::ListedAccount> found =
+    const db::Result<std::vector<masters::ListedAccount>> read =
         masters::accountsIn(m_district->text(), m_productGroup->text());
+    if (!read) {
+        showNone();
+        tellUnreadable(books::kAccountsUnreadable, read.failure());
+        return;
+    }
+    const std::vector<masters::ListedAccount>& found = *read;
     m_grid->clearCells();
     m_grid->setRows(std::max(kGridRows, int(found.size()) + 1));
     layOutGrid();

@@ -31,6 +31,8 @@ protected:
 
 private:
     void layOutGrid();
+    // An empty grid and no totals, for a list that could not be read.
+    void showNone();
     void writeRow(int row, const QStringList& cells);
     void districtEnter();
     void districtListEnter();

@@ -422,9 +422,12 @@ void AccountMasterWindow::load(const QString& accountName)
 {
     clearFields();
     m_entryTy->setText(QString::fromLatin1(masters::kAccountEntryType));
-    m_groups->setItems(masters::accountGroupNames());
-    m_districts->setItems(masters::districtNames());
-    m_productGroups->setItems(masters::productGroupNames());
+    m_groups->setItems(
+        valueOrTold(masters::accountGroupNames(), masters::kAccountGroupUnreadable, QStringList()));
+    m_districts->setItems(
+        valueOrTold(masters::districtNames(), masters::kDistrictUnreadable, QStringList()));
+    m_productGroups->setItems(
+        valueOrTold(masters::productGroupNames(), masters::kProductGroupUnreadable, QStringList()));
 
     // A name no account has: the window takes a new account and renames nothing.
     // One that cannot be read is told, and nothing of it is shown to be saved over it.

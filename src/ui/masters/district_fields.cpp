@@ -55,7 +55,8 @@ void DistrictFields::build(QGridLayout* grid, int& row)
     list->setFixedHeight(px(1740));
     list->setFocusPolicy(Qt::StrongFocus);  // it has its tab position
     paintList(list);
-    m_states->setItems(masters::allNames(masters::CodeMaster::State));
+    m_states->setItems(valueOrTold(masters::allNames(masters::CodeMaster::State),
+                                   masters::kCodeMasterUnreadable, QStringList()));
 
     auto* stateRow = new QHBoxLayout;
     stateRow->addWidget(m_state, 1);

@@ -66,7 +66,8 @@ void GroupFields::build(QGridLayout* grid, int& row)
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{m_primaryLabel, m_primary, m_underLabel, m_under, list})
         hidden->hide();
-    m_groups->setItems(masters::allNames(masters::CodeMaster::ProductGroup));
+    m_groups->setItems(valueOrTold(masters::allNames(masters::CodeMaster::ProductGroup),
+                                   masters::kCodeMasterUnreadable, QStringList()));
 }
 
 void GroupFields::clear(bool)

@@ -137,7 +137,9 @@ void ProductListWindow::fillItems()
     m_grid->clearCells();
     m_heading->setText(QStringLiteral("List of Items"));
     layOut(masters::productListHeadings(), masters::productListWidths());
-    write(masters::productItemRows(), 1);
+    write(valueOrTold(masters::productItemRows(), masters::kProductsUnreadable,
+                      std::vector<QStringList>()),
+          1);
     m_grid->setCurrentCell(1, 1);
     m_grid->setFocus(Qt::OtherFocusReason);
 }
@@ -147,10 +149,11 @@ void ProductListWindow::fillGroups()
     m_heading->setText(QStringLiteral("List of Product"));
     m_grid->clearCells();
     layOut(masters::productGroupListHeadings(), masters::productGroupListWidths());
-    const std::vector<QStringList> rows = masters::productGroupRows();
+    const std::vector<QStringList> rows = valueOrTold(
+        masters::productGroupRows(), masters::kProductsUnreadable, std::vector<QStringList>());
     write(rows, 1);
     // The cursor stays on the last row written.
-    m_grid->setCurrentCell(int(rows.size()), 1);
+    m_grid->setCurrentCell(std::max(1, int(rows.size())), 1);
 }
 
 void ProductListWindow::drillDown()

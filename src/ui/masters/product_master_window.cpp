@@ -242,11 +242,14 @@ void ProductMasterWindow::load(const QString& productName)
 void ProductMasterWindow::fillLists()
 {
     using masters::CodeMaster;
-    const QStringList units = masters::allNames(CodeMaster::Unit);
+    const auto names = [](CodeMaster kind) {
+        return valueOrTold(masters::allNames(kind), masters::kCodeMasterUnreadable, QStringList());
+    };
+    const QStringList units = names(CodeMaster::Unit);
     m_units->setItems(units);
     m_altUnits->setItems(units);
-    m_brands->setItems(masters::allNames(CodeMaster::BrandName));
-    m_groups->setItems(masters::allNames(CodeMaster::ProductGroup));
+    m_brands->setItems(names(CodeMaster::BrandName));
+    m_groups->setItems(names(CodeMaster::ProductGroup));
 }
 
 void ProductMasterWindow::showProduct(const ProductEntry& e)

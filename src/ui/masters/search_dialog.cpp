@@ -1,5 +1,6 @@
 #include "ui/masters/search_dialog.h"
 
+#include "engine/masters/code_master.h"
 #include "engine/masters/search_tags.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -200,7 +201,13 @@ void SearchDialog::pick(int row)
     // The master that asked has closed: the pick is dropped.
     std::optional<masters::PickedRow> picked;
     if (clientOpen) {
-        picked = masters::pickRow(*tag, m_list->item(row)->text());
+        const db::Result<std::optional<masters::PickedRow>> read =
+            masters::pickRow(*tag, m_list->item(row)->text());
+        if (!read) {
+            tellUnreadable(masters::kCodeMasterUnreadable, read.failure());
+            return;  // nothing is picked from rows not read: the dialog stays with its list
+        }
+        picked = *read;
         if (!picked)
             return;  // the row is gone or renamed: the dialog stays with its list
     }

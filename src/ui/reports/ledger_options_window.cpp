@@ -166,7 +166,8 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, std::optional<dialogs::Repor
     m_end->clearDate();
     m_start->setDateText(years::shortDateText(session().FDATE1));
     m_end->setDateText(years::shortDateText(session().FDATE2));
-    m_pick->setItems(dialogs::pickEntries(dialogs::kAccountPick));
+    m_pick->setItems(valueOrTold(dialogs::pickEntries(dialogs::kAccountPick),
+                                 dialogs::kAccountPick.unreadable, QStringList()));
     m_pick->hideList();
     if (report && m_report == dialogs::ReportCaller::SalePurchaseRegister) {
         for (QWidget* w : std::initializer_list<QWidget*>{accountLabel, m_account})

@@ -58,7 +58,9 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, Re
 {
     // The names are looked up when taken, so an account deleted or renamed meanwhile is not.
     QLineEdit* box = addBox(
-        w, dialogs::pickEntries(dialogs::kAccountPick),
+        w,
+        valueOrTold(dialogs::pickEntries(dialogs::kAccountPick), dialogs::kAccountPick.unreadable,
+                    QStringList()),
         [](const QString& entry, const QString& typed) {
             return dialogs::resolvePick(dialogs::kAccountPick, entry, typed);
         },

@@ -197,7 +197,7 @@ AdministrationWindow::AdministrationWindow(QWidget* parent)
     connect(deleteVouchers, &QPushButton::clicked, this, &AdministrationWindow::deleteVouchers);
 
     // Load: the month list.
-    m_month->addItems(shell::monthNames());
+    m_month->addItems(valueOrTold(shell::monthNames(), shell::kMonthsUnreadable, QStringList()));
 
     signedOutLayout();
     placeFrame(this, pxRect(1, 1, 9000, 6500));

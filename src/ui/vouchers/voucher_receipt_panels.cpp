@@ -348,14 +348,14 @@ void VoucherWindow::showParty(const QString& name)
     m_balance->setText(balance ? balance->amountText() : QString());
     m_balanceSide->setText(balance ? balance->side : QString());
     if (!balance)
-        tell(balance.error());
+        tellUnreadable(vouchers::kPreviousDuesUnreadable, balance.failure());
     if (!m_kind.partyBills) {
         m_dues->hide();
         return;
     }
     const auto bills = books::billsWithDues(dbc, *m_kind.partyBills, name);
     if (!bills) {
-        tell(bills.error());
+        tellUnreadable(vouchers::kPreviousDuesUnreadable, bills.failure());
         m_dues->hide();
         return;
     }

@@ -228,13 +228,14 @@ TEST(FixedDefaults, NamesAreListedInOrderAndFoundWhateverTheirCase)
     EXPECT_EQ(config::findSaleTypeName("retail"), "RETAIL");
 }
 
-TEST(FixedDefaults, AYearWithoutTheTablesListsAndFindsNothing)
+TEST(FixedDefaults, AYearWithoutTheTablesListsNothingAndSaysWhy)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     test::session().YEAR_CODE = 9;
-    EXPECT_TRUE(config::accountNames().isEmpty());
-    EXPECT_TRUE(config::saleTypeNames().isEmpty());
+    // An empty list would read as a year with no accounts or sale types.
+    EXPECT_TRUE(config::accountNames().error().startsWith("The accounts could not be read: "));
+    EXPECT_TRUE(config::saleTypeNames().error().startsWith("The sale types could not be read: "));
     // Nor is a name found in a table that is not there: the look-up fails, saying why.
     EXPECT_FALSE(config::findAccountName("Sales Account").ok());
 }

@@ -60,12 +60,12 @@ TEST(NamePick, AnAccountPickFallsBackToTheTypedName)
     EXPECT_EQ(resolvePick(kAccountPick, "Renamed since", "ram"), std::nullopt);
 }
 
-TEST(NamePick, ATableThatCannotBeReadPicksNothing)
+TEST(NamePick, ATableThatCannotBeReadIsAFailureNeverAnEmptyList)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("FEEN")));
-    EXPECT_TRUE(pickEntries(kGroupPick).isEmpty());
+    EXPECT_FALSE(pickEntries(kGroupPick).ok());
     EXPECT_FALSE(resolvePick(kGroupPick, "CABLES", "CABLES").ok()) << "a failure, never no row";
 }
 

@@ -2,6 +2,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
+#include "support/found.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -177,7 +178,7 @@ TEST(OpenClaims, ClaimsAreListedByNumberWithTheirLabWarrantyAndVerification)
                              QDate(2024, 12, 1)))
                     .saved);
     QSqlDatabase db = c.file.db();
-    const auto rows = entry::openListRows(db, kClaimKind);
+    const auto rows = test::readValue(entry::openListRows(db, kClaimKind));
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0].cells, (QStringList{"01-12-2024", "Ravi", "4", "CROWN", "0012", "", "2.5",
                                           "10", "Smile Lab", "W1", "VW1"}));

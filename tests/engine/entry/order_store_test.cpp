@@ -5,6 +5,7 @@
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/shell/rights.h"
+#include "support/found.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -311,7 +312,7 @@ TEST(OpenOrders, EachOpenOrderIsListedWithItsLinesAndATotalRow)
     ASSERT_TRUE(o.store.cancel(6).done);
     ASSERT_TRUE(o.save(order(7, {line("INLAY", 2.5, 4)})).saved);
     QSqlDatabase db = o.file.db();
-    const auto rows = entry::openListRows(db, kOrderKind);
+    const auto rows = test::readValue(entry::openListRows(db, kOrderKind));
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0].cells,
               (QStringList{"15-06-2024", "Ravi", "5", "CROWN", "11", "A2", "2", "12.5", ""}));

@@ -13,6 +13,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/money.h"
+#include "support/found.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
@@ -235,7 +236,7 @@ TEST(SalesReturnLookups, StockEarlierSalesAndCellTextsAreTheSalesOwn)
         l.DQTY = 1;
         ASSERT_TRUE(b.save(saleBill(n, {l})).saved);
     }
-    const EarlierLines earlier = earlierLines(db, "SALES", "Ravi Stores", "Ink");
+    const EarlierLines earlier = test::readValue(earlierLines(db, "SALES", "Ravi Stores", "Ink"));
     ASSERT_EQ(earlier.lines.size(), 5u);
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(earlier.lines[i].billNo, qint64(7 - i));

@@ -86,7 +86,7 @@ TEST_F(Administration, TheReportFooterComesFromTheFirstRptRowIfThereIsOne)
 
 TEST_F(Administration, TheMonthListIsInTheTablesTextOrder)
 {
-    const QStringList months = monthNames();
+    const QStringList months = test::readValue(monthNames());
     ASSERT_EQ(months.size(), 12);
     EXPECT_EQ(months.first(), "April");
     EXPECT_EQ(months.last(), "September");

@@ -4,6 +4,7 @@
 #include "engine/shell/session.h"
 #include "engine/shell/startup.h"
 #include "engine/years/year_rows.h"
+#include "support/found.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 
@@ -35,7 +36,7 @@ TEST(YearList, ShowsLabelledYearsInCodeOrder)
     addYear(file, 6, QStringLiteral("Year six"), QStringLiteral("Six"));
     addYear(file, 5, QVariant(), QStringLiteral("Unlabelled"));
     QSqlDatabase db = db::connection();
-    const auto years = yearList(db);
+    const auto years = test::readValue(yearList(db));
     ASSERT_EQ(years.size(), 2u);
     EXPECT_EQ(years[0].code, 4);
     EXPECT_EQ(years[1].code, 6);

@@ -6,6 +6,8 @@
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/dialogs/stock_pick_list.h"
 
+#include "engine/books/item_stock.h"
+#include "support/hidden_table.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace lekha::test {
 namespace {
@@ -266,6 +270,52 @@ TEST_F(LineDialogWindows, ThePriceDialogsDiscountBoxKeepsItsColourWhenItHasTheFo
     discount->setFocus();
     EXPECT_EQ(ui::FocusPaint::colour(discount), before);
     EXPECT_EQ(ui::FocusPaint::colour(scheme), QColor(Qt::white));
+}
+
+// Batch stock that cannot be read is no "none in stock": the batch pick offers no new batch over
+// it, the stock lists list none of it, and each says why once.
+TEST_F(LineDialogWindows, BatchStockThatCannotBeReadIsToldAndNoneOfItOffered)
+{
+    batch(QStringLiteral("Pen"), QStringLiteral("B2"), 40);  // the last row, of the line's Pen
+    LineHolder holder(entry::kSaleKind);
+    const auto gridText = [](QWidget* list) {
+        return list ? list->findChild<ui::Grid*>(QStringLiteral("MF2"))->text(1, 2) : QString();
+    };
+    struct Case {
+        const char* what;
+        std::function<QString()> open;  // what the window then offers of the stock
+    };
+    const Case cases[] = {
+        {"the batch pick",
+         [&] {
+             const ui::PickBatchDialog* pick = ui::PickBatchDialog::open({&holder, &holder, 1}, {});
+             return QString(pick ? "a batch to pick" : "") +
+                    (ui::Windows::find<ui::BatchDialog>() ? "a new batch" : "");
+         }},
+        {"every product's batches",
+         [&] { return gridText(ui::StockPickList::open(ui::StockPickList::Scope::AllItems)); }},
+    };
+    for (const bool partWay : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (partWay ? ", failing part way" : ", missing"));
+            messages->clear();
+            QString offered;
+            {
+                HiddenTable hidden(file, "SCHEEMS", true, partWay);
+                offered = c.open();
+            }
+            EXPECT_EQ(offered, "");
+            const QStringList told = messages->texts();
+            ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+            EXPECT_TRUE(told[0].startsWith(QString::fromLatin1(books::kStockUnreadable) + u'\n'))
+                << told[0].toStdString();
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_NE(c.open(), "") << "read whole again";
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 }  // namespace

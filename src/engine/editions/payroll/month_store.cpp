@@ -130,17 +130,10 @@ qint64 codeOf(const QString& codeText)
     return code >= 1 && code < 9.2e18 ? qint64(code) : 0;
 }
 
-QStringList listedMonths()
+db::Result<QStringList> listedMonths()
 {
-    QStringList names;
-    QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT month FROM MONTHD ORDER BY rowid")))
-        return names;
-    while (q.next())
-        names << q.value(0).toString();
-    if (!db::allRead(q))
-        return {};
-    return names;
+    return db::firstColumnTexts("The months",
+                                QStringLiteral("SELECT month FROM MONTHD ORDER BY rowid"));
 }
 
 bool monthSaved(const MonthKey& key)

@@ -82,17 +82,11 @@ PayRecords esiRegisterRows()
                        {}, QString());
 }
 
-QStringList schemeNames()
+db::Result<QStringList> schemeNames()
 {
-    QStringList names;
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM"))))
-        while (q.next())
-            names << q.value(0).toString();
-    if (!db::allRead(q))
-        return {};
-    return names;
+    return db::firstColumnTexts(
+        "The schemes",
+        QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM")));
 }
 
 QString salaryTitle(const QString& month, const QString& year)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -34,8 +36,10 @@ PayRecords bonusRows();
 // The ESI register of the latest half-year, in the order of its serial numbers.
 PayRecords esiRegisterRows();
 
-// The scheme names the payroll windows offer: the working year's products, by name.
-QStringList schemeNames();
+// The scheme names the payroll windows offer: the working year's products, by name; the failure
+// when they cannot be read.
+db::Result<QStringList> schemeNames();
+inline constexpr char kSchemesUnreadable[] = "THE SCHEMES COULD NOT BE READ";
 
 // The salary statement's title line: "SALARY STATEMENT FOR THE MONTH OF January 2024".
 QString salaryTitle(const QString& month, const QString& year);

@@ -215,29 +215,33 @@ QString boxDateText(const QDate& date)
 namespace {
 
 // The table numbers of TBL in number order, only those with open tickets when `openOnly`.
-std::vector<qint64> tableNumbers(QSqlDatabase db, bool openOnly)
+db::Result<std::vector<qint64>> tableNumbers(QSqlDatabase db, bool openOnly)
 {
     std::vector<qint64> tables;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (db::run(q, QStringLiteral("SELECT TBL_NO FROM %1 %2ORDER BY TBL_NO")
-                       .arg(db::quoted(QStringLiteral("TBL")),
-                            openOnly ? QStringLiteral("WHERE BNR = 1 ") : QString())))
-        while (q.next())
-            tables.push_back(q.value(0).toLongLong());
-    if (!db::allRead(q))
-        return {};
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("SELECT TBL_NO FROM %1 %2ORDER BY TBL_NO")
+                     .arg(db::quoted(QStringLiteral("TBL")),
+                          openOnly ? QStringLiteral("WHERE BNR = 1 ") : QString()),
+                 {}, &error))
+        return db::failureOf(QStringLiteral("The tables"), {error});
+    while (q.next())
+        tables.push_back(q.value(0).toLongLong());
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The tables"), {error});
     return tables;
 }
 
 }  // namespace
 
-std::vector<qint64> tablesWithTickets(QSqlDatabase db)
+db::Result<std::vector<qint64>> tablesWithTickets(QSqlDatabase db)
 {
     return tableNumbers(db, true);
 }
 
-std::vector<qint64> allTableNumbers(QSqlDatabase db)
+db::Result<std::vector<qint64>> allTableNumbers(QSqlDatabase db)
 {
     return tableNumbers(db, false);
 }

@@ -119,10 +119,12 @@ void FILLFIELDS(const masters::PickedRow& picked, entry::OrderLine& line, QStrin
 // True when a record was added.
 bool GRID_ADD_ROW(std::vector<MergedTicketRow>& records, int current, int& column, bool printed);
 
-// The restaurant tables with open tickets (BNR 1), in number order.
-std::vector<qint64> tablesWithTickets(QSqlDatabase db = db::connection());
+// The restaurant tables with open tickets (BNR 1), in number order; the failure (heading
+// kTablesUnreadable) when TBL cannot be read, as for the list below.
+db::Result<std::vector<qint64>> tablesWithTickets(QSqlDatabase db = db::connection());
 // Every table of the code master TBL by number, in number order, with open tickets or not: the
 // kitchen ticket's table list.
-std::vector<qint64> allTableNumbers(QSqlDatabase db = db::connection());
+db::Result<std::vector<qint64>> allTableNumbers(QSqlDatabase db = db::connection());
+inline constexpr char kTablesUnreadable[] = "THE TABLES COULD NOT BE READ";
 
 }  // namespace lekha::restaurant

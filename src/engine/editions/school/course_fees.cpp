@@ -21,19 +21,6 @@ QString blankAsSpace(const QString& text)
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
-QStringList names(const QString& sql)
-{
-    QStringList list;
-    QSqlQuery q(db::connection());
-    if (db::run(q, sql)) {
-        while (q.next())
-            list << q.value(0).toString();
-        if (!db::allRead(q))
-            return {};
-    }
-    return list;
-}
-
 db::Result<std::optional<QString>> stored(const QString& what, const QString& sql,
                                           const QString& name)
 {
@@ -71,19 +58,24 @@ double courseFeeTotal(const std::vector<FeeRow>& rows)
     return total;
 }
 
-QStringList courseNames()
+db::Result<QStringList> courseNames()
 {
-    return names(QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"));
+    return db::firstColumnTexts("The courses",
+                                QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"));
 }
 
-QStringList feeNames()
+db::Result<QStringList> feeNames()
 {
-    return names(QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
+    return db::firstColumnTexts(
+        "The fee names",
+        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
 }
 
-QStringList feeCategoryNames()
+db::Result<QStringList> feeCategoryNames()
 {
-    return names(QStringLiteral("SELECT FC_NAME FROM %1 ORDER BY FC_NAME").arg(db::yt("FCAT")));
+    return db::firstColumnTexts(
+        "The fee categories",
+        QStringLiteral("SELECT FC_NAME FROM %1 ORDER BY FC_NAME").arg(db::yt("FCAT")));
 }
 
 db::Result<std::optional<QString>> findFeeName(const QString& name)
@@ -100,9 +92,11 @@ db::Result<std::optional<QString>> findFeeCategory(const QString& name)
                   name);
 }
 
-QStringList casteCategoryNames()
+db::Result<QStringList> casteCategoryNames()
 {
-    return names(QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME").arg(db::yt("CCAT")));
+    return db::firstColumnTexts(
+        "The caste categories",
+        QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME").arg(db::yt("CCAT")));
 }
 
 db::Result<std::optional<QString>> findCourse(const QString& name)
@@ -186,17 +180,18 @@ QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows)
     return t.commit() ? QString() : t.error();
 }
 
-std::vector<entry::FeeLine> proposedFeeLines(const QString& course, const QString& oldNew,
-                                             const QDate& from)
+db::Result<std::vector<entry::FeeLine>> proposedFeeLines(const QString& course,
+                                                         const QString& oldNew, const QDate& from)
 {
     std::vector<entry::FeeLine> lines;
     QSqlQuery q(db::connection());
+    QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT FEENAME, AMOUNT, FEEREM FROM %1 "
                                 "WHERE CCODE = ? AND TRIM(FP) = ? ORDER BY rowid")
                      .arg(db::yt("FEED")),
-                 {course, oldNew.trimmed()}))
-        return lines;
+                 {course, oldNew.trimmed()}, &error))
+        return db::failureOf(QStringLiteral("The course fees"), {error});
     while (q.next()) {
         entry::FeeLine line;
         line.feeName = q.value(0).toString();
@@ -209,26 +204,24 @@ std::vector<entry::FeeLine> proposedFeeLines(const QString& course, const QStrin
         line.total = entry::feeLineTotal(line.fee, months, line.fm);
         lines.push_back(line);
     }
-    if (!db::allRead(q))
-        return {};
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The course fees"), {error});
     return lines;
 }
 
-QStringList feeHeadNames(const QString& course, const QString& oldNew)
+db::Result<QStringList> feeHeadNames(const QString& course, const QString& oldNew)
 {
+    const db::Result<QStringList> read = db::firstColumnTexts(
+        "The course fees",
+        QStringLiteral("SELECT FEENAME FROM %1 WHERE CCODE = ? AND TRIM(FP) = ? ORDER BY rowid")
+            .arg(db::yt("FEED")),
+        {course, oldNew.trimmed()});
+    if (!read)
+        return read.failure();
     QStringList names;
-    QSqlQuery q(db::connection());
-    if (!db::run(q,
-                 QStringLiteral("SELECT FEENAME FROM %1 WHERE CCODE = ? AND TRIM(FP) = ? "
-                                "ORDER BY rowid")
-                     .arg(db::yt("FEED")),
-                 {course, oldNew.trimmed()}))
-        return names;
-    while (q.next())
-        if (const QString name = q.value(0).toString(); !names.contains(name))
+    for (const QString& name : *read)
+        if (!names.contains(name))
             names << name;
-    if (!db::allRead(q))
-        return {};
     return names;
 }
 

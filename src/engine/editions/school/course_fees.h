@@ -51,10 +51,11 @@ QString feeAmountProblem(const QString& text);
 // The sum of the amounts of the rows, each read by the one number reader (0 when not above 0).
 double courseFeeTotal(const std::vector<FeeRow>& rows);
 
-QStringList courseNames();         // TBL, by name
-QStringList feeNames();            // the year's FEEN, by name
-QStringList feeCategoryNames();    // the year's FCAT, by name
-QStringList casteCategoryNames();  // the year's CCAT, by name
+// The failure when the master cannot be read (the headings below).
+db::Result<QStringList> courseNames();         // TBL, by name
+db::Result<QStringList> feeNames();            // the year's FEEN, by name
+db::Result<QStringList> feeCategoryNames();    // the year's FCAT, by name
+db::Result<QStringList> casteCategoryNames();  // the year's CCAT, by name
 // The stored name a name finds: none when the master has no such name, the failure when it
 // cannot be read.
 using FoundName = db::Result<std::optional<QString>>;
@@ -77,13 +78,14 @@ inline constexpr const char* kCourseFeesUnreadable = "THE COURSE FEES COULD NOT 
 QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows);
 
 // The course's heads for a student of that mark (FP: "N" new, "O" old) as fee lines from
-// `from`: a yearly head (FEEREM "Y") for twelve months, any other for one.
-std::vector<entry::FeeLine> proposedFeeLines(const QString& course, const QString& oldNew,
-                                             const QDate& from);
+// `from`: a yearly head (FEEREM "Y") for twelve months, any other for one. The failure (heading
+// kCourseFeesUnreadable) when the heads cannot be read.
+db::Result<std::vector<entry::FeeLine>> proposedFeeLines(const QString& course,
+                                                         const QString& oldNew, const QDate& from);
 
 // The fee heads the fee list offers a student of that course and mark, in the order stored,
-// each name once.
-QStringList feeHeadNames(const QString& course, const QString& oldNew);
+// each name once; the failure when the heads cannot be read.
+db::Result<QStringList> feeHeadNames(const QString& course, const QString& oldNew);
 // The fee head of that name for the course and mark, looked up as the fee list's entry
 // stands; none when the course keeps no such head for the mark; the failure when the heads
 // cannot be read.

@@ -32,28 +32,30 @@ QString feeRegisterDateText(const QDate& date)
     return date.toString(QStringLiteral("MM/dd/yyyy"));
 }
 
-std::vector<QStringList> feeRegisterGrid(const QDate& from, const QDate& to)
+db::Result<std::vector<QStringList>> feeRegisterGrid(const QDate& from, const QDate& to)
 {
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    QStringList heads;
-    if (db::run(q, QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN"))))
-        while (q.next())
-            heads << q.value(0).toString();
-    if (!db::allRead(q))
-        return {};
+    const db::Result<QStringList> readHeads = db::firstColumnTexts(
+        "The fee names",
+        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
+    if (!readHeads)
+        return readHeads.failure();
+    const QStringList& heads = *readHeads;
     std::map<QString, int> headAt;  // lower-cased name -> column of the head, first one wins
     for (int i = 0; i < heads.size(); ++i)
         headAt.emplace(heads[i].toLower(), i);
 
     std::vector<Bill> bills;
     bool others = false;
-    if (from.isValid() && to.isValid() &&
-        db::run(q,
-                QStringLiteral("SELECT BILL_NO, BlDATE, NAME, FEENAME, AMOUNT FROM %1 "
-                               "WHERE BlDATE BETWEEN ? AND ? ORDER BY BILL_NO, rowid")
-                    .arg(db::yt("NFEE")),
-                {from, to})) {
+    if (from.isValid() && to.isValid()) {
+        QSqlQuery q(db::connection());
+        q.setForwardOnly(true);
+        QString error;
+        if (!db::run(q,
+                     QStringLiteral("SELECT BILL_NO, BlDATE, NAME, FEENAME, AMOUNT FROM %1 "
+                                    "WHERE BlDATE BETWEEN ? AND ? ORDER BY BILL_NO, rowid")
+                         .arg(db::yt("NFEE")),
+                     {from, to}, &error))
+            return db::failureOf(QStringLiteral("The fee bills"), {error});
         while (q.next()) {
             const qint64 number = q.value(0).toLongLong();
             if (bills.empty() || bills.back().number != number)
@@ -65,8 +67,8 @@ std::vector<QStringList> feeRegisterGrid(const QDate& from, const QDate& to)
             bills.back().amounts[column] += q.value(4).toDouble();
         }
         // Part of the bills would show part of the fees as the whole.
-        if (!db::allRead(q))
-            return {};
+        if (!db::allRead(q, &error))
+            return db::failureOf(QStringLiteral("The fee bills"), {error});
     }
 
     const int columns = int(heads.size()) + (others ? 1 : 0);

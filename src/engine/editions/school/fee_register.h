@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -17,8 +19,9 @@ inline constexpr char kOthersHead[] = "OTHERS";
 // first six characters of each head, "OTHERS" when a line's head is none of them, "TOTAL"),
 // every cell a text. The amounts of one head in one bill add up; heads compare without regard
 // to case; a line of no known head goes under "OTHERS", so each bill's total is its lines' sum.
-// Nothing, not even the headings, when the heads or the bills cannot be read whole.
-std::vector<QStringList> feeRegisterGrid(const QDate& from, const QDate& to);
+// The failure, not even the headings, when the heads or the bills cannot be read whole.
+db::Result<std::vector<QStringList>> feeRegisterGrid(const QDate& from, const QDate& to);
+inline constexpr char kFeeRegisterUnreadable[] = "THE FEE REGISTER COULD NOT BE READ";
 
 // MM/DD/YYYY, the period texts of the register's printout.
 QString feeRegisterDateText(const QDate& date);

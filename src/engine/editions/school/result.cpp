@@ -158,14 +158,17 @@ void totalsIntoTotalRow(Result& r)
     }
 }
 
-std::vector<GradeBand> gradeBands()
+db::Result<std::vector<GradeBand>> gradeBands()
 {
     std::vector<GradeBand> bands;
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT SUBJECT, EXAM, DCN1, DCN2, dgrade FROM FRMU "
-                                   "ORDER BY SUBJECT")))
-        return bands;
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("SELECT SUBJECT, EXAM, DCN1, DCN2, dgrade FROM FRMU "
+                                "ORDER BY SUBJECT"),
+                 {}, &error))
+        return db::failureOf(QStringLiteral("The grade ranges"), {error});
     auto number = [](const QVariant& v) -> std::optional<double> {
         bool ok = false;
         const double d = v.toDouble(&ok);
@@ -183,8 +186,8 @@ std::vector<GradeBand> gradeBands()
             bands.push_back(b);
     }
     // Part of the bands would grade by ranges that are not all of them.
-    if (!db::allRead(q))
-        return {};
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The grade ranges"), {error});
     return bands;
 }
 

@@ -94,7 +94,8 @@ struct GradeBand {
     std::optional<double> high;
     std::optional<QString> grade;
 };
-std::vector<GradeBand> gradeBands();  // FRMU, by subject
+// FRMU, by subject; the failure (heading kGradeRangesUnreadable) when it cannot be read.
+db::Result<std::vector<GradeBand>> gradeBands();
 
 // The band of the subject and exam (compared exactly) that holds the mark rounded to a whole
 // number, a half to the even one, bounds inclusive; the first one read wins. None when no band

@@ -454,27 +454,28 @@ StudentDelete deleteStudent(const QString& adno)
     return result;
 }
 
-std::vector<QStringList> studentListRows(const QString& subject)
+db::Result<std::vector<QStringList>> studentListRows(const QString& subject)
 {
     std::vector<QStringList> rows;
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
     const QString columns = QStringLiteral("NAME, ADNO, FNAME, CLASSP, SECTION, ROLL, SUB_TAKEN");
     const bool all = subject.isEmpty();
+    QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY NAME")
                      .arg(columns, db::yt("AGEN"),
                           all ? QString() : QStringLiteral("WHERE SUB_TAKEN = ?")),
-                 all ? QVariantList{} : QVariantList{subject}))
-        return rows;
+                 all ? QVariantList{} : QVariantList{subject}, &error))
+        return db::failureOf(QStringLiteral("The students"), {error});
     while (q.next()) {
         QStringList row;
         for (int c = 0; c < 7; ++c)
             row << q.value(c).toString();
         rows.push_back(row);
     }
-    if (!db::allRead(q))
-        return {};
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The students"), {error});
     return rows;
 }
 

@@ -134,9 +134,10 @@ StudentDelete deleteStudent(const QString& adno);
 
 // The student list: one row per student of the working year, by name: NAME, ADNO, FNAME,
 // CLASSP, SECTION, ROLL and SUB_TAKEN as stored. With a subject, only the students whose
-// SUB_TAKEN is that whole text (letter case ignored).
+// SUB_TAKEN is that whole text (letter case ignored). The failure (heading kStudentsUnreadable)
+// when the students cannot be read.
 inline constexpr int kStudentListRows = 1999;
-std::vector<QStringList> studentListRows(const QString& subject = {});
+db::Result<std::vector<QStringList>> studentListRows(const QString& subject = {});
 
 // What a bill's code box takes from the student of admission number `adno`: the name and the
 // first two address lines of its AGEN row, the third of its AGENO row, each only when that row

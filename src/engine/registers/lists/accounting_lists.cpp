@@ -50,11 +50,14 @@ GroupedSheet failed(const QString& error)
     return out;
 }
 
-// The header's payment mode, remark, bank and bank date; empty when one is missing, one blank
-// without a header row.
-QString narration(QSqlQuery& q)
+// The header's payment mode, remark, bank and bank date of document `number`; empty when one is
+// missing, one blank without a header row; the failure when the header cannot be read.
+db::Result<QString> narration(QSqlQuery& q, const QString& sql, qint64 number)
 {
-    if (!q.next())
+    const db::Result<bool> found = db::firstRow(q, sql, {number});
+    if (!found)
+        return found.failure();
+    if (!*found)
         return QStringLiteral(" ");
     QStringList parts;
     for (int i = 0; i < 4; ++i) {
@@ -189,8 +192,10 @@ GroupedSheet settlementList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
             rows.set(1, dateCell(q.value(1)));
             rows.set(2, QString::number(number));
             rows.set(3, q.value(2).toString());
-            rows.set(
-                7, db::run(header, headerSql, {number}) ? narration(header) : QStringLiteral(" "));
+            const db::Result<QString> said = narration(header, headerSql, number);
+            if (!said)
+                return failed(said.error());
+            rows.set(7, *said);
             rows.opens(number);  // a note's too: Enter hands it over, though it opens no window
         }
         rows.set(4, q.value(3).toString());

@@ -143,7 +143,7 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
     m_scheme = new QComboBox;
     m_scheme->setObjectName(QStringLiteral("Combo1"));
     m_scheme->setEditable(true);
-    m_scheme->addItems(schemeNames());
+    m_scheme->addItems(valueOrTold(schemeNames(), kSchemesUnreadable, QStringList()));
     auto* schemeLabel = new QLabel(QStringLiteral("SCHEME"));
     schemeLabel->setBuddy(m_scheme);
     othersGrid->addWidget(schemeLabel, 1, 0);

@@ -1,6 +1,7 @@
 #include "ui/editions/payroll/form3a_window.h"
 
 #include "engine/config/settings.h"
+#include "engine/editions/payroll/month_store.h"
 #include "engine/editions/payroll/returns/form3a.h"
 #include "engine/editions/payroll/salary_month.h"
 #include "engine/shell/money.h"
@@ -119,7 +120,12 @@ void Form3aWindow::chooseMonth()
         grid->hide();
     }
     const QString year = m_year->text(), month = m_month->currentText();
-    if (!monthHasPay(year, month)) {
+    const db::Result<bool> hasPay = monthHasPay(year, month);
+    if (!hasPay) {
+        tellUnreadable(kMonthUnreadable, hasPay.failure());
+        return;
+    }
+    if (!*hasPay) {
         tell(QStringLiteral("No data found for this month "));
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/config/settings.h"
 #include "engine/db/result.h"
 #include "engine/editions/payroll/pay_prints.h"
+#include "engine/shell/administration.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "print/fills/payroll_print.h"
@@ -109,7 +110,7 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     m_year->installEventFilter(this);
     m_month = new QComboBox;
     m_month->setObjectName(QStringLiteral("MCOMBO"));
-    m_month->addItems(listedMonths());
+    m_month->addItems(valueOrTold(listedMonths(), shell::kMonthsUnreadable, QStringList()));
     m_month->setCurrentIndex(-1);
     auto* monthLabel = new QLabel(QStringLiteral("MONTH"));
     monthLabel->setBuddy(m_month);

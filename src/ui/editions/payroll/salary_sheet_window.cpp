@@ -71,7 +71,7 @@ SalarySheetWindow::SalarySheetWindow(QWidget* parent) : QWidget(parent)
     m_scheme = new QComboBox;
     m_scheme->setObjectName(QStringLiteral("Combo1"));
     m_scheme->setEditable(true);
-    m_scheme->addItems(schemeNames());
+    m_scheme->addItems(valueOrTold(schemeNames(), kSchemesUnreadable, QStringList()));
     m_scheme->setCurrentIndex(-1);
     labelled(2, "Label3", "SCHEME ", m_scheme);
 

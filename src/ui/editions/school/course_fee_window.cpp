@@ -56,8 +56,10 @@ std::optional<FeeGridKeys::Key> keyOf(const QKeyEvent* e)
 
 CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     : QWidget(parent),
-      m_keys(school::feeNames(), school::feeCategoryNames(), school::findFeeName,
-             school::findFeeCategory)
+      m_keys(
+          valueOrTold(school::feeNames(), school::kFeeNamesUnreadable, QStringList()),
+          valueOrTold(school::feeCategoryNames(), school::kFeeCategoriesUnreadable, QStringList()),
+          school::findFeeName, school::findFeeCategory)
 {
     setObjectName(QStringLiteral("FRMNM"));
     setWindowTitle(QStringLiteral("FRMNKOT"));
@@ -86,7 +88,8 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     m_course->setDownLeavesHiddenList(true);
     // A recalled course stands in the box until its next focus brings back the typed text.
     m_course->setOtherChangesStay(true);
-    m_course->setItems(school::courseNames());
+    m_course->setItems(
+        valueOrTold(school::courseNames(), school::kCoursesUnreadable, QStringList()));
     connect(m_course, &PickBox::enterInBox, this, [this] { courseEnter(); });
     connect(m_course, &PickBox::enterInList, this, [this] {
         const QString c = m_course->highlightedText();

@@ -341,7 +341,10 @@ void FeeBillWindow::offerFees(const QString& course, const QString& oldNew)
     m_oldNew = format::trimBlanks(oldNew);
     m_fees->clear();
     m_fees->addItem(QStringLiteral("  "));
-    m_fees->addItems(school::feeHeadNames(course, m_oldNew));
+    // A bill of no course offers no heads, and reads none.
+    if (!course.isEmpty())
+        m_fees->addItems(valueOrTold(school::feeHeadNames(course, m_oldNew),
+                                     school::kCourseFeesUnreadable, QStringList()));
     QStringList entries;
     for (int i = 0; i < m_fees->count(); ++i)
         entries << m_fees->item(i)->text();
@@ -438,12 +441,19 @@ bool FeeBillWindow::studentEntered()
         tell(QString::fromLatin1(school::kAdmissionNotFound));
         return false;
     }
+    const QDate from = years::readDate(m_date->dateText()).value_or(QDate::currentDate());
+    db::Result<std::vector<entry::FeeLine>> lines =
+        school::proposedFeeLines(student->CLASS, format::trimBlanks(student->DAD_TY), from);
+    // Heads not read are no "no heads": the bill stays as it was.
+    if (!lines) {
+        tellUnreadable(school::kCourseFeesUnreadable, lines.failure());
+        return false;
+    }
     m_adno = student->ADNO;
     m_code->setText(student->ADNO);
     m_name->setText(student->NAME);
     m_course->setText(student->CLASS);
-    const QDate from = years::readDate(m_date->dateText()).value_or(QDate::currentDate());
-    m_lines = school::proposedFeeLines(student->CLASS, format::trimBlanks(student->DAD_TY), from);
+    m_lines = std::move(*lines);
     offerFees(student->CLASS, student->DAD_TY);
     m_keys.reset();
     showLines();

@@ -23,6 +23,8 @@ struct Filled {
 
 void printRegister(const Filled& filled)
 {
+    if (filled.grid.empty())
+        return;  // the register could not be read, and the window said so
     exchange::FeeRegisterText text{session().COMP_N, filled.fromText, filled.toText, filled.grid};
     const QString path = exchange::feeRegisterPath();
     QString error = exchange::writeTextLines(exchange::feeRegisterLines(text), path);
@@ -59,10 +61,16 @@ ReportWindow* openFeeRegister()
         const dialogs::ReportPeriod period = openReportPeriod();
         const QDate from = period.start().value_or(QDate());
         const QDate to = period.end().value_or(QDate());
-        filled->grid = school::feeRegisterGrid(from, to);
+        db::Result<std::vector<QStringList>> grid = school::feeRegisterGrid(from, to);
+        filled->grid = grid ? std::move(*grid) : std::vector<QStringList>();
         filled->fromText = school::feeRegisterDateText(from);
         filled->toText = school::feeRegisterDateText(to);
         ReportContent c;
+        if (!grid) {
+            c.error = db::unreadableMessage(QString::fromLatin1(school::kFeeRegisterUnreadable),
+                                            grid.failure());
+            return c;
+        }
         c.headings = filled->grid.front();
         for (size_t r = 1; r < filled->grid.size(); ++r)
             c.rows.push_back({filled->grid[r].mid(1), std::nullopt});  // the grid numbers rows

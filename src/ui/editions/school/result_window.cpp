@@ -1,6 +1,7 @@
 #include "ui/editions/school/result_window.h"
 
 #include "engine/editions/school/course_fees.h"
+#include "engine/editions/school/grade_ranges.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/shell/typed_number.h"
 #include "engine/years/typed_date.h"
@@ -288,7 +289,8 @@ void ResultWindow::buildPicks()
         {"TXTCLA", "LISTCLA", -1, &m_admittedOffered, "TXTALTADM", &m_admitted},
         {"txtclp", "LISTCLP", 550, &m_presentOffered, "TXTSECTION", &m_present},
     };
-    const QStringList classes = school::courseNames();
+    const QStringList classes =
+        valueOrTold(school::courseNames(), school::kCoursesUnreadable, QStringList());
     for (const Wiring& w : wirings) {
         // Each box remembers its own typed text and matched prefix.
         auto* p = new PickBox(box(w.name), QString::fromLatin1(w.list), w.topTwips, nullptr,
@@ -554,7 +556,14 @@ void ResultWindow::recall()
     m_present->setTextKeepingPrefix(m_result.CLASS);
     for (int i = 0; i < 8; ++i)
         box(kTermBoxes[i])->setText(m_result.terms[i]);
-    m_bands = school::gradeBands();
+    const db::Result<std::vector<school::GradeBand>> bands = school::gradeBands();
+    m_bands = bands ? *bands : std::vector<school::GradeBand>();
+    if (!bands) {
+        // Marks graded by no ranges would be generated and saved as graded.
+        m_unreadable = db::unreadableMessage(QString::fromLatin1(school::kGradeRangesUnreadable),
+                                             bands.failure());
+        tell(m_unreadable);
+    }
     if (!m_bands.empty())
         m_keys.setCell(1, 1);
     sync();
@@ -565,6 +574,10 @@ void ResultWindow::recall()
 
 void ResultWindow::generate(int part)
 {
+    if (!m_unreadable.isEmpty()) {
+        tell(m_unreadable);
+        return;
+    }
     takeBoxes();
     say(part == 1   ? school::generateTotalA(m_result, m_bands)
         : part == 2 ? school::generateTotalB(m_result, m_bands)

@@ -15,7 +15,13 @@ namespace {
 ReportContent listed(const QString& subject)
 {
     ReportContent c;
-    for (QStringList& row : school::studentListRows(subject)) {
+    db::Result<std::vector<QStringList>> students = school::studentListRows(subject);
+    if (!students) {
+        c.error = db::unreadableMessage(QString::fromLatin1(school::kStudentsUnreadable),
+                                        students.failure());
+        return c;
+    }
+    for (QStringList& row : *students) {
         if (int(c.rows.size()) == school::kStudentListRows)
             break;
         c.rows.push_back({std::move(row), std::nullopt});

@@ -301,14 +301,19 @@ void StudentWindow::wirePicks()
     // Typing shows the course list 550 below its box's top without moving it sideways; the
     // list offered by Enter stands lower and further right. The category lists stand 300 right
     // of their box's left either way.
-    m_course = pick("txtclp", "LIST2", school::courseNames());
+    m_course = pick("txtclp", "LIST2",
+                    valueOrTold(school::courseNames(), school::kCoursesUnreadable, QStringList()));
     m_course->setTypingListTop(550);
     m_course->setEnterListTop(700);
     m_course->setEnterListLeft(300);
     m_course->setListSize(1335, 1620);
-    m_caste = pick("txtccateg", "LIST3", school::casteCategoryNames());
+    m_caste = pick("txtccateg", "LIST3",
+                   valueOrTold(school::casteCategoryNames(), school::kCasteCategoriesUnreadable,
+                               QStringList()));
     m_caste->setListSize(1095, 1944);
-    m_feeCategory = pick("txtfcateg", "LIST4", school::feeCategoryNames());
+    m_feeCategory = pick(
+        "txtfcateg", "LIST4",
+        valueOrTold(school::feeCategoryNames(), school::kFeeCategoriesUnreadable, QStringList()));
     m_feeCategory->setListSize(1335, 1620);
     for (PickBox* category : {m_caste, m_feeCategory}) {
         category->setTypingListLeft(300);

@@ -166,7 +166,9 @@ void openPartyItemSale()
     s.enter = [](ReportWindow&) {};
     s.setup = [product](ReportWindow& w) {
         addNameBox(
-            w, dialogs::pickEntries(kProductNames),
+            w,
+            valueOrTold(dialogs::pickEntries(kProductNames), kProductNames.unreadable,
+                        QStringList()),
             [product](const QString& name) { *product = name; }, RefillList::Hides,
             DownTakes::Second);
     };

@@ -308,7 +308,8 @@ void RegisterHubWindow::load()
     m_partyPick->setItems(registers::hubParties(db, &partiesError));
     if (!partiesError.isEmpty())
         tell(QStringLiteral("ERROR ") + partiesError);
-    m_itemPick->setItems(dialogs::pickEntries(kItemNames));
+    m_itemPick->setItems(
+        valueOrTold(dialogs::pickEntries(kItemNames), kItemNames.unreadable, QStringList()));
     m_partyPick->showList();
     m_itemPick->showList();
     const auto settings = registers::registerSettings();

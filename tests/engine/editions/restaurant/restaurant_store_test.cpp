@@ -426,7 +426,7 @@ TEST(TableBill, TheKitchenTicketsTableListHoldsEveryTableInNumberOrder)
     EXPECT_EQ(restaurant::allTableNumbers(), (std::vector<qint64>{3, 5, 12}))
         << "open tickets or not";
     file.exec(QStringLiteral("DELETE FROM TBL"));
-    EXPECT_TRUE(restaurant::allTableNumbers().empty());
+    EXPECT_EQ(restaurant::allTableNumbers(), std::vector<qint64>());
 }
 
 // Whatever happened between the merge and the save, a bill charges exactly the ticket rows it

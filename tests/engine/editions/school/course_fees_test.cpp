@@ -131,15 +131,18 @@ TEST(CourseFees, AStudentIsProposedTheHeadsOfItsMark)
     ASSERT_EQ(saveCourseFees(QStringLiteral("BCA"),
                              {row("ADMISSION", "N", "1000", "Y"), row("TUITION", "O", "500", "M")}),
               QString());
-    const std::vector<entry::FeeLine> lines =
+    const db::Result<std::vector<entry::FeeLine>> read =
         proposedFeeLines(QStringLiteral("BCA"), QStringLiteral("N"), QDate(2024, 4, 15));
+    ASSERT_TRUE(read.ok()) << qPrintable(read.error());
+    const std::vector<entry::FeeLine>& lines = *read;
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].feeName, QStringLiteral("ADMISSION"));
     EXPECT_EQ(lines[0].total, 1000);
     EXPECT_EQ(lines[0].months, 12);
     EXPECT_EQ(lines[0].to, QDate(2025, 3, 31));
-    const std::vector<entry::FeeLine> old =
+    const db::Result<std::vector<entry::FeeLine>> old =
         proposedFeeLines(QStringLiteral("BCA"), QStringLiteral("O"), QDate(2024, 4, 15));
-    ASSERT_EQ(old.size(), 1u);
-    EXPECT_EQ(old[0].to, QDate(2024, 4, 30));
+    ASSERT_TRUE(old.ok()) << qPrintable(old.error());
+    ASSERT_EQ(old->size(), 1u);
+    EXPECT_EQ((*old)[0].to, QDate(2024, 4, 30));
 }

@@ -37,7 +37,9 @@ TEST(FeeRegister, NoBillGivesAnEmptyRowThenTotalWithNothingAndEnd)
 {
     RegisterBooks b;
     ASSERT_TRUE(b.file.ok());
-    const auto grid = feeRegisterGrid(QDate(2024, 4, 1), QDate(2024, 4, 30));
+    const auto read = feeRegisterGrid(QDate(2024, 4, 1), QDate(2024, 4, 30));
+    ASSERT_TRUE(read.ok()) << qPrintable(read.error());
+    const std::vector<QStringList>& grid = *read;
     ASSERT_EQ(grid.size(), 4u);
     EXPECT_EQ(grid[0], (QStringList{"SL", "DATE", "NAME", "BILL NO", "ADMISS", "BUS", "TUITIO",
                                     "TOTAL"}));
@@ -56,7 +58,9 @@ TEST(FeeRegister, EachBillIsOneRowWhoseTotalIsItsLines)
     line(b.file, 1, {2024, 4, 1}, "BUS", 50);
     line(b.file, 2, {2024, 4, 30}, "LAB", 70);
     line(b.file, 3, {2024, 5, 1}, "BUS", 999);  // after the period
-    const auto grid = feeRegisterGrid(QDate(2024, 4, 1), QDate(2024, 4, 30));
+    const auto read = feeRegisterGrid(QDate(2024, 4, 1), QDate(2024, 4, 30));
+    ASSERT_TRUE(read.ok()) << qPrintable(read.error());
+    const std::vector<QStringList>& grid = *read;
     ASSERT_EQ(grid.size(), 6u);
     EXPECT_EQ(grid[0].mid(4), (QStringList{"ADMISS", "BUS", "TUITIO", "OTHERS", "TOTAL"}));
     EXPECT_EQ(grid[1], (QStringList{"1", "01/04/2024", "Ravi", "1", "500", "350", "1000", "",

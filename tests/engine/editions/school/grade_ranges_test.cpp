@@ -4,6 +4,7 @@
 
 #include "engine/db/database.h"
 #include "engine/editions/school/result.h"
+#include "support/found.h"
 #include "support/result_layout.h"
 #include "support/test_data_file.h"
 
@@ -48,7 +49,7 @@ TEST_F(GradeRangeFile, SavedRangesReplaceTheOldAndComeBackInOrder)
     EXPECT_EQ(back[0].to, "1000");
     EXPECT_EQ(back[1].from, "0");
     EXPECT_EQ(back[2].grade, "A");
-    const std::vector<GradeBand> bands = gradeBands();
+    const std::vector<GradeBand> bands = test::readValue(gradeBands());
     const GradeBand* band = bandOf(bands, "ENGLISH", "UNIT 1", 49.4);
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->grade, "C") << "the grading reads what the window saved";

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/hidden_table.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
@@ -234,4 +235,23 @@ TEST(SettlementList, PartyTrimmedAndBlankMeansAll)
     EXPECT_EQ(one.list.sheet.headings.value(2), "CREDIT NOTE NO");
     const auto all = settledOf(b.file, VoucherKindId::CreditNote, "   ");
     EXPECT_EQ(cell(all, 4, 5), "30.00");
+}
+
+// A narration whose header cannot be read would list the receipt as one without a header row.
+TEST(SettlementList, AHeaderThatCannotBeReadIsAnErrorNeverABlankNarration)
+{
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "failing part way" : "missing");
+        SavedBills b;
+        addAccounts(b.file, {{"ALPHA STORES", "Sundry Debtors"}, {"CORAL", "Sundry Debtors"}});
+        storeSales("ALPHA STORES", {{1, 10}});
+        storeSales("CORAL", {{2, 20}});
+        storeSettled(VoucherKindId::Receipt, 3, "ALPHA STORES", "CASH", {{1, 10}});
+        storeSettled(VoucherKindId::Receipt, 4, "CORAL", "CASH", {{2, 20}});
+        ASSERT_TRUE(settledOf(b.file, VoucherKindId::Receipt).list.sheet.error.isEmpty());
+        HiddenTable hidden(b.file, "DREC", true, partWay);
+        const auto s = settledOf(b.file, VoucherKindId::Receipt);
+        EXPECT_FALSE(s.list.sheet.error.isEmpty());
+        EXPECT_TRUE(s.list.sheet.rows.empty());
+    }
 }

@@ -77,7 +77,7 @@ TEST_F(Form3aTest, OnlyPermanentRowsCountAndTheTotalsSumTheAmounts)
     EXPECT_EQ(total("cbasic_total").toDouble(), 12000);
     EXPECT_TRUE(total("da").isNull());
     EXPECT_TRUE(total("TOTAL ").isNull());
-    EXPECT_FALSE(monthHasPay("2024", "july"));
+    EXPECT_EQ(monthHasPay("2024", "july"), false);
 }
 
 TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)

@@ -5,10 +5,13 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
+#include "engine/editions/school/grade_ranges.h"
 #include "engine/editions/school/student_store.h"
 #include "print/engine/page_document.h"
+#include "support/hidden_table.h"
 #include "support/recording_output.h"
 #include "support/result_layout.h"
+#include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/window_places.h"
 #include "ui/kit/grid.h"
@@ -101,6 +104,39 @@ TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
     EXPECT_EQ(file.scalar("SELECT EXAM4 || '/' || GRADE4 FROM RESULT WHERE SL = 2").toString(),
               "75.5/T");
     EXPECT_EQ(w.box("TXTCODE")->text(), "");
+}
+
+// Marks graded by none of the ranges would be generated and saved as graded: with the ranges
+// unreadable the recall says so, and GENERATE and SAVE refuse with the same words.
+TEST(ResultWindow, RangesThatCannotBeReadAreToldAndNothingIsGeneratedOrSaved)
+{
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "failing part way" : "missing");
+        test::TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        ui::ScriptedMessagesScope messages;
+        seedResult(file);
+        const QStringList before = test::everyTableRows(file);
+        ui::ResultWindow w;
+        {
+            test::HiddenTable hidden(file, "FRMU", false, partWay);
+            showRecalled(w, "A12");
+        }
+        const QString told = QString::fromLatin1(school::kGradeRangesUnreadable) +
+                             QStringLiteral("\nThe grade ranges could not be read: ");
+        ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(u'|').toStdString();
+        EXPECT_TRUE(messages->texts()[0].startsWith(told));
+        auto* grid = w.findChild<ui::Grid*>("MF2");
+        w.cellTyped(1, 1, "40");
+        messages->clear();
+        w.generate(1);
+        EXPECT_EQ(grid->text(2, 2), "") << "no total graded";
+        w.save();
+        ASSERT_EQ(messages->texts().size(), 2);
+        EXPECT_TRUE(messages->texts()[0].startsWith(told));
+        EXPECT_TRUE(messages->texts()[1].startsWith(told));
+        EXPECT_EQ(test::everyTableRows(file), before);
+    }
 }
 
 // GENERATE TOTAL (A) on three subjects whose part-A ranges differ: the first range read that

@@ -81,16 +81,20 @@ bool form3aYearAccepted(const QString& yearText)
     return !yearText.isEmpty() && shell::leadingNumber(yearText) > 2000;
 }
 
-bool monthHasPay(const QString& yearText, const QString& month)
+db::Result<bool> monthHasPay(const QString& yearText, const QString& month)
 {
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT SMONTH FROM PAY WHERE SYEAR = ? AND SMONTH = ?"), {yearText, month}))
-        return true;  // not known to be no pay: the return's own read says why
+    QString error;
+    if (!db::run(q, QStringLiteral("SELECT SMONTH FROM PAY WHERE SYEAR = ? AND SMONTH = ?"),
+                 {yearText, month}, &error))
+        return db::failureOf(QStringLiteral("The salaries"), {error});
     while (q.next())
         if (q.value(0).toString() == month)
             return true;
-    return !db::allRead(q);
+    if (!db::allRead(q, &error))
+        return db::failureOf(QStringLiteral("The salaries"), {error});
+    return false;
 }
 
 PayRecords form3aRows(const QString& yearText, const QString& month)

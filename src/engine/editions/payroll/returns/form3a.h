@@ -13,9 +13,10 @@ namespace lekha::payroll {
 // Form 3A's year: a text whose leading number is above 2000; any other says kYearRefused.
 bool form3aYearAccepted(const QString& yearText);
 
-// True when the year has a saved row of the month (its exact name), of any employee, and when
-// the rows cannot be read: no pay is never told of a month not read.
-bool monthHasPay(const QString& yearText, const QString& month);
+// True when the year has a saved row of the month (its exact name), of any employee; the failure
+// (heading kMonthUnreadable) when the rows cannot be read: no pay is never told of a month not
+// read.
+db::Result<bool> monthHasPay(const QString& yearText, const QString& month);
 
 // The month's salary statement of the permanent employees, in code order: 37 columns.
 PayRecords form3aRows(const QString& yearText, const QString& month);
