@@ -64,7 +64,9 @@ TEST(LedgerItemsPrint, TheRecordsEndWithAnEmptyOne)
         const char* name;
         books::StatementView view;
         int records;
-    } cases[] = {{"three rows above END", someLedger(), 4}, {"104 rows, no END", full, 105}};
+    } cases[] = {{"three rows above END", someLedger(), 4},
+                 {"104 rows, no END", full, 105},
+                 {"no posting: the grid's 104 empty rows, no END", books::StatementView{}, 105}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const LedgerItemsPrint p = fillLedgerWithItems(c.view, "Ganesh Stores", "Ravi Traders",

@@ -1,5 +1,7 @@
 #include "engine/books/document_kind.h"
 
+#include <span>
+
 namespace lekha::books {
 
 namespace {
@@ -8,33 +10,46 @@ struct Type {
     const char* etype;
     DocumentKind kind;
 };
-const Type kTypes[] = {
-    {"SALES", DocumentKind::Sale},
-    {"PURCHASE", DocumentKind::Purchase},
-    {"SALE RET", DocumentKind::SaleReturn},
-    {"SALES RET", DocumentKind::SaleReturn},
-    {"PUR. RET.", DocumentKind::PurchaseReturn},
-    {"PURC RET", DocumentKind::PurchaseReturn},
-    {"PAYMENT", DocumentKind::Payment},
-    {"RECEIVE", DocumentKind::Receipt},
-    {"JOURNAL", DocumentKind::Journal},
-    {"CONTRA", DocumentKind::Contra},
+// The account ledgers know the return types today's return windows post; the ledger with items
+// and the bank book the older windows' ones.
+const Type kAccountLedgerTypes[] = {
+    {"SALES", DocumentKind::Sale},          {"PURCHASE", DocumentKind::Purchase},
+    {"SALE RET", DocumentKind::SaleReturn}, {"PUR. RET.", DocumentKind::PurchaseReturn},
+    {"PAYMENT", DocumentKind::Payment},     {"RECEIVE", DocumentKind::Receipt},
+    {"JOURNAL", DocumentKind::Journal},     {"CONTRA", DocumentKind::Contra},
 };
+const Type kItemsAndBankTypes[] = {
+    {"SALES", DocumentKind::Sale},           {"PURCHASE", DocumentKind::Purchase},
+    {"SALES RET", DocumentKind::SaleReturn}, {"PURC RET", DocumentKind::PurchaseReturn},
+    {"PAYMENT", DocumentKind::Payment},      {"RECEIVE", DocumentKind::Receipt},
+    {"JOURNAL", DocumentKind::Journal},      {"CONTRA", DocumentKind::Contra},
+};
+
+std::span<const Type> typesOf(LedgerTypes family)
+{
+    switch (family) {
+        case LedgerTypes::AccountLedger:
+            return kAccountLedgerTypes;
+        case LedgerTypes::ItemsAndBank:
+            return kItemsAndBankTypes;
+    }
+    return {};
+}
 
 }  // namespace
 
-std::optional<DocumentKind> documentKindOf(const QString& etype)
+std::optional<DocumentKind> documentKindOf(const QString& etype, LedgerTypes family)
 {
-    for (const Type& t : kTypes)
+    for (const Type& t : typesOf(family))
         if (etype.compare(QLatin1String(t.etype), Qt::CaseSensitive) == 0)
             return t.kind;
     return std::nullopt;
 }
 
-QStringList typesOf(DocumentKind kind)
+QStringList typesOf(DocumentKind kind, LedgerTypes family)
 {
     QStringList types;
-    for (const Type& t : kTypes)
+    for (const Type& t : typesOf(family))
         if (t.kind == kind)
             types << QString::fromLatin1(t.etype);
     return types;

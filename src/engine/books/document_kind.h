@@ -25,14 +25,19 @@ enum class DocumentKind {
     CreditNote
 };
 
-// The kind a posting's ETYPE names, compared exactly (letter case counts): "SALES",
-// "PURCHASE", "SALE RET" and the older "SALES RET", "PUR. RET." and the older "PURC RET",
-// "PAYMENT", "RECEIVE", "JOURNAL", "CONTRA". Any other type ("CHALLAN", "DEBIT NOTE", a
-// "TOTAL" row) names no document.
-std::optional<DocumentKind> documentKindOf(const QString& etype);
+// The two families of ledger windows, each with its own table of the posting types whose rows
+// lead back to a document: the account ledgers ("SALES", "PURCHASE", "SALE RET", "PUR. RET.",
+// "PAYMENT", "RECEIVE", "JOURNAL", "CONTRA") and the ledger with items and the bank book, which
+// know the older return windows' "SALES RET" and "PURC RET" in place of today's. A type only
+// the other family knows opens nothing.
+enum class LedgerTypes { AccountLedger, ItemsAndBank };
 
-// The ETYPE texts that name the kind.
-QStringList typesOf(DocumentKind kind);
+// The kind a posting's ETYPE names in `family`'s table, compared exactly (letter case counts).
+// Any other type ("CHALLAN", "DEBIT NOTE", a "TOTAL" row) names no document.
+std::optional<DocumentKind> documentKindOf(const QString& etype, LedgerTypes family);
+
+// The ETYPE texts of `family`'s table that name the kind.
+QStringList typesOf(DocumentKind kind, LedgerTypes family);
 
 // The year tables of a bill's lines and header, for the four kinds that are bills.
 struct BillTables {

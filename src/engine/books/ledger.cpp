@@ -131,7 +131,7 @@ db::Result<std::vector<Posting>> readPostings(QSqlDatabase& db, const PostingOwn
         p.ledNo = q.valueReal(8);
         p.refNo = q.queryText(9);
         p.ledTxt1 = q.queryText(10);
-        p.refBill = q.valueInteger(11);
+        p.refBill = q.value(11);
         p.ledTxt2 = q.queryText(12);
         p.feeBill = q.valueInteger(13);
         rows.push_back(std::move(p));

@@ -64,10 +64,11 @@ struct Posting {
     // stored.
     QString group{};
     // What the voucher windows keep beside a posting; every other writer leaves them.
-    double ledNo = 0;    // LED_NO
-    QString refNo{};     // REF_NO
-    QString ledTxt1{};   // LED_TXT1
-    qint64 refBill = 0;  // REF_BILL
+    double ledNo = 0;   // LED_NO
+    QString refNo{};    // REF_NO
+    QString ledTxt1{};  // LED_TXT1
+    // REF_BILL: 0, or the contra line's clearing date text (a single blank for none).
+    QVariant refBill = qint64(0);
     QString ledTxt2{};   // LED_TXT2
     qint64 feeBill = 0;  // FEE_BILL (school fee bills)
 };

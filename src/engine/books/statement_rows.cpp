@@ -57,10 +57,10 @@ StatementView frame(const Statement& s)
     return v;
 }
 
-StatementRow postingRow(const PostedRow& p, QStringList cells)
+StatementRow postingRow(const PostedRow& p, QStringList cells, LedgerTypes family)
 {
     StatementRow row{std::move(cells), std::nullopt};
-    if (const auto kind = documentKindOf(p.type))
+    if (const auto kind = documentKindOf(p.type, family))
         row.document = DocumentRef{*kind, p.voucher};
     return row;
 }
@@ -125,7 +125,9 @@ public:
     {
         if (row >= m_postings.size())
             return std::nullopt;
-        if (const auto kind = documentKindOf(m_postings.type(row)))
+        const LedgerTypes family =
+            m_look == Look::Ledger ? LedgerTypes::AccountLedger : LedgerTypes::ItemsAndBank;
+        if (const auto kind = documentKindOf(m_postings.type(row), family))
             return DocumentRef{*kind, m_postings.voucher(row)};
         return std::nullopt;
     }
@@ -230,7 +232,7 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
         running += {p.debit, p.credit};
         const QString balance = closingBalance(running).maskedText();
 
-        const auto kind = documentKindOf(p.type);
+        const auto kind = documentKindOf(p.type, LedgerTypes::ItemsAndBank);
         const auto bill =
             kind && billTablesOf(*kind) ? s.bills.find({*kind, p.voucher}) : s.bills.end();
         if (bill == s.bills.end() || bill->second.lines.empty()) {
@@ -243,7 +245,7 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
             cells[9] = amountCell(p.credit);
             cells[10] = balance;
             cells[11] = p.narration;
-            v.rows.push_back(postingRow(p, cells));
+            v.rows.push_back(postingRow(p, cells, LedgerTypes::ItemsAndBank));
             continue;
         }
         // A bill's lines begin on its posting's row; the posting's amounts and the balance stand
@@ -280,6 +282,9 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
         last[10] = balance;
     }
     v.postingRows = int(v.rows.size());
+    // No posting, no end row: the grid keeps its row numbers and headings only.
+    if (s.statement.postings.empty())
+        return v;
     QStringList end = emptyCells(12);
     end[0] = QStringLiteral("END");
     v.rows.push_back({end, std::nullopt});

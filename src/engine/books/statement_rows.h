@@ -37,8 +37,12 @@ StatementView bankBookView(Statement s);
 // The ledger with items: every posting as in the account ledger, but a bill posting as its
 // lines, the first on the posting's own row, then its header's sums ("TOTAL", "Disc.", "Vat",
 // "Freight", "Net Amount") with the posting's debit or credit and the running balance on the
-// "Net Amount" row; then "END". The balance counts the postings as the books hold them.
+// "Net Amount" row; then "END", where there is a posting. Bills are the postings of "SALES",
+// "PURCHASE", "SALES RET" and "PURC RET"; today's returns are plain rows. The balance counts
+// the postings as the books hold them.
 StatementView ledgerWithItemsView(const ItemStatement& s);
+// The ledger with items' grid: 104 numbered rows below its headings.
+inline constexpr int kLedgerWithItemsRows = 104;
 
 // Amount cells of the bank book and the ledger with items: above zero "#,##,###.00", else
 // "0.00" (a minus and no grouping).

@@ -80,7 +80,8 @@ Statement statementOf(QSqlDatabase& db, const QString& openingSql,
     std::vector<quint32> order;
     QString error;
     if (!db::Rows::readEach(
-            db, QStringLiteral("LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, DESCRIPTION"),
+            db,
+            QStringLiteral("LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, DESCRIPTION"),
             QStringLiteral("FROM %1 WHERE %2 AND LRDATE >= ? AND LRDATE <= ? "
                            "ORDER BY LRDATE, VOUCHER")
                 .arg(ledger, scope.where),
@@ -118,7 +119,7 @@ QString optionalColumn(const QStringList& present, const char* column)
 // The bill numbers of the kind among the statement's postings, as a subquery and its values.
 Scope billsOf(DocumentKind kind, const QString& account, const Period& period)
 {
-    const QStringList types = typesOf(kind);
+    const QStringList types = typesOf(kind, LedgerTypes::ItemsAndBank);
     QStringList marks;
     QVariantList values{account, period.from, period.to};
     for (const QString& t : types) {

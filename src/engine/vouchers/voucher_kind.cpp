@@ -105,11 +105,11 @@ VoucherKind contra()
     k.ledgerKey = books::LedgerKey::Contra;
     k.etype = "CONTRA";
     k.accounts = AccountList::CashAndBank;
-    k.cashOrBankOnly = true;
     k.trail = {.title = "CONTRA VOUCHER", .numberLabel = "COMPUTTER CONTRA VOUCHER NO "};
     k.carriesNarration = true;
     k.carriesReference = true;
     k.deleteType = shell::kSuperAdmin;
+    k.cancelledSave = CancelledSave::Revived;
     k.cancelledNotice = QStringLiteral("CONTRA VOUCHER Is Cancelled");
     k.printQuestion = QStringLiteral("PRINT CONTRA VOUCHER");
     k.deleteQuestion = QStringLiteral("DELETE CONTRA VOUCHER");

@@ -72,6 +72,11 @@ enum class VoucherPrint {
     NoteToPrinter,   // the note's layout, straight to the printer whatever the preview setting
 };
 
+// What SAVE does with a recalled cancelled voucher: refuses it with the recall's notice, or
+// stores its lines afresh, no longer marked cancelled (the contra; its zero amounts post
+// nothing).
+enum class CancelledSave { Refused, Revived };
+
 // The text printout's heading and how its columns are sized.
 struct TrailTitles {
     const char* title = "";
@@ -93,8 +98,6 @@ struct VoucherKind {
     const char* etype = "";
 
     AccountList accounts = AccountList::None;
-    // Every line must be a cash or a bank account (checked on saving).
-    bool cashOrBankOnly = false;
     // Lines of one side against a payment-mode account of the header (receipt, notes): the
     // totals need not balance, each line posts twice.
     bool againstPayMode = false;
@@ -146,6 +149,7 @@ struct VoucherKind {
     // The user type that may delete or cancel; empty when every user may.
     const char* deleteType = "";
     const char* cancelType = "";
+    CancelledSave cancelledSave = CancelledSave::Refused;
 
     // What a failed save's message begins with, the driver's text following it.
     QString saveFailed = QStringLiteral("VOUCHER NOT SAVED: ");

@@ -55,9 +55,11 @@ void paymentPostings(const Voucher& v, const VoucherTotals& t, std::vector<Posti
 }
 
 // Journal and contra: the reference, one blank and the narration as its line stores it (one
-// blank for none), against the first account of the other side.
+// blank for none), against the first account of the other side; the contra's clearing date
+// beside them as its line stores it.
 void referencedPostings(const Voucher& v, const VoucherTotals& t, std::vector<Posting>& rows)
 {
+    const bool clearingStored = voucherKind(v.kind).seventhColumn != nullptr;
     for (const VoucherLine& line : linesAsSaved(v)) {
         if (!posts(line))
             continue;
@@ -65,6 +67,8 @@ void referencedPostings(const Voucher& v, const VoucherTotals& t, std::vector<Po
         const QString narration = line.narration.isEmpty() ? QStringLiteral(" ") : line.narration;
         p.description = format::trimBlanks(line.reference) + u' ' + narration;
         p.refNo = line.reference;
+        if (clearingStored)
+            p.refBill = line.clearing.isEmpty() ? QStringLiteral(" ") : line.clearing;
         p.against = line.postsDebit() ? t.firstCreditAccount : t.firstDebitAccount;
         rows.push_back(std::move(p));
     }

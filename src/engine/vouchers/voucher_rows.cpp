@@ -198,11 +198,15 @@ db::Result<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kind, 
     Voucher v;
     v.kind = kind.id;
     v.number = number;
+    QString unreadableDate;
     while (q.next()) {
         if (v.lines.empty()) {
-            v.date = q.value(0).toDate();
-            v.state =
-                q.valueText(6) == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
+            // No date stored leaves the voucher without one; a text that is no date is told.
+            const QVariant date = q.value(0);
+            v.date = storedDate(date);
+            if (!v.date.isValid() && !format::trimBlanks(date.toString()).isEmpty())
+                unreadableDate = date.toString();
+            v.state = q.valueText(6) == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
         }
         VoucherLine line;
         line.account = q.valueText(1);
@@ -219,6 +223,8 @@ db::Result<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kind, 
     }
     if (!q.ok())
         return db::failureOf(QStringLiteral("The voucher lines"), q.failure());
+    if (!unreadableDate.isNull())
+        return db::Failure{QStringLiteral("The voucher date is no date: ") + unreadableDate};
     return v;
 }
 
@@ -243,16 +249,15 @@ db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, 
         if (v.lines.empty()) {
             v.date = storedDate(q.value(0));
             h.party = textOf(q.value(1));
-            v.state =
-                q.valueText(5) == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
+            v.state = q.valueText(5) == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
             h.address1 = textOf(q.value(6));
             h.address2 = textOf(q.value(7));
             h.address3 = textOf(q.value(8));
             h.mobile = textOf(q.value(9));
             h.course = q.valueText(10);
         }
-        v.lines.push_back(receiptLine(textOf(q.value(2)), money::r2(q.valueReal(3)),
-                                      storedBill(q.value(4))));
+        v.lines.push_back(
+            receiptLine(textOf(q.value(2)), money::r2(q.valueReal(3)), storedBill(q.value(4))));
     }
     if (!q.ok())
         return db::failureOf(QStringLiteral("The voucher lines"), q.failure());

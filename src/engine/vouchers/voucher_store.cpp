@@ -126,16 +126,7 @@ QString VoucherStore::checkAccounts(const Voucher& voucher, masters::AccountGrou
             return failed(payMode.failure());
         if (!*payMode)
             return QString::fromLatin1(kPayModeNotFound);
-    }
-    if (m_kind.cashOrBankOnly) {
-        for (int i = 0; i < int(voucher.lines.size()); ++i) {
-            const db::Result<std::optional<QString>> group = groups.of(voucher.lines[i].account);
-            if (!group)
-                return failed(group.failure());
-            if (!*group || !masters::isCashOrBankGroup(**group))
-                return notCashOrBank(i + 1);
-        }
-    } else if (!m_kind.againstPayMode) {
+    } else {
         // A posting under a name the master does not hold belongs to no account's balance.
         for (int i = 0; i < int(voucher.lines.size()); ++i) {
             const VoucherLine& line = voucher.lines[i];
@@ -156,6 +147,7 @@ StoreResult VoucherStore::save(Voucher& voucher)
     if (voucher.kind != m_kind.id)
         return refuse(m_kind.saveFailed + QStringLiteral("another kind of voucher"));
     Voucher toSave = withNamesTrimmed(voucher);
+    dropTrailingClearingDates(toSave.lines);
     if (const QString refusal = checkVoucher(toSave, session().FDATE1, session().FDATE2);
         !refusal.isEmpty())
         return refuse(refusal);
@@ -184,7 +176,7 @@ StoreResult VoucherStore::save(Voucher& voucher)
             return refuse(m_kind.saveFailed + next.error());
         toSave.number = *next;
         notice = savedAs(*next);
-    } else if (replacing) {
+    } else if (replacing && m_kind.cancelledSave == CancelledSave::Refused) {
         const db::Result<bool> cancelled = rows::cancelled(m_db, m_kind, toSave.number);
         if (!cancelled)
             return refuse(m_kind.saveFailed + cancelled.error());
@@ -284,11 +276,6 @@ std::optional<qint64> voucherNumber(const QString& text)
     if (!ok || n <= 0)
         return std::nullopt;
     return n;
-}
-
-QString notCashOrBank(int row)
-{
-    return QStringLiteral("ROW %1: NOT A CASH OR BANK ACCOUNT").arg(row);
 }
 
 QString accountNotFound(int row)

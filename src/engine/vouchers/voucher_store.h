@@ -51,8 +51,9 @@ public:
     // Replaces the stored voucher of `voucher.number`: takes back what the stored version paid
     // on bills, removes its rows and postings, writes the lines as typed, pays their bills,
     // writes the header and the postings. A line that would pay a bill more than it owes, or
-    // another party's bill, refuses the save (billLines). A new voucher whose number is taken meanwhile gets the next
-    // free one. On success `voucher` carries the number it was saved under and is Loaded.
+    // another party's bill, refuses the save (billLines). A new voucher whose number is taken
+    // meanwhile gets the next free one. On success `voucher` carries the number it was saved under
+    // and is Loaded.
     StoreResult save(Voucher& voucher);
     // Keeps the rows with zero amounts and the "CANCEL" mark, and gives the bills back.
     StoreResult cancel(qint64 number, const QString& userType);
@@ -78,9 +79,7 @@ inline constexpr char kVoucherNotFound[] = "VOUCHER NOT FOUND";
 inline constexpr char kPartyNotFound[] = "PARTY NOT FOUND";
 inline constexpr char kPayModeNotFound[] = "PAYMENT MODE NOT FOUND";
 
-// "ROW n: NOT A CASH OR BANK ACCOUNT".
-QString notCashOrBank(int row);
-// "ROW n: ACCOUNT NOT FOUND": a payment or journal line names no account of the master.
+// "ROW n: ACCOUNT NOT FOUND": a line names no account of the master.
 QString accountNotFound(int row);
 // "SAVED AS VOUCHER NO n".
 QString savedAs(qint64 number);

@@ -94,7 +94,7 @@ QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate
     if (yearStart.isValid() && yearEnd.isValid() &&
         (voucher.date < yearStart || voucher.date > yearEnd))
         return dateOutsideYear(yearStart, yearEnd);
-    if (voucher.state == VoucherState::Cancelled)
+    if (voucher.state == VoucherState::Cancelled && kind.cancelledSave == CancelledSave::Refused)
         return cancelledNotice(kind, voucher.number);
     int lines = 0;
     int firstWithoutAmount = 0;  // a note's: the lines with amounts come before it

@@ -39,12 +39,12 @@ ReceiptFigures receiptFigures(const Voucher& voucher);
 
 // The checks a save makes before it touches the data file, in this order: the number, the
 // date (and for the kinds that check it, the working year from `yearStart` to `yearEnd`), a
-// voucher that was cancelled, each line whole (a side, an account where the kind needs one, an
-// amount above 0 on its side and none on the other, a bill number above 0 where the kind needs
-// one), at least one line, and equal totals. Rows with nothing typed are no lines for the kinds
-// whose lines need a bill. A receipt's amount received, when one was confirmed, must be the
-// line total in whole rupees.
-// Empty when the voucher may be saved, else the text to show.
+// voucher that was cancelled (where its kind refuses one), each line whole (a side, an account
+// where the kind needs one, an amount above 0 on its side and none on the other, a bill number
+// above 0 where the kind needs one), at least one line, and equal totals. Rows with nothing typed
+// are no lines for the kinds whose lines need a bill. A receipt's amount received, when one was
+// confirmed, must be the line total in whole rupees. Empty when the voucher may be saved, else the
+// text to show.
 QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate& yearEnd);
 
 // The texts of the checks.

@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace lekha::print {
 
 namespace {
@@ -41,12 +43,15 @@ LedgerItemsPrint fillLedgerWithItems(const books::StatementView& view, const QSt
     };
     for (const Field& f : kFields)
         r.addField(QString::fromLatin1(f.name), f.kind);
-    for (const books::StatementRow& row : view.rows) {
-        if (row.cells.value(0) == QLatin1String("END"))
+    // The grid's rows down to "END"; a statement without one (no posting) is every grid row.
+    const size_t rows = std::max(view.rows.size(), size_t(books::kLedgerWithItemsRows));
+    for (size_t row = 0; row < rows; ++row) {
+        const QStringList cells = row < view.rows.size() ? view.rows[row].cells : QStringList();
+        if (cells.value(0) == QLatin1String("END"))
             break;
         const int i = r.addRow();
         for (int c = 0; c < int(std::size(kFields)); ++c) {
-            const QString cell = row.cells.value(c);
+            const QString cell = cells.value(c);
             r.set(i, QString::fromLatin1(kFields[c].name), c == 0 ? printedDate(cell) : cell);
         }
     }

@@ -65,7 +65,7 @@ QColor FocusPaint::colour(const QWidget* w)
 bool FocusPaint::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn && !(m_whiten & NoFocusColour))
         paint(w, m_focus);
     else if (event->type() == QEvent::FocusOut && (m_whiten & OnLeave))
         paint(w, m_leave);

@@ -16,10 +16,16 @@ inline const QColor kButtonFocusColour(255, 204, 204);
 inline const QColor kButtonColour(240, 240, 240);
 
 // Focus colouring: a box that gets the focus turns kFocusColour and turns white again when its
-// text changes or it loses the focus (or only on one of the two, where a window says so).
+// text changes or it loses the focus (or only on one of the two, where a window says so). With
+// NoFocusColour the box keeps the colour it has while it holds the focus.
 class FocusPaint : public QObject {
 public:
-    enum Whiten { OnLeave = 1, OnChange = 2, OnLeaveOrChange = OnLeave | OnChange };
+    enum Whiten {
+        OnLeave = 1,
+        OnChange = 2,
+        OnLeaveOrChange = OnLeave | OnChange,
+        NoFocusColour = 4
+    };
 
     static void install(QWidget* w, int whiten = OnLeaveOrChange);
     static void install(std::initializer_list<QWidget*> widgets, int whiten = OnLeaveOrChange);

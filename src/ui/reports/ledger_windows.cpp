@@ -239,9 +239,10 @@ void openAccountLedger(const QString& account, LedgerPeriod from)
         return ledgerContent(look, asked->account, fromText, toText,
                              books::challanChoiceOf(options.calculation), *shown);
     };
-    reportSpec.buttons = {{"Command1", "PRINT", {480, 7680, 1455, 375}, [shown](ReportWindow&) {
-                               printText(*shown, "ACCONT LEDGER", 15);
-                           }},
+    reportSpec.buttons = {{"Command1",
+                           "PRINT",
+                           {480, 7680, 1455, 375},
+                           [shown](ReportWindow&) { printText(*shown, "ACCONT LEDGER", 15); }},
                           statementExport(shown)};
     ReportWindow::open(std::move(reportSpec));
 }
@@ -346,7 +347,7 @@ void openLedgerWithItems(const QString& account, const QString& fromText, const 
     reportSpec.caption = QStringLiteral("LEDGER WITH  ITEM");
     reportSpec.place = {100, 600, 15000, 10000};
     reportSpec.gridPlace = {240, 1560, 14400, 5295};
-    reportSpec.gridRows = 105;  // 104 numbered rows of postings and bill lines
+    reportSpec.gridRows = books::kLedgerWithItemsRows + 1;  // the headings, then the rows
     reportSpec.labels = accountLedgerLabels(false);
     reportSpec.labels[4].place.moveLeft(9800);
     reportSpec.labels[5].place.moveLeft(10900);

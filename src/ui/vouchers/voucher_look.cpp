@@ -82,6 +82,8 @@ const VoucherLook& voucherLook(vouchers::VoucherKindId kind)
          .gridTwips = QRect(240, 1320, 17775, 3975),
          .dateLeftTwips = 5040,
          .refusesNoDate = true,
+         .dateUncolouredOnFocus = true,
+         .resetKeepsClearingDates = true,
          .cancelLeavesZero = true,
          .escOnReprintQuits = true,
          .tabLeavesGrid = true,

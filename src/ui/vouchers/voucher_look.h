@@ -43,8 +43,13 @@ struct VoucherLook {
     // The date box left by Tab or a click leads on where Enter leads, whichever box took the
     // focus (the receipt).
     bool dateLeftLeadsOn = false;
+    // The date box has no colour of its own while it has the focus; white once it loses it.
+    bool dateUncolouredOnFocus = false;
     // DELETE and CANCEL do nothing at all, and ask nothing, without a number above 0.
     bool changesOnlyANumber = false;
+    // The reset after a save or a cancel empties the lines but for their clearing dates, which
+    // the next voucher's lines are saved with unless typed over (the contra).
+    bool resetKeepsClearingDates = false;
     // After a cancel the number box shows 0 until a number is typed, rather than the next one.
     bool cancelLeavesZero = false;
     // Esc on REPRINT asks to quit, as on the other buttons; else REPRINT leaves it alone.

@@ -105,7 +105,8 @@ void VoucherWindow::build()
     m_date->setGeometry(pxRect(look.dateLeftTwips, 0, 1575, 405));
     numberLabel->setBuddy(m_number);
     dateLabel->setBuddy(m_date);
-    FocusPaint::install(m_date, FocusPaint::OnLeave);
+    FocusPaint::install(
+        m_date, FocusPaint::OnLeave | (look.dateUncolouredOnFocus ? FocusPaint::NoFocusColour : 0));
     connect(m_date, &QLineEdit::textEdited, this, [this] { m_dateChecked = false; });
 
     m_grid = new VoucherGrid(m_voucher, *this, this);
@@ -229,11 +230,11 @@ void VoucherWindow::arrive(qint64 number, VoucherHandOver by)
         m_number->setFocus(Qt::OtherFocusReason);
 }
 
-void VoucherWindow::startNew()
+void VoucherWindow::startNew(std::vector<vouchers::VoucherLine> kept)
 {
     const db::Result<qint64> next = m_store.nextNumber();
     // Numbers that cannot be read propose none: a voucher of number 0 is refused at the save.
-    clearVoucher(valueOrTold(next, entry::kNumbersUnreadable, qint64(0)));
+    clearVoucher(valueOrTold(next, entry::kNumbersUnreadable, qint64(0)), std::move(kept));
     if (!next)
         m_number->clear();
     if (m_kind.againstPayMode)
@@ -244,12 +245,20 @@ void VoucherWindow::startNew()
     }
 }
 
-void VoucherWindow::clearVoucher(qint64 number)
+std::vector<vouchers::VoucherLine> VoucherWindow::keptThroughReset() const
+{
+    if (!m_look.resetKeepsClearingDates)
+        return {};
+    return vouchers::clearingDatesKept(m_voucher.lines);
+}
+
+void VoucherWindow::clearVoucher(qint64 number, std::vector<vouchers::VoucherLine> kept)
 {
     vouchers::Voucher fresh;
     fresh.kind = m_kind.id;
     fresh.number = number;
     fresh.date = m_voucher.date;
+    fresh.lines = std::move(kept);
     m_voucher = fresh;
     m_dirty = false;
     m_number->setText(QString::number(number));
@@ -269,10 +278,12 @@ void VoucherWindow::showVoucher()
 {
     m_number->setText(QString::number(m_voucher.number));
     m_number->setEnabled(true);  // the receipt's too, for the next recall
-    if (m_voucher.date.isValid()) {
+    // A voucher stored without a date leaves the box empty, never the last voucher's date.
+    if (m_voucher.date.isValid())
         m_date->setDateText(dateBoxText(m_voucher.date));
-        m_dateChecked = false;
-    }
+    else
+        m_date->clearDate();
+    m_dateChecked = false;
     m_grid->showRecalled();
     m_dues->hide();
     clearHeaderBoxes();
@@ -593,7 +604,7 @@ void VoucherWindow::save()
     const vouchers::Voucher saved = m_voucher;
     if (ask(m_kind.printQuestion))
         printVoucher(saved, print::programOutput(), shownDateForm());
-    startNew();
+    startNew(keptThroughReset());
     // The payment-mode box names what it is for only until the first save: empty after it.
     if (m_payMode)
         m_payMode->setPlaceholderText(QString());
@@ -623,9 +634,9 @@ void VoucherWindow::cancelVoucher()
     if (!result.ok)
         return;
     if (m_look.cancelLeavesZero)
-        clearVoucher(0);
+        clearVoucher(0, keptThroughReset());
     else
-        startNew();
+        startNew(keptThroughReset());
 }
 
 void VoucherWindow::deleteVoucher()

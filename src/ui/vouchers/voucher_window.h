@@ -80,8 +80,10 @@ private:
     void buildButtons();
     void load();
     void activated();
-    void startNew();
-    void clearVoucher(qint64 number);
+    // `kept`: the lines the window's look keeps through the reset after a save or a cancel.
+    void startNew(std::vector<vouchers::VoucherLine> kept = {});
+    void clearVoucher(qint64 number, std::vector<vouchers::VoucherLine> kept = {});
+    std::vector<vouchers::VoucherLine> keptThroughReset() const;
     void showVoucher();
     // By the number typed (no hand-over) or handed over.
     bool recall(qint64 number, std::optional<VoucherHandOver> handOver);

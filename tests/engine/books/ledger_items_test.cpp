@@ -87,7 +87,9 @@ TEST(LedgerWithItems, ABillPostingIsItsLinesFromItsOwnRowThenItsSumsWithTheBalan
     EXPECT_EQ(v.debitTotalText, "400.00");
 }
 
-TEST(LedgerWithItems, ReturnsShowTheirLinesUnderTheNewAndTheOlderType)
+// The older return windows' postings open into their bills; today's return windows' postings
+// ("SALE RET", "PUR. RET.") are plain rows, whatever lines their numbers have.
+TEST(LedgerWithItems, OnlyTheOlderReturnTypesShowTheirLines)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -95,32 +97,37 @@ TEST(LedgerWithItems, ReturnsShowTheirLinesUnderTheNewAndTheOlderType)
     post(file, {"Ravi Traders", QDate(2024, 4, 2), "SALE RET", 3, 0, 40});
     post(file, {"Ravi Traders", QDate(2024, 4, 3), "PURC RET", 4, 60, 0});
     post(file, {"Ravi Traders", QDate(2024, 4, 4), "CHALLAN", 3, 5, 0});
+    post(file, {"Ravi Traders", QDate(2024, 4, 5), "PUR. RET.", 4, 10, 0});
+    post(file, {"Ravi Traders", QDate(2024, 4, 6), "SALES RET", 3, 0, 40});
     billLine(file, "SRR", 3, 1, "Pen", 2, 20);
     billHeader(file, "DSRR", 3, 40, 40);
     billLine(file, "PRR", 4, 1, "Ink", 3, 20);
 
     QSqlDatabase db = db::connection();
     const StatementView v = ledgerWithItemsView(ledgerWithItems(db, "Ravi Traders", kApril));
-    EXPECT_EQ(column(v, 3), QStringList({"Pen", "", "", "Ink", "CASH", ""}));
-    EXPECT_EQ(column(v, 9), QStringList({"", "", "40", "", "0.00", ""}));
-    EXPECT_EQ(v.rows[2].cells[10], "40.00 Cr.");
-    EXPECT_EQ(v.rows[0].document, (DocumentRef{DocumentKind::SaleReturn, 3}));
-    EXPECT_EQ(v.rows[3].document, (DocumentRef{DocumentKind::PurchaseReturn, 4}));
-    EXPECT_EQ(v.rows[3].cells[8] + "|" + v.rows[3].cells[10], "60|20.00 Dr.")
-        << "a bill without its header keeps its amount and balance on its last line";
-    EXPECT_FALSE(v.rows[4].document) << "a challan opens nothing";
-    EXPECT_EQ(v.rows[4].cells[10], "25.00 Dr.");
+    EXPECT_EQ(column(v, 1), QStringList({"SALE RET", "PURC RET", "CHALLAN", "PUR. RET.",
+                                         "SALES RET", "", "", ""}));
+    EXPECT_EQ(column(v, 3), QStringList({"CASH", "Ink", "CASH", "CASH", "Pen", "", "", ""}));
+    EXPECT_EQ(column(v, 8), QStringList({"0.00", "60", "5.00", "10.00", "", "", "", ""}));
+    EXPECT_EQ(column(v, 9), QStringList({"40.00", "", "0.00", "0.00", "", "", "40", ""}));
+    EXPECT_EQ(column(v, 10), QStringList({"40.00 Cr.", "20.00 Dr.", "25.00 Dr.", "35.00 Dr.", "",
+                                          "", "5.00 Cr.", ""}));
+    EXPECT_EQ(column(v, 5), QStringList({"", "3", "", "", "2", "TOTAL", "Net Amount", ""}));
+    EXPECT_FALSE(v.rows[0].document) << "a type of the account ledgers opens nothing here";
+    EXPECT_FALSE(v.rows[3].document);
+    EXPECT_EQ(v.rows[1].document, (DocumentRef{DocumentKind::PurchaseReturn, 4}));
+    EXPECT_EQ(v.rows[4].document, (DocumentRef{DocumentKind::SaleReturn, 3}));
+    EXPECT_FALSE(v.rows[2].document) << "a challan opens nothing";
 }
 
-TEST(LedgerWithItems, WithoutPostingsListsOnlyTheEndRow)
+TEST(LedgerWithItems, WithoutPostingsHasNoRowsNotEvenTheEndRow)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     addAccount(file, "Ravi Traders", 0, 250);
     QSqlDatabase db = db::connection();
     const StatementView v = ledgerWithItemsView(ledgerWithItems(db, "Ravi Traders", kApril));
-    ASSERT_EQ(v.rows.size(), 1u);
-    EXPECT_EQ(v.rows[0].cells[0], "END");
+    EXPECT_EQ(v.rows.size(), 0u);
     EXPECT_EQ(v.openingText, "250.00 Cr.");
     EXPECT_EQ(v.closingText, "250.00 Cr.");
 }
@@ -136,9 +143,9 @@ TEST(LedgerWithItems, EachKindsBillShowsItsLinesAndCountsOnItsNetAmountRow)
         bool debit;  // the side the party's posting takes
     };
     const Case cases[] = {
-        {entry::kSaleKind, 0, true},           {entry::kSaleKind, 100, true},
-        {entry::kPurchaseKind, 0, false},      {entry::kSalesReturnKind, 0, false},
-        {entry::kPurchaseReturnKind, 0, true},
+        {entry::kSaleKind, 0, true},
+        {entry::kSaleKind, 100, true},
+        {entry::kPurchaseKind, 0, false},
     };
     const Period june{QDate(2024, 6, 1), QDate(2024, 6, 30)};
     for (const Case& c : cases) {
@@ -167,5 +174,36 @@ TEST(LedgerWithItems, EachKindsBillShowsItsLinesAndCountsOnItsNetAmountRow)
         EXPECT_EQ(column(v, 10), QStringList({"", "", "", v.closingText, ""}));
         EXPECT_EQ(v.closing.amount, counted);
         EXPECT_EQ(c.debit ? v.debitTotalText : v.creditTotalText, format::threesText(counted));
+    }
+}
+
+// The returns saved by today's return windows post "SALE RET" and "PUR. RET.": plain rows with
+// the posting's amounts, no lines, and no document to open from this ledger.
+TEST(LedgerWithItems, ReturnsSavedTodayArePlainPostingRows)
+{
+    struct Case {
+        const entry::DocKind& kind;
+        bool debit;  // the side the party's posting takes
+    };
+    const Case cases[] = {{entry::kSalesReturnKind, false}, {entry::kPurchaseReturnKind, true}};
+    const Period june{QDate(2024, 6, 1), QDate(2024, 6, 30)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.postings.ETYPE);
+        test::SavedBills b;
+        const QString party = test::partyOf(c.kind);
+        const entry::Document d = test::storeTyped(
+            c.kind, {7, test::kSaleDate, party, "SGST", {}, 0}, {{"Pen", 2, 100}, {"Ink", 1, 50}});
+        const QString amount = bookAmount(money::rupees(d.totals.NETTOT));
+        QSqlDatabase db = b.file.db();
+        const StatementView v = ledgerWithItemsView(ledgerWithItems(db, party, june));
+        ASSERT_EQ(v.rows.size(), 2u) << "the posting's row, then END";
+        EXPECT_EQ(v.rows[0].cells[1], c.kind.postings.ETYPE);
+        EXPECT_EQ(v.rows[0].cells[2], "7");
+        EXPECT_EQ(v.rows[0].cells[5], "") << "no quantity: no line";
+        EXPECT_EQ(v.rows[0].cells[8], c.debit ? amount : "0.00");
+        EXPECT_EQ(v.rows[0].cells[9], c.debit ? "0.00" : amount);
+        EXPECT_EQ(v.rows[0].cells[10], v.closingText);
+        EXPECT_FALSE(v.rows[0].document);
+        EXPECT_EQ(v.rows[1].cells[0], "END");
     }
 }

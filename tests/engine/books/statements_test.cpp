@@ -397,20 +397,30 @@ TEST(PeriodCheck, RefusesAMissingDateAndAnEndBeforeTheStart)
     EXPECT_EQ(checkPeriod("01/04/2024", "30/04/2024").period.to, QDate(2024, 4, 30));
 }
 
-TEST(DocumentKinds, OneTypeTableServesEveryLedger)
+// Each family of ledger windows leads back by its own table: the account ledgers know the
+// returns as today's windows post them, the ledger with items and the bank book as the older
+// windows did; a type only the other family knows opens nothing.
+TEST(DocumentKinds, EachLedgerFamilyKnowsTheTypesOfItsOwnTable)
 {
+    using K = DocumentKind;
     struct Case {
         const char* etype;
-        std::optional<DocumentKind> kind;
+        std::optional<DocumentKind> accountLedger;
+        std::optional<DocumentKind> itemsAndBank;
     };
     for (const Case& c :
-         {Case{"SALES", DocumentKind::Sale}, Case{"PURCHASE", DocumentKind::Purchase},
-          Case{"SALE RET", DocumentKind::SaleReturn}, Case{"SALES RET", DocumentKind::SaleReturn},
-          Case{"PUR. RET.", DocumentKind::PurchaseReturn},
-          Case{"PURC RET", DocumentKind::PurchaseReturn}, Case{"PAYMENT", DocumentKind::Payment},
-          Case{"RECEIVE", DocumentKind::Receipt}, Case{"JOURNAL", DocumentKind::Journal},
-          Case{"CONTRA", DocumentKind::Contra}, Case{"Sales", std::nullopt},
-          Case{"CHALLAN", std::nullopt}, Case{"DEBIT NOTE", std::nullopt},
-          Case{"CREDIT NOTE", std::nullopt}, Case{"TOTAL", std::nullopt}, Case{"", std::nullopt}})
-        EXPECT_EQ(documentKindOf(c.etype), c.kind) << c.etype;
+         {Case{"SALES", K::Sale, K::Sale}, Case{"PURCHASE", K::Purchase, K::Purchase},
+          Case{"SALE RET", K::SaleReturn, std::nullopt},
+          Case{"PUR. RET.", K::PurchaseReturn, std::nullopt},
+          Case{"SALES RET", std::nullopt, K::SaleReturn},
+          Case{"PURC RET", std::nullopt, K::PurchaseReturn},
+          Case{"PAYMENT", K::Payment, K::Payment}, Case{"RECEIVE", K::Receipt, K::Receipt},
+          Case{"JOURNAL", K::Journal, K::Journal}, Case{"CONTRA", K::Contra, K::Contra},
+          Case{"Sales", std::nullopt, std::nullopt}, Case{"CHALLAN", std::nullopt, std::nullopt},
+          Case{"DEBIT NOTE", std::nullopt, std::nullopt},
+          Case{"CREDIT NOTE", std::nullopt, std::nullopt},
+          Case{"TOTAL", std::nullopt, std::nullopt}, Case{"", std::nullopt, std::nullopt}}) {
+        EXPECT_EQ(documentKindOf(c.etype, LedgerTypes::AccountLedger), c.accountLedger) << c.etype;
+        EXPECT_EQ(documentKindOf(c.etype, LedgerTypes::ItemsAndBank), c.itemsAndBank) << c.etype;
+    }
 }

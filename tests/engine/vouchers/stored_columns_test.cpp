@@ -179,11 +179,11 @@ std::vector<WantRow> receiptRows()
     std::vector<WantRow> rows;
     for (const auto& [sl, item, amount] :
          {std::tuple{1, "CASH", 150.0}, std::tuple{2, "CHEQUE", 50.0}})
-        rows.push_back({"RECEIVE", with(partyLine(kCustomer, sl, item, amount),
-                                        {{"D_TBL_P_NAME", T("BCA")},
-                                         {"D_SALE_BILL", N(3)},
-                                         {"D_MOB", T("9876543210")},
-                                         {"SETTLED", N(amount)}})});
+        rows.push_back(
+            {"RECEIVE", with(partyLine(kCustomer, sl, item, amount), {{"D_TBL_P_NAME", T("BCA")},
+                                                                      {"D_SALE_BILL", N(3)},
+                                                                      {"D_MOB", T("9876543210")},
+                                                                      {"SETTLED", N(amount)}})});
     rows.push_back({"DREC", with(partyHeader(kCustomer, "CASH"), {{"noteS", T("CHQ 11")}})});
     rows.push_back(saleHeader(3, " ", 200));
     for (double amount : {150.0, 50.0}) {
@@ -224,15 +224,20 @@ void typeContra(Voucher& v)
 
 std::vector<WantRow> contraRows()
 {
-    // The second line carries the first's reference and narration down.
+    // The second line carries the first's reference and narration down; each posting carries
+    // its line's clearing date in column 26.
+    WantRow bank = voucherPosting("CRV_NO", "CONTRA", kBank, 500, 0, "Bank Accounts", "CASH",
+                                  "CHQ 11 deposit", "CHQ 11");
+    bank.cells = with(bank.cells, {{"REF_BILL", T("20/06/2024")}});
+    WantRow cash = voucherPosting("CRV_NO", "CONTRA", "CASH", 0, 500, "Cash in Hands", kBank,
+                                  "CHQ 11 deposit", "CHQ 11");
+    cash.cells = with(cash.cells, {{"REF_BILL", kSpace}});
     return {
         gridLine("CONTRA", 1, kBank, 500, 0, "D", "deposit", T("CHQ 11"),
                  {{"DCL_DT", T("20/06/2024")}}),
         gridLine("CONTRA", 2, "CASH", 0, 500, "C", "deposit", T("CHQ 11"), {{"DCL_DT", kSpace}}),
-        voucherPosting("CRV_NO", "CONTRA", kBank, 500, 0, "Bank Accounts", "CASH", "CHQ 11 deposit",
-                       "CHQ 11"),
-        voucherPosting("CRV_NO", "CONTRA", "CASH", 0, 500, "Cash in Hands", kBank, "CHQ 11 deposit",
-                       "CHQ 11"),
+        bank,
+        cash,
     };
 }
 

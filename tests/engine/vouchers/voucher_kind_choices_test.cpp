@@ -50,6 +50,29 @@ TEST(VoucherKindChoices, ARecalledCancelledVoucherIsToldInEachKindsOwnWords)
         EXPECT_EQ(vouchers::cancelledNotice(vouchers::voucherKind(c.id), 7), c.told) << c.kind;
 }
 
+// SAVE on a recalled cancelled voucher: the contra stores it afresh, the others refuse it with
+// the recall's notice.
+TEST(VoucherKindChoices, ARecalledCancelledVoucherIsSavedAgainOnlyWhereItsKindSays)
+{
+    const struct {
+        const char* kind;
+        VoucherKindId id;
+        const char* refusal;
+    } cases[] = {
+        {"payment", VoucherKindId::Payment, "7 PAYMENT VOUCHER Is Cancelled"},
+        {"journal", VoucherKindId::Journal, "7 JOURNAL VOUCHER Is Cancelled"},
+        {"contra", VoucherKindId::Contra, ""},
+    };
+    for (const auto& c : cases) {
+        vouchers::Voucher v =
+            makeVoucher(c.id, 7, QDate(2024, 6, 15),
+                        {voucherLine("D", "CASH", 0), voucherLine("C", "STATE BANK", 0)});
+        v.state = vouchers::VoucherState::Cancelled;
+        EXPECT_EQ(vouchers::checkVoucher(v, QDate(2024, 4, 1), QDate(2025, 3, 31)), c.refusal)
+            << c.kind;
+    }
+}
+
 // An empty VOUCHER / BILL NO or NARRATION cell of a saved line: the journal takes the narration
 // of the line above and keeps the reference as typed; the contra takes both; the payment
 // neither.

@@ -588,14 +588,6 @@ TEST_F(VoucherStoreTest, AReceiptIsSavedOnlyWithTheLineTotalReceived)
     EXPECT_EQ(receiptFigures(loaded->voucher).dues, 0);
 }
 
-TEST_F(VoucherStoreTest, ContraLinesMustBeCashOrBankAccounts)
-{
-    const StoreResult r = save(voucher(
-        VoucherKindId::Contra, 1, {voucherLine("D", "SBI", 10), voucherLine("C", "Rent", 10)}));
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "ROW 2: NOT A CASH OR BANK ACCOUNT");
-}
-
 TEST_F(VoucherStoreTest, ACancelledVoucherComesBackWithItsNoticeAndIsNotSavedAgain)
 {
     VoucherStore store(VoucherKindId::Journal);

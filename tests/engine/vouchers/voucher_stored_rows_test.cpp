@@ -62,11 +62,11 @@ struct VoucherBooks : test::SaleBooks {
     {
         QStringList rows;
         QSqlQuery q(file.db());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY rowid")
-                               .arg(base == QLatin1String("LEDGER") ? "DEBIT" : "debit",
-                                    base == QLatin1String("LEDGER") ? "CREDIT" : "credit",
-                                    QString::fromLatin1(mark),
-                                    db::yt(QString::fromLatin1(base)), where)));
+        EXPECT_TRUE(
+            q.exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY rowid")
+                       .arg(base == QLatin1String("LEDGER") ? "DEBIT" : "debit",
+                            base == QLatin1String("LEDGER") ? "CREDIT" : "credit",
+                            QString::fromLatin1(mark), db::yt(QString::fromLatin1(base)), where)));
         while (q.next())
             rows << QStringLiteral("%1/%2/%3")
                         .arg(q.value(0).toDouble())
@@ -140,6 +140,60 @@ TEST(ContraVoucherRows, ACancelledContraComesBackWithItsNotice)
     EXPECT_EQ(store.nextNumber(), 8);
 }
 
+// The contra's save checks no group: a line of any account of the master is stored and posted.
+// Each posting carries its line's clearing date as the line stores it, a single blank for none.
+TEST(ContraVoucherRows, ALineOfAnyGroupIsStoredAndPostedWithItsClearingDate)
+{
+    VoucherBooks books;
+    VoucherStore store(VoucherKindId::Contra);
+    VoucherLine bank = voucherLine("D", "SBI", 1500);
+    bank.clearing = QStringLiteral(" 15/06/2024");
+    Voucher contra =
+        books.voucher(VoucherKindId::Contra, 1,
+                      {bank, voucherLine("C", "CASH", 1000), voucherLine("C", "Rent", 500)});
+    const StoreResult saved = store.save(contra);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_EQ(
+        test::rowTexts(
+            QStringLiteral("SELECT ac_NAME, DCL_DT FROM %1 ORDER BY dsl").arg(db::yt("CONTRA"))),
+        QStringList({"SBI| 15/06/2024", "CASH| ", "Rent| "}));
+    EXPECT_EQ(
+        test::rowTexts(QStringLiteral("SELECT NAME, DEBIT, CREDIT, REF_BILL, typeof(REF_BILL) "
+                                      "FROM %1 WHERE CRV_NO = 1 ORDER BY rowid")
+                           .arg(db::yt("LEDGER"))),
+        QStringList({"SBI|1500|0| 15/06/2024|text", "CASH|0|1000| |text", "Rent|0|500| |text"}));
+
+    // An account the master does not hold is still refused.
+    Voucher unknown = books.voucher(VoucherKindId::Contra, 2,
+                                    {voucherLine("D", "SBI", 10), voucherLine("C", "Nobody", 10)});
+    EXPECT_EQ(store.save(unknown).message, "ROW 2: ACCOUNT NOT FOUND");
+}
+
+// A cancelled contra recalled and saved again is stored afresh: its lines no longer marked
+// cancelled, their zero amounts posting nothing.
+TEST(ContraVoucherRows, ARecalledCancelledContraSavedAgainIsNoLongerCancelled)
+{
+    VoucherBooks books;
+    VoucherStore store(VoucherKindId::Contra);
+    Voucher contra = books.voucher(VoucherKindId::Contra, 8,
+                                   {voucherLine("D", "SBI", 10), voucherLine("C", "CASH", 10)});
+    ASSERT_TRUE(store.save(contra).ok);
+    ASSERT_TRUE(store.cancel(8, "SUADM").ok);
+    auto loaded = store.load(8);
+    ASSERT_TRUE(loaded && loaded->found);
+    ASSERT_EQ(loaded->voucher.state, VoucherState::Cancelled);
+
+    const StoreResult again = store.save(loaded->voucher);
+    ASSERT_TRUE(again.ok) << again.message.toStdString();
+    EXPECT_EQ(books.amounts("CONTRA", "BL_REM", QStringLiteral("BILL_NO = 8")),
+              QStringList({"0/0/ ", "0/0/ "}));
+    EXPECT_EQ(test::rowCount(books.file, "LEDGER", QStringLiteral("CRV_NO = 8")), 0);
+    loaded = store.load(8);
+    ASSERT_TRUE(loaded && loaded->found);
+    EXPECT_EQ(loaded->notice, "");
+    EXPECT_EQ(loaded->voucher.state, VoucherState::Loaded);
+}
+
 TEST(ContraVoucherRows, AnAccountWithoutAmountIsStoredUnpostedAndLargeAmountsAreStoredWhole)
 {
     VoucherBooks books;
@@ -199,16 +253,16 @@ TEST(OlderFormsKinds, SaveCancelAndDeleteLeaveTheUnprefixedCopiesAsTheyWere)
     const QStringList before = books.unprefixedRows();
     ASSERT_FALSE(before.isEmpty());
 
-    for (VoucherKindId kind : {VoucherKindId::Receipt, VoucherKindId::Journal,
-                               VoucherKindId::Contra}) {
+    for (VoucherKindId kind :
+         {VoucherKindId::Receipt, VoucherKindId::Journal, VoucherKindId::Contra}) {
         SCOPED_TRACE(int(kind));
         VoucherStore store(kind);
         for (qint64 number : {1, 2}) {
-            Voucher v = kind == VoucherKindId::Receipt
-                            ? books.receipt(number, 40)
-                            : books.voucher(kind, number,
-                                            {voucherLine("D", "SBI", 40),
-                                             voucherLine("C", "CASH", 40)});
+            Voucher v =
+                kind == VoucherKindId::Receipt
+                    ? books.receipt(number, 40)
+                    : books.voucher(kind, number,
+                                    {voucherLine("D", "SBI", 40), voucherLine("C", "CASH", 40)});
             ASSERT_TRUE(store.save(v).ok);
         }
         EXPECT_TRUE(store.cancel(1, "SUADM").ok);

@@ -1,11 +1,13 @@
-// Ledger rows of returns written under the older type names ("PURC RET", "SALES RET") open the
-// return in its own window, as the rows written today do.
+// Ledger rows of returns open the return in its own window where the ledger's family knows
+// their type: the account ledger today's "PUR. RET." and "SALE RET", the ledger with items the
+// older windows' "PURC RET" and "SALES RET". A type only the other family knows opens nothing.
 
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
+#include "ui/reports/ledger_windows.h"
 #include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +34,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A stored return of Ravi Stores whose postings carry an older type name.
-    void storeReturn(const entry::DocKind& kind, qint64 number, const char* olderType,
+    // A stored return of Ravi Stores whose postings carry `type`.
+    void storeReturn(const entry::DocKind& kind, qint64 number, const char* type,
                      const char* keyColumn)
     {
         entry::Line l = typedLine(QStringLiteral("Pen"), 1, 10);
@@ -41,7 +43,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(storeDocument(kind, todays(number, "Ravi Stores", {l})));
         file.exec(QStringLiteral("UPDATE %1 SET ETYPE = ? WHERE %2 = ?")
                       .arg(db::yt("LEDGER"), QString::fromLatin1(keyColumn)),
-                  {QString::fromLatin1(olderType), number});
+                  {QString::fromLatin1(type), number});
+    }
+    // Ravi Stores' ledger with items over the year.
+    ui::ReportWindow* ledgerWithItems()
+    {
+        const QString form = QStringLiteral("dd/MM/yyyy");
+        ui::openLedgerWithItems(QStringLiteral("Ravi Stores"),
+                                test::session().FDATE1.toString(form),
+                                test::session().FDATE2.toString(form));
+        return report("FRMLEDGER");
     }
 
     // Ravi Stores' account ledger over the year, as the ledger options open it.
@@ -74,27 +85,41 @@ protected:
 
 }  // namespace
 
-TEST_F(OlderReturnRows, EachOpensItsReturnOnItsOwnNumber)
+TEST_F(OlderReturnRows, EachLedgerFamilyOpensTheReturnTypesOfItsOwnTable)
 {
     storeReturn(entry::kPurchaseReturnKind, 5, "PURC RET", "PRBILL_NO");
     storeReturn(entry::kSalesReturnKind, 6, "SALES RET", "SRBILL_NO");
+    storeReturn(entry::kPurchaseReturnKind, 7, "PUR. RET.", "PRBILL_NO");
+    storeReturn(entry::kSalesReturnKind, 8, "SALE RET", "SRBILL_NO");
     const struct {
+        bool itemsLedger;
         const char* type;
-        const char* window;
+        const char* window;  // nullptr: nothing opens
         const char* number;
-    } cases[] = {{"PURC RET", "FRMPRR2", "5"}, {"SALES RET", "FRMSRR2", "6"}};
+    } cases[] = {
+        {false, "PUR. RET.", "FRMPRR2", "7"}, {false, "SALE RET", "FRMSRR2", "8"},
+        {false, "PURC RET", nullptr, ""},     {false, "SALES RET", nullptr, ""},
+        {true, "PURC RET", "FRMPRR2", "5"},   {true, "SALES RET", "FRMSRR2", "6"},
+        {true, "PUR. RET.", nullptr, ""},     {true, "SALE RET", nullptr, ""},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        ui::ReportWindow* w = ledger();
+        SCOPED_TRACE(std::string(c.itemsLedger ? "ledger with items, " : "account ledger, ") +
+                     c.type);
+        ui::ReportWindow* w = c.itemsLedger ? ledgerWithItems() : ledger();
         ASSERT_NE(w, nullptr);
         const int row = rowOf(w, QString::fromLatin1(c.type));
         ASSERT_GT(row, 0);
         enterOnRow(w, row);
-        QWidget* shown = shownWindow(c.window);
-        ASSERT_NE(shown, nullptr);
-        activate(shown);
-        EXPECT_EQ(box("txtkot")->text(), c.number) << "the drilled number, never a drawn one";
-        EXPECT_EQ(cell(1, 1), "Pen");
+        if (!c.window) {
+            EXPECT_EQ(shownWindow("FRMPRR2"), nullptr);
+            EXPECT_EQ(shownWindow("FRMSRR2"), nullptr);
+        } else {
+            QWidget* shown = shownWindow(c.window);
+            ASSERT_NE(shown, nullptr);
+            activate(shown);
+            EXPECT_EQ(box("txtkot")->text(), c.number) << "the drilled number, never a drawn one";
+            EXPECT_EQ(cell(1, 1), "Pen");
+        }
         EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
