@@ -17,16 +17,35 @@ struct InvoiceStyle {
     bool freeInQuantity;  // QTY adds " + " and the free quantity
     // Scheme and serial rows, the item code in place of the name and continuation rows.
     bool lineExtras;
-    bool carriedTotals;  // page breaks of the line set carry the total over (PRINTDATA)
-    // The notes print after every line set; else only after one that ends before its last row
-    // (and none for a document without lines).
-    bool notesAfterFullBill;
+    // How a bill longer than its page prints. PageByPage: on the page-by-page prints; RunOn: on
+    // over the layout's own pages, each page break of the line set carrying the total of the
+    // lines above it over (PRINTDATA).
+    enum class LongBill { PageByPage, RunOn };
+    LongBill longBill;
+    // When the notes print after the line set. AfterEveryLineSet: after every one, one filled to
+    // its last row too, and for a document without lines; AfterShortLineSet: only after one that
+    // ends before its last row, none for a document without lines; UnlessLineSetFull: after one
+    // that ends before its last row, and for a document without lines.
+    enum class Notes { AfterEveryLineSet, AfterShortLineSet, UnlessLineSetFull };
+    Notes notes;
     bool previousDues;       // the foot lines may add the party's previous dues (D_prv_bal_show)
     bool grandTotalLessNet;  // the grand total is the previous dues less the net (money back)
     bool wholeRupeePayment;  // the paid amount and the dues print in whole rupees
     // the choice
-    bool pageByPage;   // long bills go to the page-by-page prints; else the layout's own paging
-    bool onlyLayout1;  // every print format but 5 prints on family 1; 5 prints nothing
+    // What the print formats print. AllLayouts: 3, 5 and 6 the small bill, the compact bill and
+    // the counter slip, 8 layout D, the others layout 1 or G by D_ST_AD_SALE; CompactOnSave: so
+    // on the save's print, REPRINT printing 3, 5 and 6 as any other format; CompactBillOnSave: as
+    // CompactOnSave, the save printing nothing under 3 and 6; NoCompactLayouts: 3, 5 and 6 have
+    // no layout (Yes to the save's print question prints nothing, REPRINT says so); Layout1Only:
+    // every format but 5 prints on layout 1, 5 nothing.
+    enum class Formats {
+        AllLayouts,
+        CompactOnSave,
+        CompactBillOnSave,
+        NoCompactLayouts,
+        Layout1Only
+    };
+    Formats formats;
     bool format3Wide;  // format 3 on family 1 is RPTZORMW, filled to L rows; else RPTZORA5
     // texts and places
     // The heading of the compact bills and counter slips; null: the setting D_POS_BILL_HD (the
@@ -56,13 +75,9 @@ struct InvoiceStyle {
     std::array<QString CompanyLines::*, 5> wideCompany;
 
     // Rows of values added later: their defaults are the sale's.
-    // Print formats 3, 5 and 6 print the compact bills and counter slips; else the kind has no
-    // layout for them (Yes to the save's print question prints nothing, REPRINT says so).
-    bool compactFormats = true;
     bool itemCodeRows = true;  // D_ITEM_CODE_PRINT prints the item code in place of the name
     // The heading of the first serial row; null: the setting D_SL_HD.
     const char* serialHeading = nullptr;
-    bool notesWithoutLines = false;  // a document without lines still prints its notes
     // LBLCHD4 of the wide invoices is CADD4 without its outer blanks, a blank and the e-mail
     // line (CADD6); the fourth of wideCompany is then not used.
     bool emailAfterLine4 = false;
@@ -72,9 +87,6 @@ struct InvoiceStyle {
     bool bareLicenceLines = false;
     // Layout D's sundry lines begin "ADD" and "LESS" (else "Add" and "less").
     bool upperSundryWordsOnD = false;
-    // Print formats 3 and 6 print the small bill and the counter slip; else the save prints
-    // nothing under them.
-    bool smallFormats = true;
     // LBLCHD6 of RPTZOR and RPTZORA5.
     QString CompanyLines::*retailLineSix = &CompanyLines::CMP_DIST_STATE;
     // The terms lines are the payee line and the three fixed lines; else the year's D_TM1 to
@@ -84,9 +96,6 @@ struct InvoiceStyle {
     // party bill number), and may print on the invoice layout RPTZOR instead (PRINT_ENABLED).
     bool receiptChequeBox = false;
     bool receiptInvoicePath = false;
-    // REPRINT prints formats 3, 5 and 6 as any other format (layout 1 or G by D_ST_AD_SALE),
-    // whatever the save prints under them.
-    bool reprintOnInvoices = false;
     // The party's GSTIN and mobile print bare on family 1's invoices, without "GSTIN : " and
     // "Ph. No. : " (the mobile even when the party has none but a telephone).
     bool barePartyNumbers = false;
