@@ -28,7 +28,11 @@ struct InvoiceStyle {
     // that ends before its last row, and for a document without lines.
     enum class Notes { AfterEveryLineSet, AfterShortLineSet, UnlessLineSetFull };
     Notes notes;
-    bool previousDues;       // the foot lines may add the party's previous dues (D_prv_bal_show)
+    // The party's previous dues the foot lines may add (D_prv_bal_show). None: no such lines;
+    // OwedToShop: what the party owes the shop (its debit balance); OwedToParty: what the shop
+    // owes it (a supplier's credit balance).
+    enum class PreviousDues { None, OwedToShop, OwedToParty };
+    PreviousDues previousDues;
     bool grandTotalLessNet;  // the grand total is the previous dues less the net (money back)
     bool wholeRupeePayment;  // the paid amount and the dues print in whole rupees
     // the choice
@@ -99,9 +103,6 @@ struct InvoiceStyle {
     // The party's GSTIN and mobile print bare on family 1's invoices, without "GSTIN : " and
     // "Ph. No. : " (the mobile even when the party has none but a telephone).
     bool barePartyNumbers = false;
-    // The party's previous dues are what the shop owes it (a supplier's credit balance); else
-    // what it owes the shop (the debit balance).
-    bool duesOwedToParty = false;
     bool hsnOnlyOnGst = false;  // the line set's HSN code only on a GST type ("IGST…"/"SGST…")
     // Every heading follows the type: the GST title for "IGST…"/"SGST…", else the type's own
     // text (else only "STOCK TRANSFER" and "CST" have headings of their own).
