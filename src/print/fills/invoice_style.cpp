@@ -118,8 +118,8 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.wideGLineFour = LineFour::AddressAndPhone;
     s.gOnePageOnlyPaymentWord = true;
     s.gPagesLineFour = LineFour::AddressAndEmail;
-    s.igstGPagesWithoutBillHead = true;
-    s.sgstGPagesBillInformationAlways = true;
+    s.igstGPagesBillHead = InvoiceStyle::BillHead::None;
+    s.sgstGPagesBillHead = InvoiceStyle::BillHead::Always;
     s.retailPhoneOnOne = RetailPhone::MobileAlways;
     s.retailPhoneOnG = RetailPhone::MobileAlways;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndPhone;
@@ -134,7 +134,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.receiptInvoicePath = false;
     s.productTypeFromProduct = true;
     s.dPagesWordsAmongLines = false;
-    s.dPagesBillInformationAlways = true;
+    s.dPagesBillHead = InvoiceStyle::BillHead::Always;
     return s;
 }();
 
@@ -146,6 +146,7 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.notes = InvoiceStyle::Notes::AfterShortLineSet;
     s.billInformation = false;
     s.serialHeading = "SL";
+    s.itemCodeRows = false;  // its line set prints the name whatever D_ITEM_CODE_PRINT says
     s.hsnOnlyOnGst = true;
     s.headingByType = true;
     s.counterHeading = "ESTIMATE";
@@ -192,7 +193,8 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.dPagesLineFour = LineFour::Email;
     s.oneDAsPages = true;
     s.bareLicenceOnWideD = true;
-    s.gPagesWithoutBillHead = true;
+    s.igstGPagesBillHead = InvoiceStyle::BillHead::None;
+    s.sgstGPagesBillHead = InvoiceStyle::BillHead::None;
     s.dGrossAlone = true;
     s.dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Captioned;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
@@ -230,8 +232,8 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.pagesNameAndAddress = false;
     s.sgstGPagesNameAndAddress = true;
     s.gPagesLineFour = LineFour::AsOnePage;
-    s.igstGPagesWithoutBillHead = false;
-    s.sgstGPagesBillInformationAlways = false;
+    s.igstGPagesBillHead = InvoiceStyle::BillHead::BySettings;
+    s.sgstGPagesBillHead = InvoiceStyle::BillHead::BySettings;
     s.licenceAloneOnG = false;
     s.mobileCaption = "Ph. No. : ";
     s.wideGLineFour = LineFour::AsOnePage;
@@ -243,7 +245,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::Stored;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kDotMatrixPages;
     s.dPagesWordsAmongLines = true;
-    s.dPagesBillInformationAlways = false;
+    s.dPagesBillHead = InvoiceStyle::BillHead::BySettings;
     return s;
 }();
 

@@ -151,11 +151,14 @@ struct InvoiceStyle {
     };
     LineFour gPagesLineFour = LineFour::AsOnePage;
     LineFour dPagesLineFour = LineFour::AsOnePage;
-    // ... and no bill-head field on the page-by-page G prints, or on the IGST one; on the CGST/SGST
-    // one the ten fields whatever D_BILL_INFO_SHOW holds.
-    bool gPagesWithoutBillHead = false;
-    bool igstGPagesWithoutBillHead = false;
-    bool sgstGPagesBillInformationAlways = false;
+    // ... and their bill-head fields, on the IGST and the CGST/SGST G pages and on the D pages.
+    // None: none written (the layout's own); BySettings: by D_BILL_INFO_SHOW
+    // (fillBillHeadFields); Always: the ten fields and the payment mode whatever
+    // D_BILL_INFO_SHOW holds.
+    enum class BillHead { None, BySettings, Always };
+    BillHead igstGPagesBillHead = BillHead::BySettings;
+    BillHead sgstGPagesBillHead = BillHead::BySettings;
+    BillHead dPagesBillHead = BillHead::BySettings;
     // The one-page G invoices print the party's licence number alone in LBLPHD3 (never the
     // second address line).
     bool licenceAloneOnG = false;
@@ -243,9 +246,6 @@ struct InvoiceStyle {
     // The page-by-page D print of a CGST/SGST bill puts the amount in words in the fourth foot
     // line's row, that line one row lower; else the words keep the layout's place.
     bool dPagesWordsAmongLines = true;
-    // The page-by-page D prints fill the ten bill-head fields and the payment mode whatever
-    // D_BILL_INFO_SHOW holds.
-    bool dPagesBillInformationAlways = false;
     // RPTZOR and RPTZORA5 print "Subject to ... Jurisdiction" in Label11; else its stored text.
     bool retailJurisdiction = true;
     // REPRINT of a number the kind never stored says the kind's own not-found text (else

@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kind.h"
 #include "invoice_checks.h"
 #include "print/fills/foot_lines.h"
+#include "print/fills/page_by_page_bill.h"
 #include "print/fills/print_lines.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
@@ -33,15 +34,17 @@ protected:
     }
 
     // Document `number` of the kind and sale type (none: the kind's own): `lines` lines of Pen
-    // taxed 5 %, `note` as its first note; saved by its store.
+    // (code P-01) taxed 5 %, `note` as its first note, `paid` in CASH; saved by its store.
     void store(const entry::DocKind& kind, qint64 number, int lines, const QString& note = {},
-               const QString& saleType = {})
+               const QString& saleType = {}, double paid = 0)
     {
         const QString type = saleType.isEmpty() ? test::saleTypeOf(kind) : saleType;
         std::vector<entry::Line> typed;
-        for (int n = 0; n < lines; ++n)
+        for (int n = 0; n < lines; ++n) {
             typed.push_back(test::saleLine(QStringLiteral("Pen"), 1, 10, 5, 0, "B1", type));
-        entry::Document doc = test::kindBill(kind, number, std::move(typed));
+            typed.back().ICODE = QStringLiteral("P-01");
+        }
+        entry::Document doc = test::kindBill(kind, number, std::move(typed), paid);
         doc.header.saleType = type;
         doc.notes.lines[0] = note;
         const entry::SaveResult saved = test::storeAs(kind, doc);
@@ -245,6 +248,90 @@ TEST_F(KindPrintForms, TheFootLinesAddThePartysPreviousBalanceExceptOnThePurchas
                   QStringLiteral("Previous Dues=") + QString::fromLatin1(c.previous));
         EXPECT_TRUE(foot.value(3).startsWith(QStringLiteral("Grand Total="))) << printed;
         EXPECT_EQ(foot.size(), 4) << printed;
+    }
+}
+
+TEST_F(KindPrintForms, TheItemCodeStandsForTheNameInTheLineSetsThatPrintIt)
+{
+    // "IITEM CODE PRINT" on: the sale's, the sales return's and the purchase return's line sets
+    // print the line's item code where its name would stand (the returns store no code with
+    // their lines, so a stored return prints the empty code); the purchase's, the stock journal
+    // in's and the stock out's print the name whatever the setting.
+    const struct {
+        const entry::DocKind* kind;
+        const char* item;
+    } cases[] = {
+        {&entry::kSaleKind, "P-01"},    {&entry::kPurchaseKind, "Pen"},
+        {&entry::kSalesReturnKind, ""}, {&entry::kPurchaseReturnKind, ""},
+        {&entry::kStockInKind, "Pen"},  {&entry::kStockOutKind, "Pen"},
+    };
+    test::settings().D_ITEM_CODE_PRINT = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 2);
+        EXPECT_EQ(printedItems(*c.kind, 1), QStringList(2, QString::fromLatin1(c.item)));
+    }
+}
+
+TEST_F(KindPrintForms, ThePageByPagePrintsWriteTheirBillHeadFieldsByEachKindsRule)
+{
+    // A long bill paid in CASH, the bill information off (D_BILL_INFO_SHOW 0, no order number)
+    // and "PAY MODE" the tenth field's caption: a page that writes its fields by the setting
+    // leaves the tenth empty; one that writes them always shows the caption over the payment
+    // mode; one that writes none keeps the layout's own. The purchase has no page-by-page prints;
+    // the D pages are the sale's and the sales return's.
+    enum Head { BySettings, Always, LayoutsOwn };
+    const struct {
+        const entry::DocKind* kind;
+        Head igstG;                 // RPTIGST_G page by page
+        Head sgstG;                 // RPTZORMW_DIS
+        std::optional<Head> sgstD;  // RPTZORMW_DIS_D
+    } cases[] = {
+        {&entry::kSaleKind, BySettings, BySettings, BySettings},
+        {&entry::kSalesReturnKind, LayoutsOwn, Always, Always},
+        {&entry::kPurchaseReturnKind, LayoutsOwn, LayoutsOwn, std::nullopt},
+        {&entry::kStockInKind, LayoutsOwn, LayoutsOwn, std::nullopt},
+        {&entry::kStockOutKind, BySettings, BySettings, std::nullopt},
+    };
+    test::settings().D_BILL_INFO_SHOW = 0;
+    test::settings().D_OD_NO_P = 0;
+    test::settings().D_bl_OTH_FLD10 = QStringLiteral("PAY MODE");
+    test::settings().D_ST_AD_SALE = 0;
+    test::settings().RPT_NO = 4;
+    test::settings().dbDl = 2;
+    const auto tenth = [](const BillPrint& p) {
+        const Control* caption = p.layout.control(QStringLiteral("LBL_BL_HD10_C"));
+        const Control* value = p.layout.control(QStringLiteral("LBLBHD10"));
+        EXPECT_TRUE(caption && value) << p.layout.layout().name.toStdString();
+        return caption && value ? caption->caption + u'|' + value->caption : QString();
+    };
+    const auto expected = [&](Head head, const char* layout) {
+        if (head == BySettings)
+            return QStringLiteral("|");
+        if (head == Always)
+            return QStringLiteral("PAY MODE|CASH");
+        return tenth(openBillPrint(QString::fromLatin1(layout)));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 3, {}, QStringLiteral("IGST"), 10);
+        store(*c.kind, 2, 3, {}, QStringLiteral("SGST"), 10);
+        const StoredBillInput igst = storedBillInput(*c.kind, 1);
+        const StoredBillInput sgst = storedBillInput(*c.kind, 2);
+        ASSERT_TRUE(igst.input && sgst.input);
+        const BillPrint igstG =
+            PRT_IGST_PG_G(*igst.input, invoiceFrame(*igst.input, InvoiceStyle::kG));
+        EXPECT_EQ(igstG.layout.layout().name, QStringLiteral("RPTIGST_G"));
+        EXPECT_EQ(tenth(igstG), expected(c.igstG, "RPTIGST_G"));
+        const std::optional<BillPrint> sgstG = saleBillPrint(*sgst.input, PrintRoute::Reprint);
+        ASSERT_TRUE(sgstG);
+        EXPECT_EQ(sgstG->layout.layout().name, QStringLiteral("RPTZORMW_DIS"));
+        EXPECT_EQ(tenth(*sgstG), expected(c.sgstG, "RPTZORMW_DIS"));
+        if (c.sgstD) {
+            const BillPrint sgstD = PRT_SGST_PG_D(*sgst.input);
+            EXPECT_EQ(sgstD.layout.layout().name, QStringLiteral("RPTZORMW_DIS_D"));
+            EXPECT_EQ(tenth(sgstD), expected(*c.sgstD, "RPTZORMW_DIS_D"));
+        }
     }
 }
 
