@@ -189,8 +189,10 @@ void SundryPanel::take(int row, const QString& first, const QString& second, boo
 {
     // The highlighted entry wins over the typed text when both name sundries.
     auto found = entry::findSundry(first);
+    const AbsoluteSundryAmount form = m_side.absoluteAmount;
     const bool waits = found.value_or(std::nullopt) &&
-                       (handedBack ? m_side.handedBackAbsoluteWaits : m_side.listedAbsoluteWaits);
+                       (handedBack ? form == AbsoluteSundryAmount::WaitsWhenListedOrHandedBack
+                                   : form != AbsoluteSundryAmount::Taken);
     if (found && !*found && !second.isEmpty())
         found = entry::findSundry(second);
     if (!found) {
@@ -208,7 +210,8 @@ void SundryPanel::take(int row, const QString& first, const QString& second, boo
 
 void SundryPanel::afterSums(int col)
 {
-    if (!m_side.sumsEndOnFirstFreeRow && !(m_side.rateEndsOnFirstFreeRow && col == 2))
+    const SundrySumsEnd end = m_side.sumsEnd;
+    if (end == SundrySumsEnd::MoveOnACell || (end == SundrySumsEnd::RateOnFirstFreeRow && col != 2))
         return;
     const int free = m_doc.sundryCount() + 1;
     if (free > entry::SundryKeys::kRows) {
