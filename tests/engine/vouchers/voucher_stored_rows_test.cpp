@@ -125,23 +125,6 @@ TEST(JournalVoucherRows, CancelZeroesItsOwnRowsAndDeleteLeavesASameNumberedRecei
     EXPECT_EQ(test::rowCount(books.file, "RECEIVE", QStringLiteral("BILL_NO = 7")), 1);
 }
 
-TEST(ContraVoucherRows, ACancelledContraComesBackWithItsNotice)
-{
-    VoucherBooks books;
-    VoucherStore store(VoucherKindId::Contra);
-    Voucher contra = books.voucher(VoucherKindId::Contra, 7,
-                                   {voucherLine("D", "SBI", 100), voucherLine("C", "CASH", 100)});
-    ASSERT_TRUE(store.save(contra).ok);
-    ASSERT_TRUE(store.cancel(7, "SUADM").ok);
-    const auto loaded = store.load(7);
-    ASSERT_TRUE(loaded && loaded->found);
-    EXPECT_EQ(loaded->notice, "7 CONTRA VOUCHER Is Cancelled");
-    EXPECT_EQ(loaded->voucher.state, VoucherState::Cancelled);
-    EXPECT_EQ(store.nextNumber(), 8);
-}
-
-// The contra's save checks no group: a line of any account of the master is stored and posted.
-// Each posting carries its line's clearing date as the line stores it, a single blank for none.
 TEST(ContraVoucherRows, ALineOfAnyGroupIsStoredAndPostedWithItsClearingDate)
 {
     VoucherBooks books;
@@ -169,9 +152,9 @@ TEST(ContraVoucherRows, ALineOfAnyGroupIsStoredAndPostedWithItsClearingDate)
     EXPECT_EQ(store.save(unknown).message, "ROW 2: ACCOUNT NOT FOUND");
 }
 
-// A cancelled contra recalled and saved again is stored afresh: its lines no longer marked
-// cancelled, their zero amounts posting nothing.
-TEST(ContraVoucherRows, ARecalledCancelledContraSavedAgainIsNoLongerCancelled)
+// A cancelled contra comes back with its notice; recalled and saved again it is stored
+// afresh: its lines no longer marked cancelled, their zero amounts posting nothing.
+TEST(ContraVoucherRows, ACancelledContraComesBackWithItsNoticeAndSavedAgainIsNoLongerCancelled)
 {
     VoucherBooks books;
     VoucherStore store(VoucherKindId::Contra);
@@ -181,7 +164,9 @@ TEST(ContraVoucherRows, ARecalledCancelledContraSavedAgainIsNoLongerCancelled)
     ASSERT_TRUE(store.cancel(8, "SUADM").ok);
     auto loaded = store.load(8);
     ASSERT_TRUE(loaded && loaded->found);
+    EXPECT_EQ(loaded->notice, "8 CONTRA VOUCHER Is Cancelled");
     ASSERT_EQ(loaded->voucher.state, VoucherState::Cancelled);
+    EXPECT_EQ(store.nextNumber(), 9);
 
     const StoreResult again = store.save(loaded->voucher);
     ASSERT_TRUE(again.ok) << again.message.toStdString();
