@@ -127,6 +127,15 @@ protected:
         click("Command9");
         return w;
     }
+    // From the mobile number box on: Ravi Stores' 1500 in cash, up to the amount received.
+    void typeCashReceipt()
+    {
+        keys(QStringLiteral("9876543210\n"));
+        keys(QStringLiteral("\n\n1500\n\n"));  // CASH RECEIVED 1500
+        key(Qt::Key_F2);
+        enters(3);
+        enters(2);  // the payment-mode list, then Cash
+    }
     int storedLines(VoucherKindId kind, qint64 number)
     {
         return file
@@ -1514,11 +1523,7 @@ TEST_F(VoucherWindowTest, AReceiptWithoutADateIsRefusedAfterTheSaveQuestion)
 {
     open(VoucherKindId::Receipt);
     enter();
-    keys(QStringLiteral("9876543210\n"));
-    keys(QStringLiteral("\n\n1500\n\n"));  // CASH RECEIVED 1500
-    key(Qt::Key_F2);
-    enters(3);
-    enters(2);  // the payment-mode list, then Cash
+    typeCashReceipt();
     ASSERT_EQ(focusName(), "TXTPAYMENT");
     for (const char* typed : {"31/02/2024", "  /  /    "}) {
         SCOPED_TRACE(typed);
@@ -1554,11 +1559,7 @@ TEST_F(VoucherWindowTest, AReceiptDatedOutsideTheWorkingYearIsSavedAsTyped)
     retype(QStringLiteral("05012019"));
     enter();
     EXPECT_EQ(focusName(), "TXTCODE");
-    keys(QStringLiteral("9876543210\n"));
-    keys(QStringLiteral("\n\n1500\n\n"));  // CASH RECEIVED 1500
-    key(Qt::Key_F2);
-    enters(3);
-    enters(2);  // the payment-mode list, then Cash
+    typeCashReceipt();
     ASSERT_EQ(focusName(), "TXTPAYMENT");
     messages->answer(true);   // save
     messages->answer(false);  // no print
