@@ -91,6 +91,14 @@ struct ItemGridLayout {
     // Where a product the cell editor found leaves the cursor, and one taken from the list.
     FillCursor editorFill = FillCursor::FillColumn;
     FillCursor listFill = FillCursor::FillColumn;
+    // Esc in the cell editor on DESCRIPTION, answered No, shows the product list again with its
+    // highlight and the editor's text as they stood (else the list stays hidden, the grid
+    // focused).
+    bool escKeepsEditorSearch = false;
+    // With product codes listed, Enter in the product box takes the highlighted entry, which
+    // a typed code has reached, never the typed text (else the typed text is a code first, as
+    // a scanner sends it).
+    bool listedCodesTakeHighlight = false;
     // A quantity typed in the cell editor that takes the whole stock keeps the cursor on QTY.;
     // and so does every other cell the editor finishes on such a line, the last column's
     // aside: Enter goes back to QTY. until the quantity is below the stock, and a quantity

@@ -81,6 +81,10 @@ struct OneBoxFrame {
     // Esc in the party list, answered No, goes on to the items as the list's other keys do
     // (else the name box keeps the focus).
     bool escInPartyListToItems = false;
+    // A character no payment account continues, typed while the last supplier, product or
+    // sundry search found an entry, takes the mode back to its last matching text and moves on
+    // to the payment box with the item total (else it is dropped and the box keeps the focus).
+    bool payModeMissAfterFoundMovesOn = false;
     int width = 20000;             // the window's width in twips, put back on every activation
     int serialColumnWidth = 2000;  // the item grid's SERIAL NO column, twips
     // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's

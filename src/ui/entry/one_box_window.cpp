@@ -79,7 +79,7 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          m_frame.sundryNamesByItemRowCheck
              ? std::function<bool()>([this] { return m_itemGrid->keys().rowEntryOk(); })
              : nullptr,
-         m_frame.sundryEscKeptShowsNames});
+         m_frame.sundryEscKeptShowsNames, [this](bool found) { m_lastSearchFound = found; }});
     // The item lines are the one item grid on the frame's kind.
     m_itemGrid = new ItemGrid(
         this, m_itemArea, m_doc, m_kind,

@@ -27,6 +27,7 @@ const OneBoxFrame kPurchaseFrame{
     .fixedType = {&config::Settings::d_PUR_TY_FIX, &config::Settings::d_PUR_TY_N_FIX},
     .escTypedInPicks = true,
     .escInPartyListToItems = true,
+    .payModeMissAfterFoundMovesOn = true,
     .absoluteSundryAmount = AbsoluteSundryAmount::WaitsWhenListed,
     .sundryEscKeptShowsNames = true,
     .serialHint = "LBL_CL_MF15",

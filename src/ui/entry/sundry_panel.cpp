@@ -104,6 +104,8 @@ bool SundryPanel::key(entry::EditPlace where, QKeyEvent* key)
         return true;
     const bool cellEmpty = m_grid->text(m_keys.row(), m_keys.col()).isEmpty();
     const entry::EditCommand c = m_keys.key(where, *k, cellEmpty, m_side.barcode());
+    if (const std::optional<bool> found = m_keys.takeSearched(); found && m_side.searched)
+        m_side.searched(*found);
     if (c.kind == entry::EditCommand::Quit) {
         if (!m_side.quit()) {
             if (namesClosed(where))

@@ -70,6 +70,8 @@ public:
         // Esc answered No in the name column's box shows the list again
         // (SundryKeys::setEscKeptShowsNames).
         bool escKeptShowsNames = false;
+        // After each character the name search took: whether it found a sundry.
+        std::function<void(bool found)> searched = {};
     };
 
     SundryPanel(QWidget* window, const SundryArea& area, entry::Document& doc, WindowSide side);
