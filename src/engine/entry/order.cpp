@@ -125,7 +125,7 @@ void typeOrderCell(OrderLine& l, const OrderKind& kind, OrderColumn column, cons
     typeOrderCell(l, column, text);
     // A typed quantity or rate writes the amount again, by the kind's rule.
     bool amountWritten = column == OrderColumn::Quantity || column == OrderColumn::Rate;
-    if (kind.amountsAtRate && amountWritten) {
+    if (kind.amount == OrderAmount::WholeRupeesAtRate && amountWritten) {
         l.AMOUNT = amount;
         const auto a = l.RATE > 0 ? wholeRupeeAmount(l.QTY, l.RATE) : std::nullopt;
         amountWritten = a.has_value();
@@ -158,9 +158,18 @@ void takeOrderProduct(OrderLine& l, const ProductForLine& p, bool withMrp)
     l.unit = p.DUN;
     l.hsn = p.DHSN;
     l.productType = p.D_PD_TY;
-    for (OrderColumn c : {OrderColumn::Quantity, OrderColumn::Rate, OrderColumn::Amount,
-                          OrderColumn::Tax})
+    for (OrderColumn c :
+         {OrderColumn::Quantity, OrderColumn::Rate, OrderColumn::Amount, OrderColumn::Tax})
         l.typed.erase(c);
+}
+
+void takeOrderProduct(OrderLine& l, const ProductForLine& p, const OrderKind& kind)
+{
+    takeOrderProduct(l, p, kind.pickTakesMrp);
+    if (kind.itemCode == OrderItemCode::ProductCode)
+        l.ICODE = p.SG_CODE;
+    if (kind.amount == OrderAmount::WholeRupeesAtRate)
+        l.AMOUNT = wholeRupeeAmount(l.QTY, l.RATE).value_or(l.AMOUNT);
 }
 
 double orderLineAmount(double quantity, double rate)
@@ -218,7 +227,7 @@ QString orderSmsPiece(const QString& name, double quantity, const QString& unit,
 
 QString orderSmsPiece(const OrderKind& kind, const OrderLine& line)
 {
-    if (!kind.smsPieceHasShade)
+    if (kind.smsPiece == SmsPiece::WithoutShade)
         return line.ITEM + u'-' + money::plainText(line.QTY) + u' ' + line.unit;
     return orderSmsPiece(line.ITEM, line.QTY, line.unit, line.shade);
 }

@@ -74,14 +74,18 @@ QString orderCellText(const OrderLine& line, OrderColumn column);
 // A cell typed: a text column takes the text; a number column its leading number ("2 pcs" is
 // 2). A typed quantity or rate makes the amount again; a typed amount stands.
 void typeOrderCell(OrderLine& line, OrderColumn column, const QString& text);
-// The same by the kind's amount rule: `amountsAtRate` works the amount out as wholeRupeeAmount
-// and only for a quantity of 0 or more and a rate above 0, else it stays. A kind whose cells
-// keep their text keeps a typed number cell's text; an amount worked out shows as its number.
+// The same by the kind's amount rule (OrderKind::amount): WholeRupeesAtRate works the amount out as
+// wholeRupeeAmount and only for a quantity of 0 or more and a rate above 0, else it stays. A kind
+// whose cells keep their text keeps a typed number cell's text; an amount worked out shows as its
+// number.
 void typeOrderCell(OrderLine& line, const OrderKind& kind, OrderColumn column, const QString& text);
 // A product taken into the line: its name, quantity 1, price, amount (their product), tax
 // per cent, unit, HSN code and type, shown as numbers; `withMrp` also puts its MRP into the
 // M R P cell. What was typed into the other cells stays.
 void takeOrderProduct(OrderLine& line, const ProductForLine& product, bool withMrp);
+// The same by the kind's rules: the MRP where the kind's pick takes it, the product's code
+// where its lines keep one, and the amount by its amount rule.
+void takeOrderProduct(OrderLine& line, const ProductForLine& product, const OrderKind& kind);
 
 // The line amount: quantity x rate in single precision, + 0.1, made whole (half away from
 // zero), so 1 x 12.5 is 13 and 1 x 10.4 is 10.

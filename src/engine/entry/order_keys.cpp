@@ -8,9 +8,9 @@ LineGridProfile lineGridProfile(const OrderKind& kind)
 {
     LineGridProfile p{kind.gridColumns, kind.finishColumn, kind.walksOnTo};
     p.gridFinishColumn = kind.gridFinishColumn;
-    p.gridFinishAddsPiece = kind.gridFinishAddsPiece;
+    p.gridFinishPiece = kind.gridFinishPiece;
     p.listF3OpensMaster = kind.listF3OpensMaster;
-    p.unpricedLineStays = kind.unpricedLineStays;
+    p.unpriced = kind.unpriced;
     return p;
 }
 
@@ -167,7 +167,7 @@ void OrderKeys::gridEnter(int col)
         m_col = col + 1;
         return;
     }
-    if (col == finish && m_profile.gridFinishAddsPiece)
+    if (col == finish && m_profile.gridFinishPiece == GridFinishPiece::Added)
         m_host.lineEntered(m_row);
     finishLine();
 }
@@ -197,7 +197,8 @@ void OrderKeys::finishLine()
 {
     m_host.recalculate();
     closeAll();
-    if (m_row < kLastRow && !(m_profile.unpricedLineStays && !m_host.priced(m_row)))
+    if (m_row < kLastRow &&
+        !(m_profile.unpriced == UnpricedLine::PassedOver && !m_host.priced(m_row)))
         ++m_row;
     m_col = 1;
 }

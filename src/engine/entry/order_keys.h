@@ -34,9 +34,9 @@ struct LineGridProfile {
     bool f2Leaves = false;  // F2 leaves the lines for what follows them
     // The grid's own Enter (no editor open): as the order kind's.
     std::optional<OrderColumn> gridFinishColumn = std::nullopt;
-    bool gridFinishAddsPiece = true;
-    bool listF3OpensMaster = true;   // as the order kind's
-    bool unpricedLineStays = false;  // as the order kind's
+    GridFinishPiece gridFinishPiece = GridFinishPiece::Added;
+    bool listF3OpensMaster = true;               // as the order kind's
+    UnpricedLine unpriced = UnpricedLine::Kept;  // as the order kind's
     // Backspace in the item editor lights the list's first entry again (else the last match
     // stays lit), so that an Enter right after it takes the first product.
     bool backspaceLightsFirst = false;

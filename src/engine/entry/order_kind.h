@@ -26,6 +26,63 @@ enum class OrderColumn {
     Serial  // the bill edit windows' serial-number text; an order line has none
 };
 
+// How a document's date is taken: where a date that cannot stand is told, and what the save
+// needs.
+enum class OrderDate {
+    // A date that is none is told as the date box is left, and the box keeps the focus; the
+    // save needs a real date.
+    ToldAtBox,
+    // The box goes on whatever it holds; the save, where there is one, still needs a real date.
+    TakenAsTyped,
+    // The box goes on whatever it holds; the save needs a date in the working year.
+    InYearAtSave,
+};
+
+// What a line whose amount is not above 0 is.
+enum class UnpricedLine {
+    // A line like the others: the document is its rows up to the first empty one.
+    Kept,
+    // No line: Enter on its last cell goes back to its first cell instead of on to the next
+    // line; the save passes over it, every other line stored under its own place in the grid,
+    // and a document of none is refused.
+    PassedOver,
+};
+
+// How a typed quantity or rate makes the line amount again.
+enum class OrderAmount {
+    // orderLineAmount: the single-precision product and a tenth, in whole rupees.
+    WithTenth,
+    // wholeRupeeAmount, only for a quantity of 0 or more and a rate above 0 (else the amount
+    // stays as it was).
+    WholeRupeesAtRate,
+};
+
+// What a stored line keeps in ICODE: a single space, or the product's code.
+enum class OrderItemCode { Blank, ProductCode };
+
+// What a cancel leaves of the document's rows.
+enum class OrderCancel {
+    // Marked cancelled (BLR 2) with quantity, rate and amount 0.
+    MarkedCancelled,
+    // Open (BLR as it was) with quantity and amount 0, so the document recalled can be
+    // corrected and saved again.
+    KeptOpenAtNought,
+};
+
+// What the open list's columns 9 on hold.
+enum class OpenListTail {
+    Staff,                    // the line's staff
+    StaffButNotCustomer,      // the staff, left out where it is the order's customer
+    LabWarrantyVerification,  // the claim's lab, warranty number and verification code
+};
+
+// The SMS piece of a finished line: name, "-", quantity, " ", unit, then " SHADE " and the
+// shade, or nothing more.
+enum class SmsPiece { WithShade, WithoutShade };
+
+// What the grid's own Enter on its finishing column does to the SMS message.
+enum class GridFinishPiece { Added, NotAdded };
+
 // The documents kept line by line with their header on every row and nothing posted: the
 // customer order and the warranty claim. A kind is a row of values, as DocKind is for the
 // documents that post; the order's store, grid keys, window and open list serve both.
@@ -43,11 +100,10 @@ struct OrderKind {
     // Past the finishing column Enter still moves right up to this column, which then goes on
     // to the next line; none: every column after the finishing one goes to the next line.
     std::optional<OrderColumn> walksOnTo = std::nullopt;
-    // The open list's headings from column 0, and whether its columns 9 on hold the claim's
-    // lab, warranty number and verification code (else column 9 the staff).
+    // The open list's headings from column 0, and what its columns 9 on hold.
     std::span<const char* const> listHeadings;
     std::span<const int> listWidths;  // twips, column 0 first
-    bool listsClaimColumns;
+    OpenListTail listTail;
 
     // window, messages and captions
     const char* windowName;      // objectName: "FRMNKOT"
@@ -66,54 +122,33 @@ struct OrderKind {
     bool pickTakesMrp;
     // The hidden tax box holds the settings' tax per cent (else it stays empty).
     bool taxFromSettings;
-    // The date must lie in the working year (else only a real date is needed).
-    bool dateInYear;
-    // A date that cannot stand is told as the date box is left, and the box keeps the focus;
-    // else the box goes on whatever it holds (the save, where there is one, still refuses it).
-    bool dateToldAtBox = true;
+    OrderDate date = OrderDate::ToldAtBox;
 
     // The table carries no year prefix: the documents of every year share it and one number
     // series (the kitchen ticket's kot).
     bool unprefixed = false;
-    // Only the lines with an amount above 0 are stored, each under its own place in the grid,
-    // and a document with none is refused (a kitchen ticket); else every line up to the first
-    // empty one.
-    bool storesPricedLinesOnly = false;
+    UnpricedLine unpriced = UnpricedLine::Kept;
     // The document belongs to a restaurant table (TBL_NO): its open rows keep the table's
     // mark in TBL (see markRestaurantTable).
     bool marksTable = false;
-    // The line keeps the product code in ICODE (a kitchen ticket's grid shows it); an order's
-    // or a claim's lines keep a single space there.
-    bool keepsItemCode = false;
-    // A cancel keeps the rows open with quantity and amount 0 (a kitchen ticket), so the
-    // ticket recalled can be corrected and saved again; else they are marked cancelled (BLR 2)
-    // with quantity, rate and amount 0.
-    bool cancelKeepsOpen = false;
+    OrderItemCode itemCode = OrderItemCode::Blank;
+    OrderCancel cancel = OrderCancel::MarkedCancelled;
     // Told after a cancel has been committed; nullptr: the window says what it says.
     const char* cancelledMessage = nullptr;
-    // The line amount is quantity x rate in whole rupees, worked out for a quantity of 0 or
-    // more and a rate above 0 (wholeRupeeAmount); else orderLineAmount.
-    bool amountsAtRate = false;
-    // A line whose amount is not above 0 is not finished: Enter on its last cell goes back to
-    // its first cell instead of on to the next line (a kitchen ticket).
-    bool unpricedLineStays = false;
+    OrderAmount amount = OrderAmount::WithTenth;
     // Told when the product list's entry names no product; nullptr: nothing is said.
     const char* productNotFoundMessage = nullptr;
     // Where the grid's own Enter (no cell editor open) finishes the line, when not on the
     // finishing column: Enter before it moves right, on it or after it ends the line.
     std::optional<OrderColumn> gridFinishColumn = std::nullopt;
-    // The grid's own Enter on its finishing column adds the line's SMS piece.
-    bool gridFinishAddsPiece = true;
+    GridFinishPiece gridFinishPiece = GridFinishPiece::Added;
     // The name of the "PRESS F5 TO PRINT KOT" hint; nullptr: the window has none.
     const char* hintLabel = "Label15";
     // F3 in the product list opens the product master (else it opens nothing).
     bool listF3OpensMaster = true;
-    // A line's SMS piece ends with " SHADE " and its shade.
-    bool smsPieceHasShade = true;
+    SmsPiece smsPiece = SmsPiece::WithShade;
     // SEND SMS sends the mobile number as typed (else "91" and its digits).
     bool smsNumberAsTyped = false;
-    // The open list leaves a line's staff out where it is the order's customer.
-    bool listHidesCustomerAsStaff = false;
     // A number cell typed shows the text as typed ("2 pcs") and counts as the number it begins
     // with; else it shows that number ("2").
     bool cellsAsTyped = false;

@@ -55,7 +55,7 @@ const OrderKind kClaimKind{
     .walksOnTo = OrderColumn::VerificationNo,
     .listHeadings = kListHeadings,
     .listWidths = kListWidths,
-    .listsClaimColumns = true,
+    .listTail = OpenListTail::LabWarrantyVerification,
     .windowName = "FRMNKOT_WR",
     .caption = "WARRANTY CLAIM",
     .numberCaption = "CASE NO",
@@ -69,8 +69,7 @@ const OrderKind kClaimKind{
     .savedAsMessage = "THE CASE NO WAS TAKEN MEANWHILE, SAVED AS CASE NO ",
     .pickTakesMrp = false,
     .taxFromSettings = true,
-    .dateInYear = true,
-    .dateToldAtBox = false,
+    .date = OrderDate::InYearAtSave,
     // The grid's own Enter walks on to the verification code, which adds the line's piece.
     .gridFinishColumn = OrderColumn::VerificationNo,
     .hintLabel = "Label10",

@@ -47,7 +47,7 @@ const OrderKind kOrderKind{
     .finishColumn = OrderColumn::Quantity,
     .listHeadings = kListHeadings,
     .listWidths = kListWidths,
-    .listsClaimColumns = false,
+    .listTail = OpenListTail::StaffButNotCustomer,
     .windowName = "FRMNKOT",
     .caption = "ORDER",
     .numberCaption = "ORDER NO",
@@ -60,8 +60,7 @@ const OrderKind kOrderKind{
     .savedAsMessage = "THE ORDER NO WAS TAKEN MEANWHILE, SAVED AS ORDER NO ",
     .pickTakesMrp = true,
     .taxFromSettings = true,
-    .dateInYear = false,
-    .listHidesCustomerAsStaff = true,
+    .date = OrderDate::ToldAtBox,
     .cellsAsTyped = true,
 };
 
@@ -77,13 +76,13 @@ const OrderKind kOrderCancelKind = [] {
     k.productCaller = "KOT";
     k.pickTakesMrp = false;
     k.hintLabel = nullptr;  // F5 prints nothing here
-    k.dateToldAtBox = false;
+    k.date = OrderDate::TakenAsTyped;
     // The grid's own Enter walks on from the quantity and ends the line without a piece.
     k.gridFinishColumn = OrderColumn::Rate;
-    k.gridFinishAddsPiece = false;
-    k.smsPieceHasShade = false;
+    k.gridFinishPiece = GridFinishPiece::NotAdded;
+    k.smsPiece = SmsPiece::WithoutShade;
     k.smsNumberAsTyped = true;
-    k.listHidesCustomerAsStaff = false;
+    k.listTail = OpenListTail::Staff;
     return k;
 }();
 

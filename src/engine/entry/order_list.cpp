@@ -27,8 +27,9 @@ db::Result<std::vector<OpenListRow>> openListRows(QSqlDatabase& db, const OrderK
     std::vector<OpenListRow> rows;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const QString tail = kind.listsClaimColumns ? QStringLiteral("D_LAB, D_WAR_NO, D_VERI_NO")
-                                                : QStringLiteral("WT_NAME");
+    const QString tail = kind.listTail == OpenListTail::LabWarrantyVerification
+                             ? QStringLiteral("D_LAB, D_WAR_NO, D_VERI_NO")
+                             : QStringLiteral("WT_NAME");
     QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT KOT_NO, BILL_DT, P_NAME, ITEM, D_TOOTH_NO, D_SHADE, "
@@ -60,11 +61,13 @@ db::Result<std::vector<OpenListRow>> openListRows(QSqlDatabase& db, const OrderK
         r.cells << QString::number(number) << shownText(q.value(3)) << shownText(q.value(4))
                 << shownText(q.value(5)) << money::plainText(q.value(6).toDouble())
                 << money::plainText(q.value(7).toDouble());
-        if (kind.listsClaimColumns) {
+        if (kind.listTail == OpenListTail::LabWarrantyVerification) {
             r.cells << shownText(q.value(8)) << shownText(q.value(9)) << shownText(q.value(10));
         } else {
             const QString staff = shownText(q.value(8));
-            r.cells << (kind.listHidesCustomerAsStaff && staff == customer ? QString() : staff);
+            r.cells << (kind.listTail == OpenListTail::StaffButNotCustomer && staff == customer
+                            ? QString()
+                            : staff);
         }
         rows.push_back(std::move(r));
     }

@@ -294,18 +294,18 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     const shell::Session& s = session();
     const bool inYear = !s.FDATE1.isValid() || !s.FDATE2.isValid() ||
                         (input.date >= s.FDATE1 && input.date <= s.FDATE2);
-    if (!input.date.isValid() || (m_kind.dateInYear && !inYear)) {
+    if (!input.date.isValid() || (m_kind.date == OrderDate::InYearAtSave && !inYear)) {
         result.message = QString::fromLatin1(kDateNotCorrect);
         return result;
     }
-    if (auto refused = refusedRows(input, m_kind.storesPricedLinesOnly)) {
+    if (auto refused = refusedRows(input, m_kind.unpriced == UnpricedLine::PassedOver)) {
         result.message = *refused;
         return result;
     }
     Order o = input;
     // The grid place of each stored line: a ticket passes over its lines without an amount.
     std::vector<int> places;
-    if (m_kind.storesPricedLinesOnly) {
+    if (m_kind.unpriced == UnpricedLine::PassedOver) {
         std::vector<OrderLine> priced;
         for (size_t i = 0; i < o.lines.size() && i < size_t(Order::kMaxLines); ++i)
             if (o.lines[i].AMOUNT > 0) {
@@ -336,7 +336,8 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     QString notice;
     const db::Result<bool> taken = o.recalled ? db::Result<bool>(false) : stored(o.number);
     if (!taken) {
-        result.message = failed(db::failureOf(QStringLiteral("The stored numbers"), taken.failure()).error);
+        result.message =
+            failed(db::failureOf(QStringLiteral("The stored numbers"), taken.failure()).error);
         return result;
     }
     if (*taken) {
@@ -355,7 +356,8 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     // A billed order saved again would be billed twice; a cancelled one would reopen.
     const db::Result<StoredOrder> before = o.recalled ? read(o.number) : StoredOrder{};
     if (!before) {
-        result.message = failed(db::failureOf(QStringLiteral("The stored order"), before.failure()).error);
+        result.message =
+            failed(db::failureOf(QStringLiteral("The stored order"), before.failure()).error);
         return result;
     }
     const StoredOrder& stored = *before;
@@ -378,7 +380,7 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     for (size_t i = 0; ok && i < o.lines.size(); ++i) {
         QVariantList values;
         for (const char* c : m_kind.columns)
-            values << (!m_kind.keepsItemCode && qstricmp(c, "ICODE") == 0
+            values << (m_kind.itemCode == OrderItemCode::Blank && qstricmp(c, "ICODE") == 0
                            ? QVariant(kSpace)
                            : value(c, o, o.lines[i], places[i], stamp, user));
         ok = db::run(q, insert, values, &error);
@@ -412,7 +414,7 @@ StoreResult OrderStore::remove(qint64 number)
 
 StoreResult OrderStore::cancel(qint64 number)
 {
-    if (m_kind.cancelKeepsOpen)
+    if (m_kind.cancel == OrderCancel::KeptOpenAtNought)
         return change(number, "UPDATE %1 SET QTY = 0, AMOUNT = 0 WHERE KOT_NO = ?",
                       m_kind.cancelledMessage);
     return change(number, "UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, BLR = 2 WHERE KOT_NO = ?",
@@ -430,7 +432,8 @@ StoreResult OrderStore::change(qint64 number, const char* statement, const char*
     // Only an open order changes: a billed one belongs to its bill, a cancelled one stays so.
     const db::Result<StoredOrder> before = read(number);
     if (!before) {
-        r.message = failed(db::failureOf(QStringLiteral("The stored order"), before.failure()).error);
+        r.message =
+            failed(db::failureOf(QStringLiteral("The stored order"), before.failure()).error);
         return r;
     }
     const StoredOrder& stored = *before;

@@ -103,11 +103,7 @@ db::Result<bool> OrderGrid::takeProduct(int row)
         return false;
     }
     entry::OrderLine& l = line(row);
-    entry::takeOrderProduct(l, *product, m_kind.pickTakesMrp);
-    if (m_kind.amountsAtRate) {
-        l.ICODE = product->SG_CODE;
-        l.AMOUNT = entry::wholeRupeeAmount(l.QTY, l.RATE).value_or(l.AMOUNT);
-    }
+    entry::takeOrderProduct(l, *product, m_kind);
     showRow(row);
     m_side.changed();
     return true;

@@ -203,8 +203,9 @@ void OrderWindow::wire()
                       return entry::HeaderFixes{true, false};
                   },
                   [this](entry::HeaderField) { m_name->setFocus(Qt::OtherFocusReason); },
-                  [this](const QDate& date) { m_order.date = date; }, m_kind.dateInYear,
-                  /*backToNumber=*/false, m_kind.dateToldAtBox});
+                  [this](const QDate& date) { m_order.date = date; },
+                  m_kind.date == entry::OrderDate::InYearAtSave,
+                  /*backToNumber=*/false, m_kind.date == entry::OrderDate::ToldAtBox});
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, [this] {

@@ -273,7 +273,8 @@ void OrderWindow::fillOpenList()
             m_open->setText(r, c, row.cells.value(c - 1));
             // The order list's staff column keeps the colour of the line it ends; a claim's
             // columns 9 on do not.
-            const bool staff = c == 9 && !m_kind.listsClaimColumns;
+            const bool staff =
+                c == 9 && m_kind.listTail != entry::OpenListTail::LabWarrantyVerification;
             const bool beige =
                 row.kind == entry::OpenListRow::Total && (c <= 5 || staff || (row.last && c <= 7));
             m_open->setCellColour(r, c, beige ? kTotalColour : QColor(Qt::white));

@@ -7,12 +7,12 @@ namespace {
 using entry::OrderColumn;
 
 // kot's columns in their stored order; BLR and BILL_NO stay 0 until a table bill takes a row.
-constexpr const char* kColumns[] = {"KOT_NO", "date",   "TBL_NO", "WT_NAME", "time",
-                                    "SL_no",  "ICODE",  "ITEM",   "QTY",     "PRICE",
-                                    "AMOUNT", "TAX",    "BLR",    "BILL_NO"};
+constexpr const char* kColumns[] = {"KOT_NO", "date",  "TBL_NO", "WT_NAME", "time",
+                                    "SL_no",  "ICODE", "ITEM",   "QTY",     "PRICE",
+                                    "AMOUNT", "TAX",   "BLR",    "BILL_NO"};
 
-constexpr OrderColumn kGrid[] = {OrderColumn::Code,   OrderColumn::Item, OrderColumn::Quantity,
-                                 OrderColumn::Rate,   OrderColumn::Amount, OrderColumn::Tax};
+constexpr OrderColumn kGrid[] = {OrderColumn::Code, OrderColumn::Item,   OrderColumn::Quantity,
+                                 OrderColumn::Rate, OrderColumn::Amount, OrderColumn::Tax};
 
 constexpr const char* kHeadings[] = {"ICODE", "ITEM", "QTY", "RATE", "AMOUNT", "TAX"};
 
@@ -29,7 +29,7 @@ const entry::OrderKind kKotKind{
     .finishColumn = OrderColumn::Tax,
     .listHeadings = {},
     .listWidths = {},
-    .listsClaimColumns = false,
+    .listTail = entry::OpenListTail::Staff,
     .windowName = "FRMKOT",
     .caption = "KOT ENTRY SYSTEM",
     .numberCaption = "KOT NO.",
@@ -42,15 +42,14 @@ const entry::OrderKind kKotKind{
     .savedAsMessage = "THE KOT NO WAS TAKEN MEANWHILE, SAVED AS KOT NO ",
     .pickTakesMrp = false,
     .taxFromSettings = false,
-    .dateInYear = false,
+    .date = entry::OrderDate::ToldAtBox,
     .unprefixed = true,
-    .storesPricedLinesOnly = true,
+    .unpriced = entry::UnpricedLine::PassedOver,
     .marksTable = true,
-    .keepsItemCode = true,
-    .cancelKeepsOpen = true,
+    .itemCode = entry::OrderItemCode::ProductCode,
+    .cancel = entry::OrderCancel::KeptOpenAtNought,
     .cancelledMessage = kKotCancelled,
-    .amountsAtRate = true,
-    .unpricedLineStays = true,
+    .amount = entry::OrderAmount::WholeRupeesAtRate,
     .unreadableMessage = "THE KOT COULD NOT BE READ",
 };
 

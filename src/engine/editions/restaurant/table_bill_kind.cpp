@@ -34,7 +34,7 @@ const entry::OrderKind kTableBillLines{
     .finishColumn = OrderColumn::Tax,
     .listHeadings = {},
     .listWidths = {},
-    .listsClaimColumns = false,
+    .listTail = entry::OpenListTail::Staff,
     .windowName = "fmsale",
     .caption = "SALE ENTRY SYSTEM",
     .numberCaption = "BILL NO",
@@ -47,11 +47,11 @@ const entry::OrderKind kTableBillLines{
     .savedAsMessage = entry::kSavedAsNumber,
     .pickTakesMrp = false,
     .taxFromSettings = false,
-    .dateInYear = false,
+    .date = entry::OrderDate::ToldAtBox,
     .unprefixed = true,
     // A picked item's amount is its price as it stands; a typed quantity or rate makes it
     // again with the tenth (orderLineAmount).
-    .amountsAtRate = false,
+    .amount = entry::OrderAmount::WithTenth,
     .productNotFoundMessage = kBarcodeNotFound,
     .cellsAsTyped = true,
 };
