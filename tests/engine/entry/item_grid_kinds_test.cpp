@@ -3,35 +3,15 @@
 #include "engine/entry/item_keys.h"
 #include "engine/entry/item_keys_host.h"
 #include "engine/entry/item_line.h"
+#include "engine/entry/trading_kinds.h"
 
 #include <gtest/gtest.h>
 
 using namespace lekha::entry;
+using namespace lekha::entry::kinds_test;
 using namespace lekha::entry::item_keys_test;
 
 namespace {
-
-struct Kind {
-    const DocKind* kind;
-    const char* name;
-};
-const Kind kKinds[] = {
-    {&kSaleKind, "sale"},
-    {&kPurchaseKind, "purchase"},
-    {&kSalesReturnKind, "sales return"},
-    {&kPurchaseReturnKind, "purchase return"},
-    {&kStockInKind, "stock journal in"},
-    {&kStockOutKind, "breakage and expiry"},
-};
-
-const DocKind& kindNamed(const char* name)
-{
-    for (const Kind& k : kKinds)
-        if (QLatin1String(k.name) == QLatin1String(name))
-            return *k.kind;
-    ADD_FAILURE() << name;
-    return kSaleKind;
-}
 
 // Keys pressed from row `row`, column `col` of a grid whose line of that row has a product,
 // each where the focus then is, with a stock of 10 for every line.

@@ -3,25 +3,14 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
+#include "engine/entry/trading_kinds.h"
 
 #include <gtest/gtest.h>
 
 using namespace lekha::entry;
+using namespace lekha::entry::kinds_test;
 
 namespace {
-
-struct Kind {
-    const DocKind* kind;
-    const char* name;
-};
-const Kind kKinds[] = {
-    {&kSaleKind, "sale"},
-    {&kPurchaseKind, "purchase"},
-    {&kSalesReturnKind, "sales return"},
-    {&kPurchaseReturnKind, "purchase return"},
-    {&kStockInKind, "stock journal in"},
-    {&kStockOutKind, "breakage and expiry"},
-};
 
 // A product at 200 less 10 %, 18 % tax with its halves, HSN code 9608.
 ProductForLine pen()
