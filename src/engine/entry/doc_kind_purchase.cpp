@@ -81,6 +81,8 @@ const DocKind kPurchaseKind{
              .typedMinus = TypedMinus::Dropped,
              .minusQuantity = MinusMark::After,
              .typedRate = TypedRate::AsTyped,
+             .escKeepsEditorSearch = true,
+             .listedCodesTakeHighlight = true,
              .takenHistoryKeepsKeys = true,
              .focusReloadOwnForms = true},
     .handOver = {.priceCaption = "PUR. PRICE", .quantityAsShown = true, .missingUnitDiffers = true},

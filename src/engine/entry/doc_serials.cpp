@@ -147,6 +147,9 @@ db::Result<QString> ruleRefusal(QSqlDatabase& db, const DocKind& kind, const QSt
     // A row that no movement names yet and that names this document.
     if (place && number > 0 && place->number == number && same(place->kindColumn, mine))
         return QString();
+    // Brought in or back while it is in stock with no document to name: counted twice.
+    if (place && place->inStock && place->number <= 0 && kind.serials.move != SerialMove::FromStock)
+        return QString::fromLatin1(kSerialInStock);
     // A unit brought in must not be in stock already; another product's serial is another unit.
     if (kind.serials.move == SerialMove::Recorded)
         return place && place->inStock ? held(kind, place->number) : QString();
@@ -208,11 +211,10 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
             values, error);
     }
     q.setForwardOnly(true);
-    const db::Result<bool> counted =
-        db::firstRow(q,
-                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ? AND SG_NAME = ?")
-                         .arg(serialTable()),
-                     {serial, product});
+    // One row per serial number, whatever its product: a serial another product's row holds
+    // keeps that row, and this document keeps the serial through its movement.
+    const db::Result<bool> counted = db::firstRow(
+        q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ?").arg(serialTable()), {serial});
     if (!counted.ok(error) || !*counted)
         return false;
     if (q.value(0).toInt() > 0)

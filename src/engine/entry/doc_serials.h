@@ -17,6 +17,9 @@ inline constexpr const char* kSerialSold = " THIS SERIAL NO IS ALRADY EXSIT IN S
 inline constexpr const char* kSerialTwice = "THIS SERIAL NO IS ENTERED TWICE";
 inline constexpr const char* kSerialRecorded =
     " THIS SERIAL NO IS ALRADY EXSIT IN PURCHASE  BILL NO ";
+// A serial in stock that no document of the year brought in (carried into the year): no bill to
+// name.
+inline constexpr const char* kSerialInStock = "THIS SERIAL NO IS ALREADY IN STOCK";
 
 // Serial numbers follow one movement rule. Inward: the purchase, the stock journal in, the sales
 // return. Outward: the sale, the purchase return, the stock out. Each document line that moves

@@ -112,6 +112,7 @@ bool GridEditing::typeAndSearch(QChar c, int from, bool contains)
     m_text += c;
     const int found =
         contains ? findContaining(entries(), m_text, from) : findBeginning(entries(), m_text, from);
+    m_searched = found >= 0;
     if (found >= 0) {
         m_matched = found;
         highlight(found);

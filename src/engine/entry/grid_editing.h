@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace lekha::entry {
 
@@ -67,6 +69,9 @@ public:
     int highlighted() const;  // -1: nothing highlighted
     EditPlace focus() const { return m_focus; }
     bool openedByEnter() const { return m_openedByEnter; }
+    // Whether the key just handled searched the entries, and if so whether it found one; the
+    // answer is given once.
+    std::optional<bool> takeSearched() { return std::exchange(m_searched, std::nullopt); }
 
     // The grid's own moves (arrows, mouse) and a highlight the list moved itself.
     void setCell(int row, int col);
@@ -112,6 +117,7 @@ protected:
 
     QString m_text;
     int m_matched = 0;
+    std::optional<bool> m_searched;
     EditPlace m_focus = EditPlace::Grid;
     bool m_openedByEnter = false;
 

@@ -101,6 +101,14 @@ struct ItemGridLayout {
     // Where a product the cell editor found leaves the cursor, and one taken from the list.
     FillCursor editorFill = FillCursor::FillColumn;
     FillCursor listFill = FillCursor::FillColumn;
+    // Esc in the cell editor on DESCRIPTION, answered No, shows the product list again with its
+    // highlight and the editor's text as they stood (else the list stays hidden, the grid
+    // focused).
+    bool escKeepsEditorSearch = false;
+    // With product codes listed, Enter in the product box takes the highlighted entry, which
+    // a typed code has reached, never the typed text (else the typed text is a code first, as
+    // a scanner sends it).
+    bool listedCodesTakeHighlight = false;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.
     const char* historyTable = nullptr;

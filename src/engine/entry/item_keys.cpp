@@ -186,15 +186,14 @@ bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings
     }
 }
 
-void ItemKeys::escape()
+bool ItemKeys::escape()
 {
-    // The quit question hides the open product list first and gives the grid the focus;
-    // answered No, the list stays hidden.
+    // The quit question hides the open product list first and gives the grid the focus.
     if (m_listShown) {
         m_listShown = false;
         m_focus = ItemPlace::Grid;
     }
-    m_host.quit();
+    return m_host.quit();
 }
 
 void ItemKeys::openBox(const QString& text)
@@ -345,7 +344,12 @@ bool ItemKeys::editorKey(const ItemKey& key, const ItemSettings& settings)
         case ItemKey::Enter:
             return editorEnter();
         case ItemKey::Escape:
-            escape();
+            // Answered No, the editor's search goes on where the kind says so: Esc is in no
+            // name, so the list shows again as it stood and the text stays.
+            if (!escape() && productColumn && m_layout.escKeepsEditorSearch) {
+                m_listShown = true;
+                m_focus = ItemPlace::Editor;
+            }
             return true;
         case ItemKey::Down:
             if (productColumn) {

@@ -158,7 +158,7 @@ private:
     void openBox(const QString& text);
     void closeBox();
     void openEditor(QChar c);
-    void escape();
+    bool escape();  // true when the window closed
     void closeEditor();
     void nextRow();
     void afterFill(const ItemSettings& settings);

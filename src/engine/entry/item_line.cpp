@@ -159,6 +159,8 @@ void takeTypedAmount(Line& line, const QString& typed)
     const std::optional<TypedQuantity> number = typedQuantity(typed);
     line.typedAmount = number ? money::r2(number->QTY) : 0.0;
     line.shownAmount = {*line.typedAmount, typed};
+    // An emptied editor empties the cell; the amount counts 0.
+    line.shownAmount.unwritten = typed.isEmpty();
 }
 
 std::optional<QString> typedCellRefusal(const QString& caption, const QString& typed,

@@ -50,7 +50,8 @@ double cellAmount(double value)
 
 std::optional<QString> cellAmountText(const QString& cellText)
 {
-    return cellAmountText(shell::leadingNumber(cellText));
+    // A cell's text shows its figure grouped: the commas are part of it.
+    return cellAmountText(shell::typedFigure(cellText));
 }
 
 std::optional<QString> percentSundryText(double rate, double TOT)

@@ -84,6 +84,7 @@ constexpr InvoiceStyle kPurchaseStyle{
     .dotMatrixOwnCaptions = true,
     .paymentAsShownOn = InvoiceStyle::kLayout1,
     .igstFillPastDbDl = true,
+    .longUnitTextEmpty = true,
     .notStoredSaysNotFound = true,
 };
 

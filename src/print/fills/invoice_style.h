@@ -227,6 +227,9 @@ struct InvoiceStyle {
     bool productTypeFromProduct = false;
     // The line set's TAXP is empty on a line not taxed above 0; else the rate as it is ("0").
     bool untaxedRateEmpty = false;
+    // The line set's QTY_DETAILS stays empty when its text is longer than its 20 characters;
+    // else it holds the whole text.
+    bool longUnitTextEmpty = false;
     // The small bill of format 3 prints the party's second address line and "For " and the
     // company's name under the dues (the breakage entry's and the sales return's).
     bool smallBillAddressAndFor = false;

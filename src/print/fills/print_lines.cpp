@@ -219,7 +219,7 @@ void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString
     set("PR_EX_TX", amount(line.PR_EX_TX));
     set("PR_EX_TX_AMT", amount(line.PR_EX_TX_AMT));
     const QString units = secondUnitText(line);
-    if (!units.isNull())
+    if (!units.isNull() && !(rules.longUnitTextEmpty && units.size() > 20))
         set("QTY_DETAILS", units);
     set("CGST_RATE", plain(line.CGST_RATE));
     set("CGST_AMOUNT", tax.CGST_AMOUNT);
@@ -271,9 +271,9 @@ PrintLines PRINTDATA(const PrintInput& input)
         return out;
     const QString& saleType = doc.header.saleType;
     const bool gst = saleType.startsWith(u"IGST") || saleType.startsWith(u"SGST");
-    const ItemRowRules rules{style.freeInQuantity,
-                             storesProductType(*input.kind) || style.productTypeFromProduct,
-                             !style.hsnOnlyOnGst || gst, style.untaxedRateEmpty};
+    const ItemRowRules rules{
+        style.freeInQuantity, storesProductType(*input.kind) || style.productTypeFromProduct,
+        !style.hsnOnlyOnGst || gst, style.untaxedRateEmpty, style.longUnitTextEmpty};
     const QString serialHeading =
         style.serialHeading ? QString::fromLatin1(style.serialHeading) : s.D_SL_HD;
     const int lines = doc.lineCount();

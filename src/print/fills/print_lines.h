@@ -78,6 +78,7 @@ struct ItemRowRules {
     bool productTypes = true;
     bool hsnCode = true;  // HSN_CODE carries the line's code; else it stays empty
     bool untaxedRateEmpty = false;  // TAXP empty when the rate is not above 0
+    bool longUnitTextEmpty = false;  // QTY_DETAILS empty when longer than its 20 characters
 };
 
 // The line's fields on a row of a print line set (SL from `sl`, ITEM from `item`).

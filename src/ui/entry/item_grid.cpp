@@ -301,8 +301,11 @@ db::Result<bool> ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLo
     // Each look-up only while the ones before read well and found nothing.
     const auto none = [&p] { return p && !*p; };
     // What was keyed into the box is a product's code first (a scanner sends the code and
-    // Enter), whether or not the list also found a name beginning with it.
-    if (!format::trimBlanks(typed).isEmpty())
+    // Enter), whether or not the list also found a name beginning with it; where the list shows
+    // the codes as well, the entry the code highlighted is the one the clerk sees taken.
+    const bool highlightOnly = m_kind.grid.listedCodesTakeHighlight &&
+                               entry::showsProductCodes(lekha::settings().PD_CODE_V_YN);
+    if (!highlightOnly && !format::trimBlanks(typed).isEmpty())
         p = entry::productForCode(db, typed);
     if (none() && how == entry::ProductLookup::FirstEntryByName) {
         m_products->highlight(0);

@@ -3,6 +3,7 @@
 #include "engine/config/settings.h"
 #include "engine/entry/doc_kind.h"
 #include "ui/entry/entry_questions.h"
+#include "ui/entry/sundry_panel.h"
 
 #include <QColor>
 #include <QString>
@@ -12,6 +13,24 @@
 #include <span>
 
 namespace lekha::ui {
+
+// What becomes of an account saved in the account master that the party box's F3 opened.
+enum class NewPartyAccount {
+    // It comes back into the party boxes and goes to the end of the party list, even where the
+    // list, read only after the save, holds it in its place already.
+    IntoPartyBoxes,
+    // The master only clears itself for the next account; the window's boxes stay as they were.
+    MasterClearsForNext,
+};
+
+// Which of the two choice frames the user is offered: Frame3 ("SELECT CODE FROM": "Account" or
+// "Others") and Frame2 ("SELECTION TYPE": "Barcode" or "Manual"). A frame not offered leaves the
+// load's choice standing.
+enum class ChoiceFrames {
+    None,
+    CodeSourceOnly,  // Frame3 alone: "Barcode" is the only selection type
+    Both,
+};
 
 // A setting that puts the same party or type on every new document: its switch (above 0:
 // fixed) and the name it fixes. Both null: the kind has no such setting.
@@ -29,20 +48,14 @@ struct OneBoxFrame {
     const entry::DocKind& kind;
     const char* caption = nullptr;  // the window's title: "PURCHASE ENTRY SYSTEM"
     EntryQuestions questions = {};
-    const char* caller = nullptr;       // the tag the masters opened from the window are given
-    // An account saved in the account master that the party box's F3 opened comes back into
-    // the party boxes (else the master only clears itself for the next account).
-    bool partyTakesNewAccount = true;
-    // The account it takes goes to the end of the party list, even where the list, read only
-    // after the save, holds it in its place already.
-    bool newPartyAtListEnd = false;
+    const char* caller = nullptr;  // the tag the masters opened from the window are given
+    NewPartyAccount newAccount = NewPartyAccount::IntoPartyBoxes;
     const char* typeCaption = nullptr;  // Label22 over the type box
     QColor colour = {};                 // the window's background
     bool partyBill = false;  // TXTCHQDD "PARTY BILL NO" between the sundries and the payment
     // TXT_MOB, TXT_MSG, SEND SMS and CLEAR MESSAGE BOX: the party is messaged.
     bool messageBox = false;
-    // Frame3 ("Account"/"Others") and Frame2 ("Barcode"/"Manual") are offered to the user.
-    bool selectionFrames = false;
+    ChoiceFrames choiceFrames = ChoiceFrames::None;
     // Enter in the date box, or leaving it, leads to the code box (else to the first header
     // field the settings leave open).
     bool dateToCode = false;
@@ -67,6 +80,10 @@ struct OneBoxFrame {
     // Esc in the party list, answered No, goes on to the items as the list's other keys do
     // (else the name box keeps the focus).
     bool escInPartyListToItems = false;
+    // A character no payment account continues, typed while the last supplier, product or
+    // sundry search found an entry, takes the mode back to its last matching text and moves on
+    // to the payment box with the item total (else it is dropped and the box keeps the focus).
+    bool payModeMissAfterFoundMovesOn = false;
     int width = 20000;             // the window's width in twips, put back on every activation
     int serialColumnWidth = 2000;  // the item grid's SERIAL NO column, twips
     // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's
@@ -79,21 +96,14 @@ struct OneBoxFrame {
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
     // The help frame names the party's F3 first and the sundry's third (else the other way).
     bool helpPartyFirst = false;
-    // A rate or amount typed over a sundry row ends on the first row without a sundry.
-    bool sundrySumsEndOnFirstFreeRow = false;
-    // Only a rate typed over a sundry row ends there; the mark and the amount move on a cell.
-    bool sundryRateEndsOnFirstFreeRow = false;
+    SundrySumsEnd sundrySumsEnd = SundrySumsEnd::MoveOnACell;
     // A key typed on the sundry grid's "%" cell opens its box with that key in it, as on the
     // rate and amount cells; else the box opens on what was typed before.
     bool sundryMarkTakesKey = false;
     // F7 in the sundry grid moves the rows below up with their cells' texts as they stood (else
     // their rate and amount as plain numbers, an empty rate 0).
     bool sundryDeleteMovesTexts = false;
-    // An absolute sundry taken by the list's highlighted entry leaves its amount cell to be
-    // typed (one found by the typed name takes the master's amount); else it takes it.
-    bool listedAbsoluteSundryWaits = false;
-    // So does one the sundry master hands back.
-    bool handedBackAbsoluteSundryWaits = false;
+    AbsoluteSundryAmount absoluteSundryAmount = AbsoluteSundryAmount::Taken;
     // Backspace on a sundry's rate, mark or amount cell cuts the typed text before it opens the
     // box (every kind opens it); else the text stays as it was.
     bool sundryBackspaceCutsValue = false;
@@ -110,9 +120,6 @@ struct OneBoxFrame {
     // The row delete's help shows over the grid alone, as Label8 (else the item area's Label12
     // shows it too).
     bool deleteHelpOverGridOnly = false;
-    // Frame2 ("Barcode"/"Manual") stays hidden although Frame3 shows: "Barcode" is then the
-    // only selection type.
-    bool selectionTypeHidden = false;
     // The type box and the payment-mode box share one first-Enter mark per document: once the
     // first Enter on either empty box has opened its list, Enter on the other empty box takes
     // its highlighted entry (else each box opens its list on its own first Enter).

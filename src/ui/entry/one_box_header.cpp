@@ -280,7 +280,7 @@ bool OneBoxWindow::headerKey(QWidget* w, QKeyEvent* key)
 
 void OneBoxWindow::openAccountMaster()
 {
-    if (m_frame.partyTakesNewAccount)
+    if (m_frame.newAccount == NewPartyAccount::IntoPartyBoxes)
         AccountMasterWindow::openFor(this, this, masters::AccountCaller::Party);
     else
         AccountMasterWindow::openUnasked();
@@ -290,7 +290,7 @@ void OneBoxWindow::takeAccount(const masters::Account& account)
 {
     // The new supplier's own details: nothing of the supplier before stays on the bill.
     m_account->setChecked(true);
-    m_suppliers->addItem(account.NAME, m_frame.newPartyAtListEnd);
+    m_suppliers->addItem(account.NAME, /*movedToEnd=*/true);
     m_supplierListOpened = true;
     m_suppliers->hideList();
     m_doc.party = entry::partyOf(account);

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <cmath>
+#include <utility>
 
 namespace lekha::ui {
 
@@ -48,6 +49,21 @@ void OneBoxWindow::wirePayment()
     m_payModes->setDownLeavesHiddenList(true);  // a hidden list stays hidden, the focus here
     m_payModes->setListKeys(PickBox::ListKeys::Own);
     connect(m_payModes, &PickBox::enterInBox, this, &OneBoxWindow::paymentModeEnter);
+    if (m_frame.payModeMissAfterFoundMovesOn) {
+        // The supplier's and the products' searches tell what their last character found.
+        for (PickBox* box : {m_suppliers, m_itemArea.products}) {
+            connect(box, &PickBox::matched, this, [this] { m_typedMatched = true; });
+            connect(box, &PickBox::characterTyped, this,
+                    [this] { m_lastSearchFound = std::exchange(m_typedMatched, false); });
+        }
+        connect(m_payModes, &PickBox::matched, this, [this] { m_typedMatched = true; });
+        connect(m_payModes, &PickBox::characterTyped, this, [this] {
+            if (!std::exchange(m_typedMatched, false) && m_lastSearchFound) {
+                m_paid->setText(money::plainText(m_doc.totals.TOT));
+                m_paid->setFocus(Qt::OtherFocusReason);
+            }
+        });
+    }
     connect(m_payModes, &PickBox::enterInList, this,
             [this] { takePaymentMode(m_payModes->highlightedText(), true); });
 }
@@ -66,6 +82,10 @@ bool OneBoxWindow::paymentKey(QWidget* w, QKeyEvent* key)
         AccountMasterWindow::openUnasked();
         return true;
     }
+    // A miss goes back to the last matching text where a search elsewhere found an entry.
+    if (w == m_payMode && m_frame.payModeMissAfterFoundMovesOn)
+        m_payModes->setMiss(m_lastSearchFound ? PickBox::Miss::BackToPrefix
+                                              : PickBox::Miss::CutTrimmed);
     if (w == m_payMode && key->key() == Qt::Key_Up) {
         m_sundries->enter();
         return true;

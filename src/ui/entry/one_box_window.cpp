@@ -74,14 +74,12 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
          [this] { (m_partyBill ? m_partyBill : m_payMode)->setFocus(Qt::OtherFocusReason); },
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
          m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false,
-         m_frame.sundryDeleteMovesTexts, m_frame.sundryMarkTakesKey,
-         m_frame.sundrySumsEndOnFirstFreeRow, m_frame.sundryRateEndsOnFirstFreeRow,
-         m_frame.listedAbsoluteSundryWaits, m_frame.handedBackAbsoluteSundryWaits,
-         m_frame.sundryBackspaceCutsValue,
+         m_frame.sundryDeleteMovesTexts, m_frame.sundryMarkTakesKey, m_frame.sundrySumsEnd,
+         m_frame.absoluteSundryAmount, m_frame.sundryBackspaceCutsValue,
          m_frame.sundryNamesByItemRowCheck
              ? std::function<bool()>([this] { return m_itemGrid->keys().rowEntryOk(); })
              : nullptr,
-         m_frame.sundryEscKeptShowsNames});
+         m_frame.sundryEscKeptShowsNames, [this](bool found) { m_lastSearchFound = found; }});
     // The item lines are the one item grid on the frame's kind.
     m_itemGrid = new ItemGrid(
         this, m_itemArea, m_doc, m_kind,
@@ -209,10 +207,9 @@ void OneBoxWindow::build()
         m_send = sms.send;
         m_clearSms = sms.clear;
     }
-    if (!m_frame.selectionFrames)
-        for (QGroupBox* choice : {party.codeFrom, m_itemArea.selection})
-            choice->hide();
-    if (m_frame.selectionTypeHidden)
+    if (m_frame.choiceFrames == ChoiceFrames::None)
+        party.codeFrom->hide();
+    if (m_frame.choiceFrames != ChoiceFrames::Both)
         m_itemArea.selection->hide();
     label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 15000, 1100, 3000);
     m_payMode = make<QLineEdit>(this, "TXTPAYMOD", 14700, 8050, 4900, 300);

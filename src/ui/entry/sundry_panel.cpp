@@ -104,6 +104,8 @@ bool SundryPanel::key(entry::EditPlace where, QKeyEvent* key)
         return true;
     const bool cellEmpty = m_grid->text(m_keys.row(), m_keys.col()).isEmpty();
     const entry::EditCommand c = m_keys.key(where, *k, cellEmpty, m_side.barcode());
+    if (const std::optional<bool> found = m_keys.takeSearched(); found && m_side.searched)
+        m_side.searched(*found);
     if (c.kind == entry::EditCommand::Quit) {
         if (!m_side.quit()) {
             if (namesClosed(where))
@@ -189,8 +191,10 @@ void SundryPanel::take(int row, const QString& first, const QString& second, boo
 {
     // The highlighted entry wins over the typed text when both name sundries.
     auto found = entry::findSundry(first);
+    const AbsoluteSundryAmount form = m_side.absoluteAmount;
     const bool waits = found.value_or(std::nullopt) &&
-                       (handedBack ? m_side.handedBackAbsoluteWaits : m_side.listedAbsoluteWaits);
+                       (handedBack ? form == AbsoluteSundryAmount::WaitsWhenListedOrHandedBack
+                                   : form != AbsoluteSundryAmount::Taken);
     if (found && !*found && !second.isEmpty())
         found = entry::findSundry(second);
     if (!found) {
@@ -208,7 +212,8 @@ void SundryPanel::take(int row, const QString& first, const QString& second, boo
 
 void SundryPanel::afterSums(int col)
 {
-    if (!m_side.sumsEndOnFirstFreeRow && !(m_side.rateEndsOnFirstFreeRow && col == 2))
+    const SundrySumsEnd end = m_side.sumsEnd;
+    if (end == SundrySumsEnd::MoveOnACell || (end == SundrySumsEnd::RateOnFirstFreeRow && col != 2))
         return;
     const int free = m_doc.sundryCount() + 1;
     if (free > entry::SundryKeys::kRows) {

@@ -18,6 +18,21 @@ class Grid;
 class PickList;
 struct SundryArea;
 
+// Where a sum typed over a sundry row leaves the grid's cursor. The sums walk the grid: where
+// they end on the first row without a sundry, a rate or an amount typed in the box ends there
+// (on its amount cell from the mark column); else a rate ends on its row's amount and the
+// box's Enter on the mark or the amount moves on a cell.
+enum class SundrySumsEnd {
+    MoveOnACell,
+    OnFirstFreeRow,      // after a rate, a mark or an amount
+    RateOnFirstFreeRow,  // after a rate only
+};
+
+// Which absolute sundries leave their amount cell to be typed instead of taking the master's
+// amount: none; one taken by the list's highlighted entry (one found by the typed name takes
+// the amount); that one and one the sundry master hands back.
+enum class AbsoluteSundryAmount { Taken, WaitsWhenListed, WaitsWhenListedOrHandedBack };
+
 // The bill sundries of an entry window: its grid MF6, the entry box TEXT6 over the current
 // cell and the sundry list SUNDLIST under it, as the window laid them out. It works them on the
 // window's document through the sundry keys; the window lays them out and says where F2 and
@@ -42,16 +57,8 @@ public:
         // A key typed on the "%" cell opens the box with that key in it, as on the rate and
         // amount cells; else the box opens on what was typed before.
         bool markTakesKey = false;
-        // The sums walk the grid and leave its cursor on the first row without a sundry: a rate
-        // or an amount typed in the box ends there (on its amount cell from the mark column).
-        bool sumsEndOnFirstFreeRow = false;
-        // Only a rate typed in the box ends there.
-        bool rateEndsOnFirstFreeRow = false;
-        // An absolute sundry taken by the list's highlighted entry leaves its amount cell to be
-        // typed (one found by the typed name takes the master's amount); else it takes it.
-        bool listedAbsoluteWaits = false;
-        // So does one the sundry master hands back.
-        bool handedBackAbsoluteWaits = false;
+        SundrySumsEnd sumsEnd = SundrySumsEnd::MoveOnACell;
+        AbsoluteSundryAmount absoluteAmount = AbsoluteSundryAmount::Taken;
         // Backspace on a rate, mark or amount cell cuts the typed text before it opens the box
         // (SundryKeys::setBackspaceCutsValue).
         bool backspaceCutsValue = false;
@@ -63,6 +70,8 @@ public:
         // Esc answered No in the name column's box shows the list again
         // (SundryKeys::setEscKeptShowsNames).
         bool escKeptShowsNames = false;
+        // After each character the name search took: whether it found a sundry.
+        std::function<void(bool found)> searched = {};
     };
 
     SundryPanel(QWidget* window, const SundryArea& area, entry::Document& doc, WindowSide side);

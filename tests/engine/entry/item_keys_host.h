@@ -204,4 +204,17 @@ inline const ItemSettings kManual{.D_flex = 4, .D_batch_w_s = 0, .barcode = fals
 inline const ItemSettings kBarcode{.D_flex = 4, .D_batch_w_s = 0, .barcode = true};
 inline const ItemSettings kBatches{.D_flex = 4, .D_batch_w_s = 1, .barcode = true};
 
+// An editor left open (opened on M R P) takes the focus from the mouse on the product cell of
+// line 1, and `text` is typed into it.
+inline void typeInEditorOnProduct(ItemKeys& keys, const QString& text)
+{
+    keys.setCell(1, 2);
+    keys.key(ItemPlace::Grid, ItemKey::character('x'), kBarcode);
+    keys.setCell(1, 1);
+    keys.setEditorText(QString());
+    keys.focusEditor();
+    for (QChar c : text)
+        keys.key(ItemPlace::Editor, ItemKey::character(c), kBarcode);
+}
+
 }  // namespace lekha::entry::item_keys_test

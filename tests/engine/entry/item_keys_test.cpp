@@ -271,14 +271,7 @@ TEST(ItemGridKeys, TheEditorsProductSearchFindsTheTextAnywhere)
     FakeHost host;
     host.entries = host.products = {"BUTTERMILK", "MILK POWDER"};
     ItemKeys keys(host, host.lines);
-    // An editor left open (opened on M R P) takes the focus from the mouse on the product cell.
-    keys.setCell(1, 2);
-    keys.key(ItemPlace::Grid, ItemKey::character('x'), kBarcode);
-    keys.setCell(1, 1);
-    keys.setEditorText(QString());
-    keys.focusEditor();
-    for (QChar c : QStringLiteral("mil"))
-        keys.key(ItemPlace::Editor, ItemKey::character(c), kBarcode);
+    typeInEditorOnProduct(keys, QStringLiteral("mil"));
     EXPECT_EQ(host.highlight, 0) << "BUTTERMILK comes first and holds mil";
     EXPECT_EQ(keys.editorText(), "mil");
     EXPECT_TRUE(keys.listShown());
@@ -557,6 +550,31 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
         EXPECT_EQ(keys.col(), c.endCol) << c.name;
         EXPECT_STREQ(placeName(keys.focus()), c.endFocus) << c.name;
         EXPECT_EQ(host.log, c.log) << c.name;
+    }
+}
+
+// Esc in the cell editor's search on DESCRIPTION asks to quit; answered No, the purchase's
+// list shows again with the entry found last and the text as typed.
+TEST(PurchaseGridKeys, EscInTheEditorsSearchAnsweredNoShowsTheListAgain)
+{
+    const struct {
+        DocKindId kind;
+        bool listShown;
+        const char* focus;
+    } cases[] = {{DocKindId::Purchase, true, "editor"}, {DocKindId::Sale, false, "grid"}};
+    for (const auto& c : cases) {
+        FakeHost host(*docKind(c.kind));
+        ItemKeys keys(host, host.lines);
+        typeInEditorOnProduct(keys, QStringLiteral("ab"));
+        ASSERT_EQ(host.highlight, 1) << "Abacus holds ab";
+        keys.key(ItemPlace::Editor, {ItemKey::Escape, {}}, kBarcode);
+        EXPECT_EQ(host.log, QStringList({"quit?"}));
+        EXPECT_EQ(keys.listShown(), c.listShown);
+        EXPECT_STREQ(placeName(keys.focus()), c.focus);
+        EXPECT_TRUE(keys.editorShown());
+        EXPECT_EQ(keys.editorText(), "ab");
+        EXPECT_EQ(host.highlight, 1);
+        EXPECT_EQ(keys.col(), 1);
     }
 }
 

@@ -542,7 +542,9 @@ TEST(PurchaseStore, TwoProductsWithOneSerialNumberAreTwoUnitsFromSaveToDelete)
     tv.serials = {"R-1"};
     const SaveResult saved = b.save(purchaseBill(4, {tv}));
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-    EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'R-1'"), 2);
+    // One row per serial number: the radio's row stays as its purchase wrote it.
+    EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'R-1'"), 1);
+    EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'R-1' AND SG_NAME = 'Radio' AND P_BILL_NO = 3"), 1);
     QSqlDatabase db = b.file.db();
     const struct {
         const char* product;

@@ -433,3 +433,29 @@ TEST(SerialMoves, ASerialTakenOffAResavedDocumentKeepsItsDate)
         EXPECT_FALSE(inStock(db, kept));
     }
 }
+
+// A serial in stock that no document brought in (a row of an older file with every number 0):
+// a kind bringing it in or back would count it twice and says so without naming a bill 0; a
+// kind taking it out takes it.
+TEST(SerialMoves, ASerialInStockWithNoDocumentIsRefusedWithoutABillNumber)
+{
+    KindBooks b;
+    ASSERT_TRUE(b.file.ok());
+    b.file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, P_DT, SL_SPARE, SG_NAME, SL_NO, "
+                               "S_BILL_NO, S_DT) VALUES (0, ' ', ' ', 'Pen', 'Z-0', 0, ' ')")
+                    .arg(db::yt("SCHEEM_SL")));
+    QSqlDatabase db = b.file.db();
+    const QString inStock = QString::fromLatin1(kSerialInStock);
+    const struct {
+        const DocKind& kind;
+        QString refusal;
+    } cases[] = {{kPurchaseKind, inStock},
+                 {kStockInKind, inStock},
+                 {kSalesReturnKind, inStock},
+                 {kSaleKind, ""},
+                 {kStockOutKind, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(serialWarning(db, c.kind, QStringLiteral("Pen"), QStringLiteral("Z-0"), 5),
+                  c.refusal)
+            << c.kind.texts.windowName;
+}

@@ -121,6 +121,33 @@ TEST_F(PurchaseInvoice, ReturnedLinesFollowOneSeparatorAndRowsCarryTheRateAfterD
               QString::fromLatin1(kReturnHeading));
 }
 
+// The second-unit text is stored only when it fits its 20 characters; longer, the cell stays
+// empty.
+TEST_F(PurchaseInvoice, ASecondUnitTextLongerThanItsFieldLeavesTheCellEmpty)
+{
+    const struct {
+        double rate;
+        const char* text;
+    } cases[] = {
+        {0, "2 BOX"},
+        {120.5, "2 BOX @  Rs.120.5/="},
+        {1234.5, "2 BOX @  Rs.1234.5/="},  // 20 characters
+        {1234.56, ""},                     // 21
+        {1234567.25, ""},
+    };
+    for (const auto& c : cases) {
+        PrintInput in = purchase(1, 1);
+        in.doc.lines[0].IST_UNIT = QStringLiteral("NOS");
+        in.doc.lines[0].UNIT_2ND = QStringLiteral("BOX");
+        in.doc.lines[0].QTY_2ND = 2;
+        in.doc.lines[0].RAFD_2ND_UN = c.rate;
+        const PrintLines lines = PRINTDATA(in);
+        EXPECT_EQ(lines.rows.value(0, QStringLiteral("QTY_DETAILS")).toString(),
+                  QString::fromLatin1(c.text))
+            << c.rate;
+    }
+}
+
 TEST_F(PurchaseInvoice, APageBreakCarriesTheTotalOfTheLinesBeforeIt)
 {
     PrintInput in = purchase(4, 5);

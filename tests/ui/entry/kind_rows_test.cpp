@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+#include <tuple>
+
 namespace lekha::test {
 namespace {
 
@@ -157,6 +159,55 @@ TEST_F(KindRows, EscAnsweredNoInASundrysNameBoxKeepsTheTextAndTheListAsEachWindo
         EXPECT_EQ(list("SUNDLIST")->isVisible(), r.listShown);
         EXPECT_EQ(focusName(), "TEXT6");
         ui::Windows::closeAll();
+    }
+}
+
+// A rate or an amount typed over sundry row 1, rows 1 and 2 named: where the window's Enter
+// leaves the grid's cursor. The sale, the purchase and the sales return move on from the rate
+// to its amount and from the amount to the next row's name; the purchase return and the stock
+// journal in end both on the first row without a sundry, where their sums leave the cursor;
+// the breakage and expiry entry ends only the rate there.
+TEST_F(KindRows, ARateOrAnAmountTypedOverASundryEndsWhereEachWindowsSumsLeaveIt)
+{
+    addSundry("FREIGHT", "Additive", "Percentage", 2);
+    struct Cell {
+        int row, col;
+    };
+    const struct {
+        Cell afterRate, afterAmount;
+        bool namesAfterItemsF2 = false;
+    } rows[] = {
+        {{1, 4}, {2, 1}},        // sale
+        {{1, 4}, {2, 1}},        // purchase
+        {{1, 4}, {2, 1}},        // sales return
+        {{3, 1}, {3, 1}},        // purchase return
+        {{3, 1}, {3, 1}},        // stock journal in
+        {{3, 1}, {2, 1}, true},  // breakage and expiry
+    };
+    int n = 0;
+    for (const EntryWindow& w : kEntryWindows) {
+        SCOPED_TRACE(w.window);
+        const auto& r = rows[n++];
+        for (const auto& [col, typed, expected] :
+             {std::tuple{2, "5", r.afterRate}, std::tuple{4, "250", r.afterAmount}}) {
+            SCOPED_TRACE(col);
+            openWindow(w);
+            if (r.namesAfterItemsF2) {
+                onItems(1, 1);
+                key(Qt::Key_F2);
+            }
+            for (int row : {1, 2}) {
+                onCell("MF6", row, 1);
+                keys(row == 1 ? "fr" : "pa");
+                enter();
+            }
+            ASSERT_EQ(sundry(2, 1), "PACKING");
+            typeSundryCell(1, col, typed);
+            EXPECT_EQ(focusName(), "MF6");
+            EXPECT_EQ(grid("MF6")->row(), expected.row);
+            EXPECT_EQ(grid("MF6")->col(), expected.col);
+            ui::Windows::closeAll();
+        }
     }
 }
 

@@ -137,6 +137,29 @@ TEST_F(PurchaseItems, WithCodesShownACodesDigitsFindItsEntryAndTheProduct)
     EXPECT_EQ(cell(1, 1), "Sugar");
 }
 
+// With codes listed, a code typed highlights the first entry beginning with it, and Enter takes
+// that entry's product, never the product the typed text is the code of.
+TEST_F(PurchaseItems, WithCodesShownEnterTakesTheHighlightedEntryNotTheTypedCode)
+{
+    test::settings().PD_CODE_V_YN = QStringLiteral("Y");
+    addProduct("1234", "Alpha");
+    addProduct("12", "Beta");
+    const struct {
+        const char* typed;
+        const char* highlighted;
+        const char* taken;
+    } cases[] = {{"12", "1234", "Alpha"}, {"1234", "1234", "Alpha"}, {"be", "Beta", "Beta"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openPurchase();
+        enter();
+        keys(c.typed);
+        EXPECT_EQ(highlighted("List1"), c.highlighted);
+        enter();
+        EXPECT_EQ(cell(1, 1), c.taken);
+    }
+}
+
 TEST_F(PurchaseItems, AScannedCodeAndEnterFindTheProductByItsCode)
 {
     addProduct("8901", "Rice");
@@ -212,6 +235,7 @@ TEST_F(PurchaseItems, AnAmountTypedIntoAmountStandsAndCountsUntilTheQuantityOrRa
         {"a quantity typed again", {{7, "500"}, {4, "4"}}, "400.00", 400},
         {"a rate typed again", {{7, "500"}, {6, "90"}}, "900.00", 900},
         {"another cell of the line", {{7, "500"}, {10, "6"}}, "500", 500},
+        {"an emptied editor empties the cell", {{7, ""}}, "", 0},
     };
     addProduct("1", "Rice", 10);
     for (const Case& c : cases) {

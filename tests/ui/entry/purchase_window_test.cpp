@@ -567,6 +567,38 @@ TEST_F(PurchaseSundries, ADigitInsideThePaymentTypesOverOnceThePriceDialogWasUse
     }
 }
 
+// A character no payment account continues: dropped while the last search elsewhere found
+// nothing; after a sundry search that found one, the mode goes back to its last matching text
+// and the payment box takes the item total in plain figures, and the focus.
+TEST_F(PurchaseSundries, AModeNoAccountContinuesMovesOnAfterASearchThatFoundAnEntry)
+{
+    const struct {
+        const char* sundryTyped;
+        bool movesOn;
+    } cases[] = {{"fr", true}, {"frx", false}};
+    storeBill(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sundryTyped);
+        recall(1);
+        ASSERT_EQ(purchase->document().totals.TOT, 1000);
+        onCell("MF6", 1, 1);
+        keys(c.sundryTyped);
+        ASSERT_EQ(highlighted("SUNDLIST"), "Freight");
+        box("TXTPAYMOD")->setFocus();
+        for (int i = 0; i < 5; ++i)
+            key(Qt::Key_Backspace);
+        const QString paid = box("TXTPAYMENT")->text();
+        keys("c");
+        ASSERT_EQ(highlighted("tlist"), "CASH");
+        keys("z");
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "c");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), c.movesOn ? QStringLiteral("1000") : paid);
+        EXPECT_EQ(focusName(), c.movesOn ? "TXTPAYMENT" : "TXTPAYMOD");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(PurchaseSundries, EnterInThePaymentSavesOrSaysWhatIsMissing)
 {
     storeBill(1);

@@ -657,7 +657,8 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
 
     saveFromPayment();
     const QString recorded = QStringLiteral("J_IN_NO = %1 AND SG_NAME = 'TV'").arg(number);
-    EXPECT_EQ(count("SCHEEM_SL", recorded), 3);
+    // One row per serial number: R-1 keeps the row another product's document gave it.
+    EXPECT_EQ(count("SCHEEM_SL", recorded), 2);
 
     // Recalled, the journal may list again a serial it recorded itself, and is saved again
     // as it was the first time (no party named, nothing paid).
@@ -679,7 +680,7 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
     click("CMD_SL");
     saveFromPayment();
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
-    EXPECT_EQ(count("SCHEEM_SL", recorded), 3);
+    EXPECT_EQ(count("SCHEEM_SL", recorded), 2);
 }
 
 TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
