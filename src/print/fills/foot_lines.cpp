@@ -164,7 +164,9 @@ std::vector<FootLine> footLines(const PrintInput& input, bool upperWords, Invoic
 {
     const entry::Document& doc = input.doc;
     const BillPrintSettings& s = input.settings;
-    const bool previous = invoiceStyle(*input.kind).previousDues && s.D_prv_bal_show > 0;
+    const bool previous =
+        invoiceStyle(*input.kind).previousDues != InvoiceStyle::PreviousDues::None &&
+        s.D_prv_bal_show > 0;
     std::vector<FootLine> lines = sundryLines(input, upperWords);
     const double net = doc.totals.NETTOT;
     lines.push_back(

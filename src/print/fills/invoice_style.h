@@ -17,16 +17,39 @@ struct InvoiceStyle {
     bool freeInQuantity;  // QTY adds " + " and the free quantity
     // Scheme and serial rows, the item code in place of the name and continuation rows.
     bool lineExtras;
-    bool carriedTotals;  // page breaks of the line set carry the total over (PRINTDATA)
-    // The notes print after every line set; else only after one that ends before its last row
-    // (and none for a document without lines).
-    bool notesAfterFullBill;
-    bool previousDues;       // the foot lines may add the party's previous dues (D_prv_bal_show)
+    // How a bill longer than its page prints. PageByPage: on the page-by-page prints; RunOn: on
+    // over the layout's own pages, each page break of the line set carrying the total of the
+    // lines above it over (PRINTDATA).
+    enum class LongBill { PageByPage, RunOn };
+    LongBill longBill;
+    // When the notes print after the line set. AfterEveryLineSet: after every one, one filled to
+    // its last row too, and for a document without lines; AfterShortLineSet: only after one that
+    // ends before its last row, none for a document without lines; UnlessLineSetFull: after one
+    // that ends before its last row, and for a document without lines.
+    enum class Notes { AfterEveryLineSet, AfterShortLineSet, UnlessLineSetFull };
+    Notes notes;
+    // The party's previous dues the foot lines may add (D_prv_bal_show). None: no such lines;
+    // OwedToShop: what the party owes the shop (its debit balance); OwedToParty: what the shop
+    // owes it (a supplier's credit balance).
+    enum class PreviousDues { None, OwedToShop, OwedToParty };
+    PreviousDues previousDues;
     bool grandTotalLessNet;  // the grand total is the previous dues less the net (money back)
     bool wholeRupeePayment;  // the paid amount and the dues print in whole rupees
     // the choice
-    bool pageByPage;   // long bills go to the page-by-page prints; else the layout's own paging
-    bool onlyLayout1;  // every print format but 5 prints on family 1; 5 prints nothing
+    // What the print formats print. AllLayouts: 3, 5 and 6 the small bill, the compact bill and
+    // the counter slip, 8 layout D, the others layout 1 or G by D_ST_AD_SALE; CompactOnSave: so
+    // on the save's print, REPRINT printing 3, 5 and 6 as any other format; CompactBillOnSave: as
+    // CompactOnSave, the save printing nothing under 3 and 6; NoCompactLayouts: 3, 5 and 6 have
+    // no layout (Yes to the save's print question prints nothing, REPRINT says so); Layout1Only:
+    // every format but 5 prints on layout 1, 5 nothing.
+    enum class Formats {
+        AllLayouts,
+        CompactOnSave,
+        CompactBillOnSave,
+        NoCompactLayouts,
+        Layout1Only
+    };
+    Formats formats;
     bool format3Wide;  // format 3 on family 1 is RPTZORMW, filled to L rows; else RPTZORA5
     // texts and places
     // The heading of the compact bills and counter slips; null: the setting D_POS_BILL_HD (the
@@ -56,13 +79,9 @@ struct InvoiceStyle {
     std::array<QString CompanyLines::*, 5> wideCompany;
 
     // Rows of values added later: their defaults are the sale's.
-    // Print formats 3, 5 and 6 print the compact bills and counter slips; else the kind has no
-    // layout for them (Yes to the save's print question prints nothing, REPRINT says so).
-    bool compactFormats = true;
     bool itemCodeRows = true;  // D_ITEM_CODE_PRINT prints the item code in place of the name
     // The heading of the first serial row; null: the setting D_SL_HD.
     const char* serialHeading = nullptr;
-    bool notesWithoutLines = false;  // a document without lines still prints its notes
     // LBLCHD4 of the wide invoices is CADD4 without its outer blanks, a blank and the e-mail
     // line (CADD6); the fourth of wideCompany is then not used.
     bool emailAfterLine4 = false;
@@ -72,9 +91,6 @@ struct InvoiceStyle {
     bool bareLicenceLines = false;
     // Layout D's sundry lines begin "ADD" and "LESS" (else "Add" and "less").
     bool upperSundryWordsOnD = false;
-    // Print formats 3 and 6 print the small bill and the counter slip; else the save prints
-    // nothing under them.
-    bool smallFormats = true;
     // LBLCHD6 of RPTZOR and RPTZORA5.
     QString CompanyLines::*retailLineSix = &CompanyLines::CMP_DIST_STATE;
     // The terms lines are the payee line and the three fixed lines; else the year's D_TM1 to
@@ -84,15 +100,9 @@ struct InvoiceStyle {
     // party bill number), and may print on the invoice layout RPTZOR instead (PRINT_ENABLED).
     bool receiptChequeBox = false;
     bool receiptInvoicePath = false;
-    // REPRINT prints formats 3, 5 and 6 as any other format (layout 1 or G by D_ST_AD_SALE),
-    // whatever the save prints under them.
-    bool reprintOnInvoices = false;
     // The party's GSTIN and mobile print bare on family 1's invoices, without "GSTIN : " and
     // "Ph. No. : " (the mobile even when the party has none but a telephone).
     bool barePartyNumbers = false;
-    // The party's previous dues are what the shop owes it (a supplier's credit balance); else
-    // what it owes the shop (the debit balance).
-    bool duesOwedToParty = false;
     bool hsnOnlyOnGst = false;  // the line set's HSN code only on a GST type ("IGST…"/"SGST…")
     // Every heading follows the type: the GST title for "IGST…"/"SGST…", else the type's own
     // text (else only "STOCK TRANSFER" and "CST" have headings of their own).
@@ -141,11 +151,14 @@ struct InvoiceStyle {
     };
     LineFour gPagesLineFour = LineFour::AsOnePage;
     LineFour dPagesLineFour = LineFour::AsOnePage;
-    // ... and no bill-head field on the page-by-page G prints, or on the IGST one; on the CGST/SGST
-    // one the ten fields whatever D_BILL_INFO_SHOW holds.
-    bool gPagesWithoutBillHead = false;
-    bool igstGPagesWithoutBillHead = false;
-    bool sgstGPagesBillInformationAlways = false;
+    // ... and their bill-head fields, on the IGST and the CGST/SGST G pages and on the D pages.
+    // None: none written (the layout's own); BySettings: by D_BILL_INFO_SHOW
+    // (fillBillHeadFields); Always: the ten fields and the payment mode whatever
+    // D_BILL_INFO_SHOW holds.
+    enum class BillHead { None, BySettings, Always };
+    BillHead igstGPagesBillHead = BillHead::BySettings;
+    BillHead sgstGPagesBillHead = BillHead::BySettings;
+    BillHead dPagesBillHead = BillHead::BySettings;
     // The one-page G invoices print the party's licence number alone in LBLPHD3 (never the
     // second address line).
     bool licenceAloneOnG = false;
@@ -236,9 +249,6 @@ struct InvoiceStyle {
     // The page-by-page D print of a CGST/SGST bill puts the amount in words in the fourth foot
     // line's row, that line one row lower; else the words keep the layout's place.
     bool dPagesWordsAmongLines = true;
-    // The page-by-page D prints fill the ten bill-head fields and the payment mode whatever
-    // D_BILL_INFO_SHOW holds.
-    bool dPagesBillInformationAlways = false;
     // RPTZOR and RPTZORA5 print "Subject to ... Jurisdiction" in Label11; else its stored text.
     bool retailJurisdiction = true;
     // REPRINT of a number the kind never stored says the kind's own not-found text (else

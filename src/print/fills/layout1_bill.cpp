@@ -29,7 +29,8 @@ Layout1Choice chooseLayout1(const PrintInput& input, int rows)
 {
     const BillPrintSettings& s = input.settings;
     // A kind without page-by-page prints runs a long bill on over the layout's own pages.
-    const bool pageByPage = invoiceStyle(*input.kind).pageByPage;
+    const bool pageByPage =
+        invoiceStyle(*input.kind).longBill == InvoiceStyle::LongBill::PageByPage;
     if (isIgstBill(input)) {
         if (pageByPage && rows >= s.dbDl)
             return {Layout1::PageByPageIgst};

@@ -142,14 +142,10 @@ WideHeader pagesHeader(const PrintInput& in, bool igst, bool layoutD)
     }
     header.party = PartyBlock::NameAndAddress;
     header.lineFour = layoutD ? style.dPagesLineFour : style.gPagesLineFour;
-    if (!layoutD) {
-        if (style.gPagesWithoutBillHead || (igst && style.igstGPagesWithoutBillHead))
-            header.billHead = BillHead::None;
-        else if (!igst && style.sgstGPagesBillInformationAlways)
-            header.billHead = BillHead::Always;
-    } else if (style.dPagesBillInformationAlways) {
-        header.billHead = BillHead::Always;
-    }
+    if (layoutD)
+        header.billHead = style.dPagesBillHead;
+    else
+        header.billHead = igst ? style.igstGPagesBillHead : style.sgstGPagesBillHead;
     return header;
 }
 

@@ -23,7 +23,7 @@ enum class PartyBlock {
     // The print name and the two address lines; LBLPHD4 and LBLPHD5 keep the layout's.
     NameAndAddress,
 };
-enum class BillHead { None, BySettings, Always };  // Always: as D_BILL_INFO_SHOW above 0
+using BillHead = InvoiceStyle::BillHead;
 struct WideHeader {
     PartyBlock party = PartyBlock::Wide;
     BillHead billHead = BillHead::BySettings;  // Wide and NameAndAddress (fillBillHeadFields)

@@ -267,13 +267,14 @@ PrintLines PRINTDATA(const PrintInput& input)
     int pageRows = 0;    // PRINT_LINE_NO: the rows counted on the page
     double carried = 0;  // the lines' PR_EX_TX_AMT so far
     const entry::Document& doc = input.doc;
-    if (doc.lines.empty() && !style.notesAfterFullBill && !style.notesWithoutLines)
+    if (doc.lines.empty() && style.notes == InvoiceStyle::Notes::AfterShortLineSet)
         return out;
     const QString& saleType = doc.header.saleType;
     const bool gst = saleType.startsWith(u"IGST") || saleType.startsWith(u"SGST");
     const ItemRowRules rules{
         style.freeInQuantity, storesProductType(*input.kind) || style.productTypeFromProduct,
         !style.hsnOnlyOnGst || gst, style.untaxedRateEmpty, style.longUnitTextEmpty};
+    const bool runOn = style.longBill == InvoiceStyle::LongBill::RunOn;
     const QString serialHeading =
         style.serialHeading ? QString::fromLatin1(style.serialHeading) : s.D_SL_HD;
     const int lines = doc.lineCount();
@@ -293,7 +294,7 @@ PrintLines PRINTDATA(const PrintInput& input)
         }
         // No lines per page (0, as a new file stores): the page holds what its paper holds, and
         // the layout breaks it where the paper ends.
-        if (style.carriedTotals && s.dbDl > 0 && pageRows > s.dbDl)
+        if (runOn && s.dbDl > 0 && pageRows > s.dbDl)
             out.pageStart = addCarriedBreak(rows, carried, s, pageRows);
         const bool byCode = style.lineExtras && style.itemCodeRows && s.D_ITEM_CODE_PRINT > 0;
         const QStringList pieces = namePieces(line.ITEM, s.DLIPID);
@@ -325,9 +326,9 @@ PrintLines PRINTDATA(const PrintInput& input)
         }
     }
     // A line set filled to its last row has no empty line after which the notes follow.
-    if (style.notesAfterFullBill || lines < entry::Document::kMaxLines)
+    if (style.notes == InvoiceStyle::Notes::AfterEveryLineSet || lines < entry::Document::kMaxLines)
         addNoteRows(rows, doc.notes);
-    out.pageRows = style.carriedTotals ? pageRows : out.KP;
+    out.pageRows = runOn ? pageRows : out.KP;
     return out;
 }
 

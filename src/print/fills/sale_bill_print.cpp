@@ -45,18 +45,21 @@ PrintOutput& programOutput()
 BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const entry::DocKind& kind,
                       PrintRoute route)
 {
-    const InvoiceStyle& style = invoiceStyle(kind);
-    if (style.onlyLayout1)
-        return settings.RPT_NO == 5 ? BillLayout::Nothing : BillLayout::Layout1;
+    using Formats = InvoiceStyle::Formats;
+    const Formats formats = invoiceStyle(kind).formats;
     const qint16 format = settings.RPT_NO;
+    if (formats == Formats::Layout1Only)
+        return format == 5 ? BillLayout::Nothing : BillLayout::Layout1;
     const bool compact = format == 3 || format == 5 || format == 6;
-    if (!style.compactFormats && compact)
+    if (formats == Formats::NoCompactLayouts && compact)
         return BillLayout::NoLayout;
     const BillLayout invoice =
         settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
-    if (route == PrintRoute::Reprint && style.reprintOnInvoices && compact)
+    const bool onSaveOnly =
+        formats == Formats::CompactOnSave || formats == Formats::CompactBillOnSave;
+    if (route == PrintRoute::Reprint && onSaveOnly && compact)
         return invoice;
-    if (!style.smallFormats && (format == 3 || format == 6))
+    if (formats == Formats::CompactBillOnSave && (format == 3 || format == 6))
         return BillLayout::Nothing;
     switch (format) {
         case 6:
@@ -112,7 +115,8 @@ QString outputBill(const BillPrint& print, qint16 D_RPT_PV, PrintOutput& output)
 
 SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output, PrintRoute route)
 {
-    const BillLayout layout = billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind, route);
+    const BillLayout layout =
+        billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind, route);
     switch (layout) {
         case BillLayout::Nothing:
             return {true, {}};

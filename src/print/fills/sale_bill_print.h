@@ -34,12 +34,8 @@ enum class PrintRoute { Save, Reprint };
 
 // The layout a bill prints on, by its print format RPT_NO: 6 the counter bill (with tax when
 // the bill has any), 5 and 3 the compact bills, 8 layout D, any other layout G while
-// D_ST_AD_SALE is below 1 and layout 1 from 1 on. A kind printed on family 1 alone (the
-// purchase) takes layout 1 for every format but 5, which prints nothing. A kind without compact
-// bills (InvoiceStyle::compactFormats) has no layout for formats 3, 5 and 6; the save of one
-// without the small bill and counter slip (InvoiceStyle::smallFormats) prints nothing under
-// formats 3 and 6. REPRINT of a kind that reprints on its invoices
-// (InvoiceStyle::reprintOnInvoices) takes formats 3, 5 and 6 as any other.
+// D_ST_AD_SALE is below 1 and layout 1 from 1 on; each kind's formats as its
+// InvoiceStyle::Formats says.
 enum class BillLayout {
     CounterWithTax,
     Counter,

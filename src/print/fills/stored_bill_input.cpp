@@ -19,7 +19,9 @@ db::Result<double> balanceBefore(QSqlDatabase& db, const entry::DocKind& kind,
     if (!*totals)
         return 0.0;
     const double balance = (*totals)->balance();
-    return invoiceStyle(kind).duesOwedToParty ? -balance : balance;
+    const bool owedToParty =
+        invoiceStyle(kind).previousDues == InvoiceStyle::PreviousDues::OwedToParty;
+    return owedToParty ? -balance : balance;
 }
 
 }  // namespace

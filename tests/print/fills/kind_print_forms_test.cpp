@@ -1,0 +1,338 @@
+// What each trading kind's print does where the kinds differ, one table per form over the six
+// kinds: every case a document saved by its kind's store and printed from the stored document,
+// read back from the print.
+#include "engine/entry/doc_kind.h"
+#include "invoice_checks.h"
+#include "print/fills/foot_lines.h"
+#include "print/fills/page_by_page_bill.h"
+#include "print/fills/print_lines.h"
+#include "print/fills/sale_bill_print.h"
+#include "print/fills/stored_bill_input.h"
+#include "support/settled_books.h"
+#include "support/test_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+using namespace lekha;
+using namespace lekha::print;
+
+namespace {
+
+class KindPrintForms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(books.file.ok());
+        test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+        test::settings().D_RPT_PV = 1;
+        test::settings().D_PG_BT_AD = 0;
+        test::settings().DLIPID = 30;
+    }
+
+    // Document `number` of the kind and sale type (none: the kind's own): `lines` lines of Pen
+    // (code P-01) taxed 5 %, `note` as its first note, `paid` in CASH; saved by its store.
+    void store(const entry::DocKind& kind, qint64 number, int lines, const QString& note = {},
+               const QString& saleType = {}, double paid = 0)
+    {
+        const QString type = saleType.isEmpty() ? test::saleTypeOf(kind) : saleType;
+        std::vector<entry::Line> typed;
+        for (int n = 0; n < lines; ++n) {
+            typed.push_back(test::saleLine(QStringLiteral("Pen"), 1, 10, 5, 0, "B1", type));
+            typed.back().ICODE = QStringLiteral("P-01");
+        }
+        entry::Document doc = test::kindBill(kind, number, std::move(typed), paid);
+        doc.header.saleType = type;
+        doc.notes.lines[0] = note;
+        const entry::SaveResult saved = test::storeAs(kind, doc);
+        ASSERT_TRUE(saved.saved) << kind.texts.windowName << ": " << saved.message.toStdString();
+    }
+
+    // The ITEM texts of the stored document's print line set.
+    static QStringList printedItems(const entry::DocKind& kind, qint64 number)
+    {
+        const StoredBillInput stored = storedBillInput(kind, number);
+        if (!stored.input) {
+            ADD_FAILURE() << stored.message.toStdString();
+            return {};
+        }
+        const PrintLines p = PRINTDATA(*stored.input);
+        QStringList items;
+        for (int r = 0; r < p.rows.rowCount(); ++r)
+            items << p.rows.value(r, QStringLiteral("ITEM")).toString();
+        return items;
+    }
+
+    // The stored document printed on format `format` of family 1 (D_ST_AD_SALE 1) by the route,
+    // `dbDl` lines a page; none when the format prints nothing of it.
+    static std::optional<BillPrint> printedOn(const entry::DocKind& kind, qint64 number,
+                                              qint16 format, PrintRoute route, float dbDl = 20)
+    {
+        test::settings().RPT_NO = format;
+        test::settings().D_ST_AD_SALE = 1;
+        test::settings().dbDl = dbDl;
+        test::settings().DHECA = 0;
+        const StoredBillInput stored = storedBillInput(kind, number);
+        if (!stored.input) {
+            ADD_FAILURE() << stored.message.toStdString();
+            return std::nullopt;
+        }
+        std::optional<BillPrint> p = saleBillPrint(*stored.input, route);
+        if (p && !p->ok())
+            ADD_FAILURE() << p->error.toStdString();
+        return p;
+    }
+    static QString layoutName(const std::optional<BillPrint>& p)
+    {
+        return p ? p->layout.layout().name : QString();
+    }
+
+    test::SettledBooks books;
+};
+
+TEST_F(KindPrintForms, TheNotesFollowTheLinesUnlessEveryLineIsFilledExceptOnTheSale)
+{
+    // The notes come after the first empty line, so a bill of all 104 lines has none, but the
+    // sale's line set goes on to its notes after its last line too.
+    const struct {
+        const entry::DocKind* kind;
+        bool afterFullBill;
+    } cases[] = {
+        {&entry::kSaleKind, true},         {&entry::kPurchaseKind, false},
+        {&entry::kSalesReturnKind, false}, {&entry::kPurchaseReturnKind, false},
+        {&entry::kStockInKind, false},     {&entry::kStockOutKind, false},
+    };
+    const QString note = QStringLiteral("GOODS ONCE SOLD WILL NOT BE TAKEN BACK");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 3, note);
+        store(*c.kind, 2, entry::Document::kMaxLines, note);
+        const QStringList shortBill = printedItems(*c.kind, 1);
+        EXPECT_EQ(shortBill.size(), 4);
+        EXPECT_EQ(shortBill.value(3), note);
+        const QStringList fullBill = printedItems(*c.kind, 2);
+        EXPECT_EQ(fullBill.contains(note), c.afterFullBill);
+        EXPECT_EQ(fullBill.count(QStringLiteral("Pen")), entry::Document::kMaxLines);
+    }
+}
+
+TEST_F(KindPrintForms, PrintFormatsThreeFiveAndSixPrintEachKindsOwnLayouts)
+{
+    // The small bill (3), the compact bill (5) and the counter slip (6, with tax lines on a taxed
+    // bill) on the save's print and on REPRINT; a kind without them prints its invoice of layout 1
+    // there, or nothing. The purchase's save asks nothing and prints nothing: REPRINT alone.
+    constexpr const char* kSmall = "RPTSALES";
+    constexpr const char* kCounter = "RPTSALES_CU_GST";
+    constexpr const char* kWide = "RPTZORMW";
+    constexpr const char* kA5 = "RPTZORA5";
+    const struct {
+        const entry::DocKind* kind;
+        bool savePrints;
+        std::array<const char*, 3> saved;  // formats 3, 5, 6; null: nothing printed
+        std::array<const char*, 3> reprinted;
+    } cases[] = {
+        {&entry::kSaleKind, true, {kSmall, kSmall, kCounter}, {kSmall, kSmall, kCounter}},
+        {&entry::kPurchaseKind, false, {nullptr, nullptr, nullptr}, {kWide, nullptr, kA5}},
+        {&entry::kSalesReturnKind, true, {kSmall, kSmall, kCounter}, {kWide, kA5, kA5}},
+        {&entry::kPurchaseReturnKind, true, {nullptr, kSmall, nullptr}, {kWide, kA5, kA5}},
+        {&entry::kStockInKind, true, {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}},
+        {&entry::kStockOutKind, true, {kSmall, kSmall, kCounter}, {kSmall, kSmall, kCounter}},
+    };
+    constexpr qint16 kFormats[] = {3, 5, 6};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 3, {}, QStringLiteral("SGST"));
+        for (int f = 0; f < 3; ++f) {
+            SCOPED_TRACE(kFormats[f]);
+            if (c.savePrints) {
+                EXPECT_EQ(layoutName(printedOn(*c.kind, 1, kFormats[f], PrintRoute::Save)),
+                          QString::fromLatin1(c.saved[f]));
+            }
+            EXPECT_EQ(layoutName(printedOn(*c.kind, 1, kFormats[f], PrintRoute::Reprint)),
+                      QString::fromLatin1(c.reprinted[f]));
+        }
+    }
+}
+
+TEST_F(KindPrintForms, ALongBillGoesToThePageByPagePrintsOrCarriesItsTotalOver)
+{
+    // Six lines at three a page on format 4 of layout 1: the page-by-page IGST and CGST/SGST
+    // prints; the purchase runs on over its own layout's pages, each break carrying the total
+    // of the lines above it over.
+    const struct {
+        const entry::DocKind* kind;
+        const char* igst;
+        const char* sgst;
+        bool carried;
+    } cases[] = {
+        {&entry::kSaleKind, "RPTIGST_DMP", "RPTZORM_DMP_DIS", false},
+        {&entry::kPurchaseKind, "RPTIGST", "RPTZORM_DMP", true},
+        {&entry::kSalesReturnKind, "RPTIGST_DMP", "RPTZORM_DMP_DIS", false},
+        {&entry::kPurchaseReturnKind, "RPTIGST_DMP", "RPTZORM_DMP_DIS", false},
+        {&entry::kStockInKind, "RPTIGST_DMP", "RPTZORM_DMP_DIS", false},
+        {&entry::kStockOutKind, "RPTIGST_DMP", "RPTZORM_DMP_DIS", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 6, {}, QStringLiteral("IGST"));
+        store(*c.kind, 2, 6, {}, QStringLiteral("SGST"));
+        for (const auto& [number, layout] : {std::pair{1, c.igst}, std::pair{2, c.sgst}}) {
+            const std::optional<BillPrint> p =
+                printedOn(*c.kind, number, 4, PrintRoute::Reprint, 3);
+            ASSERT_TRUE(p);
+            EXPECT_EQ(layoutName(p), QString::fromLatin1(layout));
+            QStringList items;
+            QStringList captions;  // the carried total's caption stands in the last tax column
+            for (int r = 0; r < p->lines.rowCount(); ++r) {
+                items << p->lines.value(r, QStringLiteral("ITEM")).toString();
+                captions << p->lines.value(r, QStringLiteral("SGST_AMOUNT")).toString();
+            }
+            EXPECT_EQ(items.count(QStringLiteral("Pen")), 6) << layout;
+            EXPECT_EQ(captions.contains(QString::fromLatin1(kCarriedForward)), c.carried) << layout;
+        }
+    }
+}
+
+TEST_F(KindPrintForms, TheFootLinesAddThePartysPreviousBalanceExceptOnThePurchase)
+{
+    // A customer who owes the shop 1,000.00, or a supplier the shop owes 1,000.00, from the
+    // opening balance; the entry's foot lines under "PREVIOUS BALANCE IN BILL" call its own amount
+    // "Current Bill Amount" and add that balance, then the grand total. The purchase's have no
+    // such lines: its net line stays "NET AMOUNT".
+    const struct {
+        const entry::DocKind* kind;
+        const char* party;
+        bool supplier;
+        const char* previous;  // null: no previous balance printed
+    } cases[] = {
+        {&entry::kSaleKind, "Mohan Stores", false, "1,000.00"},
+        {&entry::kPurchaseKind, "Lal Traders", true, nullptr},
+        {&entry::kSalesReturnKind, "Sita Stores", false, "1,000.00"},
+        {&entry::kPurchaseReturnKind, "Ram Traders", true, "1,000.00"},
+        {&entry::kStockInKind, "Shyam Traders", true, "1,000.00"},
+        {&entry::kStockOutKind, "Gita Stores", false, "1,000.00"},
+    };
+    test::settings().D_prv_bal_show = 1;
+    test::settings().d_rpt_due_pt = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        books.file.exec(
+            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
+                           "VALUES (?, ?, 'D', ?, ?)")
+                .arg(db::yt("ACCOUNT")),
+            {QString::fromLatin1(c.party),
+             c.supplier ? QStringLiteral("Sundry Creditors") : QStringLiteral("Sundry Debtors"),
+             c.supplier ? 0 : 1000, c.supplier ? 1000 : 0});
+        entry::Document doc = test::kindBill(
+            *c.kind, 1,
+            {test::saleLine(QStringLiteral("Pen"), 1, 10, 5, 0, "B1", test::saleTypeOf(*c.kind))});
+        doc.party.name = QString::fromLatin1(c.party);
+        const entry::SaveResult saved = test::storeAs(*c.kind, doc);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        const StoredBillInput stored = storedBillInput(*c.kind, 1);
+        ASSERT_TRUE(stored.input) << stored.message.toStdString();
+        QStringList foot;
+        for (const FootLine& f : footLines(*stored.input))
+            foot << f.caption.trimmed() + u'=' + f.value.trimmed();
+        const std::string printed = foot.join(u'|').toStdString();
+        if (!c.previous) {
+            EXPECT_TRUE(foot.value(1).startsWith(QStringLiteral("NET AMOUNT="))) << printed;
+            EXPECT_EQ(foot.size(), 2) << printed;
+            continue;
+        }
+        EXPECT_TRUE(foot.value(1).startsWith(QStringLiteral("Current Bill Amount="))) << printed;
+        EXPECT_EQ(foot.value(2),
+                  QStringLiteral("Previous Dues=") + QString::fromLatin1(c.previous));
+        EXPECT_TRUE(foot.value(3).startsWith(QStringLiteral("Grand Total="))) << printed;
+        EXPECT_EQ(foot.size(), 4) << printed;
+    }
+}
+
+TEST_F(KindPrintForms, TheItemCodeStandsForTheNameInTheLineSetsThatPrintIt)
+{
+    // "IITEM CODE PRINT" on: the sale's, the sales return's and the purchase return's line sets
+    // print the line's item code where its name would stand (the returns store no code with
+    // their lines, so a stored return prints the empty code); the purchase's, the stock journal
+    // in's and the stock out's print the name whatever the setting.
+    const struct {
+        const entry::DocKind* kind;
+        const char* item;
+    } cases[] = {
+        {&entry::kSaleKind, "P-01"},    {&entry::kPurchaseKind, "Pen"},
+        {&entry::kSalesReturnKind, ""}, {&entry::kPurchaseReturnKind, ""},
+        {&entry::kStockInKind, "Pen"},  {&entry::kStockOutKind, "Pen"},
+    };
+    test::settings().D_ITEM_CODE_PRINT = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 2);
+        EXPECT_EQ(printedItems(*c.kind, 1), QStringList(2, QString::fromLatin1(c.item)));
+    }
+}
+
+TEST_F(KindPrintForms, ThePageByPagePrintsWriteTheirBillHeadFieldsByEachKindsRule)
+{
+    // A long bill paid in CASH, the bill information off (D_BILL_INFO_SHOW 0, no order number)
+    // and "PAY MODE" the tenth field's caption: a page that writes its fields by the setting
+    // leaves the tenth empty; one that writes them always shows the caption over the payment
+    // mode; one that writes none keeps the layout's own. The purchase has no page-by-page prints;
+    // the D pages are the sale's and the sales return's.
+    enum Head { BySettings, Always, LayoutsOwn };
+    const struct {
+        const entry::DocKind* kind;
+        Head igstG;                 // RPTIGST_G page by page
+        Head sgstG;                 // RPTZORMW_DIS
+        std::optional<Head> sgstD;  // RPTZORMW_DIS_D
+    } cases[] = {
+        {&entry::kSaleKind, BySettings, BySettings, BySettings},
+        {&entry::kSalesReturnKind, LayoutsOwn, Always, Always},
+        {&entry::kPurchaseReturnKind, LayoutsOwn, LayoutsOwn, std::nullopt},
+        {&entry::kStockInKind, LayoutsOwn, LayoutsOwn, std::nullopt},
+        {&entry::kStockOutKind, BySettings, BySettings, std::nullopt},
+    };
+    test::settings().D_BILL_INFO_SHOW = 0;
+    test::settings().D_OD_NO_P = 0;
+    test::settings().D_bl_OTH_FLD10 = QStringLiteral("PAY MODE");
+    test::settings().D_ST_AD_SALE = 0;
+    test::settings().RPT_NO = 4;
+    test::settings().dbDl = 2;
+    const auto tenth = [](const BillPrint& p) {
+        const Control* caption = p.layout.control(QStringLiteral("LBL_BL_HD10_C"));
+        const Control* value = p.layout.control(QStringLiteral("LBLBHD10"));
+        EXPECT_TRUE(caption && value) << p.layout.layout().name.toStdString();
+        return caption && value ? caption->caption + u'|' + value->caption : QString();
+    };
+    const auto expected = [&](Head head, const char* layout) {
+        if (head == BySettings)
+            return QStringLiteral("|");
+        if (head == Always)
+            return QStringLiteral("PAY MODE|CASH");
+        return tenth(openBillPrint(QString::fromLatin1(layout)));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 3, {}, QStringLiteral("IGST"), 10);
+        store(*c.kind, 2, 3, {}, QStringLiteral("SGST"), 10);
+        const StoredBillInput igst = storedBillInput(*c.kind, 1);
+        const StoredBillInput sgst = storedBillInput(*c.kind, 2);
+        ASSERT_TRUE(igst.input && sgst.input);
+        const BillPrint igstG =
+            PRT_IGST_PG_G(*igst.input, invoiceFrame(*igst.input, InvoiceStyle::kG));
+        EXPECT_EQ(igstG.layout.layout().name, QStringLiteral("RPTIGST_G"));
+        EXPECT_EQ(tenth(igstG), expected(c.igstG, "RPTIGST_G"));
+        const std::optional<BillPrint> sgstG = saleBillPrint(*sgst.input, PrintRoute::Reprint);
+        ASSERT_TRUE(sgstG);
+        EXPECT_EQ(sgstG->layout.layout().name, QStringLiteral("RPTZORMW_DIS"));
+        EXPECT_EQ(tenth(*sgstG), expected(c.sgstG, "RPTZORMW_DIS"));
+        if (c.sgstD) {
+            const BillPrint sgstD = PRT_SGST_PG_D(*sgst.input);
+            EXPECT_EQ(sgstD.layout.layout().name, QStringLiteral("RPTZORMW_DIS_D"));
+            EXPECT_EQ(tenth(sgstD), expected(*c.sgstD, "RPTZORMW_DIS_D"));
+        }
+    }
+}
+
+}  // namespace
