@@ -110,15 +110,15 @@ std::optional<std::vector<StatementRow>> reorderRows(QSqlDatabase& db, const QDa
 QString stockText(double quantity);
 
 // The serial-number finder: the first row of that serial number (bound as typed) as up to
-// two grid rows (purchase part, sale part while a sale holds it now) and "END". None when not
+// two grid rows (purchase part, sale part when the row names a sale) and "END". None when not
 // found; `error` set when the read failed.
 std::optional<std::vector<StatementRow>> serialLookup(QSqlDatabase& db, const QString& serial,
                                                       QString* error = nullptr);
 
 // The serial numbers of a product (of every product when `product` is empty), by product and
-// serial number: with `all` every serial, its purchase line and below it its sale line while a
-// sale holds it; else the serials in stock (entry::serialNow) that a purchase brought in. None when
-// no serial row matches.
+// serial number: with `all` every serial, its purchase line and below it its sale line when the
+// row names a sale (a returned unit too); else the serials in stock (entry::serialNow) that a
+// purchase brought in. None when no serial row matches.
 std::optional<std::vector<StatementRow>> serialStockRows(QSqlDatabase& db, const QString& product,
                                                          bool all, QString* error = nullptr);
 

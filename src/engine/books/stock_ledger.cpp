@@ -183,28 +183,23 @@ namespace {
 const char* kSerialColumns =
     "s.SL_NO, s.SG_NAME, s.P_BILL_NO, s.P_DT, s.D_PUR_DES1, s.S_BILL_NO, s.S_DT, s.D_SALE_DES1, "
     "s.D_SALE_DES2, s.D_SALE_DES3, s.D_SALE_DES4";
-constexpr int kPlaceKind = 11;
-constexpr int kPlaceIn = 12;
 
 // The serial rows with where each serial is now (entry::serialPlacesSql), `where` on the rows.
 QString serialRowsSql(const QString& where)
 {
     return QStringLiteral(
-               "SELECT %1, p.MV_KIND, p.MV_IN FROM %2 s LEFT JOIN (%3) p ON p.SL_NO = "
+               "SELECT %1, p.MV_IN FROM %2 s LEFT JOIN (%3) p ON p.SL_NO = "
                "s.SL_NO AND p.SG_NAME = s.SG_NAME%4")
         .arg(QString::fromLatin1(kSerialColumns), db::yt(QStringLiteral("SCHEEM_SL")),
              entry::serialPlacesSql(),
              where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
 }
 
-// A sale holds the serial now: the row's sale part is the answer.
-bool soldNow(const QSqlQuery& q)
+// The row names the sale that sold the serial: a customer's return keeps it there, and who
+// bought a returned unit stays readable.
+bool sold(const QSqlQuery& q)
 {
-    return q.value(5).toLongLong() > 0 &&
-           q.value(kPlaceKind)
-                   .toString()
-                   .compare(QLatin1String("S_BILL_NO"), Qt::CaseInsensitive) == 0 &&
-           q.value(kPlaceIn).toInt() == 0;
+    return q.value(5).toLongLong() > 0;
 }
 
 StatementRow purchasePart(const QSqlQuery& q)
@@ -240,9 +235,9 @@ std::optional<std::vector<StatementRow>> serialLookup(QSqlDatabase& db, const QS
     std::vector<StatementRow> rows;
     if (q.value(2).toLongLong() > 0)
         rows.push_back(purchasePart(q));
-    // The sale part stands on the row after the purchase part (or on the first); a serial no
-    // sale holds now leaves that row empty.
-    rows.push_back(soldNow(q) ? salePart(q) : StatementRow{});
+    // The sale part stands on the row after the purchase part (or on the first); an unsold
+    // serial leaves that row empty.
+    rows.push_back(sold(q) ? salePart(q) : StatementRow{});
     rows.push_back(endRow());
     return rows;
 }
@@ -271,7 +266,7 @@ std::optional<std::vector<StatementRow>> serialStockRows(QSqlDatabase& db, const
         found = true;
         if (q.value(2).toLongLong() > 0)
             rows.push_back(purchasePart(q));
-        if (all && soldNow(q))
+        if (all && sold(q))
             rows.push_back(salePart(q));
     }
     if (!db::allRead(q, error))

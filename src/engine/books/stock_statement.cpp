@@ -108,10 +108,12 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
     if (!figures)
         return std::nullopt;
 
-    // Amounts, and the purchases' own quantities for the prices, from the four bill tables.
+    // Amounts, and the bills' own quantities for the prices, from the four bill tables: the
+    // prices are of goods bought and sold, so journals and breakage divide none of them.
     struct Amounts {
         double purBefore = 0, purWithin = 0, purQtyBefore = 0, purQtyWithin = 0;
         double returnsIn = 0, out = 0;
+        double billedIn = 0, billedOut = 0;  // within, quantity and free quantity
     };
     QHash<QString, Amounts> amounts;
     const QStringList tables = db.tables(QSql::Tables);
@@ -128,11 +130,13 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
                     "SUM(CASE WHEN %2 < ? THEN AMOUNT ELSE 0 END), "
                     "SUM(CASE WHEN %2 BETWEEN ? AND ? THEN AMOUNT ELSE 0 END), "
                     "SUM(CASE WHEN %2 < ? THEN QTY ELSE 0 END), "
-                    "SUM(CASE WHEN %2 BETWEEN ? AND ? THEN QTY ELSE 0 END) "
+                    "SUM(CASE WHEN %2 BETWEEN ? AND ? THEN QTY ELSE 0 END), "
+                    "SUM(CASE WHEN %2 BETWEEN ? AND ? "
+                    "THEN COALESCE(QTY, 0) + COALESCE(DIT_SL, 0) ELSE 0 END) "
                     "FROM %3 GROUP BY ITEM")
                     .arg(QString::fromLatin1(base), day, table);
         values << iso(period.from) << iso(period.from) << iso(period.to) << iso(period.from)
-               << iso(period.from) << iso(period.to);
+               << iso(period.from) << iso(period.to) << iso(period.from) << iso(period.to);
     }
     if (!arms.isEmpty()) {
         QSqlQuery q(db);
@@ -147,10 +151,13 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
                 a.purWithin += q.value(3).toDouble();
                 a.purQtyBefore += q.value(4).toDouble();
                 a.purQtyWithin += q.value(5).toDouble();
+                a.billedIn += q.value(6).toDouble();
             } else if (table == QLatin1String("SRR")) {
                 a.returnsIn += q.value(3).toDouble();
+                a.billedIn += q.value(6).toDouble();
             } else {
                 a.out += q.value(3).toDouble();
+                a.billedOut += q.value(6).toDouble();
             }
         }
         if (!db::allRead(q, error))
@@ -168,9 +175,9 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
         const double openingPrice = priceOf(openingAmount, unit(p.opening + a.purQtyBefore));
         const double qtyIn = f.in;
         const double amountIn = a.purWithin + a.returnsIn;
-        const double priceIn = priceOf(a.purWithin, qtyIn);
+        const double priceIn = priceOf(a.purWithin, unit(a.billedIn));
         const double qtyOut = f.out + f.breakage;
-        const double priceOut = priceOf(a.out, qtyOut);
+        const double priceOut = priceOf(a.out, unit(a.billedOut));
         const double closing = f.opening + qtyIn - qtyOut;
         // the rate the final accounts value the closing stock at, in the report's unit
         const double valued = p.opening + a.purQtyBefore + a.purQtyWithin;

@@ -166,7 +166,9 @@ BalanceList groupAccountBalances(QSqlDatabase& db, const QString& group, GroupCo
 {
     const QString where = column == GroupColumn::Group ? QStringLiteral("AC_GROUP = ?")
                                                        : QStringLiteral("UN_GROUP = ?");
-    return accountList(db, where, {group}, to);
+    // An empty name (an empty row's) asks for the accounts stored with an empty group; bound as
+    // no value it would match none.
+    return accountList(db, where, {group.isNull() ? QStringLiteral("") : group}, to);
 }
 
 bool refreshPostingGroups(QSqlDatabase& db, const std::vector<GroupColumn>& columns, QString* error)

@@ -48,6 +48,7 @@ void VoucherGridKeys::restart()
 {
     clear();
     m_sideKey.clear();
+    m_accountSearch.clear();
     m_productAsked = false;
     loadOpeningList();
 }
@@ -172,14 +173,18 @@ void VoucherGridKeys::sideGridKey(const EditKey& key, bool cellEmpty)
     }
     if (col() == col::kAccount) {
         if (key.kind == EditKey::Enter) {
-            if (cellEmpty)
+            if (cellEmpty) {
+                m_text = m_accountSearch;
                 openNameEditor();
-            else
+            } else {
                 moveTo(row(), sideOf(row()) == u"C" ? col::kCredit : col::kDebit);
+            }
         } else if (key.kind == EditKey::Backspace) {
+            m_text = m_accountSearch;
             showList();
             showBox();
         } else if (key.kind == EditKey::Character) {
+            m_text = m_accountSearch;
             showList();
             showBox();
             typeAndSearch(key.ch, m_layout.gridSearchFrom);
@@ -457,6 +462,7 @@ void VoucherGridKeys::commitSide()
     fromTyped.clear();
     line.creditZeroShown = false;
     m_text.clear();
+    m_accountSearch.clear();
 }
 
 bool VoucherGridKeys::commitAmount()
@@ -514,7 +520,10 @@ void VoucherGridKeys::takeAccount(bool fromList)
         if (fromList) {
             m_focus = EditPlace::Box;  // back to the typing
         } else {
+            // The search waits for the next key on the account cell, not for the amount's.
+            const QString search = m_text;
             closeEditor();
+            m_accountSearch = search;
             moveTo(row(), col::kDebit);
         }
         return;
@@ -522,22 +531,21 @@ void VoucherGridKeys::takeAccount(bool fromList)
     const GridAccount& found = **read;
     const QString side = sideOf(row());
     VoucherLine& line = editLine(row());
-    const qint64 ownDebit = money::paise(line.debit);
-    const qint64 ownCredit = money::paise(line.credit);
     line.account = found.name;
     if (m_layout.groupColumn || (fromList && m_layout.listGroupColumn))
         line.clearing = found.group;
-    // Only the editor's Enter writes the GSTIN, over what the narration held.
-    if (!fromList && m_layout.gstinNarration && !format::trimBlanks(found.gstin).isEmpty())
+    // Only the editor's Enter writes the GSTIN, over what the narration held. The master stores
+    // a single blank for none; an empty GSTIN written by another hand is written as it stands.
+    if (!fromList && m_layout.gstinNarration && !found.gstin.isNull() && found.gstin != u" ")
         line.narration = QStringLiteral("GSTIN: ") + found.gstin;
     // Taken from the list, any line but a debit line is a credit line; through the editor only a
     // credit line is.
     const bool credit = fromList ? side != u"D" : side == u"C";
     if (credit) {
-        // The amount that balances the voucher with this line: through the editor whatever its
-        // sign, from the list only above 0.
+        // What the two totals shown leave over, this line's own amounts counted: through the
+        // editor whatever its sign, from the list only above 0, so a credit typed larger stays.
         const VoucherTotals t = voucherTotals(m_voucher);
-        const qint64 short_ = (t.debitPaise - ownDebit) - (t.creditPaise - ownCredit);
+        const qint64 short_ = t.debitPaise - t.creditPaise;
         if (short_ > 0 || !fromList) {
             line.credit = double(short_) / 100;
             line.creditTyped.clear();
@@ -548,6 +556,7 @@ void VoucherGridKeys::takeAccount(bool fromList)
     m_reaction.account = found.name;
     m_reaction.side = side;
     closeEditor();
+    m_accountSearch.clear();
     moveTo(row(), credit ? col::kCredit : col::kDebit);
 }
 

@@ -119,6 +119,9 @@ private:
     VoucherGridSource& m_source;
     const VoucherGridLayout& m_layout;
     QString m_sideKey;  // the side of the line being entered: "D", "C" or empty
+    // The account search the editor held when its account was not found, until an account or
+    // a side is taken: the next key on an account cell goes on from it.
+    QString m_accountSearch;
     int m_masterRow = 1;
     bool m_productAsked = false;
     double m_workingAmount = 0;  // what a payment type taken writes into AMOUNT, where it does

@@ -81,7 +81,8 @@ VoucherKind journal()
     k.trail = {.title = "JOURNAL VOUCHER",
                .numberLabel = "COMPUTTER JOURNAL VOUCHER NO ",
                .sizedByNarration = false,
-               .narrationHeadingCut = true};
+               .narrationHeadingCut = true,
+               .textCellsCut = true};
     k.debitBills = books::BillBook::Purchase;
     k.creditBills = books::BillBook::Sale;
     k.carriesNarration = true;

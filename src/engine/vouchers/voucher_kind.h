@@ -79,6 +79,7 @@ struct TrailTitles {
     bool sizedByNarration = true;
     bool narrationHeadingCut = false;
     bool referenceHeadingCut = true;
+    bool textCellsCut = false;  // a line's reference and narration cut to their columns
 };
 
 // What differs between the accounting vouchers and the two notes. One row of values per kind; the

@@ -114,8 +114,13 @@ private:
                field(trimTrailingBlanks(row.value(1)).left(kAccountWidth), kAccountWidth) +
                field(trimBlanks(row.value(2)), kFieldWidth) +
                field(trimBlanks(row.value(3)), kFieldWidth) +
-               field(trimBlanks(row.value(4)), kFieldWidth) +
-               field(trimTrailingBlanks(row.value(5)), m_narration);
+               textCell(trimBlanks(row.value(4)), kFieldWidth) +
+               textCell(trimTrailingBlanks(row.value(5)), m_narration);
+    }
+
+    QString textCell(const QString& text, int width) const
+    {
+        return field(m_text.textCellsCut ? text.left(width) : text, width);
     }
 
     void heading(QStringList& out) const
@@ -159,7 +164,8 @@ std::optional<VoucherText> voucherText(const vouchers::Voucher& voucher, const Q
                      money::plainText(totals.credit()),
                      titles.sizedByNarration,
                      titles.narrationHeadingCut,
-                     titles.referenceHeadingCut};
+                     titles.referenceHeadingCut,
+                     titles.textCellsCut};
     for (int row = 1; row <= int(voucher.lines.size()); ++row) {
         QStringList cells;
         for (int col = vouchers::col::kSide; col <= vouchers::col::kNarration; ++col)

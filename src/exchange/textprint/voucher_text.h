@@ -24,10 +24,11 @@ namespace lekha::exchange {
 // journal's frame) A.
 //
 // Columns: D/C, ACCOUNT cut to 28, DEBIT, CREDIT and the reference 15 each, NARRATION W; each
-// cell is followed by " | ". Only the account and, where the kind says so, the reference's
-// and the narration's headings are cut; an amount, reference or narration longer than its
-// column widens that line instead, so paper never drops what the voucher holds. Centring pads
-// are half of what the text leaves, a half going to the even number.
+// cell is followed by " | ". The account is cut to its column, and where the kind says so the
+// reference's and the narration's headings and cells too; elsewhere a longer text widens its
+// line. A figure (an amount, a total) is never cut, since a cut figure is a wrong one: a longer
+// one widens its line. Centring pads are half of what the text leaves, a half going to the
+// even number.
 struct VoucherText {
     QString company;
     QString title;  // "PAYMENT VOUCHER"
@@ -44,6 +45,7 @@ struct VoucherText {
     bool sizedByNarration = true;
     bool narrationHeadingCut = false;
     bool referenceHeadingCut = true;
+    bool textCellsCut = false;  // a line's reference and narration cut to their columns
 };
 
 // The file's lines, without line ends; empty lines hold no blanks.

@@ -352,10 +352,9 @@ void openDayBookByAccounts()
 
 void openDayBookGroup(const std::optional<QString>& asked)
 {
-    const QString group = asked.value_or(dayBookGroupBuilt());
-    ReportWindow* open = ReportWindow::find(QStringLiteral("FRMDBEN"));
-    if (open && dayBookGroupBuilt() != group)
-        open->close();  // built for one group: another group builds it afresh
+    // Built once: while it is open another group only brings it forward with its list.
+    const bool open = ReportWindow::find(QStringLiteral("FRMDBEN")) != nullptr;
+    const QString group = open ? dayBookGroupBuilt() : asked.value_or(dayBookGroupBuilt());
     dayBookGroupBuilt() = group;
     const ListFill f{books::PeriodUse::EndOnly,
                      [group](QSqlDatabase& db, const books::Period& p) {

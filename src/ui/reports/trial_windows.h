@@ -43,9 +43,9 @@ void openDayBook();
 // when it opens. Enter: the group balance for the row's name; F2: the trial balance by accounts.
 void openDayBookByAccounts();
 
-// The day book of one group's accounts (FRMDBEN), built when it opens; an open one for another
-// group is built afresh. No group: the one it was last built for. Enter opens the account's
-// ledger over the date dialog's period.
+// The day book of one group's accounts (FRMDBEN), built when it opens; while it is open another
+// group only brings it forward with the list it holds. No group: the one it was last built for.
+// Enter opens the account's ledger over the date dialog's period.
 void openDayBookGroup(const std::optional<QString>& group = std::nullopt);
 
 }  // namespace lekha::ui

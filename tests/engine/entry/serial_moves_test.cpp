@@ -321,13 +321,14 @@ TEST(SerialMoves, TheSerialWindowsOfTheStockReportsGiveTheSameAnswer)
         listed << row.cells.value(0);
     EXPECT_EQ(listed, QStringList({"SN1", "END"}));
 
-    const std::pair<const char*, QString> sold[] = {{"SN1", ""}, {"SN2", "1"}, {"SN3", ""}};
+    // The returned SN1 keeps the sale that sold it; SN3, sent back to the supplier, was never sold.
+    const std::pair<const char*, QString> sold[] = {{"SN1", "1"}, {"SN2", "1"}, {"SN3", ""}};
     for (const auto& [serial, saleBill] : sold) {
         const auto found = books::serialLookup(db, QString::fromLatin1(serial));
         ASSERT_TRUE(found) << serial;
         ASSERT_EQ(found->size(), 3u) << serial;
         EXPECT_EQ((*found)[0].cells.value(2), "1") << serial << ": the purchase that brought it";
-        EXPECT_EQ((*found)[1].cells.value(5), saleBill) << serial << ": the sale that holds it";
+        EXPECT_EQ((*found)[1].cells.value(5), saleBill) << serial << ": the sale that sold it";
         EXPECT_EQ(listed.contains(QString::fromLatin1(serial)), inStock(db, serial)) << serial;
     }
 }

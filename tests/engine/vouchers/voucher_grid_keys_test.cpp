@@ -383,6 +383,7 @@ TEST(VoucherGridKeys, ACreditLineTakesTheAmountThatBalancesItsSignByTheRoute)
         const char* route;     // Enter in the editor, or Down into the list and Enter there
         const char* want;
         const char* account = "State Bank";
+        double own = 0;  // the credit the line already holds, counted in the labels
     };
     const Case cases[] = {
         {1500, 500, "s\n", "1000"},
@@ -392,12 +393,19 @@ TEST(VoucherGridKeys, ACreditLineTakesTheAmountThatBalancesItsSignByTheRoute)
         {500, 1500, "s\x02\n", "", "State Bank 2"},
         {1000, 1000, "s\x02\n", "", "State Bank 2"},
         {1000.5, 0.25, "s\n", "1000.25"},
+        // The labels count the line's own credit: the list keeps a credit typed larger than
+        // the debits, the editor writes what the labels leave over, whatever its sign.
+        {500, 0, "s\x02\n", "700", "State Bank 2", 700},
+        {500, 0, "s\n", "-200", "State Bank", 700},
+        {1500, 500, "s\x02\n", "800", "State Bank 2", 200},
+        {1500, 500, "s\n", "800", "State Bank", 200},
     };
     for (VoucherKindId kind : kSideKinds) {
         for (const Case& c : cases) {
             Rig rig(kind, test::fakeAccounts({"Cash", "State Bank", "State Bank 2"}));
             rig.lines({test::voucherLine("D", "Cash", c.debit),
-                       test::voucherLine("C", "Cash", c.credit), test::voucherLine("C", "", 0)});
+                       test::voucherLine("C", "Cash", c.credit),
+                       test::voucherLine("C", "", c.own)});
             rig.keys->setCell(3, col::kAccount);
             const R r = press(*rig.keys, c.route);
             EXPECT_EQ(rig.cell(3, col::kAccount), QLatin1String(c.account)) << c.route;
@@ -426,8 +434,8 @@ TEST(VoucherGridKeys, ADebitLineTakesItsAccountWithoutAnAmount)
     EXPECT_EQ(r.side, "D");
 }
 
-// Taken again, an account with a GSTIN writes it over what the narration held; one without
-// leaves the narration as it was.
+// Taken again, an account with a GSTIN writes it over what the narration held, an empty one
+// too; one stored as none (no value, or the master's single blank) leaves the narration as it was.
 TEST(VoucherGridKeys, TheJournalsEditorWritesTheGroupAndTheGstinOverTheNarration)
 {
     struct Case {
@@ -440,7 +448,9 @@ TEST(VoucherGridKeys, TheJournalsEditorWritesTheGroupAndTheGstinOverTheNarration
         {"paid in full", "29ABCDE1234F1Z5", "GSTIN: 29ABCDE1234F1Z5"},
         {"", " ", ""},
         {"paid in full", " ", "paid in full"},
-        {"", "", ""},
+        {"paid in full", nullptr, "paid in full"},  // no GSTIN stored at all
+        {"", "", "GSTIN: "},
+        {"paid in full", "", "GSTIN: "},
     };
     for (const Case& c : cases) {
         FakeGridSource s;
@@ -516,6 +526,29 @@ TEST(VoucherGridKeys, AnAccountThatIsNotStoredIsNotTaken)
         EXPECT_EQ(rig.keys->col(), c.wantCol) << c.route;
         EXPECT_EQ(rig.keys->focus(), c.wantFocus) << c.route;
         EXPECT_FALSE(rig.keys->listShown());
+    }
+}
+
+// The editor's Enter on an account no longer stored moves on to DEBIT, but the search typed
+// for it waits: back on the account cell, Backspace opens the editor with it.
+TEST(VoucherGridKeys, TheSearchTextWaitsAfterAnAccountNotFound)
+{
+    for (VoucherKindId kind : kSideKinds) {
+        FakeGridSource gone = test::fakeAccounts({"Cash", "Old Bank"});
+        gone.unknown = {QStringLiteral("Old Bank")};
+        Rig rig(kind, gone);
+        rig.lines({test::voucherLine("C", "", 0)});
+        rig.keys->setCell(1, col::kAccount);
+        EXPECT_EQ(press(*rig.keys, "ol\n").text, "ACCOUNT NOT FOUND") << int(kind);
+        EXPECT_EQ(rig.keys->col(), col::kDebit);
+        EXPECT_EQ(rig.keys->text(), "");
+        press(*rig.keys, "5");  // the amount's editor starts from what is typed there
+        EXPECT_EQ(rig.keys->text(), "5") << int(kind);
+        rig.keys->arrived(1, col::kAccount);
+        press(*rig.keys, "\b");
+        EXPECT_TRUE(rig.keys->boxShown());
+        EXPECT_TRUE(rig.keys->listShown());
+        EXPECT_EQ(rig.keys->text(), "ol") << int(kind);
     }
 }
 

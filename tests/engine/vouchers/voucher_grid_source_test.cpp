@@ -93,6 +93,13 @@ TEST_F(VoucherGridSourceTest, AnAccountIsFoundByItsNameWithItsGroupAndGstin)
     ASSERT_TRUE(mohan);
     EXPECT_EQ(mohan->group, "Sundry Creditors");
     EXPECT_EQ(mohan->gstin, "29ABCDE1234F1Z5");
+    // No GSTIN stored and an empty one stay apart: the journal writes the empty one.
+    file.exec(QStringLiteral("UPDATE %1 SET lst = '' WHERE NAME = 'Ravi'").arg(db::yt("ACCOUNT")));
+    const auto ravi = test::found(source.account(QStringLiteral("Ravi")));
+    const auto rent = test::found(source.account(QStringLiteral("Rent")));
+    ASSERT_TRUE(ravi && rent);
+    EXPECT_TRUE(ravi->gstin.isEmpty() && !ravi->gstin.isNull());
+    EXPECT_TRUE(rent->gstin.isNull());
     EXPECT_TRUE(test::found(source.account(QStringLiteral("Ram's Cash"))));
     EXPECT_EQ(source.account(QStringLiteral("Nobody")), std::nullopt);
     EXPECT_EQ(source.account(QString()), std::nullopt);

@@ -271,8 +271,8 @@ TEST(VoucherText, ThePaymentsFrameFollowsTheLongestAccountAndItsReferenceHeading
 }
 
 // The journal's frame: the NARRATION column and the rules are as wide as the longest account
-// (A); the heading is centred over 63 + A + N. A narration longer than the column is written
-// whole, widening its own line.
+// (A); the heading is centred over 63 + A + N. A narration longer than the column shows only
+// what the column holds.
 TEST(VoucherText, TheJournalsNarrationColumnAndRulesAreAsWideAsItsLongestAccount)
 {
     const QString margin(10, u' ');
@@ -313,13 +313,33 @@ TEST(VoucherText, TheJournalsNarrationColumnAndRulesAreAsWideAsItsLongestAccount
         EXPECT_EQ(out[8], margin + "|  D/C | " + cell("ACCOUNT", 28) + cell("DEBIT (Rs.)", 15) +
                               cell("CREDIT (Rs.)", 15) + cell("VOUCHER / BILL ", 15) +
                               cell(c.narrationHeading, c.account));
-        EXPECT_EQ(out[10], margin + "|  D   | " + cell("Rent", 28) + cell("5000", 15) +
-                               cell("", 15) + cell("", 15) + cell(c.firstNarration, c.account));
+        EXPECT_EQ(out[10],
+                  margin + "|  D   | " + cell("Rent", 28) + cell("5000", 15) + cell("", 15) +
+                      cell("", 15) +
+                      cell(QString::fromLatin1(c.firstNarration).left(c.account), c.account));
         EXPECT_EQ(out[11], margin + "|" + QString(r + 2, u' ') + " |");
         EXPECT_EQ(out[12], margin + "|" + QString(r + 3, u'-') + "|");
         EXPECT_EQ(out[13], margin + "|  C   | " + cell(c.secondAccount, 28) + cell("", 15) +
                                cell("5000", 15) + cell("", 15) + cell("", c.account));
     }
+}
+
+// The journal cuts a narration and a reference to their columns; a figure is never cut, since a
+// cut figure would be a wrong one: it widens its own line.
+TEST(VoucherText, TheJournalCutsItsTextsToTheirColumnsButNeverAFigure)
+{
+    vouchers::Voucher v =
+        test::makeVoucher(VoucherKindId::Journal, 3, kDay,
+                          {test::voucherLine("D", "Mohan Traders", 12345678901234.5,
+                                             "BILL 1234567890123", "abcdefghijklmnopqrstuvwx"),
+                           test::voucherLine("C", "Rent", 12345678901234.5)});
+    const QStringList lines = printed(v);
+    const QString blanks15(15, u' ');
+    EXPECT_EQ(lines[10], QString(10, u' ') + "|  D   | Mohan Traders" + QString(15, u' ') +
+                             " | 12345678901234.5 | " + blanks15 + " | BILL 1234567890 | " +
+                             "abcdefghijklm | ");
+    EXPECT_EQ(lines[16], QString(10, u' ') + "|  TOTAL" + QString(29, u' ') +
+                             " | 12345678901234.5 | 12345678901234.5 |");
 }
 
 TEST(VoucherText, AmountsAndReferencesAreNeverCut)

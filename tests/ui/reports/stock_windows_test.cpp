@@ -522,6 +522,98 @@ TEST(StockWithPriceWindow, ItsPrintPutsTheGridIntoAWorkbookUnderItsPeriod)
     EXPECT_TRUE(shop.messages->texts().isEmpty());
 }
 
+// The average prices are of goods bought and sold: a stock journal in and a breakage in the
+// period divide neither, and the workbook gets the grid's figures.
+TEST(StockWithPriceWindow, JournalsAndBreakageEnterNoAveragePrice)
+{
+    StoredLedgerShop shop;
+    test::OpenedExports exports;
+    test::storeTyped(entry::kStockInKind,
+                     {15, QDate(2024, 6, 4), test::partyOf(entry::kStockInKind)},
+                     {{"Gel Pen", 10, 10}});
+    test::storeTyped(entry::kStockOutKind,
+                     {16, QDate(2024, 6, 7), test::partyOf(entry::kStockOutKind)},
+                     {{"Gel Pen", 2, 10}});
+    openStockWithPrice();
+    ReportWindow* w = report("FRMSTOCKV");
+    ASSERT_NE(w, nullptr);
+    const int row = int(column(w, 1).indexOf("Gel Pen")) + 1;
+    ASSERT_GT(row, 0);
+    QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
+    const exchange::Sheet sheet = exports.last();
+    struct Case {
+        int col;
+        const char* text;
+    };
+    const Case cases[] = {
+        {8, "112.00"},  // purchase 100 and sales return 12
+        {7, "9.09"},    // 100 over the purchase's 10 and the return's 1
+        {11, "56.00"},  // sale 36 and purchase return 20
+        {10, "11.20"},  // 56 over the sale's 3 and the purchase return's 2
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(w->grid()->text(row, c.col), c.text) << c.col;
+        EXPECT_EQ(sheet.cell(6 + row, c.col).text.trimmed(), c.text) << "workbook " << c.col;
+    }
+}
+
+// A serial its customer brought back keeps the sale that sold it: the finder and the list of
+// every serial name that sale as they do for a serial still sold. Pen's S1 and S2 bought on
+// purchase 12 and sold on sale 40, S2 brought back on sales return 41, S4 sent back to the
+// supplier on purchase return 42; each document saved through its kind's store.
+TEST(SerialWindows, AReturnedSerialKeepsItsSale)
+{
+    test::SavedBills books;
+    ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+    OpenPeriod period{"01/04/2024", "31/03/2025"};
+    auto serialLine = [](double qty, QStringList serials) {
+        return test::TypedLine{"Pen", qty, 10, 5, 0, "9608", "PCS", "B1", std::move(serials)};
+    };
+    books.save(entry::kPurchaseKind, 12, QDate(2024, 5, 1), {serialLine(3, {"S1", "S2", "S4"})});
+    books.save(entry::kSaleKind, 40, QDate(2024, 6, 1), {serialLine(2, {"S1", "S2"})});
+    books.save(entry::kSalesReturnKind, 41, QDate(2024, 6, 10), {serialLine(1, {"S2"})});
+    books.save(entry::kPurchaseReturnKind, 42, QDate(2024, 6, 12), {serialLine(1, {"S4"})});
+    auto cells = [](ReportWindow* w, int row, int from, int to) {
+        QStringList out;
+        for (int c = from; c <= to; ++c)
+            out << w->grid()->text(row, c);
+        return out;
+    };
+
+    ASSERT_TRUE(WindowOpeners::open("FRM_PD_FI"));
+    ReportWindow* finder = report("FRM_PD_FI");
+    ASSERT_NE(finder, nullptr);
+    test::waitActive(finder);
+    QStringList sale;
+    for (const char* serial : {"S1", "S2"}) {
+        SCOPED_TRACE(serial);
+        finder->box("TXT_SL")->setFocus();
+        finder->box("TXT_SL")->setText(QString::fromLatin1(serial));
+        QTest::keyClick(finder->box("TXT_SL"), Qt::Key_Return);
+        EXPECT_EQ(column(finder, 1), (QStringList{serial, "", "END"}));
+        EXPECT_EQ(finder->grid()->text(2, 6), "40");
+        EXPECT_EQ(finder->grid()->text(2, 8), "Ravi Stores");
+        if (sale.isEmpty())
+            sale = cells(finder, 2, 6, 11);
+        EXPECT_EQ(cells(finder, 2, 6, 11), sale) << "the one sale of both";
+    }
+    finder->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    StockReportOptionsWindow* options =
+        StockReportOptionsWindow::open(dialogs::StockScope::Product);
+    test::waitActive(options);
+    options->namePick()->setText(QStringLiteral("Pen"));
+    options->findChild<QLineEdit*>(QStringLiteral("TXT_ST_ZERO"))->setText(QStringLiteral("Y"));
+    ASSERT_TRUE(WindowOpeners::open("FRMSTOCK_SL"));
+    ReportWindow* list = report("FRMSTOCK_SL");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(column(list, 1), (QStringList{"S1", "", "S2", "", "S4", "END"}));
+    for (const int row : {2, 4})
+        EXPECT_EQ(cells(list, row, 6, 11), sale) << row;
+}
+
 TEST(SerialWindows, SendToExcelWritesTheBuyerOfASoldSerial)
 {
     Shop shop;

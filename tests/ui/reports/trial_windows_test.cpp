@@ -275,9 +275,17 @@ TEST(DayBookWindow, DrillsDownToAGroupsAccountsAndToEveryAccount)
     EXPECT_TRUE(text.contains("          Sundry Debtors\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("|  Sita Stores   | 1234.5          |"));
 
-    // Another group builds it afresh.
+    // Another group while it is open brings it forward with the list it holds; closed with
+    // Esc and opened again, it lists the other group.
     key(w, 1, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(report("FRMDBEN"), group);
+    EXPECT_EQ(row(group, 1), QStringList({"Ravi Traders", "", "50"}));
+    EXPECT_TRUE(labelText(group, "LBLHD2").startsWith("GROUP : Sundry Debtors"));
+    key(group, 1, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ReportWindow::find("FRMDBEN"), nullptr);
+    key(w, 1, Qt::Key_Return);
     group = report("FRMDBEN");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(row(group, 1), QStringList({"State Bank", "650", ""}));
@@ -301,6 +309,38 @@ TEST(DayBookWindow, DrillsDownToAGroupsAccountsAndToEveryAccount)
     EXPECT_EQ(row(balance, 2), QStringList({"END", "", ""}));
     key(accounts, 1, Qt::Key_F2);
     EXPECT_NE(ReportWindow::find("FRMTRIALDET"), nullptr);
+}
+
+// An empty row hands on an empty group name: the accounts saved without a group are listed.
+TEST(TrialBalanceWindow, EnterOnAnEmptyRowListsTheAccountsWithoutAGroup)
+{
+    const struct {
+        void (*open)();
+        const char* window;
+        const char* opens;
+    } cases[] = {
+        {openDayBook, "FRMDB", "FRMDBEN"},
+        {openDayBookByAccounts, "FRMDBDET", "FRMTRIALEN"},
+        {openTrialBalance, "FRMTRIAL", "FRMTRIALEN"},
+        {openTrialBalanceByAccounts, "FRMTRIALDET", "FRMTRIALEN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        Books books;
+        addAccount(books.file, "No Group Acc", 0, 0, "", "D");
+        post(books.file, {"No Group Acc", QDate(2024, 4, 5), "SALES", 5, 5, 0});
+        askGroupBalanceAs(GroupBalanceCaller::None);
+        c.open();
+        ReportWindow* w = report(c.window);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->grid()->text(30, 1), "");
+        key(w, 30, Qt::Key_Return);
+        ReportWindow* opened = report(c.opens);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->grid()->text(1, 1), "No Group Acc");
+        EXPECT_TRUE(QStringList({"", "END"}).contains(opened->grid()->text(2, 1)))
+            << "only the accounts without a group";
+    }
 }
 
 TEST(DayBookWindow, TypingALetterMovesToTheFirstNameBeginningWithIt)
