@@ -246,6 +246,18 @@ std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_
     return refused ? refused : totalsRefused;
 }
 
+void countSerialLines(Document& doc, const DocKind& kind, qint16 D_TAX_AFD)
+{
+    const PricingRules rules = pricingRules(kind, doc.header.saleType, D_TAX_AFD);
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        Line& line = doc.lines[size_t(i)];
+        if (line.serials.isEmpty() || line.QTY == double(line.serials.size()))
+            continue;
+        line.QTY = double(line.serials.size());
+        priceLine(line, rules);
+    }
+}
+
 void keepTypedAmounts(Document& doc, const DocKind& kind)
 {
     const bool rateInCell = kind.grid.typedRate == TypedRate::InCellOnly;

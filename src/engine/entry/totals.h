@@ -66,6 +66,11 @@ std::optional<QString> calculate(Document& doc, const DocKind& kind);
 // A line whose pricing is refused keeps its earlier values; the first refusal comes back.
 std::optional<QString> recalculate(Document& doc, const DocKind& kind, qint16 D_TAX_AFD);
 
+// A line that carries serials is stored with as many units as serials: a serial taken off the
+// list leaves the quantity until the next serial recounts it, so the save recounts here and
+// prices the line afresh, as the serial box does. Lines without serials keep their quantity.
+void countSerialLines(Document& doc, const DocKind& kind, qint16 D_TAX_AFD);
+
 // A document read back, of a kind whose grid takes a typed amount: a line whose stored amount
 // is not what its quantity and rate give had it typed, and keeps it through later pricing;
 // so, where the grid keeps a typed rate to its cell, does a stored rate that its price does

@@ -9,6 +9,7 @@
 #include "engine/entry/bill_sms.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_to_bill.h"
+#include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/session.h"
 #include "exchange/sms/sms_gateway.h"
@@ -60,7 +61,10 @@ void DocumentFlow::save()
         m_controls.date.setFocus(Qt::OtherFocusReason);
         return;
     }
-    const entry::Document shown = underShownNumber();
+    // A serial taken off a line's list leaves its quantity shown until the next serial recounts
+    // it: what is stored is the count.
+    entry::Document shown = underShownNumber();
+    entry::countSerialLines(shown, m_kind, settings().D_TAX_AFD);
     // Asked before the one step that stores it all, and only of what can be stored.
     const bool post =
         m_edit || !m_asks.post ||

@@ -39,6 +39,13 @@ struct FixedSetting {
     QString config::Settings::*name = nullptr;
 };
 
+// Whether the type box and the payment-mode box share one first-Enter mark per document: once
+// the first Enter on either empty box has opened its list, Enter on the other empty box takes
+// its highlighted entry. The shared mark is cleared by a type found by its typed text, or by
+// any type the type box's own Enter takes (a type picked in the list leaves it); else each box
+// opens its list on its own first Enter.
+enum class FirstEnterMark { EachBoxOwn, SharedTillTypedType, SharedTillTypeTakenInBox };
+
 // What the one-payment-box entry window (OneBoxWindow) shows and reads differently for each kind
 // it serves (the purchase, both returns and both stock journals): the window's own values, which
 // the engine never reads. The window itself is one; these are its rows of data. A kind with an
@@ -80,6 +87,12 @@ struct OneBoxFrame {
     // Esc in the party list, answered No, goes on to the items as the list's other keys do
     // (else the name box keeps the focus).
     bool escInPartyListToItems = false;
+    // Esc in the name box, answered No, is typed there too: it is in no name, so the party list
+    // shows again and the text stays (else the list stays hidden).
+    bool escInNameShowsList = false;
+    // The product and party lists are read when the window opens (else when the clerk first
+    // types into them): a product or an account deleted or made later is listed as it stood.
+    bool listsReadOnOpen = false;
     // A character no payment account continues, typed while the last supplier, product or
     // sundry search found an entry, takes the mode back to its last matching text and moves on
     // to the payment box with the item total (else it is dropped and the box keeps the focus).
@@ -120,10 +133,7 @@ struct OneBoxFrame {
     // The row delete's help shows over the grid alone, as Label8 (else the item area's Label12
     // shows it too).
     bool deleteHelpOverGridOnly = false;
-    // The type box and the payment-mode box share one first-Enter mark per document: once the
-    // first Enter on either empty box has opened its list, Enter on the other empty box takes
-    // its highlighted entry (else each box opens its list on its own first Enter).
-    bool typeAndPayModeShareFirstEnter = false;
+    FirstEnterMark firstEnterMark = FirstEnterMark::EachBoxOwn;
     // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
     const char* serialHint = "Label17";
     // The Tab order of the window's controls by name, first to last; a control the window does

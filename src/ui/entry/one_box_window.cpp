@@ -216,8 +216,10 @@ void OneBoxWindow::build()
     label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payMode);
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
                              TextRestore::OnFocusAndChange);
-    if (m_frame.typeAndPayModeShareFirstEnter) {
-        m_typeBox->setOpenedByEnterIn(&m_typeOrPayModeListOpened);
+    if (m_frame.firstEnterMark != FirstEnterMark::EachBoxOwn) {
+        m_typeBox->setOpenedByEnterIn(
+            &m_typeOrPayModeListOpened,
+            m_frame.firstEnterMark == FirstEnterMark::SharedTillTypeTakenInBox);
         m_payModes->setOpenedByEnterIn(&m_typeOrPayModeListOpened);
     }
     m_paid = make<QLineEdit>(this, "TXTPAYMENT", 14700, 8450, 2000, 300);
@@ -260,19 +262,25 @@ void OneBoxWindow::load()
     m_typeBox->load(ownTypes);
     if (m_frame.typeRestoredOnLeave)
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
-    // Read when the clerk first types an item: the product frame stands hidden until then.
-    m_itemArea.products->list()->setNamesWhenNeeded(
-        [codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
-            return entry::productEntries(codes);
-        });
-    m_payModes->setItems(entry::paymentEntries());
-    // Read when the clerk first types a name: the list stands hidden until then.
-    m_suppliers->setNamesWhenNeeded([fixed = m_kind.payment.fixedParties] {
-        shell::NameList parties = entry::customerEntries();
+    // Read when the clerk first types an item or a name, where the kind's window does not read
+    // them as it opens: the product frame and the party list stand hidden until then.
+    const auto products = [codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
+        return entry::productEntries(codes);
+    };
+    const auto parties = [fixed = m_kind.payment.fixedParties] {
+        shell::NameList names = entry::customerEntries();
         for (const char* name : fixed)
-            parties.append(QString::fromLatin1(name));
-        return parties;
-    });
+            names.append(QString::fromLatin1(name));
+        return names;
+    };
+    if (m_frame.listsReadOnOpen) {
+        m_itemArea.products->list()->setNames(products());
+        m_suppliers->setNames(parties());
+    } else {
+        m_itemArea.products->list()->setNamesWhenNeeded(products);
+        m_suppliers->setNamesWhenNeeded(parties);
+    }
+    m_payModes->setItems(entry::paymentEntries());
     m_sundries->load();
     headEntryGrids(*m_items, *m_sundryArea.grid, EntryGrids::OneBox, m_frame.serialColumnWidth);
     setFixedCellColours(m_itemArea, *m_sundryArea.grid,
@@ -444,7 +452,7 @@ void OneBoxWindow::showDocument(bool stored)
     m_supplierListOpened = stored || !m_doc.party.name.isEmpty();
     m_itemGrid->clear(stored);
     m_sundries->clear();
-    if (stored && m_frame.typeAndPayModeShareFirstEnter)
+    if (stored && m_frame.firstEnterMark != FirstEnterMark::EachBoxOwn)
         m_typeOrPayModeListOpened = false;
     recalculate();
     showPayment();
@@ -462,6 +470,8 @@ bool OneBoxWindow::escape(QWidget* w)
         goItems();
     else if (w == m_payMode && m_frame.escTypedInPicks)
         m_payModes->showList();  // typed: no account matches it
+    else if (w == m_name && m_frame.escInNameShowsList)
+        m_suppliers->showList();
     return true;
 }
 

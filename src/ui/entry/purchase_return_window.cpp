@@ -31,7 +31,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .sundryDeleteMovesTexts = true,
     .sundryEscKeptShowsNames = true,
     .deleteHelpOverGridOnly = true,
-    .typeAndPayModeShareFirstEnter = true,
+    .firstEnterMark = FirstEnterMark::SharedTillTypedType,
 };
 
 }  // namespace

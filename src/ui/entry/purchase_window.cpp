@@ -27,9 +27,12 @@ const OneBoxFrame kPurchaseFrame{
     .fixedType = {&config::Settings::d_PUR_TY_FIX, &config::Settings::d_PUR_TY_N_FIX},
     .escTypedInPicks = true,
     .escInPartyListToItems = true,
+    .escInNameShowsList = true,
+    .listsReadOnOpen = true,
     .payModeMissAfterFoundMovesOn = true,
     .absoluteSundryAmount = AbsoluteSundryAmount::WaitsWhenListed,
     .sundryEscKeptShowsNames = true,
+    .firstEnterMark = FirstEnterMark::SharedTillTypeTakenInBox,
     .serialHint = "LBL_CL_MF15",
     .tabOrder = kPurchaseTabOrder,
 };

@@ -49,9 +49,10 @@ void TypeBox::clear()
     m_pick->setOpenedByEnter(false);
 }
 
-void TypeBox::setOpenedByEnterIn(bool* shared)
+void TypeBox::setOpenedByEnterIn(bool* shared, bool takenInBoxClears)
 {
     m_pick->setOpenedByEnterIn(shared);
+    m_takenInBoxClears = takenInBoxClears;
 }
 
 void TypeBox::restoreOnLeave(std::function<QString()> inForce)
@@ -86,6 +87,8 @@ void TypeBox::enter()
         return;
     }
     if (const std::optional<QString>& name = *highlighted) {
+        if (m_takenInBoxClears)
+            m_pick->setOpenedByEnter(false);
         take(*name);
         return;
     }

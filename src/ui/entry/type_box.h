@@ -33,8 +33,10 @@ public:
     void restoreOnLeave(std::function<QString()> inForce);
     // A new bill: the next Enter on the empty box opens the list again.
     void clear();
-    // The mark that the first Enter opened the list lives in `shared` (another box's too).
-    void setOpenedByEnterIn(bool* shared);
+    // The mark that the first Enter opened the list lives in `shared` (another box's too). A
+    // type found by its typed text clears it; with `takenInBoxClears`, so does a type the box's
+    // Enter takes from the highlight (one picked in the list leaves it).
+    void setOpenedByEnterIn(bool* shared, bool takenInBoxClears = false);
 
 signals:
     // A type is about to be taken from the list (not typed).
@@ -52,6 +54,7 @@ private:
     std::function<void(const QString&, bool)> m_taken;
     std::function<QString()> m_inForce;
     QStringList m_fixed;
+    bool m_takenInBoxClears = false;
 };
 
 }  // namespace lekha::ui

@@ -6,6 +6,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "engine/entry/totals.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 
@@ -459,4 +460,32 @@ TEST(SerialMoves, ASerialInStockWithNoDocumentIsRefusedWithoutABillNumber)
         EXPECT_EQ(serialWarning(db, c.kind, QStringLiteral("Pen"), QStringLiteral("Z-0"), 5),
                   c.refusal)
             << c.kind.texts.windowName;
+}
+
+// F7 in the serial list leaves the line's quantity until the next serial recounts it: the
+// window's save counts the serials first, so the line is stored with as many units as serials,
+// priced for them.
+TEST(SerialMoves, ASaveStoresAsManyUnitsAsTheLineHasSerials)
+{
+    for (const DocKind* kind : {&kPurchaseKind, &kStockInKind, &kSaleKind}) {
+        SCOPED_TRACE(kind->texts.windowName);
+        KindBooks b;
+        ASSERT_TRUE(b.file.ok());
+        if (kind->id == DocKindId::Sale) {
+            ASSERT_TRUE(
+                b.purchase
+                    .save(document(kPurchaseKind, 9, {penLine(kPurchaseKind, {"S1", "S2"})}), kTime)
+                    .saved);
+        }
+        Line line = penLine(*kind, {"S1", "S2", "S3"});
+        line.serials.removeLast();  // taken off with F7: the quantity still 3
+        Document bill = document(*kind, 1, {line});
+        countSerialLines(bill, *kind, 0);
+        const SaveResult saved = b.store(*kind).save(bill, kTime);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        const Line& stored = b.store(*kind).load(1).document.lines[0];
+        EXPECT_DOUBLE_EQ(stored.QTY, 2);
+        EXPECT_EQ(stored.serials, QStringList({"S1", "S2"}));
+        EXPECT_DOUBLE_EQ(stored.AMOUNT, penLine(*kind, {"S1", "S2"}).AMOUNT);
+    }
 }

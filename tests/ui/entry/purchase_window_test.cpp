@@ -158,6 +158,23 @@ TEST_F(PurchaseEntry, ProductCodesAreListedOnlyForY)
     }
 }
 
+// The window's opening reads the product and supplier lists: a product or an account deleted
+// or made afterwards is listed as it stood until the window is opened again.
+TEST_F(PurchaseEntry, TheProductAndSupplierListsAreThoseOfTheWindowsOpening)
+{
+    file.exec("DELETE FROM \"4ACCOUNT\"");
+    addAccount("ALPHA TRADERS", "Sundry Creditors");
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('G1', 'GONE'), ('R1', 'RICE')");
+    openPurchase();
+    file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'GONE'");
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('S1', 'SUGAR')");
+    file.exec("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'ALPHA TRADERS'");
+    addAccount("BETA AGENCIES", "Sundry Creditors");
+    EXPECT_EQ(entries("List1"), QStringList({"GONE", "RICE"}));
+    EXPECT_TRUE(entries("wlist").contains("ALPHA TRADERS"));
+    EXPECT_FALSE(entries("wlist").contains("BETA AGENCIES"));
+}
+
 TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)
 {
     file.exec(
@@ -323,6 +340,26 @@ TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
     EXPECT_FALSE(purchase->isVisible());
 }
 
+// Esc in the name box asks; answered No, it is typed there: in no name, so the list shows again
+// on the name found last and the text stays.
+TEST_F(PurchaseEntry, EscInTheNameBoxAnsweredNoShowsTheSupplierListAgain)
+{
+    addAccount("ALPHA TRADERS", "Sundry Creditors");
+    addAccount("BETA AGENCIES", "Sundry Creditors");
+    openPurchase();
+    box("TXTNAME")->setFocus();
+    keys("be");
+    ASSERT_EQ(highlighted("wlist"), "BETA AGENCIES");
+    messages->answer(false);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(list("wlist")->isVisible());
+    EXPECT_EQ(highlighted("wlist"), "BETA AGENCIES");
+    EXPECT_EQ(box("TXTNAME")->text(), "be");
+    EXPECT_EQ(focusName(), "TXTNAME");
+    EXPECT_TRUE(purchase->isVisible());
+}
+
 // Esc in the type box is typed like a letter that matches nothing (the list shows, nothing is
 // asked), in the type list it does nothing; in the payment-mode box it asks, and after No the
 // list shows; in the date box it asks once. The purchase and both returns alike; the returns
@@ -382,6 +419,45 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
         EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
         EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
         EXPECT_TRUE(w->isVisible());
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The type box and the payment-mode box share the first Enter: once Enter on the empty type
+// box has opened its list and the type was picked from the list, the first Enter on the empty
+// payment-mode box takes the list's selection at once and moves on. A type the box's own Enter
+// takes clears the mark, so the payment list opens on its first Enter as in a fresh bill.
+TEST_F(PurchaseEntry, TheTypeListsFirstEnterServesThePaymentModeToo)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL')");
+    enum class TypeTaken { None, FromTheList, ByTheBoxsEnter };
+    const struct {
+        TypeTaken taken;
+        const char* focus;
+        bool payListShown;
+    } cases[] = {{TypeTaken::FromTheList, "TXTPAYMENT", false},
+                 {TypeTaken::ByTheBoxsEnter, "TXTPAYMOD", true},
+                 {TypeTaken::None, "TXTPAYMOD", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.taken));
+        openPurchase();
+        if (c.taken != TypeTaken::None) {
+            box("txtclp")->setFocus();
+            enter();
+            ASSERT_TRUE(list("List2")->isVisible());
+            if (c.taken == TypeTaken::FromTheList) {
+                key(Qt::Key_Down);
+                ASSERT_EQ(focusName(), "List2");
+            }
+            enter();
+            ASSERT_FALSE(box("txtclp")->text().isEmpty()) << "a type taken";
+        }
+        box("TXTPAYMOD")->setFocus();
+        enter();
+        EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(list("tlist")->isVisible(), c.payListShown);
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

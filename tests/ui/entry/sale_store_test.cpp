@@ -548,10 +548,10 @@ TEST_F(SaleSerials, TheFrameListsSerialsTheLineCanTakeAndCountsThem)
     EXPECT_EQ(items->row(), 1);
     EXPECT_EQ(items->col(), 5);
 
-    // The bill's save writes them, and the line as it stands: four sold, three by serial.
+    // The bill's save writes them, and the line with as many units as its serials: three.
     saveKey();
     EXPECT_EQ(count("SCHEEM_SL", "S_BILL_NO = 1"), 3);
-    EXPECT_EQ(count("SALES", "ITEM = 'Pen' AND QTY = 4"), 1);
+    EXPECT_EQ(count("SALES", "ITEM = 'Pen' AND QTY = 3"), 1);
 }
 
 TEST_F(SaleSerials, TheEarlierLinesAndTheSerialFrameComeHeadedAndInTheirTabPlace)

@@ -671,7 +671,7 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
     mf15->setFocus();
     mf15->setCurrentCell(1, 1);
     key(Qt::Key_F7);
-    ASSERT_EQ(doc().lines[0].QTY, 4) << "as saved: F7 alone counts nothing";
+    ASSERT_EQ(doc().lines[0].QTY, 3) << "saved as its three serials; F7 alone counts nothing";
     messages->clear();
     box("TXT_SL")->setText("2");
     QTest::keyClick(box("TXT_SL"), Qt::Key_Return);

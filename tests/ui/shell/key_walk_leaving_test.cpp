@@ -134,9 +134,10 @@ TEST_F(LeavingKeyWalk, TheSalesPickBoxesTakeEveryKeyOfTheirLists)
 
 // The party box of the windows of one payment box: an empty Enter offers the list and the
 // second takes its first name and goes on to the items; Down steps into a shown list;
-// Esc hides the list and asks, and No keeps the box. Esc in the list, answered No, goes on to
-// the items in the purchase and the stock journal in, as the list's other keys do there; the
-// returns and the stock out keep the name box.
+// Esc hides the list and asks, and No keeps the box. In the purchase's box Esc answered No goes
+// on as a character that is in no name, so the list shows again; the others' stays hidden.
+// Esc in the list, answered No, goes on to the items in the purchase and the stock journal in,
+// as the list's other keys do there; the returns and the stock out keep the name box.
 TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsList)
 {
     const std::vector<Step> byType = {{"\n", "txtclp"}, {"\n", "txtclp"}};
@@ -145,15 +146,16 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
         const EntryWindow& w;
         std::vector<Step> toName;
         const char* escInList;
-        const char* secondEnterName;  // the party the second Enter on the empty box takes
+        const char* secondEnterName;    // the party the second Enter on the empty box takes
+        const char* listAfterEscInBox;  // shown after Esc in the box, answered No
     };
     const Window windows[] = {
-        {kEntryWindows[1], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS"},
-        {kEntryWindows[2], byCode, "TXTNAME", "AAA SUPPLIERS"},
-        {kEntryWindows[3], byCode, "TXTNAME", "AAA SUPPLIERS"},
-        {kEntryWindows[4], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS"},
+        {kEntryWindows[1], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS", "yes"},
+        {kEntryWindows[2], byCode, "TXTNAME", "AAA SUPPLIERS", "no"},
+        {kEntryWindows[3], byCode, "TXTNAME", "AAA SUPPLIERS", "no"},
+        {kEntryWindows[4], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS", "no"},
         {kEntryWindows[5], then(byType, {{"\n", "TXTCODE"}, {"\n", "TXTNAME"}}), "TXTNAME",
-         "AAA SUPPLIERS"},  // the list's first name
+         "AAA SUPPLIERS", "no"},  // the list's first name
     };
     for (const Window& x : windows) {
         walk({x.w.window, x.w.open, "txtdt",
@@ -165,8 +167,9 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
                               {"\x02", "wlist"},
                               {"\x1b", x.escInList, {}, {kQuit}, false}})});
         walk({x.w.window, x.w.open, "txtdt",
-              then(x.toName, {{"r\x05", "TXTNAME", {{"wlist shown", "yes"}}},
-                              {"\x1b", "TXTNAME", {{"wlist shown", "no"}}, {kQuit}, false}})});
+              then(x.toName,
+                   {{"r\x05", "TXTNAME", {{"wlist shown", "yes"}}},
+                    {"\x1b", "TXTNAME", {{"wlist shown", x.listAfterEscInBox}}, {kQuit}, false}})});
         walk({x.w.window, x.w.open, "txtdt",
               then(x.toName, {{"\x02", "TXTNAME", {{"wlist shown", "no"}}}})});
     }
