@@ -24,6 +24,7 @@ VoucherGridLayout paymentGrid()
     VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "CLEARING DT.");
     l.listGroupColumn = true;
     l.declinedEscape = DeclinedEscape::OpensEditor;
+    l.afterAmount = AfterAmount::DebitBelowFirstCredit;
     l.gridSearchFrom = 1;
     return l;
 }
@@ -42,6 +43,7 @@ VoucherGridLayout contraGrid()
     VoucherGridLayout l = sideGrid("VOUCHER NO", "CLEARING DT.");
     l.widths = {500, 500, 4000, 1300, 1300, 0, 6000, 1900};
     l.saveOffer = SaveOffer::AtLineEnd;
+    l.afterAmount = AfterAmount::DebitBelowFirstCreditAccount;
     l.lastWalkedCol = col::kSeventh;
     l.lineEndText = LineEndText::LeadingBlank;
     return l;

@@ -44,6 +44,14 @@ enum class LineEndText { AsTyped, LeadingBlank };
 // continues; further on the editor opens, without the control character (the payment).
 enum class DeclinedEscape { Nothing, OpensEditor };
 
+// Where the cursor goes on from an amount the editor commits. The totals' scan runs from the
+// top to the first line after which the running debit and credit totals agree or, while they
+// differ, to the first without an amount; on a credit line below the voucher's first credit line
+// it leaves the ACCOUNT cell current, and the cursor goes on from there to the committed line's
+// DEBIT (payment; the contra's first credit line is the first that names an account). Else, and
+// in the journal always, it goes on to the line's reference.
+enum class AfterAmount { Reference, DebitBelowFirstCredit, DebitBelowFirstCreditAccount };
+
 // How a kind's grid is laid out: rows 1 to 104 are the voucher's lines; column 0 numbers
 // them. Payment, journal and contra have the D/C grid (1 side, 2 account, 3 debit, 4 credit,
 // 5 reference, 6 narration, 7 clearing date or the account's group); the receipt and the notes
@@ -79,6 +87,7 @@ struct VoucherGridLayout {
     int lastWalkedCol = col::kNarration;
     LineEndText lineEndText = LineEndText::AsTyped;
     DeclinedEscape declinedEscape = DeclinedEscape::Nothing;
+    AfterAmount afterAmount = AfterAmount::Reference;
     std::optional<masters::ProductCallerId> productCaller;
     // The first list entry that a key typed on the grid's account cell is searched from (the
     // payment's search passes over the list's first account); the editor's searches from the

@@ -486,8 +486,34 @@ bool VoucherGridKeys::commitAmount()
     if (refusedOnBill(line))
         return false;
     editLine(row()) = line;
-    moveTo(row(), col::kCredit);  // on to the reference next
+    // The move that follows goes one column on.
+    moveTo(row(), amountLeadsToDebit() ? col::kAccount : col::kCredit);
     return true;
+}
+
+bool VoucherGridKeys::amountLeadsToDebit() const
+{
+    if (m_layout.afterAmount == AfterAmount::Reference)
+        return false;
+    const bool firstNamesAccount =
+        m_layout.afterAmount == AfterAmount::DebitBelowFirstCreditAccount;
+    qint64 debit = 0;
+    qint64 credit = 0;
+    bool firstCreditAbove = false;
+    bool leads = false;
+    for (const VoucherLine& line : m_voucher.lines) {
+        const qint64 d = std::max<qint64>(money::paise(line.debit), 0);
+        const qint64 c = std::max<qint64>(money::paise(line.credit), 0);
+        debit += d;
+        credit += c;
+        leads = c > 0 && firstCreditAbove;
+        if (c > 0 && (!firstNamesAccount || !format::trimBlanks(line.account).isEmpty()))
+            firstCreditAbove = true;
+        if (debit == credit || (d == 0 && c == 0))
+            return leads;
+    }
+    // Run to the last row, the scan stops there; short of it, on the empty row below.
+    return int(m_voucher.lines.size()) >= kRows && leads;
 }
 
 bool VoucherGridKeys::commitText()

@@ -91,6 +91,8 @@ private:
     // False when the line would pay its bill more than it owes, or another party's bill: the
     // store's refusal is told and the cell keeps what it held.
     bool commitAmount();
+    // The totals' scan after an amount leaves the cursor to go on to DEBIT (AfterAmount).
+    bool amountLeadsToDebit() const;
     bool commitText();
     bool refusedOnBill(const VoucherLine& line);
     void takeAccount(bool fromList);

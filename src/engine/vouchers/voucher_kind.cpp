@@ -13,6 +13,7 @@ VoucherKind payment()
     VoucherKind k;
     k.id = VoucherKindId::Payment;
     k.lineTable = "PAYMENT";
+    k.dateInWorkingYear = true;
     k.cancelColumn = "BL_REM";
     k.ledgerKey = books::LedgerKey::Payment;
     k.etype = "PAYMENT";
@@ -72,6 +73,7 @@ VoucherKind journal()
     VoucherKind k;
     k.id = VoucherKindId::Journal;
     k.lineTable = "JOURNAL";
+    k.dateInWorkingYear = true;
     k.cancelColumn = "BL_REM";
     k.ledgerKey = books::LedgerKey::Journal;
     k.etype = "JOURNAL";
@@ -101,6 +103,7 @@ VoucherKind contra()
     VoucherKind k;
     k.id = VoucherKindId::Contra;
     k.lineTable = "CONTRA";
+    k.dateInWorkingYear = true;
     k.cancelColumn = "BL_REM";
     // Credit notes keep their numbers in CRV_NO too; ETYPE tells the two apart.
     k.ledgerKey = books::LedgerKey::Contra;

@@ -133,6 +133,9 @@ struct VoucherKind {
     // The amount received must be the line total in whole rupees: the party is credited with
     // the lines, and the printed receipt says the amount received.
     bool receivedIsLineTotal = false;
+    // The date must lie in the working year: its box refuses another when it is left, and the
+    // save refuses it too (payment, journal, contra); the others save any date as typed.
+    bool dateInWorkingYear = false;
 
     Settles settles = Settles::Nothing;
     RecallOrder recallOrder = RecallOrder::AsTyped;

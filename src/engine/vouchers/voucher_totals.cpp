@@ -91,7 +91,7 @@ QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate
         return QString::fromLatin1(kNumberNotCorrect);
     if (!voucher.date.isValid())
         return QString::fromLatin1(kDateNotCorrect);
-    if (yearStart.isValid() && yearEnd.isValid() &&
+    if (kind.dateInWorkingYear && yearStart.isValid() && yearEnd.isValid() &&
         (voucher.date < yearStart || voucher.date > yearEnd))
         return dateOutsideYear(yearStart, yearEnd);
     if (voucher.state == VoucherState::Cancelled)

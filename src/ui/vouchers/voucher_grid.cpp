@@ -102,6 +102,24 @@ void VoucherGrid::refresh()
     lay();
 }
 
+void VoucherGrid::focusInEvent(QFocusEvent* event)
+{
+    Grid::focusInEvent(event);
+    paintCursor(kFocusColour);
+}
+
+void VoucherGrid::focusOutEvent(QFocusEvent* event)
+{
+    Grid::focusOutEvent(event);
+    paintCursor(Qt::white);
+}
+
+void VoucherGrid::paintCursor(const QColor& colour)
+{
+    if (row() >= 1 && col() >= 1)
+        setCellColour(row(), col(), colour);
+}
+
 void VoucherGrid::focusCursor()
 {
     setFocus(Qt::OtherFocusReason);

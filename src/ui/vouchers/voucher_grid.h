@@ -62,9 +62,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The current cell wears the cursor's colour while the grid has the focus, however the
+    // cursor came there, and goes white when the grid loses it.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void paintCursor(const QColor& colour);
     void restartKeys();
     bool handle(entry::EditPlace where, QKeyEvent* event);
     void react(const vouchers::GridReaction& reaction);

@@ -394,7 +394,7 @@ bool VoucherWindow::dateInYear()
     FocusPaint::paint(m_date, Qt::white);
     takeDate();
     const auto& g = session();
-    if (!g.FDATE1.isValid() || !g.FDATE2.isValid())
+    if (!m_kind.dateInWorkingYear || !g.FDATE1.isValid() || !g.FDATE2.isValid())
         return true;
     // A text that is no date is the save's to refuse, except where the box refuses it.
     if (!m_voucher.date.isValid() && !m_look.refusesNoDate)

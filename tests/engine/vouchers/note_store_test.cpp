@@ -360,14 +360,18 @@ TEST_P(NoteStoreTest, ANotesPostingsAreItsOwnBesideAContraOfTheSameNumber)
               1);
 }
 
-TEST_P(NoteStoreTest, ADateThatIsNoneOrOutsideTheYearIsRefused)
+// A note takes any date: only a text that is no date is refused.
+TEST_P(NoteStoreTest, ADateThatIsNoneIsRefusedAndOneOutsideTheYearIsSaved)
 {
     Voucher v = note(kind(), 1, {line("CASH", "100", "1")});
     v.date = QDate();
     EXPECT_EQ(VoucherStore(kind()).save(v).message, "DATE FIELD IS NOT CORRECT");
     v.date = QDate(2025, 4, 1);
-    EXPECT_EQ(VoucherStore(kind()).save(v).message,
-              "YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025");
+    const StoreResult saved = VoucherStore(kind()).save(v);
+    EXPECT_TRUE(saved.ok) << saved.message.toStdString();
+    const auto loaded = VoucherStore(kind()).load(1);
+    ASSERT_TRUE(loaded && loaded->found);
+    EXPECT_EQ(loaded->voucher.date, QDate(2025, 4, 1));
 }
 
 TEST_P(NoteStoreTest, AStoredNoteComesBackInSerialOrderWithItsDatesAsOlderFilesWroteThem)

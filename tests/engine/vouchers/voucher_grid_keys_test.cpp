@@ -225,6 +225,81 @@ TEST(VoucherGridKeys, AnAmountStandsInTheColumnItWasTypedInWhateverTheSide)
     }
 }
 
+// After an amount the editor commits, the cursor stays on the line and goes on from where the
+// totals' scan leaves it: the reference, or DEBIT where the scan stops on a credit line below
+// the voucher's first (the payment; the contra's first credit line names its account); the
+// journal always goes on to the reference.
+TEST(VoucherGridKeys, AnAmountCommittedGoesOnFromWhereTheTotalsScanStops)
+{
+    using test::voucherLine;
+    VoucherLine noAccount = voucherLine("C", "", 600);
+    struct Case {
+        const char* what;
+        std::vector<VoucherLine> lines;
+        int row, col;
+        const char* typed;
+        int payment, journal, contra;  // the column the cursor goes on to
+    };
+    const Case cases[] = {
+        {"two debits, the credit balances",
+         {voucherLine("D", "RENT", 600), voucherLine("D", "RENT", 400), voucherLine("C", "", 0)},
+         3,
+         col::kCredit,
+         "1000\n",
+         col::kReference,
+         col::kReference,
+         col::kReference},
+        {"the second credit balances",
+         {voucherLine("D", "RENT", 1000), voucherLine("C", "HDFC", 600),
+          voucherLine("C", "CASH", 0)},
+         3,
+         col::kCredit,
+         "400\n",
+         col::kDebit,
+         col::kReference,
+         col::kDebit},
+        {"the first credit typed again, the voucher short",
+         {voucherLine("D", "RENT", 1000), voucherLine("C", "HDFC", 600)},
+         2,
+         col::kCredit,
+         "600\n",
+         col::kReference,
+         col::kReference,
+         col::kReference},
+        {"an earlier line typed again, the scan stopping on the second credit",
+         {voucherLine("D", "RENT", 1000), voucherLine("C", "HDFC", 600),
+          voucherLine("C", "CASH", 400)},
+         1,
+         col::kDebit,
+         "1000\n",
+         col::kDebit,
+         col::kReference,
+         col::kDebit},
+        {"the credit above names no account",
+         {voucherLine("D", "RENT", 1000), noAccount, voucherLine("C", "CASH", 0)},
+         3,
+         col::kCredit,
+         "400\n",
+         col::kDebit,
+         col::kReference,
+         col::kReference},
+    };
+    for (const Case& c : cases) {
+        for (VoucherKindId kind : kSideKinds) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(int(kind)));
+            Rig rig(kind);
+            rig.lines(c.lines);
+            rig.keys->setCell(c.row, c.col);
+            press(*rig.keys, c.typed);
+            EXPECT_EQ(rig.keys->row(), c.row);
+            EXPECT_EQ(rig.keys->col(), kind == VoucherKindId::Payment   ? c.payment
+                                       : kind == VoucherKindId::Journal ? c.journal
+                                                                        : c.contra);
+            EXPECT_FALSE(rig.keys->boxShown());
+        }
+    }
+}
+
 // Keys typed from row 1's account cell on, the first on the grid and the rest in the editor:
 // what the editor keeps and the list highlights, the list shown under the editor.
 struct SearchCase {

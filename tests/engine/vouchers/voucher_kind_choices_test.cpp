@@ -34,6 +34,42 @@ TEST(VoucherKindChoices, TheRowCheckNamesTheRowInEachKindsOwnOrder)
         EXPECT_EQ(vouchers::invalidSerial(c.id, c.emptyRow), c.told) << c.kind;
 }
 
+// A date outside the working year (1 April 2024 to 31 March 2025): the payment, the journal
+// and the contra refuse it, the receipt and the two notes save it as typed.
+TEST(VoucherKindChoices, ADateOutsideTheWorkingYearIsRefusedOnlyByTheKindsThatCheckIt)
+{
+    const QDate start(2024, 4, 1);
+    const QDate end(2025, 3, 31);
+    const struct {
+        const char* kind;
+        VoucherKindId id;
+        bool refused;
+    } cases[] = {
+        {"payment", VoucherKindId::Payment, true},
+        {"receipt", VoucherKindId::Receipt, false},
+        {"journal", VoucherKindId::Journal, true},
+        {"contra", VoucherKindId::Contra, true},
+        {"debit note", VoucherKindId::DebitNote, false},
+        {"credit note", VoucherKindId::CreditNote, false},
+    };
+    for (const auto& c : cases) {
+        for (const QDate& date : {QDate(2019, 1, 5), QDate(2024, 3, 31), QDate(2025, 4, 1)}) {
+            SCOPED_TRACE(std::string(c.kind) + " " + date.toString(Qt::ISODate).toStdString());
+            vouchers::Voucher v = makeVoucher(
+                c.id, 7, date, {voucherLine("D", "RENT", 100), voucherLine("C", "CASH", 100)});
+            if (vouchers::voucherKind(c.id).againstPayMode) {
+                v.lines = {vouchers::receiptLine(QStringLiteral("CHEQUE"), 100, 12)};
+                v.receipt.party = QStringLiteral("RAVI");
+                v.receipt.payMode = QStringLiteral("CASH");
+            }
+            EXPECT_EQ(vouchers::checkVoucher(v, start, end),
+                      c.refused ? "YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025" : "");
+            v.date = start;
+            EXPECT_EQ(vouchers::checkVoucher(v, start, end), "") << "the year's first day";
+        }
+    }
+}
+
 TEST(VoucherKindChoices, ARecalledCancelledVoucherIsToldInEachKindsOwnWords)
 {
     const struct {

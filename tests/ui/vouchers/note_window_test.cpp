@@ -152,16 +152,16 @@ TEST_P(NoteWindowTest, OpensFromItsMenuOnTheNextNumberWhateverAnotherWindowHande
     EXPECT_EQ(grid()->text(0, 3), "BILL NO");
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 
-    // The date must lie in the working year; Enter then goes on to the party.
+    // Enter in the date box goes on to the party, a date outside the working year too: the
+    // note takes any date as typed.
     box("txtdt")->setFocus();
     enter();
     EXPECT_EQ(focusName(), "TXTNAME");
     box("txtdt")->setFocus();
     retype(test::session().FDATE2.addDays(1).toString("ddMMyyyy"));
     enter();
-    EXPECT_EQ(shown(), QStringList{vouchers::dateOutsideYear(test::session().FDATE1,
-                                                             test::session().FDATE2)});
-    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(focusName(), "TXTNAME");
 }
 
 TEST_P(NoteWindowTest, ThePartysBillsWithDuesAreListedWithTheirTotal)

@@ -126,6 +126,29 @@ TEST_F(VoucherGridWindow, ATwoLineReceiptIsTypedByKeysAlone)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
+// Every voucher grid: the current cell is RGB(255,100,100) while the grid has the focus, the
+// cell the cursor stood on when it first got it included, and white once the grid loses it.
+TEST_F(VoucherGridWindow, TheCurrentCellWearsTheCursorColourOnlyWhileTheGridHasTheFocus)
+{
+    const QColor cursor(255, 100, 100);
+    const QColor white(Qt::white);
+    for (VoucherKindId kind :
+         {VoucherKindId::Payment, VoucherKindId::Receipt, VoucherKindId::Journal,
+          VoucherKindId::Contra, VoucherKindId::DebitNote, VoucherKindId::CreditNote}) {
+        SCOPED_TRACE(int(kind));
+        auto w = open(kind);  // the grid's first focus, on row 1, column 1
+        EXPECT_EQ(w->grid->cellColour(1, 1), cursor) << "the first focus";
+        key(Qt::Key_Right);
+        EXPECT_EQ(w->grid->col(), 2);
+        EXPECT_EQ(w->grid->cellColour(1, 2), cursor);
+        EXPECT_EQ(w->grid->cellColour(1, 1), white) << "left by the cursor";
+        w->save->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w->grid->cellColour(1, 2), white) << "the grid left";
+        w->grid->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(w->grid->cellColour(1, 2), cursor) << "the grid's focus again";
+    }
+}
+
 TEST_F(VoucherGridWindow, MessagesGoThroughTheSinkAndTheCursorFollows)
 {
     auto w = open(VoucherKindId::Contra);

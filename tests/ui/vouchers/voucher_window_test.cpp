@@ -127,6 +127,15 @@ protected:
         click("Command9");
         return w;
     }
+    // From the mobile number box on: Ravi Stores' 1500 in cash, up to the amount received.
+    void typeCashReceipt()
+    {
+        keys(QStringLiteral("9876543210\n"));
+        keys(QStringLiteral("\n\n1500\n\n"));  // CASH RECEIVED 1500
+        key(Qt::Key_F2);
+        enters(3);
+        enters(2);  // the payment-mode list, then Cash
+    }
     int storedLines(VoucherKindId kind, qint64 number)
     {
         return file
@@ -725,7 +734,8 @@ TEST_F(VoucherWindowTest, AStoreFailureIsShownAndTheVoucherStays)
     EXPECT_EQ(storedLines(VoucherKindId::Journal, 1), 0);
 }
 
-TEST_F(VoucherWindowTest, EveryKindChecksTheYearWhenTheDateIsLeft)
+// The receipt's date box takes any date as typed; the other kinds' boxes check the year.
+TEST_F(VoucherWindowTest, TheDateIsCheckedAgainstTheYearWhenLeftWhereTheKindChecksIt)
 {
     test::session().FDATE1 = QDate(2024, 4, 1);
     test::session().FDATE2 = QDate(2025, 3, 31);
@@ -745,7 +755,8 @@ TEST_F(VoucherWindowTest, EveryKindChecksTheYearWhenTheDateIsLeft)
             box("txtdt")->setFocus();
             retype(QString::fromLatin1(c.typed));
             enter();
-            const bool told = c.told || (c.noDate && kind == VoucherKindId::Contra);
+            const bool checksYear = kind != VoucherKindId::Receipt;
+            const bool told = (c.told && checksYear) || (c.noDate && kind == VoucherKindId::Contra);
             EXPECT_EQ(shown(), told ? QStringList{"YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025"}
                                     : QStringList{});
             const char* next = kind == VoucherKindId::Receipt ? "TXTCODE" : "MF2";
@@ -823,6 +834,7 @@ TEST_F(VoucherWindowTest, EnterTakesTheHighlightedPartyAndUpStopsAtTheSecondEntr
     EXPECT_EQ(box("TXTNAME")->text(), "Mohan Traders") << "the entry, not the typed text";
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->cellColour(1, 1), QColor(255, 100, 100)) << "the current cell shows";
     EXPECT_FALSE(list("wlist")->isVisible());
     (void)w;
 }
@@ -1055,8 +1067,8 @@ TEST_F(VoucherWindowTest, ARecallListsThePartysBillsOnlyWhereTheKindSays)
         vouchers::Voucher v = makeVoucher(
             c.kind, 6, kDay, {vouchers::receiptLine(QStringLiteral("CASH"), 100, c.bill)});
         v.receipt.party = QString::fromLatin1(c.party);
-        v.receipt.payMode = c.kind == VoucherKindId::Receipt ? QStringLiteral("Cash")
-                                                             : QStringLiteral("Rent");
+        v.receipt.payMode =
+            c.kind == VoucherKindId::Receipt ? QStringLiteral("Cash") : QStringLiteral("Rent");
         v.receipt.received = 100;
         const vouchers::StoreResult saved = vouchers::VoucherStore(c.kind).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
@@ -1484,10 +1496,13 @@ TEST_F(VoucherWindowTest, AReceiptsOnlyLineDeletedLeavesItsTotalAtNothing)
 
 TEST_F(VoucherWindowTest, TheReceiptsDateBoxLeftByAClickOrTabLeadsOnToTheMobileNumber)
 {
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
     open(VoucherKindId::Receipt);
     for (const char* way : {"click", "tab"}) {
         SCOPED_TRACE(way);
         box("txtdt")->setFocus();
+        retype(QStringLiteral("05012019"));  // outside the working year, taken as typed
         if (QString::fromLatin1(way) == "click")
             QTest::mouseClick(box("TXTNAME"), Qt::LeftButton);
         else
@@ -1508,11 +1523,7 @@ TEST_F(VoucherWindowTest, AReceiptWithoutADateIsRefusedAfterTheSaveQuestion)
 {
     open(VoucherKindId::Receipt);
     enter();
-    keys(QStringLiteral("9876543210\n"));
-    keys(QStringLiteral("\n\n1500\n\n"));  // CASH RECEIVED 1500
-    key(Qt::Key_F2);
-    enters(3);
-    enters(2);  // the payment-mode list, then Cash
+    typeCashReceipt();
     ASSERT_EQ(focusName(), "TXTPAYMENT");
     for (const char* typed : {"31/02/2024", "  /  /    "}) {
         SCOPED_TRACE(typed);
@@ -1537,6 +1548,29 @@ TEST_F(VoucherWindowTest, AReceiptWithoutADateIsRefusedAfterTheSaveQuestion)
     EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
     EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 1);
     EXPECT_EQ(number(), "2");
+}
+
+// A receipt dated outside the working year is saved with the date as typed.
+TEST_F(VoucherWindowTest, AReceiptDatedOutsideTheWorkingYearIsSavedAsTyped)
+{
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
+    open(VoucherKindId::Receipt);
+    retype(QStringLiteral("05012019"));
+    enter();
+    EXPECT_EQ(focusName(), "TXTCODE");
+    typeCashReceipt();
+    ASSERT_EQ(focusName(), "TXTPAYMENT");
+    messages->answer(true);   // save
+    messages->answer(false);  // no print
+    enter();
+    EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(
+        file.scalar(
+                QStringLiteral("SELECT BILL_DT FROM %1 WHERE BILL_NO = 1").arg(db::yt("RECEIVE")))
+            .toString(),
+        "2019-01-05");
+    EXPECT_EQ(dateText(), "05/01/2019") << "the next receipt keeps the date";
 }
 
 // Two voucher windows open at once: what one window types, lists or clears is its own, so
