@@ -59,7 +59,7 @@ const EditMode kPurchaseReturnEdit{
     .productNotFound = "OTHER CHARGES NOT FOUND",
     .heading = "PURCHASE RETURN",
     .deleteHint = "Label12",
-    .deleteMovesTexts = true,
+    .movedCells = MovedCells::AsTheyStood,
     .dateKeysEndInCode = true,
 };
 

@@ -50,9 +50,7 @@ struct EditMode {
     EditorForm editorForm = EditorForm::Rounded;
     // The label that shows "PRESS F7 TO DELETE ITEMS" above the grid; none on a window without.
     const char* deleteHint = nullptr;
-    // F7 moves the lines below up with their cells' texts as they stood (else their quantity,
-    // rate and amount written plain).
-    bool deleteMovesTexts = false;
+    MovedCells movedCells = MovedCells::Plain;  // how F7 writes the lines that move up
     // How the number box reads its text: by default one that begins with a number is looked up,
     // and only a whole number finds a bill ("12A" and "12.5" are told as not found).
     NumberBoxReading numberBox = NumberBoxReading::LeadingWhole;

@@ -131,6 +131,17 @@ enum class AlternateUnitFills { Every, BoxAndEditor, BoxOnly };
 // (the master's hand-back always does).
 enum class FilledTaxCells { BySetting, AlwaysFromEditor, Always };
 
+// Which entry types give a line the product's tax rates and HSN code; under any other the line
+// takes rates 0 and a blank HSN code: every type; a type beginning "IGST" or "SGST"; or one
+// beginning "SGST", and "IGST" only while D_BL_TX_SHOW is on.
+enum class RatesByType { Every, IgstOrSgst, SgstOrShownIgst };
+
+// What the RATE cell shows on a line a product just went into, until the line is priced: the
+// line's own rate; the product's price less its discount, whatever the line's own; or that
+// figure only while the line has no amount, where the two differ (a discount, a price with its
+// tax), so that no amount is shown beside a rate it was not worked from.
+enum class FilledRateShown { LineRate, LessDiscount, LessDiscountUntilAmount };
+
 // How a product goes into a line of the kind (item_line.h), by the way it came: the product
 // box and list, the item grid's cell editor, the product master's hand-back.
 struct KindFill {
@@ -144,22 +155,13 @@ struct KindFill {
     // The earlier lines of a product the cell editor takes are shown, as after the box and list.
     bool editorShowsHistory = true;
     FilledTaxCells taxCells = FilledTaxCells::BySetting;
-    // The line takes the product's tax rates and HSN code only on an entry type beginning
-    // "IGST" or "SGST" (else rates 0 and a blank HSN code); else always.
-    bool ratesByEntryType = false;
-    // With rates by entry type: an "IGST" type carries none either while D_BL_TX_SHOW is off.
-    bool igstRatesFollowTaxShow = false;
+    RatesByType rates = RatesByType::Every;
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
     // factor ("1X12").
     bool packingNamesUnit = false;
-    // The RATE cell shows the product's price less its discount until the line is priced.
-    bool rateShownLessDiscount = false;
-    // So does it on a line the product master hands back a product to.
-    bool handBackRateShownLessDiscount = false;
-    // That text gives way to the line's own rate once the line has an amount, where the two
-    // differ (a discount, a price with its tax): no amount is shown beside a rate it was not
-    // worked from.
-    bool rateShownUntilAmount = false;
+    // From the product box, the list and the cell editor; and from the master's hand-back.
+    FilledRateShown rateShown = FilledRateShown::LineRate;
+    FilledRateShown handBackRateShown = FilledRateShown::LineRate;
     bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
 };
 

@@ -69,15 +69,13 @@ const DocKind kPurchaseKind{
              .editorFillsMrpCell = false,
              .editorShowsHistory = false,
              .taxCells = FilledTaxCells::AlwaysFromEditor,
-             .handBackRateShownLessDiscount = true},
+             .handBackRateShown = FilledRateShown::LessDiscount},
     // Goods come in, so no stock test; nothing to recall a price from. A typed quantity is its
     // digits alone; only a stored minus line shows its "-", after the figure. The earlier
     // purchases shown on a pick stand beside the line, which keeps the cursor. The supplier's
     // line amount may be typed over the line's own.
     .grid = {.amountCell = AmountCell::Typed,
-             .recalledPricedLineSkipsBatches = false,
              .quantityStock = QuantityStock::None,
-             .lastRowBackToFirstColumn = true,
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,

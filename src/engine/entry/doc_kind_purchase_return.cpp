@@ -65,9 +65,7 @@ const DocKind kPurchaseReturnKind{
     // The purchase grid, with the stock test of goods going out on Enter in QTY.; the cell
     // editor takes whatever is typed. A typed quantity is its digits alone, kept as its cell
     // shows it; a typed rate stands as typed.
-    .grid = {.recalledPricedLineSkipsBatches = false,
-             .quantityStock = QuantityStock::OnEnter,
-             .lastRowBackToFirstColumn = true,
+    .grid = {.quantityStock = QuantityStock::OnEnter,
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,

@@ -67,10 +67,11 @@ const DocKind kSaleKind{
               .deletedMessage = kBillDeleted,
               .noLinesMessage = "A SALE BILL NEEDS AT LEAST ONE ITEM LINE"},
     .pricing = PricingSide::Sale,
-    .fill = {.alternateUnit = AlternateUnitFills::BoxAndEditor, .rateShownLessDiscount = true},
-    .grid = {.lastRowBackToFirstColumn = true,
-             .recalledMinusAmount = MinusMark::Before,
-             .everyCellBackToQuantity = true},
+    .fill = {.alternateUnit = AlternateUnitFills::BoxAndEditor,
+             .rateShown = FilledRateShown::LessDiscount,
+             .handBackRateShown = FilledRateShown::LessDiscount},
+    .grid = {.recalledPricedLine = RecalledPricedLine::PriceDialog,
+             .recalledMinusAmount = MinusMark::Before},
     // The price dialog names the line's unit ("Price/ PCS"): the sale's hand-over leaves it no
     // caption of the kind's own.
     .handOver = {.newBatchFromLine = false},

@@ -69,14 +69,15 @@ const DocKind kSalesReturnKind{
     // unit (D_Sale_un 2).
     .fill = {.alternateUnit = AlternateUnitFills::BoxOnly,
              .packingNamesUnit = true,
-             .rateShownLessDiscount = true},
+             .rateShown = FilledRateShown::LessDiscount,
+             .handBackRateShown = FilledRateShown::LessDiscount},
     // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus,
     // and a unit typed stands in its cell alone. The earlier sales shown on a pick stand beside
     // the line, which keeps the cursor.
     .grid = {.amountCell = AmountCell::Typed,
+             .recalledPricedLine = RecalledPricedLine::PriceDialog,
              .quantityStock = QuantityStock::Shown,
              .typedUnit = TypedUnit::InCellOnly,
-             .lastRowBackToFirstColumn = true,
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::EditorForm,
              .mrpCell = CellForm::EditorForm,

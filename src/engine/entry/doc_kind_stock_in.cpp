@@ -67,23 +67,21 @@ const DocKind kStockInKind{
              .editorFillsMrpCell = false,
              .editorShowsHistory = false,
              .taxCells = FilledTaxCells::Always,
-             .ratesByEntryType = true,
+             .rates = RatesByType::IgstOrSgst,
              .packingNamesUnit = true,
-             .handBackRateShownLessDiscount = true},
+             .handBackRateShown = FilledRateShown::LessDiscount},
     // The purchase grid; its lines keep no minus. Enter on QTY. holds the quantity to the
     // stock its label shows. A rate typed stands in its cell alone; an amount typed is the
     // line's amount.
     .grid = {.amountCell = AmountCell::Typed,
-             .recalledPricedLineSkipsBatches = false,
              .quantityStock = QuantityStock::Shown,
              .typedUnit = TypedUnit::InCellOnly,
-             .lastRowBackToFirstColumn = true,
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::InCellOnly,
              .editorFill = FillCursor::Mrp,
-             .deleteMovesTexts = true},
+             .movedCells = MovedCells::AsTheyStood},
     .handOver = {.schemeHanded = false},
     // "12A" is looked up and, like "12.5", finds nothing: told, and the window emptied.
     .numberBox = NumberBoxReading::LeadingWhole,

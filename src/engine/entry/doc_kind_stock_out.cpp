@@ -73,21 +73,19 @@ const DocKind kStockOutKind{
     // whatever D_BL_TX_SHOW says. Its line keeps the product's M R P.
     .fill = {.editorFillsMrpCell = false,
              .taxCells = FilledTaxCells::Always,
-             .ratesByEntryType = true,
-             .igstRatesFollowTaxShow = true,
+             .rates = RatesByType::SgstOrShownIgst,
              .packingNamesUnit = true,
-             .rateShownLessDiscount = true,
-             .rateShownUntilAmount = true,
+             .rateShown = FilledRateShown::LessDiscountUntilAmount,
+             .handBackRateShown = FilledRateShown::LessDiscountUntilAmount,
              .mrpIntoLine = true},
     // The sale's grid; its lines keep no minus, typed figures stand as typed but a quantity as
-    // its cell shows it, and a line not below its stock keeps the cursor on QTY.
+    // its cell shows it, and a line not below its stock keeps the cursor on QTY. The free
+    // quantity is held to the stock with it; UNIT opens the batch list on every line.
     .grid = {.typedUnit = TypedUnit::InCellOnly,
-             .freeStockTest = true,
-             .lastRowBackToFirstColumn = true,
+             .freeCell = FreeCell::HeldWithQuantity,
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::AsTyped,
              .listFill = FillCursor::Mrp,
-             .everyCellBackToQuantity = true,
              .takenHistoryKeepsKeys = true},
     .handOver = {.schemeHanded = false},
     .numberBox = NumberBoxReading::Leading,

@@ -17,22 +17,20 @@ bool figureColumn(const ItemGridLayout& layout, int col)
 }
 
 // A quantity typed: the line as the quantity leaves it, its figure the one its cell then shows
-// (two decimals: 2.125 is 2.12), held to the stock where the cell editor holds it; a refused
-// quantity stands in its cell, and where every cell goes back to QTY. it stands there until it
-// is typed again within the stock.
+// (two decimals: 2.125 is 2.12), held to the stock where the cell editor holds it; there a
+// refused quantity stands in its cell until it is typed again within the stock.
 ItemCellTaken takeQuantityCell(Line& l, const ItemGridLayout& layout, int row, const QString& text,
                                const TypedLineStock& stock)
 {
     Line typed = l;
     if (!takeQuantity(typed, text, layout.typedMinus == TypedMinus::MarksLine))
         return {};
-    const bool held = layout.quantityStock == QuantityStock::InEditor && stock;
-    if (auto refused = held ? stock(typed, row) : std::nullopt) {
-        if (layout.everyCellBackToQuantity)
-            l.shownQty = {l.QTY, text};
+    const bool held = layout.quantityStock == QuantityStock::InEditor;
+    if (auto refused = held && stock ? stock(typed, row) : std::nullopt) {
+        l.shownQty = {l.QTY, text};
         return {refused};
     }
-    if (layout.everyCellBackToQuantity)
+    if (held)
         typed.shownQty = {};
     if (const std::optional<TypedQuantity> number = typedQuantity(text)) {
         const bool minus = typed.QTY_SIN;
@@ -126,7 +124,8 @@ ItemCellTaken takeItemCell(Document& doc, const DocKind& kind, int row, int col,
     } else if (col == layout.free) {
         Line typed = l;
         typed.FREE_QTY = mainUnitQuantity(l, number->QTY);
-        const bool held = layout.freeStockTest && layout.quantityStock == QuantityStock::InEditor;
+        const bool held = layout.freeCell == FreeCell::HeldWithQuantity &&
+                          layout.quantityStock == QuantityStock::InEditor;
         if (auto refused = held && stock ? stock(typed, row) : std::nullopt)
             return {refused};
         l.FREE_QTY = typed.FREE_QTY;

@@ -23,10 +23,26 @@ enum class TypedUnit { SetsLine, InCellOnly };
 
 // How a typed quantity is held to the stock: not at all (goods coming in); by Enter in QTY.
 // against what the line may take, the cell editor taking any (OnEnter); by the cell editor as
-// well, which refuses a quantity beyond it (InEditor); or by Enter in QTY. against the stock
-// its label shows, of the product put on a line last, on the document's date, nothing else
-// checking it (Shown: goods coming back or in).
+// well (InEditor), which refuses a quantity beyond it, the refused text standing in its cell,
+// and sends the cursor back to QTY. from every cell it finishes but the last column while the
+// line takes the whole stock; or by Enter in QTY. against the stock its label shows, of the
+// product put on a line last, on the document's date, nothing else checking it (Shown: goods
+// coming back or in).
 enum class QuantityStock { None, OnEnter, InEditor, Shown };
+
+// What a free quantity typed into FREE is held to: nothing, or, where the cell editor holds the
+// quantity (QuantityStock::InEditor), the stock with the line's quantity (the two together
+// beyond it are refused).
+enum class FreeCell { Unheld, HeldWithQuantity };
+
+// What Enter on UNIT opens on a line of a recalled document that has a price: the price dialog
+// whatever D_batch_w_s says (PriceDialog), or what it opens on any other line (the batch list
+// with D_batch_w_s above 0).
+enum class RecalledPricedLine { PriceDialog, AsAnyLine };
+
+// How F7 writes the cells of the lines that move up: their figures (quantity, rate, amount) read
+// as numbers and written plain, "1,200.00" as "1200" (Plain); or every cell's text as it stood.
+enum class MovedCells { Plain, AsTheyStood };
 
 // What the AMOUNT cell is: derived from the line, never typed; or typed, the typed figure then
 // standing as the line's amount (Line::typedAmount).
@@ -65,17 +81,11 @@ struct ItemGridLayout {
     int cgst = 10;
     int sgst = 11;
     AmountCell amountCell = AmountCell::Derived;
-    // A line of a recalled document that has a price goes straight to the price dialog
-    // instead of the batch list (the sale window).
-    bool recalledPricedLineSkipsBatches = true;
+    RecalledPricedLine recalledPricedLine = RecalledPricedLine::AsAnyLine;
     // Goods going out are held to the stock by Enter in QTY., the cell editor and the save.
     QuantityStock quantityStock = QuantityStock::InEditor;
     TypedUnit typedUnit = TypedUnit::SetsLine;
-    // The cell editor refuses a free quantity too that would take the line beyond the stock:
-    // quantity and free together.
-    bool freeStockTest = false;
-    // The line finished on the last row goes back to its first column (else it stays put).
-    bool lastRowBackToFirstColumn = false;
+    FreeCell freeCell = FreeCell::Unheld;
     // Up released on the first row goes back to the header.
     bool upLeavesToHeader = true;
     // The cell editor opens with the typed key alone (else after what it held).
@@ -99,19 +109,13 @@ struct ItemGridLayout {
     // a typed code has reached, never the typed text (else the typed text is a code first, as
     // a scanner sends it).
     bool listedCodesTakeHighlight = false;
-    // A quantity typed in the cell editor that takes the whole stock keeps the cursor on QTY.;
-    // and so does every other cell the editor finishes on such a line, the last column's
-    // aside: Enter goes back to QTY. until the quantity is below the stock, and a quantity
-    // refused stands in its cell until then.
-    bool everyCellBackToQuantity = false;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.
     const char* historyTable = nullptr;
     // The earlier lines shown on taking a product leave the keys in the grid (else they take
     // them, as F6 does).
     bool takenHistoryKeepsKeys = false;
-    // F7 moves the lines below up with their cells' texts as they stood (else written plain).
-    bool deleteMovesTexts = false;
+    MovedCells movedCells = MovedCells::Plain;
     // The reload on the window's own focus writes the cells in its own forms (showAsReloaded),
     // else as the recall does.
     bool focusReloadOwnForms = false;

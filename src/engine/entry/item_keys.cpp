@@ -122,8 +122,8 @@ void ItemKeys::enterInGrid(const ItemSettings& settings)
         return;
     }
     if (m_col == m_layout.unit) {
-        const bool priced = m_layout.recalledPricedLineSkipsBatches && m_recalled &&
-                            m_lines.recalledWithPrice(m_row);
+        const bool priced = m_layout.recalledPricedLine == RecalledPricedLine::PriceDialog &&
+                            m_recalled && m_lines.recalledWithPrice(m_row);
         LineDialog first = LineDialog::PriceAndDiscount;
         if (!priced && settings.D_batch_w_s >= 1)
             first = LineDialog::PickBatch;
@@ -144,7 +144,7 @@ void ItemKeys::nextRow()
     m_host.recalculate();
     if (m_row < m_layout.lastRow)
         setCell(m_row + 1, m_layout.product);
-    else if (m_layout.lastRowBackToFirstColumn)
+    else
         m_col = m_layout.product;
     m_focus = ItemPlace::Grid;
 }
@@ -416,7 +416,7 @@ bool ItemKeys::editorEnter()
         m_host.tell(*refused);
         return true;  // the quantity stays to be typed again
     }
-    if (m_layout.everyCellBackToQuantity && col < m_layout.lastCol &&
+    if (m_layout.quantityStock == QuantityStock::InEditor && col < m_layout.lastCol &&
         m_lines.takesWholeStock(m_row))
         m_col = m_layout.quantity;
     else if (col < m_layout.lastCol)

@@ -30,13 +30,10 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
     rules.showsHistory = !editor || fill.editorShowsHistory;
     rules.taxAlwaysShown = fill.taxCells == FilledTaxCells::Always ||
                            (fill.taxCells == FilledTaxCells::AlwaysFromEditor && editor);
-    rules.ratesByEntryType = fill.ratesByEntryType;
-    rules.igstRatesHidden = fill.igstRatesFollowTaxShow && D_BL_TX_SHOW <= 0;
+    rules.ratesByEntryType = fill.rates != RatesByType::Every;
+    rules.igstRatesHidden = fill.rates == RatesByType::SgstOrShownIgst && D_BL_TX_SHOW <= 0;
     rules.packingNamesUnit = fill.packingNamesUnit;
-    rules.rateShownLessDiscount =
-        fill.rateShownLessDiscount ||
-        (from == ProductFill::HandBack && fill.handBackRateShownLessDiscount);
-    rules.rateShownUntilAmount = fill.rateShownUntilAmount;
+    rules.rateShown = from == ProductFill::HandBack ? fill.handBackRateShown : fill.rateShown;
     rules.mrpIntoLine = fill.mrpIntoLine;
     // The master's hand-back is one routine in every window: it leaves the M R P cell as it
     // was, lists no earlier lines and shows the tax rates whatever the setting.
@@ -246,13 +243,14 @@ double shownQuantity(const Line& line)
 
 }  // namespace
 
-void showFilledFigures(Line& line, const ProductForLine& product, bool lessDiscount,
-                       bool untilAmount)
+void showFilledFigures(Line& line, const ProductForLine& product, FilledRateShown shown)
 {
-    const double shown =
-        lessDiscount ? product.PRICE - product.PRICE * product.SDISP / 100 : line.PR_A_F_S;
-    line.shownRate = {line.PR_A_F_S, editorFigure(shown)};
-    line.shownRate.onlyWithoutAmount = untilAmount && money::r2(shown) != line.PR_A_F_S;
+    const double rate = shown == FilledRateShown::LineRate
+                            ? line.PR_A_F_S
+                            : product.PRICE - product.PRICE * product.SDISP / 100;
+    line.shownRate = {line.PR_A_F_S, editorFigure(rate)};
+    line.shownRate.onlyWithoutAmount =
+        shown == FilledRateShown::LessDiscountUntilAmount && money::r2(rate) != line.PR_A_F_S;
     line.shownAmount = {line.AMOUNT, editorFigure(line.AMOUNT)};
 }
 
@@ -312,10 +310,10 @@ int totalsStopRow(const Document& doc, int lastRow)
     return stop;
 }
 
-void deleteGridLine(Document& doc, int index, bool movedKeepTexts)
+void deleteGridLine(Document& doc, int index, MovedCells moved)
 {
     deleteLine(doc, index);
-    if (movedKeepTexts)
+    if (moved == MovedCells::AsTheyStood)
         return;
     for (size_t i = size_t(std::max(index, 0)); i < doc.lines.size() && !doc.lines[i].isEmpty();
          ++i) {

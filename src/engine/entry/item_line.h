@@ -36,9 +36,7 @@ struct LineFillRules {
     // The tax cells show the product's rates where the entry type leaves the line none.
     bool masterRatesShown = false;
     bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
-    // The RATE cell shows the product's price less its discount until the line is priced.
-    bool rateShownLessDiscount = false;
-    bool rateShownUntilAmount = false;  // and only until the line has an amount (KindFill)
+    FilledRateShown rateShown = FilledRateShown::LineRate;  // the RATE cell until priced
     bool mrpIntoLine = false;           // the line's MRP takes the product's D_MRP
 };
 
@@ -112,11 +110,9 @@ std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, cons
 
 // A line `product` was just put into: its rate and amount cells as the fill writes them
 // through the cell editor (editorFigure), standing until a figure of the line changes; the
-// rate as the product's price less its discount when `lessDiscount`, whatever the line's own,
-// and with `untilAmount` such a rate other than the line's own only while the line has no
-// amount.
-void showFilledFigures(Line& line, const ProductForLine& product, bool lessDiscount = false,
-                       bool untilAmount = false);
+// rate as `shown` says.
+void showFilledFigures(Line& line, const ProductForLine& product,
+                       FilledRateShown shown = FilledRateShown::LineRate);
 
 // A line the price and discount dialog worked out: its rate and amount cells in the grid's
 // own amount text, an amount of 0 written as 0.
@@ -137,10 +133,9 @@ void showAsReloaded(Document& doc);
 // (`lastRow` when all up to it have one): the walk leaves the cursor on that row's AMOUNT.
 int totalsStopRow(const Document& doc, int lastRow);
 
-// F7 in an item grid: the line at `index` goes and every line below moves up one row, its
-// quantity, rate and amount cells read as numbers and written back plain (1,200.00 arrives as
-// 1200, an empty quantity as 0), unless `movedKeepTexts`: then every moved cell keeps its text.
-void deleteGridLine(Document& doc, int index, bool movedKeepTexts = false);
+// F7 in an item grid: the line at `index` goes and every line below moves up one row, its cells
+// written as `moved` says (Plain: 1,200.00 arrives as 1200, an empty quantity as 0).
+void deleteGridLine(Document& doc, int index, MovedCells moved = MovedCells::Plain);
 
 // The texts of an item-grid row, columns 0 to 11 (column 0 is left empty: the row number):
 // the product, its M R P cell, the serial cell, the quantity with "-" before it on a minus line

@@ -167,7 +167,7 @@ void BillEditGrid::recalculate()
 void BillEditGrid::deleteLine(int row)
 {
     if (row >= 1 && size_t(row) <= m_doc.lines.size())
-        entry::deleteGridLine(m_doc, row - 1, m_mode.deleteMovesTexts);
+        entry::deleteGridLine(m_doc, row - 1, m_mode.movedCells);
     showRows();
     m_side.changed();
 }

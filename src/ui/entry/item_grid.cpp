@@ -332,8 +332,7 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
     if (entry::fillLine(m_doc, row, product, rules) < 0)
         return false;
     recalculate();
-    entry::showFilledFigures(*lineAt(row), product, rules.rateShownLessDiscount,
-                             rules.rateShownUntilAmount);
+    entry::showFilledFigures(*lineAt(row), product, rules.rateShown);
     showRow(row);
     showStock(*lineAt(row));
     m_lastTaken = product.SG_NAME;
@@ -587,7 +586,7 @@ void ItemGrid::listHistory(const QString& item, bool takeFocus)
 int ItemGrid::deleteLine(int row)
 {
     const entry::ItemGridLayout& layout = m_kind.grid;
-    entry::deleteGridLine(m_doc, row - 1, layout.deleteMovesTexts);
+    entry::deleteGridLine(m_doc, row - 1, layout.movedCells);
     recalculate();
     return entry::totalsStopRow(m_doc, layout.lastRow);
 }

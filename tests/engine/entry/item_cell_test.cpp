@@ -5,11 +5,13 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
+#include "engine/entry/trading_kinds.h"
 
 #include <gtest/gtest.h>
 
 using namespace lekha;
 using namespace lekha::entry;
+using namespace lekha::entry::kinds_test;
 
 namespace {
 
@@ -60,28 +62,6 @@ Typed typedInto(const DocKind& kind, int col, const QString& text)
         recalculate(t.doc, kind, 0);
     t.cell = t.taken.refusal ? text : itemRowTexts(t.line(), true)[size_t(col)];
     return t;
-}
-
-struct Kind {
-    const DocKind* kind;
-    const char* name;
-};
-const Kind kKinds[] = {
-    {&kSaleKind, "sale"},
-    {&kPurchaseKind, "purchase"},
-    {&kSalesReturnKind, "sales return"},
-    {&kPurchaseReturnKind, "purchase return"},
-    {&kStockInKind, "stock journal in"},
-    {&kStockOutKind, "breakage and expiry"},
-};
-
-const DocKind& kindNamed(const char* name)
-{
-    for (const Kind& k : kKinds)
-        if (QLatin1String(k.name) == QLatin1String(name))
-            return *k.kind;
-    ADD_FAILURE() << name;
-    return kSaleKind;
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// A product put into a line where the six entry windows differ: each kind's expected rates and
+// cells are what its own window's fill writes.
+#include "engine/entry/document_store.h"
+#include "engine/entry/item_line.h"
+#include "engine/entry/totals.h"
+#include "engine/entry/trading_kinds.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha::entry;
+using namespace lekha::entry::kinds_test;
+
+namespace {
+
+// A product at 200 less 10 %, 18 % tax with its halves, HSN code 9608.
+ProductForLine pen()
+{
+    ProductForLine p;
+    p.SG_CODE = QStringLiteral("12");
+    p.SG_NAME = QStringLiteral("PEN");
+    p.DUN = QStringLiteral("PCS");
+    p.PRICE = 200;
+    p.SDISP = 10;
+    p.TAX = 18;
+    p.DCGSTP = 9;
+    p.DSGSTP = 9;
+    p.DHSN = QStringLiteral("9608");
+    return p;
+}
+
+// The product into row 1 of a document of the entry type, as the window's fill does it.
+Line filled(const DocKind& kind, ProductFill from, const QString& entryType, qint16 D_BL_TX_SHOW)
+{
+    Document doc;
+    doc.header.saleType = entryType;
+    doc.lines.resize(1);
+    const LineFillRules rules = lineFillRules(kind, from, 0, D_BL_TX_SHOW);
+    EXPECT_EQ(fillLine(doc, 1, pen(), rules), 0);
+    recalculate(doc, kind, 0);
+    showFilledFigures(doc.lines[0], pen(), rules.rateShown);
+    return doc.lines[0];
+}
+
+}  // namespace
+
+// The sale, the purchase and the two returns copy the product's rates and HSN code whatever the
+// entry type. The journals copy them on a type that begins "SGST" or "IGST", exactly so; the
+// breakage window's "IGST" type only while the tax details are shown (D_BL_TX_SHOW above 0).
+// Any other type gives rates 0 and a blank HSN code.
+TEST(LineFillKinds, TheEntryTypeGivesAJournalLineItsRates)
+{
+    struct Case {
+        const char* type;
+        qint16 D_BL_TX_SHOW;
+        bool stockInRates;
+        bool stockOutRates;
+    };
+    const Case cases[] = {
+        {"IGST-TAXINCL.", 0, true, false},
+        {"IGST-TAXINCL.", 1, true, true},
+        {"SGST-TAXINCL.", 0, true, true},
+        {"SGST", 1, true, true},
+        {"STOCK TRANSFER", 1, false, false},
+        {"igst", 1, false, false},
+        {"", 1, false, false},
+    };
+    for (const Kind& k : kKinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(k.name) + " " + c.type + " " + std::to_string(c.D_BL_TX_SHOW));
+            const bool rates = k.kind == &kStockInKind    ? c.stockInRates
+                               : k.kind == &kStockOutKind ? c.stockOutRates
+                                                          : true;
+            const Line l =
+                filled(*k.kind, ProductFill::Box, QString::fromLatin1(c.type), c.D_BL_TX_SHOW);
+            EXPECT_EQ(l.IGST_RATE, rates ? 18 : 0);
+            EXPECT_EQ(l.TAXP, rates ? 18 : 0);
+            EXPECT_EQ(l.CGST_RATE, rates ? 9 : 0);
+            EXPECT_EQ(l.SGST_RATE, rates ? 9 : 0);
+            EXPECT_EQ(l.HSN_CODE, rates ? "9608" : " ");
+        }
+}
+
+// The product master's hand-back writes the price less the product's discount into RATE in
+// every window, whatever rate the line itself takes, and 0 into AMOUNT.
+TEST(LineFillKinds, TheMastersHandBackShowsThePriceLessItsDiscount)
+{
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        const ItemRowTexts t =
+            itemRowTexts(filled(*k.kind, ProductFill::HandBack, QStringLiteral("SGST"), 1), true);
+        EXPECT_EQ(t[1], "PEN");
+        EXPECT_EQ(t[6], "180");
+        EXPECT_EQ(t[7], "0");
+    }
+}
