@@ -54,7 +54,7 @@ const DocKind kSalesReturnKind{
                  .tradeDebited = true,
                  .partyGroup = "Sundry Debtors",
                  .tradeAccount = "Sales Return"},
-    .payment = {.duesNeedAccount = kDuesWithoutAccount},
+    .payment = {.duesNeedAccount = kDuesWithoutAccount, .focusReloadPaidWithDecimals = true},
     .sundries = {.printState = SundryPrintState::EveryRow},
     .texts = {.windowName = "FRMSRR2",
               .notFoundMessage = "SALE RETURN BILL_NO NOT FOUND  ",
@@ -69,7 +69,8 @@ const DocKind kSalesReturnKind{
     // unit (D_Sale_un 2).
     .fill = {.alternateUnit = AlternateUnitFills::BoxOnly,
              .packingNamesUnit = true,
-             .rateShownLessDiscount = true},
+             .rateShownLessDiscount = true,
+             .unknownHandBackToldByName = false},
     // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus,
     // and a unit typed stands in its cell alone. The earlier sales shown on a pick stand beside
     // the line, which keeps the cursor.
@@ -80,6 +81,7 @@ const DocKind kSalesReturnKind{
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::EditorForm,
              .mrpCell = CellForm::EditorForm,
+             .emptyQuantityShowsKept = true,
              .historyTable = "SALES",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "SALE PRICE", .newBatchFromSale = true},
