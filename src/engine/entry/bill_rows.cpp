@@ -38,6 +38,8 @@ void takeSundry(Document& doc, int row, const SundryDefinition& sundry, bool amo
         r.mark = QStringLiteral("%");
         r.sun_amt = 0;
         r.shownPer = {r.sun_per, money::plainText(sundry.SU_AMT)};
+        // Without a rate nothing works the amount out: it stays the 0 the master gave it.
+        r.shownAmt = {0, QStringLiteral("0")};
     }
 }
 

@@ -4,13 +4,20 @@ namespace lekha::entry {
 
 EditCommand SundryKeys::key(EditPlace where, const EditKey& key, bool cellEmpty, bool barcode)
 {
+    // A key typed after F3 moves the master's new sundry to the row it was typed on, and to
+    // the row the key leaves the cursor on.
+    const bool typed = key.kind == EditKey::Character || key.kind == EditKey::Enter ||
+                       key.kind == EditKey::Backspace || key.kind == EditKey::Escape;
+    if (typed || key.kind == EditKey::F3)
+        m_masterRow = row();
     if (key.kind == EditKey::Escape)
         return {EditCommand::Quit};
-    if (key.kind == EditKey::F3) {
-        m_masterRow = row();
+    if (key.kind == EditKey::F3)
         return {EditCommand::OpenMaster, row(), col()};
-    }
-    return route(where, key, cellEmpty, barcode);
+    const EditCommand command = route(where, key, cellEmpty, barcode);
+    if (typed)
+        m_masterRow = row();
+    return command;
 }
 
 EditCommand SundryKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcode)

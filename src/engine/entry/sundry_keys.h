@@ -40,7 +40,7 @@ public:
 
     // After a Take: the sundry was found and its row filled, or neither name named one.
     void taken(bool found);
-    // The row the master opened from with F3; its new sundry comes back there.
+    // The row of F3 or of the last key typed since; the master's new sundry comes back there.
     int masterRow() const { return m_masterRow; }
 
 private:

@@ -37,7 +37,6 @@ constexpr InvoiceStyle kSaleStyle{
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
     .receiptInvoicePath = true,
-    .pagesNameAndAddress = true,
     .licenceAloneOnG = true,
     .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
     .retailPhoneOnG = InvoiceStyle::RetailPhone::MobileWhenMobile,
@@ -77,6 +76,9 @@ constexpr InvoiceStyle kPurchaseStyle{
     .receiptChequeBox = true,
     .receiptInvoicePath = true,
     .barePartyNumbers = true,
+    .igstGPagesHeader = InvoiceStyle::PagesHeader::AsOnePage,
+    .sgstGPagesHeader = InvoiceStyle::PagesHeader::AsOnePage,
+    .dPagesHeader = InvoiceStyle::PagesHeader::AsOnePage,
     .numberWithoutSeries = true,
     .igstMobileUnderAddress = true,
     .dotMatrixOwnCaptions = true,
@@ -229,12 +231,11 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.previousDues = InvoiceStyle::PreviousDues::OwedToParty;
     s.plainLineFourOnD = true;
     s.wideDPlainDiscount = true;
-    s.gPagesAsOnePage = true;
-    s.pagesNameAndAddress = false;
-    s.sgstGPagesNameAndAddress = true;
+    s.igstGPagesHeader = InvoiceStyle::PagesHeader::AsOnePage;
+    s.dPagesHeader = InvoiceStyle::PagesHeader::AsOnePage;  // its CGST/SGST G pages the name alone
     s.gPagesLineFour = LineFour::AsOnePage;
     s.igstGPagesBillHead = InvoiceStyle::BillHead::BySettings;
-    s.sgstGPagesBillHead = InvoiceStyle::BillHead::BySettings;
+    s.sgstGPagesBillHead = InvoiceStyle::BillHead::None;
     s.licenceAloneOnG = false;
     s.mobileCaption = "Ph. No. : ";
     s.wideGLineFour = LineFour::AsOnePage;

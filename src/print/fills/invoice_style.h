@@ -129,15 +129,15 @@ struct InvoiceStyle {
     // Layout D's company block takes its fourth line from wideCompany; emailAfterLine4 does not
     // reach it.
     bool plainLineFourOnD = false;
-    // The page-by-page G prints (RPTIGST_G, RPTZORMW_DIS) fill their page header as the one-page
-    // G prints of their tax path do (RPTIGST_G, format 4's RPTZORMW).
-    bool gPagesAsOnePage = false;
-    // The page-by-page G and D prints show the party's name and two address lines alone (the
-    // layout keeps its LBLPHD4 and LBLPHD5), with LBLCHD4 as the LineFour says.
-    bool pagesNameAndAddress = false;
-    // ... and the CGST/SGST page-by-page G print (RPTZORMW_DIS) alone so, with no bill-head field
-    // and no payment word, whatever the kind's one-page prints and IGST pages show.
-    bool sgstGPagesNameAndAddress = false;
+    // The page header of the page-by-page IGST G (RPTIGST_G), CGST/SGST G (RPTZORMW_DIS) and D
+    // prints. NameAndAddress: the party's name and two address lines alone (the layout keeps its
+    // LBLPHD4 and LBLPHD5), LBLCHD4 as the LineFour says and the bill head as the BillHead says;
+    // AsOnePage: as the kind's one-page print of the tax path fills it (on the G pages, as
+    // RPTIGST_G and format 4's RPTZORMW do).
+    enum class PagesHeader { NameAndAddress, AsOnePage };
+    PagesHeader igstGPagesHeader = PagesHeader::NameAndAddress;
+    PagesHeader sgstGPagesHeader = PagesHeader::NameAndAddress;
+    PagesHeader dPagesHeader = PagesHeader::NameAndAddress;
     // AddressAndEmail: CADD4 trimmed, a blank and CADD6; UntrimmedAddressAndEmail: CADD4 as it is;
     // AddressAndPhone: CADD4 trimmed, a blank and CADD5, LBLCHD5 then keeping the layout's;
     // UntrimmedAddressAndPhone: CADD4 as it is, two blanks and CADD5, LBLCHD5 left as it stands.

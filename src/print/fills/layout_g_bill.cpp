@@ -129,12 +129,10 @@ WideHeader pagesHeader(const PrintInput& in, bool igst, bool layoutD)
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     WideHeader header;
     header.title = layoutD ? style.dPagesTitle : style.pagesTitle;
-    if (!igst && !layoutD && style.sgstGPagesNameAndAddress) {
-        header.party = PartyBlock::NameAndAddress;
-        header.billHead = BillHead::None;
-        return header;
-    }
-    if (!style.pagesNameAndAddress) {
+    const InvoiceStyle::PagesHeader form = layoutD ? style.dPagesHeader
+                                           : igst  ? style.igstGPagesHeader
+                                                   : style.sgstGPagesHeader;
+    if (form == InvoiceStyle::PagesHeader::AsOnePage) {
         // As the kind's one-page prints, their bill head too (the payment word their own step).
         if (!layoutD && style.gOnePageOnlyPaymentWord)
             header.billHead = BillHead::None;

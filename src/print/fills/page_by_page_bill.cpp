@@ -26,7 +26,8 @@ BillPrint PRT_IGST_PG(const PrintInput& input, InvoiceFrame frame)
 
 BillPrint PRT_IGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 {
-    const bool onePage = invoiceStyle(*input.kind).gPagesAsOnePage;
+    const bool onePage =
+        invoiceStyle(*input.kind).igstGPagesHeader == InvoiceStyle::PagesHeader::AsOnePage;
     const WideHeader header = pagesHeader(input, true, false);
     return wideInvoiceG(QStringLiteral("RPTIGST_G"), input, std::move(frame), true, {}, onePage,
                         Family::G, &header);
@@ -82,8 +83,8 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
 
 BillPrint PRT_SGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 {
-    const InvoiceStyle& style = invoiceStyle(*input.kind);
-    const bool onePage = style.gPagesAsOnePage && !style.sgstGPagesNameAndAddress;
+    const bool onePage =
+        invoiceStyle(*input.kind).sgstGPagesHeader == InvoiceStyle::PagesHeader::AsOnePage;
     const WideHeader header = pagesHeader(input, false, false);
     return wideInvoiceG(QStringLiteral("RPTZORMW_DIS"), input, std::move(frame), false, {}, onePage,
                         Family::G, &header);

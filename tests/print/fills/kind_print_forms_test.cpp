@@ -335,4 +335,68 @@ TEST_F(KindPrintForms, ThePageByPagePrintsWriteTheirBillHeadFieldsByEachKindsRul
     }
 }
 
+TEST_F(KindPrintForms, ThePageByPageGPrintsShowThePartyByEachKindsRule)
+{
+    // A long bill to a party with a second address line, a licence number, a mobile and a GSTIN:
+    // most page-by-page G prints show its name and two address lines alone, the layout keeping
+    // its LBLPHD4 and LBLPHD5; the purchase return's IGST pages show the licence number, the
+    // mobile and the GSTIN there, as its one-page IGST print does. The purchase has no
+    // page-by-page prints.
+    const struct {
+        const entry::DocKind* kind;
+        bool igstAsOnePage;  // RPTIGST_G page by page
+    } cases[] = {
+        {&entry::kSaleKind, false},          {&entry::kSalesReturnKind, false},
+        {&entry::kPurchaseReturnKind, true}, {&entry::kStockInKind, false},
+        {&entry::kStockOutKind, false},
+    };
+    test::settings().D_ST_AD_SALE = 0;
+    test::settings().RPT_NO = 4;
+    test::settings().dbDl = 2;
+    const auto partyLines = [](const BillPrint& p) {
+        QStringList lines;
+        for (const char* name : {"LBLPHD1", "LBLPHD2", "LBLPHD3", "LBLPHD4", "LBLPHD5"}) {
+            const Control* c = p.layout.control(QString::fromLatin1(name));
+            lines << (c ? c->caption : QStringLiteral("(none)"));
+        }
+        return lines;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        for (const qint64 number : {1, 2}) {
+            std::vector<entry::Line> lines;
+            const QString type = number == 1 ? QStringLiteral("IGST") : QStringLiteral("SGST");
+            for (int n = 0; n < 3; ++n)
+                lines.push_back(test::saleLine(QStringLiteral("Pen"), 1, 10, 5, 0, "B1", type));
+            entry::Document doc = test::kindBill(*c.kind, number, std::move(lines));
+            doc.header.saleType = type;
+            doc.party.address = {QStringLiteral("12 MARKET ROAD"), QStringLiteral("NEAR BUS STAND"),
+                                 QString()};
+            doc.party.PARTY_DL_NO = QStringLiteral("DL-20B-123");
+            doc.party.PARTY_MOBILE = QStringLiteral("9876543210");
+            doc.party.PARTY_GSTIN = QStringLiteral("29ABCDE1234F1Z5");
+            ASSERT_TRUE(test::storeAs(*c.kind, doc).saved);
+        }
+        const StoredBillInput igst = storedBillInput(*c.kind, 1);
+        const StoredBillInput sgst = storedBillInput(*c.kind, 2);
+        ASSERT_TRUE(igst.input && sgst.input);
+        const QString name = test::partyOf(*c.kind);
+        const QStringList own = partyLines(openBillPrint(QStringLiteral("RPTIGST_G")));
+        const QStringList nameAndAddress = {name, QStringLiteral("12 MARKET ROAD"),
+                                            QStringLiteral("NEAR BUS STAND"), own[3], own[4]};
+        const QStringList numbers = {name, QStringLiteral("12 MARKET ROAD"),
+                                     QStringLiteral("DL-20B-123"), QStringLiteral("9876543210"),
+                                     QStringLiteral("29ABCDE1234F1Z5")};
+        EXPECT_EQ(
+            partyLines(PRT_IGST_PG_G(*igst.input, invoiceFrame(*igst.input, InvoiceStyle::kG))),
+            c.igstAsOnePage ? numbers : nameAndAddress);
+        const std::optional<BillPrint> sgstG = saleBillPrint(*sgst.input, PrintRoute::Reprint);
+        ASSERT_TRUE(sgstG);
+        const QStringList ownSgst = partyLines(openBillPrint(QStringLiteral("RPTZORMW_DIS")));
+        EXPECT_EQ(partyLines(*sgstG),
+                  (QStringList{name, QStringLiteral("12 MARKET ROAD"),
+                               QStringLiteral("NEAR BUS STAND"), ownSgst[3], ownSgst[4]}));
+    }
+}
+
 }  // namespace

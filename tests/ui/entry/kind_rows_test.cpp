@@ -211,5 +211,52 @@ TEST_F(KindRows, ARateOrAnAmountTypedOverASundryEndsWhereEachWindowsSumsLeaveIt)
     }
 }
 
+// F3 on sundry row 1, then a key typed on row 3 before the master saves, and the cursor moved
+// on to row 2 without a key: the master's new sundry lands in row 3, in every window. A
+// percentage sundry of rate 0 shows "0" as its amount, handed back or picked in the box.
+TEST_F(KindRows, ANewSundryFromTheMasterLandsInTheRowOfTheLastKeyTyped)
+{
+    const bool namesAfterItemsF2[] = {false, false, false, false, false, true};
+    int n = 0;
+    for (const EntryWindow& w : kEntryWindows) {
+        SCOPED_TRACE(w.window);
+        const bool f2 = namesAfterItemsF2[n];
+        const QByteArray name = "PCT ZERO " + QByteArray::number(++n);
+        openWindow(w);
+        if (f2) {
+            onItems(1, 1);
+            key(Qt::Key_F2);
+        }
+        pickPacking(1);
+        pickPacking(2);
+        onCell("MF6", 1, 1);
+        key(Qt::Key_F3);
+        auto* master = ui::CodeMasterWindow::find(masters::CodeMaster::BillSundry);
+        ASSERT_NE(master, nullptr);
+        master->close();
+        addSundry(name.constData(), "Additive", "Percentage", 0);
+        onCell("MF6", 3, 1);
+        key(Qt::Key_Backspace);
+        onCell("MF6", 2, 4);
+        dynamic_cast<ui::MasterHandBack*>(window)->billSundrySaved(QString::fromLatin1(name));
+        EXPECT_EQ(sundry(1, 1), "PACKING");
+        EXPECT_EQ(sundry(2, 1), "PACKING");
+        EXPECT_EQ(sundry(3, 1), QString::fromLatin1(name));
+        for (int row : {3, 4}) {
+            SCOPED_TRACE(row);
+            if (row == 4) {
+                onCell("MF6", 4, 1);
+                keys("pct");
+                enter();
+                ASSERT_TRUE(sundry(4, 1).startsWith("PCT ZERO"));
+            }
+            EXPECT_EQ(sundry(row, 2), "0");
+            EXPECT_EQ(sundry(row, 3), "%");
+            EXPECT_EQ(sundry(row, 4), "0");
+        }
+        ui::Windows::closeAll();
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test
