@@ -294,9 +294,9 @@ LineTaxTexts lineTaxTexts(const Line& line)
             taxText(line.TAX_AMT)};
 }
 
-SummaryTexts summaryTexts(const Document& doc, bool ratesAsNumberText)
+SummaryTexts summaryTexts(const Document& doc, SummaryRates rates)
 {
-    const auto rate = ratesAsNumberText ? format::numberText : money::plainText;
+    const auto rate = rates == SummaryRates::NumberText ? format::numberText : money::plainText;
     const TaxPath path = taxPath(doc.header.saleType);
     const bool igst = path == TaxPath::Igst;
     const Totals& t = doc.totals;

@@ -111,7 +111,9 @@ struct SummaryTexts {
     QString lbltot;              // taxable values plus both taxes
     QString LBLSBNETTOT;         // the net total, format::amountText
 };
-// `ratesAsNumberText`: the rates as format::numberText writes them (DocKind).
-SummaryTexts summaryTexts(const Document& doc, bool ratesAsNumberText = false);
+// How the tax summary writes a slot's rates: plain ("9+9%"), or as format::numberText gives
+// them, a blank before each (" 9+ 9%").
+enum class SummaryRates { Plain, NumberText };
+SummaryTexts summaryTexts(const Document& doc, SummaryRates rates = SummaryRates::Plain);
 
 }  // namespace lekha::entry

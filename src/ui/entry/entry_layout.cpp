@@ -266,10 +266,10 @@ void setFixedCellColours(const ItemArea& items, Grid& sundries, const FixedCellC
     items.later->setFixedColours(colours.earlier, colours.serials);
 }
 
-void showTaxSummary(const TaxSummary& summary, const entry::Document& doc, bool ratesAsNumberText,
-                    bool igstHeadingsOnly)
+void showTaxSummary(const TaxSummary& summary, const entry::Document& doc,
+                    entry::SummaryRates rates, bool igstHeadingsOnly)
 {
-    const entry::SummaryTexts t = entry::summaryTexts(doc, ratesAsNumberText);
+    const entry::SummaryTexts t = entry::summaryTexts(doc, rates);
     summary.subTotal->setText(t.LBLSBTOT);
     if (!igstHeadingsOnly || entry::taxPath(doc.header.saleType) == entry::TaxPath::Igst) {
         summary.firstTax->setText(t.Label6);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entry/totals.h"
 #include "ui/kit/twips.h"
 
 #include <QColor>
@@ -166,12 +167,11 @@ struct FixedCellColours {
 };
 void setFixedCellColours(const ItemArea& items, Grid& sundries, const FixedCellColours& colours);
 
-// The tax summary and the totals as the core worked them out for the document, its rates as
-// format::numberText gives them (" 9+ 9%") where `ratesAsNumberText`, else plain ("9+9%").
-// `igstHeadingsOnly`: the column headings are written on an IGST bill alone, else left as they
-// stand.
-void showTaxSummary(const TaxSummary& summary, const entry::Document& doc, bool ratesAsNumberText,
-                    bool igstHeadingsOnly = false);
+// The tax summary and the totals as the core worked them out for the document, its rates in
+// the form `rates` names. `igstHeadingsOnly`: the column headings are written on an IGST bill
+// alone, else left as they stand.
+void showTaxSummary(const TaxSummary& summary, const entry::Document& doc,
+                    entry::SummaryRates rates, bool igstHeadingsOnly = false);
 // The seventeen labels of the frame emptied; its headings and the two totals stay.
 void clearTaxSummary(const TaxSummary& summary);
 // DATA_SUN_CP_PR: the net total LBLSBNETTOT shows the document's net total as an amount cell

@@ -2,6 +2,7 @@
 
 #include "engine/config/settings.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/totals.h"
 #include "ui/entry/entry_questions.h"
 #include "ui/entry/sundry_panel.h"
 
@@ -127,9 +128,7 @@ struct OneBoxFrame {
     // below an empty line closes them, its F2 opens them), whatever the sundry rows hold; else
     // a name is refused below a row without a sundry.
     bool sundryNamesByItemRowCheck = false;
-    // The tax summary writes its rates as format::numberText gives them (" 9+ 9%"); else
-    // plain ("9+9%").
-    bool summaryRatesAsNumberText = false;
+    entry::SummaryRates summaryRates = entry::SummaryRates::Plain;
     // The row delete's help shows over the grid alone, as Label8 (else the item area's Label12
     // shows it too).
     bool deleteHelpOverGridOnly = false;

@@ -436,7 +436,7 @@ void OneBoxWindow::recalculate()
         tell(*refused);
     m_sundries->showRows();
     // The sums caption an IGST bill's columns; only a type taken puts them back to CGST.
-    showTaxSummary(m_summary, m_doc, m_frame.summaryRatesAsNumberText, true);
+    showTaxSummary(m_summary, m_doc, m_frame.summaryRates, true);
 }
 
 void OneBoxWindow::showDocument(bool stored)

@@ -47,8 +47,6 @@ const EntryQuestions kSaleQuestions{.remove = "ARE YOU SURE TO DELETE INVOICE",
 constexpr bool kSundryDeleteMovesTexts = true;
 // A key typed on the sundry grid's "%" cell opens its box with that key in it.
 constexpr bool kSundryMarkTakesKey = true;
-// The tax summary writes its rates plain ("9+9%").
-constexpr bool kSummaryRatesAsNumberText = false;
 
 }  // namespace
 
@@ -313,7 +311,7 @@ void SaleWindow::recalculate()
 
 void SaleWindow::showTotals()
 {
-    showTaxSummary(m_summary, m_doc, kSummaryRatesAsNumberText);
+    showTaxSummary(m_summary, m_doc, entry::SummaryRates::Plain);
 }
 
 void SaleWindow::billSundrySaved(const QString& name)

@@ -41,7 +41,7 @@ const OneBoxFrame kStockOutFrame{
     .sundrySumsEnd = SundrySumsEnd::RateOnFirstFreeRow,
     .sundryEscKeptShowsNames = true,
     .sundryNamesByItemRowCheck = true,
-    .summaryRatesAsNumberText = true,
+    .summaryRates = entry::SummaryRates::NumberText,
 };
 
 }  // namespace

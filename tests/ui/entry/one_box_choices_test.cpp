@@ -1,11 +1,13 @@
 // The one-payment-box entry window's choices that differ between its kinds, a table over the
-// five kinds each: which choice frames the user is offered, and what becomes of an account
-// saved in the account master that the party box's F3 opened.
+// five kinds each: which choice frames the user is offered, what becomes of an account saved
+// in the account master that the party box's F3 opened, and how the tax summary writes rates.
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/masters/account_master_window.h"
 
 #include <QGroupBox>
+
+#include <functional>
 
 namespace lekha::test {
 namespace {
@@ -86,6 +88,38 @@ TEST_F(OneBoxChoices, ANewAccountFromThePartyBoxGoesToTheEndOfThePartyList)
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A recalled CGST/SGST document's tax summary, its line carrying no tax: the breakage and
+// expiry entry writes each rate with the blank its rate text begins with, the others plain.
+TEST_F(OneBoxChoices, TheTaxSummaryWritesItsRatesInEachKindsRateText)
+{
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 50, 'Y')");
+    const struct {
+        const char* window;
+        const entry::DocKind& kind;
+        std::function<QWidget*()> recall;
+        const char* rate;
+    } cases[] = {
+        {"purchase", entry::kPurchaseKind, [] { return ui::PurchaseWindow::open(1); }, "0+0%"},
+        {"sales return", entry::kSalesReturnKind, [] { return ui::SalesReturnWindow::open(1); },
+         "0+0%"},
+        {"purchase return", entry::kPurchaseReturnKind,
+         [] { return ui::PurchaseReturnWindow::open(1); }, "0+0%"},
+        {"stock journal in", entry::kStockInKind, [] { return ui::StockJournalInWindow::open(1); },
+         "0+0%"},
+        {"breakage and expiry", entry::kStockOutKind, [] { return ui::StockOutWindow::open(1); },
+         " 0+ 0%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_NO_FATAL_FAILURE(storeDocument(
+            c.kind, todays(1, QStringLiteral("GUPTA TRADERS"), {typedLine("Rice", 2, 50)})));
+        activate(c.recall());
+        for (const char* name : {"LBLTXP1", "LBLTXP2", "LBLTXP3"})
+            EXPECT_EQ(caption(name), c.rate) << name;
+        ui::Windows::closeAll();
     }
 }
 
