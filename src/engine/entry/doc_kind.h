@@ -115,6 +115,9 @@ struct KindPayment {
     // Names offered beside the accounts. Such a name is no account: an entry to it is paid in
     // full, unless an account of that name carries its dues.
     std::span<const char* const> fixedParties = {};
+    // The reload on the window's own focus shows the stored payment grouped with ".00" at every
+    // size (1,23,456.00); else as a typed payment shows (1,23,456).
+    bool focusReloadPaidWithDecimals = false;
 };
 
 // What of a product's price a line takes.
@@ -163,6 +166,9 @@ struct KindFill {
     FilledRateShown rateShown = FilledRateShown::LineRate;
     FilledRateShown handBackRateShown = FilledRateShown::LineRate;
     bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
+    // A name the product master hands back that no product has is told before the not-found
+    // message; else that message alone.
+    bool unknownHandBackToldByName = true;
 };
 
 // What the line dialogs are told of the kind whose line they serve (line_dialogs.h).

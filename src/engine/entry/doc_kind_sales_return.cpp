@@ -54,7 +54,7 @@ const DocKind kSalesReturnKind{
                  .tradeDebited = true,
                  .partyGroup = "Sundry Debtors",
                  .tradeAccount = "Sales Return"},
-    .payment = {.duesNeedAccount = kDuesWithoutAccount},
+    .payment = {.duesNeedAccount = kDuesWithoutAccount, .focusReloadPaidWithDecimals = true},
     .sundries = {.printState = SundryPrintState::EveryRow},
     .texts = {.windowName = "FRMSRR2",
               .notFoundMessage = "SALE RETURN BILL_NO NOT FOUND  ",
@@ -70,7 +70,8 @@ const DocKind kSalesReturnKind{
     .fill = {.alternateUnit = AlternateUnitFills::BoxOnly,
              .packingNamesUnit = true,
              .rateShown = FilledRateShown::LessDiscount,
-             .handBackRateShown = FilledRateShown::LessDiscount},
+             .handBackRateShown = FilledRateShown::LessDiscount,
+             .unknownHandBackToldByName = false},
     // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus,
     // and a unit typed stands in its cell alone. The earlier sales shown on a pick stand beside
     // the line, which keeps the cursor.
@@ -81,6 +82,7 @@ const DocKind kSalesReturnKind{
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::EditorForm,
              .mrpCell = CellForm::EditorForm,
+             .emptyQuantityShowsKept = true,
              .historyTable = "SALES",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "SALE PRICE", .newBatchFromSale = true},

@@ -23,8 +23,13 @@ ItemCellTaken takeQuantityCell(Line& l, const ItemGridLayout& layout, int row, c
                                const TypedLineStock& stock)
 {
     Line typed = l;
-    if (!takeQuantity(typed, text, layout.typedMinus == TypedMinus::MarksLine))
+    if (!takeQuantity(typed, text, layout.typedMinus == TypedMinus::MarksLine)) {
+        if (layout.emptyQuantityShowsKept && text.isEmpty()) {
+            const double kept = l.SALE_2ND ? l.QTY_2ND : l.QTY;
+            l.shownQty = {kept, cellAmountText(kept).value_or(QString())};
+        }
         return {};
+    }
     const bool held = layout.quantityStock == QuantityStock::InEditor;
     if (auto refused = held && stock ? stock(typed, row) : std::nullopt) {
         l.shownQty = {l.QTY, text};

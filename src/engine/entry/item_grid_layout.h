@@ -109,6 +109,9 @@ struct ItemGridLayout {
     // a typed code has reached, never the typed text (else the typed text is a code first, as
     // a scanner sends it).
     bool listedCodesTakeHighlight = false;
+    // An emptied box over QTY. names no quantity: the line keeps its own, and the cell shows it
+    // as a typed quantity shows (0.00 right after a pick); else the cell is left empty.
+    bool emptyQuantityShowsKept = false;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.
     const char* historyTable = nullptr;

@@ -502,7 +502,8 @@ void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)
     }
     const std::optional<entry::ProductForLine>& product = *read;
     if (!product) {
-        ui::tell(name);
+        if (m_kind.fill.unknownHandBackToldByName)
+            ui::tell(name);
         ui::tell(QStringLiteral("OTHER CHARGES NOT FOUND"));
         return;
     }

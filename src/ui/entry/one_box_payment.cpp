@@ -149,9 +149,8 @@ void OneBoxWindow::takePaymentMode(const QString& entry, bool fromList)
 void OneBoxWindow::paymentEnter()
 {
     // Every kind of this window reads its payment up to a second point: 1.2.3 pays 1.
-    if (const QString problem =
-            shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text(),
-                                  shell::SecondPoint::EndsFigure);
+    if (const QString problem = shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text(),
+                                                      shell::SecondPoint::EndsFigure);
         !problem.isEmpty()) {
         tell(problem);
         m_paid->selectAll();  // to be typed again, never read as another figure
@@ -197,10 +196,15 @@ void OneBoxWindow::showPayment()
     // and its dues exactly as stored.
     if (!m_doc.stored)
         return;
-    const qint64 paid = qint64(std::nearbyint(m_doc.stored->payment - m_doc.settled));
-    if (paid >= 0)
-        m_paid->setText(entry::paidAmountText(QString::number(paid)).value_or(QString()));
+    showStoredPaid(format::GroupedForm::Payment);
     m_dues->setText(money::plainText(m_doc.stored->dues));
+}
+
+void OneBoxWindow::showStoredPaid(format::GroupedForm form)
+{
+    const qint64 paid = qint64(std::nearbyint(m_doc.stored->payment - m_doc.settled));
+    m_paid->setText(paid >= 0 ? format::groupedAmountText(double(paid), form).value_or(QString())
+                              : QString());
 }
 
 }  // namespace lekha::ui

@@ -2,6 +2,7 @@
 
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
+#include "engine/shell/format.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/one_box_frame.h"
 #include "ui/entry/standing_refusal.h"
@@ -125,6 +126,8 @@ private:
     void takePaymentMode(const QString& entry, bool fromList = true);
     void paymentEnter();
     void showPayment();
+    // The stored payment in whole rupees, in `form`; nothing below 0.
+    void showStoredPaid(format::GroupedForm form);
 
     bool& active() const;
     bool takesOrders() const { return m_kind.orders.table != nullptr; }

@@ -90,5 +90,21 @@ TEST_F(KeyWalk, TheEarlierPurchasesOfAProductShowOnTakingItAndGoByEnter)
                                   {"\n", "MF2 1,2", {{"MF3 shown", "no"}}}})});
 }
 
+// A serial an older file holds in stock with no document that brought it in is refused where it
+// is typed, in the words the save refuses it with, and never joins the grid.
+TEST_F(KeyWalk, ASerialInStockThatNoDocumentBroughtInIsRefusedWhereItIsTyped)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, P_DT, SL_SPARE, SG_NAME, SL_NO, "
+                             "S_BILL_NO, S_DT) VALUES (0, ' ', ' ', 'SOAP BAR', 'Z-0', 0, ' ')")
+                  .arg(db::yt("SCHEEM_SL")));
+    walk({"purchase, serial in stock with no document", kEntryWindows[1].open, "txtdt",
+          then(kPurchaseFromAaa,
+               {{"\n", "TXT_PRODUCT"},
+                {"so\n", "MF2 1,2"},
+                {"\n", "MF2 1,3"},
+                {"Z\x05", "TXT_SL", {{"FRAME15 shown", "yes"}, {"TXT_SL", "Z"}}},
+                {"-0\n", "TXT_SL", {{"MF15 1,1", ""}}, {"THIS SERIAL NO IS ALREADY IN STOCK"}}})});
+}
+
 }  // namespace
 }  // namespace lekha::test
