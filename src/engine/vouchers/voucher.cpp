@@ -57,30 +57,6 @@ void Voucher::removeLine(int index)
     }
 }
 
-std::vector<VoucherLine> clearingDatesKept(const std::vector<VoucherLine>& lines)
-{
-    std::vector<VoucherLine> kept;
-    for (const VoucherLine& line : lines) {
-        VoucherLine only;
-        only.clearing = line.clearing;
-        kept.push_back(only);
-    }
-    while (!kept.empty() && kept.back().clearing.isEmpty())
-        kept.pop_back();
-    return kept;
-}
-
-void dropTrailingClearingDates(std::vector<VoucherLine>& lines)
-{
-    while (!lines.empty()) {
-        VoucherLine rest = lines.back();
-        rest.clearing.clear();
-        if (!rest.isBlank())
-            return;
-        lines.pop_back();
-    }
-}
-
 std::vector<VoucherLine> linesAsSaved(const Voucher& voucher)
 {
     const VoucherKind& kind = voucherKind(voucher.kind);

@@ -85,14 +85,6 @@ struct Voucher {
     void removeLine(int index);
 };
 
-// What the window's reset after a save or a cancel leaves of the lines: each line's clearing
-// date alone, down to the last line that has one (the contra's).
-std::vector<VoucherLine> clearingDatesKept(const std::vector<VoucherLine>& lines);
-
-// Rows below the last line that hold nothing but a clearing date (one such a reset left) are no
-// lines: a save leaves them out.
-void dropTrailingClearingDates(std::vector<VoucherLine>& lines);
-
 // The lines as they are stored and posted: where the kind carries them, an empty reference or
 // narration takes the one of the closest line above that has it.
 std::vector<VoucherLine> linesAsSaved(const Voucher& voucher);

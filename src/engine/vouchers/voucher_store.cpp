@@ -147,7 +147,6 @@ StoreResult VoucherStore::save(Voucher& voucher)
     if (voucher.kind != m_kind.id)
         return refuse(m_kind.saveFailed + QStringLiteral("another kind of voucher"));
     Voucher toSave = withNamesTrimmed(voucher);
-    dropTrailingClearingDates(toSave.lines);
     if (const QString refusal = checkVoucher(toSave, session().FDATE1, session().FDATE2);
         !refusal.isEmpty())
         return refuse(refusal);

@@ -83,7 +83,6 @@ const VoucherLook& voucherLook(vouchers::VoucherKindId kind)
          .dateLeftTwips = 5040,
          .refusesNoDate = true,
          .dateUncolouredOnFocus = true,
-         .resetKeepsClearingDates = true,
          .cancelLeavesZero = true,
          .escOnReprintQuits = true,
          .tabLeavesGrid = true,

@@ -47,9 +47,6 @@ struct VoucherLook {
     bool dateUncolouredOnFocus = false;
     // DELETE and CANCEL do nothing at all, and ask nothing, without a number above 0.
     bool changesOnlyANumber = false;
-    // The reset after a save or a cancel empties the lines but for their clearing dates, which
-    // the next voucher's lines are saved with unless typed over (the contra).
-    bool resetKeepsClearingDates = false;
     // After a cancel the number box shows 0 until a number is typed, rather than the next one.
     bool cancelLeavesZero = false;
     // Esc on REPRINT asks to quit, as on the other buttons; else REPRINT leaves it alone.

@@ -230,11 +230,11 @@ void VoucherWindow::arrive(qint64 number, VoucherHandOver by)
         m_number->setFocus(Qt::OtherFocusReason);
 }
 
-void VoucherWindow::startNew(std::vector<vouchers::VoucherLine> kept)
+void VoucherWindow::startNew()
 {
     const db::Result<qint64> next = m_store.nextNumber();
     // Numbers that cannot be read propose none: a voucher of number 0 is refused at the save.
-    clearVoucher(valueOrTold(next, entry::kNumbersUnreadable, qint64(0)), std::move(kept));
+    clearVoucher(valueOrTold(next, entry::kNumbersUnreadable, qint64(0)));
     if (!next)
         m_number->clear();
     if (m_kind.againstPayMode)
@@ -245,20 +245,12 @@ void VoucherWindow::startNew(std::vector<vouchers::VoucherLine> kept)
     }
 }
 
-std::vector<vouchers::VoucherLine> VoucherWindow::keptThroughReset() const
-{
-    if (!m_look.resetKeepsClearingDates)
-        return {};
-    return vouchers::clearingDatesKept(m_voucher.lines);
-}
-
-void VoucherWindow::clearVoucher(qint64 number, std::vector<vouchers::VoucherLine> kept)
+void VoucherWindow::clearVoucher(qint64 number)
 {
     vouchers::Voucher fresh;
     fresh.kind = m_kind.id;
     fresh.number = number;
     fresh.date = m_voucher.date;
-    fresh.lines = std::move(kept);
     m_voucher = fresh;
     m_dirty = false;
     m_number->setText(QString::number(number));
@@ -604,7 +596,7 @@ void VoucherWindow::save()
     const vouchers::Voucher saved = m_voucher;
     if (ask(m_kind.printQuestion))
         printVoucher(saved, print::programOutput(), shownDateForm());
-    startNew(keptThroughReset());
+    startNew();
     // The payment-mode box names what it is for only until the first save: empty after it.
     if (m_payMode)
         m_payMode->setPlaceholderText(QString());
@@ -634,9 +626,9 @@ void VoucherWindow::cancelVoucher()
     if (!result.ok)
         return;
     if (m_look.cancelLeavesZero)
-        clearVoucher(0, keptThroughReset());
+        clearVoucher(0);
     else
-        startNew(keptThroughReset());
+        startNew();
 }
 
 void VoucherWindow::deleteVoucher()

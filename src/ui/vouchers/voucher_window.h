@@ -80,10 +80,8 @@ private:
     void buildButtons();
     void load();
     void activated();
-    // `kept`: the lines the window's look keeps through the reset after a save or a cancel.
-    void startNew(std::vector<vouchers::VoucherLine> kept = {});
-    void clearVoucher(qint64 number, std::vector<vouchers::VoucherLine> kept = {});
-    std::vector<vouchers::VoucherLine> keptThroughReset() const;
+    void startNew();
+    void clearVoucher(qint64 number);
     void showVoucher();
     // By the number typed (no hand-over) or handed over.
     bool recall(qint64 number, std::optional<VoucherHandOver> handOver);

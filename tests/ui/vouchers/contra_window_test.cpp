@@ -54,9 +54,9 @@ TEST_F(ContraWindowTest, TheDateBoxKeepsItsColourWhileItHasTheFocusAndTurnsWhite
     EXPECT_EQ(ui::FocusPaint::colour(date()), QColor(Qt::white));
 }
 
-// The reset after a save empties every cell of the lines but their clearing dates; the next
-// voucher's line is stored with the clearing date its row still shows.
-TEST_F(ContraWindowTest, TheNextVoucherKeepsTheClearingDatesItsRowsStillShow)
+// The reset after a save empties every cell of the lines, the clearing dates too: a date left
+// standing would be stored with the next voucher's line unseen.
+TEST_F(ContraWindowTest, TheResetAfterASaveEmptiesTheClearingDatesToo)
 {
     grid()->setFocus();
     grid()->setCurrentCell(1, 7);
@@ -67,14 +67,14 @@ TEST_F(ContraWindowTest, TheNextVoucherKeepsTheClearingDatesItsRowsStillShow)
         << shown().join(u'|').toStdString();
     EXPECT_EQ(grid()->text(1, 2), "");
     EXPECT_EQ(grid()->text(1, 3), "");
-    EXPECT_EQ(grid()->text(1, 7), " 15/06/2024");
+    EXPECT_EQ(grid()->text(1, 7), "");
 
     typeBankFromCash("500");
     click("Command1");
     EXPECT_EQ(rowTexts(QStringLiteral("SELECT ac_NAME, debit, credit, DCL_DT FROM %1 "
                                       "WHERE BILL_NO = 2 ORDER BY dsl")
                            .arg(db::yt("CONTRA"))),
-              QStringList({"State Bank|500|0| 15/06/2024", "Cash|0|500| "}))
+              QStringList({"State Bank|500|0| ", "Cash|0|500| "}))
         << shown().join(u'|').toStdString();
 }
 
