@@ -67,10 +67,9 @@ QString mainUnitPriceText(const Line& line, double price, double factor)
 HandOver handOver(const DocKind& kind, const Line& line, int gridRow)
 {
     HandOver h;
-    // Units compare as stored, blanks and all; on the purchase a unit the product never had
-    // is no match for the other.
-    const bool missingUnit =
-        kind.handOver.missingUnitDiffers && (line.UNIT_2ND.isNull() || line.IST_UNIT.isNull());
+    // Units compare as stored, blanks and all; a missing one as the kind says.
+    const bool missingUnit = kind.handOver.missingUnit == entry::MissingUnit::Differs &&
+                             (line.UNIT_2ND.isNull() || line.IST_UNIT.isNull());
     h.twoUnits = missingUnit || line.UNIT_2ND != line.IST_UNIT;
     // A line of two units leaves the price dialog its caption: its unit is named by the
     // alternate-unit dialog, which the price follows.

@@ -60,6 +60,11 @@ enum class SerialMove {
     TakenBack,
 };
 
+// What the serial row of a serial the kind takes keeps of the party besides the document's
+// number and date: nothing; or its name and address lines (D_SALE_DES1..4), blanked again when
+// the document lets the serial go.
+enum class TakenSerialParty { NotKept, Kept };
+
 struct KindSerials {
     const char* column = nullptr;      // the SCHEEM_SL column that holds the document's number
     const char* dateColumn = nullptr;  // and the one that holds its date: "S_DT"
@@ -71,7 +76,7 @@ struct KindSerials {
     // for a kind that takes serials out beside it), refused with the held text; nullptr: none.
     const char* alsoHeldBy = nullptr;
     SerialMove move = SerialMove::FromStock;
-    bool takeParty = false;  // a serial taken keeps the party's name and address (D_SALE_DES1..4)
+    TakenSerialParty party = TakenSerialParty::NotKept;
     // A serial that a save of the document lets go keeps the document's date in dateColumn
     // (the sale's S_DT); else the column is blanked with the number.
     bool releasedKeepDate = false;
@@ -171,6 +176,11 @@ struct KindFill {
     bool unknownHandBackToldByName = true;
 };
 
+// How the hand-over compares a line's two units where one is missing (a Null unit, one the
+// product never had): as texts, a missing unit matching an empty one; or a missing unit matches
+// none, the line having two units.
+enum class MissingUnit { AsText, Differs };
+
 // What the line dialogs are told of the kind whose line they serve (line_dialogs.h).
 struct KindHandOver {
     // the price dialog's LBL1: "SALE PRICE"; nullptr: "Price/ " and the line's unit
@@ -178,8 +188,7 @@ struct KindHandOver {
     // The alternate-unit dialog quotes the line's quantity (LBL3) as the item grid shows it,
     // grouped with two decimals ("1,200.00"); else as its plain number ("1200").
     bool quantityAsShown = false;
-    // A unit the product never had (a Null unit) is no match for the other: the line has two.
-    bool missingUnitDiffers = false;
+    MissingUnit missingUnit = MissingUnit::AsText;
     bool schemeHanded = true;  // the scheme boxes TXT_SCH1 and TXT_SCH2 get the line's scheme
     // A new batch typed in the batch dialog takes its expiry, M R P, prices and packing from the
     // party's sale of that batch.
@@ -188,14 +197,18 @@ struct KindHandOver {
     bool newBatchFromLine = true;
 };
 
+// What a sundry row's third cell (DES3) stores: its mark as it stands ("%"), read back into the
+// row; or whether the sundry adds, "+" or "-", never read back (its type says it again).
+enum class SundryMark { AsItStands, AddsSign };
+
+// What a sundry given as a rate amounts to: its paise rounded half away from zero; or what its
+// amount cell shows, a third decimal of 5 cut (1,14,197.275 is 1,14,197.27).
+enum class RateSundryAmount { Rounded, AsShown };
+
 // How the kind stores its sundry rows.
 struct KindSundries {
-    // The third cell stores whether the sundry adds, "+" or "-", and is never read back (else
-    // it keeps its mark, "%").
-    bool markStoredAsSign = false;
-    // A sundry given as a rate amounts to what its amount cell shows, a third decimal of 5 cut
-    // (1,14,197.275 is 1,14,197.27); else to its paise rounded half away from zero.
-    bool rateAmountAsShown = false;
+    SundryMark mark = SundryMark::AsItStands;
+    RateSundryAmount rateAmount = RateSundryAmount::Rounded;
     // What a save leaves in the print hand-shake (billPrintState), by the grid's rows.
     SundryPrintState printState = SundryPrintState::Untouched;
 };
@@ -203,15 +216,17 @@ struct KindSundries {
 // What a line stores where the kinds' tables differ.
 enum class StoredCode { Empty, ProductCode, Zero };  // ICODE: the empty text, the product's code, 0
 enum class StoredSalePrice { Batch, Rate };          // D_SALE_PR: the batch's sale price, the rate
+// How a text the entry leaves empty is stored: a single blank, or the empty text.
+enum class NoText { Blank, Empty };
+// What every line's BL_REM carries: a blank; or the entry's remark (the list shows it, and
+// "CANCEL" marks the entry cancelled when it is recalled).
+enum class LineRemark { Blank, EntryRemark };
 struct KindStoredLines {
     StoredCode code = StoredCode::Empty;
     const char* unsignedMark = " ";  // D_QTY_SIN of a line that is no minus line
-    // Every line's BL_REM carries the entry's remark (the list shows it, and "CANCEL" marks the
-    // entry cancelled when it is recalled); else a blank.
-    bool remarkOnLines = false;
-    bool noOrderEmpty = false;  // D_OD_NO without an order is the empty text (else a blank)
-    // DCLASS and D_SALES_TY of an entry without a type are the empty text (else a blank).
-    bool noTypeEmpty = false;
+    LineRemark remark = LineRemark::Blank;
+    NoText noOrder = NoText::Blank;  // D_OD_NO of an entry without an order
+    NoText noType = NoText::Blank;   // DCLASS and D_SALES_TY of an entry without a type
     StoredSalePrice salePrice = StoredSalePrice::Batch;
     // The party's first address line is kept in DAD1 and the second in DFNAME (the purchase and
     // its return, where their bill edit windows put them); else the first in DFNAME. Every

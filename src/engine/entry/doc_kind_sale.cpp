@@ -48,7 +48,7 @@ const DocKind kSaleKind{
                 .dateColumn = "S_DT",
                 .heldMessage = kSerialSold,
                 .twiceMessage = kSerialTwice,
-                .takeParty = true,
+                .party = TakenSerialParty::Kept,
                 .releasedKeepDate = true},
     .orders = {.table = "KOT"},
     .postings = {.ledgerKeyColumn = "BILL_NO",

@@ -81,8 +81,9 @@ const DocKind kStockInKind{
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::InCellOnly,
              .editorFill = FillCursor::Mrp,
+             .productEscape = EditorEscape::SearchGoesOn,
              .movedCells = MovedCells::AsTheyStood},
-    .handOver = {.schemeHanded = false},
+    .handOver = {.missingUnit = MissingUnit::Differs, .schemeHanded = false},
     // "12A" is looked up and, like "12.5", finds nothing: told, and the window emptied.
     .numberBox = NumberBoxReading::LeadingWhole,
 };

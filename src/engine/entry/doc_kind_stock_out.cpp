@@ -45,7 +45,7 @@ const DocKind kStockOutKind{
     .headerColumns = kHeaderColumns,
     .sundryColumns = kSundryColumns,
     // The entry's lines carry its remark; no order is the empty order number.
-    .stored = {.remarkOnLines = true, .noOrderEmpty = true},
+    .stored = {.remark = LineRemark::EntryRemark, .noOrder = NoText::Empty},
     .stock = {.batch = {"D_QTY_OUT", nullptr}},
     .serials = {.column = "J_OUT_NO",
                 .dateColumn = "J_OUT_DT",
@@ -86,8 +86,9 @@ const DocKind kStockOutKind{
              .typedMinus = TypedMinus::Refused,
              .typedRate = TypedRate::AsTyped,
              .listFill = FillCursor::Mrp,
+             .productEscape = EditorEscape::SearchGoesOn,
              .takenHistoryKeepsKeys = true},
-    .handOver = {.schemeHanded = false},
+    .handOver = {.missingUnit = MissingUnit::Differs, .schemeHanded = false},
     .numberBox = NumberBoxReading::Leading,
 };
 

@@ -122,19 +122,19 @@ QVariant codeValue(const Source& s)
 QVariant typeValue(const Source& s)
 {
     const QString& type = s.doc.header.saleType;
-    return s.kind.stored.noTypeEmpty ? nonNull(type) : storedText(type);
+    return s.kind.stored.noType == NoText::Empty ? nonNull(type) : storedText(type);
 }
 
 QVariant orderValue(const Source& s)
 {
     const QString order = s.doc.header.orderNumber.trimmed();
-    return s.kind.stored.noOrderEmpty ? nonNull(order) : storedText(order);
+    return s.kind.stored.noOrder == NoText::Empty ? nonNull(order) : storedText(order);
 }
 
 // The sundry's mark ("%"), or whether it adds where the kind stores that instead.
 QVariant markValue(const Source& s)
 {
-    if (s.kind.sundries.markStoredAsSign)
+    if (s.kind.sundries.mark == SundryMark::AddsSign)
         return s.sundry->adds() ? QStringLiteral("+") : QStringLiteral("-");
     return storedText(s.sundry->mark);
 }
@@ -194,7 +194,7 @@ const Field kLineFields[] = {
      [](Document& d, Line&, const Read& v) { d.party.PARTY_DL_NO = v.shown(); }, true},
     {"TIN", [](const Source& s) -> QVariant { return storedText(P(s).PARTY_TIN); },
      [](Document& d, Line&, const Read& v) { d.party.PARTY_TIN = v.shown(); }, true},
-    {"BL_REM", [](const Source& s) -> QVariant { return s.kind.stored.remarkOnLines ? storedText(s.doc.header.partyBill) : kSpace; }},
+    {"BL_REM", [](const Source& s) -> QVariant { return s.kind.stored.remark == LineRemark::EntryRemark ? storedText(s.doc.header.partyBill) : kSpace; }},
     {"DIT_SL", [](const Source& s) -> QVariant { return L(s).FREE_QTY; },
      [](Document&, Line& l, const Read& v) { l.FREE_QTY = v.number(); }},
     {"DBFD_RATE", [](const Source& s) -> QVariant { return L(s).BFD_RATE; },
@@ -682,7 +682,7 @@ db::Result<void> readSundries(QSqlDatabase& db, const DocKind& kind, qint64 numb
         const QString rate = Read(q, 1).text();
         s.sun_per = std::max(shell::leadingNumber(rate), 0.0);
         // The purchase's third cell is only stored: its sign follows the sundry's type.
-        if (!kind.sundries.markStoredAsSign)
+        if (kind.sundries.mark == SundryMark::AsItStands)
             s.mark = Read(q, 2).shown();
         // The amount cell read as it was read when typed, so the net and the postings worked
         // out again are the saved ones.

@@ -194,7 +194,7 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
     QSqlQuery q(db);
     if (kind.serials.move != SerialMove::Recorded) {
         QVariantList values{doc.header.number, doc.header.date};
-        if (kind.serials.takeParty)
+        if (kind.serials.party == TakenSerialParty::Kept)
             values << blankIfEmpty(p.name) << blankIfEmpty(p.address[0])
                    << blankIfEmpty(p.address[1]) << blankIfEmpty(p.address[2]);
         values << product << serial;
@@ -203,8 +203,9 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
             QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?%4 WHERE SG_NAME = ? AND "
                            "SL_NO = ?%5")
                 .arg(serialTable(), column(kind.serials.column), column(kind.serials.dateColumn),
-                     kind.serials.takeParty ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
-                                            : QString(),
+                     kind.serials.party == TakenSerialParty::Kept
+                         ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
+                         : QString(),
                      onlyWhereBlank ? QStringLiteral(" AND COALESCE(%1, 0) = 0")
                                           .arg(column(kind.serials.column))
                                     : QString()),
@@ -395,7 +396,7 @@ bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
                               ? QVariant(*releasedOn)
                               : QVariant(QStringLiteral(" "));
     QString set = QStringLiteral("%1 = 0, %2 = ?").arg(mine, column(kind.serials.dateColumn));
-    if (kind.serials.takeParty)
+    if (kind.serials.party == TakenSerialParty::Kept)
         set += QStringLiteral(
             ", D_SALE_DES1 = ' ', D_SALE_DES2 = ' ', D_SALE_DES3 = ' ', "
             "D_SALE_DES4 = ' '");

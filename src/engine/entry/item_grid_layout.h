@@ -64,6 +64,11 @@ enum class FillCursor { FillColumn, Mrp };
 // cell shows (Line::typedRate).
 enum class TypedRate { AmountText, AsTyped, EditorForm, InCellOnly };
 
+// What Esc in the cell editor on DESCRIPTION leaves once the quit is answered No: the product
+// list hidden and the grid focused (ToGrid); or the search going on, the Esc matching nothing:
+// the list shows again with its highlight and the editor's text as they stood.
+enum class EditorEscape { ToGrid, SearchGoesOn };
+
 // The item grid of a kind: its columns by what they hold, and how its keys and cells behave.
 // The six entry windows share the columns; each kind states how its grid differs.
 struct ItemGridLayout {
@@ -101,10 +106,7 @@ struct ItemGridLayout {
     // Where a product the cell editor found leaves the cursor, and one taken from the list.
     FillCursor editorFill = FillCursor::FillColumn;
     FillCursor listFill = FillCursor::FillColumn;
-    // Esc in the cell editor on DESCRIPTION, answered No, shows the product list again with its
-    // highlight and the editor's text as they stood (else the list stays hidden, the grid
-    // focused).
-    bool escKeepsEditorSearch = false;
+    EditorEscape productEscape = EditorEscape::ToGrid;
     // With product codes listed, Enter in the product box takes the highlighted entry, which
     // a typed code has reached, never the typed text (else the typed text is a code first, as
     // a scanner sends it).

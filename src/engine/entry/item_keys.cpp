@@ -346,7 +346,8 @@ bool ItemKeys::editorKey(const ItemKey& key, const ItemSettings& settings)
         case ItemKey::Escape:
             // Answered No, the editor's search goes on where the kind says so: Esc is in no
             // name, so the list shows again as it stood and the text stays.
-            if (!escape() && productColumn && m_layout.escKeepsEditorSearch) {
+            if (!escape() && productColumn &&
+                m_layout.productEscape == EditorEscape::SearchGoesOn) {
                 m_listShown = true;
                 m_focus = ItemPlace::Editor;
             }

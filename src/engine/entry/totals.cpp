@@ -134,7 +134,8 @@ void calculateSundries(Document& doc, const DocKind& kind)
         // amount below 0.
         if (row.sun_per > 0) {
             const double amount = std::fabs(row.sun_per * t.TOT / 100);
-            row.sun_amt = kind.sundries.rateAmountAsShown ? cellAmount(amount) : money::r2(amount);
+            row.sun_amt = kind.sundries.rateAmount == RateSundryAmount::AsShown ? cellAmount(amount)
+                                                                                : money::r2(amount);
         }
         if (row.adds()) {
             t.SNDNETTOT += row.sun_amt;

@@ -1,5 +1,6 @@
 #include "engine/dialogs/line_dialogs.h"
 
+#include "engine/entry/trading_kinds.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 
@@ -136,6 +137,40 @@ TEST(LineDialogs, ThePurchaseHandOverCountsANullUnitAsASecondUnit)
     Line padded = same;
     padded.UNIT_2ND = QStringLiteral("PCS ");
     EXPECT_TRUE(handOver(entry::kPurchaseKind, padded, 1).twoUnits) << "blanks count";
+    test::resetSettingsAndSession();
+}
+
+// A line of a product that never had units (both Null) is handed over as a line of two units
+// where the kind's hand-over counts a missing unit as no match (the purchase, the stock journal
+// in, the breakage window); the others compare the units as texts and find them equal.
+TEST(LineDialogs, EachKindsHandOverComparesAMissingUnitAsItsWindowDoes)
+{
+    const struct {
+        const char* kind;
+        bool missingUnitsDiffer;
+    } cases[] = {
+        {"sale", false},
+        {"purchase", true},
+        {"sales return", false},
+        {"purchase return", false},
+        {"stock journal in", true},
+        {"breakage and expiry", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        test::resetSettingsAndSession();
+        const entry::DocKind& kind = entry::kinds_test::kindNamed(c.kind);
+        Line noUnits;
+        noUnits.ITEM = QStringLiteral("LOOSE");
+        noUnits.BFD_RATE = 40;
+        const HandOver missing = handOver(kind, noUnits, 1);
+        EXPECT_EQ(missing.twoUnits, c.missingUnitsDiffer);
+        EXPECT_EQ(missing.priceCaption.has_value(), !c.missingUnitsDiffer)
+            << "a single-unit line names its unit in the price dialog's caption";
+        Line same = noUnits;
+        same.IST_UNIT = same.UNIT_2ND = QStringLiteral("PCS");
+        EXPECT_FALSE(handOver(kind, same, 1).twoUnits);
+    }
     test::resetSettingsAndSession();
 }
 

@@ -151,3 +151,78 @@ TEST(DocKindRows, APurchaseReturnsLineIsStoredInItsTablesColumnsInTheirOrder)
     EXPECT_EQ(row.fieldName(56), QStringLiteral("D_SL_NO"));
     EXPECT_EQ(row.value(QStringLiteral("ITEM")).toString(), QStringLiteral("Pen"));
 }
+
+namespace {
+
+// Column `name` of the first row of `base` for document 1, nullptr when the table has no such
+// column.
+QVariant firstRowValue(test::TestDataFile& file, const char* base, const char* name)
+{
+    QSqlQuery q(file.db());
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = 1").arg(db::yt(base))) ||
+        !q.next()) {
+        ADD_FAILURE() << base;
+        return {};
+    }
+    const int at = q.record().indexOf(QLatin1String(name));
+    return at < 0 ? QVariant() : q.value(at);
+}
+
+}  // namespace
+
+// What each kind stores where its own tables take their own form: the entry's remark on every
+// line, an entry without an order or a type, a sundry's third cell, and the amount of a sundry
+// given as a rate whose third decimal is 5 (2.5 per cent of 45,67,891 is 1,14,197.275).
+TEST(DocKindRows, EachKindStoresTheFormsItsOwnTablesTake)
+{
+    struct Case {
+        const DocKind* kind;
+        const char* lineTable;
+        const char* sundryTable;
+        const char* remark;   // BL_REM of an entry whose remark is "77"
+        const char* noOrder;  // D_OD_NO without an order; nullptr: the table has no such column
+        const char* noType;   // DCLASS of an entry without a type
+        const char* mark;     // DES3 of an additive sundry marked "%"
+        double rateAmount;
+    };
+    const Case cases[] = {
+        // the remark a blank, no order a blank, the third cell as the grid shows it
+        {&kSaleKind, "SALES", "SUND", " ", " ", " ", "%", 114197.28},
+        // the third cell "+" for an additive sundry
+        {&kPurchaseKind, "PUR", "PSUND", " ", nullptr, " ", "+", 114197.28},
+        // an empty type box gives the empty text
+        {&kSalesReturnKind, "SRR", "SRSUND", " ", nullptr, "", "%", 114197.28},
+        // the amount is its cell's figure, a third decimal of 5 cut
+        {&kPurchaseReturnKind, "PRR", "PRSUND", " ", nullptr, " ", "%", 114197.27},
+        {&kStockInKind, "ST_PUR", "ST_PSUND", " ", nullptr, " ", "%", 114197.28},
+        // the remark box on every line, the empty text without an order
+        {&kStockOutKind, "ST_RET", "ST_retsund", "77", "", " ", "%", 114197.28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lineTable);
+        Books b;
+        ASSERT_TRUE(b.file.ok());
+        Line rice = test::saleLine(QStringLiteral("Pen"), 1, 4567891, 0);
+        priceLine(rice, pricingRules(*c.kind, QString(), 0));
+        Document doc = test::saleBill(1, {rice}, QString());
+        doc.header.partyBill = QStringLiteral("77");
+        SundryRow cess = test::freight(0);
+        cess.sun_per = 2.5;
+        cess.mark = QStringLiteral("%");
+        cess.sun_ef = QStringLiteral("Percentage");
+        doc.sundries = {cess};
+        ASSERT_FALSE(calculate(doc, *c.kind));
+        EXPECT_EQ(doc.sundries[0].sun_amt, c.rateAmount);
+        const SaveResult saved = DocumentStore(*c.kind).save(doc, test::kSaleTime);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+
+        EXPECT_EQ(firstRowValue(b.file, c.lineTable, "BL_REM").toString(), QLatin1String(c.remark));
+        const QVariant order = firstRowValue(b.file, c.lineTable, "D_OD_NO");
+        EXPECT_EQ(order.isValid(), c.noOrder != nullptr);
+        if (c.noOrder) {
+            EXPECT_EQ(order.toString(), QLatin1String(c.noOrder));
+        }
+        EXPECT_EQ(firstRowValue(b.file, c.lineTable, "DCLASS").toString(), QLatin1String(c.noType));
+        EXPECT_EQ(firstRowValue(b.file, c.sundryTable, "DES3").toString(), QLatin1String(c.mark));
+    }
+}

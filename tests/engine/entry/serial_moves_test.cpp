@@ -416,7 +416,7 @@ TEST(SerialMoves, ASerialTakenOffAResavedDocumentKeepsItsDate)
         ASSERT_TRUE(r.saved) << r.message.toStdString();
         const QString number = QString::fromLatin1(c.kind.serials.column);
         const QString date = QString::fromLatin1(c.kind.serials.dateColumn);
-        const QString customer = c.kind.serials.takeParty
+        const QString customer = c.kind.serials.party == TakenSerialParty::Kept
                                      ? QStringLiteral(
                                            " || '|' || D_SALE_DES1 || '|' || D_SALE_DES2 || '|' || "
                                            "D_SALE_DES3 || '|' || D_SALE_DES4")
@@ -433,6 +433,44 @@ TEST(SerialMoves, ASerialTakenOffAResavedDocumentKeepsItsDate)
         QSqlDatabase db = b.file.db();
         EXPECT_TRUE(inStock(db, released));
         EXPECT_FALSE(inStock(db, kept));
+    }
+}
+
+// A serial row keeps the party of a document that takes the serial out only for the sale (its
+// serial save writes the buyer's name and address lines); the other kinds that take serials out
+// leave those columns as the purchase wrote them.
+TEST(SerialMoves, OnlyASaleKeepsItsPartyOnTheRowOfASerialItTakes)
+{
+    const struct {
+        const DocKind& kind;
+        const char* taken;
+        const char* partyColumns;  // D_SALE_DES1..4 of the serial's row once the kind took it
+    } cases[] = {
+        {kSaleKind, "SN1", "Ravi Stores|12 Market Road| |Mysuru"},
+        {kPurchaseReturnKind, "SN2", " | | | "},
+        {kStockOutKind, "SN3", " | | | "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind.texts.windowName);
+        KindBooks b;
+        ASSERT_TRUE(b.file.ok());
+        ASSERT_TRUE(b.purchase
+                        .save(document(kPurchaseKind, 1,
+                                       {penLine(kPurchaseKind, {QString::fromLatin1(c.taken)})}),
+                              kTime)
+                        .saved);
+        const SaveResult r = b.store(c.kind).save(
+            document(c.kind, 3, {penLine(c.kind, {QString::fromLatin1(c.taken)})}), kTime);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        EXPECT_EQ(b.file
+                      .scalar(QStringLiteral("SELECT COALESCE(D_SALE_DES1, '') || '|' || "
+                                             "COALESCE(D_SALE_DES2, '') || '|' || "
+                                             "COALESCE(D_SALE_DES3, '') || '|' || "
+                                             "COALESCE(D_SALE_DES4, '') FROM %1 WHERE SL_NO = ?")
+                                  .arg(db::yt("SCHEEM_SL")),
+                              {QString::fromLatin1(c.taken)})
+                      .toString(),
+                  QString::fromLatin1(c.partyColumns));
     }
 }
 
