@@ -166,37 +166,3 @@ TEST(ItemGridKinds, RowDeleteWritesTheMovedFiguresInEachWindowsForm)
         EXPECT_TRUE(doc.lines.size() < 3 || doc.lines[2].isEmpty());
     }
 }
-
-// Esc in the cell editor's search on DESCRIPTION asks to quit. Answered No, the sale's list stays
-// hidden and its grid takes the keys; every other window's search goes on for the Esc, which
-// matches nothing: the list shows again with the entry found last, the text as typed.
-TEST(ItemGridKinds, EscInTheEditorsSearchAnsweredNoShowsTheListAgainBesideTheSale)
-{
-    const struct {
-        const char* kind;
-        bool listShown;
-        const char* focus;
-    } cases[] = {
-        {"sale", false, "grid"},
-        {"purchase", true, "editor"},
-        {"sales return", true, "editor"},
-        {"purchase return", true, "editor"},
-        {"stock journal in", true, "editor"},
-        {"breakage and expiry", true, "editor"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
-        FakeHost host(kindNamed(c.kind));
-        ItemKeys keys(host, host.lines);
-        typeInEditorOnProduct(keys, QStringLiteral("ab"));
-        ASSERT_EQ(host.highlight, 1) << "Abacus holds ab";
-        keys.key(ItemPlace::Editor, {ItemKey::Escape, {}}, kBarcode);
-        EXPECT_EQ(host.log, QStringList({"quit?"}));
-        EXPECT_EQ(keys.listShown(), c.listShown);
-        EXPECT_STREQ(placeName(keys.focus()), c.focus);
-        EXPECT_TRUE(keys.editorShown());
-        EXPECT_EQ(keys.editorText(), "ab");
-        EXPECT_EQ(host.highlight, 1);
-        EXPECT_EQ(keys.col(), 1);
-    }
-}

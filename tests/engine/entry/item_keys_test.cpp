@@ -553,15 +553,19 @@ TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
     }
 }
 
-// Esc in the cell editor's search on DESCRIPTION asks to quit; answered No, the purchase's
-// list shows again with the entry found last and the text as typed.
+// Esc in the cell editor's search on DESCRIPTION asks to quit; answered No, the search goes on
+// for the Esc, which matches nothing: the list shows again with the entry found last and the
+// text as typed. The sale's list stays hidden and its grid takes the keys.
 TEST(PurchaseGridKeys, EscInTheEditorsSearchAnsweredNoShowsTheListAgain)
 {
     const struct {
         DocKindId kind;
         bool listShown;
         const char* focus;
-    } cases[] = {{DocKindId::Purchase, true, "editor"}, {DocKindId::Sale, false, "grid"}};
+    } cases[] = {
+        {DocKindId::Purchase, true, "editor"},    {DocKindId::Sale, false, "grid"},
+        {DocKindId::SalesReturn, true, "editor"}, {DocKindId::PurchaseReturn, true, "editor"},
+        {DocKindId::StockIn, true, "editor"},     {DocKindId::StockOut, true, "editor"}};
     for (const auto& c : cases) {
         FakeHost host(*docKind(c.kind));
         ItemKeys keys(host, host.lines);
