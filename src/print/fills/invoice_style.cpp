@@ -27,7 +27,6 @@ constexpr InvoiceStyle kSaleStyle{
     .igstCaption = "ADD IGST ",
     .igstTop = 900,
     .igstTotalTop = 1500,
-    .discountTotalAsNumber = false,
     .retailTaxLines = false,
     .family1WideHeader = false,
     .family1WideGstHeading = nullptr,
@@ -40,7 +39,6 @@ constexpr InvoiceStyle kSaleStyle{
     .licenceAloneOnG = true,
     .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
     .retailPhoneOnG = InvoiceStyle::RetailPhone::MobileWhenMobile,
-    .oneWideTaxTotals = false,
     .igstFirstColumn = InvoiceStyle::FirstColumn::StoredWhenTaken,
 };
 
@@ -62,7 +60,6 @@ constexpr InvoiceStyle kPurchaseStyle{
     .igstCaption = "IGST TAX AMOUNT",
     .igstTop = 300,
     .igstTotalTop = 600,
-    .discountTotalAsNumber = true,
     .retailTaxLines = true,
     .family1WideHeader = true,
     .family1WideGstHeading = "TAX INVOICE",
@@ -82,6 +79,7 @@ constexpr InvoiceStyle kPurchaseStyle{
     .numberWithoutSeries = true,
     .igstMobileUnderAddress = true,
     .dotMatrixOwnCaptions = true,
+    .wideHiddenTotals = InvoiceStyle::WideHiddenTotals::OnePageTaxTotals,
     .paymentAsShownOn = InvoiceStyle::kLayout1,
     .igstFillPastDbDl = true,
     .longUnitTextEmpty = true,
@@ -127,7 +125,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.retailPhoneOnG = RetailPhone::MobileAlways;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndPhone;
     s.gFormat3LineFour = LineFour::UntrimmedAddressAndEmail;
-    s.gFormat3HiddenTotals = true;
+    s.wideHiddenTotals = InvoiceStyle::WideHiddenTotals::Format3TaxTotals;
     s.dotMatrixPagesGstinCaption = true;
     s.dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::StoredUnlessSixOrSeven;
     s.wideGTitle = InvoiceStyle::Title::FormC;
@@ -155,7 +153,8 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
     s.dWideWordsStay = true;
-    s.ownDHiddenTotals = true;
+    s.dHiddenTotals = InvoiceStyle::DHiddenTotals::OwnWideLayout;
+    s.bareLicenceOnWideD = true;
     s.mobileCaption = "Ph. No.  : ";
     s.retailPhoneOnOne = RetailPhone::MobileAlways;
     s.retailPhoneOnG = RetailPhone::MobileAlways;
@@ -198,7 +197,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.bareLicenceOnWideD = true;
     s.igstGPagesBillHead = InvoiceStyle::BillHead::None;
     s.sgstGPagesBillHead = InvoiceStyle::BillHead::None;
-    s.dGrossAlone = true;
+    s.dHiddenTotals = InvoiceStyle::DHiddenTotals::GrossAlone;
     s.dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Captioned;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
                          InvoiceStyle::kDotMatrixPages;
@@ -230,7 +229,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.barePartyNumbers = true;
     s.previousDues = InvoiceStyle::PreviousDues::OwedToParty;
     s.plainLineFourOnD = true;
-    s.wideDPlainDiscount = true;
+    s.dHiddenTotals = InvoiceStyle::DHiddenTotals::PlainDiscount;
     s.igstGPagesHeader = InvoiceStyle::PagesHeader::AsOnePage;
     s.dPagesHeader = InvoiceStyle::PagesHeader::AsOnePage;  // its CGST/SGST G pages the name alone
     s.gPagesLineFour = LineFour::AsOnePage;

@@ -114,9 +114,10 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
     }
     set(l, QStringLiteral("lblnump"), words);
     WideFooterRows footerRows = rows;
+    using Hidden = InvoiceStyle::WideHiddenTotals;
     if (!pages)
-        footerRows.taxTotals = style.oneWideTaxTotals;
-    if (family1 && family == Family::G && style.gFormat3HiddenTotals) {
+        footerRows.taxTotals = style.wideHiddenTotals == Hidden::OnePageTaxTotals;
+    if (family1 && family == Family::G && style.wideHiddenTotals == Hidden::Format3TaxTotals) {
         footerRows.taxTotals = true;
         footerRows.discountAsNumber = true;
     }

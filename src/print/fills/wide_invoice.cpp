@@ -72,9 +72,11 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());
 
-    fillWideFooter(l, in, frame, wide == Wide::Igst,
-                   {.taxTotals = style.oneWideTaxTotals || pageByPage,
-                    .termsAsStored = wide == Wide::DotMatrix && style.dotMatrixOwnCaptions});
+    fillWideFooter(
+        l, in, frame, wide == Wide::Igst,
+        {.taxTotals = style.wideHiddenTotals == InvoiceStyle::WideHiddenTotals::OnePageTaxTotals ||
+                      pageByPage,
+         .termsAsStored = wide == Wide::DotMatrix && style.dotMatrixOwnCaptions});
     return print;
 }
 
@@ -144,7 +146,8 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
         set(l, "LBL_DIS_C", QStringLiteral("LESS DISCOUNT"));
     set(l, "LBL_DIS_AMT", discount);
     set(l, "LBL_DIS_TOT",
-        (igst && style.discountTotalAsNumber) || (rows.discountAsNumber && t.TOT_TX > 0)
+        (igst && style.wideHiddenTotals == InvoiceStyle::WideHiddenTotals::OnePageTaxTotals) ||
+                (rows.discountAsNumber && t.TOT_TX > 0)
             ? money::plainText(t.DIS_TOT)
             : discount);
     const QString gross = format::amountText(shown.gross);
