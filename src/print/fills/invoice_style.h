@@ -84,10 +84,6 @@ struct InvoiceStyle {
     // LBLCHD4 of the wide invoices is CADD4 without its outer blanks, a blank and the e-mail
     // line (CADD6); the fourth of wideCompany is then not used.
     bool emailAfterLine4 = false;
-    // The one-page full-width G invoices and RPTIGST_D print the party's licence number,
-    // mobile and GSTIN bare on LBLPHD3 to LBLPHD5 (fillBareLicenceLines), and RPTZORMW "CASH"
-    // or "CREDIT" by the payment mode in LBLBHD4.
-    bool bareLicenceLines = false;
     // Layout D's sundry lines begin "ADD" and "LESS" (else "Add" and "less").
     bool upperSundryWordsOnD = false;
     // LBLCHD6 of RPTZOR and RPTZORA5.
@@ -99,9 +95,22 @@ struct InvoiceStyle {
     // party bill number), and may print on the invoice layout RPTZOR instead (PRINT_ENABLED).
     bool receiptChequeBox = false;
     bool receiptInvoicePath = false;
-    // The party's GSTIN and mobile print bare on family 1's invoices, without "GSTIN : " and
-    // "Ph. No. : " (the mobile even when the party has none but a telephone).
-    bool barePartyNumbers = false;
+    // How the party's GSTIN, mobile and licence number print beside its address. Captioned:
+    // after "GSTIN : " and the mobile caption, RPTIGST's LBL_P_GSTN, LBL_DL, LBL_P_DL and
+    // LBL_P_MOB beside the address; Bare: family 1's invoices print the GSTIN and the mobile bare
+    // (the mobile even when the party has none but a telephone), and the one-page full-width G
+    // invoices and RPTIGST_D the licence number, mobile and GSTIN bare on LBLPHD3 to LBLPHD5
+    // (fillBareLicenceLines), RPTZORMW "CASH" or "CREDIT" by the payment mode in LBLBHD4;
+    // BareMobileUnderAddress: family 1's bare, and RPTIGST the mobile in LBLPHD4 and none of
+    // the labels beside the address.
+    enum class PartyNumbers { Captioned, Bare, BareMobileUnderAddress };
+    PartyNumbers partyNumbers = PartyNumbers::Captioned;
+    // The party's licence number on the one-page full-width G invoices (LBLPHD3) and on layout D's
+    // CGST/SGST invoice (LBLPHD4). AfterAddress: the second address line and the licence after
+    // it on G, the licence after a blank on D; AloneOnG: the licence alone on G, after a blank on
+    // D; Alone: the licence alone on both.
+    enum class LicenceLine { AfterAddress, AloneOnG, Alone };
+    LicenceLine licenceLine = LicenceLine::AfterAddress;
     bool hsnOnlyOnGst = false;  // the line set's HSN code only on a GST type ("IGST…"/"SGST…")
     // Every heading follows the type: the GST title for "IGST…"/"SGST…", else the type's own
     // text (else only "STOCK TRANSFER" and "CST" have headings of their own).
@@ -115,9 +124,6 @@ struct InvoiceStyle {
     // Layout D's one-page invoices head as its page-by-page ones (pagesHeader); the party's
     // numbers still print after its address.
     bool oneDAsPages = false;
-    // Layout D's wide one-page invoice prints the party's licence number in LBLPHD4 alone, not
-    // after a blank.
-    bool bareLicenceOnWideD = false;
     // Layout D's company block takes its fourth line from wideCompany; emailAfterLine4 does not
     // reach it.
     bool plainLineFourOnD = false;
@@ -151,9 +157,6 @@ struct InvoiceStyle {
     BillHead igstGPagesBillHead = BillHead::BySettings;
     BillHead sgstGPagesBillHead = BillHead::BySettings;
     BillHead dPagesBillHead = BillHead::BySettings;
-    // The one-page G invoices print the party's licence number alone in LBLPHD3 (never the
-    // second address line).
-    bool licenceAloneOnG = false;
     // The text before the party's mobile number on the full-width invoices.
     const char* mobileCaption = "Ph. No. : ";
     // The one-page G invoices' LBLCHD4: RPTIGST_G's, and format 4's RPTZORMW's.
@@ -163,10 +166,7 @@ struct InvoiceStyle {
     bool gOnePageOnlyPaymentWord = false;
     // The bill's number prints without the invoice series (D_INV_SER) before it.
     bool numberWithoutSeries = false;
-    // RPTIGST prints the party's mobile in LBLPHD4 and none of the GSTIN, licence and mobile
-    // labels beside the address; RPTZORM_DMP keeps its own licence caption, payment line and
-    // terms lines.
-    bool igstMobileUnderAddress = false;
+    // RPTZORM_DMP keeps its own licence caption, payment line and terms lines.
     bool dotMatrixOwnCaptions = false;
     // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's
     // format 3 in the fourth).
@@ -174,7 +174,7 @@ struct InvoiceStyle {
     // Format 3's LBLCHD4 on RPTZORMW: on layout 1, and on layout G.
     LineFour layout1WideLineFour = LineFour::AsOnePage;
     LineFour gFormat3LineFour = LineFour::AsOnePage;
-    // RPTZOR's and RPTZORA5's LBLPHD4 (barePartyNumbers aside): "Ph. No. : " and the mobile, or
+    // RPTZOR's and RPTZORA5's LBLPHD4 (Bare party numbers aside): "Ph. No. : " and the mobile, or
     // else the telephone; the mobile only when the party has a telephone, or a mobile; or the
     // mobile after mobileCaption, also when there is none.
     enum class RetailPhone { AnyNumber, MobileWhenTelephone, MobileWhenMobile, MobileAlways };

@@ -158,11 +158,11 @@ BillPrint PRT_D(const PrintInput& in)
     if (style.plainLineFourOnD && !style.oneDAsPages)
         set(l, "LBLCHD4", in.company.*style.wideCompany[2]);
     // The party's numbers follow its name and address on either layout, whatever heads it.
-    if (igst && style.bareLicenceLines)
+    if (igst && style.partyNumbers == InvoiceStyle::PartyNumbers::Bare)
         fillBareLicenceLines(l, in);
     if (!igst) {
         const entry::Party& party = in.doc.party;
-        const bool bare = style.bareLicenceOnWideD;
+        const bool bare = style.licenceLine == InvoiceStyle::LicenceLine::Alone;
         set(l, "LBLPHD3", party.address[1]);
         set(l, "LBLPHD4", bare ? party.PARTY_DL_NO : u' ' + party.PARTY_DL_NO);
         set(l, "LBLPHD5",

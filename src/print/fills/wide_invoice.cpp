@@ -52,8 +52,9 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     set(l, "LBLPHD1", partyPrintName(party));
     set(l, "LBLPHD2", party.address[0]);
     set(l, "LBLPHD3", party.address[1]);
-    const bool bare = style.barePartyNumbers;
-    if (wide == Wide::Igst && style.igstMobileUnderAddress) {
+    using Numbers = InvoiceStyle::PartyNumbers;
+    const bool bare = style.partyNumbers != Numbers::Captioned;
+    if (wide == Wide::Igst && style.partyNumbers == Numbers::BareMobileUnderAddress) {
         set(l, "LBLPHD4", party.PARTY_MOBILE);
     } else {
         set(l, "LBL_P_GSTN", (bare ? QString() : QStringLiteral("GSTIN : ")) + party.PARTY_GSTIN);

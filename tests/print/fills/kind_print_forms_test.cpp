@@ -505,4 +505,117 @@ TEST_F(KindPrintForms, TheWideInvoicesHiddenTotalsRowHoldsEachKindsFigures)
     }
 }
 
+TEST_F(KindPrintForms, TheWideInvoicesPrintThePartysNumbersInEachKindsForm)
+{
+    // A party with a second address line, a licence number, a mobile and a GSTIN, on each
+    // one-page wide invoice its kind prints: LBLPHD3 to LBLPHD5 under the name and first address
+    // line, and the GSTIN and mobile labels beside the address. "own": the layout's stored
+    // caption, the fill leaving it.
+    constexpr const char* own = "own";
+    constexpr const char* address2 = "NEAR BUS STAND";
+    constexpr const char* licence = "DL-20B-123";
+    constexpr const char* mobile = "9876543210";
+    constexpr const char* gstin = "29ABCDE1234F1Z5";
+    constexpr const char* gstinLine = "GSTIN : 29ABCDE1234F1Z5";
+    struct Row {
+        qint16 format;
+        bool layoutG;  // else layout 1 (format 8 is layout D on either)
+        bool igst;
+        const char* layout;
+        std::array<const char*, 5> party;  // LBLPHD3, LBLPHD4, LBLPHD5, LBL_P_GSTN, LBL_P_MOB
+    };
+    // Family 1's two: the GSTIN and mobile after their captions, or bare.
+    const auto family1 = [&](const char* mobileLine, bool bare, bool mobileUnderAddress) {
+        const char* gstinText = bare ? gstin : gstinLine;
+        const char* mobileText = bare ? mobile : mobileLine;
+        return std::vector<Row>{
+            {4, false, true, "RPTIGST",
+             mobileUnderAddress
+                 ? std::array<const char*, 5>{address2, mobile, own, own, own}
+                 : std::array<const char*, 5>{address2, own, own, gstinText, mobileText}},
+            {4, false, false, "RPTZORM_DMP", {address2, own, own, gstinText, mobileText}},
+        };
+    };
+    // Layouts G and D: the licence, mobile and GSTIN bare on the IGST and G invoices, or the
+    // licence alone or after the second address line with the captioned mobile and GSTIN; on
+    // the CGST/SGST D invoice the second address line, the licence alone or after a blank.
+    const auto layoutsGAndD = [&](const char* mobileLine, bool bare, const char* wideD,
+                                  bool licenceAloneOnD) {
+        const std::array<const char*, 5> g =
+            bare ? std::array<const char*, 5>{licence, mobile, gstin, own, own}
+                 : std::array<const char*, 5>{licence, mobileLine, gstinLine, own, own};
+        return std::vector<Row>{
+            {4, true, true, "RPTIGST_G", g},
+            {4, true, false, "RPTZORMW", g},
+            {8, false, true, "RPTIGST_D", g},
+            {8,
+             false,
+             false,
+             wideD,
+             {address2, licenceAloneOnD ? licence : " DL-20B-123", gstinLine, own, own}},
+        };
+    };
+    const auto join = [](std::vector<Row> a, const std::vector<Row>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    constexpr const char* saleMobile = "Ph. No. : 9876543210";
+    constexpr const char* returnMobile = "Ph. No.  : 9876543210";
+    const struct {
+        const entry::DocKind* kind;
+        std::vector<Row> prints;
+    } cases[] = {
+        {&entry::kSaleKind, join(family1(saleMobile, false, false),
+                                 layoutsGAndD(saleMobile, false, "RPTZORMW_D", false))},
+        {&entry::kPurchaseKind, family1(saleMobile, true, true)},
+        {&entry::kSalesReturnKind, join(family1(returnMobile, false, false),
+                                        layoutsGAndD(returnMobile, false, "RPTZORMW_D", false))},
+        {&entry::kPurchaseReturnKind, join(family1(saleMobile, true, false),
+                                           layoutsGAndD(saleMobile, true, "RPTZORMW_D", false))},
+        {&entry::kStockInKind, join(family1(saleMobile, true, false),
+                                    layoutsGAndD(saleMobile, true, "RPTZORMW_D", true))},
+        {&entry::kStockOutKind, join(family1(returnMobile, false, false),
+                                     layoutsGAndD(returnMobile, false, "RPTEST", true))},
+    };
+    constexpr const char* kLabels[] = {"LBLPHD3", "LBLPHD4", "LBLPHD5", "LBL_P_GSTN", "LBL_P_MOB"};
+    const auto caption = [](const BillPrint& p, const char* name) {
+        const Control* c = p.layout.control(QString::fromLatin1(name));
+        return c ? c->caption : QStringLiteral("(none)");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        for (const qint64 number : {1, 2}) {
+            const QString type = number == 1 ? QStringLiteral("IGST") : QStringLiteral("SGST");
+            entry::Document doc = test::kindBill(
+                *c.kind, number, {test::saleLine(QStringLiteral("Pen"), 1, 10, 5, 0, "B1", type)});
+            doc.header.saleType = type;
+            doc.party.address = {QStringLiteral("12 MARKET ROAD"), QString::fromLatin1(address2),
+                                 QString()};
+            doc.party.PARTY_DL_NO = QString::fromLatin1(licence);
+            doc.party.PARTY_MOBILE = QString::fromLatin1(mobile);
+            doc.party.PARTY_GSTIN = QString::fromLatin1(gstin);
+            const entry::SaveResult saved = test::storeAs(*c.kind, doc);
+            ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        }
+        for (const Row& r : c.prints) {
+            SCOPED_TRACE(r.layout);
+            SCOPED_TRACE(r.format);
+            test::settings().RPT_NO = r.format;
+            test::settings().D_ST_AD_SALE = r.layoutG ? 0 : 1;
+            test::settings().dbDl = 20;
+            const StoredBillInput stored = storedBillInput(*c.kind, r.igst ? 1 : 2);
+            ASSERT_TRUE(stored.input) << stored.message.toStdString();
+            const std::optional<BillPrint> p = saleBillPrint(*stored.input, PrintRoute::Reprint);
+            ASSERT_TRUE(p);
+            ASSERT_EQ(layoutName(p), QString::fromLatin1(r.layout));
+            const BillPrint stock = openBillPrint(QString::fromLatin1(r.layout));
+            for (int n = 0; n < 5; ++n) {
+                const QString expected = r.party[n] == own ? caption(stock, kLabels[n])
+                                                           : QString::fromLatin1(r.party[n]);
+                EXPECT_EQ(caption(*p, kLabels[n]), expected) << kLabels[n];
+            }
+        }
+    }
+}
+
 }  // namespace
