@@ -135,6 +135,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.productTypeFromProduct = true;
     s.dPagesWordsAmongLines = false;
     s.dPagesBillHead = InvoiceStyle::BillHead::Always;
+    s.wordsBlankBeforeTwoDigits = true;
     return s;
 }();
 
@@ -238,7 +239,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.layout1PaymentField = 10;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
     s.compactNetInPaise = true;
-    s.wordsBlankBeforeTwoDigits = true;
+    s.longUnitTextEmpty = true;
     s.dotMatrixPagesGstinCaption = false;
     s.dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::Stored;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kDotMatrixPages;
