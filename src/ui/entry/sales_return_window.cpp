@@ -23,13 +23,11 @@ const OneBoxFrame kSalesReturnFrame{
     .fixedParty = {},
     .fixedType = {},
     .escTypedInPicks = true,
-    .codeFindsStudents = true,
+    .manualCode = ManualCode::StudentAdmission,
     .width = 20500,
     .linesFixed = QColor(192, 255, 192),
     .earlierFixed = QColor(128, 128, 255),
-    .serialsFixedInWindowColour = true,
-    .sundryMarkTakesKey = true,
-    .sundryBackspaceCutsValue = true,
+    .sundryValueKey = SundryValueKey::IntoEveryValueBackspaceCuts,
 };
 
 }  // namespace
