@@ -24,6 +24,8 @@ const OneBoxFrame kSalesReturnFrame{
     .fixedType = {},
     .escTypedInPicks = true,
     .manualCode = ManualCode::StudentAdmission,
+    .payModeMiss = PayModeMiss::MovesOnAfterAFind,
+    .paidBoxColour = PaidBoxColour::Kept,
     .width = 20500,
     .linesFixed = QColor(192, 255, 192),
     .earlierFixed = QColor(128, 128, 255),

@@ -242,13 +242,13 @@ TEST_F(OneBoxChoices, TheProductAndPartyListsAreThoseOfTheWindowsOpeningInEveryK
     }
 }
 
-// A character no payment account continues, typed after a supplier search that found its
-// entry: the purchase and the purchase return take the mode back to its last matching text and
-// move on to the payment box with the item total; the others drop it, the focus staying in the
-// mode's box.
+// A character no payment account continues, typed after a party search that found its entry:
+// the purchase and both returns take the mode back to its last matching text and move on to the
+// payment box with the item total; the stock journals drop it, the focus staying in the mode's
+// box.
 TEST_F(OneBoxChoices, AModeNoAccountContinuesMovesOnAfterAFoundSearchWhereTheKindSays)
 {
-    const bool movesOn[] = {true, false, true, false, false};
+    const bool movesOn[] = {true, true, true, false, false};
     int n = 0;
     for (const EntryWindow& w : oneBoxWindows()) {
         SCOPED_TRACE(w.window);
