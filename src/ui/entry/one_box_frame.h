@@ -47,6 +47,11 @@ struct FixedSetting {
 // opens its list on its own first Enter.
 enum class FirstEnterMark { EachBoxOwn, SharedTillTypedType, SharedTillTypeTakenInBox };
 
+// Which row Down in a pick box and a character no entry continues go back to: the one the
+// box's own typing matched last, or the one the window's last match, in whichever of the
+// supplier, product, payment-mode and type boxes it was typed, selected.
+enum class MatchedRow { EachBoxOwn, SharedByWindow };
+
 // What the one-payment-box entry window (OneBoxWindow) shows and reads differently for each kind
 // it serves (the purchase, both returns and both stock journals): the window's own values, which
 // the engine never reads. The window itself is one; these are its rows of data. A kind with an
@@ -133,6 +138,7 @@ struct OneBoxFrame {
     // shows it too).
     bool deleteHelpOverGridOnly = false;
     FirstEnterMark firstEnterMark = FirstEnterMark::EachBoxOwn;
+    MatchedRow matchedRow = MatchedRow::EachBoxOwn;
     // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
     const char* serialHint = "Label17";
     // The Tab order of the window's controls by name, first to last; a control the window does

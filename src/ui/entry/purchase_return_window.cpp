@@ -32,6 +32,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .sundryEscKeptShowsNames = true,
     .deleteHelpOverGridOnly = true,
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
+    .matchedRow = MatchedRow::SharedByWindow,
 };
 
 }  // namespace
