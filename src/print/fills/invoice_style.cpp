@@ -138,6 +138,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.productTypeFromProduct = true;
     s.dPagesWordsAmongLines = false;
     s.dPagesBillHead = InvoiceStyle::BillHead::Always;
+    s.wordsBlankBeforeTwoDigits = true;
     return s;
 }();
 
@@ -242,7 +243,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.layout1PaymentField = 10;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
     s.compactNetInPaise = true;
-    s.wordsBlankBeforeTwoDigits = true;
+    s.longUnitTextEmpty = true;
     s.dotMatrixPagesGstinCaption = false;
     s.dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::Stored;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kDotMatrixPages;

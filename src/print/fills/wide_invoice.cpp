@@ -144,7 +144,8 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
         set(l, "LBL_DIS_C", QStringLiteral("LESS DISCOUNT"));
     set(l, "LBL_DIS_AMT", discount);
     set(l, "LBL_DIS_TOT",
-        (igst && style.discountTotalAsNumber) || (rows.discountAsNumber && t.TOT_TX > 0)
+        (igst && style.discountTotalAsNumber) ||
+                (rows.discountAsNumber && t.TOT_TX > 0 && !(shown.lessDiscount > 0))
             ? money::plainText(t.DIS_TOT)
             : discount);
     const QString gross = format::amountText(shown.gross);
