@@ -27,7 +27,6 @@ constexpr InvoiceStyle kSaleStyle{
     .igstCaption = "ADD IGST ",
     .igstTop = 900,
     .igstTotalTop = 1500,
-    .discountTotalAsNumber = false,
     .retailTaxLines = false,
     .family1WideHeader = false,
     .family1WideGstHeading = nullptr,
@@ -37,10 +36,9 @@ constexpr InvoiceStyle kSaleStyle{
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
     .receiptInvoicePath = true,
-    .licenceAloneOnG = true,
+    .licenceLine = InvoiceStyle::LicenceLine::AloneOnG,
     .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
     .retailPhoneOnG = InvoiceStyle::RetailPhone::MobileWhenMobile,
-    .oneWideTaxTotals = false,
     .igstFirstColumn = InvoiceStyle::FirstColumn::StoredWhenTaken,
 };
 
@@ -62,7 +60,6 @@ constexpr InvoiceStyle kPurchaseStyle{
     .igstCaption = "IGST TAX AMOUNT",
     .igstTop = 300,
     .igstTotalTop = 600,
-    .discountTotalAsNumber = true,
     .retailTaxLines = true,
     .family1WideHeader = true,
     .family1WideGstHeading = "TAX INVOICE",
@@ -72,20 +69,19 @@ constexpr InvoiceStyle kPurchaseStyle{
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
     .retailLineSix = &CompanyLines::CADD6,
-    .payeeTerms = true,
+    .terms = InvoiceStyle::Terms::PayeeLines,
     .receiptChequeBox = true,
     .receiptInvoicePath = true,
-    .barePartyNumbers = true,
+    .partyNumbers = InvoiceStyle::PartyNumbers::BareMobileUnderAddress,
     .igstGPagesHeader = InvoiceStyle::PagesHeader::AsOnePage,
     .sgstGPagesHeader = InvoiceStyle::PagesHeader::AsOnePage,
     .dPagesHeader = InvoiceStyle::PagesHeader::AsOnePage,
-    .numberWithoutSeries = true,
-    .igstMobileUnderAddress = true,
+    .billNumber = InvoiceStyle::BillNumber::Alone,
     .dotMatrixOwnCaptions = true,
+    .wideHiddenTotals = InvoiceStyle::WideHiddenTotals::OnePageTaxTotals,
     .paymentAsShownOn = InvoiceStyle::kLayout1,
-    .igstFillPastDbDl = true,
-    .longUnitTextEmpty = true,
-    .notStoredSaysNotFound = true,
+    .unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong,
+    .notStored = InvoiceStyle::NotStored::KindsNotFound,
 };
 
 // The rows below are a kind's row set over with what it does differently, so the difference
@@ -127,7 +123,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.retailPhoneOnG = RetailPhone::MobileAlways;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndPhone;
     s.gFormat3LineFour = LineFour::UntrimmedAddressAndEmail;
-    s.gFormat3HiddenTotals = true;
+    s.wideHiddenTotals = InvoiceStyle::WideHiddenTotals::Format3TaxTotals;
     s.dotMatrixPagesGstinCaption = true;
     s.dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::StoredUnlessSixOrSeven;
     s.wideGTitle = InvoiceStyle::Title::FormC;
@@ -136,7 +132,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.formats = InvoiceStyle::Formats::CompactOnSave;
     s.receiptInvoicePath = false;
     s.productTypeFromProduct = true;
-    s.dPagesWordsAmongLines = false;
+    s.wordsOnD = InvoiceStyle::WordsOnD::LaidOutOnPages;
     s.dPagesBillHead = InvoiceStyle::BillHead::Always;
     s.wordsBlankBeforeTwoDigits = true;
     return s;
@@ -151,24 +147,25 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.billInformation = false;
     s.serialHeading = "SL";
     s.itemCodeRows = false;  // its line set prints the name whatever D_ITEM_CODE_PRINT says
-    s.hsnOnlyOnGst = true;
-    s.headingByType = true;
+    s.hsnCell = InvoiceStyle::HsnCell::OnlyOnGst;
+    s.headings = InvoiceStyle::Title::ByType;
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
-    s.dWideWordsStay = true;
-    s.ownDHiddenTotals = true;
+    s.wordsOnD = InvoiceStyle::WordsOnD::StayOnOneWide;
+    s.dHiddenTotals = InvoiceStyle::DHiddenTotals::OwnWideLayout;
+    s.licenceLine = InvoiceStyle::LicenceLine::Alone;
     s.mobileCaption = "Ph. No.  : ";
     s.retailPhoneOnOne = RetailPhone::MobileAlways;
     s.retailPhoneOnG = RetailPhone::MobileAlways;
     s.dotMatrixPagesGstinCaption = true;
     s.dotMatrixPagesLineFour = LineFour::AddressAndEmail;
-    s.dotMatrixPagesStoredHeadingFont = true;
+    s.dotMatrixPagesHeadingFont = InvoiceStyle::HeadingFont::AsStored;
     s.upperSundryWordsOnD = true;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
                          InvoiceStyle::kDotMatrixPages;
     s.receiptChequeBox = true;
     s.receiptInvoicePath = false;
-    s.untaxedRateEmpty = true;
+    s.taxRateCell = InvoiceStyle::TaxRateCell::EmptyWhenUntaxed;
     s.smallBillAddressAndFor = true;
     s.wordsBlankBeforeTwoDigits = true;
     return s;
@@ -189,21 +186,20 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.itemCodeRows = false;
     s.serialHeading = "SL";
     s.emailAfterLine4 = true;
-    s.bareLicenceLines = true;
     s.upperSundryWordsOnD = true;
-    s.barePartyNumbers = true;
+    s.partyNumbers = InvoiceStyle::PartyNumbers::Bare;
     s.previousDues = InvoiceStyle::PreviousDues::OwedToParty;
     s.gOnePageOnlyPaymentWord = true;
     s.dPagesLineFour = LineFour::Email;
-    s.oneDAsPages = true;
-    s.bareLicenceOnWideD = true;
+    s.oneDHeader = InvoiceStyle::OneDHeader::AsPages;
+    s.licenceLine = InvoiceStyle::LicenceLine::Alone;
     s.igstGPagesBillHead = InvoiceStyle::BillHead::None;
     s.sgstGPagesBillHead = InvoiceStyle::BillHead::None;
-    s.dGrossAlone = true;
+    s.dHiddenTotals = InvoiceStyle::DHiddenTotals::GrossAlone;
     s.dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Captioned;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
                          InvoiceStyle::kDotMatrixPages;
-    s.retailJurisdiction = false;
+    s.retailLabel11 = InvoiceStyle::RetailLabel11::AsStored;
     s.wideGTitle = InvoiceStyle::Title::FormC;
     s.pagesTitle = InvoiceStyle::Title::FormC;
     s.receiptChequeBox = true;
@@ -226,28 +222,27 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.igstDTitle = "PURCHASE RETURN INVOICE";
     s.serialHeading = "SL";
     s.emailAfterLine4 = true;
-    s.bareLicenceLines = true;
     s.formats = InvoiceStyle::Formats::CompactBillOnSave;
-    s.barePartyNumbers = true;
+    s.partyNumbers = InvoiceStyle::PartyNumbers::Bare;
     s.previousDues = InvoiceStyle::PreviousDues::OwedToParty;
     s.plainLineFourOnD = true;
-    s.wideDPlainDiscount = true;
+    s.dHiddenTotals = InvoiceStyle::DHiddenTotals::PlainDiscount;
     s.igstGPagesHeader = InvoiceStyle::PagesHeader::AsOnePage;
     s.dPagesHeader = InvoiceStyle::PagesHeader::AsOnePage;  // its CGST/SGST G pages the name alone
     s.gPagesLineFour = LineFour::AsOnePage;
     s.igstGPagesBillHead = InvoiceStyle::BillHead::BySettings;
     s.sgstGPagesBillHead = InvoiceStyle::BillHead::None;
-    s.licenceAloneOnG = false;
+    s.licenceLine = InvoiceStyle::LicenceLine::AfterAddress;
     s.mobileCaption = "Ph. No. : ";
     s.wideGLineFour = LineFour::AsOnePage;
     s.layout1PaymentField = 10;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
-    s.compactNetInPaise = true;
-    s.longUnitTextEmpty = true;
+    s.compactNet = InvoiceStyle::CompactNet::InPaise;
+    s.unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong;
     s.dotMatrixPagesGstinCaption = false;
     s.dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::Stored;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kDotMatrixPages;
-    s.dPagesWordsAmongLines = true;
+    s.wordsOnD = InvoiceStyle::WordsOnD::AmongTheLines;
     s.dPagesBillHead = InvoiceStyle::BillHead::BySettings;
     return s;
 }();
@@ -330,14 +325,14 @@ QString wideTitle(const PrintInput& input, InvoiceStyle::Title rule)
 
 std::optional<QString> kindHeading(const PrintInput& input, const QString& gstHeading)
 {
-    if (!invoiceStyle(*input.kind).headingByType)
+    if (invoiceStyle(*input.kind).headings == InvoiceStyle::Title::FormC)
         return invoiceHeading(input.doc.header.saleType, gstHeading);
     return titleByType(input);
 }
 
 QString notStoredMessage(const entry::DocKind& kind)
 {
-    if (invoiceStyle(kind).notStoredSaysNotFound)
+    if (invoiceStyle(kind).notStored == InvoiceStyle::NotStored::KindsNotFound)
         return QString::fromLatin1(kind.texts.notFoundMessage);
     return QString::fromLatin1(kBillNotSaved);
 }

@@ -30,7 +30,7 @@ void fillInvoiceHeading(LayoutInstance& layout, const PrintInput& input, const Q
 
 QString invoiceNumberText(const PrintInput& input)
 {
-    if (invoiceStyle(*input.kind).numberWithoutSeries)
+    if (invoiceStyle(*input.kind).billNumber == InvoiceStyle::BillNumber::Alone)
         return input.numberText();
     return format::trimTrailingBlanks(input.company.D_INV_SER) + input.numberText();
 }
@@ -62,14 +62,16 @@ QString partyMobileLine(const PrintInput& input)
 {
     const QString& mobile = input.doc.party.PARTY_MOBILE;
     const InvoiceStyle& style = invoiceStyle(*input.kind);
-    return style.barePartyNumbers ? mobile : QString::fromLatin1(style.mobileCaption) + mobile;
+    return style.partyNumbers != InvoiceStyle::PartyNumbers::Captioned
+               ? mobile
+               : QString::fromLatin1(style.mobileCaption) + mobile;
 }
 
 QString retailPhoneLine(const PrintInput& input, bool onLayoutG)
 {
     const entry::Party& party = input.doc.party;
     const InvoiceStyle& style = invoiceStyle(*input.kind);
-    if (style.barePartyNumbers)
+    if (style.partyNumbers != InvoiceStyle::PartyNumbers::Captioned)
         return party.PARTY_MOBILE;
     const QString mobile = QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE;
     switch (onLayoutG ? style.retailPhoneOnG : style.retailPhoneOnOne) {
@@ -111,7 +113,7 @@ void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& c, bool taxNu
 void fillTermsLines(LayoutInstance& layout, const PrintInput& input)
 {
     const CompanyLines& c = input.company;
-    const bool payee = invoiceStyle(*input.kind).payeeTerms;
+    const bool payee = invoiceStyle(*input.kind).terms == InvoiceStyle::Terms::PayeeLines;
     const QString terms[] = {payee ? c.PAYEE_LINE : c.D_TM1, payee ? c.TERM_LINE2 : c.D_TM2,
                              payee ? c.TERM_LINE3 : c.D_TM3, payee ? c.TERM_LINE4 : c.D_TM4};
     for (int i = 0; i < 4; ++i)

@@ -27,7 +27,7 @@ void setTop(LayoutInstance& l, const char* caption, const char* value, int top)
 
 // Where a bill with tax puts its foot lines 1 to 4 and the amount in words (between lines 3
 // and 4), by sundries and discount; a kind whose wide layout keeps its words in place
-// (InvoiceStyle::dWideWordsStay) sets line 4 beside them.
+// (InvoiceStyle::WordsOnD::StayOnOneWide) sets line 4 beside them.
 struct TaxedColumn {
     std::array<int, 4> lines;
     int words;
@@ -59,10 +59,12 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     }
     const Control* wordsLabel = l.control(QStringLiteral("lblnump"));
     int wordsTop = wordsLabel ? wordsLabel->top : 0;
-    const bool ownWide = style.ownDHiddenTotals && !igst;
-    const bool plainWide = style.wideDPlainDiscount && !igst;
+    using Hidden = InvoiceStyle::DHiddenTotals;
+    const Hidden hidden = style.dHiddenTotals;
+    const bool ownWide = hidden == Hidden::OwnWideLayout && !igst;
+    const bool plainDiscount = ownWide || (hidden == Hidden::PlainDiscount && !igst);
     if (t.TOT_TX > 0) {
-        if (ownWide || plainWide)
+        if (plainDiscount)
             set(l, "LBL_DIS_TOT", money::plainText(t.DIS_TOT));
         if (igst) {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
@@ -86,7 +88,8 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
             setTop(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V", 4000);
         }
         const TaxedColumn column =
-            taxedColumn(igst, frame.SUNDBOOLEAN, discount, style.dWideWordsStay);
+            taxedColumn(igst, frame.SUNDBOOLEAN, discount,
+                        style.wordsOnD == InvoiceStyle::WordsOnD::StayOnOneWide);
         places.assign(column.lines.begin(), column.lines.end());
         wordsTop = column.words;
     }
@@ -96,14 +99,13 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
         set(l, "LBL_DIS_TOT", amount);
         set(l, "LBL_DIS_AMT", amount);
     }
-    // The hidden totals row by the kind: a kind with a wide layout of its own writes LBLSBV there
-    // and on the page-by-page print alone; a kind that writes the gross alone leaves the row.
     const QString gross = format::amountText(shown.gross);
-    const bool grossAlone = style.dGrossAlone;
-    if (!(style.wideDPlainDiscount && igst) && !(style.ownDHiddenTotals && igst && !pages) &&
-        !grossAlone)
+    const bool grossAlone = hidden == Hidden::GrossAlone;
+    const bool columnTotal =
+        igst ? hidden == Hidden::Gross || (hidden == Hidden::OwnWideLayout && pages) : !grossAlone;
+    if (columnTotal)
         set(l, "LBLSBV", gross);
-    if (!ownWide && !plainWide && !grossAlone)
+    if (!plainDiscount && !grossAlone)
         set(l, "LBL_G_TOT", gross);
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
@@ -150,18 +152,19 @@ BillPrint PRT_D(const PrintInput& in)
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     const QString title = igst ? igstDTitle(in) : titleByType(in);
-    if (style.oneDAsPages)
+    const bool asPages = style.oneDHeader == InvoiceStyle::OneDHeader::AsPages;
+    if (asPages)
         fillWidePageHeader(l, in, title, pagesHeader(in, igst, true));
     else
         fillWidePageHeader(l, in, title);
-    if (style.plainLineFourOnD && !style.oneDAsPages)
+    if (style.plainLineFourOnD && !asPages)
         set(l, "LBLCHD4", in.company.*style.wideCompany[2]);
     // The party's numbers follow its name and address on either layout, whatever heads it.
-    if (igst && style.bareLicenceLines)
+    if (igst && style.partyNumbers == InvoiceStyle::PartyNumbers::Bare)
         fillBareLicenceLines(l, in);
     if (!igst) {
         const entry::Party& party = in.doc.party;
-        const bool bare = style.ownDHiddenTotals || style.bareLicenceOnWideD;
+        const bool bare = style.licenceLine == InvoiceStyle::LicenceLine::Alone;
         set(l, "LBLPHD3", party.address[1]);
         set(l, "LBLPHD4", bare ? party.PARTY_DL_NO : u' ' + party.PARTY_DL_NO);
         set(l, "LBLPHD5",

@@ -1,15 +1,7 @@
 // What each trading kind's print does where the kinds differ, one table per form over the six
 // kinds: every case a document saved by its kind's store and printed from the stored document,
 // read back from the print.
-#include "engine/entry/doc_kind.h"
-#include "invoice_checks.h"
-#include "print/fills/foot_lines.h"
-#include "print/fills/page_by_page_bill.h"
-#include "print/fills/print_lines.h"
-#include "print/fills/sale_bill_print.h"
-#include "print/fills/stored_bill_input.h"
-#include "support/settled_books.h"
-#include "support/test_settings.h"
+#include "kind_print_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -19,79 +11,9 @@
 
 using namespace lekha;
 using namespace lekha::print;
+using lekha::print::test_forms::KindPrintForms;
 
 namespace {
-
-class KindPrintForms : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(books.file.ok());
-        test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
-        test::settings().D_RPT_PV = 1;
-        test::settings().D_PG_BT_AD = 0;
-        test::settings().DLIPID = 30;
-    }
-
-    // Document `number` of the kind and sale type (none: the kind's own): `lines` lines of Pen
-    // (code P-01) taxed 5 %, `note` as its first note, `paid` in CASH; saved by its store.
-    void store(const entry::DocKind& kind, qint64 number, int lines, const QString& note = {},
-               const QString& saleType = {}, double paid = 0)
-    {
-        const QString type = saleType.isEmpty() ? test::saleTypeOf(kind) : saleType;
-        std::vector<entry::Line> typed;
-        for (int n = 0; n < lines; ++n) {
-            typed.push_back(test::saleLine(QStringLiteral("Pen"), 1, 10, 5, 0, "B1", type));
-            typed.back().ICODE = QStringLiteral("P-01");
-        }
-        entry::Document doc = test::kindBill(kind, number, std::move(typed), paid);
-        doc.header.saleType = type;
-        doc.notes.lines[0] = note;
-        const entry::SaveResult saved = test::storeAs(kind, doc);
-        ASSERT_TRUE(saved.saved) << kind.texts.windowName << ": " << saved.message.toStdString();
-    }
-
-    // The ITEM texts of the stored document's print line set.
-    static QStringList printedItems(const entry::DocKind& kind, qint64 number)
-    {
-        const StoredBillInput stored = storedBillInput(kind, number);
-        if (!stored.input) {
-            ADD_FAILURE() << stored.message.toStdString();
-            return {};
-        }
-        const PrintLines p = PRINTDATA(*stored.input);
-        QStringList items;
-        for (int r = 0; r < p.rows.rowCount(); ++r)
-            items << p.rows.value(r, QStringLiteral("ITEM")).toString();
-        return items;
-    }
-
-    // The stored document printed on format `format` of family 1 (D_ST_AD_SALE 1) by the route,
-    // `dbDl` lines a page; none when the format prints nothing of it.
-    static std::optional<BillPrint> printedOn(const entry::DocKind& kind, qint64 number,
-                                              qint16 format, PrintRoute route, float dbDl = 20)
-    {
-        test::settings().RPT_NO = format;
-        test::settings().D_ST_AD_SALE = 1;
-        test::settings().dbDl = dbDl;
-        test::settings().DHECA = 0;
-        const StoredBillInput stored = storedBillInput(kind, number);
-        if (!stored.input) {
-            ADD_FAILURE() << stored.message.toStdString();
-            return std::nullopt;
-        }
-        std::optional<BillPrint> p = saleBillPrint(*stored.input, route);
-        if (p && !p->ok())
-            ADD_FAILURE() << p->error.toStdString();
-        return p;
-    }
-    static QString layoutName(const std::optional<BillPrint>& p)
-    {
-        return p ? p->layout.layout().name : QString();
-    }
-
-    test::SettledBooks books;
-};
 
 TEST_F(KindPrintForms, TheNotesFollowTheLinesUnlessEveryLineIsFilledExceptOnTheSale)
 {
@@ -396,6 +318,197 @@ TEST_F(KindPrintForms, ThePageByPageGPrintsShowThePartyByEachKindsRule)
         EXPECT_EQ(partyLines(*sgstG),
                   (QStringList{name, QStringLiteral("12 MARKET ROAD"),
                                QStringLiteral("NEAR BUS STAND"), ownSgst[3], ownSgst[4]}));
+    }
+}
+
+TEST_F(KindPrintForms, TheWideInvoicesHiddenTotalsRowHoldsEachKindsFigures)
+{
+    // A bill of 1,000.00 taxed 12 % (60.00 CGST and SGST, or 120.00 IGST), no discount, on each
+    // wide invoice its kind prints: the hidden totals row's discount, gross, column total and SGST
+    // total. "own": the layout's stored caption, the fill leaving it; "0": the discount as a plain
+    // number; "": the discount's empty amount text; null: not checked.
+    struct Row {
+        qint16 format;
+        bool layoutG;  // else layout 1 (format 8 is layout D on either)
+        bool igst;
+        const char* layout;
+        std::array<const char*, 4> totals;  // LBL_DIS_TOT, LBL_G_TOT, LBLSBV, LBL_SGST_TOT
+    };
+    constexpr const char* own = kOwn;
+    constexpr const char* gross = "1,000.00";
+    constexpr const char* sgst = "60.00";
+    const auto onePage = [&](bool taxTotals, bool plainOnIgst) {
+        return std::vector<Row>{
+            {4,
+             false,
+             true,
+             "RPTIGST",
+             {plainOnIgst ? "0" : "", gross, gross, taxTotals ? nullptr : own}},
+            {4, false, false, "RPTZORM_DMP", {"", gross, gross, taxTotals ? sgst : own}},
+        };
+    };
+    const auto layoutG = [&](bool format3TaxTotals) {
+        std::vector<Row> rows = {
+            {4, true, true, "RPTIGST_G", {"", gross, own, own}},
+            {4, true, false, "RPTZORMW", {"", gross, gross, own}},
+        };
+        if (format3TaxTotals)
+            rows.push_back({3, true, false, "RPTZORMW", {"0", gross, gross, sgst}});
+        return rows;
+    };
+    const auto layoutD = [&](const char* wide, std::array<const char*, 4> igst,
+                             std::array<const char*, 4> sgstBill) {
+        return std::vector<Row>{{8, false, true, "RPTIGST_D", igst},
+                                {8, false, false, wide, sgstBill}};
+    };
+    const auto join = [](std::initializer_list<std::vector<Row>> parts) {
+        std::vector<Row> rows;
+        for (const std::vector<Row>& p : parts)
+            rows.insert(rows.end(), p.begin(), p.end());
+        return rows;
+    };
+    const std::array<const char*, 4> dGross = {"", gross, gross, own};
+    const struct {
+        const entry::DocKind* kind;
+        std::vector<Row> prints;
+    } cases[] = {
+        {&entry::kSaleKind,
+         join({onePage(false, false), layoutG(false), layoutD("RPTZORMW_D", dGross, dGross)})},
+        // Every format on layout 1: the tax totals written, RPTIGST's discount a plain number.
+        {&entry::kPurchaseKind, onePage(true, true)},
+        {&entry::kSalesReturnKind,
+         join({onePage(false, false), layoutG(true), layoutD("RPTZORMW_D", dGross, dGross)})},
+        {&entry::kPurchaseReturnKind,
+         join({onePage(false, false), layoutG(true),
+               layoutD("RPTZORMW_D", {"", gross, own, own}, {"0", own, gross, own})})},
+        {&entry::kStockInKind,
+         join({onePage(false, false), layoutG(false),
+               layoutD("RPTZORMW_D", {"", own, own, own}, {"", own, own, own})})},
+        {&entry::kStockOutKind,
+         join({onePage(false, false), layoutG(false),
+               layoutD("RPTEST", {"", gross, own, own}, {"0", own, gross, sgst})})},
+    };
+    constexpr const char* kLabels[] = {"LBL_DIS_TOT", "LBL_G_TOT", "LBLSBV", "LBL_SGST_TOT"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        for (const qint64 number : {1, 2}) {
+            const QString type = number == 1 ? QStringLiteral("IGST") : QStringLiteral("SGST");
+            entry::Document doc =
+                test::kindBill(*c.kind, number,
+                               {test::saleLine(QStringLiteral("Pen"), 10, 100, 12, 0, "B1", type)});
+            doc.header.saleType = type;
+            const entry::SaveResult saved = test::storeAs(*c.kind, doc);
+            ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        }
+        for (const Row& r : c.prints) {
+            SCOPED_TRACE(r.layout);
+            SCOPED_TRACE(r.format);
+            const std::optional<BillPrint> p =
+                printedOn(*c.kind, r.igst ? 1 : 2, r.format, PrintRoute::Reprint, 20, r.layoutG);
+            ASSERT_TRUE(p);
+            ASSERT_EQ(layoutName(p), QString::fromLatin1(r.layout));
+            expectLabels(*p, kLabels, r.totals);
+        }
+    }
+}
+
+TEST_F(KindPrintForms, TheWideInvoicesPrintThePartysNumbersInEachKindsForm)
+{
+    // A party with a second address line, a licence number, a mobile and a GSTIN, on each
+    // one-page wide invoice its kind prints: LBLPHD3 to LBLPHD5 under the name and first address
+    // line, and the GSTIN and mobile labels beside the address. "own": the layout's stored
+    // caption, the fill leaving it.
+    constexpr const char* own = kOwn;
+    constexpr const char* address2 = "NEAR BUS STAND";
+    constexpr const char* licence = "DL-20B-123";
+    constexpr const char* mobile = "9876543210";
+    constexpr const char* gstin = "29ABCDE1234F1Z5";
+    constexpr const char* gstinLine = "GSTIN : 29ABCDE1234F1Z5";
+    struct Row {
+        qint16 format;
+        bool layoutG;  // else layout 1 (format 8 is layout D on either)
+        bool igst;
+        const char* layout;
+        std::array<const char*, 5> party;  // LBLPHD3, LBLPHD4, LBLPHD5, LBL_P_GSTN, LBL_P_MOB
+    };
+    // Family 1's two: the GSTIN and mobile after their captions, or bare.
+    const auto family1 = [&](const char* mobileLine, bool bare, bool mobileUnderAddress) {
+        const char* gstinText = bare ? gstin : gstinLine;
+        const char* mobileText = bare ? mobile : mobileLine;
+        return std::vector<Row>{
+            {4, false, true, "RPTIGST",
+             mobileUnderAddress
+                 ? std::array<const char*, 5>{address2, mobile, own, own, own}
+                 : std::array<const char*, 5>{address2, own, own, gstinText, mobileText}},
+            {4, false, false, "RPTZORM_DMP", {address2, own, own, gstinText, mobileText}},
+        };
+    };
+    // Layouts G and D: the licence, mobile and GSTIN bare on the IGST and G invoices, or the
+    // licence alone or after the second address line with the captioned mobile and GSTIN; on
+    // the CGST/SGST D invoice the second address line, the licence alone or after a blank.
+    const auto layoutsGAndD = [&](const char* mobileLine, bool bare, const char* wideD,
+                                  bool licenceAloneOnD) {
+        const std::array<const char*, 5> g =
+            bare ? std::array<const char*, 5>{licence, mobile, gstin, own, own}
+                 : std::array<const char*, 5>{licence, mobileLine, gstinLine, own, own};
+        return std::vector<Row>{
+            {4, true, true, "RPTIGST_G", g},
+            {4, true, false, "RPTZORMW", g},
+            {8, false, true, "RPTIGST_D", g},
+            {8,
+             false,
+             false,
+             wideD,
+             {address2, licenceAloneOnD ? licence : " DL-20B-123", gstinLine, own, own}},
+        };
+    };
+    const auto join = [](std::vector<Row> a, const std::vector<Row>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    constexpr const char* saleMobile = "Ph. No. : 9876543210";
+    constexpr const char* returnMobile = "Ph. No.  : 9876543210";
+    const struct {
+        const entry::DocKind* kind;
+        std::vector<Row> prints;
+    } cases[] = {
+        {&entry::kSaleKind, join(family1(saleMobile, false, false),
+                                 layoutsGAndD(saleMobile, false, "RPTZORMW_D", false))},
+        {&entry::kPurchaseKind, family1(saleMobile, true, true)},
+        {&entry::kSalesReturnKind, join(family1(returnMobile, false, false),
+                                        layoutsGAndD(returnMobile, false, "RPTZORMW_D", false))},
+        {&entry::kPurchaseReturnKind, join(family1(saleMobile, true, false),
+                                           layoutsGAndD(saleMobile, true, "RPTZORMW_D", false))},
+        {&entry::kStockInKind, join(family1(saleMobile, true, false),
+                                    layoutsGAndD(saleMobile, true, "RPTZORMW_D", true))},
+        {&entry::kStockOutKind, join(family1(returnMobile, false, false),
+                                     layoutsGAndD(returnMobile, false, "RPTEST", true))},
+    };
+    constexpr const char* kLabels[] = {"LBLPHD3", "LBLPHD4", "LBLPHD5", "LBL_P_GSTN", "LBL_P_MOB"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        for (const qint64 number : {1, 2}) {
+            const QString type = number == 1 ? QStringLiteral("IGST") : QStringLiteral("SGST");
+            entry::Document doc = test::kindBill(
+                *c.kind, number, {test::saleLine(QStringLiteral("Pen"), 1, 10, 5, 0, "B1", type)});
+            doc.header.saleType = type;
+            doc.party.address = {QStringLiteral("12 MARKET ROAD"), QString::fromLatin1(address2),
+                                 QString()};
+            doc.party.PARTY_DL_NO = QString::fromLatin1(licence);
+            doc.party.PARTY_MOBILE = QString::fromLatin1(mobile);
+            doc.party.PARTY_GSTIN = QString::fromLatin1(gstin);
+            const entry::SaveResult saved = test::storeAs(*c.kind, doc);
+            ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        }
+        for (const Row& r : c.prints) {
+            SCOPED_TRACE(r.layout);
+            SCOPED_TRACE(r.format);
+            const std::optional<BillPrint> p =
+                printedOn(*c.kind, r.igst ? 1 : 2, r.format, PrintRoute::Reprint, 20, r.layoutG);
+            ASSERT_TRUE(p);
+            ASSERT_EQ(layoutName(p), QString::fromLatin1(r.layout));
+            expectLabels(*p, kLabels, r.party);
+        }
     }
 }
 
