@@ -188,7 +188,7 @@ bool ItemKeys::belowEmptyRow()
     if (m_row <= 1 || m_lines.described(m_row - 1))
         return false;
     setCell(m_row - 1, m_layout.product);
-    m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row));
+    m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
     return true;
 }
 

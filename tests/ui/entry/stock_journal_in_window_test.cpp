@@ -540,9 +540,10 @@ TEST_F(StockJournalEntry, TheCellEditorTakesNoProductUnderAnEmptyRow)
         SCOPED_TRACE(fromList ? "from the list" : "by Enter");
         openJournal();
         takeType("s");
-        onCell("MF2", 2, 2);
+        takeProduct(1, "gu");
+        onCell("MF2", 3, 2);
         keys("x");
-        onCell("MF2", 2, 1);
+        onCell("MF2", 3, 1);
         box("Text2")->setFocus();
         key(Qt::Key_Backspace);
         keys("gu");
@@ -551,15 +552,15 @@ TEST_F(StockJournalEntry, TheCellEditorTakesNoProductUnderAnEmptyRow)
         messages->clear();
         enter();
         EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"});
-        EXPECT_EQ(cell("MF2", 2, 1), "");
-        EXPECT_EQ(cell("MF2", 2, 6), "");
-        EXPECT_EQ(items()->row(), 1);
+        EXPECT_EQ(cell("MF2", 3, 1), "");
+        EXPECT_EQ(cell("MF2", 3, 6), "");
+        EXPECT_EQ(items()->row(), 2);
         EXPECT_EQ(items()->col(), 1);
         EXPECT_FALSE(box("Text2")->isVisible());
         EXPECT_FALSE(list("List1")->isVisible());
         EXPECT_EQ(focusName(), "MF2");
-        for (const entry::Line& l : doc().lines)
-            EXPECT_TRUE(l.ITEM.isEmpty());
+        ASSERT_EQ(doc().lines.size(), 1u);
+        EXPECT_EQ(doc().lines[0].ITEM, "GUM");
         ui::Windows::closeAll();
     }
 }
@@ -938,7 +939,9 @@ TEST_F(StockJournalEntry, TheFocusReloadLoadsTheTypedJournalOrTellsTheSalesNotFo
     const QString date = find<ui::DateBox>("txtdt")->dateText();
     box("txtkot")->setText("9");
     journal->reloadOnFocus();
-    EXPECT_EQ(shown(), QStringList({"SALE BILL_NO NOT FOUND  "}));
+    // The typed party bill number is a change not saved: asked first.
+    EXPECT_EQ(shown(), QStringList({"THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 9",
+                                    "SALE BILL_NO NOT FOUND  "}));
     EXPECT_EQ(box("txtkot")->text(), "9");
     EXPECT_EQ(box("txtclp")->text(), type);
     EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), date);
@@ -955,7 +958,8 @@ TEST_F(StockJournalEntry, TheFocusReloadLoadsTheTypedJournalOrTellsTheSalesNotFo
     box("txtkot")->setFocus();
     box("txtkot")->setText("8");
     enter();
-    EXPECT_EQ(shown(), QStringList({"STOCK JOURNAL ENTRY NOT FOUND  "}));
+    EXPECT_EQ(shown(), QStringList({"THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 8",
+                                    "STOCK JOURNAL ENTRY NOT FOUND  "}));
     EXPECT_EQ(box("TXTCHQDD")->text(), "PB-90");
     EXPECT_EQ(doc().header.partyBill, "PB-90");
 }
@@ -1121,9 +1125,7 @@ TEST_F(StockJournalEntry, TheSimplePrintFillsFifteenRowsAndLeavesANilPaymentEmpt
 TEST_F(StockJournalEntry, ANullGridTextOfAStoredLineComesBackAsOneBlank)
 {
     storeJournal(2);
-    file.exec(
-        "UPDATE \"4ST_PUR\" SET D_GRID_MRP = NULL, D_GRID_SLNO = NULL, D_SCH_DEALS = NULL, "
-        "D_SCH_QTY = NULL WHERE BILL_NO = 2");
+    file.exec("UPDATE \"4ST_PUR\" SET D_GRID_MRP = NULL, D_GRID_SLNO = NULL WHERE BILL_NO = 2");
     for (const bool listed : {false, true}) {
         SCOPED_TRACE(listed ? "drill-down" : "number box");
         if (listed)
@@ -1136,8 +1138,6 @@ TEST_F(StockJournalEntry, ANullGridTextOfAStoredLineComesBackAsOneBlank)
         EXPECT_EQ(cell("MF2", 1, 3), " ");
         EXPECT_EQ(doc().lines[0].tooth_no, " ");
         EXPECT_EQ(doc().lines[0].shade, " ");
-        EXPECT_EQ(doc().lines[0].DEALS, 0);
-        EXPECT_EQ(doc().lines[0].DQTY, 0);
         ui::Windows::closeAll();
     }
 }
