@@ -91,6 +91,15 @@ protected:
         storeDocument(entry::kStockInKind, d);
     }
     void recall(qint64 number) { journal = recallEntry<StockJournalInWindow>(number); }
+    // The cell editor on DESCRIPTION of `row`, empty: the mouse left it open there.
+    void editorOnDescription(int row)
+    {
+        onCell("MF2", row, 2);
+        keys("x");
+        onCell("MF2", row, 1);
+        box("Text2")->setFocus();
+        key(Qt::Key_Backspace);
+    }
 };
 
 TEST_F(StockJournalEntry, TheMenuOpensTheJournalForTheNextNumber)
@@ -453,11 +462,7 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     key(Qt::Key_Backspace);
 
     // The editor reaches the description only when the mouse left it open there.
-    onCell("MF2", 4, 2);
-    keys("x");
-    onCell("MF2", 4, 1);
-    box("Text2")->setFocus();
-    key(Qt::Key_Backspace);
+    editorOnDescription(4);
     keys("gar");
     EXPECT_EQ(highlighted("List1"), "SUGAR") << "found anywhere in a name";
     keys("x");
@@ -486,11 +491,7 @@ TEST_F(StockJournalEntry, TheCellEditorsSearchShowsTheProductListUnderItsCell)
         "('GUM', 40, 10, 5, 2.5, 2.5, 'KG', 0, 'Y'), ('SUGAR', 45, 0, 5, 2.5, 2.5, 'KG', 0, 'Y')");
     openJournal();
     takeType("s");
-    onCell("MF2", 1, 2);
-    keys("x");
-    onCell("MF2", 1, 1);
-    box("Text2")->setFocus();
-    key(Qt::Key_Backspace);
+    editorOnDescription(1);
     struct Step {
         const char* pressed;
         std::function<void()> press;
@@ -541,11 +542,7 @@ TEST_F(StockJournalEntry, TheCellEditorTakesNoProductUnderAnEmptyRow)
         openJournal();
         takeType("s");
         takeProduct(1, "gu");
-        onCell("MF2", 3, 2);
-        keys("x");
-        onCell("MF2", 3, 1);
-        box("Text2")->setFocus();
-        key(Qt::Key_Backspace);
+        editorOnDescription(3);
         keys("gu");
         if (fromList)
             key(Qt::Key_Down);
