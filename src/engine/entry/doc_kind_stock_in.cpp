@@ -72,7 +72,7 @@ const DocKind kStockInKind{
              .handBackRateShown = FilledRateShown::LessDiscount},
     // The purchase grid; its lines keep no minus. Enter on QTY. holds the quantity to the
     // stock its label shows. A rate typed stands in its cell alone; an amount typed is the
-    // line's amount.
+    // line's amount. Esc in the editor on DESCRIPTION, answered No, goes on with its search.
     .grid = {.amountCell = AmountCell::Typed,
              .quantityStock = QuantityStock::Shown,
              .typedUnit = TypedUnit::InCellOnly,

@@ -61,6 +61,9 @@ public:
     double number() const { return m_rows.valueReal(m_column); }
     QString text() const { return m_rows.valueText(m_column); }
     QString shown() const { return shownOf(text()); }
+    // The grid's M R P and SERIAL NO texts: a Null comes back as the blank a save stores for
+    // an empty cell, so a second save stores what the first did.
+    QString blankWhenNull() const { return m_rows.isNull(m_column) ? kSpace : shown(); }
     QVariant value() const { return m_rows.value(m_column); }
 
 private:
@@ -266,13 +269,13 @@ const Field kLineFields[] = {
      },
      [](Document&, Line& l, const Read& v) { l.d_pd_ty = v.shown(); }},
     {"D_GRID_MRP", [](const Source& s) -> QVariant { return storedText(L(s).tooth_no); },
-     [](Document&, Line& l, const Read& v) { l.tooth_no = v.shown(); }},
+     [](Document&, Line& l, const Read& v) { l.tooth_no = v.blankWhenNull(); }},
     {"D_GRID_SLNO", [](const Source& s) -> QVariant { return storedText(L(s).shade); },
-     [](Document&, Line& l, const Read& v) { l.shade = v.shown(); }},
+     [](Document&, Line& l, const Read& v) { l.shade = v.blankWhenNull(); }},
     {"D_tooth_no", [](const Source& s) -> QVariant { return storedText(L(s).tooth_no); },
-     [](Document&, Line& l, const Read& v) { l.tooth_no = v.shown(); }},
+     [](Document&, Line& l, const Read& v) { l.tooth_no = v.blankWhenNull(); }},
     {"D_shade", [](const Source& s) -> QVariant { return storedText(L(s).shade); },
-     [](Document&, Line& l, const Read& v) { l.shade = v.shown(); }},
+     [](Document&, Line& l, const Read& v) { l.shade = v.blankWhenNull(); }},
     {"D_OD_NO", [](const Source& s) -> QVariant { return orderValue(s); },
      [](Document& d, Line&, const Read& v) { d.header.orderNumber = v.shown(); }, true},
     {"D_OD_DT", [](const Source& s) -> QVariant { return storedText(s.doc.header.orderDate); },

@@ -151,13 +151,9 @@ void ItemKeys::nextRow()
 
 bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings)
 {
-    // A line is typed only under a filled one: the cursor goes up to the empty row.
-    m_rowEntryOk = m_row <= 1 || m_lines.described(m_row - 1);
-    if (!m_rowEntryOk) {
-        setCell(m_row - 1, m_layout.product);
-        m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
+    m_rowEntryOk = !belowEmptyRow();
+    if (!m_rowEntryOk)
         return true;
-    }
     switch (key.kind) {
         case ItemKey::Enter:
             if (m_lines.described(m_row))
@@ -184,6 +180,28 @@ bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings
         default:
             return true;
     }
+}
+
+bool ItemKeys::belowEmptyRow()
+{
+    // A line is typed only under a filled one: the cursor goes up to the empty row.
+    if (m_row <= 1 || m_lines.described(m_row - 1))
+        return false;
+    setCell(m_row - 1, m_layout.product);
+    m_host.tell(QStringLiteral("INVALID SL.NO") + QString::number(m_row - 1));
+    return true;
+}
+
+bool ItemKeys::refusedBelowEmptyRow()
+{
+    // The editor and its list reach a row the grid's keys refuse: a product is never taken there.
+    if (!belowEmptyRow())
+        return false;
+    closeBox();
+    closeEditor();
+    m_host.searchReset(QString());
+    m_focus = ItemPlace::Grid;
+    return true;
 }
 
 bool ItemKeys::escape()
@@ -307,6 +325,8 @@ bool ItemKeys::listKey(const ItemKey& key, const ItemSettings& settings)
 {
     switch (key.kind) {
         case ItemKey::Enter: {
+            if (refusedBelowEmptyRow())
+                return true;
             const db::Result<bool> taken = m_host.takeProduct(
                 m_row, ItemPlace::ProductList, ProductLookup::HighlightedCodeThenName, QString());
             if (toldUnread(taken))
@@ -386,6 +406,8 @@ bool ItemKeys::editorEnter()
 {
     const int col = m_col;
     if (col == m_layout.product) {
+        if (refusedBelowEmptyRow())
+            return true;
         ProductLookup how = ProductLookup::HighlightedCodeThenName;
         if (m_editorText.isEmpty() && !m_firstEnterTaken) {
             how = ProductLookup::FirstEntryByName;

@@ -158,7 +158,9 @@ private:
     void openBox(const QString& text);
     void closeBox();
     void openEditor(QChar c);
-    bool escape();  // true when the window closed
+    bool escape();                // true when the window closed
+    bool belowEmptyRow();         // told, and the cursor moved up to the empty row
+    bool refusedBelowEmptyRow();  // as belowEmptyRow, the editor and list closed
     void closeEditor();
     void nextRow();
     void afterFill(const ItemSettings& settings);

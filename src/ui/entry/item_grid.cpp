@@ -42,6 +42,13 @@ namespace lekha::ui {
 using entry::ItemKey;
 using entry::ItemPlace;
 
+namespace {
+
+// The product list the cell editor searches stands this far below the top of its cell.
+constexpr int kEditorListTop = 350;
+
+}  // namespace
+
 ItemGrid::ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
                    const entry::DocKind& kind, WindowSide side)
     : QObject(window),
@@ -176,7 +183,9 @@ void ItemGrid::show()
     m_frame->setVisible(m_keys.boxShown());
     if (m_keys.boxShown())
         m_frame->raise();
-    if (m_keys.listShown())
+    if (m_keys.listShown() && !m_keys.boxShown() && m_keys.editorShown())
+        m_products->showListUnder(m_window, m_editor->geometry(), kEditorListTop);
+    else if (m_keys.listShown())
         m_products->showList();
     else
         m_products->hideList();

@@ -37,6 +37,7 @@ PickBox::PickBox(QLineEdit* box, const QString& listName, int topTwips, QString*
     : QObject(box),
       m_box(box),
       m_list(new PickList(box->parentWidget())),
+      m_owner(box->parentWidget()),
       m_external(rememberedIn),
       m_topTwips(topTwips),
       m_restoreEvents(restoreEvents | TextRestore::OnChange),
@@ -192,12 +193,19 @@ void PickBox::place()
 void PickBox::setListOver(QWidget* window)
 {
     const bool shown = listShown();
-    m_list->setParent(window);
+    m_owner = window;
+    ownedBy(window);
     if (shown)
         showList();
 }
 
-void PickBox::showList()
+void PickBox::ownedBy(QWidget* parent)
+{
+    if (m_list->parentWidget() != parent)
+        m_list->setParent(parent);
+}
+
+bool PickBox::mayShow()
 {
     if (!m_emptyText.isEmpty() && m_list->count() == 0) {
         m_list->hide();
@@ -205,9 +213,28 @@ void PickBox::showList()
             m_emptyTold = true;
             tell(m_emptyText);
         }
-        return;
+        return false;
     }
+    return true;
+}
+
+void PickBox::showList()
+{
+    ownedBy(m_owner);
+    if (!mayShow())
+        return;
     place();
+    m_list->show();
+    m_list->raise();
+}
+
+void PickBox::showListUnder(QWidget* window, const QRect& cell, int topTwips)
+{
+    ownedBy(window);
+    if (!mayShow())
+        return;
+    place();  // the height it has under the box
+    m_list->setGeometry(cell.left(), cell.top() + px(topTwips), cell.width(), m_list->height());
     m_list->show();
     m_list->raise();
 }

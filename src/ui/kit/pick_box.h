@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -161,6 +162,10 @@ public:
     // The list belongs to `window` (an ancestor of the box) instead of the box's own parent, so
     // that a box in a frame shows its list over the frame's edge.
     void setListOver(QWidget* window);
+    // Shows the list under `cell`, a place of `window` (an ancestor of the box), `topTwips`
+    // below its top and as wide, for a grid's cell editor that searches this list; the next
+    // showList() shows it under the box again.
+    void showListUnder(QWidget* window, const QRect& cell, int topTwips);
     // Down shows the list where it stands and steps into it at once: onto the second entry
     // where Down highlights the second, else onto the entry after the last match (the
     // highlight stays after a match on the last entry).
@@ -220,9 +225,12 @@ private:
     void placeForTyping();
     void restore();
     void place();
+    void ownedBy(QWidget* parent);
+    bool mayShow();
 
     QLineEdit* m_box;
     PickList* m_list;
+    QWidget* m_owner;  // where the list stands under the box
     QString m_own;
     QString* m_external;
     QString m_prefix;

@@ -371,13 +371,14 @@ TEST(PurchaseStore, SaveRecallSaveLeavesEveryRowAsItWas)
     ASSERT_TRUE(again.saved) << again.message.toStdString();
     EXPECT_EQ(b.snapshot(), first);
 
-    // Columns an older writer left empty read as nothing.
+    // Columns an older writer left empty: no deals, and one blank for the shade, as a save
+    // stores an empty one.
     b.file.exec(QStringLiteral("UPDATE %1 SET D_SCH_DEALS = NULL, D_SHADE = NULL WHERE SL = 1")
                     .arg(db::yt("PUR")));
     b.file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("DNOTE_PUR")));
     const LoadResult older = b.store.load(8);
     EXPECT_EQ(older.document.lines[0].DEALS, 0);
-    EXPECT_EQ(older.document.lines[0].shade, "");
+    EXPECT_EQ(older.document.lines[0].shade, " ");
     EXPECT_TRUE(older.document.notes.isEmpty()) << "no notes row: empty notes";
     ASSERT_TRUE(b.save(older.document).saved);
     EXPECT_EQ(b.file

@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace lekha::test {
 namespace {
 
@@ -89,6 +91,15 @@ protected:
         storeDocument(entry::kStockInKind, d);
     }
     void recall(qint64 number) { journal = recallEntry<StockJournalInWindow>(number); }
+    // The cell editor on DESCRIPTION of `row`, empty: the mouse left it open there.
+    void editorOnDescription(int row)
+    {
+        onCell("MF2", row, 2);
+        keys("x");
+        onCell("MF2", row, 1);
+        box("Text2")->setFocus();
+        key(Qt::Key_Backspace);
+    }
 };
 
 TEST_F(StockJournalEntry, TheMenuOpensTheJournalForTheNextNumber)
@@ -451,11 +462,7 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     key(Qt::Key_Backspace);
 
     // The editor reaches the description only when the mouse left it open there.
-    onCell("MF2", 4, 2);
-    keys("x");
-    onCell("MF2", 4, 1);
-    box("Text2")->setFocus();
-    key(Qt::Key_Backspace);
+    editorOnDescription(4);
     keys("gar");
     EXPECT_EQ(highlighted("List1"), "SUGAR") << "found anywhere in a name";
     keys("x");
@@ -470,6 +477,89 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(cell("MF2", 4, columns[i]), filled[i]) << columns[i];
     EXPECT_EQ(grid("MF2")->col(), 2);
+}
+
+// The cell editor on DESCRIPTION, where the mouse left it open: the product list stands under
+// its cell while it types, Esc answered No goes on searching, Down steps into the list.
+TEST_F(StockJournalEntry, TheCellEditorsSearchShowsTheProductListUnderItsCell)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
+    file.exec(
+        "INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, OP_BAL, "
+        "D_PD_TY) VALUES ('BROWN SUGAR', 50, 0, 5, 2.5, 2.5, 'KG', 0, 'Y'), "
+        "('CASHEW', 900, 0, 5, 2.5, 2.5, 'KG', 0, 'Y'), "
+        "('GUM', 40, 10, 5, 2.5, 2.5, 'KG', 0, 'Y'), ('SUGAR', 45, 0, 5, 2.5, 2.5, 'KG', 0, 'Y')");
+    openJournal();
+    takeType("s");
+    editorOnDescription(1);
+    struct Step {
+        const char* pressed;
+        std::function<void()> press;
+        const char* highlighted;
+        const char* editor;  // the editor's text
+        const char* focus;
+    };
+    const Step steps[] = {
+        {"gar", [] { keys("gar"); }, "BROWN SUGAR", "gar", "Text2"},
+        {"Esc answered No",
+         [this] {
+             messages->answer(false);
+             key(Qt::Key_Escape);
+         },
+         "BROWN SUGAR", "gar", "Text2"},
+        {"Backspace thrice",
+         [] {
+             for (int i = 0; i < 3; ++i)
+                 key(Qt::Key_Backspace);
+         },
+         "BROWN SUGAR", "", "Text2"},
+        {"Down", [] { key(Qt::Key_Down); }, "CASHEW", "", "List1"},
+    };
+    QLineEdit* editor = box("Text2");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.pressed);
+        step.press();
+        const QWidget* products = list("List1");
+        ASSERT_TRUE(products->isVisible());
+        EXPECT_EQ(products->mapTo(journal, QPoint(0, 0)),
+                  editor->geometry().topLeft() + QPoint(0, ui::px(350)));
+        EXPECT_EQ(products->width(), editor->width());
+        EXPECT_EQ(highlighted("List1"), step.highlighted);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->text(), step.editor);
+        EXPECT_EQ(focusName(), step.focus);
+    }
+}
+
+// A product taken by the cell editor, by Enter or from its list, never lands under an empty
+// row: refused as the grid refuses a key there.
+TEST_F(StockJournalEntry, TheCellEditorTakesNoProductUnderAnEmptyRow)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
+    addProduct("GUM", 40);
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList ? "from the list" : "by Enter");
+        openJournal();
+        takeType("s");
+        takeProduct(1, "gu");
+        editorOnDescription(3);
+        keys("gu");
+        if (fromList)
+            key(Qt::Key_Down);
+        messages->clear();
+        enter();
+        EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"});
+        EXPECT_EQ(cell("MF2", 3, 1), "");
+        EXPECT_EQ(cell("MF2", 3, 6), "");
+        EXPECT_EQ(items()->row(), 2);
+        EXPECT_EQ(items()->col(), 1);
+        EXPECT_FALSE(box("Text2")->isVisible());
+        EXPECT_FALSE(list("List1")->isVisible());
+        EXPECT_EQ(focusName(), "MF2");
+        ASSERT_EQ(doc().lines.size(), 1u);
+        EXPECT_EQ(doc().lines[0].ITEM, "GUM");
+        ui::Windows::closeAll();
+    }
 }
 
 // A rate typed over RATE stands in its cell as typed, the line's amount and the totals as
@@ -840,25 +930,35 @@ TEST_F(StockJournalEntry, TheFocusReloadLoadsTheTypedJournalOrTellsTheSalesNotFo
     EXPECT_TRUE(shown().isEmpty());
 
     messages->clear();
-    box("TXTCHQDD")->setText("PB-9");
+    box("TXTCHQDD")->setFocus();
+    keys("PB-9");
     const QString type = box("txtclp")->text();
     const QString date = find<ui::DateBox>("txtdt")->dateText();
     box("txtkot")->setText("9");
     journal->reloadOnFocus();
-    EXPECT_EQ(shown(), QStringList({"SALE BILL_NO NOT FOUND  "}));
+    // The typed party bill number is a change not saved: asked first.
+    EXPECT_EQ(shown(), QStringList({"THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 9",
+                                    "SALE BILL_NO NOT FOUND  "}));
     EXPECT_EQ(box("txtkot")->text(), "9");
     EXPECT_EQ(box("txtclp")->text(), type);
     EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), date);
-    for (const char* empty : {"TXTNAME", "TXTCHQDD"})
-        EXPECT_EQ(box(empty)->text(), "") << empty;
+    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(box("TXTCHQDD")->text(), "PB-9") << "the party bill number stays";
+    EXPECT_EQ(doc().header.partyBill, "PB-9");
     EXPECT_EQ(doc().state, entry::DocState::New);
 
-    // The number box left by Enter keeps the journal's own words.
+    // The number box left by Enter keeps the journal's own words, and the party bill number.
     messages->clear();
+    box("TXTCHQDD")->setFocus();
+    key(Qt::Key_End);
+    keys("0");
     box("txtkot")->setFocus();
     box("txtkot")->setText("8");
     enter();
-    EXPECT_EQ(shown(), QStringList({"STOCK JOURNAL ENTRY NOT FOUND  "}));
+    EXPECT_EQ(shown(), QStringList({"THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 8",
+                                    "STOCK JOURNAL ENTRY NOT FOUND  "}));
+    EXPECT_EQ(box("TXTCHQDD")->text(), "PB-90");
+    EXPECT_EQ(doc().header.partyBill, "PB-90");
 }
 
 TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
@@ -1015,6 +1115,28 @@ TEST_F(StockJournalEntry, TheSimplePrintFillsFifteenRowsAndLeavesANilPaymentEmpt
     while (in.doc.lines.size() < 18)
         in.doc.lines.push_back(typedLine(QStringLiteral("Salt"), 1, 10));
     EXPECT_EQ(rows(print::receiptStylePrint(in, *words)), 18) << "no padding past 15";
+}
+
+// A line whose M R P and SERIAL NO texts are Null in the file comes back with one blank in
+// each, by the number box and by a list's drill-down alike.
+TEST_F(StockJournalEntry, ANullGridTextOfAStoredLineComesBackAsOneBlank)
+{
+    storeJournal(2);
+    file.exec("UPDATE \"4ST_PUR\" SET D_GRID_MRP = NULL, D_GRID_SLNO = NULL WHERE BILL_NO = 2");
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "drill-down" : "number box");
+        if (listed)
+            ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockInKind, 2, journal));
+        else
+            recall(2);
+        ASSERT_EQ(doc().lines.size(), 1u);
+        EXPECT_EQ(cell("MF2", 1, 1), "Rice");
+        EXPECT_EQ(cell("MF2", 1, 2), " ");
+        EXPECT_EQ(cell("MF2", 1, 3), " ");
+        EXPECT_EQ(doc().lines[0].tooth_no, " ");
+        EXPECT_EQ(doc().lines[0].shade, " ");
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(StockJournalEntry, ARecalledJournalShowsItsStoredPaymentAndDuesPaidOrNot)
