@@ -145,10 +145,10 @@ enum class FilledTaxCells { BySetting, AlwaysFromEditor, Always };
 enum class RatesByType { Every, IgstOrSgst, SgstOrShownIgst };
 
 // What the RATE cell shows on a line a product just went into, until the line is priced: the
-// line's own rate; the product's price less its discount, whatever the line's own; or that
-// figure only while the line has no amount, where the two differ (a discount, a price with its
-// tax), so that no amount is shown beside a rate it was not worked from.
-enum class FilledRateShown { LineRate, LessDiscount, LessDiscountUntilAmount };
+// line's own rate; the product's price less its discount, whatever the line's own; that figure
+// only while the line has no amount, where the two differ (a discount, a price with its tax),
+// so that no amount is shown beside a rate it was not worked from; or the product's price.
+enum class FilledRateShown { LineRate, LessDiscount, LessDiscountUntilAmount, Price };
 
 // How a product goes into a line of the kind (item_line.h), by the way it came: the product
 // box and list, the item grid's cell editor, the product master's hand-back.
@@ -170,6 +170,8 @@ struct KindFill {
     // From the product box, the list and the cell editor; and from the master's hand-back.
     FilledRateShown rateShown = FilledRateShown::LineRate;
     FilledRateShown handBackRateShown = FilledRateShown::LineRate;
+    // From the cell editor where it shows another figure than the box and the list.
+    std::optional<FilledRateShown> editorRateShown = std::nullopt;
     bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
     // A name the product master hands back that no product has is told before the not-found
     // message; else that message alone.

@@ -60,16 +60,22 @@ const DocKind kStockInKind{
               .noLinesMessage = "A STOCK JOURNAL NEEDS AT LEAST ONE ITEM LINE",
               .unreadableMessage = "THE ENTRY COULD NOT BE READ"},
     .pricing = PricingSide::Purchase,
-    // The purchase's fill, its box and list with the price less discount, its rates by its
-    // entry type and shown as the line holds them.
-    .fill = {.editorRate = FillRate::Price,
+    // The purchase's fill, its rates by its entry type and shown as the line holds them. The
+    // line takes no price and keeps its own discount, whichever way the product comes: what
+    // the goods cost is typed in the price dialog, which opens on the line's own figures. RATE
+    // shows the price less the product's discount, from the cell editor the price itself.
+    .fill = {.pickedRate = FillRate::None,
+             .editorRate = FillRate::None,
+             .handBackRate = FillRate::None,
              .alternateUnit = AlternateUnitFills::BoxOnly,
              .editorFillsMrpCell = false,
              .editorShowsHistory = false,
              .taxCells = FilledTaxCells::Always,
              .rates = RatesByType::IgstOrSgst,
              .packingNamesUnit = true,
-             .handBackRateShown = FilledRateShown::LessDiscount},
+             .rateShown = FilledRateShown::LessDiscount,
+             .handBackRateShown = FilledRateShown::LessDiscount,
+             .editorRateShown = FilledRateShown::Price},
     // The purchase grid; its lines keep no minus. Enter on QTY. holds the quantity to the
     // stock its label shows. A rate typed stands in its cell alone; an amount typed is the
     // line's amount. Esc in the editor on DESCRIPTION, answered No, goes on with its search.

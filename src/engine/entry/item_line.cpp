@@ -33,7 +33,9 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
     rules.ratesByEntryType = fill.rates != RatesByType::Every;
     rules.igstRatesHidden = fill.rates == RatesByType::SgstOrShownIgst && D_BL_TX_SHOW <= 0;
     rules.packingNamesUnit = fill.packingNamesUnit;
-    rules.rateShown = from == ProductFill::HandBack ? fill.handBackRateShown : fill.rateShown;
+    rules.rateShown = from == ProductFill::HandBack ? fill.handBackRateShown
+                      : editor                      ? fill.editorRateShown.value_or(fill.rateShown)
+                                                    : fill.rateShown;
     rules.mrpIntoLine = fill.mrpIntoLine;
     // The master's hand-back is one routine in every window: it leaves the M R P cell as it
     // was, lists no earlier lines and shows the tax rates whatever the setting.
@@ -245,8 +247,9 @@ double shownQuantity(const Line& line)
 
 void showFilledFigures(Line& line, const ProductForLine& product, FilledRateShown shown)
 {
-    const double rate = shown == FilledRateShown::LineRate
-                            ? line.PR_A_F_S
+    const double rate = shown == FilledRateShown::LineRate ? line.PR_A_F_S
+                        : shown == FilledRateShown::Price
+                            ? product.PRICE
                             : product.PRICE - product.PRICE * product.SDISP / 100;
     line.shownRate = {line.PR_A_F_S, editorFigure(rate)};
     line.shownRate.onlyWithoutAmount =

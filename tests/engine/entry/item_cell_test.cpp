@@ -141,11 +141,17 @@ TEST(ItemCells, AUnitTypedStandsInItsCell)
             EXPECT_EQ(t.line().QTY, 2) << "the quantity as it was";
         }
     }
-    for (const char* name : {"sales return", "stock journal in", "breakage and expiry"}) {
-        SCOPED_TRACE(name);
-        const Typed t = typedInto(kindNamed(name), kindNamed(name).grid.unit, "BOX");
+    // 2 at the product's 100; the stock journal's line takes no price from the product, its
+    // price being typed in the price dialog.
+    const struct {
+        const char* name;
+        double amount;
+    } kept[] = {{"sales return", 200}, {"stock journal in", 0}, {"breakage and expiry", 200}};
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.name);
+        const Typed t = typedInto(kindNamed(k.name), kindNamed(k.name).grid.unit, "BOX");
         EXPECT_FALSE(t.line().SALE_2ND) << "the line's units as the product gave them";
-        EXPECT_EQ(t.line().AMOUNT, 200);
+        EXPECT_EQ(t.line().AMOUNT, k.amount);
     }
 }
 

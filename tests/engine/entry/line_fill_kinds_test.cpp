@@ -1,5 +1,6 @@
 // A product put into a line where the six entry windows differ: each kind's expected rates and
 // cells are what its own window's fill writes.
+#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
@@ -92,4 +93,49 @@ TEST(LineFillKinds, TheMastersHandBackShowsThePriceLessItsDiscount)
         EXPECT_EQ(t[6], "180");
         EXPECT_EQ(t[7], "0");
     }
+}
+
+// The stock journal in's line takes no price from the product, whichever way the product comes
+// in, and keeps the discount it held: the price dialog opens on the line's own price 0 and its
+// own discount. RATE shows the price less the product's discount, from the cell editor the
+// price itself, and AMOUNT 0 with the quantity the line holds.
+TEST(LineFillKinds, AStockJournalInLineTakesNoPriceAndKeepsItsOwnDiscount)
+{
+    struct Case {
+        ProductFill from;
+        const char* rate;  // the RATE cell
+    };
+    const Case cases[] = {{ProductFill::Box, "180"},
+                          {ProductFill::List, "180"},
+                          {ProductFill::Editor, "200"},
+                          {ProductFill::HandBack, "180"}};
+    struct Held {
+        double BFD_RATE, SDISP;
+        const char* TXTDIS;
+    };
+    // a fresh line, and one another product was priced in at 300 less 5 %
+    const Held held[] = {{0, 0, "0"}, {300, 5, "5"}};
+    for (const Case& c : cases)
+        for (const Held& h : held) {
+            SCOPED_TRACE(std::to_string(int(c.from)) + " " + h.TXTDIS);
+            Document doc;
+            doc.header.saleType = QStringLiteral("SGST");
+            doc.lines.resize(1);
+            Line& l = doc.lines[0];
+            l.QTY = 2;
+            l.BFD_RATE = h.BFD_RATE;
+            l.SDISP = h.SDISP;
+            const LineFillRules rules = lineFillRules(kStockInKind, c.from, 0, 1);
+            ASSERT_EQ(fillLine(doc, 1, pen(), rules), 0);
+            recalculate(doc, kStockInKind, 0);
+            showFilledFigures(l, pen(), rules.rateShown);
+            EXPECT_EQ(l.BFD_RATE, 0);
+            EXPECT_EQ(l.SDISP, h.SDISP);
+            const ItemRowTexts t = itemRowTexts(l, true);
+            EXPECT_EQ(t[6], c.rate);
+            EXPECT_EQ(t[7], "0");
+            const lekha::dialogs::HandOver hand = lekha::dialogs::handOver(kStockInKind, l, 1);
+            EXPECT_EQ(hand.TXTPRICE, "0");
+            EXPECT_EQ(hand.TXTDIS, h.TXTDIS);
+        }
 }

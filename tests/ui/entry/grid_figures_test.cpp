@@ -75,8 +75,9 @@ TEST_F(GridFigures, AProductPutIntoALineShowsItsRateAndAmountAsTheCellEditorWrit
         {"sales return", [this] { return openEntry<ui::SalesReturnWindow>(); }, "1,251", "0.5"},
         {"purchase return", [this] { return openEntry<ui::PurchaseReturnWindow>(); }, "1,251",
          "0.5"},
+        // the line takes no price from the product: the price dialog gives it
         {"stock journal in", [this] { return openEntry<ui::StockJournalInWindow>(); }, "1,251",
-         "0.5"},
+         "0.5", "0"},
         {"breakage", [this] { return openEntry<ui::StockOutWindow>(); }, "1,251", "0.5"},
     };
     for (const Case& c : cases) {

@@ -449,13 +449,13 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
         EXPECT_FALSE(doc().lines[2].QTY_SIN);
     }
     EXPECT_EQ(grid("MF2")->col(), 5) << "on to UNIT";
-    EXPECT_EQ(cell("MF2", 3, 7), "2,16,000.00");
+    EXPECT_EQ(cell("MF2", 3, 7), "0") << "the line's price comes from the price dialog";
     onCell("MF2", 3, 6);
     keys("150");
     enter();
     EXPECT_EQ(cell("MF2", 3, 6), "150") << "the typed rate stands as typed";
-    EXPECT_EQ(cell("MF2", 3, 7), "2,16,000.00") << "a typed rate leaves the amount";
-    EXPECT_EQ(doc().lines[2].AMOUNT, 216000);
+    EXPECT_EQ(cell("MF2", 3, 7), "0") << "a typed rate leaves the amount";
+    EXPECT_EQ(doc().lines[2].AMOUNT, 0);
     onCell("MF2", 3, 7);
     keys("9");
     EXPECT_TRUE(box("Text2")->isVisible()) << "AMOUNT is typed";
@@ -577,8 +577,9 @@ TEST_F(StockJournalEntry, ATypedRateStandsInItsCellAndATypedAmountEntersTheTotal
         keys(row == 1 ? "10" : "1");
         enter();
     }
-    ASSERT_EQ(cell(1, 7), "900.00");
-    ASSERT_EQ(caption("LBLSBTOT"), "990.00");
+    // The lines take no price from the product: it comes from the price dialog.
+    ASSERT_EQ(cell(1, 7), "0");
+    ASSERT_EQ(caption("LBLSBTOT"), "0.00");
     const struct {
         int col;
         const char* typed;
@@ -586,8 +587,8 @@ TEST_F(StockJournalEntry, ATypedRateStandsInItsCellAndATypedAmountEntersTheTotal
         const char* amount;  // AMOUNT afterwards
         const char* total;   // LBLSBTOT
     } cases[] = {
-        {6, "150", "150", "900.00", "990.00"},
-        {7, "500", "150", "500", "590.00"},
+        {6, "150", "150", "0", "0.00"},
+        {7, "500", "150", "500", "500.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.col);
@@ -600,18 +601,18 @@ TEST_F(StockJournalEntry, ATypedRateStandsInItsCellAndATypedAmountEntersTheTotal
         EXPECT_EQ(caption("LBLSBTOT"), c.total);
         EXPECT_EQ(items()->col(), c.col + 1);
         EXPECT_EQ(focusName(), "MF2");
-        EXPECT_EQ(doc().lines[0].BFD_RATE, 100) << "the line's price stays";
+        EXPECT_EQ(doc().lines[0].BFD_RATE, 0) << "the line's price stays";
     }
     saveFromPayment();
     ASSERT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     const QString line1 = QStringLiteral(" FROM \"4ST_PUR\" WHERE BILL_NO = 1 AND SL = 1");
     EXPECT_EQ(file.scalar("SELECT RATE" + line1).toDouble(), 150);
     EXPECT_EQ(file.scalar("SELECT AMOUNT" + line1).toDouble(), 500);
-    EXPECT_EQ(file.scalar("SELECT DBFD_RATE" + line1).toDouble(), 100);
+    EXPECT_EQ(file.scalar("SELECT DBFD_RATE" + line1).toDouble(), 0);
     recall(1);
     EXPECT_EQ(cell(1, 6), "150.00");
     EXPECT_EQ(cell(1, 7), "500.00");
-    EXPECT_EQ(caption("LBLSBTOT"), "590.00");
+    EXPECT_EQ(caption("LBLSBTOT"), "500.00");
 }
 
 TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
@@ -1236,6 +1237,50 @@ TEST_F(StockJournalEntry, ThePriceDialogNamesTheUnitOnlyOnAOneUnitLine)
     }
 }
 
+// A product puts no price into the journal's line and leaves the discount it held: Enter on
+// UNIT opens the price dialog on the line's own price 0 and its own discount, never the
+// product's price and discount, which RATE shows.
+TEST_F(StockJournalEntry, ThePriceDialogOpensOnTheLinesOwnPriceAndDiscount)
+{
+    addProduct("Quill", 200, "PCS", 1);  // 10 % off, one unit
+    addProduct("Rice", 100, "PCS", 1);
+    openJournal();
+    takeType("c");
+    const struct {
+        const char* typed;
+        const char* item;
+        const char* rate;  // RATE after the product went in
+        const char* TXTDIS;
+    } cases[] = {{"qu", "Quill", "180", "0"},
+                 {"ri", "Rice", "90", "5"}};  // then over the line priced at 5 %
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        onItems(1, 1);
+        keys(QString::fromLatin1(c.typed));  // the product box, over a filled line too
+        enter();
+        ASSERT_EQ(doc().lines[0].ITEM, c.item);
+        EXPECT_EQ(cell("MF2", 1, 6), c.rate);
+        EXPECT_EQ(doc().lines[0].BFD_RATE, 0);
+        onCell("MF2", 1, 4);
+        keys("2");
+        enter();
+        EXPECT_EQ(cell("MF2", 1, 7), "0") << "no price yet";
+        enter();
+        auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
+        ASSERT_NE(price, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(price));
+        EXPECT_EQ(price->findChild<QLineEdit*>("TXTPRICE")->text(), "0");
+        EXPECT_EQ(price->findChild<QLineEdit*>("TXTDIS")->text(), c.TXTDIS);
+        retype(QStringLiteral("400"));
+        enters(3);  // the price and the scheme
+        retype(QStringLiteral("5"));
+        enter();
+        EXPECT_EQ(ui::Windows::find<ui::PriceDiscountDialog>(), nullptr);
+        EXPECT_EQ(cell("MF2", 1, 7), "760.00") << "2 at 400 less 5 %";
+        ASSERT_TRUE(QTest::qWaitForWindowActive(journal));
+    }
+}
+
 TEST_F(StockJournalEntry, EscOnTheItemsHidesTheOpenProductListBeforeAsking)
 {
     addProduct("Rice");
@@ -1342,8 +1387,9 @@ TEST_F(StockJournalEntry, AHundredLineJournalTypedByKeysAloneIsSavedRecalledAndS
         ASSERT_EQ(grid("MF2")->col(), 1) << i;
     }
     EXPECT_EQ(doc().lineCount(), 100);
-    EXPECT_EQ(cell("MF2", 100, 7), "900.00");
-    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "45,450.00");
+    // Each line at the dialog's 10 and the line's own discount, none.
+    EXPECT_EQ(cell("MF2", 100, 7), "1,000.00");
+    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "50,500.00");
     EXPECT_TRUE(shown().isEmpty());
 
     for (int pass = 0; pass < 2; ++pass) {
