@@ -193,9 +193,6 @@ struct KindSundries {
     // The third cell stores whether the sundry adds, "+" or "-", and is never read back (else
     // it keeps its mark, "%").
     bool markStoredAsSign = false;
-    // A sundry given as a rate amounts to what its amount cell shows, a third decimal of 5 cut
-    // (1,14,197.275 is 1,14,197.27); else to its paise rounded half away from zero.
-    bool rateAmountAsShown = false;
     // What a save leaves in the print hand-shake (billPrintState), by the grid's rows.
     SundryPrintState printState = SundryPrintState::Untouched;
 };
