@@ -232,6 +232,10 @@ struct KindOrders {
     db::Result<void> (*readTickets)(QSqlDatabase&, Document&) = nullptr;
 };
 
+// What the GST register's second column shows of a document: its remark, blanks and its own
+// number ("    12", "CANCEL   13"); or the party's own bill number alone.
+enum class RegisterNumber { RemarkAndNumber, PartyBill };
+
 // The kind's own texts: its window's name and what its store and messages say.
 struct KindTexts {
     const char* windowName = nullptr;       // objectName, the name it opens by: "FRMNKOTO"
@@ -245,9 +249,7 @@ struct KindTexts {
     // The words of the party's message after saving, before the number and before the net.
     const char* smsNumberWords = " your Bill No ";
     const char* smsTotalWords = ", Total Rs.";
-    // The GST register's second column is the party's own bill number (else the remark beside
-    // the document's number).
-    bool registerShowsPartyBill = false;
+    RegisterNumber registerNumber = RegisterNumber::RemarkAndNumber;
 };
 
 // What differs between the document kinds: a row of values. Every text is the system's own,

@@ -60,7 +60,7 @@ const DocKind kPurchaseKind{
               .notFoundMessage = "PURCHASE BILL_NO NOT FOUND  ",
               .deletedMessage = "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY",
               .noLinesMessage = "A PURCHASE BILL NEEDS AT LEAST ONE ITEM LINE",
-              .registerShowsPartyBill = true},
+              .registerNumber = RegisterNumber::PartyBill},
     .pricing = PricingSide::Purchase,
     .fill = {.pickedRate = FillRate::None,
              .editorRate = FillRate::Price,

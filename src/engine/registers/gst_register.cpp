@@ -74,7 +74,7 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
                                    const books::Period& period, const QString& party,
                                    QString* error)
 {
-    const bool partyBill = kind.texts.registerShowsPartyBill;
+    const bool partyBill = kind.texts.registerNumber == entry::RegisterNumber::PartyBill;
     // The second tax of a slot: DTX11_AMT and on, or TXP1_AMT and on in the purchase return.
     static const char* const kSecondTax[kSlots][2] = {
         {"DTX11_AMT", "TXP1_AMT"}, {"DTX22_AMT", "TXP2_AMT"}, {"DTX33_AMT", "TXP3_AMT"}};
@@ -154,7 +154,7 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
 class BillRows : public books::RowSource {
 public:
     BillRows(ReadBills bills, std::map<double, int> igst, std::map<double, int> cgstSgst,
-             int otherCol, int cells, books::DocumentKind kind, bool partyBill)
+             int otherCol, int cells, books::DocumentKind kind, entry::RegisterNumber number)
         : m_bills(std::move(bills.bills)),
           m_texts(std::move(bills.texts)),
           m_igst(std::move(igst)),
@@ -162,7 +162,7 @@ public:
           m_otherCol(otherCol),
           m_cells(cells),
           m_kind(kind),
-          m_partyBill(partyBill)
+          m_number(number)
     {
     }
 
@@ -180,8 +180,9 @@ public:
             case 0:
                 return years::shortDateText(b.date);
             case 1:
-                return m_partyBill ? (*m_texts)[b.numberText]
-                                   : numberCell((*m_texts)[b.numberText], b.number);
+                return m_number == entry::RegisterNumber::PartyBill
+                           ? (*m_texts)[b.numberText]
+                           : numberCell((*m_texts)[b.numberText], b.number);
             case 2:
                 return (*m_texts)[b.party];
             case 3:
@@ -238,7 +239,7 @@ private:
     int m_otherCol;
     int m_cells;
     books::DocumentKind m_kind;
-    bool m_partyBill;
+    entry::RegisterNumber m_number;
 };
 
 }  // namespace
@@ -321,7 +322,7 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
         }
         sheet.rows.append(std::make_shared<BillRows>(
             std::move(read), std::move(igst), std::move(cgstSgst), otherCol, cells,
-            *billKindOf(kind), docKindOf(kind)->texts.registerShowsPartyBill));
+            *billKindOf(kind), docKindOf(kind)->texts.registerNumber));
         sheet.rows.push_back(emptyRow(cells));
     }
     books::StatementRow total = emptyRow(cells);

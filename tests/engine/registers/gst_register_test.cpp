@@ -234,3 +234,30 @@ TEST(GstRegister, ADayOutsideThePeriodIsNotListedBothEndsAre)
     EXPECT_EQ(column(s, 2).mid(1, 2), QStringList({"    1", "    2"}));
     EXPECT_EQ(s.headings.size(), 9);
 }
+
+// The second column names each bill by its remark, blanks and its own number; the purchase's
+// names it by the supplier's own bill number alone, the one the supplier's bill carries.
+TEST(GstRegister, EachKindNamesItsBillsInTheSecondColumn)
+{
+    struct Case {
+        const entry::DocKind& kind;
+        ReportType report;
+        const char* named;
+    };
+    const Case cases[] = {
+        {entry::kSaleKind, ReportType::Sale, "    12"},
+        {entry::kPurchaseKind, ReportType::Purchase, "GT/77"},
+        {entry::kSalesReturnKind, ReportType::SaleReturn, "    12"},
+        {entry::kPurchaseReturnKind, ReportType::PurchaseReturn, "    12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.texts.windowName);
+        SavedBills b;
+        storeTyped(c.kind, {12, kRegisterDay, partyOf(c.kind), "IGST", "GT/77"},
+                   {{"Pen", 1, 100, 18}});
+        const auto s = sheetOf(b.file, c.report);
+        ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+        EXPECT_EQ(cell(s, 2, 2), c.named);
+        EXPECT_EQ(cell(s, 2, 3), partyOf(c.kind));
+    }
+}
