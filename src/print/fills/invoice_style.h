@@ -60,9 +60,8 @@ struct InvoiceStyle {
     const char* widePreviewCaption;  // RPTZORM_DMP's preview title
     const char* igstCaption;         // the IGST line of RPTIGST, at igstTop
     int igstTop;
-    int igstTotalTop;  // the TOTAL line under it (with sundries), the foot lines under that
-    bool discountTotalAsNumber;  // RPTIGST's LBL_DIS_TOT the discount as a plain number ("0")
-    bool retailTaxLines;         // RPTZOR prints the CGST and SGST lines above TOTAL
+    int igstTotalTop;     // the TOTAL line under it (with sundries), the foot lines under that
+    bool retailTaxLines;  // RPTZOR prints the CGST and SGST lines above TOTAL
     // RPTZORMW's page header as family 1 fills it: the heading by the type, a "D.L.No " line, a
     // GSTIN line only when there is one, and of the bill-head values only the payment mode in
     // the fourth (the captions as the layout has them); else as family G fills it.
@@ -85,10 +84,6 @@ struct InvoiceStyle {
     // LBLCHD4 of the wide invoices is CADD4 without its outer blanks, a blank and the e-mail
     // line (CADD6); the fourth of wideCompany is then not used.
     bool emailAfterLine4 = false;
-    // The one-page full-width G invoices and RPTIGST_D print the party's licence number,
-    // mobile and GSTIN bare on LBLPHD3 to LBLPHD5 (fillBareLicenceLines), and RPTZORMW "CASH"
-    // or "CREDIT" by the payment mode in LBLBHD4.
-    bool bareLicenceLines = false;
     // Layout D's sundry lines begin "ADD" and "LESS" (else "Add" and "less").
     bool upperSundryWordsOnD = false;
     // LBLCHD6 of RPTZOR and RPTZORA5.
@@ -100,9 +95,22 @@ struct InvoiceStyle {
     // party bill number), and may print on the invoice layout RPTZOR instead (PRINT_ENABLED).
     bool receiptChequeBox = false;
     bool receiptInvoicePath = false;
-    // The party's GSTIN and mobile print bare on family 1's invoices, without "GSTIN : " and
-    // "Ph. No. : " (the mobile even when the party has none but a telephone).
-    bool barePartyNumbers = false;
+    // How the party's GSTIN, mobile and licence number print beside its address. Captioned:
+    // after "GSTIN : " and the mobile caption, RPTIGST's LBL_P_GSTN, LBL_DL, LBL_P_DL and
+    // LBL_P_MOB beside the address; Bare: family 1's invoices print the GSTIN and the mobile bare
+    // (the mobile even when the party has none but a telephone), and the one-page full-width G
+    // invoices and RPTIGST_D the licence number, mobile and GSTIN bare on LBLPHD3 to LBLPHD5
+    // (fillBareLicenceLines), RPTZORMW "CASH" or "CREDIT" by the payment mode in LBLBHD4;
+    // BareMobileUnderAddress: family 1's bare, and RPTIGST the mobile in LBLPHD4 and none of
+    // the labels beside the address.
+    enum class PartyNumbers { Captioned, Bare, BareMobileUnderAddress };
+    PartyNumbers partyNumbers = PartyNumbers::Captioned;
+    // The party's licence number on the one-page full-width G invoices (LBLPHD3) and on layout D's
+    // CGST/SGST invoice (LBLPHD4). AfterAddress: the second address line and the licence after
+    // it on G, the licence after a blank on D; AloneOnG: the licence alone on G, after a blank on
+    // D; Alone: the licence alone on both.
+    enum class LicenceLine { AfterAddress, AloneOnG, Alone };
+    LicenceLine licenceLine = LicenceLine::AfterAddress;
     bool hsnOnlyOnGst = false;  // the line set's HSN code only on a GST type ("IGST…"/"SGST…")
     // Every heading follows the type: the GST title for "IGST…"/"SGST…", else the type's own
     // text (else only "STOCK TRANSFER" and "CST" have headings of their own).
@@ -113,19 +121,9 @@ struct InvoiceStyle {
     // On that layout, with tax, the amount in words stays at 3000 and, unless the bill has both
     // sundries and a discount, the fourth foot line stands beside it.
     bool dWideWordsStay = false;
-    // Layout D writes the hidden LBL_DIS_TOT under tax as a plain number ("0"); on the kind's own
-    // wide layout also the hidden SGST total, never the hidden gross (LBL_G_TOT), and LBLPHD4 is
-    // the licence number alone.
-    bool ownDHiddenTotals = false;
-    // On layout D's wide layout: LBL_DIS_TOT under tax as a plain number ("0"), and the hidden
-    // gross (LBL_G_TOT) left as the layout has it; on RPTIGST_D the column total (LBLSBV) so.
-    bool wideDPlainDiscount = false;
     // Layout D's one-page invoices head as its page-by-page ones (pagesHeader); the party's
     // numbers still print after its address.
     bool oneDAsPages = false;
-    // Layout D's wide one-page invoice prints the party's licence number in LBLPHD4 alone, not
-    // after a blank.
-    bool bareLicenceOnWideD = false;
     // Layout D's company block takes its fourth line from wideCompany; emailAfterLine4 does not
     // reach it.
     bool plainLineFourOnD = false;
@@ -159,9 +157,6 @@ struct InvoiceStyle {
     BillHead igstGPagesBillHead = BillHead::BySettings;
     BillHead sgstGPagesBillHead = BillHead::BySettings;
     BillHead dPagesBillHead = BillHead::BySettings;
-    // The one-page G invoices print the party's licence number alone in LBLPHD3 (never the
-    // second address line).
-    bool licenceAloneOnG = false;
     // The text before the party's mobile number on the full-width invoices.
     const char* mobileCaption = "Ph. No. : ";
     // The one-page G invoices' LBLCHD4: RPTIGST_G's, and format 4's RPTZORMW's.
@@ -171,10 +166,7 @@ struct InvoiceStyle {
     bool gOnePageOnlyPaymentWord = false;
     // The bill's number prints without the invoice series (D_INV_SER) before it.
     bool numberWithoutSeries = false;
-    // RPTIGST prints the party's mobile in LBLPHD4 and none of the GSTIN, licence and mobile
-    // labels beside the address; RPTZORM_DMP keeps its own licence caption, payment line and
-    // terms lines.
-    bool igstMobileUnderAddress = false;
+    // RPTZORM_DMP keeps its own licence caption, payment line and terms lines.
     bool dotMatrixOwnCaptions = false;
     // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's
     // format 3 in the fourth).
@@ -182,17 +174,31 @@ struct InvoiceStyle {
     // Format 3's LBLCHD4 on RPTZORMW: on layout 1, and on layout G.
     LineFour layout1WideLineFour = LineFour::AsOnePage;
     LineFour gFormat3LineFour = LineFour::AsOnePage;
-    // Format 3's RPTZORMW on G writes the hidden LBL_SGST_TOT, and LBL_DIS_TOT as a plain number.
-    bool gFormat3HiddenTotals = false;
-    // RPTZOR's and RPTZORA5's LBLPHD4 (barePartyNumbers aside): "Ph. No. : " and the mobile, or
+    // RPTZOR's and RPTZORA5's LBLPHD4 (Bare party numbers aside): "Ph. No. : " and the mobile, or
     // else the telephone; the mobile only when the party has a telephone, or a mobile; or the
     // mobile after mobileCaption, also when there is none.
     enum class RetailPhone { AnyNumber, MobileWhenTelephone, MobileWhenMobile, MobileAlways };
     RetailPhone retailPhoneOnOne = RetailPhone::AnyNumber;  // on layout 1
     RetailPhone retailPhoneOnG = RetailPhone::AnyNumber;    // on layout G
-    // The one-page wide invoices of layouts 1 and G write the hidden LBL_CGST_TOT and
-    // LBL_SGST_TOT where the layout has them (they never print).
-    bool oneWideTaxTotals = true;
+    // What the wide invoices write in the hidden totals row of their footer (it never prints:
+    // LBL_DIS_TOT, LBL_G_TOT, LBLSBV, LBL_CGST_TOT, LBL_SGST_TOT).
+    // On the one-page wide invoices of layouts 1 and G. AsLaidOut: the discount as its amount
+    // text (empty without one), the gross and the column total, no tax totals; OnePageTaxTotals:
+    // also the tax totals where the layout has them, and RPTIGST's discount as a plain number
+    // ("0"); Format3TaxTotals: format 3's RPTZORMW on layout G writes the tax totals and, under
+    // tax, the discount as a plain number, the others as AsLaidOut. The page-by-page prints
+    // write the tax totals whatever the kind.
+    enum class WideHiddenTotals { AsLaidOut, OnePageTaxTotals, Format3TaxTotals };
+    WideHiddenTotals wideHiddenTotals = WideHiddenTotals::AsLaidOut;
+    // On layout D. Gross: the gross on LBL_G_TOT and LBLSBV, the tax totals on the page-by-page
+    // print only; PlainDiscount: on RPTZORMW_D, under tax, the discount as a plain number and
+    // LBL_G_TOT left as the layout has it, on RPTIGST_D LBLSBV left so; OwnWideLayout: on the
+    // CGST/SGST layout the plain discount under tax and the tax totals, LBL_G_TOT left, on
+    // RPTIGST_D LBLSBV written on the page-by-page print only; GrossAlone: the row left as the
+    // layout has it, the gross on its visible LBL_G_TOT2 alone and the company's tax number
+    // without its caption (LBLTINC the layout's).
+    enum class DHiddenTotals { Gross, PlainDiscount, OwnWideLayout, GrossAlone };
+    DHiddenTotals dHiddenTotals = DHiddenTotals::Gross;
     // The compact bill of format 5 prints the net to the paisa, with no round-off line above it;
     // else in whole rupees beside its words.
     bool compactNetInPaise = false;
@@ -209,9 +215,6 @@ struct InvoiceStyle {
     FirstColumn igstFirstColumn = FirstColumn::Stored;
     FirstColumn dotMatrixFirstColumn = FirstColumn::Stored;
     FirstColumn dotMatrixPagesFirstColumn = FirstColumn::Stored;
-    // Layout D's one-page footer writes the gross on LBL_G_TOT2 alone and the company's tax
-    // number without its caption: the hidden totals row and LBLTINC keep the layout's.
-    bool dGrossAlone = false;
     // RPTZORM_DMP_DIS prints the party's GSTIN after "GSTIN : ", as RPTIGST_DMP does; else bare,
     // beside the layout's own heading. Its LBLCHD4 by the LineFour rule.
     bool dotMatrixPagesGstinCaption = false;

@@ -62,14 +62,16 @@ QString partyMobileLine(const PrintInput& input)
 {
     const QString& mobile = input.doc.party.PARTY_MOBILE;
     const InvoiceStyle& style = invoiceStyle(*input.kind);
-    return style.barePartyNumbers ? mobile : QString::fromLatin1(style.mobileCaption) + mobile;
+    return style.partyNumbers != InvoiceStyle::PartyNumbers::Captioned
+               ? mobile
+               : QString::fromLatin1(style.mobileCaption) + mobile;
 }
 
 QString retailPhoneLine(const PrintInput& input, bool onLayoutG)
 {
     const entry::Party& party = input.doc.party;
     const InvoiceStyle& style = invoiceStyle(*input.kind);
-    if (style.barePartyNumbers)
+    if (style.partyNumbers != InvoiceStyle::PartyNumbers::Captioned)
         return party.PARTY_MOBILE;
     const QString mobile = QStringLiteral("Ph. No. : ") + party.PARTY_MOBILE;
     switch (onLayoutG ? style.retailPhoneOnG : style.retailPhoneOnOne) {

@@ -31,7 +31,7 @@ QString partyPrintName(const entry::Party& party);
 // when it has neither.
 QString partyPhoneLine(const entry::Party& party);
 // The party's mobile line of the full-width invoices: the kind's mobileCaption and the number, the
-// number alone for a kind that prints the party's numbers bare (InvoiceStyle::barePartyNumbers).
+// number alone for a kind that prints the party's numbers bare (InvoiceStyle::partyNumbers).
 QString partyMobileLine(const PrintInput& input);
 // The party's phone line of the retail invoices on layout 1 or G, by the kind's retailPhone rule,
 // or the mobile number alone for a kind that prints the party's numbers bare.

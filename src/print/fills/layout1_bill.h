@@ -63,8 +63,9 @@ struct WideFooterRows {
     // The words (lblnump) take the row after the third foot line, the fourth one row lower.
     bool wordsAmongLines = false;
     bool taxTotals = true;  // the hidden LBL_CGST_TOT and LBL_SGST_TOT, where the layout has them
-    bool discountAsNumber = false;  // the hidden LBL_DIS_TOT as a plain number ("0")
-    bool termsAsStored = false;     // LBLTM1 to LBLTM4 keep the layout's captions
+    // With tax and no discount, the hidden LBL_DIS_TOT as a plain number ("0").
+    bool discountAsNumber = false;
+    bool termsAsStored = false;  // LBLTM1 to LBLTM4 keep the layout's captions
 };
 
 // LBLCHD1 to LBLCHD7 of the full-width invoices: the company's name, the kind's five lines

@@ -59,10 +59,12 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
     }
     const Control* wordsLabel = l.control(QStringLiteral("lblnump"));
     int wordsTop = wordsLabel ? wordsLabel->top : 0;
-    const bool ownWide = style.ownDHiddenTotals && !igst;
-    const bool plainWide = style.wideDPlainDiscount && !igst;
+    using Hidden = InvoiceStyle::DHiddenTotals;
+    const Hidden hidden = style.dHiddenTotals;
+    const bool ownWide = hidden == Hidden::OwnWideLayout && !igst;
+    const bool plainDiscount = ownWide || (hidden == Hidden::PlainDiscount && !igst);
     if (t.TOT_TX > 0) {
-        if (ownWide || plainWide)
+        if (plainDiscount)
             set(l, "LBL_DIS_TOT", money::plainText(t.DIS_TOT));
         if (igst) {
             setAmountLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", QStringLiteral("ADD IGST "),
@@ -96,14 +98,13 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
         set(l, "LBL_DIS_TOT", amount);
         set(l, "LBL_DIS_AMT", amount);
     }
-    // The hidden totals row by the kind: a kind with a wide layout of its own writes LBLSBV there
-    // and on the page-by-page print alone; a kind that writes the gross alone leaves the row.
     const QString gross = format::amountText(shown.gross);
-    const bool grossAlone = style.dGrossAlone;
-    if (!(style.wideDPlainDiscount && igst) && !(style.ownDHiddenTotals && igst && !pages) &&
-        !grossAlone)
+    const bool grossAlone = hidden == Hidden::GrossAlone;
+    const bool columnTotal =
+        igst ? hidden == Hidden::Gross || (hidden == Hidden::OwnWideLayout && pages) : !grossAlone;
+    if (columnTotal)
         set(l, "LBLSBV", gross);
-    if (!ownWide && !plainWide && !grossAlone)
+    if (!plainDiscount && !grossAlone)
         set(l, "LBL_G_TOT", gross);
     set(l, "LBL_G_TOT2", gross);
     set(l, "LBL_G_TOT_C", QStringLiteral("GROSS AMOUNT"));
@@ -157,11 +158,11 @@ BillPrint PRT_D(const PrintInput& in)
     if (style.plainLineFourOnD && !style.oneDAsPages)
         set(l, "LBLCHD4", in.company.*style.wideCompany[2]);
     // The party's numbers follow its name and address on either layout, whatever heads it.
-    if (igst && style.bareLicenceLines)
+    if (igst && style.partyNumbers == InvoiceStyle::PartyNumbers::Bare)
         fillBareLicenceLines(l, in);
     if (!igst) {
         const entry::Party& party = in.doc.party;
-        const bool bare = style.ownDHiddenTotals || style.bareLicenceOnWideD;
+        const bool bare = style.licenceLine == InvoiceStyle::LicenceLine::Alone;
         set(l, "LBLPHD3", party.address[1]);
         set(l, "LBLPHD4", bare ? party.PARTY_DL_NO : u' ' + party.PARTY_DL_NO);
         set(l, "LBLPHD5",

@@ -106,17 +106,19 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
     fillWidePageHeader(l, in, title, header);
     // Format 3's RPTZORMW keeps the family-1 party lines of a kind that has them.
     if (onePage && !family1) {
-        if (style.bareLicenceLines)
+        const bool bare = style.partyNumbers == InvoiceStyle::PartyNumbers::Bare;
+        if (bare)
             fillBareLicenceLines(l, in);
         // Format 4's payment line reads CASH or CREDIT, never the payment mode's own name.
-        if (!igst && (style.bareLicenceLines || style.gOnePageOnlyPaymentWord))
+        if (!igst && (bare || style.gOnePageOnlyPaymentWord))
             set(l, QStringLiteral("LBLBHD4"), cashOrCredit(in.doc.payment));
     }
     set(l, QStringLiteral("lblnump"), words);
     WideFooterRows footerRows = rows;
+    using Hidden = InvoiceStyle::WideHiddenTotals;
     if (!pages)
-        footerRows.taxTotals = style.oneWideTaxTotals;
-    if (family1 && family == Family::G && style.gFormat3HiddenTotals) {
+        footerRows.taxTotals = style.wideHiddenTotals == Hidden::OnePageTaxTotals;
+    if (family1 && family == Family::G && style.wideHiddenTotals == Hidden::Format3TaxTotals) {
         footerRows.taxTotals = true;
         footerRows.discountAsNumber = true;
     }
@@ -212,7 +214,9 @@ void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& 
             break;
         case PartyBlock::Wide:
             set(l, QStringLiteral("LBLPHD3"),
-                style.licenceAloneOnG ? party.PARTY_DL_NO : addressAndLicence(party));
+                style.licenceLine == InvoiceStyle::LicenceLine::AfterAddress
+                    ? addressAndLicence(party)
+                    : party.PARTY_DL_NO);
             set(l, QStringLiteral("LBLPHD4"),
                 QString::fromLatin1(style.mobileCaption) + party.PARTY_MOBILE);
             set(l, QStringLiteral("LBLPHD5"), QStringLiteral("GSTIN : ") + party.PARTY_GSTIN);

@@ -15,7 +15,8 @@ namespace lekha::print {
 // What the page header of a full-width G or D invoice shows of the party and the bill head.
 enum class PartyBlock {
     // The print name, the second address line with the licence number after it (the licence
-    // alone for a kind whose InvoiceStyle::licenceAloneOnG is set), the mobile and GSTIN lines.
+    // alone for a kind whose InvoiceStyle::licenceLine is not AfterAddress), the mobile and GSTIN
+    // lines.
     Wide,
     // As family 1 fills RPTZORMW: a "D.L.No " line, a GSTIN line only when there is one, and of
     // the bill-head values only the payment mode, in `paymentField` (the captions the layout's).
@@ -49,7 +50,7 @@ BillPrint wideInvoiceG(const PrintInput& input, InvoiceFrame frame,
 // InvoiceStyle::wideGTitle, page by page by `pages`. `onePage`:
 // the one-page RPTIGST_G or RPTZORMW; RPTZORMW is headed as family 1 for a kind whose
 // InvoiceStyle::family1WideHeader is set, and both take the bare licence lines of a kind whose
-// InvoiceStyle::bareLicenceLines is set. RPTZORMW's LBLBHD4 reads "CASH" or "CREDIT" (cashOrCredit)
+// InvoiceStyle::partyNumbers is Bare. RPTZORMW's LBLBHD4 reads "CASH" or "CREDIT" (cashOrCredit)
 // for either kind, but on format 3 (`family` says whose format 3 it is: the payment mode's field is
 // InvoiceStyle::layout1PaymentField on family 1's). `pages`: the page header of a page-by-page
 // print (pagesHeader) in place of the one-page prints'.

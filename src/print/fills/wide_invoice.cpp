@@ -52,8 +52,9 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     set(l, "LBLPHD1", partyPrintName(party));
     set(l, "LBLPHD2", party.address[0]);
     set(l, "LBLPHD3", party.address[1]);
-    const bool bare = style.barePartyNumbers;
-    if (wide == Wide::Igst && style.igstMobileUnderAddress) {
+    using Numbers = InvoiceStyle::PartyNumbers;
+    const bool bare = style.partyNumbers != Numbers::Captioned;
+    if (wide == Wide::Igst && style.partyNumbers == Numbers::BareMobileUnderAddress) {
         set(l, "LBLPHD4", party.PARTY_MOBILE);
     } else {
         set(l, "LBL_P_GSTN", (bare ? QString() : QStringLiteral("GSTIN : ")) + party.PARTY_GSTIN);
@@ -72,9 +73,11 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     set(l, "lblkot", invoiceNumberText(in));
     set(l, "lbldt", in.dateText());
 
-    fillWideFooter(l, in, frame, wide == Wide::Igst,
-                   {.taxTotals = style.oneWideTaxTotals || pageByPage,
-                    .termsAsStored = wide == Wide::DotMatrix && style.dotMatrixOwnCaptions});
+    fillWideFooter(
+        l, in, frame, wide == Wide::Igst,
+        {.taxTotals = style.wideHiddenTotals == InvoiceStyle::WideHiddenTotals::OnePageTaxTotals ||
+                      pageByPage,
+         .termsAsStored = wide == Wide::DotMatrix && style.dotMatrixOwnCaptions});
     return print;
 }
 
@@ -144,7 +147,8 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
         set(l, "LBL_DIS_C", QStringLiteral("LESS DISCOUNT"));
     set(l, "LBL_DIS_AMT", discount);
     set(l, "LBL_DIS_TOT",
-        (igst && style.discountTotalAsNumber) || (rows.discountAsNumber && t.TOT_TX > 0)
+        (igst && style.wideHiddenTotals == InvoiceStyle::WideHiddenTotals::OnePageTaxTotals) ||
+                (rows.discountAsNumber && t.TOT_TX > 0 && !(shown.lessDiscount > 0))
             ? money::plainText(t.DIS_TOT)
             : discount);
     const QString gross = format::amountText(shown.gross);

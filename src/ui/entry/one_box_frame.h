@@ -47,6 +47,10 @@ struct FixedSetting {
 // opens its list on its own first Enter.
 enum class FirstEnterMark { EachBoxOwn, SharedTillTypedType, SharedTillTypeTakenInBox };
 
+// The paid-amount box TXTPAYMENT with the focus: in the focus colour (white again when it is
+// left or typed into), or in the colour it has.
+enum class PaidBoxColour { FocusColour, Kept };
+
 // What the one-payment-box entry window (OneBoxWindow) shows and reads differently for each kind
 // it serves (the purchase, both returns and both stock journals): the window's own values, which
 // the engine never reads. The window itself is one; these are its rows of data. A kind with an
@@ -98,6 +102,7 @@ struct OneBoxFrame {
     // sundry search found an entry, takes the mode back to its last matching text and moves on
     // to the payment box with the item total (else it is dropped and the box keeps the focus).
     bool payModeMissAfterFoundMovesOn = false;
+    PaidBoxColour paidBoxColour = PaidBoxColour::FocusColour;
     int width = 20000;             // the window's width in twips, put back on every activation
     int serialColumnWidth = 2000;  // the item grid's SERIAL NO column, twips
     // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's

@@ -32,7 +32,8 @@ void OneBoxWindow::wirePayment()
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_payMode, m_payModes->list(), m_paid, m_dues})
         w->installEventFilter(this);
-    FocusPaint::install(m_paid);
+    if (m_frame.paidBoxColour == PaidBoxColour::FocusColour)
+        FocusPaint::install(m_paid);
     SelectOnEntry::install({m_paid, m_partyBill, m_billNo});
     FocusPaint::install(m_payMode, FocusPaint::OnLeave);
     if (m_partyBill) {

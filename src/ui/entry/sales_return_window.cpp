@@ -24,6 +24,8 @@ const OneBoxFrame kSalesReturnFrame{
     .fixedType = {},
     .escTypedInPicks = true,
     .codeFindsStudents = true,
+    .payModeMissAfterFoundMovesOn = true,
+    .paidBoxColour = PaidBoxColour::Kept,
     .width = 20500,
     .linesFixed = QColor(192, 255, 192),
     .earlierFixed = QColor(128, 128, 255),

@@ -399,4 +399,223 @@ TEST_F(KindPrintForms, ThePageByPageGPrintsShowThePartyByEachKindsRule)
     }
 }
 
+TEST_F(KindPrintForms, TheWideInvoicesHiddenTotalsRowHoldsEachKindsFigures)
+{
+    // A bill of 1,000.00 taxed 12 % (60.00 CGST and SGST, or 120.00 IGST), no discount, on each
+    // wide invoice its kind prints: the hidden totals row's discount, gross, column total and SGST
+    // total. "own": the layout's stored caption, the fill leaving it; "0": the discount as a plain
+    // number; "": the discount's empty amount text; null: not checked.
+    struct Row {
+        qint16 format;
+        bool layoutG;  // else layout 1 (format 8 is layout D on either)
+        bool igst;
+        const char* layout;
+        std::array<const char*, 4> totals;  // LBL_DIS_TOT, LBL_G_TOT, LBLSBV, LBL_SGST_TOT
+    };
+    constexpr const char* own = "own";
+    constexpr const char* gross = "1,000.00";
+    constexpr const char* sgst = "60.00";
+    const auto onePage = [&](bool taxTotals, bool plainOnIgst) {
+        return std::vector<Row>{
+            {4,
+             false,
+             true,
+             "RPTIGST",
+             {plainOnIgst ? "0" : "", gross, gross, taxTotals ? nullptr : own}},
+            {4, false, false, "RPTZORM_DMP", {"", gross, gross, taxTotals ? sgst : own}},
+        };
+    };
+    const auto layoutG = [&](bool format3TaxTotals) {
+        std::vector<Row> rows = {
+            {4, true, true, "RPTIGST_G", {"", gross, own, own}},
+            {4, true, false, "RPTZORMW", {"", gross, gross, own}},
+        };
+        if (format3TaxTotals)
+            rows.push_back({3, true, false, "RPTZORMW", {"0", gross, gross, sgst}});
+        return rows;
+    };
+    const auto layoutD = [&](const char* wide, std::array<const char*, 4> igst,
+                             std::array<const char*, 4> sgstBill) {
+        return std::vector<Row>{{8, false, true, "RPTIGST_D", igst},
+                                {8, false, false, wide, sgstBill}};
+    };
+    const auto join = [](std::initializer_list<std::vector<Row>> parts) {
+        std::vector<Row> rows;
+        for (const std::vector<Row>& p : parts)
+            rows.insert(rows.end(), p.begin(), p.end());
+        return rows;
+    };
+    const std::array<const char*, 4> dGross = {"", gross, gross, own};
+    const struct {
+        const entry::DocKind* kind;
+        std::vector<Row> prints;
+    } cases[] = {
+        {&entry::kSaleKind,
+         join({onePage(false, false), layoutG(false), layoutD("RPTZORMW_D", dGross, dGross)})},
+        // Every format on layout 1: the tax totals written, RPTIGST's discount a plain number.
+        {&entry::kPurchaseKind, onePage(true, true)},
+        {&entry::kSalesReturnKind,
+         join({onePage(false, false), layoutG(true), layoutD("RPTZORMW_D", dGross, dGross)})},
+        {&entry::kPurchaseReturnKind,
+         join({onePage(false, false), layoutG(true),
+               layoutD("RPTZORMW_D", {"", gross, own, own}, {"0", own, gross, own})})},
+        {&entry::kStockInKind,
+         join({onePage(false, false), layoutG(false),
+               layoutD("RPTZORMW_D", {"", own, own, own}, {"", own, own, own})})},
+        {&entry::kStockOutKind,
+         join({onePage(false, false), layoutG(false),
+               layoutD("RPTEST", {"", gross, own, own}, {"0", own, gross, sgst})})},
+    };
+    constexpr const char* kLabels[] = {"LBL_DIS_TOT", "LBL_G_TOT", "LBLSBV", "LBL_SGST_TOT"};
+    const auto caption = [](const BillPrint& p, const char* name) {
+        const Control* c = p.layout.control(QString::fromLatin1(name));
+        return c ? c->caption : QStringLiteral("(none)");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        for (const qint64 number : {1, 2}) {
+            const QString type = number == 1 ? QStringLiteral("IGST") : QStringLiteral("SGST");
+            entry::Document doc =
+                test::kindBill(*c.kind, number,
+                               {test::saleLine(QStringLiteral("Pen"), 10, 100, 12, 0, "B1", type)});
+            doc.header.saleType = type;
+            const entry::SaveResult saved = test::storeAs(*c.kind, doc);
+            ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        }
+        for (const Row& r : c.prints) {
+            SCOPED_TRACE(r.layout);
+            SCOPED_TRACE(r.format);
+            test::settings().RPT_NO = r.format;
+            test::settings().D_ST_AD_SALE = r.layoutG ? 0 : 1;
+            test::settings().dbDl = 20;
+            const StoredBillInput stored = storedBillInput(*c.kind, r.igst ? 1 : 2);
+            ASSERT_TRUE(stored.input) << stored.message.toStdString();
+            const std::optional<BillPrint> p = saleBillPrint(*stored.input, PrintRoute::Reprint);
+            ASSERT_TRUE(p);
+            ASSERT_EQ(layoutName(p), QString::fromLatin1(r.layout));
+            const BillPrint stock = openBillPrint(QString::fromLatin1(r.layout));
+            for (int n = 0; n < 4; ++n) {
+                if (!r.totals[n])
+                    continue;
+                const QString expected = r.totals[n] == own ? caption(stock, kLabels[n])
+                                                            : QString::fromLatin1(r.totals[n]);
+                EXPECT_EQ(caption(*p, kLabels[n]), expected) << kLabels[n];
+            }
+        }
+    }
+}
+
+TEST_F(KindPrintForms, TheWideInvoicesPrintThePartysNumbersInEachKindsForm)
+{
+    // A party with a second address line, a licence number, a mobile and a GSTIN, on each
+    // one-page wide invoice its kind prints: LBLPHD3 to LBLPHD5 under the name and first address
+    // line, and the GSTIN and mobile labels beside the address. "own": the layout's stored
+    // caption, the fill leaving it.
+    constexpr const char* own = "own";
+    constexpr const char* address2 = "NEAR BUS STAND";
+    constexpr const char* licence = "DL-20B-123";
+    constexpr const char* mobile = "9876543210";
+    constexpr const char* gstin = "29ABCDE1234F1Z5";
+    constexpr const char* gstinLine = "GSTIN : 29ABCDE1234F1Z5";
+    struct Row {
+        qint16 format;
+        bool layoutG;  // else layout 1 (format 8 is layout D on either)
+        bool igst;
+        const char* layout;
+        std::array<const char*, 5> party;  // LBLPHD3, LBLPHD4, LBLPHD5, LBL_P_GSTN, LBL_P_MOB
+    };
+    // Family 1's two: the GSTIN and mobile after their captions, or bare.
+    const auto family1 = [&](const char* mobileLine, bool bare, bool mobileUnderAddress) {
+        const char* gstinText = bare ? gstin : gstinLine;
+        const char* mobileText = bare ? mobile : mobileLine;
+        return std::vector<Row>{
+            {4, false, true, "RPTIGST",
+             mobileUnderAddress
+                 ? std::array<const char*, 5>{address2, mobile, own, own, own}
+                 : std::array<const char*, 5>{address2, own, own, gstinText, mobileText}},
+            {4, false, false, "RPTZORM_DMP", {address2, own, own, gstinText, mobileText}},
+        };
+    };
+    // Layouts G and D: the licence, mobile and GSTIN bare on the IGST and G invoices, or the
+    // licence alone or after the second address line with the captioned mobile and GSTIN; on
+    // the CGST/SGST D invoice the second address line, the licence alone or after a blank.
+    const auto layoutsGAndD = [&](const char* mobileLine, bool bare, const char* wideD,
+                                  bool licenceAloneOnD) {
+        const std::array<const char*, 5> g =
+            bare ? std::array<const char*, 5>{licence, mobile, gstin, own, own}
+                 : std::array<const char*, 5>{licence, mobileLine, gstinLine, own, own};
+        return std::vector<Row>{
+            {4, true, true, "RPTIGST_G", g},
+            {4, true, false, "RPTZORMW", g},
+            {8, false, true, "RPTIGST_D", g},
+            {8,
+             false,
+             false,
+             wideD,
+             {address2, licenceAloneOnD ? licence : " DL-20B-123", gstinLine, own, own}},
+        };
+    };
+    const auto join = [](std::vector<Row> a, const std::vector<Row>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    constexpr const char* saleMobile = "Ph. No. : 9876543210";
+    constexpr const char* returnMobile = "Ph. No.  : 9876543210";
+    const struct {
+        const entry::DocKind* kind;
+        std::vector<Row> prints;
+    } cases[] = {
+        {&entry::kSaleKind, join(family1(saleMobile, false, false),
+                                 layoutsGAndD(saleMobile, false, "RPTZORMW_D", false))},
+        {&entry::kPurchaseKind, family1(saleMobile, true, true)},
+        {&entry::kSalesReturnKind, join(family1(returnMobile, false, false),
+                                        layoutsGAndD(returnMobile, false, "RPTZORMW_D", false))},
+        {&entry::kPurchaseReturnKind, join(family1(saleMobile, true, false),
+                                           layoutsGAndD(saleMobile, true, "RPTZORMW_D", false))},
+        {&entry::kStockInKind, join(family1(saleMobile, true, false),
+                                    layoutsGAndD(saleMobile, true, "RPTZORMW_D", true))},
+        {&entry::kStockOutKind, join(family1(returnMobile, false, false),
+                                     layoutsGAndD(returnMobile, false, "RPTEST", true))},
+    };
+    constexpr const char* kLabels[] = {"LBLPHD3", "LBLPHD4", "LBLPHD5", "LBL_P_GSTN", "LBL_P_MOB"};
+    const auto caption = [](const BillPrint& p, const char* name) {
+        const Control* c = p.layout.control(QString::fromLatin1(name));
+        return c ? c->caption : QStringLiteral("(none)");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        for (const qint64 number : {1, 2}) {
+            const QString type = number == 1 ? QStringLiteral("IGST") : QStringLiteral("SGST");
+            entry::Document doc = test::kindBill(
+                *c.kind, number, {test::saleLine(QStringLiteral("Pen"), 1, 10, 5, 0, "B1", type)});
+            doc.header.saleType = type;
+            doc.party.address = {QStringLiteral("12 MARKET ROAD"), QString::fromLatin1(address2),
+                                 QString()};
+            doc.party.PARTY_DL_NO = QString::fromLatin1(licence);
+            doc.party.PARTY_MOBILE = QString::fromLatin1(mobile);
+            doc.party.PARTY_GSTIN = QString::fromLatin1(gstin);
+            const entry::SaveResult saved = test::storeAs(*c.kind, doc);
+            ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        }
+        for (const Row& r : c.prints) {
+            SCOPED_TRACE(r.layout);
+            SCOPED_TRACE(r.format);
+            test::settings().RPT_NO = r.format;
+            test::settings().D_ST_AD_SALE = r.layoutG ? 0 : 1;
+            test::settings().dbDl = 20;
+            const StoredBillInput stored = storedBillInput(*c.kind, r.igst ? 1 : 2);
+            ASSERT_TRUE(stored.input) << stored.message.toStdString();
+            const std::optional<BillPrint> p = saleBillPrint(*stored.input, PrintRoute::Reprint);
+            ASSERT_TRUE(p);
+            ASSERT_EQ(layoutName(p), QString::fromLatin1(r.layout));
+            const BillPrint stock = openBillPrint(QString::fromLatin1(r.layout));
+            for (int n = 0; n < 5; ++n) {
+                const QString expected = r.party[n] == own ? caption(stock, kLabels[n])
+                                                           : QString::fromLatin1(r.party[n]);
+                EXPECT_EQ(caption(*p, kLabels[n]), expected) << kLabels[n];
+            }
+        }
+    }
+}
+
 }  // namespace

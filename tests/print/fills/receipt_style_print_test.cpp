@@ -141,7 +141,7 @@ TEST_F(ReceiptStylePrint, ThePaymentPrintsAsTypedOnlyWhenItBeginsWithANumberAbov
 }
 
 // The slip's amount in words is its window's, as its bills print it: a net below half a rupee has
-// no words, so two blanks stand between "Rupees" and "only."; on the purchase return's and the
+// no words, so two blanks stand between "Rupees" and "only."; on both returns' and the
 // breakage entry's windows a net of two digits is written with a blank before its words.
 TEST_F(ReceiptStylePrint, TheWordsAreTheWindowsOwnForNoNetAndForTwoDigits)
 {
@@ -153,7 +153,7 @@ TEST_F(ReceiptStylePrint, TheWordsAreTheWindowsOwnForNoNetAndForTwoDigits)
                   QStringLiteral("Rupees  only."))
             << k.what;
     }
-    for (const Kind& k : {kKinds[3], kKinds[5]}) {
+    for (const Kind& k : {kKinds[2], kKinds[3], kKinds[5]}) {
         // One pen of 22.32 at 12 %: 25.00 in all.
         const PrintInput in = stored(k, ++number, 1, 1, 22.32, 0);
         EXPECT_EQ(caption(receiptStylePrint(in, *words), "lblnump"),

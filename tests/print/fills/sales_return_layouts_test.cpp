@@ -282,6 +282,32 @@ TEST_F(SalesReturnLayouts, LayoutGTakesItsLayoutByFormatAndTaxPathAndFillsItsRow
     EXPECT_EQ(caption(*p, "LBLSUND88"), QStringLiteral("378.00"));  // the net: 318 + 60
 }
 
+// Format 3's wide layout on G: a discount shows in the totals row and on the "LESS DISCOUNT"
+// line in amount text, with tax or without; with tax and no discount the totals row shows "0".
+TEST_F(SalesReturnLayouts, LayoutGFormatThreeShowsItsDiscountAsAnAmountWhereThereIsOne)
+{
+    const struct {
+        double tax, discount;
+        const char* total;  // LBL_DIS_TOT
+    } cases[] = {{90, 50, "50.00"}, {0, 50, "50.00"}, {90, 0, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tax << " " << c.discount);
+        PrintInput in = goodsBack("SGST", 3, 2);
+        if (c.discount > 0)
+            discounted(in, 200, c.discount);
+        if (c.tax > 0)
+            tax(in, c.tax);
+        const std::optional<BillPrint> p = PRT_G(in);
+        ASSERT_TRUE(p && p->ok());
+        ASSERT_EQ(layoutName(*p), QStringLiteral("RPTZORMW"));
+        EXPECT_EQ(caption(*p, "LBL_DIS_TOT"), QString::fromLatin1(c.total));
+        if (c.discount > 0) {
+            EXPECT_EQ(caption(*p, "LBL_DIS_AMT"), QStringLiteral("50.00"));
+            EXPECT_EQ(caption(*p, "LBL_DIS_C"), QStringLiteral("LESS DISCOUNT"));
+        }
+    }
+}
+
 TEST_F(SalesReturnLayouts, LayoutGFormatFourReadsCashOrCreditForThePaymentMode)
 {
     const struct {

@@ -323,6 +323,44 @@ TEST_F(SalesReturnPrint, TheSmallBillAndCounterSlipPrintPaidInRupeesAndTheDiscou
     EXPECT_EQ(caption(p, "lbldisam"), QStringLiteral("12.50"));
 }
 
+TEST_F(SalesReturnPrint, TheWordsOfTwoDigitsBeginWithABlankOnEveryLayout)
+{
+    // The return's words of 10 to 99 rupees lead with a blank, so "Rupees" stands two blanks
+    // before them; fewer or more rupees keep one.
+    const struct {
+        double net;
+        const char* words;
+    } cases[] = {
+        {45, "Rupees  Forty Five only."}, {50, "Rupees  Fifty only."},
+        {10, "Rupees  Ten only."},        {99.40, "Rupees  Ninety Nine only."},
+        {9.49, "Rupees Nine only."},      {100, "Rupees One Hundred only."},
+    };
+    const struct {
+        qint16 format, D_ST_AD_SALE;
+        bool igst;
+        const char* layout;
+    } layouts[] = {
+        {6, 1, false, "RPTSALES_CU"}, {5, 1, false, "RPTSALES"}, {3, 1, false, "RPTSALES"},
+        {1, 1, false, "RPTZOR"},      {1, 1, true, "RPTIGST"},   {8, 1, false, "RPTZORMW_D"},
+        {4, 0, false, "RPTZORMW"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& on : layouts) {
+            PrintInput in = goodsBack(on.format);
+            in.settings.D_ST_AD_SALE = on.D_ST_AD_SALE;
+            if (on.igst)
+                test::taxBill(in, 9, true);
+            in.doc.totals.NETTOT = c.net;
+            const std::optional<BillPrint> p =
+                saleBillPrint(in, on.format == 4 ? PrintRoute::Reprint : PrintRoute::Save);
+            ASSERT_TRUE(p && p->ok()) << on.layout;
+            EXPECT_EQ(layoutName(*p), QString::fromLatin1(on.layout));
+            EXPECT_EQ(caption(*p, "lblnump"), QString::fromLatin1(c.words))
+                << c.net << " on " << on.layout;
+        }
+    }
+}
+
 TEST_F(SalesReturnPrint, TheInvoicesOfLayoutOneFillTheirPagesAndPlaceTheirTotals)
 {
     // RPTZORMW: L = 30 - 720 / 240 = 27 rows; the tax lines at 900 and 1200, the foot from 1500.

@@ -8,6 +8,7 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/menu_tree.h"
@@ -167,6 +168,65 @@ TEST_F(SalesReturnEntry, TheCodeBoxFollowsTheSelectionType)
         }
     }
     EXPECT_EQ(box("Txtad3")->text(), "TOWN");
+}
+
+// A character no payment account continues is dropped while the window's last search elsewhere
+// found nothing; after a party search that found its account, the mode goes back to its last
+// matching text, the paid amount shows the goods total in plain figures, and it takes the focus.
+TEST_F(SalesReturnEntry, AModeNoAccountContinuesMovesOnAfterAPartySearchThatFoundItsAccount)
+{
+    storeReturn(1);
+    const struct {
+        const char* what;
+        bool recalled;
+        const char* party;  // typed into the name box first; nullptr: no search there
+        const char* typed;  // into the payment-mode box
+        const char* mode;
+        const char* paid;
+        const char* focus;
+    } cases[] = {
+        {"new, nothing found", false, nullptr, "cax", "ca", "", "TXTPAYMOD"},
+        {"new, party found", false, "RAV", "cax", "ca", "0", "TXTPAYMENT"},
+        {"recalled, party found", true, "RAV", "x", "CASH", "1000", "TXTPAYMENT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.recalled)
+            recall(1);
+        else
+            openWindow();
+        if (c.party) {
+            box("TXTNAME")->setFocus();
+            for (int i = 0; i < 11; ++i)  // a recalled name, "RAVI STORES", taken back
+                key(Qt::Key_Backspace);
+            keys(c.party);
+            ASSERT_EQ(highlighted("wlist"), "RAVI STORES");
+        }
+        box("TXTPAYMOD")->setFocus();
+        keys(c.typed);
+        EXPECT_EQ(box("TXTPAYMOD")->text(), c.mode);
+        EXPECT_EQ(box("TXTPAYMENT")->text(), c.paid);
+        EXPECT_EQ(focusName(), c.focus);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The payment-mode box turns red with the focus and white without it; the paid amount and the
+// dues keep their colour.
+TEST_F(SalesReturnEntry, OnlyThePaymentModeBoxTakesTheFocusColour)
+{
+    openWindow();
+    box("TXTPAYMOD")->setFocus();
+    EXPECT_EQ(ui::FocusPaint::colour(box("TXTPAYMOD")), ui::kFocusColour);
+    for (const char* kept : {"TXTPAYMENT", "TXTDUES"}) {
+        SCOPED_TRACE(kept);
+        const QColor before = ui::FocusPaint::colour(box(kept));
+        box(kept)->setFocus();
+        EXPECT_EQ(ui::FocusPaint::colour(box(kept)), before);
+        EXPECT_NE(ui::FocusPaint::colour(box(kept)), ui::kFocusColour);
+        EXPECT_EQ(ui::FocusPaint::colour(box("TXTPAYMOD")), QColor(Qt::white));
+    }
 }
 
 }  // namespace
