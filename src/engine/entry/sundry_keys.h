@@ -25,7 +25,7 @@ public:
     // Whether the first character typed on a name cell under "Barcode" shows the list too (the
     // sale's grid), or only the box (the purchase's); either way it searches nothing.
     void setBarcodeShowsList(bool on) { m_barcodeShowsList = on; }
-    // Whether the key that opens the box on a "%" cell goes into it (DocKind::sundryMarkTakesKey).
+    // Whether the key that opens the box on a "%" cell goes into it.
     void setMarkTakesKey(bool on) { m_markTakesKey = on; }
     // Backspace on a rate, mark or amount cell opens the box as a typed key does; with `on` it
     // first cuts the typed text by the n - 1 rule, else the text stays as it was. On a name

@@ -123,7 +123,7 @@ BillPrint compactBill5(const PrintInput& in)
     }
     // The net in whole rupees, the same whole number its words name; or to the paisa, with
     // nothing to round off above it.
-    const bool inPaise = invoiceStyle(*in.kind).compactNetInPaise;
+    const bool inPaise = invoiceStyle(*in.kind).compactNet == InvoiceStyle::CompactNet::InPaise;
     footLine(l, "LBL_NET_C", "LBL_NET_AMT", QStringLiteral("NET AMOUNT"),
              amount(inPaise ? t.NETTOT : money::rupees(t.NETTOT)), top);
     // A line left out keeps its place, so paid and dues always stand where a reader looks. A

@@ -14,7 +14,7 @@ namespace lekha::print {
 // "LESS DISCOUNT" and "SUB TOTAL" (with a discount), the tax lines (with tax), the bill's
 // sundries and round off (placeRollFootLines), "NET AMOUNT" (with tax, or under a sundry or
 // round off; in whole rupees beside its words; to the paisa without a round off for a kind so
-// styled, InvoiceStyle::compactNetInPaise), and, with tax, "PAID" and "DUES" in their own places
+// styled, InvoiceStyle::compactNet), and, with tax, "PAID" and "DUES" in their own places
 // under the net when above 0; every amount as format::amountText.
 BillPrint compactBill5(const PrintInput& input);
 

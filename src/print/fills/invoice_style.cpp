@@ -69,20 +69,19 @@ constexpr InvoiceStyle kPurchaseStyle{
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
     .retailLineSix = &CompanyLines::CADD6,
-    .payeeTerms = true,
+    .terms = InvoiceStyle::Terms::PayeeLines,
     .receiptChequeBox = true,
     .receiptInvoicePath = true,
     .partyNumbers = InvoiceStyle::PartyNumbers::BareMobileUnderAddress,
     .igstGPagesHeader = InvoiceStyle::PagesHeader::AsOnePage,
     .sgstGPagesHeader = InvoiceStyle::PagesHeader::AsOnePage,
     .dPagesHeader = InvoiceStyle::PagesHeader::AsOnePage,
-    .numberWithoutSeries = true,
+    .billNumber = InvoiceStyle::BillNumber::Alone,
     .dotMatrixOwnCaptions = true,
     .wideHiddenTotals = InvoiceStyle::WideHiddenTotals::OnePageTaxTotals,
     .paymentAsShownOn = InvoiceStyle::kLayout1,
-    .igstFillPastDbDl = true,
-    .longUnitTextEmpty = true,
-    .notStoredSaysNotFound = true,
+    .unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong,
+    .notStored = InvoiceStyle::NotStored::KindsNotFound,
 };
 
 // The rows below are a kind's row set over with what it does differently, so the difference
@@ -133,7 +132,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.formats = InvoiceStyle::Formats::CompactOnSave;
     s.receiptInvoicePath = false;
     s.productTypeFromProduct = true;
-    s.dPagesWordsAmongLines = false;
+    s.wordsOnD = InvoiceStyle::WordsOnD::LaidOutOnPages;
     s.dPagesBillHead = InvoiceStyle::BillHead::Always;
     s.wordsBlankBeforeTwoDigits = true;
     return s;
@@ -148,11 +147,11 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.billInformation = false;
     s.serialHeading = "SL";
     s.itemCodeRows = false;  // its line set prints the name whatever D_ITEM_CODE_PRINT says
-    s.hsnOnlyOnGst = true;
-    s.headingByType = true;
+    s.hsnCell = InvoiceStyle::HsnCell::OnlyOnGst;
+    s.headings = InvoiceStyle::Title::ByType;
     s.counterHeading = "ESTIMATE";
     s.layoutDWide = "RPTEST";
-    s.dWideWordsStay = true;
+    s.wordsOnD = InvoiceStyle::WordsOnD::StayOnOneWide;
     s.dHiddenTotals = InvoiceStyle::DHiddenTotals::OwnWideLayout;
     s.licenceLine = InvoiceStyle::LicenceLine::Alone;
     s.mobileCaption = "Ph. No.  : ";
@@ -160,13 +159,13 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.retailPhoneOnG = RetailPhone::MobileAlways;
     s.dotMatrixPagesGstinCaption = true;
     s.dotMatrixPagesLineFour = LineFour::AddressAndEmail;
-    s.dotMatrixPagesStoredHeadingFont = true;
+    s.dotMatrixPagesHeadingFont = InvoiceStyle::HeadingFont::AsStored;
     s.upperSundryWordsOnD = true;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
                          InvoiceStyle::kDotMatrixPages;
     s.receiptChequeBox = true;
     s.receiptInvoicePath = false;
-    s.untaxedRateEmpty = true;
+    s.taxRateCell = InvoiceStyle::TaxRateCell::EmptyWhenUntaxed;
     s.smallBillAddressAndFor = true;
     s.wordsBlankBeforeTwoDigits = true;
     return s;
@@ -192,7 +191,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.previousDues = InvoiceStyle::PreviousDues::OwedToParty;
     s.gOnePageOnlyPaymentWord = true;
     s.dPagesLineFour = LineFour::Email;
-    s.oneDAsPages = true;
+    s.oneDHeader = InvoiceStyle::OneDHeader::AsPages;
     s.licenceLine = InvoiceStyle::LicenceLine::Alone;
     s.igstGPagesBillHead = InvoiceStyle::BillHead::None;
     s.sgstGPagesBillHead = InvoiceStyle::BillHead::None;
@@ -200,7 +199,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Captioned;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
                          InvoiceStyle::kDotMatrixPages;
-    s.retailJurisdiction = false;
+    s.retailLabel11 = InvoiceStyle::RetailLabel11::AsStored;
     s.wideGTitle = InvoiceStyle::Title::FormC;
     s.pagesTitle = InvoiceStyle::Title::FormC;
     s.receiptChequeBox = true;
@@ -238,12 +237,12 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.wideGLineFour = LineFour::AsOnePage;
     s.layout1PaymentField = 10;
     s.layout1WideLineFour = LineFour::UntrimmedAddressAndEmail;
-    s.compactNetInPaise = true;
-    s.longUnitTextEmpty = true;
+    s.compactNet = InvoiceStyle::CompactNet::InPaise;
+    s.unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong;
     s.dotMatrixPagesGstinCaption = false;
     s.dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::Stored;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kDotMatrixPages;
-    s.dPagesWordsAmongLines = true;
+    s.wordsOnD = InvoiceStyle::WordsOnD::AmongTheLines;
     s.dPagesBillHead = InvoiceStyle::BillHead::BySettings;
     return s;
 }();
@@ -326,14 +325,14 @@ QString wideTitle(const PrintInput& input, InvoiceStyle::Title rule)
 
 std::optional<QString> kindHeading(const PrintInput& input, const QString& gstHeading)
 {
-    if (!invoiceStyle(*input.kind).headingByType)
+    if (invoiceStyle(*input.kind).headings == InvoiceStyle::Title::FormC)
         return invoiceHeading(input.doc.header.saleType, gstHeading);
     return titleByType(input);
 }
 
 QString notStoredMessage(const entry::DocKind& kind)
 {
-    if (invoiceStyle(kind).notStoredSaysNotFound)
+    if (invoiceStyle(kind).notStored == InvoiceStyle::NotStored::KindsNotFound)
         return QString::fromLatin1(kind.texts.notFoundMessage);
     return QString::fromLatin1(kBillNotSaved);
 }

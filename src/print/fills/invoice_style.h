@@ -19,7 +19,8 @@ struct InvoiceStyle {
     bool lineExtras;
     // How a bill longer than its page prints. PageByPage: on the page-by-page prints; RunOn: on
     // over the layout's own pages, each page break of the line set carrying the total of the
-    // lines above it over (PRINTDATA).
+    // lines above it over (PRINTDATA), RPTIGST filling its page while the count is not above
+    // dbDl (one row past it; the other kinds' up to it).
     enum class LongBill { PageByPage, RunOn };
     LongBill longBill;
     // When the notes print after the line set. AfterEveryLineSet: after every one, one filled to
@@ -88,9 +89,10 @@ struct InvoiceStyle {
     bool upperSundryWordsOnD = false;
     // LBLCHD6 of RPTZOR and RPTZORA5.
     QString CompanyLines::*retailLineSix = &CompanyLines::CMP_DIST_STATE;
-    // The terms lines are the payee line and the three fixed lines; else the year's D_TM1 to
-    // D_TM4.
-    bool payeeTerms = false;
+    // The terms lines LBLTM1 to LBLTM4: YearsTerms the year's D_TM1 to D_TM4; PayeeLines the
+    // payee line and the three fixed lines.
+    enum class Terms { YearsTerms, PayeeLines };
+    Terms terms = Terms::YearsTerms;
     // The receipt-style print fills the slip's cheque or DD label from the window's box (the
     // party bill number), and may print on the invoice layout RPTZOR instead (PRINT_ENABLED).
     bool receiptChequeBox = false;
@@ -111,19 +113,25 @@ struct InvoiceStyle {
     // D; Alone: the licence alone on both.
     enum class LicenceLine { AfterAddress, AloneOnG, Alone };
     LicenceLine licenceLine = LicenceLine::AfterAddress;
-    bool hsnOnlyOnGst = false;  // the line set's HSN code only on a GST type ("IGST…"/"SGST…")
-    // Every heading follows the type: the GST title for "IGST…"/"SGST…", else the type's own
-    // text (else only "STOCK TRANSFER" and "CST" have headings of their own).
-    bool headingByType = false;
+    // The line set's HSN_CODE: Always the line's code; OnlyOnGst only on a type beginning
+    // "IGST" or "SGST", empty on any other.
+    enum class HsnCell { Always, OnlyOnGst };
+    HsnCell hsnCell = HsnCell::Always;
     const char* counterHeading = nullptr;  // the counter slip's heading; null: compactHeading
     // Layout D's layout of a type not beginning "IGST"; null: RPTZORMW_D.
     const char* layoutDWide = nullptr;
-    // On that layout, with tax, the amount in words stays at 3000 and, unless the bill has both
-    // sundries and a discount, the fourth foot line stands beside it.
-    bool dWideWordsStay = false;
-    // Layout D's one-page invoices head as its page-by-page ones (pagesHeader); the party's
-    // numbers still print after its address.
-    bool oneDAsPages = false;
+    // Where layout D puts the amount in words of a bill with tax. AmongTheLines: between the
+    // third and fourth foot line, on the one-page CGST/SGST print and in the fourth line's row
+    // on its page-by-page one (that line one row lower); StayOnOneWide: so, but on the one-page
+    // CGST/SGST print the words stay at 3000 and, unless the bill has both sundries and a
+    // discount, the fourth line stands beside them; LaidOutOnPages: as AmongTheLines, but the
+    // page-by-page print leaves the words where the layout has them.
+    enum class WordsOnD { AmongTheLines, StayOnOneWide, LaidOutOnPages };
+    WordsOnD wordsOnD = WordsOnD::AmongTheLines;
+    // How layout D's one-page invoices head: OwnHeader as the wide invoices of layout G, or
+    // AsPages as its page-by-page ones (pagesHeader), the party's numbers still after its address.
+    enum class OneDHeader { OwnHeader, AsPages };
+    OneDHeader oneDHeader = OneDHeader::OwnHeader;
     // Layout D's company block takes its fourth line from wideCompany; emailAfterLine4 does not
     // reach it.
     bool plainLineFourOnD = false;
@@ -164,8 +172,9 @@ struct InvoiceStyle {
     LineFour wideGLineFour = LineFour::AsOnePage;
     // ... and they write no bill-head field but, on RPTZORMW, "CASH" or "CREDIT" in LBLBHD4.
     bool gOnePageOnlyPaymentWord = false;
-    // The bill's number prints without the invoice series (D_INV_SER) before it.
-    bool numberWithoutSeries = false;
+    // The bill's number: AfterSeries, after the invoice series (D_INV_SER); Alone, without it.
+    enum class BillNumber { AfterSeries, Alone };
+    BillNumber billNumber = BillNumber::AfterSeries;
     // RPTZORM_DMP keeps its own licence caption, payment line and terms lines.
     bool dotMatrixOwnCaptions = false;
     // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's
@@ -199,9 +208,10 @@ struct InvoiceStyle {
     // without its caption (LBLTINC the layout's).
     enum class DHiddenTotals { Gross, PlainDiscount, OwnWideLayout, GrossAlone };
     DHiddenTotals dHiddenTotals = DHiddenTotals::Gross;
-    // The compact bill of format 5 prints the net to the paisa, with no round-off line above it;
-    // else in whole rupees beside its words.
-    bool compactNetInPaise = false;
+    // The net on the compact bill of format 5: InWholeRupees beside its words, or InPaise, to
+    // the paisa.
+    enum class CompactNet { InWholeRupees, InPaise };
+    CompactNet compactNet = CompactNet::InWholeRupees;
     // The net in words of 10 to 99 rupees, or of a net whose first group has no word, begins with
     // a blank, so the bills show two blanks between "Rupees" and the words.
     bool wordsBlankBeforeTwoDigits = false;
@@ -218,8 +228,10 @@ struct InvoiceStyle {
     // RPTZORM_DMP_DIS prints the party's GSTIN after "GSTIN : ", as RPTIGST_DMP does; else bare,
     // beside the layout's own heading. Its LBLCHD4 by the LineFour rule.
     bool dotMatrixPagesGstinCaption = false;
-    // RPTZORM_DMP_DIS keeps the company name in its stored font size; else D_HD_FNT_SZ.
-    bool dotMatrixPagesStoredHeadingFont = false;
+    // The company name's font size on RPTZORM_DMP_DIS: BySetting D_HD_FNT_SZ (when above 0), or
+    // AsStored, the layout's own.
+    enum class HeadingFont { BySetting, AsStored };
+    HeadingFont dotMatrixPagesHeadingFont = HeadingFont::BySetting;
     LineFour dotMatrixPagesLineFour = LineFour::AsOnePage;
     // How a full-width or page-by-page invoice is titled by the sale type. ByType: the GST title
     // (wideGstTitle) for a type beginning "SGST" or "IGST", else the type's own text, an empty
@@ -231,32 +243,37 @@ struct InvoiceStyle {
     // RPTIGST_D for an IGST bill).
     Title pagesTitle = Title::ByType;
     Title dPagesTitle = Title::ByType;
+    // Every other heading of the invoice layouts (RPTIGST's, RPTZORM_DMP's, RPTZOR's and
+    // RPTZORA5's); ByType there is the retail layouts' own reading of the type on RPTZOR and
+    // RPTZORA5.
+    Title headings = Title::FormC;
     // The prints whose "Payment" foot line is the text the payment box shows after Enter
     // (" 1,500.00"); the others print the number as it was typed (" 500"). Bits of Foot; the
     // page-by-page D prints build theirs as layout 1 does.
     enum Foot : unsigned { kLayout1 = 1, kG = 2, kD = 4, kDotMatrixPages = 8 };
     unsigned paymentAsShownOn = 0;
-    // RPTIGST fills its page while the count is not above dbDl (one row past it); else up to it.
-    bool igstFillPastDbDl = false;
     // The line set blanks a non-stock line's quantity, unit, rate and discount by its product's
     // type in the product master, the kind's line table storing none.
     bool productTypeFromProduct = false;
-    // The line set's TAXP is empty on a line not taxed above 0; else the rate as it is ("0").
-    bool untaxedRateEmpty = false;
-    // The line set's QTY_DETAILS stays empty when its text is longer than its 20 characters;
-    // else it holds the whole text.
-    bool longUnitTextEmpty = false;
+    // The line set's TAXP: AsStored the rate as it is ("0" too); EmptyWhenUntaxed empty on a
+    // line not taxed above 0.
+    enum class TaxRateCell { AsStored, EmptyWhenUntaxed };
+    TaxRateCell taxRateCell = TaxRateCell::AsStored;
+    // The line set's QTY_DETAILS: Whole the whole text; EmptyWhenLong empty when the text is
+    // longer than its 20 characters.
+    enum class UnitDetailsCell { Whole, EmptyWhenLong };
+    UnitDetailsCell unitDetailsCell = UnitDetailsCell::Whole;
     // The small bill of format 3 prints the party's second address line and "For " and the
     // company's name under the dues (the breakage entry's and the sales return's).
     bool smallBillAddressAndFor = false;
-    // The page-by-page D print of a CGST/SGST bill puts the amount in words in the fourth foot
-    // line's row, that line one row lower; else the words keep the layout's place.
-    bool dPagesWordsAmongLines = true;
-    // RPTZOR and RPTZORA5 print "Subject to ... Jurisdiction" in Label11; else its stored text.
-    bool retailJurisdiction = true;
-    // REPRINT of a number the kind never stored says the kind's own not-found text (else
-    // kBillNotSaved).
-    bool notStoredSaysNotFound = false;
+    // Label11 of RPTZOR and RPTZORA5: Jurisdiction, "Subject to ... Jurisdiction"; AsStored, the
+    // layout's own text.
+    enum class RetailLabel11 { Jurisdiction, AsStored };
+    RetailLabel11 retailLabel11 = RetailLabel11::Jurisdiction;
+    // What REPRINT says of a number the kind never stored: BillNotSaved (kBillNotSaved), or
+    // KindsNotFound, the kind's own not-found text.
+    enum class NotStored { BillNotSaved, KindsNotFound };
+    NotStored notStored = NotStored::BillNotSaved;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);
@@ -279,7 +296,7 @@ QString compactHeading(const PrintInput& input);
 QString counterHeading(const PrintInput& input);
 
 // The heading of an invoice layout of the input's kind and type: by the type for a kind headed
-// so (InvoiceStyle::headingByType), else invoiceHeading(saleType, gstHeading); none keeps the
+// so (InvoiceStyle::headings ByType), else invoiceHeading(saleType, gstHeading); none keeps the
 // layout's own.
 std::optional<QString> kindHeading(const PrintInput& input, const QString& gstHeading);
 

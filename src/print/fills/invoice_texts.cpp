@@ -30,7 +30,7 @@ void fillInvoiceHeading(LayoutInstance& layout, const PrintInput& input, const Q
 
 QString invoiceNumberText(const PrintInput& input)
 {
-    if (invoiceStyle(*input.kind).numberWithoutSeries)
+    if (invoiceStyle(*input.kind).billNumber == InvoiceStyle::BillNumber::Alone)
         return input.numberText();
     return format::trimTrailingBlanks(input.company.D_INV_SER) + input.numberText();
 }
@@ -113,7 +113,7 @@ void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& c, bool taxNu
 void fillTermsLines(LayoutInstance& layout, const PrintInput& input)
 {
     const CompanyLines& c = input.company;
-    const bool payee = invoiceStyle(*input.kind).payeeTerms;
+    const bool payee = invoiceStyle(*input.kind).terms == InvoiceStyle::Terms::PayeeLines;
     const QString terms[] = {payee ? c.PAYEE_LINE : c.D_TM1, payee ? c.TERM_LINE2 : c.D_TM2,
                              payee ? c.TERM_LINE3 : c.D_TM3, payee ? c.TERM_LINE4 : c.D_TM4};
     for (int i = 0; i < 4; ++i)

@@ -19,7 +19,7 @@ std::optional<QString> invoiceHeading(const QString& saleType, const QString& gs
 void fillInvoiceHeading(LayoutInstance& layout, const PrintInput& input, const QString& gstHeading);
 
 // The series, its trailing blanks dropped, directly before the number: "A/ " and 12 give "A/12";
-// the number alone for a kind numbered without it (InvoiceStyle::numberWithoutSeries).
+// the number alone for a kind numbered without it (InvoiceStyle::billNumber).
 QString invoiceNumberText(const PrintInput& input);
 // The company's GSTIN line: "GSTIN NO : " and CADD8.
 QString gstinLine(const CompanyLines& company);
@@ -51,7 +51,7 @@ void fillCaptionPair(LayoutInstance& layout, const char* captionLabel, const cha
 void fillCompanyFooter(LayoutInstance& layout, const CompanyLines& company,
                        bool taxNumberCaption = true);
 // LBLTM1 to LBLTM4: the payee line and the three fixed terms lines for a kind that prints them
-// (InvoiceStyle::payeeTerms), else the year's terms D_TM1 to D_TM4.
+// (InvoiceStyle::terms), else the year's terms D_TM1 to D_TM4.
 void fillTermsLines(LayoutInstance& layout, const PrintInput& input);
 // The PAN (PAN_LABEL, CADD7) on LBLPANC/LBLPAN and the declaration caption on LBLSVC (LBLSVN
 // empty), on the layouts that carry them.

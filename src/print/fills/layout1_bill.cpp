@@ -35,7 +35,7 @@ Layout1Choice chooseLayout1(const PrintInput& input, int rows)
         if (pageByPage && rows >= s.dbDl)
             return {Layout1::PageByPageIgst};
         // Filled while the count is not above dbDl: one row past it.
-        if (invoiceStyle(*input.kind).igstFillPastDbDl)
+        if (!pageByPage)
             return {Layout1::Igst, std::floor(s.dbDl) + 1};
         return {Layout1::Igst, s.dbDl};
     }

@@ -27,7 +27,7 @@ void setTop(LayoutInstance& l, const char* caption, const char* value, int top)
 
 // Where a bill with tax puts its foot lines 1 to 4 and the amount in words (between lines 3
 // and 4), by sundries and discount; a kind whose wide layout keeps its words in place
-// (InvoiceStyle::dWideWordsStay) sets line 4 beside them.
+// (InvoiceStyle::WordsOnD::StayOnOneWide) sets line 4 beside them.
 struct TaxedColumn {
     std::array<int, 4> lines;
     int words;
@@ -88,7 +88,8 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
             setTop(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V", 4000);
         }
         const TaxedColumn column =
-            taxedColumn(igst, frame.SUNDBOOLEAN, discount, style.dWideWordsStay);
+            taxedColumn(igst, frame.SUNDBOOLEAN, discount,
+                        style.wordsOnD == InvoiceStyle::WordsOnD::StayOnOneWide);
         places.assign(column.lines.begin(), column.lines.end());
         wordsTop = column.words;
     }
@@ -151,11 +152,12 @@ BillPrint PRT_D(const PrintInput& in)
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     const QString title = igst ? igstDTitle(in) : titleByType(in);
-    if (style.oneDAsPages)
+    const bool asPages = style.oneDHeader == InvoiceStyle::OneDHeader::AsPages;
+    if (asPages)
         fillWidePageHeader(l, in, title, pagesHeader(in, igst, true));
     else
         fillWidePageHeader(l, in, title);
-    if (style.plainLineFourOnD && !style.oneDAsPages)
+    if (style.plainLineFourOnD && !asPages)
         set(l, "LBLCHD4", in.company.*style.wideCompany[2]);
     // The party's numbers follow its name and address on either layout, whatever heads it.
     if (igst && style.partyNumbers == InvoiceStyle::PartyNumbers::Bare)

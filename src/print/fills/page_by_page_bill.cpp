@@ -58,7 +58,7 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     fillCompanyHeading(l, in, wideTitle(in, style.pagesTitle),
-                       !style.dotMatrixPagesStoredHeadingFont);
+                       style.dotMatrixPagesHeadingFont == InvoiceStyle::HeadingFont::BySetting);
     fillLineFour(l, in, style.dotMatrixPagesLineFour);
     const entry::Party& party = in.doc.party;
     set(l, "LBLPHD1", partyPrintName(party));
@@ -93,7 +93,8 @@ BillPrint PRT_SGST_PG_G(const PrintInput& input, InvoiceFrame frame)
 BillPrint PRT_SGST_PG_D(const PrintInput& input)
 {
     const WideHeader header = pagesHeader(input, false, true);
-    const WideFooterRows rows{.wordsAmongLines = invoiceStyle(*input.kind).dPagesWordsAmongLines};
+    const WideFooterRows rows{.wordsAmongLines = invoiceStyle(*input.kind).wordsOnD !=
+                                                 InvoiceStyle::WordsOnD::LaidOutOnPages};
     return wideInvoiceG(QStringLiteral("RPTZORMW_DIS_D"), input, invoiceFrame(input), false, rows,
                         false, Family::G, &header);
 }

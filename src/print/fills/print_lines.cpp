@@ -214,12 +214,16 @@ void fillItemRow(RecordSet& rows, int r, const Line& line, int sl, const QString
     set("2ND_UNIT", line.UNIT_2ND);
     set("SDISP", line.SDISP > 0 ? plain(line.SDISP) : QStringLiteral(""));
     set("DIS_AMT", plain(line.DIS_AMT));
-    set("TAXP", rules.untaxedRateEmpty && !(line.TAXP > 0) ? QStringLiteral("") : plain(line.TAXP));
+    const bool rateEmpty =
+        rules.taxRate == InvoiceStyle::TaxRateCell::EmptyWhenUntaxed && !(line.TAXP > 0);
+    set("TAXP", rateEmpty ? QStringLiteral("") : plain(line.TAXP));
     set("TAX_AMT", tax.TAX_AMT);
     set("PR_EX_TX", amount(line.PR_EX_TX));
     set("PR_EX_TX_AMT", amount(line.PR_EX_TX_AMT));
     const QString units = secondUnitText(line);
-    if (!units.isNull() && !(rules.longUnitTextEmpty && units.size() > 20))
+    const bool unitsTooLong =
+        rules.unitDetails == InvoiceStyle::UnitDetailsCell::EmptyWhenLong && units.size() > 20;
+    if (!units.isNull() && !unitsTooLong)
         set("QTY_DETAILS", units);
     set("CGST_RATE", plain(line.CGST_RATE));
     set("CGST_AMOUNT", tax.CGST_AMOUNT);
@@ -271,9 +275,10 @@ PrintLines PRINTDATA(const PrintInput& input)
         return out;
     const QString& saleType = doc.header.saleType;
     const bool gst = saleType.startsWith(u"IGST") || saleType.startsWith(u"SGST");
-    const ItemRowRules rules{
-        style.freeInQuantity, storesProductType(*input.kind) || style.productTypeFromProduct,
-        !style.hsnOnlyOnGst || gst, style.untaxedRateEmpty, style.longUnitTextEmpty};
+    const ItemRowRules rules{style.freeInQuantity,
+                             storesProductType(*input.kind) || style.productTypeFromProduct,
+                             style.hsnCell == InvoiceStyle::HsnCell::Always || gst,
+                             style.taxRateCell, style.unitDetailsCell};
     const bool runOn = style.longBill == InvoiceStyle::LongBill::RunOn;
     const QString serialHeading =
         style.serialHeading ? QString::fromLatin1(style.serialHeading) : s.D_SL_HD;

@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "print/engine/record_set.h"
+#include "print/fills/invoice_style.h"
 #include "print/fills/print_input.h"
 
 #include <QString>
@@ -77,8 +78,8 @@ struct ItemRowRules {
     // stock lines only.
     bool productTypes = true;
     bool hsnCode = true;  // HSN_CODE carries the line's code; else it stays empty
-    bool untaxedRateEmpty = false;  // TAXP empty when the rate is not above 0
-    bool longUnitTextEmpty = false;  // QTY_DETAILS empty when longer than its 20 characters
+    InvoiceStyle::TaxRateCell taxRate = InvoiceStyle::TaxRateCell::AsStored;
+    InvoiceStyle::UnitDetailsCell unitDetails = InvoiceStyle::UnitDetailsCell::Whole;
 };
 
 // The line's fields on a row of a print line set (SL from `sl`, ITEM from `item`).

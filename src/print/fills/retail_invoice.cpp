@@ -68,7 +68,7 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     const entry::Document& doc = in.doc;
     const CompanyLines& c = in.company;
 
-    if (!invoiceStyle(*in.kind).headingByType) {
+    if (invoiceStyle(*in.kind).headings == InvoiceStyle::Title::FormC) {
         fillInvoiceHeading(l, in, QStringLiteral("TAX/RETAIL INVOICE"));
     } else if (const std::optional<QString> heading =
                    retailHeadingByType(doc.header.saleType, kind == Retail::FullPage, family)) {
@@ -150,7 +150,7 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     set(l, QStringLiteral("LBLTAX"), frame.TAXPRINT);
     set(l, QStringLiteral("LBLSBV"), format::amountText(lines));
     set(l, QStringLiteral("LBLFOR"), QStringLiteral("FOR ") + c.comp_N);
-    if (invoiceStyle(*in.kind).retailJurisdiction)
+    if (invoiceStyle(*in.kind).retailLabel11 == InvoiceStyle::RetailLabel11::Jurisdiction)
         set(l, QStringLiteral("Label11"), jurisdictionLine(c));
     placeFootLines(l, frame.foot, places);
     return print;

@@ -47,6 +47,36 @@ struct FixedSetting {
 // opens its list on its own first Enter.
 enum class FirstEnterMark { EachBoxOwn, SharedTillTypedType, SharedTillTypeTakenInBox };
 
+// Where Esc in the party's boxes, the quit question answered No, leaves the clerk.
+enum class PartyEscNo {
+    // The box or list keeps the focus; a list the question hid stays hidden.
+    Stays,
+    // From the party list on to the items, as the list's other keys go.
+    ListToItems,
+    // That; and in the name box the Esc is typed there too: it is in no name, so the party
+    // list shows again and the text stays.
+    ListToItemsNameShowsList,
+};
+
+// What the type box shows when the clerk leaves it without taking a type.
+enum class TypeLeft { AsTyped, DocumentsType };
+
+// What TXTCODE takes with "Manual" chosen in the selection frame.
+enum class ManualCode { AccountName, StudentAdmission };
+
+// Where the row delete's help shows: over the grid as Label8, and the item area's Label12 too,
+// or over the grid alone.
+enum class RowDeleteHelp { OverGridAndItems, OverGridOnly };
+
+// A character no payment account continues, typed into the payment-mode box.
+enum class PayModeMiss {
+    Dropped,  // the box keeps the focus
+    // While the last supplier, product or sundry search found an entry: the mode goes back to
+    // its last matching text and the payment box takes the focus with the item total; else it
+    // is dropped.
+    MovesOnAfterAFind,
+};
+
 // The paid-amount box TXTPAYMENT with the focus: in the focus colour (white again when it is
 // left or typed into), or in the colour it has.
 enum class PaidBoxColour { FocusColour, Kept };
@@ -76,67 +106,45 @@ struct OneBoxFrame {
     const char* numberCaption = "Bill No.";  // Label1 beside the number box
     // Types of the kind's own after the sale types in the type list, taken as they stand.
     std::span<const char* const> ownTypes = {};
-    // Leaving the type box without taking a type shows the document's type again.
-    bool typeRestoredOnLeave = false;
+    TypeLeft typeLeft = TypeLeft::AsTyped;
     // Esc in the type box is typed like any other key (it shows the list and matches nothing),
     // and in the type list it does nothing; in the payment-mode box, after No to the quit
     // question, it is typed too (the list shows again). Else Esc there asks to quit as
     // everywhere and is never typed.
     bool escTypedInPicks = false;
     bool clearingKeepsCode = false;  // the code box stays for the next document
-    // With "Manual" chosen, TXTCODE takes a student's admission number (else an account's name).
-    bool codeFindsStudents = false;
+    ManualCode manualCode = ManualCode::AccountName;
     const char* codeCaption = "Code";                // Label11 beside TXTCODE
     const char* partyBillCaption = "PARTY BILL NO";  // Label10 beside TXTCHQDD
     const char* sundryCaller = nullptr;              // the sundry master's tag; nullptr: `caller`
-    // Esc in the party list, answered No, goes on to the items as the list's other keys do
-    // (else the name box keeps the focus).
-    bool escInPartyListToItems = false;
-    // Esc in the name box, answered No, is typed there too: it is in no name, so the party list
-    // shows again and the text stays (else the list stays hidden).
-    bool escInNameShowsList = false;
-    // The product and party lists are read when the window opens (else when the clerk first
-    // types into them): a product or an account deleted or made later is listed as it stood.
-    bool listsReadOnOpen = false;
-    // A character no payment account continues, typed while the last supplier, product or
-    // sundry search found an entry, takes the mode back to its last matching text and moves on
-    // to the payment box with the item total (else it is dropped and the box keeps the focus).
-    bool payModeMissAfterFoundMovesOn = false;
+    PartyEscNo partyEscNo = PartyEscNo::Stays;
+    PayModeMiss payModeMiss = PayModeMiss::Dropped;
     PaidBoxColour paidBoxColour = PaidBoxColour::FocusColour;
     int width = 20000;             // the window's width in twips, put back on every activation
     int serialColumnWidth = 2000;  // the item grid's SERIAL NO column, twips
     // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's
-    // window has colours of its own (else the kit's grey); the serial grid's in the window's
-    // colour.
+    // window has colours of its own (else the kit's grey); the serial grid's then in the
+    // window's colour.
     QColor linesFixed = {};
     QColor earlierFixed = {};
-    bool serialsFixedInWindowColour = false;
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
     // The help frame names the party's F3 first and the sundry's third (else the other way).
     bool helpPartyFirst = false;
     SundrySumsEnd sundrySumsEnd = SundrySumsEnd::MoveOnACell;
-    // A key typed on the sundry grid's "%" cell opens its box with that key in it, as on the
-    // rate and amount cells; else the box opens on what was typed before.
-    bool sundryMarkTakesKey = false;
+    SundryValueKey sundryValueKey = SundryValueKey::IntoRateAndAmount;
     // F7 in the sundry grid moves the rows below up with their cells' texts as they stood (else
     // their rate and amount as plain numbers, an empty rate 0).
     bool sundryDeleteMovesTexts = false;
     AbsoluteSundryAmount absoluteSundryAmount = AbsoluteSundryAmount::Taken;
-    // Backspace on a sundry's rate, mark or amount cell cuts the typed text before it opens the
-    // box (every kind opens it); else the text stays as it was.
-    bool sundryBackspaceCutsValue = false;
     // Esc answered No in the sundry name column's box shows the sundry list again, the text as
     // it was; else the list stays hidden.
     bool sundryEscKeptShowsNames = false;
-    // The sundry names take keys by the item grid's last row check (a key on its product column
-    // below an empty line closes them, its F2 opens them), whatever the sundry rows hold; else
-    // a name is refused below a row without a sundry.
-    bool sundryNamesByItemRowCheck = false;
+    // BelowASundry or ByItemRowCheck (a key on the item grid's product column below an empty
+    // line closes the names, its F2 opens them).
+    SundryNameGate sundryNames = SundryNameGate::BelowASundry;
     entry::SummaryRates summaryRates = entry::SummaryRates::Plain;
-    // The row delete's help shows over the grid alone, as Label8 (else the item area's Label12
-    // shows it too).
-    bool deleteHelpOverGridOnly = false;
+    RowDeleteHelp rowDeleteHelp = RowDeleteHelp::OverGridAndItems;
     FirstEnterMark firstEnterMark = FirstEnterMark::EachBoxOwn;
     // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
     const char* serialHint = "Label17";

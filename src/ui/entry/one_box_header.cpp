@@ -225,7 +225,7 @@ void OneBoxWindow::codeEnter()
         m_flow->takeOrder(m_code->text());
         return;
     }
-    if (m_frame.codeFindsStudents && !m_barcode->isChecked()) {
+    if (m_frame.manualCode == ManualCode::StudentAdmission && !m_barcode->isChecked()) {
         codeEnterManual();
         return;
     }

@@ -50,7 +50,7 @@ void OneBoxWindow::wirePayment()
     m_payModes->setDownLeavesHiddenList(true);  // a hidden list stays hidden, the focus here
     m_payModes->setListKeys(PickBox::ListKeys::Own);
     connect(m_payModes, &PickBox::enterInBox, this, &OneBoxWindow::paymentModeEnter);
-    if (m_frame.payModeMissAfterFoundMovesOn) {
+    if (m_frame.payModeMiss == PayModeMiss::MovesOnAfterAFind) {
         // The supplier's and the products' searches tell what their last character found.
         for (PickBox* box : {m_suppliers, m_itemArea.products}) {
             connect(box, &PickBox::matched, this, [this] { m_typedMatched = true; });
@@ -84,7 +84,7 @@ bool OneBoxWindow::paymentKey(QWidget* w, QKeyEvent* key)
         return true;
     }
     // A miss goes back to the last matching text where a search elsewhere found an entry.
-    if (w == m_payMode && m_frame.payModeMissAfterFoundMovesOn)
+    if (w == m_payMode && m_frame.payModeMiss == PayModeMiss::MovesOnAfterAFind)
         m_payModes->setMiss(m_lastSearchFound ? PickBox::Miss::BackToPrefix
                                               : PickBox::Miss::CutTrimmed);
     if (w == m_payMode && key->key() == Qt::Key_Up) {

@@ -73,12 +73,9 @@ OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
         {[this] { recalculate(); },
          [this] { (m_partyBill ? m_partyBill : m_payMode)->setFocus(Qt::OtherFocusReason); },
          [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
-         m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, true, false,
-         m_frame.sundryDeleteMovesTexts, m_frame.sundryMarkTakesKey, m_frame.sundrySumsEnd,
-         m_frame.absoluteSundryAmount, m_frame.sundryBackspaceCutsValue,
-         m_frame.sundryNamesByItemRowCheck
-             ? std::function<bool()>([this] { return m_itemGrid->keys().rowEntryOk(); })
-             : nullptr,
+         m_frame.sundryCaller ? m_frame.sundryCaller : m_caller, m_frame.sundryNames, false,
+         m_frame.sundryDeleteMovesTexts, m_frame.sundryValueKey, m_frame.sundrySumsEnd,
+         m_frame.absoluteSundryAmount, [this] { return m_itemGrid->keys().rowEntryOk(); },
          m_frame.sundryEscKeptShowsNames, [this](bool found) { m_lastSearchFound = found; }});
     // The item lines are the one item grid on the frame's kind.
     m_itemGrid = new ItemGrid(
@@ -189,7 +186,7 @@ void OneBoxWindow::build()
     m_itemArea = layItemArea(this);
     m_items = m_itemArea.grid;
     // The item area's copy of the row delete's help, where the help over the grid is the one.
-    if (m_frame.deleteHelpOverGridOnly)
+    if (m_frame.rowDeleteHelp == RowDeleteHelp::OverGridOnly)
         m_itemArea.deleteHelp->hide();
     m_barcode = m_itemArea.barcode;
     m_summary = layTaxSummary(this);
@@ -262,32 +259,22 @@ void OneBoxWindow::load()
     for (const char* type : m_frame.ownTypes)
         ownTypes << QString::fromLatin1(type);
     m_typeBox->load(ownTypes);
-    if (m_frame.typeRestoredOnLeave)
+    if (m_frame.typeLeft == TypeLeft::DocumentsType)
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
-    // Read when the clerk first types an item or a name, where the kind's window does not read
-    // them as it opens: the product frame and the party list stand hidden until then.
-    const auto products = [codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
-        return entry::productEntries(codes);
-    };
-    const auto parties = [fixed = m_kind.payment.fixedParties] {
-        shell::NameList names = entry::customerEntries();
-        for (const char* name : fixed)
-            names.append(QString::fromLatin1(name));
-        return names;
-    };
-    if (m_frame.listsReadOnOpen) {
-        m_itemArea.products->list()->setNames(products());
-        m_suppliers->setNames(parties());
-    } else {
-        m_itemArea.products->list()->setNamesWhenNeeded(products);
-        m_suppliers->setNamesWhenNeeded(parties);
-    }
+    // Both lists are those of the window's opening: a product or an account deleted or made
+    // elsewhere later is listed as it stood.
+    m_itemArea.products->list()->setNames(
+        entry::productEntries(entry::showsProductCodes(settings().PD_CODE_V_YN)));
+    shell::NameList parties = entry::customerEntries();
+    for (const char* name : m_kind.payment.fixedParties)
+        parties.append(QString::fromLatin1(name));
+    m_suppliers->setNames(parties);
     m_payModes->setItems(entry::paymentEntries());
     m_sundries->load();
     headEntryGrids(*m_items, *m_sundryArea.grid, EntryGrids::OneBox, m_frame.serialColumnWidth);
     setFixedCellColours(m_itemArea, *m_sundryArea.grid,
                         {m_frame.linesFixed, m_frame.earlierFixed,
-                         m_frame.serialsFixedInWindowColour ? m_frame.colour : QColor()});
+                         m_frame.linesFixed.isValid() ? m_frame.colour : QColor()});
 
     startNewBill();
     // The window opens with the fixed party, where the kind has such a setting: its name
@@ -468,11 +455,11 @@ bool OneBoxWindow::escape(QWidget* w)
         return true;
     if (w == m_date)
         hideOpenList();
-    else if (fromPartyList && m_frame.escInPartyListToItems)
+    else if (fromPartyList && m_frame.partyEscNo != PartyEscNo::Stays)
         goItems();
     else if (w == m_payMode && m_frame.escTypedInPicks)
         m_payModes->showList();  // typed: no account matches it
-    else if (w == m_name && m_frame.escInNameShowsList)
+    else if (w == m_name && m_frame.partyEscNo == PartyEscNo::ListToItemsNameShowsList)
         m_suppliers->showList();
     return true;
 }

@@ -25,12 +25,13 @@ const OneBoxFrame kPurchaseReturnFrame{
     .fixedType = {},
     .escTypedInPicks = true,
     .clearingKeepsCode = true,
+    .payModeMiss = PayModeMiss::MovesOnAfterAFind,
     .width = 20500,
     .helpPartyFirst = true,
     .sundrySumsEnd = SundrySumsEnd::OnFirstFreeRow,
     .sundryDeleteMovesTexts = true,
     .sundryEscKeptShowsNames = true,
-    .deleteHelpOverGridOnly = true,
+    .rowDeleteHelp = RowDeleteHelp::OverGridOnly,
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
 };
 

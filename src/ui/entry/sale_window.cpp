@@ -45,8 +45,6 @@ const EntryQuestions kSaleQuestions{.remove = "ARE YOU SURE TO DELETE INVOICE",
                                     .smsNumberAsItStands = true};
 // F7 in the sundry grid moves the rows below up with their cells' texts as they stood.
 constexpr bool kSundryDeleteMovesTexts = true;
-// A key typed on the sundry grid's "%" cell opens its box with that key in it.
-constexpr bool kSundryMarkTakesKey = true;
 
 }  // namespace
 
@@ -72,16 +70,16 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                                        goItems();
                                },
                                [this](const QDate& date) { m_doc.header.date = date; }});
-    m_sundryPanel =
-        new SundryPanel(this, m_sundryArea, m_doc,
-                        {[this] { recalculate(); },
-                         [this] {
-                             m_paymentKeys.setCell(1, 1);
-                             showPaymentEditing();
-                             m_payments->setFocus(Qt::OtherFocusReason);
-                         },
-                         [this] { return quit(); }, [this] { return m_barcode->isChecked(); },
-                         "SALES", false, true, kSundryDeleteMovesTexts, kSundryMarkTakesKey});
+    m_sundryPanel = new SundryPanel(
+        this, m_sundryArea, m_doc,
+        {[this] { recalculate(); },
+         [this] {
+             m_paymentKeys.setCell(1, 1);
+             showPaymentEditing();
+             m_payments->setFocus(Qt::OtherFocusReason);
+         },
+         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "SALES",
+         SundryNameGate::AnyRow, true, kSundryDeleteMovesTexts, SundryValueKey::IntoEveryValue});
     wirePayments();
     m_itemGrid =
         new ItemGrid(this, m_itemArea, m_doc, entry::kSaleKind,

@@ -23,15 +23,13 @@ const OneBoxFrame kSalesReturnFrame{
     .fixedParty = {},
     .fixedType = {},
     .escTypedInPicks = true,
-    .codeFindsStudents = true,
-    .payModeMissAfterFoundMovesOn = true,
+    .manualCode = ManualCode::StudentAdmission,
+    .payModeMiss = PayModeMiss::MovesOnAfterAFind,
     .paidBoxColour = PaidBoxColour::Kept,
     .width = 20500,
     .linesFixed = QColor(192, 255, 192),
     .earlierFixed = QColor(128, 128, 255),
-    .serialsFixedInWindowColour = true,
-    .sundryMarkTakesKey = true,
-    .sundryBackspaceCutsValue = true,
+    .sundryValueKey = SundryValueKey::IntoEveryValueBackspaceCuts,
 };
 
 }  // namespace

@@ -31,9 +31,9 @@ const OneBoxFrame kStockJournalInFrame{
     .fixedType = {&config::Settings::d_PUR_TY_FIX, &config::Settings::d_PUR_TY_N_FIX},
     .numberCaption = "SL No.",
     .ownTypes = kOwnTypes,
-    .typeRestoredOnLeave = true,
+    .typeLeft = TypeLeft::DocumentsType,
     .clearingKeepsCode = true,
-    .escInPartyListToItems = true,
+    .partyEscNo = PartyEscNo::ListToItems,
     .width = 20500,
     .serialColumnWidth = 1500,
     .helpPartyFirst = true,
@@ -41,6 +41,7 @@ const OneBoxFrame kStockJournalInFrame{
     .sundryDeleteMovesTexts = true,
     .absoluteSundryAmount = AbsoluteSundryAmount::WaitsWhenListedOrHandedBack,
     .sundryEscKeptShowsNames = true,
+    .rowDeleteHelp = RowDeleteHelp::OverGridOnly,
 };
 
 }  // namespace

@@ -36,11 +36,10 @@ const OneBoxFrame kStockOutFrame{
     .serialColumnWidth = 1500,
     .linesFixed = QColor(192, 255, 192),
     .earlierFixed = QColor(128, 128, 255),
-    .serialsFixedInWindowColour = true,
     .sundryHelp = "PRESS F3 TO ADD BILL SUNDRY  IN BILL SUNDRY ",
     .sundrySumsEnd = SundrySumsEnd::RateOnFirstFreeRow,
     .sundryEscKeptShowsNames = true,
-    .sundryNamesByItemRowCheck = true,
+    .sundryNames = SundryNameGate::ByItemRowCheck,
     .summaryRates = entry::SummaryRates::NumberText,
 };
 

@@ -34,8 +34,8 @@ SundryPanel::SundryPanel(QWidget* window, const SundryArea& area, entry::Documen
         w->installEventFilter(this);
     // The box never edits by itself: it shows what the keys made of the typed text.
     m_keys.setBarcodeShowsList(m_side.barcodeShowsList);
-    m_keys.setMarkTakesKey(m_side.markTakesKey);
-    m_keys.setBackspaceCutsValue(m_side.backspaceCutsValue);
+    m_keys.setMarkTakesKey(m_side.valueKey != SundryValueKey::IntoRateAndAmount);
+    m_keys.setBackspaceCutsValue(m_side.valueKey == SundryValueKey::IntoEveryValueBackspaceCuts);
     m_keys.setEscKeptShowsNames(m_side.escKeptShowsNames);
     m_box->setReadOnly(true);
     FocusPaint::paint(m_box, kFocusColour);
@@ -124,8 +124,8 @@ bool SundryPanel::key(entry::EditPlace where, QKeyEvent* key)
 
 bool SundryPanel::namesClosed(entry::EditPlace where) const
 {
-    return m_side.itemRowEntryOk && where == entry::EditPlace::Grid && m_keys.col() == 1 &&
-           !m_side.itemRowEntryOk();
+    return m_side.names == SundryNameGate::ByItemRowCheck && where == entry::EditPlace::Grid &&
+           m_keys.col() == 1 && !m_side.itemRowEntryOk();
 }
 
 void SundryPanel::refuseName() const
@@ -138,13 +138,14 @@ bool SundryPanel::outOfSequence(entry::EditPlace where, const entry::EditKey& ke
     using K = entry::EditKey;
     const int row = m_keys.row();
     bool refused = false;
-    if (m_side.itemRowEntryOk)
+    if (m_side.names == SundryNameGate::ByItemRowCheck)
         // The typed keys only: F2, F3 and F7 work on any cell, and Esc asks first.
         refused = (key.kind == K::Character || key.kind == K::Enter || key.kind == K::Backspace) &&
                   namesClosed(where);
     else
-        refused = m_side.rowSequence && where == entry::EditPlace::Grid && m_keys.col() == 1 &&
-                  row >= 2 && (key.kind == K::Character || key.kind == K::Enter) &&
+        refused = m_side.names == SundryNameGate::BelowASundry && where == entry::EditPlace::Grid &&
+                  m_keys.col() == 1 && row >= 2 &&
+                  (key.kind == K::Character || key.kind == K::Enter) &&
                   m_doc.sundryCount() < row - 1;
     if (refused)
         refuseName();

@@ -33,6 +33,27 @@ enum class SundrySumsEnd {
 // the amount); that one and one the sundry master hands back.
 enum class AbsoluteSundryAmount { Taken, WaitsWhenListed, WaitsWhenListedOrHandedBack };
 
+// What a key typed on a sundry's rate, "%" or amount cell puts into the box it opens.
+enum class SundryValueKey {
+    // A character typed on the rate or the amount cell goes in; one on the "%" cell is dropped,
+    // the box opening on what was typed before. Backspace opens the box on the text as it was.
+    IntoRateAndAmount,
+    IntoEveryValue,               // the "%" cell's character goes in too
+    IntoEveryValueBackspaceCuts,  // and Backspace first cuts the typed text by the n - 1 rule
+};
+
+// Which rows' name cells take keys.
+enum class SundryNameGate {
+    AnyRow,
+    // A character or Enter on a row whose row above holds no sundry is refused with
+    // "INVALID SL.NO" and that row's number.
+    BelowASundry,
+    // The item grid's last row check (ROW_ENTRY_OK), whatever the sundry rows hold: while it
+    // answers false, every typed key there (Esc after No to quitting too) is refused with
+    // "INVALID SL.NO" and the row's number less one.
+    ByItemRowCheck,
+};
+
 // The bill sundries of an entry window: its grid MF6, the entry box TEXT6 over the current
 // cell and the sundry list SUNDLIST under it, as the window laid them out. It works them on the
 // window's document through the sundry keys; the window lays them out and says where F2 and
@@ -46,26 +67,16 @@ public:
         std::function<bool()> quit;         // Esc: true when the window closed
         std::function<bool()> barcode;      // the item selection "Barcode" is chosen
         const char* caller;                 // the window's tag ("SALES"); the master needs none
-        // A key in the name column of a row whose row above holds no sundry is refused with
-        // "INVALID SL.NO" and that row's number.
-        bool rowSequence = false;
+        SundryNameGate names = SundryNameGate::AnyRow;
         // Under "Barcode" the first character on a name cell shows the list with the box.
         bool barcodeShowsList = true;
         // F7 moves the rows below up with their cells' texts as they stood (else their rate and
         // amount as plain numbers).
         bool deleteMovesTexts = false;
-        // A key typed on the "%" cell opens the box with that key in it, as on the rate and
-        // amount cells; else the box opens on what was typed before.
-        bool markTakesKey = false;
+        SundryValueKey valueKey = SundryValueKey::IntoRateAndAmount;
         SundrySumsEnd sumsEnd = SundrySumsEnd::MoveOnACell;
         AbsoluteSundryAmount absoluteAmount = AbsoluteSundryAmount::Taken;
-        // Backspace on a rate, mark or amount cell cuts the typed text before it opens the box
-        // (SundryKeys::setBackspaceCutsValue).
-        bool backspaceCutsValue = false;
-        // Set: the name column follows the item grid's last row check instead of rowSequence
-        // (ROW_ENTRY_OK, whatever the sundry rows hold): while it answers false, every key there
-        // (Esc after No to quitting too) is refused with "INVALID SL.NO" and the row's number
-        // less one.
+        // The item grid's last row check, which SundryNameGate::ByItemRowCheck reads.
         std::function<bool()> itemRowEntryOk = {};
         // Esc answered No in the name column's box shows the list again
         // (SundryKeys::setEscKeptShowsNames).

@@ -1,15 +1,7 @@
 // What each trading kind's print does where the kinds differ, one table per form over the six
 // kinds: every case a document saved by its kind's store and printed from the stored document,
 // read back from the print.
-#include "engine/entry/doc_kind.h"
-#include "invoice_checks.h"
-#include "print/fills/foot_lines.h"
-#include "print/fills/page_by_page_bill.h"
-#include "print/fills/print_lines.h"
-#include "print/fills/sale_bill_print.h"
-#include "print/fills/stored_bill_input.h"
-#include "support/settled_books.h"
-#include "support/test_settings.h"
+#include "kind_print_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -19,79 +11,9 @@
 
 using namespace lekha;
 using namespace lekha::print;
+using lekha::print::test_forms::KindPrintForms;
 
 namespace {
-
-class KindPrintForms : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(books.file.ok());
-        test::session().COMP_N = QStringLiteral("SHREE GANESH TRADERS");
-        test::settings().D_RPT_PV = 1;
-        test::settings().D_PG_BT_AD = 0;
-        test::settings().DLIPID = 30;
-    }
-
-    // Document `number` of the kind and sale type (none: the kind's own): `lines` lines of Pen
-    // (code P-01) taxed 5 %, `note` as its first note, `paid` in CASH; saved by its store.
-    void store(const entry::DocKind& kind, qint64 number, int lines, const QString& note = {},
-               const QString& saleType = {}, double paid = 0)
-    {
-        const QString type = saleType.isEmpty() ? test::saleTypeOf(kind) : saleType;
-        std::vector<entry::Line> typed;
-        for (int n = 0; n < lines; ++n) {
-            typed.push_back(test::saleLine(QStringLiteral("Pen"), 1, 10, 5, 0, "B1", type));
-            typed.back().ICODE = QStringLiteral("P-01");
-        }
-        entry::Document doc = test::kindBill(kind, number, std::move(typed), paid);
-        doc.header.saleType = type;
-        doc.notes.lines[0] = note;
-        const entry::SaveResult saved = test::storeAs(kind, doc);
-        ASSERT_TRUE(saved.saved) << kind.texts.windowName << ": " << saved.message.toStdString();
-    }
-
-    // The ITEM texts of the stored document's print line set.
-    static QStringList printedItems(const entry::DocKind& kind, qint64 number)
-    {
-        const StoredBillInput stored = storedBillInput(kind, number);
-        if (!stored.input) {
-            ADD_FAILURE() << stored.message.toStdString();
-            return {};
-        }
-        const PrintLines p = PRINTDATA(*stored.input);
-        QStringList items;
-        for (int r = 0; r < p.rows.rowCount(); ++r)
-            items << p.rows.value(r, QStringLiteral("ITEM")).toString();
-        return items;
-    }
-
-    // The stored document printed on format `format` of family 1 (D_ST_AD_SALE 1) by the route,
-    // `dbDl` lines a page; none when the format prints nothing of it.
-    static std::optional<BillPrint> printedOn(const entry::DocKind& kind, qint64 number,
-                                              qint16 format, PrintRoute route, float dbDl = 20)
-    {
-        test::settings().RPT_NO = format;
-        test::settings().D_ST_AD_SALE = 1;
-        test::settings().dbDl = dbDl;
-        test::settings().DHECA = 0;
-        const StoredBillInput stored = storedBillInput(kind, number);
-        if (!stored.input) {
-            ADD_FAILURE() << stored.message.toStdString();
-            return std::nullopt;
-        }
-        std::optional<BillPrint> p = saleBillPrint(*stored.input, route);
-        if (p && !p->ok())
-            ADD_FAILURE() << p->error.toStdString();
-        return p;
-    }
-    static QString layoutName(const std::optional<BillPrint>& p)
-    {
-        return p ? p->layout.layout().name : QString();
-    }
-
-    test::SettledBooks books;
-};
 
 TEST_F(KindPrintForms, TheNotesFollowTheLinesUnlessEveryLineIsFilledExceptOnTheSale)
 {
@@ -412,7 +334,7 @@ TEST_F(KindPrintForms, TheWideInvoicesHiddenTotalsRowHoldsEachKindsFigures)
         const char* layout;
         std::array<const char*, 4> totals;  // LBL_DIS_TOT, LBL_G_TOT, LBLSBV, LBL_SGST_TOT
     };
-    constexpr const char* own = "own";
+    constexpr const char* own = kOwn;
     constexpr const char* gross = "1,000.00";
     constexpr const char* sgst = "60.00";
     const auto onePage = [&](bool taxTotals, bool plainOnIgst) {
@@ -467,10 +389,6 @@ TEST_F(KindPrintForms, TheWideInvoicesHiddenTotalsRowHoldsEachKindsFigures)
                layoutD("RPTEST", {"", gross, own, own}, {"0", own, gross, sgst})})},
     };
     constexpr const char* kLabels[] = {"LBL_DIS_TOT", "LBL_G_TOT", "LBLSBV", "LBL_SGST_TOT"};
-    const auto caption = [](const BillPrint& p, const char* name) {
-        const Control* c = p.layout.control(QString::fromLatin1(name));
-        return c ? c->caption : QStringLiteral("(none)");
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind->texts.windowName);
         for (const qint64 number : {1, 2}) {
@@ -485,22 +403,11 @@ TEST_F(KindPrintForms, TheWideInvoicesHiddenTotalsRowHoldsEachKindsFigures)
         for (const Row& r : c.prints) {
             SCOPED_TRACE(r.layout);
             SCOPED_TRACE(r.format);
-            test::settings().RPT_NO = r.format;
-            test::settings().D_ST_AD_SALE = r.layoutG ? 0 : 1;
-            test::settings().dbDl = 20;
-            const StoredBillInput stored = storedBillInput(*c.kind, r.igst ? 1 : 2);
-            ASSERT_TRUE(stored.input) << stored.message.toStdString();
-            const std::optional<BillPrint> p = saleBillPrint(*stored.input, PrintRoute::Reprint);
+            const std::optional<BillPrint> p =
+                printedOn(*c.kind, r.igst ? 1 : 2, r.format, PrintRoute::Reprint, 20, r.layoutG);
             ASSERT_TRUE(p);
             ASSERT_EQ(layoutName(p), QString::fromLatin1(r.layout));
-            const BillPrint stock = openBillPrint(QString::fromLatin1(r.layout));
-            for (int n = 0; n < 4; ++n) {
-                if (!r.totals[n])
-                    continue;
-                const QString expected = r.totals[n] == own ? caption(stock, kLabels[n])
-                                                            : QString::fromLatin1(r.totals[n]);
-                EXPECT_EQ(caption(*p, kLabels[n]), expected) << kLabels[n];
-            }
+            expectLabels(*p, kLabels, r.totals);
         }
     }
 }
@@ -511,7 +418,7 @@ TEST_F(KindPrintForms, TheWideInvoicesPrintThePartysNumbersInEachKindsForm)
     // one-page wide invoice its kind prints: LBLPHD3 to LBLPHD5 under the name and first address
     // line, and the GSTIN and mobile labels beside the address. "own": the layout's stored
     // caption, the fill leaving it.
-    constexpr const char* own = "own";
+    constexpr const char* own = kOwn;
     constexpr const char* address2 = "NEAR BUS STAND";
     constexpr const char* licence = "DL-20B-123";
     constexpr const char* mobile = "9876543210";
@@ -578,10 +485,6 @@ TEST_F(KindPrintForms, TheWideInvoicesPrintThePartysNumbersInEachKindsForm)
                                      layoutsGAndD(returnMobile, false, "RPTEST", true))},
     };
     constexpr const char* kLabels[] = {"LBLPHD3", "LBLPHD4", "LBLPHD5", "LBL_P_GSTN", "LBL_P_MOB"};
-    const auto caption = [](const BillPrint& p, const char* name) {
-        const Control* c = p.layout.control(QString::fromLatin1(name));
-        return c ? c->caption : QStringLiteral("(none)");
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind->texts.windowName);
         for (const qint64 number : {1, 2}) {
@@ -600,20 +503,11 @@ TEST_F(KindPrintForms, TheWideInvoicesPrintThePartysNumbersInEachKindsForm)
         for (const Row& r : c.prints) {
             SCOPED_TRACE(r.layout);
             SCOPED_TRACE(r.format);
-            test::settings().RPT_NO = r.format;
-            test::settings().D_ST_AD_SALE = r.layoutG ? 0 : 1;
-            test::settings().dbDl = 20;
-            const StoredBillInput stored = storedBillInput(*c.kind, r.igst ? 1 : 2);
-            ASSERT_TRUE(stored.input) << stored.message.toStdString();
-            const std::optional<BillPrint> p = saleBillPrint(*stored.input, PrintRoute::Reprint);
+            const std::optional<BillPrint> p =
+                printedOn(*c.kind, r.igst ? 1 : 2, r.format, PrintRoute::Reprint, 20, r.layoutG);
             ASSERT_TRUE(p);
             ASSERT_EQ(layoutName(p), QString::fromLatin1(r.layout));
-            const BillPrint stock = openBillPrint(QString::fromLatin1(r.layout));
-            for (int n = 0; n < 5; ++n) {
-                const QString expected = r.party[n] == own ? caption(stock, kLabels[n])
-                                                           : QString::fromLatin1(r.party[n]);
-                EXPECT_EQ(caption(*p, kLabels[n]), expected) << kLabels[n];
-            }
+            expectLabels(*p, kLabels, r.party);
         }
     }
 }

@@ -122,6 +122,94 @@ TEST_F(KindRows, BackspaceOnASundrysRateMarkOrAmountOpensItsBoxInEveryWindow)
     }
 }
 
+// "12" typed on sundry row 1's rate cell, then Backspace on its amount cell and "7" on its "%"
+// cell, the box never closed by Enter: what each box opens on. The sale and the sales return
+// take the "%" cell's key as they take the rate's; the sales return alone first cuts the typed
+// text on Backspace; the purchase, the purchase return, the stock journal in and the breakage
+// and expiry entry keep the text and drop the "%" cell's key.
+TEST_F(KindRows, AKeyOnASundrysValueCellOpensItsBoxAsEachWindowTakesIt)
+{
+    const struct {
+        const char* afterBackspace;
+        const char* afterMark;
+    } rows[] = {
+        {"12", "127"},  // sale
+        {"12", "12"},   // purchase
+        {"1", "17"},    // sales return
+        {"12", "12"},   // purchase return
+        {"12", "12"},   // stock journal in
+        {"12", "12"},   // breakage and expiry
+    };
+    int n = 0;
+    for (const EntryWindow& w : kEntryWindows) {
+        SCOPED_TRACE(w.window);
+        const auto& r = rows[n++];
+        openWindow(w);
+        onCell("MF6", 1, 2);
+        keys("12");
+        ASSERT_EQ(box("TEXT6")->text(), "12");
+        onCell("MF6", 1, 4);
+        key(Qt::Key_Backspace);
+        EXPECT_EQ(box("TEXT6")->text(), QLatin1String(r.afterBackspace));
+        EXPECT_EQ(focusName(), "TEXT6");
+        onCell("MF6", 1, 3);
+        keys("7");
+        EXPECT_EQ(box("TEXT6")->text(), QLatin1String(r.afterMark));
+        EXPECT_EQ(focusName(), "TEXT6");
+        ui::Windows::closeAll();
+    }
+}
+
+// "pa" typed on a sundry name cell of a window just opened, on row 1 and on row 3 (rows 1 and 2
+// empty), and on row 3 after the item grid's F2: which rows' names take it. The sale's names
+// take keys on any row; the other windows refuse a name below a row without a sundry with
+// "INVALID SL.NO" and the row above's number; the breakage and expiry entry follows the item
+// grid's row check instead, closed from the window's load until the item grid's F2 opens it.
+TEST_F(KindRows, ASundryNameIsTakenOnTheRowsEachWindowsRowCheckOpens)
+{
+    const QString none;
+    const QString two = QStringLiteral("INVALID SL.NO2");
+    const struct {
+        QString row1, row3, row3AfterItemsF2;  // what is told; empty: the name is taken
+    } rows[] = {
+        {none, none, none},                             // sale
+        {none, two, two},                               // purchase
+        {none, two, two},                               // sales return
+        {none, two, two},                               // purchase return
+        {none, two, two},                               // stock journal in
+        {QStringLiteral("INVALID SL.NO0"), two, none},  // breakage and expiry
+    };
+    int n = 0;
+    for (const EntryWindow& w : kEntryWindows) {
+        SCOPED_TRACE(w.window);
+        const auto& r = rows[n++];
+        for (const auto& [row, f2, told] :
+             {std::tuple{1, false, r.row1}, std::tuple{3, false, r.row3},
+              std::tuple{3, true, r.row3AfterItemsF2}}) {
+            SCOPED_TRACE(testing::Message() << "row " << row << (f2 ? " after F2" : ""));
+            openWindow(w);
+            if (f2) {
+                onItems(1, 1);
+                key(Qt::Key_F2);
+            }
+            messages->clear();
+            onCell("MF6", row, 1);
+            keys("pa");
+            if (told.isEmpty()) {
+                EXPECT_EQ(shown(), QStringList{});
+                EXPECT_EQ(box("TEXT6")->text(), "pa");
+                enter();
+                EXPECT_EQ(sundry(row, 1), "PACKING");
+            } else {
+                EXPECT_EQ(shown(), (QStringList{told, told}));
+                EXPECT_FALSE(box("TEXT6")->isVisible());
+                EXPECT_EQ(sundry(row, 1), "");
+            }
+            ui::Windows::closeAll();
+        }
+    }
+}
+
 // Esc answered No in the name column's box, with "ab" typed: the box keeps "ab"; where the
 // window's Esc goes on as a typed key, the list the question hid shows again.
 TEST_F(KindRows, EscAnsweredNoInASundrysNameBoxKeepsTheTextAndTheListAsEachWindowSays)

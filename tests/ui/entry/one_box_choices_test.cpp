@@ -1,11 +1,15 @@
 // The one-payment-box entry window's choices that differ between its kinds, a table over the
-// five kinds each: which choice frames the user is offered, what becomes of an account saved
-// in the account master that the party box's F3 opened, and how the tax summary writes rates.
+// five kinds each: the choice frames offered, a new account from the party box's F3, the tax
+// summary's rate text, Esc in the party's boxes, the type box left untaken, the row delete's
+// help, the lists of the window's opening, a payment mode's miss and what the code box takes.
+#include "engine/editions/school/student_store.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/masters/account_master_window.h"
 
 #include <QGroupBox>
+#include <QRadioButton>
+#include <QTest>
 
 #include <functional>
 
@@ -119,6 +123,175 @@ TEST_F(OneBoxChoices, TheTaxSummaryWritesItsRatesInEachKindsRateText)
         activate(c.recall());
         for (const char* name : {"LBLTXP1", "LBLTXP2", "LBLTXP3"})
             EXPECT_EQ(caption(name), c.rate) << name;
+        ui::Windows::closeAll();
+    }
+}
+
+// Esc, the quit question answered No, with "gu" typed in the name box: from the party list the
+// purchase and the stock journal in go on to the items, the others keep the focus in the name
+// box; in the name box itself only the purchase types the Esc there too, so its party list
+// shows again, the text standing.
+TEST_F(OneBoxChoices, EscAnsweredNoInThePartysBoxesLeavesTheClerkWhereEachKindSays)
+{
+    const struct {
+        const char* fromList;
+        bool nameShowsList;
+    } rows[] = {
+        {"MF2", true},       // purchase
+        {"TXTNAME", false},  // sales return
+        {"TXTNAME", false},  // purchase return
+        {"MF2", false},      // stock journal in
+        {"TXTNAME", false},  // breakage and expiry
+    };
+    int n = 0;
+    for (const EntryWindow& w : oneBoxWindows()) {
+        SCOPED_TRACE(w.window);
+        const auto& r = rows[n++];
+        for (const bool inList : {true, false}) {
+            SCOPED_TRACE(inList ? "in the list" : "in the name box");
+            activate(w.open());
+            box("TXTNAME")->setFocus();
+            keys("gu");
+            ASSERT_TRUE(list("wlist")->isVisible());
+            ASSERT_EQ(highlighted("wlist"), "GUPTA TRADERS");
+            if (inList)
+                list("wlist")->setFocus();
+            messages->clear();
+            messages->answer(false);
+            key(Qt::Key_Escape);
+            EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+            EXPECT_EQ(box("TXTNAME")->text(), "gu");
+            if (inList) {
+                EXPECT_EQ(focusName(), QLatin1String(r.fromList));
+            } else {
+                EXPECT_EQ(focusName(), "TXTNAME");
+                EXPECT_EQ(list("wlist")->isVisible(), r.nameShowsList);
+            }
+            ui::Windows::closeAll();
+        }
+    }
+}
+
+// A type taken from the type list, then shortened and the box left without a type taken: the
+// stock journal in's box shows the journal's type again, the others' keep what was left in it.
+TEST_F(OneBoxChoices, ATypeBoxLeftWithoutATypeTakenShowsWhatEachKindLeavesThere)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST PURCHASE')");
+    const bool restored[] = {false, false, false, true, false};
+    int n = 0;
+    for (const EntryWindow& w : oneBoxWindows()) {
+        SCOPED_TRACE(w.window);
+        const bool restores = restored[n++];
+        activate(w.open());
+        box("txtclp")->setFocus();
+        keys("g");
+        ASSERT_TRUE(list("List2")->isVisible());
+        enter();
+        ASSERT_EQ(box("txtclp")->text(), "GST PURCHASE");
+        box("txtclp")->setFocus();
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Backspace);
+        const QString left = box("txtclp")->text();
+        ASSERT_NE(left, "GST PURCHASE");
+        box("TXTNAME")->setFocus();
+        EXPECT_EQ(box("txtclp")->text(), restores ? QStringLiteral("GST PURCHASE") : left);
+        ui::Windows::closeAll();
+    }
+}
+
+// The row delete's help "PRESS F7 TO DELETE ITEMS" over the grid (Label8), and its copy in the
+// item area (Label12), which the purchase return and the stock journal in never show; the
+// purchase, the sales return and the breakage and expiry entry show both.
+TEST_F(OneBoxChoices, TheRowDeletesHelpShowsWhereEachKindsWindowShowsIt)
+{
+    const bool itemAreaCopy[] = {true, true, false, false, true};
+    int n = 0;
+    for (const EntryWindow& w : oneBoxWindows()) {
+        SCOPED_TRACE(w.window);
+        activate(w.open());
+        EXPECT_TRUE(shownOnWindow("Label8"));
+        EXPECT_EQ(caption("Label8"), "PRESS F7 TO DELETE ITEMS");
+        EXPECT_EQ(shownOnWindow("Label12"), itemAreaCopy[n++]);
+        ui::Windows::closeAll();
+    }
+}
+
+// Every kind's window reads its product and party lists as it opens: a product or an account
+// deleted or made elsewhere afterwards is listed as it stood until the window opens again.
+TEST_F(OneBoxChoices, TheProductAndPartyListsAreThoseOfTheWindowsOpeningInEveryKind)
+{
+    int n = 0;
+    for (const EntryWindow& w : oneBoxWindows()) {
+        SCOPED_TRACE(w.window);
+        const QString gone = QStringLiteral("GONE %1").arg(n);
+        const QString later = QStringLiteral("LATER %1").arg(n++);
+        file.exec("DELETE FROM \"4SCHEEM\"");
+        file.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('G1', '%1')")
+                      .arg(gone));
+        addAccount(gone, "Sundry Creditors");
+        activate(w.open());
+        file.exec("DELETE FROM \"4SCHEEM\"");
+        file.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('L1', '%1')")
+                      .arg(later));
+        file.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\" WHERE NAME = '%1'").arg(gone));
+        addAccount(later, "Sundry Creditors");
+        EXPECT_EQ(entries("List1"), QStringList{gone});
+        EXPECT_TRUE(entries("wlist").contains(gone));
+        EXPECT_FALSE(entries("wlist").contains(later));
+        ui::Windows::closeAll();
+    }
+}
+
+// A character no payment account continues, typed after a party search that found its entry:
+// the purchase and both returns take the mode back to its last matching text and move on to the
+// payment box with the item total; the stock journals drop it, the focus staying in the mode's
+// box.
+TEST_F(OneBoxChoices, AModeNoAccountContinuesMovesOnAfterAFoundSearchWhereTheKindSays)
+{
+    const bool movesOn[] = {true, true, true, false, false};
+    int n = 0;
+    for (const EntryWindow& w : oneBoxWindows()) {
+        SCOPED_TRACE(w.window);
+        const bool moves = movesOn[n++];
+        activate(w.open());
+        box("TXTNAME")->setFocus();
+        keys("gu");
+        ASSERT_EQ(highlighted("wlist"), "GUPTA TRADERS");
+        box("TXTPAYMOD")->setFocus();
+        const QString paid = box("TXTPAYMENT")->text();
+        keys("c");
+        ASSERT_EQ(highlighted("tlist"), "CASH");
+        keys("z");
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "c");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), moves ? QStringLiteral("0") : paid);
+        EXPECT_EQ(focusName(), moves ? "TXTPAYMENT" : "TXTPAYMOD");
+        ui::Windows::closeAll();
+    }
+}
+
+// A student's admission number typed into TXTCODE with "Manual" chosen where the window offers
+// it: the sales return alone takes the student as its party; the breakage and expiry entry
+// takes an order's number there, and the windows without the choice look up an account.
+TEST_F(OneBoxChoices, AnAdmissionNumberInTheCodeBoxIsAStudentOnlyWhereTheKindSays)
+{
+    school::Student s;
+    s.ADNO = "A12", s.NAME = "Ravi Kumar", s.ADATE = "05/03/2019", s.CLASS = "BCA";
+    s.ADD1 = "12 MG Road", s.ADD2 = "Mysuru", s.ADD3 = "570001", s.DBIRTH = "01/05/2004";
+    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    const bool student[] = {false, true, false, false, false};
+    int n = 0;
+    for (const EntryWindow& w : oneBoxWindows()) {
+        SCOPED_TRACE(w.window);
+        const bool takesStudent = student[n++];
+        activate(w.open());
+        if (shownOnWindow("Frame2"))
+            QTest::mouseClick(find<QRadioButton>("Option2"), Qt::LeftButton);
+        box("TXTCODE")->setFocus();
+        type(QStringLiteral("A12"));
+        messages->clear();
+        enter();
+        EXPECT_EQ(box("TXTNAME")->text(), takesStudent ? "Ravi Kumar" : "");
+        EXPECT_EQ(box("TXTAD1")->text(), takesStudent ? "12 MG Road" : "");
         ui::Windows::closeAll();
     }
 }

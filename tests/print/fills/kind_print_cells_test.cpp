@@ -1,0 +1,278 @@
+// Further tables of each trading kind's print forms: the line set's cells, the headings by the
+// type, the compact bill's net, the page-by-page company name and what REPRINT says of a number
+// never stored.
+#include "kind_print_forms.h"
+#include "print/fills/compact_bill.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+
+using namespace lekha;
+using namespace lekha::print;
+using lekha::print::test_forms::KindPrintForms;
+
+namespace {
+
+TEST_F(KindPrintForms, TheLineSetsCellsTakeEachKindsForm)
+{
+    // An untaxed line with an HSN code and a second unit whose text runs past its 20 characters
+    // ("2 BOXES OF TWELVE PCS", 21), on a bill of a type that is not GST ("RETAIL") and on an
+    // SGST bill: the breakage entry prints the HSN code only on a GST type and an untaxed line's
+    // rate empty, the purchase and the purchase return leave the long unit text out; the others
+    // print all three.
+    const struct {
+        const entry::DocKind* kind;
+        bool hsnOnlyOnGst;
+        bool untaxedRateEmpty;
+        bool longUnitTextEmpty;
+    } cases[] = {
+        {&entry::kSaleKind, false, false, false},
+        {&entry::kPurchaseKind, false, false, true},
+        {&entry::kSalesReturnKind, false, false, false},
+        {&entry::kPurchaseReturnKind, false, false, true},
+        {&entry::kStockInKind, false, false, false},
+        {&entry::kStockOutKind, true, true, false},
+    };
+    const QString units = QStringLiteral("2 BOXES OF TWELVE PCS");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        for (const qint64 number : {1, 2}) {
+            const QString type = number == 1 ? QStringLiteral("RETAIL") : QStringLiteral("SGST");
+            entry::Line line = test::saleLine(QStringLiteral("Pen"), 5, 100, 0, 0, "B1", type);
+            line.HSN_CODE = QStringLiteral("9608");
+            line.UNIT_2ND = QStringLiteral("BOXES OF TWELVE PCS");
+            line.QTY_2ND = 2;
+            entry::Document doc = test::kindBill(*c.kind, number, {line});
+            doc.header.saleType = type;
+            const entry::SaveResult saved = test::storeAs(*c.kind, doc);
+            ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        }
+        for (const qint64 number : {1, 2}) {
+            SCOPED_TRACE(number == 1 ? "RETAIL" : "SGST");
+            const StoredBillInput stored = storedBillInput(*c.kind, number);
+            ASSERT_TRUE(stored.input) << stored.message.toStdString();
+            const PrintLines p = PRINTDATA(*stored.input);
+            ASSERT_GE(p.rows.rowCount(), 1);
+            const auto field = [&](const char* name) {
+                return p.rows.value(0, QString::fromLatin1(name)).toString();
+            };
+            const bool hsnEmpty = c.hsnOnlyOnGst && number == 1;
+            EXPECT_EQ(field("HSN_CODE"), hsnEmpty ? QString() : QStringLiteral("9608"));
+            EXPECT_EQ(field("TAXP"), c.untaxedRateEmpty ? QString() : QStringLiteral("0"));
+            EXPECT_EQ(field("QTY_DETAILS"), c.longUnitTextEmpty ? QString() : units);
+        }
+    }
+}
+
+TEST_F(KindPrintForms, TheDotMatrixInvoiceIsHeadedByTheTypeOnTheBreakageEntryAlone)
+{
+    // Format 4 of layout 1 for a type that is not GST: "STOCK TRANSFER" and "CST" have headings
+    // of their own ("SALE AGAINST FORM C"), any other type keeps the layout's; the breakage
+    // entry heads every type with the type's own text.
+    const struct {
+        const entry::DocKind* kind;
+        bool byType;
+    } cases[] = {
+        {&entry::kSaleKind, false},        {&entry::kPurchaseKind, false},
+        {&entry::kSalesReturnKind, false}, {&entry::kPurchaseReturnKind, false},
+        {&entry::kStockInKind, false},     {&entry::kStockOutKind, true},
+    };
+    const std::array<const char*, 3> types = {"STOCK TRANSFER", "CST", "RETAIL"};
+    const QString own = captionOf(openBillPrint(QStringLiteral("RPTZORM_DMP")), "LBLBLHD");
+    const std::array<QString, 3> formC = {QStringLiteral("STOCK TRANSFER"),
+                                          QStringLiteral("SALE AGAINST FORM C"), own};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        for (int n = 0; n < 3; ++n) {
+            SCOPED_TRACE(types[n]);
+            store(*c.kind, n + 1, 1, {}, QString::fromLatin1(types[n]));
+            const std::optional<BillPrint> p = printedOn(*c.kind, n + 1, 4, PrintRoute::Reprint);
+            ASSERT_TRUE(p);
+            ASSERT_EQ(layoutName(p), QStringLiteral("RPTZORM_DMP"));
+            EXPECT_EQ(captionOf(*p, "LBLBLHD"),
+                      c.byType ? QString::fromLatin1(types[n]) : formC[n]);
+        }
+    }
+}
+
+TEST_F(KindPrintForms, ReprintOfANumberNeverStoredSaysSoInEachKindsWords)
+{
+    const struct {
+        const entry::DocKind* kind;
+        const char* message;
+    } cases[] = {
+        {&entry::kSaleKind, kBillNotSaved},
+        {&entry::kPurchaseKind, "PURCHASE BILL_NO NOT FOUND  "},
+        {&entry::kSalesReturnKind, kBillNotSaved},
+        {&entry::kPurchaseReturnKind, kBillNotSaved},
+        {&entry::kStockInKind, kBillNotSaved},
+        {&entry::kStockOutKind, kBillNotSaved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        const StoredBillInput stored = storedBillInput(*c.kind, 99);
+        EXPECT_FALSE(stored.input);
+        EXPECT_EQ(stored.message, QString::fromLatin1(c.message));
+    }
+}
+
+TEST_F(KindPrintForms, TheCompactBillPrintsTheNetInWholeRupeesButOnThePurchaseReturn)
+{
+    // A line of 10.30 taxed 5 %, printed on the compact bill of format 5 by the save: its net
+    // in whole rupees beside its words, the purchase return's to the paisa. The purchase and the
+    // stock journal in have no compact bill.
+    const struct {
+        const entry::DocKind* kind;
+        bool inPaise;
+    } cases[] = {
+        {&entry::kSaleKind, false},
+        {&entry::kSalesReturnKind, false},
+        {&entry::kPurchaseReturnKind, true},
+        {&entry::kStockOutKind, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        entry::Document doc = test::kindBill(*c.kind, 1,
+                                             {test::saleLine(QStringLiteral("Pen"), 1, 10.30, 5, 0,
+                                                             "B1", test::saleTypeOf(*c.kind))});
+        const entry::SaveResult saved = test::storeAs(*c.kind, doc);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        const std::optional<BillPrint> p = printedOn(*c.kind, 1, 5, PrintRoute::Save);
+        ASSERT_TRUE(p);
+        ASSERT_EQ(layoutName(p), QStringLiteral("RPTSALES"));
+        EXPECT_EQ(captionOf(*p, "LBL_NET_AMT"),
+                  c.inPaise ? QStringLiteral("10.82") : QStringLiteral("11.00"));
+    }
+}
+
+TEST_F(KindPrintForms, ThePageByPageDotMatrixPrintSizesTheCompanyNameByTheSetting)
+{
+    // A long CGST/SGST bill on format 4 of layout 1 with D_HD_FNT_SZ 14: RPTZORM_DMP_DIS prints
+    // the company name in 14 points, the breakage entry's in the layout's own size. The purchase
+    // has no page-by-page print.
+    const struct {
+        const entry::DocKind* kind;
+        bool bySetting;
+    } cases[] = {
+        {&entry::kSaleKind, true},           {&entry::kSalesReturnKind, true},
+        {&entry::kPurchaseReturnKind, true}, {&entry::kStockInKind, true},
+        {&entry::kStockOutKind, false},
+    };
+    test::settings().D_HD_FNT_SZ = 14;
+    const BillPrint stored = openBillPrint(QStringLiteral("RPTZORM_DMP_DIS"));
+    const Control* stock = stored.layout.control(QStringLiteral("LBLCHD1"));
+    ASSERT_TRUE(stock);
+    const double own = stock->font ? stock->font->size : 0;
+    ASSERT_NE(own, 14);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 6, {}, QStringLiteral("SGST"));
+        const std::optional<BillPrint> p = printedOn(*c.kind, 1, 4, PrintRoute::Reprint, 3);
+        ASSERT_TRUE(p);
+        ASSERT_EQ(layoutName(p), QStringLiteral("RPTZORM_DMP_DIS"));
+        const Control* name = p->layout.control(QStringLiteral("LBLCHD1"));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->font ? name->font->size : 0, c.bySetting ? 14 : own);
+    }
+}
+
+TEST_F(KindPrintForms, TheRetailInvoiceNumbersTheBillAndClosesInEachKindsForm)
+{
+    // Format 1 of layout 1 (RPTZOR) with the invoice series "GT/": the number after the series
+    // but on the purchase; the terms lines the year's terms, the purchase's the payee line; and
+    // Label11 the jurisdiction line, the stock journal in's the layout's own text.
+    const struct {
+        const entry::DocKind* kind;
+        bool numberAlone;
+        bool payeeTerms;
+        bool jurisdiction;
+    } cases[] = {
+        {&entry::kSaleKind, false, false, true},
+        {&entry::kPurchaseKind, true, true, true},
+        {&entry::kSalesReturnKind, false, false, true},
+        {&entry::kPurchaseReturnKind, false, false, true},
+        {&entry::kStockInKind, false, false, false},
+        {&entry::kStockOutKind, false, false, true},
+    };
+    test::session().D_INV_SER = QStringLiteral("GT/");
+    test::session().D_TM1 = QStringLiteral("GOODS ONCE SOLD WILL NOT BE TAKEN BACK");
+    test::session().PAYEE_LINE = QStringLiteral("1)  Please pay by A/C Payee Cheque");
+    test::session().CMP_DIST_STATE = QStringLiteral("PUNE");
+    const QString own = captionOf(openBillPrint(QStringLiteral("RPTZOR")), "Label11");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 7, 1);
+        const std::optional<BillPrint> p = printedOn(*c.kind, 7, 1, PrintRoute::Reprint);
+        ASSERT_TRUE(p);
+        ASSERT_EQ(layoutName(p), QStringLiteral("RPTZOR"));
+        EXPECT_EQ(captionOf(*p, "lblkot"),
+                  c.numberAlone ? QStringLiteral("7") : QStringLiteral("GT/7"));
+        EXPECT_EQ(captionOf(*p, "LBLTM1"),
+                  c.payeeTerms ? test::session().PAYEE_LINE : test::session().D_TM1);
+        EXPECT_EQ(captionOf(*p, "Label11"),
+                  c.jurisdiction ? QStringLiteral("Subject to PUNE Jurisdiction") : own);
+    }
+}
+
+TEST_F(KindPrintForms, LayoutDPutsTheAmountInWordsByEachKindsRule)
+{
+    // A CGST/SGST bill with tax, no sundry and no discount: on the one-page layout D print the
+    // words stand at 2700, between the third and fourth foot line, the breakage entry's at 3000
+    // on its own layout; on the page-by-page D print (the sale's and the sales return's) in the
+    // fourth line's row at 2400, the sales return's where the layout has them.
+    const struct {
+        const entry::DocKind* kind;
+        const char* layout;
+        int onePage;
+        std::optional<int> pages;  // null: the layout's own place
+    } cases[] = {
+        {&entry::kSaleKind, "RPTZORMW_D", 2700, 2400},
+        {&entry::kSalesReturnKind, "RPTZORMW_D", 2700, std::nullopt},
+        {&entry::kPurchaseReturnKind, "RPTZORMW_D", 2700, 2400},
+        {&entry::kStockInKind, "RPTZORMW_D", 2700, 2400},
+        {&entry::kStockOutKind, "RPTEST", 3000, 2400},
+    };
+    const auto wordsTop = [](const BillPrint& p) {
+        const Control* c = p.layout.control(QStringLiteral("lblnump"));
+        return c ? c->top : -1;
+    };
+    const int ownPages = wordsTop(openBillPrint(QStringLiteral("RPTZORMW_DIS_D")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 1, {}, QStringLiteral("SGST"));
+        const std::optional<BillPrint> p = printedOn(*c.kind, 1, 8, PrintRoute::Reprint);
+        ASSERT_TRUE(p);
+        ASSERT_EQ(layoutName(p), QString::fromLatin1(c.layout));
+        EXPECT_EQ(wordsTop(*p), c.onePage);
+        const StoredBillInput stored = storedBillInput(*c.kind, 1);
+        ASSERT_TRUE(stored.input);
+        const BillPrint pages = PRT_SGST_PG_D(*stored.input);
+        ASSERT_EQ(pages.layout.layout().name, QStringLiteral("RPTZORMW_DIS_D"));
+        EXPECT_EQ(wordsTop(pages), c.pages.value_or(ownPages));
+    }
+}
+
+TEST_F(KindPrintForms, OnlyThePurchasesIgstInvoiceFillsItsPageOneRowPastTheLinesAPage)
+{
+    // Two lines of an IGST bill on format 4 of layout 1 at five lines a page: RPTIGST's line set
+    // is filled with empty rows to five, the purchase's to six.
+    const struct {
+        const entry::DocKind* kind;
+        int rows;
+    } cases[] = {
+        {&entry::kSaleKind, 5},           {&entry::kPurchaseKind, 6}, {&entry::kSalesReturnKind, 5},
+        {&entry::kPurchaseReturnKind, 5}, {&entry::kStockInKind, 5},  {&entry::kStockOutKind, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 2, {}, QStringLiteral("IGST"));
+        const std::optional<BillPrint> p = printedOn(*c.kind, 1, 4, PrintRoute::Reprint, 5);
+        ASSERT_TRUE(p);
+        ASSERT_EQ(layoutName(p), QStringLiteral("RPTIGST"));
+        EXPECT_EQ(p->lines.rowCount(), c.rows);
+    }
+}
+
+}  // namespace
