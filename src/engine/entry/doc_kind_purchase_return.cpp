@@ -64,12 +64,16 @@ const DocKind kPurchaseReturnKind{
     .fill = {.packingNamesUnit = true},
     // The purchase grid, with the stock test of goods going out on Enter in QTY.; the cell
     // editor takes whatever is typed. A typed quantity is its digits alone, kept as its cell
-    // shows it; a typed rate stands as typed.
-    .grid = {.quantityStock = QuantityStock::OnEnter,
+    // shows it; a typed rate or amount stands as typed, the rate being the one after the
+    // discount that its cell shows.
+    .grid = {.amountCell = AmountCell::Typed,
+             .quantityStock = QuantityStock::OnEnter,
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
              .typedMinus = TypedMinus::Dropped,
              .typedRate = TypedRate::AsTyped,
+             .typedRateDiscount = TypedRateDiscount::GivesWay,
+             .recalledZeroQuantity = RecalledZeroQuantity::Shown,
              .historyTable = "PUR",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE"},

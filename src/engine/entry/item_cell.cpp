@@ -71,6 +71,8 @@ void takeRateCell(Line& l, const DocKind& kind, double rate, const QString& text
         return;
     }
     takeTypedRate(l, rate);
+    if (kind.grid.typedRateDiscount == TypedRateDiscount::GivesWay)
+        l.SDISP = 0;
     // The rate stands in its typed form while the line's rate is that figure.
     if (form == TypedRate::AsTyped)
         l.shownRate = {rate, text};

@@ -64,6 +64,15 @@ enum class FillCursor { FillColumn, Mrp };
 // cell shows (Line::typedRate).
 enum class TypedRate { AmountText, AsTyped, EditorForm, InCellOnly };
 
+// What a rate typed into RATE does to the line's discount: it still comes off, the typed figure
+// being the price before it (ComesOff); or it gives way, the typed figure being the rate after
+// it, as the cell showed it, so the line is priced at the figure as typed (GivesWay).
+enum class TypedRateDiscount { ComesOff, GivesWay };
+
+// What QTY. shows for a line of quantity 0 read back from the data file: nothing, as after a
+// pick (Empty); or "0.00", as a 0 typed there shows (Shown).
+enum class RecalledZeroQuantity { Empty, Shown };
+
 // The item grid of a kind: its columns by what they hold, and how its keys and cells behave.
 // The six entry windows share the columns; each kind states how its grid differs.
 struct ItemGridLayout {
@@ -97,6 +106,8 @@ struct ItemGridLayout {
     MinusMark minusQuantity = MinusMark::Before;
     MinusMark recalledMinusAmount = MinusMark::After;
     TypedRate typedRate = TypedRate::AmountText;
+    TypedRateDiscount typedRateDiscount = TypedRateDiscount::ComesOff;
+    RecalledZeroQuantity recalledZeroQuantity = RecalledZeroQuantity::Empty;
     CellForm mrpCell = CellForm::AsTyped;
     // Where a product the cell editor found leaves the cursor, and one taken from the list.
     FillCursor editorFill = FillCursor::FillColumn;

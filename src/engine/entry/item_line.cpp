@@ -261,12 +261,15 @@ void showDialogFigures(Line& line)
     line.shownAmount = line.AMOUNT > 0 ? ShownFigure{} : ShownFigure{0, QStringLiteral("0")};
 }
 
-void showAsStored(Document& doc, bool minusAmountBefore)
+void showAsStored(Document& doc, const ItemGridLayout& grid)
 {
+    const bool minusAmountBefore = grid.recalledMinusAmount == MinusMark::Before;
     for (Line& l : doc.lines) {
         if (l.isEmpty())
             break;
         l.taxAlwaysShown = true;
+        if (grid.recalledZeroQuantity == RecalledZeroQuantity::Shown && l.QTY == 0)
+            l.shownQty = {0, cellAmountText(0.0).value_or(QString())};
         l.shownFree = {l.FREE_QTY, money::plainText(lineUnitQuantity(l, l.FREE_QTY))};
         if (const auto amount = cellAmountText(l.AMOUNT);
             minusAmountBefore && l.QTY_SIN && l.AMOUNT > 0 && amount)

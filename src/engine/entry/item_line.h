@@ -37,7 +37,7 @@ struct LineFillRules {
     bool masterRatesShown = false;
     bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
     FilledRateShown rateShown = FilledRateShown::LineRate;  // the RATE cell until priced
-    bool mrpIntoLine = false;           // the line's MRP takes the product's D_MRP
+    bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
 };
 
 // Where a product was taken from into a line.
@@ -119,9 +119,10 @@ void showFilledFigures(Line& line, const ProductForLine& product,
 void showDialogFigures(Line& line);
 
 // The lines of a document read back from the data file: their tax rates and free quantity
-// shown as stored (a free quantity of 0 as 0), whatever D_BL_TX_SHOW says; with
-// `minusAmountBefore`, a minus line's amount with its "-" before it ("-200.00").
-void showAsStored(Document& doc, bool minusAmountBefore = false);
+// shown as stored (a free quantity of 0 as 0), whatever D_BL_TX_SHOW says; a minus line's
+// amount and a quantity of 0 as the kind's grid shows them read back (recalledMinusAmount,
+// recalledZeroQuantity).
+void showAsStored(Document& doc, const ItemGridLayout& grid);
 
 // A stored document reloaded on its window's own focus, into cells of that reload's own forms:
 // the quantity grouped with ".00" below one lakh and without decimals from one lakh when whole

@@ -32,7 +32,7 @@ inline constexpr const char* kDiscountTooHigh = "DISCOUNT SHOULD NOT BE MORE THA
 std::optional<QString> priceLine(Line& line, const PricingRules& rules);
 
 // A rate typed into the RATE cell becomes the line's price BFD_RATE; the line's discount still
-// comes off. Price the line afterwards.
+// comes off where the kind keeps it (TypedRateDiscount). Price the line afterwards.
 void takeTypedRate(Line& line, double rate);  // a typed amount gives way
 
 // A rate typed into the RATE cell of a kind that keeps it there (TypedRate::InCellOnly): the

@@ -77,7 +77,7 @@ constexpr InvoiceStyle kPurchaseStyle{
     .sgstGPagesHeader = InvoiceStyle::PagesHeader::AsOnePage,
     .dPagesHeader = InvoiceStyle::PagesHeader::AsOnePage,
     .billNumber = InvoiceStyle::BillNumber::Alone,
-    .dotMatrixOwnCaptions = true,
+    .dotMatrixCaptions = InvoiceStyle::DotMatrixCaptions::AsStored,
     .wideHiddenTotals = InvoiceStyle::WideHiddenTotals::OnePageTaxTotals,
     .paymentAsShownOn = InvoiceStyle::kLayout1,
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong,

@@ -175,8 +175,11 @@ struct InvoiceStyle {
     // The bill's number: AfterSeries, after the invoice series (D_INV_SER); Alone, without it.
     enum class BillNumber { AfterSeries, Alone };
     BillNumber billNumber = BillNumber::AfterSeries;
-    // RPTZORM_DMP keeps its own licence caption, payment line and terms lines.
-    bool dotMatrixOwnCaptions = false;
+    // RPTZORM_DMP's licence caption (LBL_DL), payment line (LBL_PAY_MOD) and terms lines:
+    // Filled, D_INDS, "CASH" or "CREDIT" by the payment mode and the terms by `terms`; AsStored,
+    // the layout's own.
+    enum class DotMatrixCaptions { Filled, AsStored };
+    DotMatrixCaptions dotMatrixCaptions = DotMatrixCaptions::Filled;
     // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's
     // format 3 in the fourth).
     int layout1PaymentField = 4;

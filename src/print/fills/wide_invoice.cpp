@@ -53,17 +53,18 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
     set(l, "LBLPHD2", party.address[0]);
     set(l, "LBLPHD3", party.address[1]);
     using Numbers = InvoiceStyle::PartyNumbers;
+    const bool ownCaptions = style.dotMatrixCaptions == InvoiceStyle::DotMatrixCaptions::AsStored;
     const bool bare = style.partyNumbers != Numbers::Captioned;
     if (wide == Wide::Igst && style.partyNumbers == Numbers::BareMobileUnderAddress) {
         set(l, "LBLPHD4", party.PARTY_MOBILE);
     } else {
         set(l, "LBL_P_GSTN", (bare ? QString() : QStringLiteral("GSTIN : ")) + party.PARTY_GSTIN);
-        if (wide == Wide::Igst || !style.dotMatrixOwnCaptions)
+        if (wide == Wide::Igst || !ownCaptions)
             set(l, "LBL_DL", in.settings.D_INDS);
         set(l, "LBL_P_DL", party.PARTY_DL_NO);
         set(l, "LBL_P_MOB", partyMobileLine(in));
     }
-    if (wide == Wide::DotMatrix && !style.dotMatrixOwnCaptions)
+    if (wide == Wide::DotMatrix && !ownCaptions)
         set(l, "LBL_PAY_MOD", cashOrCredit(doc.payment));
     const InvoiceStyle::FirstColumn first = pageByPage           ? InvoiceStyle::FirstColumn::Stored
                                             : wide == Wide::Igst ? style.igstFirstColumn
@@ -77,7 +78,7 @@ BillPrint wideInvoice(const QString& name, const PrintInput& in, InvoiceFrame fr
         l, in, frame, wide == Wide::Igst,
         {.taxTotals = style.wideHiddenTotals == InvoiceStyle::WideHiddenTotals::OnePageTaxTotals ||
                       pageByPage,
-         .termsAsStored = wide == Wide::DotMatrix && style.dotMatrixOwnCaptions});
+         .termsAsStored = wide == Wide::DotMatrix && ownCaptions});
     return print;
 }
 

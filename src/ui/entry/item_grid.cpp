@@ -114,7 +114,7 @@ void ItemGrid::clear(bool stored)
     m_products->setText(QString());
     m_products->hideList();
     if (stored)
-        entry::showAsStored(m_doc, m_kind.grid.recalledMinusAmount == entry::MinusMark::Before);
+        entry::showAsStored(m_doc, m_kind.grid);
     showRows();
     if (!stored)
         return;

@@ -47,6 +47,11 @@ struct FixedSetting {
 // opens its list on its own first Enter.
 enum class FirstEnterMark { EachBoxOwn, SharedTillTypedType, SharedTillTypeTakenInBox };
 
+// Which row Down in a pick box and a character no entry continues go back to: the one the
+// box's own typing matched last, or the one the window's last match, in whichever of the
+// supplier, product, payment-mode and type boxes it was typed, selected.
+enum class MatchedRow { EachBoxOwn, SharedByWindow };
+
 // Where Esc in the party's boxes, the quit question answered No, leaves the clerk.
 enum class PartyEscNo {
     // The box or list keeps the focus; a list the question hid stays hidden.
@@ -146,6 +151,7 @@ struct OneBoxFrame {
     entry::SummaryRates summaryRates = entry::SummaryRates::Plain;
     RowDeleteHelp rowDeleteHelp = RowDeleteHelp::OverGridAndItems;
     FirstEnterMark firstEnterMark = FirstEnterMark::EachBoxOwn;
+    MatchedRow matchedRow = MatchedRow::EachBoxOwn;
     // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
     const char* serialHint = "Label17";
     // The Tab order of the window's controls by name, first to last; a control the window does

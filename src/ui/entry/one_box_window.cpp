@@ -221,6 +221,10 @@ void OneBoxWindow::build()
             m_frame.firstEnterMark == FirstEnterMark::SharedTillTypeTakenInBox);
         m_payModes->setOpenedByEnterIn(&m_typeOrPayModeListOpened);
     }
+    if (m_frame.matchedRow == MatchedRow::SharedByWindow) {
+        for (PickBox* box : {m_suppliers, m_itemArea.products, m_payModes, m_typeBox->pick()})
+            box->setMatchedRowIn(&m_matchedRow);
+    }
     m_paid = make<QLineEdit>(this, "TXTPAYMENT", 14700, 8450, 2000, 300);
     label(this, "Label7", "PAYMENT ", 13100, 8450, 1550, m_paid);
     m_dues = make<QLineEdit>(this, "TXTDUES", 14700, 8850, 2000, 300);

@@ -148,6 +148,7 @@ private:
     TypeBox* m_typeBox = nullptr;
     bool m_supplierListOpened = false;       // Enter in the empty name box opened its list
     bool m_typeOrPayModeListOpened = false;  // the type and payment-mode boxes' shared mark
+    int m_matchedRow = 0;  // the row the last match selected, where the boxes share it
     // Whether the last character typed into the supplier, product or sundry search found an
     // entry (the payment-mode box's own search leaves it), and whether the character being
     // typed into a pick box has matched.

@@ -33,6 +33,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .sundryEscKeptShowsNames = true,
     .rowDeleteHelp = RowDeleteHelp::OverGridOnly,
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
+    .matchedRow = MatchedRow::SharedByWindow,
 };
 
 }  // namespace

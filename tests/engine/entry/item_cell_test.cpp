@@ -49,12 +49,13 @@ std::optional<QString> stockOf10(const Line& typed, int)
 
 // The cell editor's text typed over column `col` of row 1 and Enter: the line, and what the
 // cell shows then, as the window draws it after the totals the cell asks for.
-Typed typedInto(const DocKind& kind, int col, const QString& text)
+Typed typedInto(const DocKind& kind, int col, const QString& text,
+                const ProductForLine& product = pieces())
 {
     Typed t;
     t.doc.header.saleType = QStringLiteral("SGST");  // the journals' lines carry their rates
     t.doc.lines.resize(2);
-    fillLine(t.doc, 1, pieces(), lineFillRules(kind, ProductFill::Box, 0, 1));
+    fillLine(t.doc, 1, product, lineFillRules(kind, ProductFill::Box, 0, 1));
     takeItemCell(t.doc, kind, 1, kind.grid.quantity, QStringLiteral("2"), stockOf10);
     recalculate(t.doc, kind, 0);
     t.taken = takeItemCell(t.doc, kind, 1, col, text, stockOf10);
@@ -258,15 +259,41 @@ TEST(ItemCells, ARateTypedStandsInItsKindsForm)
     }
 }
 
+// The purchase return's RATE shows the rate after the product's discount: a rate typed there is
+// the line's rate as typed, the discount no longer taken off it, and the amount follows it.
+TEST(ItemCells, ARateTypedOverADiscountedReturnLineIsItsRateAsTyped)
+{
+    ProductForLine discounted = pieces();
+    discounted.SDISP = 10;
+    const struct {
+        const char* typed;
+        const char* cell;
+        double amount;  // 2 at the typed rate
+        const char* amountCell;
+    } cases[] = {{"95.5", "95.5", 191, "191.00"},
+                 {"100", "100", 200, "200.00"},
+                 {"1,500", "1,500", 3000, "3,000.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const DocKind& kind = kPurchaseReturnKind;
+        const Typed t = typedInto(kind, kind.grid.rate, QString::fromLatin1(c.typed), discounted);
+        EXPECT_FALSE(t.taken.refusal);
+        EXPECT_EQ(t.cell, QString::fromLatin1(c.cell));
+        EXPECT_EQ(t.line().PR_A_F_S, c.amount / 2) << "the rate it stores";
+        EXPECT_EQ(t.line().AMOUNT, c.amount);
+        EXPECT_EQ(itemRowTexts(t.line(), true)[size_t(kind.grid.amount)], c.amountCell);
+    }
+}
+
 // Only the windows whose AMOUNT takes the line entry box keep an amount typed there as the
-// line's: the purchase, the sales return and the stock journal in. Elsewhere the amount is the
-// line's own, worked out from it.
+// line's: the purchase, the sales return, the purchase return and the stock journal in. Elsewhere
+// the amount is the line's own, worked out from it.
 TEST(ItemCells, AnAmountTypedIsTheLinesWhereItsWindowTakesIt)
 {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.name);
-        const bool typedAmount =
-            k.kind == &kPurchaseKind || k.kind == &kSalesReturnKind || k.kind == &kStockInKind;
+        const bool typedAmount = k.kind == &kPurchaseKind || k.kind == &kSalesReturnKind ||
+                                 k.kind == &kPurchaseReturnKind || k.kind == &kStockInKind;
         const Typed t = typedInto(*k.kind, k.kind->grid.amount, "150");
         EXPECT_FALSE(t.taken.refusal);
         if (typedAmount) {

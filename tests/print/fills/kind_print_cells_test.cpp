@@ -275,4 +275,32 @@ TEST_F(KindPrintForms, OnlyThePurchasesIgstInvoiceFillsItsPageOneRowPastTheLines
     }
 }
 
+TEST_F(KindPrintForms, TheDotMatrixInvoiceFillsItsLicenceCaptionPaymentLineAndTermsButOnThePurchase)
+{
+    // Format 4 of layout 1, a CGST/SGST bill paid in CASH: RPTZORM_DMP's licence caption is the
+    // setting D_INDS, its payment line "CASH" and its terms lines the year's terms; the purchase's
+    // keeps the layout's own three.
+    const struct {
+        const entry::DocKind* kind;
+        bool filled;
+    } cases[] = {
+        {&entry::kSaleKind, true},        {&entry::kPurchaseKind, false},
+        {&entry::kSalesReturnKind, true}, {&entry::kPurchaseReturnKind, true},
+        {&entry::kStockInKind, true},     {&entry::kStockOutKind, true},
+    };
+    test::settings().D_INDS = QStringLiteral("D.L. NO.");
+    test::session().D_TM1 = QStringLiteral("GOODS ONCE SOLD WILL NOT BE TAKEN BACK");
+    constexpr const char* kLabels[] = {"LBL_DL", "LBL_PAY_MOD", "LBLTM1"};
+    constexpr const char* filled[] = {"D.L. NO.", "CASH", "GOODS ONCE SOLD WILL NOT BE TAKEN BACK"};
+    constexpr const char* asStored[] = {kOwn, kOwn, kOwn};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 1, {}, QStringLiteral("SGST"), 10);
+        const std::optional<BillPrint> p = printedOn(*c.kind, 1, 4, PrintRoute::Reprint);
+        ASSERT_TRUE(p);
+        ASSERT_EQ(layoutName(p), QStringLiteral("RPTZORM_DMP"));
+        expectLabels(*p, kLabels, c.filled ? filled : asStored);
+    }
+}
+
 }  // namespace

@@ -235,6 +235,48 @@ TEST_F(PurchaseReturnItems, TheEditorTakesAQuantitysDigitsAndARateAsTyped)
     EXPECT_EQ(file.scalar("SELECT AMOUNT FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(), 585);
 }
 
+// Over a line of 2 at 250 less 10 % (225.00 each): a rate typed stands as typed and the amount
+// follows it, the discount no longer taken off it; an amount typed stands as typed and the
+// cursor moves on to IGST. The save stores what the cells show.
+TEST_F(PurchaseReturnItems, ARateOrAnAmountTypedOverADiscountedLineStandsAsTyped)
+{
+    addProduct(QStringLiteral("Abc"));
+    const struct {
+        int col;
+        const char* typed;
+        const char *rate, *amount;  // the RATE and AMOUNT cells after the Enter
+        double storedRate, storedAmount;
+    } cases[] = {{6, "95.5", "95.5", "191.00", 95.5, 191},
+                 {6, "300", "300", "600.00", 300, 600},
+                 {7, "500", "225", "500", 225, 500},
+                 {7, "1,250.5", "225", "1,250.5", 225, 1250.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openForSupplier();
+        takeThroughBox(QStringLiteral("abc"));
+        onItems(1, 4);
+        keys("2");
+        enter();
+        ASSERT_EQ(cell(1, 7), "450.00");
+        onItems(1, c.col);
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(cell(1, 6), c.rate);
+        EXPECT_EQ(cell(1, 7), c.amount);
+        EXPECT_EQ(items()->row(), 1);
+        EXPECT_EQ(items()->col(), c.col + 1);
+        box("TXTPAYMOD")->setFocus();
+        saveFromPayment();
+        EXPECT_EQ(file.scalar("SELECT RATE FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(),
+                  c.storedRate);
+        EXPECT_EQ(file.scalar("SELECT AMOUNT FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(),
+                  c.storedAmount);
+        file.exec("DELETE FROM \"4PRR\"");
+        file.exec("DELETE FROM \"4DPRR\"");
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(PurchaseReturnItems, TheSecondUnitCountsTheQuantityByTheProductsFactor)
 {
     struct Case {

@@ -333,6 +333,34 @@ TEST_F(PurchaseReturnEntry, DownInTheTypeBoxStepsIntoItsListOnlyWhileTheListShow
     EXPECT_EQ(focusName(), "List2") << "a shown list takes the focus";
 }
 
+// Down on the shown type list selects the entry after the one the window's last match
+// selected, in whichever box it was typed: "be" in the name box finds BEST FOODS, the supplier
+// list's second entry, so Down lands on the type list's third.
+TEST_F(PurchaseReturnEntry, DownOnTheTypeListStepsOnFromTheWindowsLastMatch)
+{
+    file.exec(
+        "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGS'), ('IGST INTER'), "
+        "('igst lower'), ('SGST')");
+    const struct {
+        const char* nameTyped;
+        const char* downTakes;
+    } cases[] = {{"", "IGS"}, {"be", "IGST INTER"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nameTyped);
+        openWindow();
+        box("TXTNAME")->setFocus();
+        keys(QString::fromLatin1(c.nameTyped));
+        box("txtclp")->setFocus();
+        enter();
+        ASSERT_TRUE(list("List2")->isVisible());
+        ASSERT_EQ(highlighted("List2"), "GST LOCAL");
+        key(Qt::Key_Down);
+        EXPECT_EQ(highlighted("List2"), c.downTakes);
+        EXPECT_EQ(focusName(), "List2");
+        ui::Windows::closeAll();
+    }
+}
+
 // The type list stands 400 twips under the box's top when Enter on the empty box opens it, and
 // 550 under it whenever a key typed in the box shows it.
 TEST_F(PurchaseReturnEntry, TheTypeListStandsWhereEnterOrALetterShowsIt)
@@ -465,6 +493,24 @@ TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
     openWindow();
     EXPECT_FALSE(box("txtkot")->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
+}
+
+// A recalled line's quantity shows in the grid's number text, a quantity of 0 as "0.00" as a 0
+// typed there shows (rewritten below as an older file holds it).
+TEST_F(PurchaseReturnEntry, ARecalledQuantityShowsInTheGridsNumberText)
+{
+    storeReturn(1);
+    const struct {
+        double qty;
+        const char* shown;
+    } cases[] = {{0, "0.00"}, {12, "12.00"}, {1234.567, "1,234.57"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qty);
+        file.exec("UPDATE \"4PRR\" SET QTY = ? WHERE BILL_NO = 1", {c.qty});
+        recall(1);
+        EXPECT_EQ(cell(1, 4), c.shown);
+        ui::Windows::closeAll();
+    }
 }
 
 // A recalled return shows its stored paid amount in whole rupees, a half to the even rupee,
