@@ -203,14 +203,9 @@ struct KindHandOver {
 // row; or whether the sundry adds, "+" or "-", never read back (its type says it again).
 enum class SundryMark { AsItStands, AddsSign };
 
-// What a sundry given as a rate amounts to: its paise rounded half away from zero; or what its
-// amount cell shows, a third decimal of 5 cut (1,14,197.275 is 1,14,197.27).
-enum class RateSundryAmount { Rounded, AsShown };
-
 // How the kind stores its sundry rows.
 struct KindSundries {
     SundryMark mark = SundryMark::AsItStands;
-    RateSundryAmount rateAmount = RateSundryAmount::Rounded;
     // What a save leaves in the print hand-shake (billPrintState), by the grid's rows.
     SundryPrintState printState = SundryPrintState::Untouched;
 };

@@ -55,7 +55,7 @@ const DocKind kPurchaseReturnKind{
                  .partyGroup = "Sundry Creditors",
                  .tradeAccount = "Purchase Return"},
     .payment = {.duesNeedAccount = "DUES NEED A SUPPLIER ACCOUNT"},
-    .sundries = {.rateAmount = RateSundryAmount::AsShown, .printState = SundryPrintState::EveryRow},
+    .sundries = {.printState = SundryPrintState::EveryRow},
     .texts = {.windowName = "FRMPRR2",
               .notFoundMessage = "PURCHASE RETURN BILL_NO NOT FOUND  ",
               .deletedMessage = "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY",
@@ -81,6 +81,9 @@ const DocKind kPurchaseReturnKind{
     // Typed over a return opened from a list or register, a number with letters after it is
     // looked up and finds nothing; else it reads nothing.
     .handedOverNumberBox = NumberBoxReading::LeadingWhole,
+    // A deleted return's notes wait for the next return saved under its number, which replaces
+    // them.
+    .deleteRemovesNotes = false,
 };
 
 }  // namespace lekha::entry

@@ -41,13 +41,6 @@ std::optional<QString> cellAmountText(double value)
     return format::amountText(value);
 }
 
-double cellAmount(double value)
-{
-    const money::Paise p = money::toPaise(value, 6);
-    const double amount = p.whole.toDouble() + p.paise / 100.0;
-    return money::r2(p.negative ? -amount : amount);
-}
-
 std::optional<QString> cellAmountText(const QString& cellText)
 {
     // A cell's text shows its figure grouped: the commas are part of it.

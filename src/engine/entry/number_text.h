@@ -18,8 +18,6 @@ namespace lekha::entry {
 // hundredths are settled, and the cell then keeps its text. One rule for every cell:
 // quantities, rates, amounts, the sundry amounts and the net total.
 std::optional<QString> cellAmountText(double value);
-// The figure that cellAmountText shows of `value`: its paise, a third decimal of 5 cut.
-double cellAmount(double value);
 // The same for the number a cell's own text begins with (a sundry amount rewritten in place).
 std::optional<QString> cellAmountText(const QString& cellText);
 

@@ -2,7 +2,6 @@
 
 #include "engine/books/bills.h"
 #include "engine/entry/bill_footer.h"
-#include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -132,11 +131,8 @@ void calculateSundries(Document& doc, const DocKind& kind)
         // The type alone says whether an amount adds or subtracts: a rate's amount carries no
         // sign, nor does a typed one (its cell is read without it); the save refuses any other
         // amount below 0.
-        if (row.sun_per > 0) {
-            const double amount = std::fabs(row.sun_per * t.TOT / 100);
-            row.sun_amt = kind.sundries.rateAmount == RateSundryAmount::AsShown ? cellAmount(amount)
-                                                                                : money::r2(amount);
-        }
+        if (row.sun_per > 0)
+            row.sun_amt = money::r2(std::fabs(row.sun_per * t.TOT / 100));
         if (row.adds()) {
             t.SNDNETTOT += row.sun_amt;
         } else {

@@ -148,6 +148,32 @@ bool OneBoxWindow::takeSupplier(const QString& listEntry, const QString& typed)
     return true;
 }
 
+bool OneBoxWindow::takeShownSupplier()
+{
+    // A supplier typed away or over without Enter is not the one taken before: the save is
+    // the boxes'. The address lines and the mobile number stay as they show.
+    const QString shown = m_suppliers->text();
+    if (shown == m_doc.party.name)
+        return true;
+    const std::array<QString, 3> address = {m_address[0]->text(), m_address[1]->text(),
+                                            m_address[2]->text()};
+    const QString mobile = m_mobile ? m_mobile->text() : QString();
+    const auto read = findParty(QString(), shown);
+    if (!read)
+        return false;
+    if (*read) {
+        m_doc.party = entry::partyOf((*read)->account);
+    } else if (!takeFixedParty(shown)) {
+        m_doc.party = entry::Party();
+        m_doc.party.kind = entry::PartyKind::Others;
+        m_doc.party.name = shown;
+    }
+    m_doc.party.address = address;
+    if (m_mobile)
+        m_doc.party.smsMobile = mobile;
+    return true;
+}
+
 bool OneBoxWindow::takeFixedParty(const QString& entry)
 {
     // One of the kind's names beside the accounts: the name alone, the address lines as typed.

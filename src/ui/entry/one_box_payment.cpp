@@ -164,6 +164,8 @@ void OneBoxWindow::paymentEnter()
         m_payMode->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!takeShownSupplier())
+        return;
     m_doc.payments.clear();
     if (box.PAYAMT > 0)
         m_doc.payments.push_back({m_payAccount, double(box.PAYAMT), m_payGroup});

@@ -110,6 +110,9 @@ private:
     // be read (told; the party stays as it was).
     bool takeSupplier(const QString& listEntry, const QString& typed);
     void showSupplier();
+    // The party the name box shows, as the save takes it; false when the accounts cannot be
+    // read (told).
+    bool takeShownSupplier();
     void othersChosen();
     void clearParty();
     void codeEnter();

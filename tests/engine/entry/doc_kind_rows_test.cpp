@@ -192,8 +192,7 @@ TEST(DocKindRows, EachKindStoresTheFormsItsOwnTablesTake)
         {&kPurchaseKind, "PUR", "PSUND", " ", nullptr, " ", "+", 114197.28},
         // an empty type box gives the empty text
         {&kSalesReturnKind, "SRR", "SRSUND", " ", nullptr, "", "%", 114197.28},
-        // the amount is its cell's figure, a third decimal of 5 cut
-        {&kPurchaseReturnKind, "PRR", "PRSUND", " ", nullptr, " ", "%", 114197.27},
+        {&kPurchaseReturnKind, "PRR", "PRSUND", " ", nullptr, " ", "%", 114197.28},
         {&kStockInKind, "ST_PUR", "ST_PSUND", " ", nullptr, " ", "%", 114197.28},
         // the remark box on every line, the empty text without an order
         {&kStockOutKind, "ST_RET", "ST_retsund", "77", "", " ", "%", 114197.28},

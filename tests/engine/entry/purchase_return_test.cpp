@@ -213,19 +213,20 @@ TEST(PurchaseReturnSundries, DeductionsLowerTheTaxOnlyWithARate)
     EXPECT_EQ(five.sundries[0].sun_amt, 50);
 }
 
-// A sundry given as a rate amounts to what its amount cell shows: rate x TOT / 100 written
-// with two decimals, a third decimal of 5 cut and 6 to 9 raising the second; the net follows.
-TEST(PurchaseReturnSundries, ARatesAmountIsTheFigureItsCellShows)
+// A sundry given as a rate amounts to rate x TOT / 100 in paise, half away from zero, as the
+// other kinds' sundries do: its cell, its stored row and the net all carry that figure.
+TEST(PurchaseReturnSundries, ARatesAmountRoundsHalfAwayFromZeroAtThePaisa)
 {
     const struct {
         double price, rate;
         double amount;
-        const char* net;
-    } cases[] = {{4567891, 2.5, 114197.27, "46,82,088.27"},  // 1,14,197.275
-                 {1234.5, 1, 12.34, "1,246.84"},              // 12.345
-                 {999.5, 1, 9.99, "1,009.49"},                // 9.995
-                 {1234.6, 1, 12.35, "1,246.95"},              // 12.346
-                 {1000, 5, 50, "1,050.00"}};
+        const char *cell, *net;
+    } cases[] = {{4567891, 2.5, 114197.28, "1,14,197.28", "46,82,088.28"},  // 1,14,197.275
+                 {1234.5, 1, 12.35, "12.35", "1,246.85"},                   // 12.345
+                 {999.5, 1, 10, "10.00", "1,009.50"},                       // 9.995
+                 {1234.6, 1, 12.35, "12.35", "1,246.95"},                   // 12.346
+                 {1234.4, 1, 12.34, "12.34", "1,246.74"},                   // 12.344
+                 {1000, 5, 50, "50.00", "1,050.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
         Document doc = purchaseReturn(1, {rice(1, c.price, 0)});
@@ -234,8 +235,29 @@ TEST(PurchaseReturnSundries, ARatesAmountIsTheFigureItsCellShows)
                     QStringLiteral("Percentage"), c.rate});
         EXPECT_FALSE(recalculate(doc, kPurchaseReturnKind, 0));
         EXPECT_EQ(doc.sundries[0].sun_amt, c.amount);
+        EXPECT_EQ(sundryCells(doc.sundries[0]).amount, c.cell);
+        EXPECT_EQ(doc.totals.SNDNETTOT, c.amount);
         EXPECT_EQ(summaryTexts(doc).LBLSBNETTOT, c.net);
+
+        // Taken off, the same amount lowers the net by as much.
+        Document off = purchaseReturn(1, {rice(1, c.price, 0)});
+        takeSundry(off, 1, deduction("Percentage", c.rate));
+        EXPECT_FALSE(recalculate(off, kPurchaseReturnKind, 0));
+        EXPECT_EQ(off.sundries[0].sun_amt, c.amount);
+        EXPECT_EQ(off.totals.SNDNETTOT, -c.amount);
+        EXPECT_EQ(off.totals.NETTOT, money::r2(c.price - c.amount));
     }
+
+    // Stored as its cell shows it.
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Document doc = purchaseReturn(1, {rice(1, 4567891, 0)});
+    takeSundry(
+        doc, 1,
+        {QStringLiteral("CESS"), QStringLiteral("Additive"), QStringLiteral("Percentage"), 2.5});
+    EXPECT_FALSE(recalculate(doc, kPurchaseReturnKind, 0));
+    ASSERT_TRUE(b.save(doc).saved);
+    EXPECT_EQ(b.count("PRSUND", "BILL_NO = 1 AND DES4 = '1,14,197.28'"), 1);
 }
 
 TEST(PurchaseReturnPayment, DuesAndThePaidBoxAreWholeRupees)
@@ -591,7 +613,7 @@ TEST(PurchaseReturnDelete, IsTheAdministratorsAndTakesEverythingOfTheReturn)
     const StoreResult removed = b.returns.remove(7, "ADM");
     EXPECT_TRUE(removed.done);
     EXPECT_EQ(removed.message, "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY");
-    for (const char* base : {"PRR", "DPRR", "PRSUND", "DNOTE_PRR"})
+    for (const char* base : {"PRR", "DPRR", "PRSUND"})
         EXPECT_EQ(b.count(base, "BILL_NO = 7"), 0) << base;
     EXPECT_EQ(b.count("LEDGER", "PRBILL_NO = 7"), 0);
     EXPECT_EQ(b.count("SCHEEM_SL", "PR_BILL_NO = 0 AND PR_DT = ' '"), 1) << "the serial is freed";
@@ -601,6 +623,35 @@ TEST(PurchaseReturnDelete, IsTheAdministratorsAndTakesEverythingOfTheReturn)
     const StoreResult again = b.returns.remove(7, "ADM");
     EXPECT_FALSE(again.done);
     EXPECT_EQ(again.message, "PURCHASE RETURN BILL_NO NOT FOUND  ");
+}
+
+// A deleted return's notes stay until a return is saved under its number, which replaces them:
+// the number recalls nothing meanwhile, and the new return shows only its own notes.
+TEST(PurchaseReturnDelete, LeavesTheNotesForTheNextReturnOfItsNumberToReplace)
+{
+    ReturnBooks b;
+    ASSERT_TRUE(b.file.ok());
+    Document five = purchaseReturn(5, {rice(1, 10)});
+    five.notes.lines[0] = QStringLiteral("note");
+    ASSERT_TRUE(b.save(five).saved);
+    ASSERT_TRUE(b.returns.remove(5, "ADM").done);
+    EXPECT_EQ(b.count("DNOTE_PRR", "BILL_NO = 5 AND DNT1 = 'note'"), 1);
+    EXPECT_FALSE(b.returns.load(5).found) << "nothing to recall";
+
+    const struct {
+        const char* note;
+        const char* stored;
+    } cases[] = {{"", ""}, {"torn bags", "torn bags"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        ASSERT_TRUE(b.save(five).saved);
+        ASSERT_TRUE(b.returns.remove(5, "ADM").done);
+        Document again = purchaseReturn(5, {rice(2, 10)});
+        again.notes.lines[0] = QString::fromLatin1(c.note);
+        ASSERT_TRUE(b.save(again).saved);
+        EXPECT_EQ(b.count("DNOTE_PRR", "BILL_NO = 5"), 1);
+        EXPECT_EQ(b.returns.load(5).document.notes.lines[0], c.stored);
+    }
 }
 
 TEST(PurchaseReturnSerials, OnlyASerialOfTheProductStillInStockMayGoBack)

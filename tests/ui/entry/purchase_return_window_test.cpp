@@ -236,6 +236,57 @@ TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIs
     EXPECT_EQ(count("LEDGER", "PRBILL_NO = 1"), 0);
 }
 
+// The save takes the supplier the name box shows, Enter pressed there or not: a recalled
+// supplier emptied or typed over never keeps the return or its dues. Dues need an account.
+TEST_F(PurchaseReturnEntry, TheSaveTakesTheSupplierTheNameBoxShows)
+{
+    const QString dues = QString::fromLatin1(entry::kPurchaseReturnKind.payment.duesNeedAccount);
+    const struct {
+        const char* typed;  // over the name box, after BEST FOODS is typed away
+        const char* paid;
+        QStringList told;  // empty: saved
+        const char* stored;
+        const char* owed;  // the supplier the dues are posted to
+    } cases[] = {
+        {"", "150", {dues}, "BEST FOODS", "BEST FOODS"},
+        {"BEST FOO", "150", {dues}, "BEST FOODS", "BEST FOODS"},  // cut short: no account
+        {"", "400", {}, " ", nullptr},
+        {"ALPHA STORES", "150", {}, "ALPHA STORES", "ALPHA STORES"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed + std::string(" paid ") + c.paid);
+        file.exec("DELETE FROM \"4SCHEEM\"");
+        storeReturn(1);
+        recall(1);
+        box("TXTNAME")->setFocus();
+        for (int i = 0; i < 10; ++i)
+            key(Qt::Key_Backspace);
+        keys(QString::fromLatin1(c.typed));
+        ASSERT_EQ(box("TXTNAME")->text(), c.typed);
+        box("TXTPAYMENT")->setFocus();
+        retype(QString::fromLatin1(c.paid));
+        messages->clear();
+        messages->answer(true);   // SAVE INVOICE
+        messages->answer(false);  // PRINT INVOICE
+        enter();
+        if (c.told.isEmpty()) {
+            ASSERT_FALSE(shown().isEmpty());
+            EXPECT_EQ(shown().front(), "SAVE INVOICE");
+        } else {
+            EXPECT_EQ(shown(), c.told);
+            EXPECT_EQ(box("txtkot")->text(), "1") << "the return stays in the window";
+        }
+        EXPECT_EQ(count("PRR", QStringLiteral("BILL_NO = 1 AND WT_NAME = '%1'").arg(c.stored)), 1);
+        for (const char* supplier : {"BEST FOODS", "ALPHA STORES"})
+            EXPECT_EQ(
+                count("LEDGER",
+                      QStringLiteral("PRBILL_NO = 1 AND NAME = '%1'").arg(QLatin1String(supplier))),
+                c.owed && QLatin1String(c.owed) == QLatin1String(supplier) ? 1 : 0)
+                << supplier;
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(PurchaseReturnEntry, LeavingTheNumberBoxByTabOrAClickLoadsTheReturn)
 {
     storeReturn(1);
