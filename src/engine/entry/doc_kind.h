@@ -150,6 +150,10 @@ enum class RatesByType { Every, IgstOrSgst, SgstOrShownIgst };
 // so that no amount is shown beside a rate it was not worked from; or the product's price.
 enum class FilledRateShown { LineRate, LessDiscount, LessDiscountUntilAmount, Price };
 
+// What a name the product master hands back that no product has is told by: the name, then
+// "OTHER CHARGES NOT FOUND"; or that message alone.
+enum class UnknownHandBack { NameThenNotFound, NotFoundOnly };
+
 // How a product goes into a line of the kind (item_line.h), by the way it came: the product
 // box and list, the item grid's cell editor, the product master's hand-back.
 struct KindFill {
@@ -173,9 +177,7 @@ struct KindFill {
     // From the cell editor where it shows another figure than the box and the list.
     std::optional<FilledRateShown> editorRateShown = std::nullopt;
     bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
-    // A name the product master hands back that no product has is told before the not-found
-    // message; else that message alone.
-    bool unknownHandBackToldByName = true;
+    UnknownHandBack unknownHandBack = UnknownHandBack::NameThenNotFound;
 };
 
 // How the hand-over compares a line's two units where one is missing (a Null unit, one the

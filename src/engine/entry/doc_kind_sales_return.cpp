@@ -71,7 +71,7 @@ const DocKind kSalesReturnKind{
              .packingNamesUnit = true,
              .rateShown = FilledRateShown::LessDiscount,
              .handBackRateShown = FilledRateShown::LessDiscount,
-             .unknownHandBackToldByName = false},
+             .unknownHandBack = UnknownHandBack::NotFoundOnly},
     // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus,
     // and a unit typed stands in its cell alone. The earlier sales shown on a pick stand beside
     // the line, which keeps the cursor.

@@ -511,7 +511,7 @@ void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)
     }
     const std::optional<entry::ProductForLine>& product = *read;
     if (!product) {
-        if (m_kind.fill.unknownHandBackToldByName)
+        if (m_kind.fill.unknownHandBack == entry::UnknownHandBack::NameThenNotFound)
             ui::tell(name);
         ui::tell(QStringLiteral("OTHER CHARGES NOT FOUND"));
         return;
