@@ -120,9 +120,6 @@ struct KindPayment {
     // Names offered beside the accounts. Such a name is no account: an entry to it is paid in
     // full, unless an account of that name carries its dues.
     std::span<const char* const> fixedParties = {};
-    // The reload on the window's own focus shows the stored payment grouped with ".00" at every
-    // size (1,23,456.00); else as a typed payment shows (1,23,456).
-    bool focusReloadPaidWithDecimals = false;
 };
 
 // What of a product's price a line takes.
@@ -269,6 +266,13 @@ struct KindTexts {
     RegisterNumber registerNumber = RegisterNumber::RemarkAndNumber;
 };
 
+// What the reload of a stored document on the window's own focus shows: what the recall shows
+// (AsRecalled); the item cells in the reload's own forms, the quantity without decimals from one
+// lakh (1,23,456) and a figure of nine digits unwritten (OwnCellForms); or the payment grouped
+// with ".00" at every size (1,23,456.00), where the recall drops them from one lakh
+// (PaidWithDecimals).
+enum class FocusReload { AsRecalled, OwnCellForms, PaidWithDecimals };
+
 // What differs between the document kinds: a row of values. Every text is the system's own,
 // used exactly. What only a window reads is the window's (its frame), not the kind's.
 struct DocKind {
@@ -313,6 +317,7 @@ struct DocKind {
     // How it reads its text once another window (a list, a register) has opened a stored
     // document in it, until the window is opened afresh; none: as numberBox.
     std::optional<NumberBoxReading> handedOverNumberBox = std::nullopt;
+    FocusReload focusReload = FocusReload::AsRecalled;
     bool cancellable = false;        // a stored document can be cancelled (its lines kept)
     bool deleteRemovesNotes = true;  // a delete also removes the notes (and information) rows
     // The totals where they are not the GST summary: worked out into doc.totals (TOT, DIS_TOT
