@@ -34,6 +34,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .rowDeleteHelp = RowDeleteHelp::OverGridOnly,
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::SharedByWindow,
+    .typeAtOpen = TypeAtOpen::LastLeft,
 };
 
 }  // namespace
