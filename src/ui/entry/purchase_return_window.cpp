@@ -25,6 +25,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .fixedType = {},
     .escTypedInPicks = true,
     .clearingKeepsCode = true,
+    .partyEscNo = PartyEscNo::ListToItemsNameShowsList,
     .payModeMiss = PayModeMiss::MovesOnAfterAFind,
     .width = 20500,
     .helpPartyFirst = true,
