@@ -1,6 +1,7 @@
 #include "support/test_settings.h"
 
 #include "engine/entry/bill_print_state.h"
+#include "engine/entry/entry_type_left.h"
 
 namespace lekha::test {
 
@@ -10,6 +11,7 @@ void resetSettingsAndSession()
     session() = shell::Session{};
     session().YEAR_CODE = 4;
     entry::setBillPrintState(false);
+    entry::leaveEntryType(QString());
 }
 
 }  // namespace lekha::test

@@ -82,6 +82,10 @@ enum class PayModeMiss {
     MovesOnAfterAFind,
 };
 
+// What type a newly opened window starts with where no setting fixes one: none, or the one the
+// last entry window left (entry::entryTypeLeft).
+enum class TypeAtOpen { None, LastLeft };
+
 // The paid-amount box TXTPAYMENT with the focus: in the focus colour (white again when it is
 // left or typed into), or in the colour it has.
 enum class PaidBoxColour { FocusColour, Kept };
@@ -152,6 +156,7 @@ struct OneBoxFrame {
     RowDeleteHelp rowDeleteHelp = RowDeleteHelp::OverGridAndItems;
     FirstEnterMark firstEnterMark = FirstEnterMark::EachBoxOwn;
     MatchedRow matchedRow = MatchedRow::EachBoxOwn;
+    TypeAtOpen typeAtOpen = TypeAtOpen::None;
     // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
     const char* serialHint = "Label17";
     // The Tab order of the window's controls by name, first to last; a control the window does

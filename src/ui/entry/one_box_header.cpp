@@ -4,6 +4,7 @@
 
 #include "engine/entry/edit_lookups.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/sale_type.h"
 #include "engine/entry/type_ahead.h"
@@ -71,6 +72,7 @@ void OneBoxWindow::wireHeader()
 void OneBoxWindow::takeType(const QString& name, bool headingsFollow)
 {
     m_doc.header.saleType = name;
+    entry::leaveEntryType(name);
     if (headingsFollow) {
         const entry::TaxHeadings headings = entry::taxHeadings(entry::taxPath(name));
         m_summary.firstTax->setText(headings.first);

@@ -3,6 +3,7 @@
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
@@ -281,6 +282,8 @@ void OneBoxWindow::load()
                         {m_frame.linesFixed, m_frame.earlierFixed,
                          m_frame.linesFixed.isValid() ? m_frame.colour : QColor()});
 
+    if (m_frame.typeAtOpen == TypeAtOpen::LastLeft)
+        m_typeBox->pick()->setText(entry::entryTypeLeft());
     startNewBill();
     // The window opens with the fixed party, where the kind has such a setting: its name
     // alone, its address and values coming with a pick; the save posts the dues to the account
@@ -439,6 +442,8 @@ void OneBoxWindow::showDocument(bool stored)
     if (h.date.isValid())
         m_date->setDateText(h.date.toString(QStringLiteral("dd/MM/yyyy")));
     m_typeBox->pick()->setText(h.saleType);
+    if (stored)
+        entry::leaveEntryType(h.saleType);
     if (takesOrders())
         m_code->setText(h.orderNumber);
     showSupplier();

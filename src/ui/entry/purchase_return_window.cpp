@@ -25,6 +25,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .fixedType = {},
     .escTypedInPicks = true,
     .clearingKeepsCode = true,
+    .partyEscNo = PartyEscNo::ListToItemsNameShowsList,
     .payModeMiss = PayModeMiss::MovesOnAfterAFind,
     .width = 20500,
     .helpPartyFirst = true,
@@ -34,6 +35,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .rowDeleteHelp = RowDeleteHelp::OverGridOnly,
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::SharedByWindow,
+    .typeAtOpen = TypeAtOpen::LastLeft,
 };
 
 }  // namespace

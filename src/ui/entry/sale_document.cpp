@@ -1,6 +1,7 @@
 // The sale window drawn again from its document after a recall or an order.
 #include "ui/entry/sale_window.h"
 
+#include "engine/entry/entry_type_left.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/money.h"
 #include "ui/entry/item_grid.h"
@@ -21,6 +22,8 @@ void SaleWindow::showDocument(bool stored)
         m_date->setDateText(h.date.toString(QStringLiteral("dd/MM/yyyy")));
     m_orderNo->setText(h.orderNumber);
     m_saleTypes->setText(h.saleType);
+    if (stored)
+        entry::leaveEntryType(h.saleType);
     showCustomer();
     const entry::Party& p = m_doc.party;
     m_dueAmount->setText(money::plainText(p.previousBalance));

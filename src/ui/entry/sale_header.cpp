@@ -7,6 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/party_balance.h"
 #include "engine/entry/sale_type.h"
@@ -76,6 +77,7 @@ void SaleWindow::wireHeader()
 void SaleWindow::takeSaleType(const QString& name)
 {
     m_doc.header.saleType = name;
+    entry::leaveEntryType(name);
     const entry::TaxHeadings headings = entry::taxHeadings(entry::taxPath(name));
     m_taxFirst->setText(headings.first);
     m_taxSecond->setText(headings.second);

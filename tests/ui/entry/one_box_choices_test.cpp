@@ -128,9 +128,9 @@ TEST_F(OneBoxChoices, TheTaxSummaryWritesItsRatesInEachKindsRateText)
 }
 
 // Esc, the quit question answered No, with "gu" typed in the name box: from the party list the
-// purchase and the stock journal in go on to the items, the others keep the focus in the name
-// box; in the name box itself only the purchase types the Esc there too, so its party list
-// shows again, the text standing.
+// purchase, the purchase return and the stock journal in go on to the items, the others keep
+// the focus in the name box; in the name box itself the purchase and the purchase return type
+// the Esc there too, so the party list shows again, the text standing.
 TEST_F(OneBoxChoices, EscAnsweredNoInThePartysBoxesLeavesTheClerkWhereEachKindSays)
 {
     const struct {
@@ -139,7 +139,7 @@ TEST_F(OneBoxChoices, EscAnsweredNoInThePartysBoxesLeavesTheClerkWhereEachKindSa
     } rows[] = {
         {"MF2", true},       // purchase
         {"TXTNAME", false},  // sales return
-        {"TXTNAME", false},  // purchase return
+        {"MF2", true},       // purchase return: the purchase's handlers
         {"MF2", false},      // stock journal in
         {"TXTNAME", false},  // breakage and expiry
     };

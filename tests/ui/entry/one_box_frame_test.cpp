@@ -181,7 +181,7 @@ TEST_F(OneBoxFrames, ANewAccountComesBackOnlyIntoThePartyBoxesTheAccountMasterSe
         auto* master = ui::Windows::find<ui::AccountMasterWindow>();
         if (c.takenBack) {
             EXPECT_TRUE(!master || !master->isVisible()) << "the master closes";
-        activate(window);
+            activate(window);
             EXPECT_EQ(box(c.box)->text(), name);
             EXPECT_EQ(focusName(), "TXTAD1");
         } else {
@@ -245,8 +245,8 @@ TEST_F(OneBoxFrames, TheFixedPartyFillsTheNameOnOpeningAndTheClearingAfterASaveE
     const Case cases[] = {
         {"purchase", [] { return static_cast<QWidget*>(ui::PurchaseWindow::open()); },
          "GUPTA TRADERS"},
-        {"stock journal in",
-         [] { return static_cast<QWidget*>(ui::StockJournalInWindow::open()); }, "GUPTA TRADERS"},
+        {"stock journal in", [] { return static_cast<QWidget*>(ui::StockJournalInWindow::open()); },
+         "GUPTA TRADERS"},
         {"stock out", [] { return static_cast<QWidget*>(ui::StockOutWindow::open()); },
          "RAVI STORES"},
     };
@@ -338,7 +338,7 @@ TEST_F(OneBoxFrames, TwoReturnsOpenTogetherKeepEachTheirOwnTypePartyAndLines)
 
     auto* purchases = ui::PurchaseReturnWindow::open();
     activate(purchases);
-    EXPECT_EQ(box("txtclp")->text(), "");
+    EXPECT_EQ(box("txtclp")->text(), "GST PURCHASE") << "the type the last entry window left";
     EXPECT_EQ(box("TXTNAME")->text(), "");
     EXPECT_EQ(purchases->document().lineCount(), 0);
     box("TXTNAME")->setFocus();
@@ -353,7 +353,7 @@ TEST_F(OneBoxFrames, TwoReturnsOpenTogetherKeepEachTheirOwnTypePartyAndLines)
     EXPECT_EQ(box("txtclp")->text(), "GST PURCHASE");
     EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
     EXPECT_EQ(sales->document().lineCount(), 1);
-    EXPECT_EQ(purchases->document().header.saleType, "");
+    EXPECT_EQ(purchases->document().header.saleType, "GST PURCHASE");
 }
 
 TEST_F(OneBoxFrames, TheSalesReturnMobileFollowsThePartyAndOthersClearsItWithTheSerials)

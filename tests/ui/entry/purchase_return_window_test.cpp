@@ -361,6 +361,36 @@ TEST_F(PurchaseReturnEntry, DownOnTheTypeListStepsOnFromTheWindowsLastMatch)
     }
 }
 
+// A newly opened window starts with the type the last entry window left, taken in its own type
+// box or in another entry window's, and a return whose type box is never entered keeps it.
+TEST_F(PurchaseReturnEntry, ANewWindowStartsWithTheTypeTheLastEntryWindowLeft)
+{
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    openWindow();
+    EXPECT_EQ(box("txtclp")->text(), "") << "no entry window has left a type yet";
+    const struct {
+        bool inPurchaseWindow;
+        const char* typed;
+        const char* carried;
+    } cases[] = {{false, "igst", "IGST INTER"}, {true, "gst", "GST LOCAL"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::Windows::closeAll();
+        if (c.inPurchaseWindow)
+            openEntry<ui::PurchaseWindow>();
+        else
+            openWindow();
+        box("txtclp")->setFocus();
+        keys(QString::fromLatin1(c.typed));
+        enter();
+        ASSERT_EQ(box("txtclp")->text(), c.carried);
+        ui::Windows::closeAll();
+        openWindow();
+        EXPECT_EQ(box("txtclp")->text(), c.carried);
+        EXPECT_EQ(window->document().header.saleType, c.carried);
+    }
+}
+
 // The type list stands 400 twips under the box's top when Enter on the empty box opens it, and
 // 550 under it whenever a key typed in the box shows it.
 TEST_F(PurchaseReturnEntry, TheTypeListStandsWhereEnterOrALetterShowsIt)

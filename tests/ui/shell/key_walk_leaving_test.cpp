@@ -134,10 +134,11 @@ TEST_F(LeavingKeyWalk, TheSalesPickBoxesTakeEveryKeyOfTheirLists)
 
 // The party box of the windows of one payment box: an empty Enter offers the list and the
 // second takes its first name and goes on to the items; Down steps into a shown list;
-// Esc hides the list and asks, and No keeps the box. In the purchase's box Esc answered No goes
-// on as a character that is in no name, so the list shows again; the others' stays hidden.
-// Esc in the list, answered No, goes on to the items in the purchase and the stock journal in,
-// as the list's other keys do there; the returns and the stock out keep the name box.
+// Esc hides the list and asks, and No keeps the box. In the purchase's and the purchase
+// return's box Esc answered No goes on as a character that is in no name, so the list shows
+// again; the others' stays hidden. Esc in the list, answered No, goes on to the items in the
+// purchase, the purchase return and the stock journal in, as the list's other keys do there;
+// the sales return and the stock out keep the name box.
 TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsList)
 {
     const std::vector<Step> byType = {{"\n", "txtclp"}, {"\n", "txtclp"}};
@@ -152,7 +153,9 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
     const Window windows[] = {
         {kEntryWindows[1], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS", "yes"},
         {kEntryWindows[2], byCode, "TXTNAME", "AAA SUPPLIERS", "no"},
-        {kEntryWindows[3], byCode, "TXTNAME", "AAA SUPPLIERS", "no"},
+        // It opens with the type the purchase's walk took: the first Enter takes it.
+        {kEntryWindows[3], then({{"\n", "TXTCODE"}, {"\n", "txtclp"}}, {{"\n", "TXTNAME"}}),
+         "MF2 1,1", "AAA SUPPLIERS", "yes"},
         {kEntryWindows[4], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS", "no"},
         {kEntryWindows[5], then(byType, {{"\n", "TXTCODE"}, {"\n", "TXTNAME"}}), "TXTNAME",
          "AAA SUPPLIERS", "no"},  // the list's first name

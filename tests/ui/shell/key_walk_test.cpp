@@ -53,6 +53,14 @@ std::vector<Walk> entryWalks()
         {"\n", "TXTCODE"}, {"\n", "txtclp"},      {"\n", "txtclp"},
         {"\n", "TXTNAME"}, {"ravi\n", "MF2 1,1"},
     };
+    // The purchase return opens with the type the windows walked before it took: the first
+    // Enter in the type box takes it.
+    const std::vector<Step> purchaseReturn = {
+        {"\n", "TXTCODE"},
+        {"\n", "txtclp"},
+        {"\n", "TXTNAME"},
+        {"ravi\n", "MF2 1,1"},
+    };
     // A code that names an account takes the party and goes straight to the items.
     const std::vector<Step> returnsByCode = {{"\n", "TXTCODE"}, {"RAVI STORES\n", "MF2 1,1"}};
     const std::vector<Step> stockIn = {
@@ -90,10 +98,6 @@ std::vector<Walk> entryWalks()
                                               {"\n", "TXTPAYMENT"}};
     const std::vector<Step> returnTail = {
         {"\x03", "MF6 1,1"}, {"\x03", "TXTPAYMOD"}, {"\n", "TXTPAYMOD"}, {"\n", "TXTPAYMENT"}};
-    // The purchase return's type list had the return's one first Enter: the empty payment mode
-    // takes its blank entry at once.
-    const std::vector<Step> purchaseReturnTail = {
-        {"\x03", "MF6 1,1"}, {"\x03", "TXTPAYMOD"}, {"\n", "TXTPAYMENT"}};
     return {
         {"sale line", kEntryWindows[0].open, "txtdt", saleLine},
         {"sale, two lines", kEntryWindows[0].open, "txtdt", withLine(saleToRavi, 2)},
@@ -102,7 +106,7 @@ std::vector<Walk> entryWalks()
         {"purchase line", kEntryWindows[1].open, "txtdt", then(withLine(purchase), billNumberTail)},
         {"sales return line", kEntryWindows[2].open, "txtdt", then(withLine(returns), returnTail)},
         {"purchase return line", kEntryWindows[3].open, "txtdt",
-         then(withLine(returns), purchaseReturnTail)},
+         then(withLine(purchaseReturn), returnTail)},
         {"stock journal in line", kEntryWindows[4].open, "txtdt",
          then(withLine(stockIn), billNumberTail)},
         {"stock out line", kEntryWindows[5].open, "txtdt",
@@ -111,7 +115,7 @@ std::vector<Walk> entryWalks()
         {"sale to a walk-in customer", kEntryWindows[0].open, "txtdt", walkIn},
         {"purchase", kEntryWindows[1].open, "txtdt", purchase},
         {"sales return", kEntryWindows[2].open, "txtdt", returns},
-        {"purchase return", kEntryWindows[3].open, "txtdt", returns},
+        {"purchase return", kEntryWindows[3].open, "txtdt", purchaseReturn},
         {"sales return by code", kEntryWindows[2].open, "txtdt", returnsByCode},
         {"purchase return by code", kEntryWindows[3].open, "txtdt", returnsByCode},
         {"stock journal in, Up", kEntryWindows[4].open, "txtdt", stockInUp},
