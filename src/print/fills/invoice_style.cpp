@@ -201,7 +201,8 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
                          InvoiceStyle::kDotMatrixPages;
     s.retailLabel11 = InvoiceStyle::RetailLabel11::AsStored;
-    s.wideGTitle = InvoiceStyle::Title::FormC;
+    // Its one-page layout G heads by the type, its pages as a form-C sale.
+    s.wideGTitle = InvoiceStyle::Title::ByType;
     s.pagesTitle = InvoiceStyle::Title::FormC;
     s.receiptChequeBox = true;
     s.receiptInvoicePath = false;
