@@ -69,6 +69,20 @@ enum class OrderCancel {
     KeptOpenAtNought,
 };
 
+// What a save of a document without a line does.
+enum class EmptySave {
+    Refused,  // "NO LINE TO SAVE"
+    // The recalled document's rows are removed and none written, nothing asked: the lines the
+    // user deleted are gone. A new document stores nothing.
+    RemovesStored,
+};
+
+// What Enter in the customer list looks up when its entry names no account.
+enum class ListEntryMiss {
+    StaffText,  // the staff box's text, as the order window's own rule has it
+    NameText,   // the name box's own text
+};
+
 // What the open list's columns 9 on hold.
 enum class OpenListTail {
     Staff,                    // the line's staff
@@ -154,6 +168,14 @@ struct OrderKind {
     bool cellsAsTyped = false;
     // Over the reason, when a stored order cannot be read: nothing of it is shown.
     const char* unreadableMessage = "THE ORDER COULD NOT BE READ";
+    EmptySave emptySave = EmptySave::Refused;
+    // A billed document is cancelled like an open one, its bill number and date kept (else a
+    // cancel refuses it as billed).
+    bool cancelsBilled = false;
+    ListEntryMiss listEntryMiss = ListEntryMiss::StaffText;
+    // A total cell of the open list keeps its colour when the cursor leaves it (else it turns
+    // white like every cell).
+    bool listKeepsTotalColour = false;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.

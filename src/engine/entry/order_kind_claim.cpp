@@ -77,6 +77,8 @@ const OrderKind kClaimKind{
     .smsNumberAsTyped = true,
     .cellsAsTyped = true,
     .unreadableMessage = "THE CASE COULD NOT BE READ",
+    .emptySave = EmptySave::RemovesStored,
+    .listEntryMiss = ListEntryMiss::NameText,
 };
 
 }  // namespace lekha::entry

@@ -62,6 +62,7 @@ const OrderKind kOrderKind{
     .taxFromSettings = true,
     .date = OrderDate::ToldAtBox,
     .cellsAsTyped = true,
+    .emptySave = EmptySave::RemovesStored,
 };
 
 // The order's own kind with the cancel window's differences.
@@ -83,6 +84,9 @@ const OrderKind kOrderCancelKind = [] {
     k.smsPiece = SmsPiece::WithoutShade;
     k.smsNumberAsTyped = true;
     k.listTail = OpenListTail::Staff;
+    k.cancelsBilled = true;
+    k.listEntryMiss = ListEntryMiss::NameText;
+    k.listKeepsTotalColour = true;
     return k;
 }();
 

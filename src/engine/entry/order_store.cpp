@@ -190,6 +190,15 @@ QString StoredOrder::closedMessage() const
     return QString();
 }
 
+std::optional<QString> StoredOrder::refusal(bool billedToo) const
+{
+    if (!billedToo)
+        return state == OrderState::Open ? std::nullopt : std::optional(closedMessage());
+    if (firstMark.value_or(0) == 2 || state == OrderState::Cancelled)
+        return QString::fromLatin1(kOrderCancelled);
+    return std::nullopt;
+}
+
 OrderStore::OrderStore(const OrderKind& kind, QSqlDatabase db) : m_kind(kind), m_db(db)
 {
 }
@@ -319,8 +328,16 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
             places.push_back(int(i) + 1);
     }
     if (o.lines.empty()) {
-        result.message = QString::fromLatin1(kNoLineToSave);
-        return result;
+        if (m_kind.emptySave == EmptySave::Refused) {
+            result.message = QString::fromLatin1(kNoLineToSave);
+            return result;
+        }
+        // A new one has no rows to remove, and another's rows under its number stay.
+        if (!o.recalled) {
+            result.saved = true;
+            result.order = std::move(o);
+            return result;
+        }
     }
     if (m_kind.marksTable && o.table < 1) {
         result.message = QString::fromLatin1(kNoTable);
@@ -418,10 +435,11 @@ StoreResult OrderStore::cancel(qint64 number)
         return change(number, "UPDATE %1 SET QTY = 0, AMOUNT = 0 WHERE KOT_NO = ?",
                       m_kind.cancelledMessage);
     return change(number, "UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, BLR = 2 WHERE KOT_NO = ?",
-                  m_kind.cancelledMessage);
+                  m_kind.cancelledMessage, m_kind.cancelsBilled);
 }
 
-StoreResult OrderStore::change(qint64 number, const char* statement, const char* doneMessage)
+StoreResult OrderStore::change(qint64 number, const char* statement, const char* doneMessage,
+                               bool billedToo)
 {
     StoreResult r;
     db::Transaction t(m_db);
@@ -429,7 +447,8 @@ StoreResult OrderStore::change(qint64 number, const char* statement, const char*
         r.message = failed(t.error());
         return r;
     }
-    // Only an open order changes: a billed one belongs to its bill, a cancelled one stays so.
+    // Only an open order changes: a billed one belongs to its bill (unless its cancel keeps the
+    // bill's number and date beside it), a cancelled one stays so.
     const db::Result<StoredOrder> before = read(number);
     if (!before) {
         r.message =
@@ -441,8 +460,8 @@ StoreResult OrderStore::change(qint64 number, const char* statement, const char*
         r.message = QString::fromLatin1(kOrderNotFound);
         return r;
     }
-    if (stored.state != OrderState::Open) {
-        r.message = stored.closedMessage();
+    if (const std::optional<QString> refused = stored.refusal(billedToo)) {
+        r.message = *refused;
         return r;
     }
     QSqlQuery q(m_db);

@@ -39,6 +39,9 @@ struct StoredOrder {
     std::optional<qint64> firstMark;
     // Why a billed or cancelled order is not changed; empty for an open one.
     QString closedMessage() const;
+    // Why a change leaves the order as it stands; none for an open order, nor for a billed one
+    // where `billedToo` (a first line marked cancelled then says so whatever the others hold).
+    std::optional<QString> refusal(bool billedToo) const;
 };
 
 struct OrderSaveResult {
@@ -64,23 +67,26 @@ public:
 
     // Replaces the rows under the order's number by its lines, numbered from 1, every row open.
     // A new order never replaces a stored one: when its number was taken meanwhile it takes
-    // the next free one and says so. Refuses an order without lines, a billed or cancelled
-    // one, an invalid number or date, a filled row it would leave out (after an empty row, or
-    // past Order::kMaxLines), naming it. `user` is the login stored with the rows.
+    // the next free one and says so. An order without lines is as the kind's emptySave says.
+    // Refuses a billed or cancelled one, an invalid number or date, a filled row it would leave out
+    // (after an empty row, or past Order::kMaxLines), naming it. `user` is the login stored with
+    // the rows.
     OrderSaveResult save(const Order& order, const QString& user,
                          const QTime& time = QTime::currentTime());
 
     // Removes an open order's rows; a billed or cancelled one stays.
     StoreResult remove(qint64 number);
-    // Marks every line of an open order cancelled, with quantity, rate and amount 0.
+    // Marks every line of an open order (and a billed one, where the kind cancels those)
+    // cancelled, with quantity, rate and amount 0.
     StoreResult cancel(qint64 number);
 
 private:
     db::Result<bool> stored(qint64 number);
     db::Result<StoredOrder> read(qint64 number);
     // One change of an open order's rows in its own transaction: `statement` on the kind's
-    // table for the number.
-    StoreResult change(qint64 number, const char* statement, const char* doneMessage);
+    // table for the number; a billed order too where `billedToo`.
+    StoreResult change(qint64 number, const char* statement, const char* doneMessage,
+                       bool billedToo = false);
 
     const OrderKind& m_kind;
     QSqlDatabase m_db;

@@ -97,7 +97,8 @@ void OrderWindow::build()
     m_open->setObjectName(QStringLiteral("MF3"));
     m_open->setGeometry(pxRect(120, 6000, 15135, 4695));
     m_open->numberRows();
-    // The fill paints the total lines; a cell the user leaves turns white, total cells too.
+    // The fill paints the total lines; a cell the user leaves turns white, total cells too
+    // unless the kind keeps their colour (fillOpenList).
     m_open->setCellColours(QColor(), Qt::white);
     int c = 0;
     for (const char* h : m_kind.listHeadings)
@@ -209,7 +210,10 @@ void OrderWindow::wire()
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, [this] {
-        takeCustomer(m_customers->highlightedText(), m_staffs->text());
+        const QString typed = m_kind.listEntryMiss == entry::ListEntryMiss::NameText
+                                  ? m_customers->text()
+                                  : m_staffs->text();
+        takeCustomer(m_customers->highlightedText(), typed, /*duesOfNone=*/true);
         m_staff->setFocus(Qt::OtherFocusReason);
     });
     connect(m_customers, &PickBox::otherKeyInList, this,
@@ -344,11 +348,18 @@ void OrderWindow::customerEnter()
         m_items->focusCurrentCell();  // past the staff box, on the cell the grid had
 }
 
-std::optional<bool> OrderWindow::takeCustomer(const QString& listEntry, const QString& typed)
+std::optional<bool> OrderWindow::takeCustomer(const QString& listEntry, const QString& typed,
+                                              bool duesOfNone)
 {
     const auto read = findParty(listEntry, typed);
-    if (!read || !*read)
+    if (!read)
         return std::nullopt;
+    if (!*read) {
+        // Never the dues of the customer before beside the name the box now holds.
+        if (duesOfNone)
+            previousDues();
+        return std::nullopt;
+    }
     const FoundParty& found = **read;
     if (!found.byEntry)
         m_customers->addItem(found.account.NAME);
@@ -404,7 +415,8 @@ void OrderWindow::showPartyBoxes()
 void OrderWindow::previousDues()
 {
     QSqlDatabase db = db::connection();
-    const auto balance = vouchers::partyBalance(db, m_order.party.name);
+    // The name the box shows, an account or none.
+    const auto balance = vouchers::partyBalance(db, m_customers->text());
     if (!balance) {
         // Never the dues of the customer before beside this one.
         m_dueAmount->clear();

@@ -67,11 +67,13 @@ private:
     void numberLeft();
     void customerEnter();
     // The customer the list's entry names, else the one `typed` names: true when found by the
-    // entry, nothing when neither names an account.
-    std::optional<bool> takeCustomer(const QString& listEntry, const QString& typed);
+    // entry, nothing when neither names an account (the dues then of the name the box shows,
+    // where `duesOfNone`).
+    std::optional<bool> takeCustomer(const QString& listEntry, const QString& typed,
+                                     bool duesOfNone = false);
     void mobileEnter();
     void showPartyBoxes();
-    void previousDues();
+    void previousDues();  // of the name the box shows
     void staffEnter();
     void takeStaff(const QString& name);  // ORDER_CUSTOMER and the box take a staff name
     void goItems();
@@ -90,7 +92,8 @@ private:
     void askCancel(qint64 number);
     void remove();
     void reprint();
-    void printSlip(qint64 number);
+    void printSlip(qint64 number);  // shows the slip, then reads the print hand-shake
+    void showSlip(qint64 number);
     void sendSms();
     void clearForNext();
     void nextNumber();
@@ -122,7 +125,7 @@ private:
     QLineEdit* m_table;  // the customer number, hidden: always m_tableNo
     QString m_tableNo;   // the recalled order's customer number
     bool m_pickListOpen =
-        false;  // a header list was shown, or the account master handed a name back
+        false;             // a header list was shown, or the account master handed a name back
     int m_matchedRow = 0;  // the row the typing in any of the window's lists matched last
     QLineEdit* m_tax;
     double m_vatPercent = 0;  // the settings' VAT per cent, read at the load

@@ -4,6 +4,7 @@
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/bill_named.h"
+#include "engine/entry/bill_print_state.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
@@ -168,12 +169,13 @@ void OrderWindow::askCancel(qint64 number)
         return;
     }
     recall(number);
-    if (stored.state != entry::OrderState::Open) {
-        tell(stored.closedMessage());
-        return;
-    }
+    // The first line's mark says where the order stands; none says nothing.
     if (!stored.firstMark || *stored.firstMark < 0)
         return;
+    if (const std::optional<QString> refused = stored.refusal(m_kind.cancelsBilled)) {
+        tell(*refused);
+        return;
+    }
     if (!ask(QString::fromLatin1(entry::kCancelOrderQuestion)))
         return;
     const entry::StoreResult r = store.cancel(number);
@@ -219,6 +221,18 @@ void OrderWindow::reprint()
 
 void OrderWindow::printSlip(qint64 number)
 {
+    showSlip(number);
+    // Left up by another window's save: the preview keeps its copy while the window readies
+    // itself for the next document.
+    if (entry::takeBillPrintState()) {
+        clearForNext();
+        nextNumber();
+        m_date->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void OrderWindow::showSlip(qint64 number)
+{
     // The slip shows the order as stored, never what the boxes hold meanwhile.
     const entry::StoredOrder stored = entry::OrderStore(m_kind).load(number);
     if (!stored.found) {
@@ -261,6 +275,8 @@ void OrderWindow::fillOpenList()
     const std::vector<entry::OpenListRow> rows =
         valueOrTold(entry::openListRows(db, m_kind), m_kind.unreadableMessage,
                     std::vector<entry::OpenListRow>());
+    // The cancel window's total cells keep their colour as the cursor leaves them.
+    m_open->setKeptColour(m_kind.listKeepsTotalColour ? kTotalColour : QColor());
     const int cols = m_open->cols();
     // A busy year outgrows the 4999 rows: the newest orders, listed last, must not drop off.
     if (int(rows.size()) >= m_open->rows())

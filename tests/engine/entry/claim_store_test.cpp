@@ -114,7 +114,7 @@ TEST(ClaimSave, EveryLineIsStoredWithItsLabWarrantyAndVerification)
             << k.column << " SL " << k.sl;
 }
 
-TEST(ClaimSave, AClaimWithoutLinesOrAFailedSaveLeavesTheStoredClaimAsItWas)
+TEST(ClaimSave, AFailedSaveLeavesTheStoredClaimAsItWasAndAnEmptiedOneLeavesNoRows)
 {
     Claims c;
     ASSERT_TRUE(c.file.ok());
@@ -124,13 +124,8 @@ TEST(ClaimSave, AClaimWithoutLinesOrAFailedSaveLeavesTheStoredClaimAsItWas)
     const QStringList before = tableRows(c.file, {"KOT_WR"});
     Order recalled = c.store.load(2).order;
     ASSERT_TRUE(recalled.recalled);
-
     Order emptied = recalled;
     emptied.lines = {OrderLine(), OrderLine()};
-    const auto refused = c.save(emptied);
-    EXPECT_FALSE(refused.saved);
-    EXPECT_EQ(refused.message, QString::fromLatin1(entry::kNoLineToSave));
-    EXPECT_EQ(tableRows(c.file, {"KOT_WR"}), before);
 
     c.file.exec(QStringLiteral("CREATE TRIGGER fail_claim BEFORE INSERT ON %1 WHEN NEW.SL = 2 "
                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
@@ -140,6 +135,12 @@ TEST(ClaimSave, AClaimWithoutLinesOrAFailedSaveLeavesTheStoredClaimAsItWas)
     EXPECT_FALSE(failed.saved);
     EXPECT_TRUE(failed.message.contains("disk full")) << failed.message.toStdString();
     EXPECT_EQ(tableRows(c.file, {"KOT_WR"}), before);
+
+    // The user deleted every line of the recalled claim and saved it.
+    const auto saved = c.save(emptied);
+    EXPECT_TRUE(saved.saved);
+    EXPECT_EQ(saved.message, QString());
+    EXPECT_EQ(tableRows(c.file, {"KOT_WR"}), QStringList());
 }
 
 TEST(ClaimSave, ADateOutsideTheWorkingYearKeepsTheClaimUnsaved)

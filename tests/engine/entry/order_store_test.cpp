@@ -111,8 +111,8 @@ TEST(OrderSave, EveryLineOfTheOrderIsSavedAndAFilledRowAfterAnEmptyOneIsRefusedN
     Orders o;
     ASSERT_TRUE(o.file.ok());
     // An amount of 0 ends nothing; a line after the empty fourth row would be left out.
-    std::vector<OrderLine> lines = {line("CROWN", 1, 0), line("BRIDGE", 1, 10),
-                                    line("CAP", 2, 5), OrderLine(), line("LOST", 1, 1)};
+    std::vector<OrderLine> lines = {line("CROWN", 1, 0), line("BRIDGE", 1, 10), line("CAP", 2, 5),
+                                    OrderLine(), line("LOST", 1, 1)};
     const auto refused = o.save(order(4, lines));
     EXPECT_FALSE(refused.saved);
     EXPECT_EQ(refused.message, "ROW 4 IS EMPTY: DELETE THE ROW OR FILL IT");
@@ -136,17 +136,22 @@ TEST(OrderSave, EveryLineOfTheOrderIsSavedAndAFilledRowAfterAnEmptyOneIsRefusedN
     EXPECT_EQ(rowCount(o.file, "KOT", QStringLiteral("KOT_NO = 5")), Order::kMaxLines);
 }
 
-TEST(OrderSave, AnOrderWithoutLinesIsRefusedAndTheStoredOneStays)
+TEST(OrderSave, AnOrderEmptiedOfItsLinesLeavesNoRowsAndANewOneNeverTakesAnothers)
 {
     Orders o;
     ASSERT_TRUE(o.file.ok());
     ASSERT_TRUE(o.save(order(1, {line("CROWN", 1, 10)})).saved);
+    ASSERT_TRUE(o.save(order(2, {line("CROWN", 1, 10)})).saved);
+    // Typed under order 2's number, never recalled: nothing of order 2 goes.
+    const auto none = o.save(order(2, {}));
+    EXPECT_TRUE(none.saved);
+    EXPECT_EQ(rowCount(o.file, "KOT", QStringLiteral("KOT_NO = 2")), 1);
     Order recalled = o.store.load(1).order;
     recalled.lines.clear();
-    const auto refused = o.save(recalled);
-    EXPECT_FALSE(refused.saved);
-    EXPECT_EQ(refused.message, QString::fromLatin1(entry::kNoLineToSave));
-    EXPECT_EQ(rowCount(o.file, "KOT"), 1);
+    const auto emptied = o.save(recalled);
+    EXPECT_TRUE(emptied.saved);
+    EXPECT_EQ(emptied.message, QString());
+    EXPECT_EQ(rowCount(o.file, "KOT", QStringLiteral("KOT_NO = 1")), 0);
 }
 
 TEST(OrderSave, ANewOrderUnderATakenNumberTakesTheNextOneAndSaysSo)

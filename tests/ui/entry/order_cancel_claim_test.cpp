@@ -1,0 +1,226 @@
+// The order cancel and warranty claim windows beside the order window: the cancel of a billed
+// order, the customer list's Enter on a name found nowhere, the save of an emptied document,
+// the open list's total colour and the print hand-shake.
+#include "engine/entry/bill_print_state.h"
+#include "ui/entry/order_window_fixture.h"
+
+namespace lekha::test {
+namespace {
+
+const QColor kBeige(239, 228, 170);
+
+TEST_F(OrderWindowTest, TheCancelWindowCancelsABilledOrderAndTellsOnlyACancelledOne)
+{
+    // Order 4 billed into sale bill 57; order 9's first line cancelled, its second billed.
+    storeOrder(4, {1, 2});
+    billOrder(4, 57);
+    storeOrder(9, {1, 2});
+    file.exec(
+        QStringLiteral("UPDATE %1 SET BLR = 2 WHERE KOT_NO = 9 AND SL = 1").arg(db::yt("KOT")));
+    file.exec(QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = 58 WHERE KOT_NO = 9 AND SL = 2")
+                  .arg(db::yt("KOT")));
+    const QStringList bill = tableRows(file, {"DSALE", "SALES", "SUND", "LEDGER"});
+    struct Case {
+        const char* number;
+        QStringList shown;
+        const char* stored;  // every line of the order afterwards
+    };
+    const std::vector<Case> cases = {
+        {"4", {"CANCEL ORDER"}, "0|0|0|2|57|2024-06-15"},
+        {"9", {entry::kOrderCancelled}, nullptr},
+    };
+    open(OrderWindow::Mode::Cancel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const QStringList before = tableRows(file, {"KOT"});
+        messages->clear();
+        box("txtkot")->setFocus();
+        retype(QString::fromLatin1(c.number));
+        messages->answer(true);
+        enter();
+        EXPECT_EQ(shown(), c.shown);
+        if (!c.stored) {
+            EXPECT_EQ(tableRows(file, {"KOT"}), before) << "nothing changes";
+            continue;
+        }
+        EXPECT_EQ(queryRows(file.db(),
+                            QStringLiteral("SELECT QTY, RATE, AMOUNT, BLR, BILL_NO, D_BILL_DT FROM "
+                                           "%1 WHERE KOT_NO = ? ORDER BY SL")
+                                .arg(db::yt("KOT")),
+                            {QString::fromLatin1(c.number)}),
+                  QStringList(2, QString::fromLatin1(c.stored)));
+    }
+    EXPECT_EQ(tableRows(file, {"DSALE", "SALES", "SUND", "LEDGER"}), bill)
+        << "the sale bill is not touched";
+}
+
+// RAMESH taken first (dues 500 Cr.); then a typed fragment whose highlighted list entry names
+// no account any more, Down into the list and Enter there.
+TEST_F(OrderWindowTest, EnterInTheCustomerListOnANameFoundNowhereLooksUpTheWindowsOwnBox)
+{
+    struct Case {
+        OrderWindow::Mode mode;
+        const entry::OrderKind& kind;
+        const char* typed;
+        // What the name box and the mobile box show, and the dues, afterwards.
+        const char* name;
+        const char* mobile;
+        const char* dues;
+    };
+    const std::vector<Case> cases = {
+        // Neither the entry nor the typed text names an account: the dues of the name shown.
+        {OrderWindow::Mode::Cancel, entry::kOrderCancelKind, "shy", "shy", "9845000000", "0 Dr."},
+        {OrderWindow::Mode::Entry, entry::kClaimKind, "shy", "shy", "9845000000", "0 Dr."},
+        {OrderWindow::Mode::Entry, entry::kOrderKind, "shy", "shy", "9845000000", "0 Dr."},
+        // The typed text names an account: the cancel and claim windows take it; the order
+        // window looks up its staff box's text, which names none, and shows the dues of the
+        // account the name box names in any case.
+        {OrderWindow::Mode::Cancel, entry::kOrderCancelKind, "zor", "ZOR", "9888", "40 Dr."},
+        {OrderWindow::Mode::Entry, entry::kClaimKind, "zor", "ZOR", "9888", "40 Dr."},
+        {OrderWindow::Mode::Entry, entry::kOrderKind, "zor", "zor", "9845000000", "40 Dr."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind.windowName) + " " + c.typed);
+        file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME NOT IN ('BALRAM', 'RAMESH', 'CASH')")
+                      .arg(db::yt("ACCOUNT")));
+        for (const char* name : {"SHYAM", "ZORBA"})
+            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
+                                     "mobile) VALUES (?, 'Sundry Debtors', 'D', 0, 0, '9777')")
+                          .arg(db::yt("ACCOUNT")),
+                      {QString::fromLatin1(name)});
+        open(c.mode, c.kind);
+        box("TXT_CU_NAME")->setFocus();
+        type("rames");
+        enter();
+        ASSERT_EQ(box("TXTDUE_AMT")->text() + " " + box("TXTDRCR")->text(), "500 Cr.");
+        box("TXT_CU_NAME")->setFocus();
+        for (int i = 0; i < 8; ++i)
+            key(Qt::Key_Backspace);
+        type(QString::fromLatin1(c.typed));
+        ASSERT_EQ(box("TXT_CU_NAME")->text(), QString::fromLatin1(c.typed));
+        key(Qt::Key_Down);
+        QAbstractItemView* customers = list("List2");
+        ASSERT_EQ(focus(), customers);
+        const QString highlighted = customers->currentIndex().data().toString();
+        ASSERT_FALSE(highlighted.isEmpty());
+        // The highlighted entry goes from the master; a ZOR with a balance comes in unlisted.
+        file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")),
+                  {highlighted});
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
+                                 "mobile) VALUES ('ZOR', 'Sundry Debtors', 'D', 40, 0, '9888')")
+                      .arg(db::yt("ACCOUNT")));
+        enter();
+        EXPECT_EQ(box("TXT_CU_NAME")->text(), QString::fromLatin1(c.name));
+        EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.mobile));
+        EXPECT_EQ(box("TXTDUE_AMT")->text() + " " + box("TXTDRCR")->text(),
+                  QString::fromLatin1(c.dues));
+        EXPECT_EQ(focusName(), "TXTNAME");
+        ui::Windows::closeAll();
+        file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'ZOR'").arg(db::yt("ACCOUNT")));
+    }
+}
+
+// A recalled order or claim whose lines the user deleted with F7, saved with F5.
+TEST_F(ClaimWindowTest, AnEmptiedOrderOrClaimSavedLeavesTheStoreAndTheWindowForTheNext)
+{
+    struct Case {
+        const entry::OrderKind& kind;
+        const char* table;
+        const char* recallQuestion;
+    };
+    const std::vector<Case> cases = {
+        {entry::kClaimKind, "KOT_WR", "PRINT WARRANTY INVOICE"},
+        {entry::kOrderKind, "KOT", "PRINT ORDER"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        for (qint64 n : {1, 2})
+            test::storeOrder(c.kind, {n, kOrderDay, QStringLiteral("RAMESH")},
+                             {{"CROWN"}, {"BRIDGE"}});
+        open(OrderWindow::Mode::Entry, c.kind);
+        box("txtkot")->setFocus();
+        retype("1");
+        messages->answer(false);
+        enter();
+        ASSERT_EQ(cell(2, 1), "BRIDGE");
+        grid()->setFocus();
+        grid()->setCurrentCell(1, 1);
+        key(Qt::Key_F7);
+        key(Qt::Key_F7);
+        ASSERT_EQ(cell(1, 1), QString());
+        messages->clear();
+        key(Qt::Key_F5);
+        EXPECT_EQ(shown(), QStringList()) << "nothing asked";
+        EXPECT_EQ(rowCount(file, c.table, QStringLiteral("KOT_NO = 1")), 0);
+        EXPECT_EQ(rowCount(file, c.table, QStringLiteral("KOT_NO = 2")), 2);
+        EXPECT_EQ(box("txtkot")->text(), "3");
+        EXPECT_EQ(box("TXT_CU_NAME")->text(), QString());
+        EXPECT_EQ(cell(1, 3, "MF3"), "2") << "the emptied one is no longer listed";
+        EXPECT_EQ(focusName(), "txtdt");
+        ui::Windows::closeAll();
+    }
+}
+
+// Orders 5 (two lines) and 7 (one): the list walked across its total rows by the arrow keys.
+TEST_F(OrderWindowTest, TheCancelWindowsOpenListKeepsItsTotalColourWhereTheCursorLeaves)
+{
+    storeOrder(5, {1, 2});
+    storeOrder(7, {1});
+    open(OrderWindow::Mode::Cancel);
+    Grid* list = grid("MF3");
+    list->setFocus();
+    list->setCurrentCell(3, 1);
+    for (int col = 1; col < 9; ++col)
+        key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    for (int col = 9; col > 1; --col)
+        key(Qt::Key_Left);
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    struct Row {
+        int row;
+        std::vector<int> beige;  // the rest white
+    };
+    const std::vector<Row> rows = {{3, {1, 2, 3, 4, 5, 9}}, {4, {}}, {5, {1, 2, 3, 4, 5, 6, 7, 9}}};
+    for (const Row& r : rows)
+        for (int col = 1; col <= 9; ++col) {
+            const bool beige = std::find(r.beige.begin(), r.beige.end(), col) != r.beige.end();
+            EXPECT_EQ(list->cellColour(r.row, col), beige ? kBeige : QColor(Qt::white))
+                << r.row << "," << col;
+        }
+}
+
+// Another window's save left the hand-shake up: the slip of a recall readies the window.
+TEST_F(ClaimWindowTest, ASlipPrintedWithTheHandShakeUpClearsTheWindowAndPutsItDown)
+{
+    struct Case {
+        const entry::OrderKind& kind;
+        const char* next;
+    };
+    const std::vector<Case> cases = {{entry::kClaimKind, "5"}, {entry::kOrderKind, "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.windowName);
+        test::storeOrder(c.kind, {4, kOrderDay, QStringLiteral("RAMESH")}, {{"CROWN"}, {"BRIDGE"}});
+        open(OrderWindow::Mode::Entry, c.kind);
+        output.previewed.clear();
+        entry::setBillPrintState(true);
+        box("txtkot")->setFocus();
+        retype("4");
+        messages->answer(true);
+        enter();
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.kind.recallQuestion)});
+        EXPECT_EQ(output.previewed.size(), 1u);
+        EXPECT_EQ(cell(1, 1), QString());
+        EXPECT_EQ(box("TXT_CU_NAME")->text(), QString());
+        EXPECT_EQ(box("txtkot")->text(), QString::fromLatin1(c.next));
+        EXPECT_EQ(focusName(), "txtdt");
+        EXPECT_FALSE(entry::billPrintState());
+        entry::setBillPrintState(false);
+        messages->clear();
+        ui::Windows::closeAll();
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test

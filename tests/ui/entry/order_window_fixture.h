@@ -1,0 +1,176 @@
+#pragma once
+
+// The order window on a small data file: two products, three customers, the staff of the
+// master fixture; orders and claims saved by their stores, an order billed by the sale store.
+#include "engine/db/data_folder.h"
+#include "engine/db/database.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/order_store.h"
+#include "engine/entry/order_to_bill.h"
+#include "engine/entry/totals.h"
+#include "engine/masters/product_figures.h"
+#include "engine/shell/rights.h"
+#include "exchange/sms/sms_gateway.h"
+#include "support/fake_gateway.h"
+#include "support/master_waits.h"
+#include "support/page_texts.h"
+#include "support/products.h"
+#include "support/recording_output.h"
+#include "support/store_rows.h"
+#include "support/stored_orders.h"
+#include "support/test_settings.h"
+#include "ui/dialogs/bill_information_dialog.h"
+#include "ui/entry/order_grid.h"
+#include "ui/entry/order_window.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/twips.h"
+#include "ui/masters/master_window_fixture.h"
+
+#include <QLabel>
+#include <QSettings>
+
+namespace lekha::test {
+
+inline const QDate kOrderDay(2024, 6, 15);
+
+using ui::Grid;
+using ui::OrderWindow;
+
+class OrderWindowTest : public MasterWindowTest {
+protected:
+    OrderWindow* order = nullptr;
+    RecordingOutput output;
+
+    OrderWindowTest()
+    {
+        test::session().USER_NAME = QStringLiteral("admin");
+        addProduct("7", "CROWN", 12.5);
+        addProduct("B1", "BRIDGE", 150);
+        for (const auto& [name, debit, credit] :
+             {std::tuple{"BALRAM", 0.0, 0.0}, std::tuple{"RAMESH", 200.0, 700.0},
+              std::tuple{"CASH", 0.0, 0.0}})
+            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
+                                     "ADD1, mobile) VALUES (?, 'Sundry Debtors', 'D', ?, ?, "
+                                     "'MG Road', ?)")
+                          .arg(db::yt("ACCOUNT")),
+                      {QString::fromLatin1(name), debit, credit, QStringLiteral("9845000000")});
+    }
+    void addProduct(const char* code, const char* name, double price)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX, DUN, DHSN, "
+                                 "D_PD_TY, D_MRP) VALUES (?, ?, ?, 5, 'NOS', '9021', 'Y', 20)")
+                      .arg(db::yt("SCHEEM")),
+                  {QString::fromLatin1(code), QString::fromLatin1(name), price});
+    }
+    void open(OrderWindow::Mode mode = OrderWindow::Mode::Entry,
+              const entry::OrderKind& kind = entry::kOrderKind)
+    {
+        order =
+            mode == OrderWindow::Mode::Entry ? OrderWindow::open(kind) : OrderWindow::openCancel();
+        order->setPrintOutput(&output);
+        activate(order);
+    }
+    Grid* grid(const char* name = "MF2") const { return find<Grid>(name); }
+    QString cell(int row, int col, const char* name = "MF2") const
+    {
+        return grid(name)->text(row, col);
+    }
+    // `text` typed on the item grid's cell (row, col), then Enter.
+    void typeInCell(int row, int col, const QString& text)
+    {
+        grid()->setCurrentCell(row, col);
+        grid()->setFocus();
+        keys(text);
+        enter();
+    }
+    // From the number box to the first item cell, as the counter does it.
+    void header(const char* customer)
+    {
+        box("txtkot")->setFocus();
+        enters(2);  // the number, the date
+        ASSERT_EQ(focusName(), "TXT_CU_NAME");
+        type(QString::fromLatin1(customer));
+        enter();
+        ASSERT_EQ(focusName(), "TXTNAME");
+        enters(2);  // the staff list opens on its first name, then takes it
+    }
+    // A line typed: the product's first letters, then tooth, shade and quantity.
+    void typeLine(const char* product, const char* tooth, const char* shade, const char* qty)
+    {
+        keys(QString::fromLatin1(product));
+        enter();
+        keys(QString::fromLatin1(tooth));
+        enter();
+        keys(QString::fromLatin1(shade));
+        enter();
+        keys(QString::fromLatin1(qty));
+        enter();
+    }
+    // Order `number` of RAMESH by the staff Mysuru saved by its store: a line L<n> of 1 at 10
+    // with M R P 10 + n for each n of `lines`.
+    void storeOrder(qint64 number, std::initializer_list<int> lines)
+    {
+        entry::Order o =
+            typedOrder({number, kOrderDay, QStringLiteral("RAMESH"), QStringLiteral("Mysuru")},
+                       std::vector<OrderItem>(lines.size(), OrderItem{""}));
+        auto line = o.lines.begin();
+        for (int n : lines) {
+            line->ITEM = QStringLiteral("L%1").arg(n);
+            line->toothNo = QString::number(10 + n);
+            ++line;
+        }
+        test::storeOrder(entry::kOrderKind, o);
+    }
+    // Sale bill `bill` made from order `number` as the sale window makes it, saved by the sale
+    // store: the order is billed.
+    void billOrder(qint64 number, qint64 bill)
+    {
+        QSqlDatabase db = file.db();
+        const entry::OrderLoad taken =
+            entry::loadOrder(db, QString::number(number), entry::kSaleKind, "SGST", 0);
+        ASSERT_EQ(taken.status, entry::OrderLoad::Loaded) << taken.message.toStdString();
+        entry::Document d;
+        d.header.number = bill;
+        d.header.date = kOrderDay;
+        d.header.saleType = QStringLiteral("SGST");
+        entry::takeOrder(d, taken);
+        ASSERT_EQ(entry::calculate(d, entry::kSaleKind), std::nullopt);
+        const entry::SaveResult saved =
+            entry::DocumentStore(entry::kSaleKind).save(d, QTime(10, 0));
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+};
+
+class ClaimWindowTest : public OrderWindowTest {
+protected:
+    ClaimWindowTest()
+    {
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2099, 3, 31);
+        file.exec("UPDATE RPT SET VATP = 5");
+        addProduct("Z9", "ZIRCONIA", 0);
+    }
+    void openClaims() { open(OrderWindow::Mode::Entry, entry::kClaimKind); }
+    // Claim `number` of one CROWN at 10 from Smile Lab for RAMESH under the customer number
+    // `table`, saved by its store.
+    static void storeClaim(qint64 number, qint64 table = 0)
+    {
+        entry::Order o = typedOrder({number, kOrderDay, QStringLiteral("RAMESH")}, {{"CROWN"}});
+        o.lines[0].lab = QStringLiteral("Smile Lab");
+        o.table = table;
+        test::storeOrder(entry::kClaimKind, o);
+    }
+    // The same claim in rows of older data, whose billed mark (BLR) no store writes: empty or
+    // below 0.
+    void olderClaim(qint64 number, const QVariant& mark)
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, SL, ITEM, QTY, RATE, AMOUNT, "
+                                 "BLR, P_NAME, D_LAB) VALUES (?, '2024-06-15', 1, 'CROWN', 1, 10, "
+                                 "10, ?, 'RAMESH', 'Smile Lab')")
+                      .arg(db::yt("KOT_WR")),
+                  {number, mark});
+    }
+};
+
+}  // namespace lekha::test
