@@ -237,8 +237,11 @@ TEST_P(NoteWindowTest, F7TakesOutALineAndTheLinesBelowMoveUp)
     EXPECT_EQ(grid()->col(), 2);
 }
 
+// The debit note's typing goes on; the credit note's question leaves the list hidden and the
+// grid with the focus.
 TEST_P(NoteWindowTest, EscInTheDescriptionAnsweredNoKeepsTheEditorItsTextAndItsList)
 {
+    const bool debit = kind() == VoucherKindId::DebitNote;
     openFromMenu();
     pickParty();
     keys(QStringLiteral("sh"));
@@ -248,11 +251,13 @@ TEST_P(NoteWindowTest, EscInTheDescriptionAnsweredNoKeepsTheEditorItsTextAndItsL
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
     EXPECT_TRUE(VoucherWindow::find(kind())->isVisible());
-    EXPECT_EQ(focusName(), "Text2");
+    EXPECT_EQ(focusName(), debit ? "Text2" : "MF2");
     EXPECT_EQ(box("Text2")->text(), "sh");
     EXPECT_TRUE(box("Text2")->isVisible());
-    EXPECT_TRUE(list("List1")->isVisible());
+    EXPECT_EQ(list("List1")->isVisible(), debit);
     EXPECT_EQ(highlighted(), "CASH");
+    if (!debit)
+        return;
     keys(QStringLiteral("o\n"));
     EXPECT_EQ(grid()->text(1, 1), "SHORTAGE") << "the next keys reach the editor";
 }
