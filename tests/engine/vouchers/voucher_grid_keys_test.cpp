@@ -966,7 +966,7 @@ TEST(VoucherGridKeys, TheDescriptionTakesThePaymentTypeItsTextBeginsWith)
         const char* want;
     };
     const Case cases[] = {
-        {"ch\n", "CHEQUE"},     {"d\n", "DISCOUNT"},   {"chz\n", "CHEQUE"},
+        {"ch\n", "CHEQUE"},          {"d\n", "DISCOUNT"}, {"chz\n", "CHEQUE"},
         {"di\b\n", "CASH RECEIVED"},  // Backspace searches nothing: the first entry
         {"c\x02\n", "CHEQUE"},        // Down steps into the list
     };

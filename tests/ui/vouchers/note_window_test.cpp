@@ -32,12 +32,7 @@ class NoteWindowTest : public MasterWindowTest,
 protected:
     NoteWindowTest()
     {
-        addVoucherAccounts(file);
-        addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
-        file.exec(QStringLiteral("DELETE FROM TBL"));
-        file.exec(
-            QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH'), "
-                           "(2, 'DISCOUNT'), (3, 'SHORTAGE')"));
+        addPartyVoucherMasters(file);
         test::settings().SC_V_REC_YN = QStringLiteral("A");
         // The window opens on today's date, which the year must hold.
         test::session().FDATE1 = QDate::currentDate().addMonths(-6);

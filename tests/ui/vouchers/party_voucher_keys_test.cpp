@@ -25,12 +25,7 @@ class PartyVoucherKeys : public MasterWindowTest {
 protected:
     PartyVoucherKeys()
     {
-        addVoucherAccounts(file);
-        addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
-        file.exec(QStringLiteral("DELETE FROM TBL"));
-        file.exec(
-            QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH'), "
-                           "(2, 'DISCOUNT'), (3, 'SHORTAGE')"));
+        addPartyVoucherMasters(file);
         test::session().USER_TYPE = QStringLiteral("SUADM");
         test::settings().SC_V_REC_YN = QStringLiteral("A");
         test::session().FDATE1 = QDate::currentDate().addMonths(-6);
