@@ -38,9 +38,9 @@ protected:
     {
         // A contra moves money between cash and bank only.
         const char* debit = kind == VoucherKindId::Contra ? "Cash" : "Rent";
-        vouchers::Voucher v =
-            makeVoucher(kind, number, date,
-                        {voucherLine("D", debit, 1500.5), voucherLine("C", "State Bank", 1500.5)});
+        vouchers::Voucher v = makeVoucher(
+            kind, number, date,
+            {voucherLine("D", debit, 1500.5), voucherLine("C", "State Bank", 1500.5)});
         const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
