@@ -81,6 +81,9 @@ TEST_F(PartyVoucherKeys, AClearingOrARecallLetsTheEmptyPaymentModeBoxShowItsList
         SCOPED_TRACE(int(kind));
         store(kind, 1);
         VoucherWindow* w = open(kind);
+        box("TXTNAME")->setFocus();
+        enter();
+        ASSERT_TRUE(list("wlist")->isVisible()) << "the party box's first Enter";
         box("TXTPAYMOD")->setFocus();
         enter();
         ASSERT_TRUE(list("tlist")->isVisible()) << "the window's first Enter";
@@ -90,6 +93,14 @@ TEST_F(PartyVoucherKeys, AClearingOrARecallLetsTheEmptyPaymentModeBoxShowItsList
         retype(QStringLiteral("1"));
         enter();
         ASSERT_EQ(box("TXTPAYMOD")->text(), "Cash");
+        box("TXTNAME")->setFocus();
+        for (int i = 0; i < 12; ++i)
+            key(Qt::Key_Backspace);
+        ASSERT_EQ(box("TXTNAME")->text(), "");
+        enter();
+        EXPECT_TRUE(list("wlist")->isVisible()) << "the party box after the recall";
+        EXPECT_EQ(focusName(), "TXTNAME");
+        pickParty();
         box("TXTPAYMOD")->setFocus();
         for (int i = 0; i < 4; ++i)
             key(Qt::Key_Backspace);
@@ -108,6 +119,10 @@ TEST_F(PartyVoucherKeys, AClearingOrARecallLetsTheEmptyPaymentModeBoxShowItsList
         enter();
         EXPECT_TRUE(list("tlist")->isVisible()) << "after the save";
         EXPECT_EQ(focusName(), "TXTPAYMOD");
+        box("TXTNAME")->setFocus();
+        enter();
+        EXPECT_TRUE(list("wlist")->isVisible()) << "the party box after the save";
+        EXPECT_EQ(focusName(), "TXTNAME");
         closeWindow(w);
     }
 }
