@@ -120,9 +120,6 @@ struct KindPayment {
     // Names offered beside the accounts. Such a name is no account: an entry to it is paid in
     // full, unless an account of that name carries its dues.
     std::span<const char* const> fixedParties = {};
-    // The reload on the window's own focus shows the stored payment grouped with ".00" at every
-    // size (1,23,456.00); else as a typed payment shows (1,23,456).
-    bool focusReloadPaidWithDecimals = false;
 };
 
 // What of a product's price a line takes.
@@ -150,6 +147,10 @@ enum class RatesByType { Every, IgstOrSgst, SgstOrShownIgst };
 // so that no amount is shown beside a rate it was not worked from; or the product's price.
 enum class FilledRateShown { LineRate, LessDiscount, LessDiscountUntilAmount, Price };
 
+// What a name the product master hands back that no product has is told by: the name, then
+// "OTHER CHARGES NOT FOUND"; or that message alone.
+enum class UnknownHandBack { NameThenNotFound, NotFoundOnly };
+
 // How a product goes into a line of the kind (item_line.h), by the way it came: the product
 // box and list, the item grid's cell editor, the product master's hand-back.
 struct KindFill {
@@ -173,9 +174,7 @@ struct KindFill {
     // From the cell editor where it shows another figure than the box and the list.
     std::optional<FilledRateShown> editorRateShown = std::nullopt;
     bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
-    // A name the product master hands back that no product has is told before the not-found
-    // message; else that message alone.
-    bool unknownHandBackToldByName = true;
+    UnknownHandBack unknownHandBack = UnknownHandBack::NameThenNotFound;
 };
 
 // How the hand-over compares a line's two units where one is missing (a Null unit, one the
@@ -267,6 +266,13 @@ struct KindTexts {
     RegisterNumber registerNumber = RegisterNumber::RemarkAndNumber;
 };
 
+// What the reload of a stored document on the window's own focus shows: what the recall shows
+// (AsRecalled); the item cells in the reload's own forms, the quantity without decimals from one
+// lakh (1,23,456) and a figure of nine digits unwritten (OwnCellForms); or the payment grouped
+// with ".00" at every size (1,23,456.00), where the recall drops them from one lakh
+// (PaidWithDecimals).
+enum class FocusReload { AsRecalled, OwnCellForms, PaidWithDecimals };
+
 // What differs between the document kinds: a row of values. Every text is the system's own,
 // used exactly. What only a window reads is the window's (its frame), not the kind's.
 struct DocKind {
@@ -311,6 +317,7 @@ struct DocKind {
     // How it reads its text once another window (a list, a register) has opened a stored
     // document in it, until the window is opened afresh; none: as numberBox.
     std::optional<NumberBoxReading> handedOverNumberBox = std::nullopt;
+    FocusReload focusReload = FocusReload::AsRecalled;
     bool cancellable = false;        // a stored document can be cancelled (its lines kept)
     bool deleteRemovesNotes = true;  // a delete also removes the notes (and information) rows
     // The totals where they are not the GST summary: worked out into doc.totals (TOT, DIS_TOT

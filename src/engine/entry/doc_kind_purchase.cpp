@@ -82,13 +82,13 @@ const DocKind kPurchaseKind{
              .minusQuantity = MinusMark::After,
              .typedRate = TypedRate::AsTyped,
              .productEscape = EditorEscape::SearchGoesOn,
-             .listedCodesTakeHighlight = true,
-             .takenHistoryKeepsKeys = true,
-             .focusReloadOwnForms = true},
+             .emptiedQuantity = EmptiedQuantity::LeftEmpty,
+             .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE",
                  .quantityAsShown = true,
                  .missingUnit = MissingUnit::Differs},
     .numberBox = NumberBoxReading::LeadingWhole,
+    .focusReload = FocusReload::OwnCellForms,
 };
 
 }  // namespace lekha::entry

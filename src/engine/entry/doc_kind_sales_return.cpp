@@ -54,7 +54,7 @@ const DocKind kSalesReturnKind{
                  .tradeDebited = true,
                  .partyGroup = "Sundry Debtors",
                  .tradeAccount = "Sales Return"},
-    .payment = {.duesNeedAccount = kDuesWithoutAccount, .focusReloadPaidWithDecimals = true},
+    .payment = {.duesNeedAccount = kDuesWithoutAccount},
     .sundries = {.printState = SundryPrintState::EveryRow},
     .texts = {.windowName = "FRMSRR2",
               .notFoundMessage = "SALE RETURN BILL_NO NOT FOUND  ",
@@ -71,7 +71,7 @@ const DocKind kSalesReturnKind{
              .packingNamesUnit = true,
              .rateShown = FilledRateShown::LessDiscount,
              .handBackRateShown = FilledRateShown::LessDiscount,
-             .unknownHandBackToldByName = false},
+             .unknownHandBack = UnknownHandBack::NotFoundOnly},
     // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus,
     // and a unit typed stands in its cell alone. The earlier sales shown on a pick stand beside
     // the line, which keeps the cursor.
@@ -83,10 +83,10 @@ const DocKind kSalesReturnKind{
              .typedRate = TypedRate::EditorForm,
              .mrpCell = CellForm::EditorForm,
              .productEscape = EditorEscape::SearchGoesOn,
-             .emptyQuantityShowsKept = true,
              .historyTable = "SALES",
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "SALE PRICE", .newBatchFromSale = true},
+    .focusReload = FocusReload::PaidWithDecimals,
 };
 
 }  // namespace lekha::entry

@@ -78,6 +78,11 @@ enum class TypedRateDiscount { ComesOff, GivesWay };
 // pick (Empty); or "0.00", as a 0 typed there shows (Shown).
 enum class RecalledZeroQuantity { Empty, Shown };
 
+// What an emptied box over QTY. leaves in its cell, the line keeping its quantity: the empty
+// text, as typed (LeftEmpty); or that quantity, as a typed quantity shows ("0.00" right after a
+// pick).
+enum class EmptiedQuantity { LeftEmpty, ShowsKept };
+
 // The item grid of a kind: its columns by what they hold, and how its keys and cells behave.
 // The six entry windows share the columns; each kind states how its grid differs.
 struct ItemGridLayout {
@@ -118,13 +123,7 @@ struct ItemGridLayout {
     FillCursor editorFill = FillCursor::FillColumn;
     FillCursor listFill = FillCursor::FillColumn;
     EditorEscape productEscape = EditorEscape::ToGrid;
-    // With product codes listed, Enter in the product box takes the highlighted entry, which
-    // a typed code has reached, never the typed text (else the typed text is a code first, as
-    // a scanner sends it).
-    bool listedCodesTakeHighlight = false;
-    // An emptied box over QTY. names no quantity: the line keeps its own, and the cell shows it
-    // as a typed quantity shows (0.00 right after a pick); else the cell is left empty.
-    bool emptyQuantityShowsKept = false;
+    EmptiedQuantity emptiedQuantity = EmptiedQuantity::ShowsKept;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.
     const char* historyTable = nullptr;
@@ -132,9 +131,6 @@ struct ItemGridLayout {
     // them, as F6 does).
     bool takenHistoryKeepsKeys = false;
     MovedCells movedCells = MovedCells::Plain;
-    // The reload on the window's own focus writes the cells in its own forms (showAsReloaded),
-    // else as the recall does.
-    bool focusReloadOwnForms = false;
 
     // Whether the cell editor, Enter in QTY. and the save hold the quantity to the stock the
     // line may take (OnEnter, InEditor).

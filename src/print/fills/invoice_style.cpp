@@ -12,7 +12,7 @@ using RetailPhone = InvoiceStyle::RetailPhone;
 
 constexpr InvoiceStyle kSaleStyle{
     .freeInQuantity = true,
-    .lineExtras = true,
+    .lineRows = InvoiceStyle::LineRows::DealsAndSerials,
     .longBill = InvoiceStyle::LongBill::PageByPage,
     .notes = InvoiceStyle::Notes::AfterEveryLineSet,
     .previousDues = InvoiceStyle::PreviousDues::OwedToShop,
@@ -45,7 +45,7 @@ constexpr InvoiceStyle kSaleStyle{
 // The purchase differs from the sale in most of the row, so it is written out whole.
 constexpr InvoiceStyle kPurchaseStyle{
     .freeInQuantity = false,
-    .lineExtras = false,
+    .lineRows = InvoiceStyle::LineRows::ItemsAlone,
     .longBill = InvoiceStyle::LongBill::RunOn,
     .notes = InvoiceStyle::Notes::AfterShortLineSet,
     .previousDues = InvoiceStyle::PreviousDues::None,
@@ -68,6 +68,7 @@ constexpr InvoiceStyle kPurchaseStyle{
     .billInformation = false,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
+    .itemCodeRows = false,
     .retailLineSix = &CompanyLines::CADD6,
     .terms = InvoiceStyle::Terms::PayeeLines,
     .receiptChequeBox = true,
@@ -200,7 +201,8 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
                          InvoiceStyle::kDotMatrixPages;
     s.retailLabel11 = InvoiceStyle::RetailLabel11::AsStored;
-    s.wideGTitle = InvoiceStyle::Title::FormC;
+    // Its one-page layout G heads by the type, its pages as a form-C sale.
+    s.wideGTitle = InvoiceStyle::Title::ByType;
     s.pagesTitle = InvoiceStyle::Title::FormC;
     s.receiptChequeBox = true;
     s.receiptInvoicePath = false;

@@ -15,12 +15,15 @@ namespace lekha::print {
 struct InvoiceStyle {
     // the line set
     bool freeInQuantity;  // QTY adds " + " and the free quantity
-    // Scheme and serial rows, the item code in place of the name and continuation rows.
-    bool lineExtras;
-    // How a bill longer than its page prints. PageByPage: on the page-by-page prints; RunOn: on
-    // over the layout's own pages, each page break of the line set carrying the total of the
-    // lines above it over (PRINTDATA), RPTIGST filling its page while the count is not above
-    // dbDl (one row past it; the other kinds' up to it).
+    // What a line puts into the line set after its item rows: nothing (ItemsAlone); or the deal
+    // row of its scheme and the rows of its serial numbers (DealsAndSerials).
+    enum class LineRows { ItemsAlone, DealsAndSerials };
+    LineRows lineRows;
+    // How a bill longer than its page prints. PageByPage: on the page-by-page prints, the line
+    // set (PRINTDATA) marking each page change (D_PG_CH) with a continuation row and
+    // D_PG_BT_AD - 1 blank rows; RunOn: on over the layout's own pages, each page break of the
+    // line set carrying the total of the lines above it over, RPTIGST filling its page while
+    // the count is not above dbDl (one row past it; the other kinds' up to it).
     enum class LongBill { PageByPage, RunOn };
     LongBill longBill;
     // When the notes print after the line set. AfterEveryLineSet: after every one, one filled to

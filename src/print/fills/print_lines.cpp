@@ -291,7 +291,7 @@ PrintLines PRINTDATA(const PrintInput& input)
             addTextRow(rows, QString::fromLatin1(kReturnHeading));
             returnHeading = true;
         }
-        if (style.lineExtras && s.D_PG_BT_AD > 0 && out.KP >= pageLine) {
+        if (!runOn && s.D_PG_BT_AD > 0 && out.KP >= pageLine) {
             addTextRow(rows, QString::fromLatin1(kContinued));
             for (int b = 1; b < s.D_PG_BT_AD; ++b)
                 rows.addRow();
@@ -301,7 +301,7 @@ PrintLines PRINTDATA(const PrintInput& input)
         // the layout breaks it where the paper ends.
         if (runOn && s.dbDl > 0 && pageRows > s.dbDl)
             out.pageStart = addCarriedBreak(rows, carried, s, pageRows);
-        const bool byCode = style.lineExtras && style.itemCodeRows && s.D_ITEM_CODE_PRINT > 0;
+        const bool byCode = style.itemCodeRows && s.D_ITEM_CODE_PRINT > 0;
         const QStringList pieces = namePieces(line.ITEM, s.DLIPID);
         if (pieces.size() > 1) {
             out.addBlankRow();
@@ -317,7 +317,7 @@ PrintLines PRINTDATA(const PrintInput& input)
                 addTextRow(rows, item);
         }
         carried += line.PR_EX_TX_AMT;
-        if (!style.lineExtras)
+        if (style.lineRows == InvoiceStyle::LineRows::ItemsAlone)
             continue;
         if (hasSchemeRow(line)) {
             addTextRow(rows, schemeText(line));

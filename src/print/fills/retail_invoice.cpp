@@ -7,6 +7,8 @@
 #include "print/fills/invoice_texts.h"
 #include "print/fills/layout1_bill.h"
 
+#include <cmath>
+
 namespace lekha::print {
 
 namespace {
@@ -103,19 +105,25 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     std::vector<int> places =
         fullPage ? std::vector<int>{280, 550, 810, 1070, 1330, 1590, 1850, 2110, 2350}
                  : std::vector<int>{225, 450, 670, 890, 1100, 1320, 1540, 1700, 1920};
-    // Under the lines' amounts their total, then what leads from it to the net, each line below
-    // the one before: the discount the amounts do not show yet (when a sale's tax is reckoned
-    // before the discount), the tax, the total after tax. Off the sale side the lines are after
-    // their discount and their total is the sub-total.
+    // Under the lines' amounts the document's sub-total, then what leads from it to the net,
+    // each line below the one before: the document's discount where the amounts do not show it
+    // yet (a sale's tax reckoned before the discount), the tax, the total after tax. Lines that
+    // show their discount (off the sale side, or the tax after it) stand over the sub-total
+    // after it, with no discount line. A paisa between the lines' rounded taxable values and the
+    // sub-total is no discount.
     const bool linesAfterDiscount = in.kind->pricing != entry::PricingSide::Sale;
     if (linesAfterDiscount)
         printStoredAmounts(l);
-    const double lines = linesAfterDiscount ? t.TOT : taxableLinesTotal(doc);
-    const double discount = money::r2(lines - entry::printTotals(t, in.kind->pricing).subTotal);
+    const entry::PrintTotals totals = entry::printTotals(t, in.kind->pricing);
+    const double taxable = taxableLinesTotal(doc);
+    const bool discountBelow =
+        money::paise(totals.lessDiscount) > 0 &&
+        std::fabs(taxable - totals.gross) <= std::fabs(taxable - totals.subTotal);
+    const double subTotal = discountBelow ? totals.gross : totals.subTotal;
     int top = 300;
-    if (money::paise(discount) != 0) {
+    if (discountBelow) {
         setAmountLine(l, "LBL_DIS_C", "LBL_DIS_AMT", QStringLiteral("LESS DISCOUNT"),
-                      format::amountText(discount), top);
+                      format::amountText(totals.lessDiscount), top);
         top += 300;
         for (int& place : places)
             place += 300;
@@ -148,7 +156,7 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     fillTermsLines(l, in);
     fillPanAndDeclaration(l, c);
     set(l, QStringLiteral("LBLTAX"), frame.TAXPRINT);
-    set(l, QStringLiteral("LBLSBV"), format::amountText(lines));
+    set(l, QStringLiteral("LBLSBV"), format::amountText(subTotal));
     set(l, QStringLiteral("LBLFOR"), QStringLiteral("FOR ") + c.comp_N);
     if (invoiceStyle(*in.kind).retailLabel11 == InvoiceStyle::RetailLabel11::Jurisdiction)
         set(l, QStringLiteral("Label11"), jurisdictionLine(c));

@@ -312,8 +312,7 @@ db::Result<bool> ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLo
     // What was keyed into the box is a product's code first (a scanner sends the code and
     // Enter), whether or not the list also found a name beginning with it; where the list shows
     // the codes as well, the entry the code highlighted is the one the clerk sees taken.
-    const bool highlightOnly = m_kind.grid.listedCodesTakeHighlight &&
-                               entry::showsProductCodes(lekha::settings().PD_CODE_V_YN);
+    const bool highlightOnly = entry::showsProductCodes(lekha::settings().PD_CODE_V_YN);
     if (!highlightOnly && !format::trimBlanks(typed).isEmpty())
         p = entry::productForCode(db, typed);
     if (none() && how == entry::ProductLookup::FirstEntryByName) {
@@ -511,7 +510,7 @@ void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)
     }
     const std::optional<entry::ProductForLine>& product = *read;
     if (!product) {
-        if (m_kind.fill.unknownHandBackToldByName)
+        if (m_kind.fill.unknownHandBack == entry::UnknownHandBack::NameThenNotFound)
             ui::tell(name);
         ui::tell(QStringLiteral("OTHER CHARGES NOT FOUND"));
         return;

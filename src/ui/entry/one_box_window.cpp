@@ -125,9 +125,10 @@ void OneBoxWindow::reloadOnFocus()
         return;
     FocusPaint::paint(m_billNo, Qt::white);
     m_flow->reload(m_billNo->text());
-    if (m_kind.payment.focusReloadPaidWithDecimals && m_doc.stored)
+    if (m_kind.focusReload == entry::FocusReload::PaidWithDecimals && m_doc.stored)
         showStoredPaid(format::GroupedForm::Grid);
-    if (m_kind.grid.focusReloadOwnForms && m_doc.state != entry::DocState::New) {
+    if (m_kind.focusReload == entry::FocusReload::OwnCellForms &&
+        m_doc.state != entry::DocState::New) {
         entry::showAsReloaded(m_doc);
         m_itemGrid->showRows();
     }

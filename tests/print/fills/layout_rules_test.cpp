@@ -185,10 +185,11 @@ TEST_F(LayoutRules, EachWideAndPageLayoutTitlesTheSaleTypeByItsOwnRule)
          kGPages,
          "SGST",
          {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+        // The stock journal in's one-page layout G titles by the type, its pages by Form C.
         {&entry::kStockInKind,
          kG4,
          "SGST",
-         {"TAX INVOICE", "STOCK TRANSFER", "SALE AGAINST FORM C", kOwn, kOwn, kOwn}},
+         {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},
         // By the type: the sale's layout D and pages, its three IGST page prints, whatever
         // type reaches them, and the IGST D pages of the stock entries.
         {&entry::kSaleKind, kD, "SGST", {"TAX INVOICE", "STOCK TRANSFER", "CST", "VAT", "", "cst"}},

@@ -357,3 +357,49 @@ TEST(PrintLines, ABillThatFillsEveryLineStillGetsItsNotes)
     EXPECT_EQ(p.KP, entry::Document::kMaxLines);
     EXPECT_EQ(item(p, p.rows.rowCount() - 1), QStringLiteral("LAST NOTE"));
 }
+
+// What each kind's line set holds beyond the item rows, with the item codes printed, the page
+// changing after the first counted row and a deal and two serial numbers on the last line. The
+// purchase's has the item rows alone, each by its name: no continuation row (its long bill runs
+// on), no deal row, no serial rows. The others mark the page change with the continuation row
+// and a blank row and follow the line with its deal row and serial row; the sale and the two
+// returns print the item codes, the stock journal in and the breakage entry the names.
+TEST(PrintLines, EachKindsLineSetHoldsTheRowsItsOwnPrintAdds)
+{
+    Line bulb = test::stockLine(QStringLiteral("LED BULB 9W"), 10, 100);
+    bulb.DEALS = 10;
+    bulb.DQTY = 1;
+    bulb.BFD_SCHEME = 100;
+    bulb.P_SL_NO = true;
+    bulb.serials = {QStringLiteral("A1"), QStringLiteral("A2")};
+    const QString cont = QStringLiteral("Cont.... on next page");
+    const QString deal = QStringLiteral("PRICE = Rs.100 BONUS 10+1");
+    const QString sl = QStringLiteral("SL  A1, A2");
+    const QStringList byCode{QStringLiteral("C3"),  cont, QString(), QStringLiteral("C4"),
+                             QStringLiteral("C11"), deal};
+    const QStringList byName{QStringLiteral("TEA"),         cont, QString(), QStringLiteral("SALT"),
+                             QStringLiteral("LED BULB 9W"), deal, sl};
+    const struct {
+        const entry::DocKind* kind;
+        QStringList rows;
+    } cases[] = {
+        {&entry::kSaleKind, byCode + QStringList{QStringLiteral("SERIAL NO :  A1, A2")}},
+        {&entry::kPurchaseKind,
+         {QStringLiteral("TEA"), QStringLiteral("SALT"), QStringLiteral("LED BULB 9W")}},
+        {&entry::kSalesReturnKind, byCode + QStringList{sl}},
+        {&entry::kPurchaseReturnKind, byCode + QStringList{sl}},
+        {&entry::kStockInKind, byName},
+        {&entry::kStockOutKind, byName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->lineTable);
+        PrintInput in = billOf({test::stockLine(QStringLiteral("TEA"), 1, 10),
+                                test::stockLine(QStringLiteral("SALT"), 1, 10), bulb});
+        in.kind = c.kind;
+        in.settings.D_ITEM_CODE_PRINT = 1;
+        in.settings.D_PG_CH = 1;
+        in.settings.D_PG_BT_AD = 2;
+        in.settings.dbDl = 100;
+        EXPECT_EQ(items(PRINTDATA(in)), c.rows);
+    }
+}

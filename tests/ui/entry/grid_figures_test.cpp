@@ -56,6 +56,37 @@ protected:
     }
 };
 
+// A name the product master hands back that no product has: every window names it before
+// "OTHER CHARGES NOT FOUND" but the sales return, which shows that message alone; the row
+// stays empty.
+TEST_F(GridFigures, ANameHandedBackThatNoProductHasIsToldAsEachWindowTellsIt)
+{
+    const QStringList named{QStringLiteral("NOTHING"), QStringLiteral("OTHER CHARGES NOT FOUND")};
+    const struct {
+        const char* window;
+        std::function<QWidget*()> open;
+        QStringList told;
+    } cases[] = {
+        {"sale", [this] { return openEntry<ui::SaleWindow>(); }, named},
+        {"purchase", [this] { return openEntry<ui::PurchaseWindow>(); }, named},
+        {"sales return",
+         [this] { return openEntry<ui::SalesReturnWindow>(); },
+         {QStringLiteral("OTHER CHARGES NOT FOUND")}},
+        {"purchase return", [this] { return openEntry<ui::PurchaseReturnWindow>(); }, named},
+        {"stock journal in", [this] { return openEntry<ui::StockJournalInWindow>(); }, named},
+        {"breakage", [this] { return openEntry<ui::StockOutWindow>(); }, named},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget* w = c.open();
+        messages->clear();
+        handBack(w, 1, "NOTHING");
+        EXPECT_EQ(shown(), c.told);
+        EXPECT_EQ(cell(1, 1), QString());
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(GridFigures, AProductPutIntoALineShowsItsRateAndAmountAsTheCellEditorWritesThem)
 {
     saveProduct("7", "BIG", "1250.5");
