@@ -154,6 +154,9 @@ struct OrderKind {
     bool cellsAsTyped = false;
     // Over the reason, when a stored order cannot be read: nothing of it is shown.
     const char* unreadableMessage = "THE ORDER COULD NOT BE READ";
+    // The window's Tab order by its controls' names, the grids passing Tab on to the next
+    // control; empty: the order the window makes them in, Tab moving within a grid.
+    std::span<const char* const> tabOrder = {};
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.
