@@ -386,8 +386,8 @@ TEST(StockOutStore, SaveRecallSaveLeavesEveryRowAsItWas)
     ASSERT_TRUE(b.out.remove(8, "ADM").done);
     for (const char* base : {"ST_RET", "ST_DRET", "ST_retsund", "DNOTE_ST_RET"})
         EXPECT_EQ(b.count(base), 0) << base;
-    EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 0)
-        << "the order is open again";
+    EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 1)
+        << "the order stays billed";
 }
 
 TEST(StockOutTotals, RatesTakeSlotsInOrderAndEachLineTaxesItsOwnTaxableValue)
