@@ -24,8 +24,9 @@ std::vector<StockPrintRow> threeProducts()
 
 TEST(StockStatementPrint, TheHeadingsCarryCompanyTitleAndPeriod)
 {
-    const StockStatementPrint p = fillStockStatement(threeProducts(), "Ganesh Stores",
-                                                     "STOCK STATUS", "01/04/2024", "30/04/2024");
+    const StockStatementPrint p =
+        fillStockStatement(threeProducts(), "Ganesh Stores", "STOCK STATUS",
+                           StockPrintPeriod{"01/04/2024", "30/04/2024"});
     EXPECT_TRUE(p.layout.skipped().empty());
     EXPECT_EQ(p.layout.control("LBLHD1")->caption, "Ganesh Stores");
     EXPECT_EQ(p.layout.control("LBLHD2")->caption, "STOCK STATUS");
@@ -42,8 +43,8 @@ TEST(StockStatementPrint, ThreeProductsPrintThreeNumberedRowsAndTheClosingRule)
 {
     auto rows = threeProducts();
     rows[0].item = QString(70, u'W');
-    const StockStatementPrint p =
-        fillStockStatement(rows, "Ganesh Stores", "STOCK STATUS", "01/04/2024", "30/04/2024");
+    const StockStatementPrint p = fillStockStatement(rows, "Ganesh Stores", "STOCK STATUS",
+                                                     StockPrintPeriod{"01/04/2024", "30/04/2024"});
     const PageDocument doc = paginate(p.layout, p.records);
     ASSERT_EQ(doc.pages.size(), 1u);
     double lastRow = 0;

@@ -82,7 +82,7 @@ const DocKind kPurchaseKind{
              .minusQuantity = MinusMark::After,
              .typedRate = TypedRate::AsTyped,
              .productEscape = EditorEscape::SearchGoesOn,
-             .emptiedQuantity = EmptiedQuantity::LeftEmpty,
+             .emptiedQuantity = EmptiedQuantity::AsItStood,
              .takenHistoryKeepsKeys = true},
     .handOver = {.priceCaption = "PUR. PRICE",
                  .quantityAsShown = true,

@@ -24,7 +24,7 @@ ItemCellTaken takeQuantityCell(Line& l, const ItemGridLayout& layout, int row, c
 {
     Line typed = l;
     if (!takeQuantity(typed, text, layout.typedMinus == TypedMinus::MarksLine)) {
-        if (layout.emptiedQuantity == EmptiedQuantity::ShowsKept && text.isEmpty()) {
+        if (layout.emptiedQuantity == EmptiedQuantity::KeptShown && text.isEmpty()) {
             const double kept = l.SALE_2ND ? l.QTY_2ND : l.QTY;
             l.shownQty = {kept, cellAmountText(kept).value_or(QString())};
         }

@@ -78,10 +78,10 @@ enum class TypedRateDiscount { ComesOff, GivesWay };
 // pick (Empty); or "0.00", as a 0 typed there shows (Shown).
 enum class RecalledZeroQuantity { Empty, Shown };
 
-// What an emptied box over QTY. leaves in its cell, the line keeping its quantity: the empty
-// text, as typed (LeftEmpty); or that quantity, as a typed quantity shows ("0.00" right after a
-// pick).
-enum class EmptiedQuantity { LeftEmpty, ShowsKept };
+// What an emptied box over QTY. leaves in its cell, the line keeping its quantity: the cell as
+// it stood, empty right after a pick (AsItStood); or the kept quantity as a typed quantity shows,
+// "0.00" right after a pick (KeptShown).
+enum class EmptiedQuantity { AsItStood, KeptShown };
 
 // The item grid of a kind: its columns by what they hold, and how its keys and cells behave.
 // The six entry windows share the columns; each kind states how its grid differs.
@@ -123,7 +123,7 @@ struct ItemGridLayout {
     FillCursor editorFill = FillCursor::FillColumn;
     FillCursor listFill = FillCursor::FillColumn;
     EditorEscape productEscape = EditorEscape::ToGrid;
-    EmptiedQuantity emptiedQuantity = EmptiedQuantity::ShowsKept;
+    EmptiedQuantity emptiedQuantity = EmptiedQuantity::KeptShown;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.
     const char* historyTable = nullptr;

@@ -137,6 +137,15 @@ ProductProfit figuresOf(const books::StockProduct& p, double tax, const ProductS
     return f;
 }
 
+// GROSS PROFIT: a gain as its amount; anything else as "-" and the shortfall, so an even
+// product shows "-0.00".
+QString grossProfitText(const ProductProfit& f)
+{
+    if (f.saleValue > f.totalPurchaseValue)
+        return format::amountText(f.saleValue - f.totalPurchaseValue);
+    return QStringLiteral("-") + format::amountText(f.totalPurchaseValue - f.saleValue);
+}
+
 }  // namespace
 
 ItemRows itemProfit(QSqlDatabase& db, const ProfitChoice& choice, const books::Period& period)
@@ -186,6 +195,8 @@ ItemRows itemProfit(QSqlDatabase& db, const ProfitChoice& choice, const books::P
                 row.cells[c - 1] = format::amountText(v[size_t(c - 1)]);
         if (stockLayout)
             row.cells[1] = unitCell;
+        else
+            row.cells[14] = grossProfitText(f);
         totals[0] += v[8];
         totals[1] += v[11];
         totals[2] += v[13];

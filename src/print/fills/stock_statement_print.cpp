@@ -18,7 +18,7 @@ QVariant quantity(const QString& shown)
 
 StockStatementPrint fillStockStatement(const std::vector<StockPrintRow>& rows,
                                        const QString& company, const QString& title,
-                                       const QString& fromText, const QString& toText)
+                                       const std::optional<StockPrintPeriod>& period)
 {
     StockStatementPrint print{LayoutInstance::open(QStringLiteral("rptst")), RecordSet()};
     RecordSet& r = print.records;
@@ -43,8 +43,9 @@ StockStatementPrint fillStockStatement(const std::vector<StockPrintRow>& rows,
     LayoutInstance& l = print.layout;
     l.setCaption(QStringLiteral("LBLHD1"), company);
     l.setCaption(QStringLiteral("LBLHD2"), title);
-    l.setCaption(QStringLiteral("LBLHD3"),
-                 QStringLiteral("From  ") + fromText + QStringLiteral(" To ") + toText);
+    if (period)
+        l.setCaption(QStringLiteral("LBLHD3"), QStringLiteral("From  ") + period->fromText +
+                                                   QStringLiteral(" To ") + period->toText);
     return print;
 }
 

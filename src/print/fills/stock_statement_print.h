@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 namespace lekha::print {
@@ -19,8 +21,16 @@ struct StockPrintRow {
     QString closing;
 };
 
-// The stock statement printout `rptst`: the company, the report's title and its period over
-// the rows, numbered from 1, and the closing rule. Texts are printed whole, however long.
+// The period line under the title, "From  <from> To <to>".
+struct StockPrintPeriod {
+    QString fromText;
+    QString toText;
+};
+
+// The stock statement printout `rptst`: the company, the report's title and, where given, its
+// period over the rows, numbered from 1, and the closing rule. Texts are printed whole, however
+// long. A report whose title names its period (the hub's item stock) gives none, so the period
+// is not printed twice.
 struct StockStatementPrint {
     LayoutInstance layout;
     RecordSet records;
@@ -28,6 +38,6 @@ struct StockStatementPrint {
 
 StockStatementPrint fillStockStatement(const std::vector<StockPrintRow>& rows,
                                        const QString& company, const QString& title,
-                                       const QString& fromText, const QString& toText);
+                                       const std::optional<StockPrintPeriod>& period);
 
 }  // namespace lekha::print

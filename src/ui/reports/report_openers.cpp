@@ -91,10 +91,7 @@ OpenerRows reportOpeners()
         {"FRMIT_SALE_SU", [](const Opening&) { openItemSummary(); }},
         {"FRMPTIT", [](const Opening&) { openPartyItemSale(); }},
         {"FRMIT_PROF", [](const Opening&) { openItemProfit(); }},
-        {"FRMIT_SALE",
-         [](const Opening&) {
-             openItemProfit(QStringLiteral("ALL ITEM"), {}, QStringLiteral("FRMIT_SALE"));
-         }},
+        {"FRMIT_SALE", [](const Opening&) { openItemProfit(QStringLiteral("FRMIT_SALE")); }},
         {"FRM_GRAPH", [](const Opening&) { GraphWindow::open(); }},
         {"FRMSLR4", [](const Opening&) { openGstRegister(); }},
         {"FRMSLR15", [](const Opening&) { openHsnRegister(); }},

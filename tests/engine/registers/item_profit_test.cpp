@@ -128,6 +128,33 @@ TEST(ItemProfit, ALossLowersTheProfitTotal)
     EXPECT_EQ(cell(r, 1, 15), "-200.00");
 }
 
+// GROSS PROFIT is the gain where the sales exceed the purchases, else "-" and the shortfall:
+// an even product shows "-0.00".
+TEST(ItemProfit, TheGrossProfitIsAGainOrAMinusBeforeTheShortfall)
+{
+    const struct {
+        const char* item;
+        double bought, sold;
+        const char* gross;
+    } cases[] = {
+        {"EVEN", 100, 100, "-0.00"},
+        {"GAIN", 100, 150, "50.00"},
+        {"LOSS", 1000, 800, "-200.00"},
+    };
+    ProfitBooks books;
+    for (const auto& c : cases) {
+        books.product(QString::fromLatin1(c.item));
+        books.line(entry::kPurchaseKind, c.item, 10, c.bought);
+        books.line(entry::kSaleKind, c.item, 10, c.sold);
+    }
+    const registers::ItemRows r = books.profit();
+    int row = 0;  // the cases in name order
+    for (const auto& c : cases) {
+        ASSERT_EQ(cell(r, ++row, 1), c.item);
+        EXPECT_EQ(cell(r, row, 15), QString::fromLatin1(c.gross)) << c.item;
+    }
+}
+
 TEST(ItemProfit, TheAlternateUnitConvertsTheQuantities)
 {
     ProfitBooks books;

@@ -210,7 +210,7 @@ void recalculate(ReportWindow& w, const QString& percent)
 
 }  // namespace
 
-void openItemProfit(const QString& scope, const QString& name, const QString& windowName)
+void openItemProfit(const QString& windowName)
 {
     struct State {
         std::vector<registers::ItemRows::Product> products;
@@ -253,7 +253,7 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
                  {"GROSS PROFIT", 1900}};
     s.enterColour = kCursor;
     s.leaveColour = Qt::white;
-    s.fill = [state, scope, name] {
+    s.fill = [state] {
         state->period = openReportPeriod();
         state->products.clear();
         const books::PeriodCheck period =
@@ -261,7 +261,8 @@ void openItemProfit(const QString& scope, const QString& name, const QString& wi
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
         const dialogs::StockReportOptions options = openStockReportOptions();
-        registers::ProfitChoice choice{scope, name, options.unit, options.zeroStock};
+        registers::ProfitChoice choice{dialogs::stockScopeText(options.scope), options.name,
+                                       options.unit, options.zeroStock};
         QSqlDatabase db = db::connection();
         registers::ItemRows rows = registers::itemProfit(db, choice, period.period);
         if (!rows.sheet.error.isEmpty())

@@ -17,13 +17,12 @@ void openItemSummary();
 // built when it opens and again for the product its product box takes.
 void openPartyItemSale();
 
-// The item-wise profit report (FRMIT_PROF) of the products the opener chooses ("PRODUCT",
-// "BRAND" or "GROUP" with its name; every product otherwise) over the report option dialog's
-// period, in the stock report options' unit and layout. Its product box finds a row, its per
-// cent box fills SALE PRICE, Enter on a product's row opens its stock ledger. FRMIT_SALE is
-// the same report under its own window name.
-void openItemProfit(const QString& scope = QStringLiteral("ALL ITEM"), const QString& name = {},
-                    const QString& windowName = QStringLiteral("FRMIT_PROF"));
+// The item-wise profit report (FRMIT_PROF) over the report option dialog's period, of the
+// products the stock report options choose (their scope and name) in their unit and layout, as
+// they stand when it loads: every product while no options window is open. Its product box
+// finds a row, its per cent box fills SALE PRICE, Enter on a product's row opens its stock
+// ledger. FRMIT_SALE is the same report under its own window name.
+void openItemProfit(const QString& windowName = QStringLiteral("FRMIT_PROF"));
 
 // ITEM WISE DETAILS: the lines of the hub's sale, purchase or return type over its period, party
 // and product on RPTITEM, in the preview; nothing for another type or a period without lines.

@@ -479,7 +479,7 @@ void RegisterHubWindow::ITST()
                         registers::plainAmount(r.STOCK)});
     const print::StockStatementPrint filled =
         print::fillStockStatement(rows, QString::fromLatin1(registers::kItemStockFirm),
-                                  registers::itemStockTitle(from, to), from, to);
+                                  registers::itemStockTitle(from, to), std::nullopt);
     print::PageDocument doc = print::paginate(filled.layout, filled.records);
     doc.title = QStringLiteral("DataReport2");
     print::PreviewWindow::open(std::move(doc));

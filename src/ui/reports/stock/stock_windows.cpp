@@ -113,8 +113,8 @@ void printStatement(const Shown& shown, const QString& title, int in, int out, i
         rows.push_back(
             {c.value(0), c.value(1), c.value(2), c.value(in), c.value(out), c.value(closing)});
     }
-    const print::StockStatementPrint filled =
-        print::fillStockStatement(rows, session().COMP_N, title, shown.fromText, shown.toText);
+    const print::StockStatementPrint filled = print::fillStockStatement(
+        rows, session().COMP_N, title, print::StockPrintPeriod{shown.fromText, shown.toText});
     print::PageDocument doc = print::paginate(filled.layout, filled.records);
     const QString caption = QStringLiteral("DataReport2");
     doc.title = caption;

@@ -115,6 +115,27 @@ TEST(ItemStockStatement, TheHubShowsThePlainTablesOnTheStockStatementUnderThePro
     EXPECT_EQ(texts.mid(ink, 4), QStringList({"Ink", "0.00", "0.00", "0.00"})) << "July's sale";
 }
 
+// Its title already names the period: the stock statement's third heading line is left empty.
+TEST(ItemStockStatement, ThePageIsHeadedByTheFirmAndTheTitleAlone)
+{
+    Routines r;
+    emptyPlainStockTables(r.books.file);
+    addPlainProduct(r.books.file, "1", "Pen");
+    r.hub()->ITST();
+    print::PreviewWindow* p = r.preview();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        const char* label;
+        QString text;
+    } headings[] = {
+        {"LBLHD1", QString::fromLatin1(registers::kItemStockFirm)},
+        {"LBLHD2", QStringLiteral("STOCK DETAILS FROM 01/06/2024 TO  30/06/2024")},
+        {"LBLHD3", QString()},
+    };
+    for (const auto& h : headings)
+        EXPECT_EQ(drawnText(p->document(), QString::fromLatin1(h.label)), h.text) << h.label;
+}
+
 TEST(ItemStockStatement, ABadPeriodAndNoProductAreTold)
 {
     Routines r;
