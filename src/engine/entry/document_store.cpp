@@ -125,19 +125,19 @@ db::Result<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind& ki
     return orders;
 }
 
-// The billed mark of the orders this bill took goes back to open. A cancelled bill's orders
-// keep its number and date, as a record of what billed them; a deleted bill's lose them.
+// The billed mark of the orders a cancelled bill took goes back to open; they keep its number
+// and date, as a record of what billed them. A deleted bill's orders stay billed by it.
 bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number,
                    const std::vector<qint64>& orders, OrdersKeep keep, QString* error)
 {
+    if (keep == OrdersKeep::Billed)
+        return true;
     QSqlQuery q(db);
-    const QString set = keep == OrdersKeep::TheBill ? QStringLiteral("BLR = 0")
-                                                    : QStringLiteral("BLR = 0, BILL_NO = 0, "
-                                                                     "D_BILL_DT = ' '");
     for (const qint64 order : orders) {
         if (!db::run(q,
-                     QStringLiteral("UPDATE %1 SET %2 WHERE KOT_NO = ? AND BILL_NO = ? AND BLR = 1")
-                         .arg(kindTable(kind, kind.orders.table), set),
+                     QStringLiteral("UPDATE %1 SET BLR = 0 WHERE KOT_NO = ? AND BILL_NO = ? AND "
+                                    "BLR = 1")
+                         .arg(kindTable(kind, kind.orders.table)),
                      {order, number}, error))
             return false;
     }

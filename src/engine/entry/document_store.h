@@ -64,8 +64,9 @@ enum class LineTypes { AsStored, FromProducts };
 
 // The stored documents of one kind in the working year. Every change is one transaction: a
 // failure leaves the stored document as it was, and the result says why.
-// What the orders a bill billed keep of it when it goes: nothing, or its number and date.
-enum class OrdersKeep { Nothing, TheBill };
+// What the orders a bill billed keep of it when it goes: everything, staying billed by it (a
+// delete), or only its number and date, open again (a cancel).
+enum class OrdersKeep { Billed, TheBill };
 
 // What a cancel does to the bill's postings: keeps them with DEBIT and CREDIT 0 and the remark
 // "CANCEL", so the books still show the bill, or removes them (the cancellation window's).
@@ -103,10 +104,11 @@ public:
     // Deletes the document or keeps it with zero quantities and amounts and the cancel remark
     // (the sale only; a cancelled bill may be cancelled again, to no further effect; its
     // postings as `postings` says). Either takes its serials back (a purchase's unmoved ones are
-    // removed), recounts the batch stock of its lines and takes back the billed mark of its orders;
-    // a purchase's delete removes its notes too. Refused, naming them, while vouchers settle the
-    // bill or later documents moved its serials on. Who may: the user type "ADM" deletes and
-    // "SUADM" cancels, unless the window that offers it names its own right.
+    // removed) and recounts the batch stock of its lines; a cancel opens its orders again (a
+    // deleted bill's stay billed by it); a purchase's delete removes its notes too. Refused, naming
+    // them, while vouchers settle the bill or later documents moved its serials on. Who may: the
+    // user type "ADM" deletes and "SUADM" cancels, unless the window that offers it names its own
+    // right.
     using Right = bool (*)(const QString& userType);
     StoreResult remove(qint64 number, const QString& userType,
                        Right allowed = shell::mayDeleteDocuments);
@@ -123,10 +125,9 @@ private:
     // What a delete or cancel does to the stored rows, with the document's postings owner.
     using ChangeWork = std::function<bool(const books::PostingOwner&, QString*)>;
     // One delete or cancel in its own transaction: `work`, then the batch stock of the stored
-    // lines, the serials and the order mark taken back (the orders keeping the bill's number
-    // and date, or not).
+    // lines and the serials taken back, and the orders' billed mark as `orders` says.
     StoreResult change(qint64 number, const ChangeWork& work, const char* doneMessage,
-                       OrdersKeep orders = OrdersKeep::Nothing);
+                       OrdersKeep orders = OrdersKeep::Billed);
 
     // The save's steps. The document as it is to be stored, or why it is refused: every check
     // that needs no transaction, in the order the windows have always met them.

@@ -35,6 +35,14 @@ double feeBillTotal(const std::vector<FeeLine>& lines)
     return money::r2(total);
 }
 
+int feeTotalsRow(const std::vector<FeeLine>& lines, const QString& lastRemark)
+{
+    int row = 1;
+    while (row <= int(lines.size()) && lines[size_t(row - 1)].total > 0)
+        ++row;
+    return lastRemark == QLatin1String("Y") ? row : row - 1;
+}
+
 FeeFigures feeFigures(double total, double discountPercent, double fine, double payment)
 {
     FeeFigures f;

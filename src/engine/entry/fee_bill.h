@@ -31,6 +31,9 @@ double feeLineTotal(double fee, int months, const QString& feeRemark);
 
 // TOTCAL: the sum of the lines that charge something (total above 0).
 double feeBillTotal(const std::vector<FeeLine>& lines);
+// The row TOTCAL leaves the grid's cursor on: the first row without a total above 0, less one
+// unless the fee head last taken is a yearly one (`lastRemark` "Y"); 0 for an empty grid.
+int feeTotalsRow(const std::vector<FeeLine>& lines, const QString& lastRemark);
 
 // SUNCAL: the bill's figures from its total, the discount percent, the fine and the payment.
 // A discount percent or payment not above 0 counts as 0; the amount after discount and the

@@ -176,6 +176,9 @@ struct OrderKind {
     // A total cell of the open list keeps its colour when the cursor leaves it (else it turns
     // white like every cell).
     bool listKeepsTotalColour = false;
+    // The window's Tab order by its controls' names, the grids passing Tab on to the next
+    // control; empty: the order the window makes them in, Tab moving within a grid.
+    std::span<const char* const> tabOrder = {};
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.

@@ -36,6 +36,15 @@ constexpr const char* kCancelListHeadings[] = {"SL",    "DATE", "CUSTOMER NAME",
 
 constexpr int kCancelWidths[] = {500, 4000, 1500, 1500, 1000, 1500, 1000, 0, 0, 0, 0};
 
+// The shown controls in the order Tab visits them in each window.
+constexpr const char* kTabs[] = {"txtkot",      "txtdt",   "TXTNAME",    "MF3",     "TXTAD1",
+                                 "TXT_CU_NAME", "TXT_MOB", "TXTDUE_AMT", "TXTDRCR", "MF2",
+                                 "Txtad3",      "TXtad2",  "TXT_MSG",    "SEND",    "cmd_clear"};
+
+constexpr const char* kCancelTabs[] = {
+    "txtkot",     "txtdt",   "cmd_clear",   "SEND",   "TXT_MSG", "TXtad2", "Txtad3", "TXTDRCR",
+    "TXTDUE_AMT", "TXT_MOB", "TXT_CU_NAME", "TXTAD1", "TXTNAME", "MF3",    "MF2"};
+
 }  // namespace
 
 const OrderKind kOrderKind{
@@ -63,6 +72,7 @@ const OrderKind kOrderKind{
     .date = OrderDate::ToldAtBox,
     .cellsAsTyped = true,
     .emptySave = EmptySave::RemovesStored,
+    .tabOrder = kTabs,
 };
 
 // The order's own kind with the cancel window's differences.
@@ -87,6 +97,7 @@ const OrderKind kOrderCancelKind = [] {
     k.cancelsBilled = true;
     k.listEntryMiss = ListEntryMiss::NameText;
     k.listKeepsTotalColour = true;
+    k.tabOrder = kCancelTabs;
     return k;
 }();
 

@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/fee_bill.h"
+#include "engine/entry/header_payment.h"
 #include "engine/registers/register_admin.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
@@ -19,8 +20,10 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
+#include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
+#include "ui/shell/window_openers.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -40,6 +43,7 @@ inline constexpr const char* kDeleteQuestion = "DELETE OTHER CHARGES";
 inline constexpr const char* kCancelled = "OTHER CHARGES IS CANCELLED SUCCESSFULY";
 inline constexpr const char* kDeleted = "OTHER CHARGES IS DELETED SUCCESSFULY";
 inline constexpr const char* kNothingToReprint = "RECALL A BILL FIRST, THEN REPRINT";
+inline constexpr const char* kHeaderUnreadable = "THE BILL'S HEADER COULD NOT BE READ";
 
 const QColor kEndOfLines(255, 255, 200);
 const QColor kCellEntered(255, 100, 100);
@@ -163,6 +167,12 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     });
 
     FocusPaint::install(m_number);
+    // Until a recall the name box takes typing: the focus shows it the picked name, which no
+    // list of this window picks, in the focus colour; a change turns it white.
+    m_name->setReadOnly(false);
+    TextRestore::install(
+        m_name, [] { return QString(); }, TextRestore::OnFocus);
+    FocusPaint::install(m_name);
     m_vatPercent =
         valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0);
     wireBoxes();
@@ -227,6 +237,12 @@ bool CancellationWindow::eventFilter(QObject* watched, QEvent* event)
         close();
         return true;
     }
+    // F3 in the name box shows the student master; nothing comes back into this window.
+    if (watched == m_name && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        WindowOpeners::openOrSay(QStringLiteral("FRMAC"));
+        return true;
+    }
     if (watched == m_number && isEnterPress(event)) {
         FocusPaint::paint(m_number, Qt::white);
         recall();
@@ -284,19 +300,22 @@ void CancellationWindow::recall()
     const qint64 number = entry::parseNumber(m_number->text().trimmed());
     if (!entry::validNumber(number))
         return;
-    showStored(number, true);
+    showStored(number, false);  // a cancelled bill comes back at nought, unannounced
 }
 
 bool CancellationWindow::showStored(qint64 number, bool sayCancelled)
 {
     const entry::LoadResult loaded = entry::DocumentStore(entry::kSaleKind).load(number);
-    // Found or not, a recall leaves the date, cheque and dues boxes disabled for good.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_date, m_cheque, m_dues})
+    // Found or not, a recall leaves the date, name, cheque and dues boxes disabled for good.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_date, m_name, m_cheque, m_dues})
         w->setEnabled(false);
+    m_name->setReadOnly(true);
     if (!loaded.found) {
         m_shown.reset();
         showBill(entry::Document());
         tell(loaded.unreadable ? loaded.message : QString::fromLatin1(kNotFound));
+        if (!loaded.unreadable)
+            showHeaderPayment(number);
         return false;
     }
     m_shown = loaded.document;
@@ -338,6 +357,22 @@ void CancellationWindow::showBill(const entry::Document& doc)
     // fine box holds the VAT per cent, as at the start.
     m_discount->clear();
     m_fine->setText(money::plainText(m_vatPercent));
+    showFigures();
+}
+
+void CancellationWindow::showHeaderPayment(qint64 number)
+{
+    const auto read = entry::readHeaderPayment(entry::kSaleKind, number);
+    if (!read) {
+        tellUnreadable(kHeaderUnreadable, read.failure());
+        return;
+    }
+    if (!*read)
+        return;
+    const entry::HeaderPayment& paid = **read;
+    m_payMode->setText(paid.payMode);
+    m_payment->setText(paid.payment ? plain(*paid.payment) : QString());
+    m_dues->setText(paid.dues ? plain(*paid.dues) : QString());
     showFigures();
 }
 

@@ -46,6 +46,8 @@ private:
     // Stored bill `number` shown as recalled, the user told when there is none; `sayCancelled`:
     // a cancelled bill says so.
     bool showStored(qint64 number, bool sayCancelled);
+    // A number without lines whose header stands: what the header paid, how, and its dues.
+    void showHeaderPayment(qint64 number);
     void clearFields();
     // SUNCAL: the total, the discount, the fine and the net from the lines' total and the
     // discount, fine and payment boxes; a discount not above 0 shows "0".

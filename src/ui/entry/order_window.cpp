@@ -25,6 +25,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
@@ -107,6 +108,11 @@ void OrderWindow::build()
     for (int w : m_kind.listWidths)
         m_open->setColumnWidthTwips(c++, w);
     buildHiddenBoxes();
+    if (!m_kind.tabOrder.empty()) {
+        tabByNames(this, m_kind.tabOrder);
+        m_items->grid().setTabKeyNavigation(false);
+        m_open->setTabKeyNavigation(false);
+    }
 }
 
 void OrderWindow::buildHeader()

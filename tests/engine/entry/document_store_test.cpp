@@ -315,7 +315,8 @@ TEST(SaleBillRecall, ACancelledBillComesBackCancelledAndCannotBeSaved)
 }
 
 // ORDER_CLOSE_FLAG of the order window (an update of the order's BLR that it prepares and
-// never runs) is this: the bill's save marks the order billed, its delete opens it again.
+// never runs) is this: the bill's save marks the order billed, its cancel opens it again; its
+// delete leaves it billed.
 TEST(SaleBillDelete, TakesEverythingBackInOneStep)
 {
     SaleBooks b;
@@ -346,7 +347,7 @@ TEST(SaleBillDelete, TakesEverythingBackInOneStep)
     EXPECT_EQ(
         b.file.scalar(QStringLiteral("SELECT S_BILL_NO FROM %1").arg(db::yt("SCHEEM_SL"))).toInt(),
         0);
-    EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 0);
+    EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 1);
     EXPECT_FALSE(b.store.exists(5));
     EXPECT_EQ(
         b.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("LEDGER"))).toInt(), 1)

@@ -75,6 +75,29 @@ TEST(FeeFigures, RoundTheDiscountedTotalAndTheNetToWholeRupees)
     EXPECT_EQ(feeBillTotal(lines), 400) << "every line that charges something";
 }
 
+// The row the totals leave the cursor on: the first row without a total above 0, less one
+// unless the fee head last taken is a yearly one.
+TEST(FeeTotalsRow, IsTheFirstRowChargingNothingLessOneUnlessTheLastHeadWasYearly)
+{
+    const struct {
+        std::vector<double> totals;
+        int row, afterYearly;
+    } cases[] = {
+        {{100, 250, 50}, 3, 4},
+        {{100, 0, 50}, 1, 2},
+        {{}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<FeeLine> lines;
+        for (double t : c.totals)
+            lines.push_back({.total = t});
+        EXPECT_EQ(feeTotalsRow(lines, QStringLiteral("M")), c.row) << c.totals.size();
+        EXPECT_EQ(feeTotalsRow(lines, QStringLiteral("")), c.row);
+        EXPECT_EQ(feeTotalsRow(lines, QStringLiteral("Y")), c.afterYearly);
+        EXPECT_EQ(feeTotalsRow(lines, QStringLiteral("y")), c.row) << "only Y is yearly";
+    }
+}
+
 namespace {
 
 FeeBill threeFees(qint64 number)

@@ -150,7 +150,7 @@ TEST(SaleCancellation, CancelTakesTheBillOutOfEveryLedgerAndKeepsItsRows)
         << "the books stay balanced";
 }
 
-TEST(SaleCancellation, DeleteTakesTheBillAndItsOrderBackOrChangesNothing)
+TEST(SaleCancellation, DeleteTakesTheBillBackLeavingItsOrderBilledOrChangesNothing)
 {
     BilledOrders b;
     ASSERT_TRUE(b.file.ok());
@@ -178,7 +178,7 @@ TEST(SaleCancellation, DeleteTakesTheBillAndItsOrderBackOrChangesNothing)
                               .arg(db::yt("LEDGER")))
                   .toInt(),
               0);
-    EXPECT_EQ(b.blr(12), 0);
+    EXPECT_EQ(b.blr(12), 1) << "a deleted bill's order stays billed";
     EXPECT_EQ(b.blr(13), 1);
     EXPECT_EQ(b.store.remove(5, "SUADM", shell::mayCancelSaleBills).message, kBillNotFound);
 }

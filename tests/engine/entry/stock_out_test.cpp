@@ -387,8 +387,8 @@ TEST(StockOutStore, SaveRecallSaveLeavesEveryRowAsItWas)
     for (const char* base : {"ST_RET", "ST_DRET", "ST_retsund"})
         EXPECT_EQ(b.count(base), 0) << base;
     EXPECT_EQ(b.count("DNOTE_ST_RET"), 1) << "the note row waits for the number's next entry";
-    EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 0)
-        << "the order is open again";
+    EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 1)
+        << "the order stays billed";
 }
 
 TEST(StockOutTotals, RatesTakeSlotsInOrderAndEachLineTaxesItsOwnTaxableValue)

@@ -221,7 +221,8 @@ TEST_F(CancellationEntry, ASecondCancelRunsAgainAndChangesNothingMore)
     EXPECT_EQ(box("txtkot")->text(), "0");
     messages->clear();
     recall("5");
-    EXPECT_EQ(shown(), QStringList{"THIS BILL IS CANCELLED"});
+    EXPECT_EQ(shown(), QStringList{}) << "a cancelled bill comes back at nought, unannounced";
+    EXPECT_EQ(cell(1, 4), "0");
     messages->clear();
     click("Command1");
     EXPECT_EQ(shown().last(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
@@ -474,6 +475,53 @@ TEST_F(CancellationEntry, EscClosesTheWindowWithoutAQuestion)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui::Windows::find<CancellationWindow>(), nullptr);
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// Before any recall the name box takes typing, in the focus colour until the first change; F3
+// there shows the student master and the box keeps its text. A recall disables it.
+TEST_F(CancellationEntry, TheNameBoxTakesTypingUntilARecallAndF3ShowsTheStudentMaster)
+{
+    openWindow();
+    QLineEdit* name = box("TXTNAME");
+    name->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(ui::FocusPaint::colour(name), QColor(255, 100, 100));
+    type("ABC");
+    EXPECT_EQ(name->text(), "ABC");
+    EXPECT_EQ(name->cursorPosition(), 3);
+    EXPECT_EQ(ui::FocusPaint::colour(name), QColor(Qt::white));
+    key(Qt::Key_F3);
+    QWidget* master = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == "FRMAC")
+            master = w;
+    ASSERT_NE(master, nullptr) << "the student master is shown";
+    EXPECT_EQ(name->text(), "ABC");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    master->close();
+    activate(window);
+    recall("5");
+    EXPECT_EQ(name->text(), "Ravi Stores");
+    EXPECT_FALSE(name->isEnabled());
+}
+
+// A number whose lines are gone but whose header stands: the not-found message, an empty grid,
+// and the payment boxes as the header keeps them.
+TEST_F(CancellationEntry, AHeaderWithoutLinesShowsItsPayment)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, GROSS, PAY_MODE, PAYMENT, DUES) VALUES "
+                             "(9, 75, 'CASH', 60, 15)")
+                  .arg(db::yt("DSALE")));
+    openWindow();
+    recall("9");
+    EXPECT_EQ(shown(), QStringList{"OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION"});
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "60");
+    EXPECT_EQ(box("TXTDUES")->text(), "15");
+    messages->clear();
+    recall("77");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), "") << "no header: nothing of the last one stays";
+    EXPECT_EQ(box("TXTPAYMENT")->text(), "");
 }
 
 }  // namespace

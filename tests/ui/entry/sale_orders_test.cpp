@@ -24,6 +24,7 @@
 #include "support/vouchers.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/cancellation_window.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"
@@ -212,6 +213,57 @@ TEST_F(SaleOrders, AnOrderLineLeftWithoutItsBatchIsToldByTheWindowInTheStoresWor
         << shown().join(" | ").toStdString();
     EXPECT_FALSE(shown().contains(QStringLiteral("PRINT INVOICE"))) << "nothing was saved";
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SALES\"").toInt(), 0);
+}
+
+// Bill 5 made from order 12: its DELETE, in the sale window and in the cancellation window,
+// leaves the order billed by it; the cancellation window's CANCELLED opens it again, keeping the
+// bill's number and date.
+TEST_F(SaleOrders, ADeletedBillsOrderStaysBilledByItAndACancelledBillsOpensAgain)
+{
+    struct Row {
+        const char* what;
+        bool cancellationWindow;
+        const char* userType;
+        const char* button;
+        const char* blr;
+    };
+    const Row rows[] = {
+        {"the sale window's DELETE", false, "ADM", "Command5", "1"},
+        {"the cancellation window's DELETE", true, "SADM", "Command7", "1"},
+        {"the cancellation window's CANCELLED", true, "SADM", "Command1", "0"},
+    };
+    const QString billed = QStringLiteral("|5|") + kSaleDate.toString(Qt::ISODate);
+    const QString kot = QStringLiteral("SELECT BLR, BILL_NO, D_BILL_DT FROM %1 WHERE KOT_NO = 12")
+                            .arg(db::yt("KOT"));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("KOT")));
+        penOrder(1, 10);
+        Document bill = saleBill(5, {saleLine("Pen", 1, 10, 0)});
+        bill.header.orderNumber = QStringLiteral("12");
+        bill.header.fromOrder = true;
+        store(bill);
+        ASSERT_EQ(queryRows(file.db(), kot), QStringList{"1" + billed});
+        test::session().USER_TYPE = QString::fromLatin1(r.userType);
+        if (r.cancellationWindow) {
+            activate(ui::CancellationWindow::open());
+            box("txtkot")->setFocus();
+            retype(QStringLiteral("5"));
+            enter();
+        } else {
+            recall(5);
+        }
+        messages->clear();
+        click(r.button);
+        EXPECT_EQ(count("DSALE", "BILL_NO = 5 AND BREMARK = 'CANCEL'"),
+                  r.button == std::string("Command1") ? 1 : 0)
+            << shown().join(" | ").toStdString();
+        EXPECT_EQ(queryRows(file.db(), kot), QStringList{QString::fromLatin1(r.blr) + billed});
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("SALES")));
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("DSALE")));
+    }
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ EditCommand ChargeGridKeys::gridKey(const EditKey& key, bool cellEmpty, bool)
         moveOn();
         return {};
     }
-    // The months of a line are typed over; the other cells follow from its head and period.
-    if (key.kind == EditKey::Character && col() == kMonthsCol && !cellEmpty) {
+    // The from date is typed in its own box; any other cell of a line takes the key into the
+    // editor laid over it.
+    if (key.kind == EditKey::Character && col() != kFromCol && !cellEmpty) {
         m_text = key.ch;
         showBox();
     }
@@ -137,6 +138,26 @@ void ChargeGridKeys::monthsTaken(int lines)
     afterLines(lines);
 }
 
+void ChargeGridKeys::cellTaken(bool taken, const QString& months)
+{
+    if (!taken)
+        return;
+    m_text.clear();
+    hideBoxAndList();
+    if (col() == kToCol)
+        return;
+    if (col() < kCols) {
+        moveTo(row(), col() + 1);
+    } else {
+        moveTo(std::min(row() + 1, kRows), 1);
+        return;
+    }
+    if (col() == kMonthsCol) {
+        m_text = months;
+        showBox();
+    }
+}
+
 void ChargeGridKeys::reset()
 {
     clear();
@@ -155,7 +176,7 @@ void ChargeGridKeys::moveOn()
     if (col() < kCols)
         moveTo(row(), col() + 1);
     else
-        afterLines(m_lines);
+        moveTo(std::clamp(m_totalsRow.value_or(m_lines), 1, kRows), 1);
 }
 
 }  // namespace lekha::school

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lekha::school {
 
 // The keys of the fee bill's charges grid: up to 104 rows of seven cells (fee name, from, to,
@@ -18,6 +20,7 @@ public:
     static constexpr int kRows = 104;
     static constexpr int kCols = 7;
     static constexpr int kFromCol = 2;
+    static constexpr int kToCol = 3;
     static constexpr int kMonthsCol = 5;
 
     ChargeGridKeys() : GridEditing(kRows, kCols) {}
@@ -37,8 +40,15 @@ public:
     // complete and the cursor goes on to the next line; a monthly one opens the months
     // editor over its months, showing `months`.
     void dateTaken(bool taken, bool yearly, const QString& months, int lines);
-    // After a TakeAmount: the line is complete.
+    // After a TakeAmount of the months: the line is complete.
     void monthsTaken(int lines);
+    // After a TakeAmount of another cell: taken, the cursor stays on the to date (its totals
+    // worked out) or moves one cell right, from the last cell to the next row's fee name, the
+    // months cell opening its editor on `months`; refused, the editor stays open as typed.
+    void cellTaken(bool taken, const QString& months);
+    // The row the totals leave the cursor on (feeTotalsRow); until told, the last line. The
+    // grid's Enter on the last cell goes there.
+    void setTotalsRow(int row) { m_totalsRow = row; }
     // A fresh or recalled bill: everything closed, row 1, column 1.
     void reset();
 
@@ -55,6 +65,7 @@ private:
     void moveOn();
 
     int m_lines = 0;
+    std::optional<int> m_totalsRow;
     bool m_dateBox = false;
     QString m_message;
 };

@@ -225,6 +225,7 @@ bool FeeBillWindow::chargeKey(entry::EditPlace where, QKeyEvent* key)
         return where == entry::EditPlace::Box;
     if (where == entry::EditPlace::Grid)
         m_keys.setCell(m_grid->row(), m_grid->col());
+    m_keys.setTotalsRow(entry::feeTotalsRow(m_lines, m_lastRemark));
     const entry::EditCommand command = m_keys.key(where, *k, int(m_lines.size()));
     using C = entry::EditCommand;
     switch (command.kind) {
@@ -241,7 +242,10 @@ bool FeeBillWindow::chargeKey(entry::EditPlace where, QKeyEvent* key)
             takeFee(command.row, command.first);
             break;
         case C::TakeAmount:
-            takeMonths(command.row, command.first);
+            if (command.col == school::ChargeGridKeys::kMonthsCol)
+                takeMonths(command.row, command.first);
+            else
+                takeCell(command.row, command.col, command.first);
             break;
         default:
             break;
@@ -271,6 +275,7 @@ void FeeBillWindow::takeFee(int row, const QString& name)
     line.fm = head->remark;
     line.months = entry::feeMonthsOf(head->remark);
     line.fee = head->amount;
+    m_lastRemark = head->remark;
     if (row <= int(m_lines.size()))
         m_lines[size_t(row - 1)] = line;
     else
@@ -317,6 +322,36 @@ void FeeBillWindow::takeMonths(int row, const QString& typed)
     line.total = entry::feeLineTotal(line.fee, months, line.fm);
     showLines();
     m_keys.monthsTaken(int(m_lines.size()));
+}
+
+void FeeBillWindow::takeCell(int row, int col, const QString& typed)
+{
+    if (row < 1 || row > int(m_lines.size()))
+        return;
+    entry::FeeLine& line = m_lines[size_t(row - 1)];
+    switch (col) {
+        case school::ChargeGridKeys::kToCol: {
+            const std::optional<QDate> to = years::readDate(typed);
+            if (!to) {
+                tell(QString::fromLatin1(entry::kDateNotCorrect));
+                m_keys.cellTaken(false, QString());
+                return;
+            }
+            line.to = *to;
+            break;
+        }
+        case 4:
+            line.fm = typed;
+            break;
+        case 6:
+            line.fee = shell::leadingNumber(typed);
+            break;
+        default:
+            line.total = shell::leadingNumber(typed);
+            break;
+    }
+    showLines();
+    m_keys.cellTaken(true, figure(line.months));
 }
 
 void FeeBillWindow::showCharges()
@@ -468,7 +503,10 @@ void FeeBillWindow::removeLine(int row)
         return;
     m_lines.erase(m_lines.begin() + (row - 1));
     showLines();
-    m_grid->setCurrentCell(std::max(1, std::min(row, int(m_lines.size()))), 1);
+    // The cursor goes to the row the totals settle on.
+    m_grid->setCurrentCell(
+        std::clamp(entry::feeTotalsRow(m_lines, m_lastRemark), 1, school::ChargeGridKeys::kRows),
+        1);
 }
 
 void FeeBillWindow::showLines()
@@ -485,7 +523,8 @@ void FeeBillWindow::showLines()
         m_grid->setText(r, 4, l.fm);
         m_grid->setText(r, 5, figure(l.months));
         m_grid->setText(r, 6, figure(l.fee));
-        m_grid->setText(r, 7, l.to.isValid() ? figure(l.total) : QString());  // no period yet
+        // No period yet and nothing typed there: no total.
+        m_grid->setText(r, 7, l.to.isValid() || l.total != 0 ? figure(l.total) : QString());
     }
     showFigures();
 }

@@ -54,6 +54,8 @@ private:
     void takeFee(int row, const QString& name);
     void fromDateEntered();
     void takeMonths(int row, const QString& typed);
+    // A to date, FM, fee or total typed into its cell; a to date that is no date is refused.
+    void takeCell(int row, int col, const QString& typed);
     void showCharges();
     void offerFees(const QString& course, const QString& oldNew);
     void showFigures();
@@ -88,6 +90,7 @@ private:
     school::ChargeGridKeys m_keys;
 
     std::vector<entry::FeeLine> m_lines;
+    QString m_lastRemark;   // FEEREM of the fee head last taken from the list
     QString m_adno;         // the student the lines are for
     QString m_oldNew;       // and the student's new or old mark, which picks the course's heads
     bool m_stored = false;  // the bill on show was recalled

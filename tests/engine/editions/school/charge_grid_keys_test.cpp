@@ -151,11 +151,13 @@ TEST(ChargeGridKeys, TheGridsEnterMovesOnItsFunctionKeysAreCommandsAndAFilledFee
         EXPECT_EQ(g.col(), col);
     }
     g.key(EditPlace::Grid, kEnter, 2);
-    EXPECT_EQ(g.row() * 10 + g.col(), 31) << "past the last column: the row after the lines";
+    EXPECT_EQ(g.row() * 10 + g.col(), 21) << "past the last column: the row the totals settle on";
 
     g.setCell(2, 6);
     g.key(EditPlace::Grid, EditKey::character(u'9'), 2);
-    EXPECT_FALSE(g.boxShown()) << "the fee follows from the head";
+    EXPECT_TRUE(g.boxShown()) << "the fee is typed over";
+    EXPECT_EQ(g.text(), "9");
+    g.cellTaken(true, "1");
     g.setCell(2, ChargeGridKeys::kMonthsCol);
     g.key(EditPlace::Grid, EditKey::character(u'3'), 2);
     EXPECT_TRUE(g.boxShown()) << "the months are typed over";
@@ -166,4 +168,58 @@ TEST(ChargeGridKeys, TheGridsEnterMovesOnItsFunctionKeysAreCommandsAndAFilledFee
     EXPECT_EQ(g.key(EditPlace::Grid, {EditKey::F7, {}}, 2),
               (EditCommand{EditCommand::DeleteRow, 2, 1}));
     EXPECT_EQ(g.key(EditPlace::Box, {EditKey::Escape, {}}, 2).kind, EditCommand::Quit);
+}
+
+// A key in a line's to date, FM, fee or total cell opens the editor over it; its Enter hands the
+// text over, and the cursor stays on the to date, goes on to the months (their editor open on
+// the months), to the total, or from the total to the next row's fee name. A cell refused
+// keeps its editor; the from date and the cells of an empty row take no key.
+TEST(ChargeGridKeys, TheOtherCellsOfALineAreTypedInTheEditorAndEnterMovesOnFromEach)
+{
+    const struct {
+        int col;
+        const char* typed;
+        int lands;  // row * 10 + column
+        bool monthsEditor;
+    } cases[] = {
+        {3, "30/04/2025", 23, false},
+        {4, "Y", 25, true},
+        {6, "250", 27, false},
+        {7, "450", 31, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        ChargeGridKeys g = grid();
+        g.setCell(2, c.col);
+        typeInto(g, EditPlace::Grid, QString::fromLatin1(c.typed), 2);
+        ASSERT_TRUE(g.boxShown());
+        EXPECT_EQ(g.focus(), EditPlace::Box);
+        EXPECT_EQ(g.key(EditPlace::Box, kEnter, 2),
+                  (EditCommand{EditCommand::TakeAmount, 2, c.col, QString::fromLatin1(c.typed)}));
+        g.cellTaken(false, "1");
+        EXPECT_TRUE(g.boxShown()) << "refused: the editor stays";
+        EXPECT_EQ(g.text(), QString::fromLatin1(c.typed));
+        g.cellTaken(true, "1");
+        EXPECT_EQ(g.row() * 10 + g.col(), c.lands);
+        EXPECT_EQ(g.boxShown(), c.monthsEditor);
+        EXPECT_EQ(g.text(), c.monthsEditor ? "1" : "");
+    }
+    ChargeGridKeys g = grid();
+    for (const auto& [row, col] : {std::pair{2, ChargeGridKeys::kFromCol}, std::pair{3, 6}}) {
+        g.setCell(row, col);
+        g.key(EditPlace::Grid, EditKey::character(u'7'), 2);
+        EXPECT_FALSE(g.boxShown()) << row << " " << col;
+    }
+}
+
+// The grid's Enter on a line's last cell goes to the row the totals settle on.
+TEST(ChargeGridKeys, TheGridsEnterOnTheLastCellGoesToTheRowTheTotalsSettleOn)
+{
+    for (const auto& [settled, lands] : {std::pair{1, 11}, std::pair{0, 11}, std::pair{4, 41}}) {
+        ChargeGridKeys g = grid();
+        g.setTotalsRow(settled);
+        g.setCell(2, ChargeGridKeys::kCols);
+        g.key(EditPlace::Grid, kEnter, 3);
+        EXPECT_EQ(g.row() * 10 + g.col(), lands) << settled;
+    }
 }

@@ -401,6 +401,50 @@ TEST_F(FeeWindowTest, AFeeHeadTypedIntoTheChargesGridTakesItsDateAndMonths)
     EXPECT_EQ(QApplication::focusWidget(), edit("TXTDISP"));
 }
 
+// A line's to date, fee and total typed over in the charges grid; Enter on a total moves to the
+// next row without recounting the cursor, the grid's own Enter on it goes to the row the
+// totals settle on, as F7 does.
+TEST_F(FeeWindowTest, ALinesCellsAreTypedOverAndTheTotalsSettleTheCursor)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"), {{"ADMISSION", "N", "1000", "Y", ""},
+                                                             {"LIBRARY", "N", "200", "M", ""},
+                                                             {"LAB", "N", "300", "M", ""}}),
+              QString());
+    typeInto("TXTCODE", "A12");
+    ASSERT_EQ(window->lines().size(), 3u);
+    QLineEdit* editor = edit("Text2");
+    grid()->setFocus();
+    grid()->setCurrentCell(2, 7);
+    keyTo(grid(), Qt::Key_Return);
+    EXPECT_EQ(grid()->row() * 10 + grid()->col(), 31) << "the last line of three";
+
+    const struct {
+        int row, col;
+        const char* typed;
+        int lands;
+    } cells[] = {{2, 6, "250", 27}, {2, 7, "450", 31}, {1, 3, "30/04/2025", 13}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.typed);
+        grid()->setFocus();
+        grid()->setCurrentCell(c.row, c.col);
+        keysTo(grid(), QString::fromLatin1(c.typed).left(1));
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+        keysTo(editor, QString::fromLatin1(c.typed).mid(1));
+        keyTo(editor, Qt::Key_Return);
+        EXPECT_EQ(grid()->text(c.row, c.col), c.typed);
+        EXPECT_EQ(grid()->row() * 10 + grid()->col(), c.lands);
+        EXPECT_EQ(QApplication::focusWidget(), grid());
+    }
+    EXPECT_EQ(window->findChild<QLabel*>("lbltot")->text(), "1750");
+
+    grid()->setCurrentCell(1, 1);
+    keyTo(grid(), Qt::Key_F7);
+    ASSERT_EQ(window->lines().size(), 2u);
+    EXPECT_EQ(grid()->row(), 2) << "the last of the two lines left";
+}
+
 // The payment mode types ahead over the cash and bank accounts: the blank first entry is never
 // found by typing, and a letter no account goes on with is refused.
 TEST_F(FeeWindowTest, ThePaymentModeTypesAheadOverTheCashAndBankAccounts)

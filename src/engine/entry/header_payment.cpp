@@ -1,0 +1,21 @@
+#include "engine/entry/header_payment.h"
+
+#include "engine/db/database.h"
+#include "engine/db/rows.h"
+#include "engine/shell/format.h"
+
+namespace lekha::entry {
+
+db::Result<std::optional<HeaderPayment>> readHeaderPayment(const DocKind& kind, qint64 number)
+{
+    QSqlDatabase db = db::connection();
+    db::Rows q(db,
+               QStringLiteral("SELECT PAY_MODE, PAYMENT, DUES FROM %1 WHERE BILL_NO = ?")
+                   .arg(kindTable(kind, kind.headerTable)),
+               {number});
+    if (!q.next())
+        return q.ok() ? db::Result<std::optional<HeaderPayment>>(std::nullopt) : q.failure();
+    return std::optional(HeaderPayment{format::trimBlanks(q.text(0)), q.number(1), q.number(2)});
+}
+
+}  // namespace lekha::entry
