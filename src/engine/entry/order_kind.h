@@ -176,6 +176,8 @@ struct OrderKind {
     // A total cell of the open list keeps its colour when the cursor leaves it (else it turns
     // white like every cell).
     bool listKeepsTotalColour = false;
+    // The open list's rows that show their number, from 1; none: every row.
+    std::optional<int> listNumberedRows = std::nullopt;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.
