@@ -179,6 +179,8 @@ struct OrderKind {
     // The window's Tab order by its controls' names, the grids passing Tab on to the next
     // control; empty: the order the window makes them in, Tab moving within a grid.
     std::span<const char* const> tabOrder = {};
+    // The open list's rows that show their number, from 1; none: every row.
+    std::optional<int> listNumberedRows = std::nullopt;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.

@@ -79,6 +79,7 @@ const OrderKind kClaimKind{
     .unreadableMessage = "THE CASE COULD NOT BE READ",
     .emptySave = EmptySave::RemovesStored,
     .listEntryMiss = ListEntryMiss::NameText,
+    .listNumberedRows = 104,
 };
 
 }  // namespace lekha::entry

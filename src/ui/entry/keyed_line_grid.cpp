@@ -8,6 +8,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,8 @@ KeyedLineGrid::KeyedLineGrid(QWidget* window, const entry::LineGridProfile& prof
     m_grid->setGeometry(
         pxRect(shape.twips.x(), shape.twips.y(), shape.twips.width(), shape.twips.height()));
     m_grid->setCellColours(kFocusColour, shape.leftCell);
+    if (shape.focusOutLeavesCell)
+        m_focusOutColour = shape.leftCell;
     m_grid->numberRows();
     int c = 1;
     for (const char* h : shape.headings)
@@ -190,6 +193,13 @@ void KeyedLineGrid::show(bool takeFocus)
 
 bool KeyedLineGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    // Another window or a popup taking the focus is no leaving of the grid.
+    if (watched == m_grid && event->type() == QEvent::FocusOut && m_focusOutColour.isValid()) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            m_grid->row() >= 1 && m_grid->col() >= 1)
+            m_grid->setCellColour(m_grid->row(), m_grid->col(), m_focusOutColour);
+    }
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

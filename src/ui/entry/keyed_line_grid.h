@@ -28,6 +28,8 @@ public:
         std::span<const int> widths;  // twips, column 0 first; 0 keeps the default
         QRect twips;                  // where the grid stands in the window
         QColor leftCell = Qt::white;  // the colour a cell keeps once the cursor leaves it
+        // The grid losing the focus paints its current cell as the cursor leaving it does.
+        bool focusOutLeavesCell = false;
     };
 
     KeyedLineGrid(QWidget* window, const entry::LineGridProfile& profile, const Shape& shape);
@@ -82,6 +84,8 @@ private:
     bool m_readOnly = false;
     bool m_showing = false;
     bool m_toldNoProducts = false;  // since the product list last stood closed
+    // The colour the grid's focus-out leaves on its current cell; none: it keeps its colour.
+    QColor m_focusOutColour;
 };
 
 }  // namespace lekha::ui

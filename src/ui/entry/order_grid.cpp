@@ -27,7 +27,8 @@ namespace {
 
 KeyedLineGrid::Shape shapeOf(const entry::OrderKind& kind)
 {
-    return {kind.gridHeadings, kind.gridWidths, QRect(0, 2280, 15375, 3135)};
+    return {kind.gridHeadings, kind.gridWidths, QRect(0, 2280, 15375, 3135), Qt::white,
+            /*focusOutLeavesCell=*/true};
 }
 
 }  // namespace

@@ -94,10 +94,13 @@ void OrderWindow::build()
     m_items->setMatchedRowIn(&m_matchedRow);
     if (m_kind.hintLabel)
         label(this, m_kind.hintLabel, "PRESS F5 TO PRINT KOT", 120, 5600, 4000);
-    m_open = new Grid(5000, int(m_kind.listHeadings.size()), this);
+    // The rows the kind numbers, then the list's own 5000: the rows past them stay unnumbered.
+    m_open =
+        new Grid(m_kind.listNumberedRows.value_or(4999) + 1, int(m_kind.listHeadings.size()), this);
     m_open->setObjectName(QStringLiteral("MF3"));
     m_open->setGeometry(pxRect(120, 6000, 15135, 4695));
     m_open->numberRows();
+    m_open->setRows(5000);
     // The fill paints the total lines; a cell the user leaves turns white, total cells too
     // unless the kind keeps their colour (fillOpenList).
     m_open->setCellColours(QColor(), Qt::white);
@@ -472,6 +475,12 @@ void OrderWindow::staffEnter()
         }
     }
     m_staffs->showList();
+    if (m_staffs->items().isEmpty()) {
+        // No staff made yet: told once by the list, and the order goes on without a staff name.
+        takeStaff(QString());
+        goItems();
+        return;
+    }
     m_staffs->highlight(0);
     m_pickListOpen = true;
     m_staffs->list()->setFocus(Qt::OtherFocusReason);

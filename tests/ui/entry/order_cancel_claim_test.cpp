@@ -2,6 +2,7 @@
 // order, the customer list's Enter on a name found nowhere, the save of an emptied document,
 // the open list's total colour and the print hand-shake.
 #include "engine/entry/bill_print_state.h"
+#include "engine/entry/entry_lists.h"
 #include "ui/entry/order_window_fixture.h"
 
 namespace lekha::test {
@@ -218,6 +219,65 @@ TEST_F(ClaimWindowTest, ASlipPrintedWithTheHandShakeUpClearsTheWindowAndPutsItDo
         EXPECT_FALSE(entry::billPrintState());
         entry::setBillPrintState(false);
         messages->clear();
+        ui::Windows::closeAll();
+    }
+}
+
+struct WindowOf {
+    OrderWindow::Mode mode;
+    const entry::OrderKind& kind;
+};
+const WindowOf kOrderWindows[] = {{OrderWindow::Mode::Entry, entry::kOrderKind},
+                                  {OrderWindow::Mode::Cancel, entry::kOrderCancelKind},
+                                  {OrderWindow::Mode::Entry, entry::kClaimKind}};
+
+TEST_F(OrderWindowTest, TheItemGridsCurrentCellTurnsWhiteWhenTheGridLosesTheFocus)
+{
+    for (const WindowOf& w : kOrderWindows) {
+        SCOPED_TRACE(w.kind.windowName);
+        open(w.mode, w.kind);
+        grid()->setFocus();
+        grid()->setCurrentCell(2, 3);
+        ASSERT_EQ(grid()->cellColour(2, 3), QColor(255, 100, 100));
+        QTest::mouseClick(box("TXT_MSG"), Qt::LeftButton);
+        ASSERT_EQ(focusName(), "TXT_MSG");
+        EXPECT_EQ(grid()->cellColour(2, 3), QColor(Qt::white));
+        ui::Windows::closeAll();
+    }
+}
+
+TEST_F(OrderWindowTest, TheOpenListNumbersTheRowsItsWindowNumbers)
+{
+    struct Case {
+        WindowOf window;
+        const char* row105;
+    };
+    const Case cases[] = {
+        {kOrderWindows[0], "105"}, {kOrderWindows[1], "105"}, {kOrderWindows[2], ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.kind.windowName);
+        open(c.window.mode, c.window.kind);
+        EXPECT_EQ(cell(104, 0, "MF3"), "104");
+        EXPECT_EQ(cell(105, 0, "MF3"), QString::fromLatin1(c.row105));
+        ui::Windows::closeAll();
+    }
+}
+
+// No staff made yet: the first Enter in the empty staff box says so and the clerk goes on.
+TEST_F(OrderWindowTest, EnterInTheStaffBoxWithNoStaffMadeTellsItAndGoesOnToTheGrid)
+{
+    file.exec("DELETE FROM WTM");
+    for (const WindowOf& w : kOrderWindows) {
+        SCOPED_TRACE(w.kind.windowName);
+        open(w.mode, w.kind);
+        messages->clear();
+        box("TXTNAME")->setFocus();
+        enter();
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(entry::kNoStaff)});
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(grid()->row(), 1);
+        EXPECT_EQ(grid()->col(), 1);
+        EXPECT_EQ(box("TXTNAME")->text(), QString());
         ui::Windows::closeAll();
     }
 }
