@@ -21,12 +21,12 @@ bool isEnter(const QKeyEvent* key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-// A click or Tab away: the window's own moves, another window or a popup are no leaving.
+// A click or a shortcut away (Tab's own order leads to the code box already): the window's own
+// moves, another window or a popup are no leaving.
 bool leftByTheUser(const QEvent* event)
 {
     switch (static_cast<const QFocusEvent*>(event)->reason()) {
         case Qt::MouseFocusReason:
-        case Qt::TabFocusReason:
         case Qt::BacktabFocusReason:
         case Qt::ShortcutFocusReason:
             return true;
