@@ -124,6 +124,15 @@ inline entry::SundryRow freight(double amount)
     return s;
 }
 
+// Sundry rows as a recall gives them back: an empty third cell holds the blank its save stored.
+inline std::vector<entry::SundryRow> recalledSundries(std::vector<entry::SundryRow> rows)
+{
+    for (entry::SundryRow& s : rows)
+        if (s.mark.isEmpty())
+            s.mark = QStringLiteral(" ");
+    return rows;
+}
+
 // A deducting sundry of an absolute amount.
 inline entry::SundryRow cashDiscount(double amount)
 {

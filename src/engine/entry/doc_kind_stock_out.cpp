@@ -90,6 +90,9 @@ const DocKind kStockOutKind{
              .takenHistoryKeepsKeys = true},
     .handOver = {.missingUnit = MissingUnit::Differs, .schemeHanded = false},
     .numberBox = NumberBoxReading::Leading,
+    // A deleted entry's note row waits for the next entry saved under its number, which
+    // replaces it.
+    .deleteRemovesNotes = false,
 };
 
 }  // namespace lekha::entry

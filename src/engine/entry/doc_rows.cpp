@@ -61,9 +61,9 @@ public:
     double number() const { return m_rows.valueReal(m_column); }
     QString text() const { return m_rows.valueText(m_column); }
     QString shown() const { return shownOf(text()); }
-    // The grid's M R P and SERIAL NO texts: a Null comes back as the blank a save stores for
-    // an empty cell, so a second save stores what the first did.
-    QString blankWhenNull() const { return m_rows.isNull(m_column) ? kSpace : shown(); }
+    // The grid's M R P and SERIAL NO texts as stored, the blank a save stores for an empty cell
+    // included; a Null comes back as that blank, so a second save stores what the first did.
+    QString blankWhenNull() const { return m_rows.isNull(m_column) ? kSpace : text(); }
     QVariant value() const { return m_rows.value(m_column); }
 
 private:
@@ -684,9 +684,10 @@ db::Result<void> readSundries(QSqlDatabase& db, const DocKind& kind, qint64 numb
         // A rate kept as typed ("5abc") counts by the number it begins with, as when typed.
         const QString rate = Read(q, 1).text();
         s.sun_per = std::max(shell::leadingNumber(rate), 0.0);
-        // The purchase's third cell is only stored: its sign follows the sundry's type.
+        // The third cell as stored, the blank of an empty one included. The purchase's is
+        // only stored: its sign follows the sundry's type.
         if (kind.sundries.mark == SundryMark::AsItStands)
-            s.mark = Read(q, 2).shown();
+            s.mark = Read(q, 2).text();
         // The amount cell read as it was read when typed, so the net and the postings worked
         // out again are the saved ones.
         const QString amount = Read(q, 3).shown();

@@ -93,6 +93,10 @@ bool ItemKeys::gridKey(const ItemKey& key, const ItemSettings& settings)
         escape();
         return true;
     }
+    // An editor the mouse left open is hidden by the grid's Enter and Backspace: its text is
+    // never laid over, nor taken into, the cell the key moves to.
+    if (key.kind == ItemKey::Enter || key.kind == ItemKey::Backspace)
+        closeEditor();
     if (m_col == m_layout.product)
         return productColumnKey(key, settings);
     const bool typed = key.kind == ItemKey::Character;

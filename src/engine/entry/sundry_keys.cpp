@@ -22,6 +22,12 @@ EditCommand SundryKeys::key(EditPlace where, const EditKey& key, bool cellEmpty,
 
 EditCommand SundryKeys::gridKey(const EditKey& key, bool cellEmpty, bool barcode)
 {
+    // A box the mouse left open is hidden by the grid's Enter and Backspace, and what was
+    // typed into it is dropped: it never goes into the cell the key moves to.
+    if ((key.kind == EditKey::Enter || key.kind == EditKey::Backspace) && boxShown()) {
+        m_text.clear();
+        hideBoxAndList();
+    }
     switch (key.kind) {
         case EditKey::F2:
             return {EditCommand::Next};

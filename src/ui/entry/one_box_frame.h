@@ -82,6 +82,11 @@ enum class PayModeMiss {
     MovesOnAfterAFind,
 };
 
+// What Enter in the party name box takes where neither the party list's current entry nor the
+// typed text names an account: the name as typed; or the current entry's text, empty where the
+// list has none (the address lines as they stand).
+enum class NoAccountName { AsTyped, ListEntry };
+
 // What type a newly opened window starts with where no setting fixes one: none, or the one the
 // last entry window left (entry::entryTypeLeft).
 enum class TypeAtOpen { None, LastLeft };
@@ -127,6 +132,7 @@ struct OneBoxFrame {
     const char* partyBillCaption = "PARTY BILL NO";  // Label10 beside TXTCHQDD
     const char* sundryCaller = nullptr;              // the sundry master's tag; nullptr: `caller`
     PartyEscNo partyEscNo = PartyEscNo::Stays;
+    NoAccountName noAccountName = NoAccountName::AsTyped;
     PayModeMiss payModeMiss = PayModeMiss::Dropped;
     PaidBoxColour paidBoxColour = PaidBoxColour::FocusColour;
     int width = 20000;             // the window's width in twips, put back on every activation

@@ -119,14 +119,18 @@ void OneBoxWindow::supplierEnter()
         case PartyEnter::LookUp:
             break;
     }
-    if (takeSupplier(m_suppliers->highlightedText(), m_suppliers->text()))
+    const QString listEntry = m_suppliers->highlightedText();
+    if (takeSupplier(listEntry, m_suppliers->text()))
         return;
-    if (!takeFixedParty(m_suppliers->highlightedText()) &&
-        m_doc.party.name != m_suppliers->text()) {
-        // No account of that name: a typed name carries nothing of the supplier before.
-        m_doc.party = entry::Party();
-        m_doc.party.kind = entry::PartyKind::Others;
-        m_doc.party.name = m_suppliers->text();
+    if (!takeFixedParty(listEntry)) {
+        if (m_frame.noAccountName == NoAccountName::ListEntry) {
+            takeNameAlone(listEntry);
+        } else if (m_doc.party.name != m_suppliers->text()) {
+            // No account of that name: a typed name carries nothing of the supplier before.
+            m_doc.party = entry::Party();
+            m_doc.party.kind = entry::PartyKind::Others;
+            m_doc.party.name = m_suppliers->text();
+        }
     }
     goItems();
 }
@@ -182,16 +186,21 @@ bool OneBoxWindow::takeFixedParty(const QString& entry)
     for (const char* fixed : m_kind.payment.fixedParties) {
         if (entry != QLatin1String(fixed))
             continue;
-        const std::array<QString, 3> address = m_doc.party.address;
-        m_doc.party = entry::Party();
-        m_doc.party.kind = entry::PartyKind::Others;
-        m_doc.party.name = entry;
-        m_doc.party.address = address;
-        showSupplier();
-        m_suppliers->hideList();
+        takeNameAlone(entry);
         return true;
     }
     return false;
+}
+
+void OneBoxWindow::takeNameAlone(const QString& name)
+{
+    const std::array<QString, 3> address = m_doc.party.address;
+    m_doc.party = entry::Party();
+    m_doc.party.kind = entry::PartyKind::Others;
+    m_doc.party.name = name;
+    m_doc.party.address = address;
+    showSupplier();
+    m_suppliers->hideList();
 }
 
 void OneBoxWindow::showSupplier()

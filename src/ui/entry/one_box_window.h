@@ -135,6 +135,8 @@ private:
     bool& active() const;
     bool takesOrders() const { return m_kind.orders.table != nullptr; }
     bool takeFixedParty(const QString& entry);
+    // A name that is no account, the address lines kept as typed.
+    void takeNameAlone(const QString& name);
 
     const OneBoxFrame& m_frame;
     const entry::DocKind& m_kind;

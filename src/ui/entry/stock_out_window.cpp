@@ -32,6 +32,7 @@ const OneBoxFrame kStockOutFrame{
     .codeCaption = "Order No.",
     .partyBillCaption = "REMARKS",
     .sundryCaller = "FRMST_J_OUT",
+    .noAccountName = NoAccountName::ListEntry,
     .width = 20500,
     .serialColumnWidth = 1500,
     .linesFixed = QColor(192, 255, 192),

@@ -123,6 +123,49 @@ TEST(SundryKeys, EnterMovesAlongTheRowAndOnToTheNextName)
     }
 }
 
+// A box opened on a cell and left open by a click back into the grid: the grid's Enter and
+// Backspace hide it and drop its text, whichever way the kind takes keys on its value cells;
+// the key then does what it does on the grid (Backspace on a value cell opens the box afresh).
+TEST(SundryKeys, EnterAndBackspaceOnTheGridHideABoxLeftOpen)
+{
+    struct Case {
+        int openCol;   // the box opened by a typed key on row 1: 1 the name (Manual), 4 the amount
+        int row, col;  // the cell clicked
+        bool cellEmpty;
+        EditKey key;
+        int toRow, toCol;
+        bool boxShown;
+    };
+    const Case cases[] = {
+        {4, 1, 2, false, kEnter, 1, 3, false},     // on to the "%" cell, its mark kept
+        {4, 1, 3, false, kEnter, 1, 4, false},     //
+        {4, 2, 4, false, kEnter, 3, 1, false},     //
+        {4, 2, 1, false, kEnter, 2, 2, false},     // a named row goes on to its rate
+        {4, 2, 1, true, kEnter, 2, 1, true},       // an empty name opens the box, empty
+        {1, 2, 1, true, kBackspace, 2, 1, false},  // the name column shows nothing
+        {1, 1, 2, false, kBackspace, 1, 2, true},  // a value cell opens the box, empty
+    };
+    for (const bool cuts : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << cuts << " " << c.openCol << " " << c.row << "," << c.col);
+            SundryKeys keys = sundries();
+            keys.setBackspaceCutsValue(cuts);
+            keys.setCell(1, c.openCol);
+            keys.key(P::Grid, ch('p'));
+            ASSERT_TRUE(keys.boxShown());
+            ASSERT_EQ(keys.text(), "p");
+            keys.setCell(c.row, c.col);
+            keys.key(P::Grid, c.key, c.cellEmpty);
+            EXPECT_EQ(keys.row(), c.toRow);
+            EXPECT_EQ(keys.col(), c.toCol);
+            EXPECT_EQ(keys.boxShown(), c.boxShown);
+            EXPECT_EQ(keys.text(), "");
+            EXPECT_EQ(keys.focus(), c.boxShown ? P::Box : P::Grid);
+        }
+    }
+}
+
 TEST(SundryKeys, ValuesTypedInTheBoxAreHandedOverAndTheCursorMovesOn)
 {
     struct Case {

@@ -427,6 +427,54 @@ TEST(ItemGridKeys, TheCursorComesBackWhereTheOtherWindowsLeaveIt)
     EXPECT_EQ(keys.col(), 2) << "a D_flex outside the grid goes on at M R P";
 }
 
+// The cell editor opened by a typed 5 on QTY. of line 1 and left open by a click back into the
+// grid: the grid's Enter and Backspace hide it and drop the 5, in every kind's grid.
+TEST(ItemGridKeys, EnterAndBackspaceOnTheGridHideAnEditorLeftOpen)
+{
+    const struct {
+        const char* name;
+        const DocKind& kind;
+    } kinds[] = {
+        {"sale", kSaleKind},
+        {"purchase", kPurchaseKind},
+        {"sales return", kSalesReturnKind},
+        {"purchase return", kPurchaseReturnKind},
+        {"stock in", kStockInKind},
+        {"breakage/expiry", kStockOutKind},
+    };
+    const struct {
+        int row, col;  // the cell clicked
+        ItemKey::Kind key;
+        int toRow, toCol;
+    } cases[] = {
+        {1, 1, ItemKey::Enter, 1, 2},      // a described line goes on to M R P
+        {1, 2, ItemKey::Enter, 1, 3},      //
+        {1, 3, ItemKey::Enter, 1, 4},      //
+        {1, 6, ItemKey::Enter, 2, 1},      // the line ends
+        {1, 11, ItemKey::Enter, 2, 1},     //
+        {1, 1, ItemKey::Backspace, 1, 1},  //
+        {1, 2, ItemKey::Backspace, 1, 2},  //
+    };
+    for (const auto& k : kinds) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << k.name << " " << c.row << "," << c.col);
+            FakeHost host(k.kind);
+            ItemKeys keys(host, host.lines);
+            host.fill({1});
+            keys.setCell(1, 4);
+            keys.key(ItemPlace::Grid, ItemKey::character('5'), kBarcode);
+            ASSERT_TRUE(keys.editorShown());
+            keys.setCell(c.row, c.col);
+            keys.key(ItemPlace::Grid, {c.key, {}}, kBarcode);
+            EXPECT_EQ(keys.row(), c.toRow);
+            EXPECT_EQ(keys.col(), c.toCol);
+            EXPECT_FALSE(keys.editorShown());
+            EXPECT_EQ(keys.editorText(), "");
+            EXPECT_EQ(keys.focus(), ItemPlace::Grid);
+        }
+    }
+}
+
 // The purchase's grid: the same keys, goods coming in.
 TEST(PurchaseGridKeys, EachKeyGoesWhereThePurchaseColumnSends)
 {

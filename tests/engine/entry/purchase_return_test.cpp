@@ -529,7 +529,7 @@ TEST(PurchaseReturnRecall, SaveRecallSaveLeavesEveryRowAsItWas)
     ASSERT_EQ(d.payments.size(), 1u);
     EXPECT_EQ(paycal(QString::number(d.payments[0].amount)).text, "99,999.00");
     EXPECT_EQ(d.notes, doc.notes);
-    EXPECT_EQ(d.sundries, doc.sundries);
+    EXPECT_EQ(d.sundries, test::recalledSundries(doc.sundries));
     const SaveResult again = b.save(d);
     ASSERT_TRUE(again.saved) << again.message.toStdString();
     EXPECT_EQ(b.rows(), first);

@@ -458,7 +458,7 @@ TEST(SalesReturnStore, SaveRecallSaveLeavesEveryRowAsItWas)
     EXPECT_EQ(d.payments[0].amount, 100);
     EXPECT_EQ(d.payments[0].AC_GROUP, "Cash in Hands");
     EXPECT_EQ(d.notes, back.notes);
-    EXPECT_EQ(d.sundries, back.sundries);
+    EXPECT_EQ(d.sundries, test::recalledSundries(back.sundries));
     const SaveResult again = b.saveReturn(d);
     ASSERT_TRUE(again.saved) << again.message.toStdString();
     EXPECT_EQ(b.returnRows(), first);

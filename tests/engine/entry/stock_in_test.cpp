@@ -449,7 +449,7 @@ TEST(StockInStore, SaveRecallSaveLeavesEveryRowAsItWas)
     ASSERT_EQ(loaded.document.payments.size(), 1u);
     EXPECT_EQ(loaded.document.payments[0].amount, 500);
     EXPECT_EQ(loaded.document.notes, doc.notes);
-    EXPECT_EQ(loaded.document.sundries, doc.sundries);
+    EXPECT_EQ(loaded.document.sundries, test::recalledSundries(doc.sundries));
     ASSERT_TRUE(b.save(loaded.document).saved);
     EXPECT_EQ(b.snapshot(), first);
 

@@ -379,13 +379,14 @@ TEST(StockOutStore, SaveRecallSaveLeavesEveryRowAsItWas)
     EXPECT_EQ(loaded.document.lines[0].serials, QStringList{"SN1"});
     EXPECT_EQ(loaded.document.header.orderNumber, "12");
     EXPECT_EQ(loaded.document.notes, doc.notes);
-    EXPECT_EQ(loaded.document.sundries, doc.sundries);
+    EXPECT_EQ(loaded.document.sundries, test::recalledSundries(doc.sundries));
     ASSERT_TRUE(b.put(loaded.document).saved);
     EXPECT_EQ(b.rows(), first);
 
     ASSERT_TRUE(b.out.remove(8, "ADM").done);
-    for (const char* base : {"ST_RET", "ST_DRET", "ST_retsund", "DNOTE_ST_RET"})
+    for (const char* base : {"ST_RET", "ST_DRET", "ST_retsund"})
         EXPECT_EQ(b.count(base), 0) << base;
+    EXPECT_EQ(b.count("DNOTE_ST_RET"), 1) << "the note row waits for the number's next entry";
     EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 0)
         << "the order is open again";
 }

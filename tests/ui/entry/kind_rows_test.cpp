@@ -123,22 +123,22 @@ TEST_F(KindRows, BackspaceOnASundrysRateMarkOrAmountOpensItsBoxInEveryWindow)
 }
 
 // "12" typed on sundry row 1's rate cell, then Backspace on its amount cell and "7" on its "%"
-// cell, the box never closed by Enter: what each box opens on. The sale and the sales return
-// take the "%" cell's key as they take the rate's; the sales return alone first cuts the typed
-// text on Backspace; the purchase, the purchase return, the stock journal in and the breakage
-// and expiry entry keep the text and drop the "%" cell's key.
+// cell, the box never closed by Enter: what each box opens on. The grid's Backspace hides the
+// box left open over the rate and drops its "12", so the amount's box opens empty in every
+// window. The sale and the sales return take the "%" cell's key as they take the rate's; the
+// purchase, the purchase return, the stock journal in and the breakage and expiry entry drop it.
 TEST_F(KindRows, AKeyOnASundrysValueCellOpensItsBoxAsEachWindowTakesIt)
 {
     const struct {
         const char* afterBackspace;
         const char* afterMark;
     } rows[] = {
-        {"12", "127"},  // sale
-        {"12", "12"},   // purchase
-        {"1", "17"},    // sales return
-        {"12", "12"},   // purchase return
-        {"12", "12"},   // stock journal in
-        {"12", "12"},   // breakage and expiry
+        {"", "7"},  // sale
+        {"", ""},   // purchase
+        {"", "7"},  // sales return
+        {"", ""},   // purchase return
+        {"", ""},   // stock journal in
+        {"", ""},   // breakage and expiry
     };
     int n = 0;
     for (const EntryWindow& w : kEntryWindows) {

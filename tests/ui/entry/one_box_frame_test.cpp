@@ -274,6 +274,40 @@ TEST_F(OneBoxFrames, TheFixedPartyFillsTheNameOnOpeningAndTheClearingAfterASaveE
     g.d_SALE_FIX = g.d_SALE_TY_FIX = 0;
 }
 
+// A name fixed at opening that is no account, with no entry of the party list current:
+// Enter takes the list's current entry, which is none, in the breakage/expiry window; the stock
+// journal in keeps a name found nowhere as it was typed. Both go on to the item grid.
+TEST_F(OneBoxFrames, APresetNameThatIsNoAccountIsEmptiedByEnterOnlyInTheBreakageWindow)
+{
+    auto& g = test::settings();
+    g.d_SALE_FIX = g.d_PUR_FIX = 1;
+    g.d_SALE_N_FIX = g.d_PUR_N_FIX = QStringLiteral("NOBODY");
+    struct Case {
+        const char* name;
+        QWidget* (*open)();
+        const char* party;  // the name after Enter
+    };
+    const Case cases[] = {
+        {"stock out", [] { return static_cast<QWidget*>(ui::StockOutWindow::open()); }, ""},
+        {"stock journal in", [] { return static_cast<QWidget*>(ui::StockJournalInWindow::open()); },
+         "NOBODY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = c.open();
+        activate(window);
+        auto* w = static_cast<ui::OneBoxWindow*>(window);
+        ASSERT_EQ(box("TXTNAME")->text(), "NOBODY") << "opened with the preset name";
+        box("TXTNAME")->setFocus();
+        enter();
+        EXPECT_EQ(box("TXTNAME")->text(), QString::fromLatin1(c.party));
+        EXPECT_EQ(w->document().party.name, QString::fromLatin1(c.party));
+        EXPECT_EQ(focusName(), "MF2");
+        ui::Windows::closeAll();
+    }
+    g.d_SALE_FIX = g.d_PUR_FIX = 0;
+}
+
 TEST_F(OneBoxFrames, EachReturnPrintsAfterSavingAndOnReprintThroughOneDispatch)
 {
     struct Case {

@@ -697,8 +697,10 @@ TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT DES2, DES3, DES4 FROM \"4SRSUND\" WHERE "
                                                   "BILL_NO = 1 ORDER BY SUND_SL")),
               QStringList({" | |1,500", "10|%|250.00", "5abc| |125.00", "x| |0.00"}));
+    // The recall fills the cells with the stored texts: an empty "%" cell holds its stored blank.
     recall(1);
-    expect(typed);
+    expect(
+        {{"", " ", "1,500"}, {"10", "%", "250.00"}, {"5abc", " ", "125.00"}, {"x", " ", "0.00"}});
 
     test::settings().RPT_NO = 1;  // layout 1's retail invoice: every foot line prints
     test::settings().D_ST_AD_SALE = 1;
@@ -716,7 +718,7 @@ TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
     // amount is worked out again.
     onCell("MF6", 1, 1);
     key(Qt::Key_F7);
-    expect({{"10", "%", "250.00"}, {"5", "", "125.00"}, {"0", "", "0"}, {"", "", ""}});
+    expect({{"10", "%", "250.00"}, {"5", " ", "125.00"}, {"0", " ", "0"}, {"", "", ""}});
 }
 
 // A typed sundry amount is stored as typed and read by one rule wherever it is read: the

@@ -7,6 +7,7 @@
 #include "ui/masters/product_master_window.h"
 
 #include <QGroupBox>
+#include <QRadioButton>
 
 namespace lekha::test {
 namespace {
@@ -181,6 +182,60 @@ TEST_F(StockOutKeys, EnterWalksTheLineAndTheFunctionKeysLeadOutAndBack)
     activate(master);
     EXPECT_EQ(master->findChild<QLineEdit*>("TXTCODE")->text(), "1") << "no code is a number yet";
     EXPECT_EQ(focusName(), "TXTNAME");
+}
+
+// A cell editor left open when the clerk goes back into its grid: Enter there hides it and walks
+// on from the cell now current, Backspace on a name cell shows nothing, and what was typed into
+// the editor never goes into another cell.
+TEST_F(StockOutKeys, TheGridsEnterAndBackspaceHideAnEditorLeftOpen)
+{
+    addSundry("Freight", "Additive", "Percentage", 12.5);
+    addProduct(QStringLiteral("SOAP"), 100, 0, 1000);
+    openWindow();
+    line(1, "so", "10");
+    ASSERT_EQ(cell(1, 4), "10.00");
+    onItems(1, 4);
+    keys("5");
+    ASSERT_EQ(focusName(), "Text2");
+    onItems(1, 2);
+    for (const char* to : {"1,3", "1,4", "1,5"}) {
+        enter();
+        EXPECT_EQ(at(), to);
+        EXPECT_FALSE(box("Text2")->isVisible()) << to;
+        EXPECT_EQ(focusName(), "MF2") << to;
+    }
+    EXPECT_EQ(cell(1, 4), "10.00");
+    EXPECT_EQ(window->document().lines[0].QTY, 10);
+
+    onItems(1, 6);
+    key(Qt::Key_F2);
+    keys("fr");
+    enter();
+    ASSERT_EQ(cell("MF6", 1, 3), "%");
+    ASSERT_EQ(cell("MF6", 1, 4), "125.00");
+    auto* sundries = grid("MF6");
+    onCell("MF6", 1, 4);
+    keys("5");
+    ASSERT_EQ(focusName(), "TEXT6");
+    onCell("MF6", 1, 2);
+    for (const int to : {3, 4}) {
+        enter();
+        EXPECT_EQ(sundries->col(), to);
+        EXPECT_FALSE(box("TEXT6")->isVisible()) << to;
+        EXPECT_EQ(focusName(), "MF6") << to;
+    }
+    EXPECT_EQ(cell("MF6", 1, 3), "%");
+    EXPECT_EQ(cell("MF6", 1, 4), "125.00");
+
+    find<QRadioButton>("Option2")->click();  // "Manual": the name column searches
+    onCell("MF6", 2, 1);
+    keys("fr");
+    ASSERT_EQ(focusName(), "TEXT6");
+    onCell("MF6", 2, 1);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(focusName(), "MF6");
+    EXPECT_FALSE(box("TEXT6")->isVisible());
+    EXPECT_EQ(cell("MF6", 2, 1), "");
 }
 
 TEST_F(StockOutKeys, F7FromAnyColumnLeavesTheCursorOnTheFirstRowWithoutAnAmount)

@@ -637,6 +637,8 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
     EXPECT_EQ(shown(), QStringList({asked, "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("ST_RET", "BILL_NO = 1"), 0);
     EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 0);
+    // The note row waits for the next entry saved under the number, whose save replaces it.
+    EXPECT_EQ(count("DNOTE_ST_RET", "BILL_NO = 1"), 1);
 }
 
 TEST_F(StockOutEntry, TheNumberBoxRecallsTheNumberItsTextBeginsWith)
@@ -713,6 +715,34 @@ TEST_F(StockOutEntry, ReprintOfAnEntryChangedInTheWindowPrintsTheStoredOneAndLea
     EXPECT_EQ(window->document().header.partyBill, "WINDOW ONLY");
     EXPECT_EQ(cell(1, 1), "Rice");
     EXPECT_EQ(box("txtkot")->text(), "1");
+}
+
+// The save stores an empty M R P, SERIAL NO or sundry mark cell as one blank; a recall, by the
+// number box or a drill-down, fills the cells with the stored texts, that blank included.
+TEST_F(StockOutEntry, ARecalledEntryShowsTheStoredBlankOfAnEmptyCell)
+{
+    storeEntry(1);  // the party and the product
+    entry::Line l = typedLine(QStringLiteral("Rice"), 4, 100);
+    l.IST_UNIT = QStringLiteral("PCS");
+    entry::Document d = todays(2, QStringLiteral("BREAKAGE"), {l}, QStringLiteral("BREAKAGE"));
+    d.sundries = {freight(25)};
+    storeDocument(entry::kStockOutKind, d);
+    for (const bool byDrillDown : {false, true}) {
+        SCOPED_TRACE(byDrillDown ? "drill-down" : "number box");
+        if (byDrillDown)
+            ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockOutKind, 2, window));
+        else
+            recall(2);
+        EXPECT_EQ(cell(1, 1), "Rice");
+        EXPECT_EQ(cell(1, 2), " ");
+        EXPECT_EQ(cell(1, 3), " ");
+        EXPECT_EQ(window->document().lines[0].tooth_no, " ");
+        EXPECT_EQ(window->document().lines[0].shade, " ");
+        EXPECT_EQ(cell("MF6", 1, 1), "Freight");
+        EXPECT_EQ(cell("MF6", 1, 3), " ");
+        EXPECT_EQ(cell("MF6", 1, 4), "25.00");
+        ui::Windows::closeAll();
+    }
 }
 
 }  // namespace
