@@ -4,8 +4,10 @@
 
 #include "ui/entry/bill_edit_grid.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
 #include "ui/kit/pick_box.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +19,20 @@ namespace {
 bool isEnter(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// A click or a shortcut away (Tab's own order leads to the code box already): the window's own
+// moves, another window or a popup are no leaving.
+bool leftByTheUser(const QEvent* event)
+{
+    switch (static_cast<const QFocusEvent*>(event)->reason()) {
+        case Qt::MouseFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -134,10 +150,14 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
     if (!w || m_closing)
         return false;
     if (event->type() == QEvent::FocusIn && w->objectName() == QLatin1String("MF2")) {
+        // The grid's focus shows its current cell, the first one too.
+        m_grid->grid().paintCurrent();
         m_parties->hideList();
         m_payModes->hideList();
         return false;
     }
+    if (event->type() == QEvent::FocusOut && w == m_date && leftByTheUser(event))
+        dateEnter();
     if (event->type() == QEvent::FocusOut && w == m_payModes->list()) {
         if (!m_payMode->hasFocus())
             m_payModes->hideList();

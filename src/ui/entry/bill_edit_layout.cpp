@@ -69,6 +69,8 @@ void BillEditWindow::build()
     m_courses->setMiss(PickBox::Miss::CutTrimmed);
     m_courses->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
     m_courses->setDownStepsIn(true);
+    // The first class is taken from the list, never by typing.
+    m_courses->setSearchFromSecond(true);
     // The purchase window carries its bill's class without showing it.
     if (&m_mode == &entry::kPurchaseEdit) {
         m_course->hide();

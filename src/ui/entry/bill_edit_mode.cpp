@@ -127,8 +127,12 @@ void BillEditWindow::activated()
 void BillEditWindow::startNewBill()
 {
     const int next = m_grid->firstEmptyRow();
+    // The freight sign in use stays for the next bill, as a clerk returning several bills
+    // with freight added keeps it.
+    const QString sign = m_frpm->text();
     // The "VAT %" of the opening is the shop's; once a bill is saved the next one starts empty.
     clearForNewBill(0);
+    m_frpm->setText(sign);
     m_grid->clearedDownTo(next);
     m_txp->clear();
     // The next bill's figures stay empty, not at nothing, until a line or the footer works

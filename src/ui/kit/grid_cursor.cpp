@@ -23,6 +23,12 @@ void GridCursor::setCellColours(const QColor& enter, const QColor& leave)
     m_leave = leave;
 }
 
+void GridCursor::paintCurrent()
+{
+    if (m_enter.isValid() && m_row > 0 && m_col > 0 && m_row < rows() && !keeps(m_row, m_col))
+        setCellColour(m_row, m_col, m_enter);
+}
+
 void GridCursor::viewMoved(int viewRow, int col)
 {
     if (!m_syncing && viewRow >= 0 && col >= 0)

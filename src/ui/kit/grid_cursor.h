@@ -25,6 +25,8 @@ public:
     int col() const { return m_col; }
     void setCurrentCell(int row, int col);
     void setCellColours(const QColor& enter, const QColor& leave);
+    // The current cell shown in the entering colour again, as after a clearing repainted it.
+    void paintCurrent();
     // A cell in `kept` keeps it as the cursor enters and leaves it (a row that marks a break
     // between documents).
     void setKeptColour(const QColor& kept) { m_kept = kept; }

@@ -1,0 +1,71 @@
+// The purchase-return edit window's edges: the grid's first focus, the date box left by a
+// click, the class list's type-ahead, and the freight sign across the clearing after a save.
+#include "ui/entry/bill_edit_fixture.h"
+#include "ui/kit/grid.h"
+
+namespace lekha::test {
+namespace {
+
+TEST_F(BillEditEntry, APurchaseReturnsEdgesHoldAsTheShopMeetsThem)
+{
+    file.exec(
+        "INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'ALPHA'), (2, 'BETA'), (3, 'BRAVO'), "
+        "(4, 'CHARLIE')");
+    addBatch(file, QStringLiteral("CLAMP"), QStringLiteral("K1"), 100);
+    const struct {
+        const char* name;
+        std::function<void()> drive;
+    } cases[] = {
+        {"the grid's first focus makes row 1, column 1 current and colours it",
+         [this] {
+             takeParty("gu");
+             ASSERT_EQ(focusName(), "MF2");
+             const auto* grid = find<ui::Grid>("MF2");
+             EXPECT_EQ(grid->row(), 1);
+             EXPECT_EQ(grid->col(), 1);
+             EXPECT_EQ(grid->cellColour(1, 1), QColor(255, 100, 100));
+         }},
+        {"the date box left by a click sends the focus to the code box",
+         [this] {
+             find<ui::DateBox>("txtdt")->setFocus();
+             QTest::mouseClick(box("TXTDISP"), Qt::LeftButton);
+             EXPECT_EQ(focusName(), "TXTCODE");
+         }},
+        {"typing finds classes from the second entry on, never the first",
+         [this] {
+             box("txtclp")->setFocus();
+             keys("a");
+             EXPECT_EQ(box("txtclp")->text(), "") << "ALPHA is not found by typing";
+             EXPECT_NE(edit->document().header.saleType, "ALPHA");
+             keys("b");
+             EXPECT_EQ(highlighted("LIST2"), "BETA");
+             keys("r");
+             EXPECT_EQ(highlighted("LIST2"), "BRAVO");
+             enter();
+             EXPECT_EQ(box("txtclp")->text(), "BRAVO");
+         }},
+        {"the freight sign \"+\" stays across the clearing after a save",
+         [this] {
+             takeParty("gu");
+             typeLine(1, "c3", "1", "1000");
+             box("TXTFRPM")->setText("+");
+             box("TXTFREIGHT")->setText("50");
+             onItems(1, 1);
+             pay("ca", "1050", true, false);
+             ASSERT_EQ(count("PRR", "BILL_NO = 1"), 1) << shown().join(u'/').toStdString();
+             EXPECT_EQ(header("NET_AMOUNT", 1, "DPRR"), "1050") << "the freight added";
+             EXPECT_EQ(box("txtkot")->text(), "2");
+             EXPECT_EQ(box("TXTFRPM")->text(), "+");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openEdit(entry::kPurchaseReturnEdit);
+        c.drive();
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
