@@ -36,6 +36,17 @@ inline void addVoucherAccounts(TestDataFile& file)
         "INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH RECEIVED'), (2, 'CHEQUE')"));
 }
 
+// The receipt's and the notes' file: the voucher accounts, a customer and three payment types.
+inline void addPartyVoucherMasters(TestDataFile& file)
+{
+    addVoucherAccounts(file);
+    addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
+    file.exec(QStringLiteral("DELETE FROM TBL"));
+    file.exec(
+        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH'), "
+                       "(2, 'DISCOUNT'), (3, 'SHORTAGE')"));
+}
+
 // One posting of the working year.
 struct TestPosting {
     QString account;

@@ -10,7 +10,9 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
 
 namespace lekha::registers {
 
@@ -27,6 +29,24 @@ struct Slot {
     bool first = false;  // the bill's first slot
 };
 
+// How the register reads a bill's sale type: its first four letters, in any case, make its
+// rates' columns IGST pairs or CGST/SGST groups; its slots fill them only where those letters
+// are "IGST" or "SGST" as written. Another type ("CGST...") makes no column and fills none.
+struct TypeUse {
+    std::optional<entry::TaxPath> columns;
+    bool fills = false;
+};
+
+TypeUse typeUse(const QString& saleType)
+{
+    const QString head = saleType.left(4);
+    for (const auto& [letters, path] : {std::pair{QLatin1String("IGST"), entry::TaxPath::Igst},
+                                        std::pair{QLatin1String("SGST"), entry::TaxPath::CgstSgst}})
+        if (head.compare(letters, Qt::CaseInsensitive) == 0)
+            return {path, head == letters};
+    return {};
+}
+
 // A bill as read; its texts are kept in the register's pool, made into cells when painted.
 struct HeaderBill {
     qint64 number = 0;
@@ -36,11 +56,14 @@ struct HeaderBill {
     quint32 gstin = 0;
     double net = 0;
     std::optional<double> other;
-    entry::TaxPath path = entry::TaxPath::CgstSgst;
+    TypeUse type;
     std::array<Slot, kSlots> filled{};
     int used = 0;         // the used slots, from the first
     bool listed = false;  // the party asked for, or every party
     std::span<const Slot> taxes() const { return {filled.data(), size_t(used)}; }
+    // The slots placed in the rate columns: none for a type that fills none.
+    std::span<const Slot> placed() const { return type.fills ? taxes() : std::span<const Slot>(); }
+    bool igst() const { return type.columns == entry::TaxPath::Igst; }
 };
 
 struct ReadBills {
@@ -103,7 +126,7 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
     // Dates and sale types are few: each distinct text is read once, as a QVariant reads it.
     db::TextPool dates, types;
     std::vector<QDate> dayOf;
-    std::vector<entry::TaxPath> pathOf;
+    std::vector<TypeUse> useOf;
     std::vector<HeaderBill> made;
     const auto readRow = [&](db::Rows& r) {
         HeaderBill& b = made.emplace_back();
@@ -118,9 +141,9 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
         b.net = r.number(5).value_or(0);
         b.other = r.number(6);
         const quint32 type = r.pooled(7, types);
-        while (pathOf.size() < types.size())
-            pathOf.push_back(entry::taxPath(types[quint32(pathOf.size())]));
-        b.path = pathOf[type];
+        while (useOf.size() < types.size())
+            useOf.push_back(typeUse(types[quint32(useOf.size())]));
+        b.type = useOf[type];
         for (int n = 0; n < kSlots; ++n) {
             const int c = 8 + 4 * n;
             const auto rate = r.number(c);
@@ -206,8 +229,8 @@ public:
                 written = true;
             }
         };
-        for (const Slot& s : b.taxes()) {
-            if (b.path == entry::TaxPath::Igst) {
+        for (const Slot& s : b.placed()) {
+            if (b.igst()) {
                 const int first = m_igst.at(s.rate);
                 add(first, s.taxable);
                 // The first slot's tax cell stays empty unless it holds a tax.
@@ -277,8 +300,9 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
     std::map<double, int> igst;
     std::map<double, int> cgstSgst;
     for (const HeaderBill& b : bills)
-        for (const Slot& s : b.taxes())
-            (b.path == entry::TaxPath::Igst ? igst : cgstSgst).emplace(s.rate, 0);
+        if (b.type.columns)
+            for (const Slot& s : b.taxes())
+                (b.igst() ? igst : cgstSgst).emplace(s.rate, 0);
     int col = kFixedColumns;
     for (auto& [rate, first] : igst) {
         first = col;
@@ -304,8 +328,8 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
         std::erase_if(bills, [](const HeaderBill& b) { return !b.listed; });
         for (const HeaderBill& b : bills) {
             netTotal += b.net;
-            for (const Slot& s : b.taxes()) {
-                if (b.path == entry::TaxPath::Igst) {
+            for (const Slot& s : b.placed()) {
+                if (b.igst()) {
                     const int c = igst.at(s.rate);
                     totals[size_t(c)] += s.taxable;
                     totals[size_t(c + 1)] += s.tax;

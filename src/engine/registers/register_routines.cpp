@@ -33,6 +33,13 @@ int emptyRowsBeforeEnd(ReportType kind)
     return kind == ReportType::PurchaseReturn ? 2 : 0;
 }
 
+books::StatementRow endRow()
+{
+    books::StatementRow end = emptyRow(kFixedCells);
+    end.cells[0] = QStringLiteral("END");
+    return end;
+}
+
 }  // namespace
 
 std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* error)
@@ -68,77 +75,80 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
         totals[c + 1] = 0.0;
 
     const entry::DocKind* docKind = billKindOf(kind) ? docKindOf(kind) : nullptr;
-    if (docKind) {
-        const QString& name = party;  // as typed: a party of blanks lists none
-        const QString number = QString::fromLatin1(docKind->numberColumn);
-        // A CGST/SGST bill keeps its SGST half beside each slot (DTX11_PER and on, TXP1_PER
-        // and on in the purchase return); an IGST bill keeps 0 there.
-        static const char* const kSecondHalf[3][4] = {
-            {"DTX11_PER", "TXP1_PER", "DTX11_AMT", "TXP1_AMT"},
-            {"DTX22_PER", "TXP2_PER", "DTX22_AMT", "TXP2_AMT"},
-            {"DTX33_PER", "TXP3_PER", "DTX33_AMT", "TXP3_AMT"}};
-        QString slotColumns;
-        for (int n = 1; n <= 3; ++n) {
-            const char* const* second = kSecondHalf[n - 1];
-            slotColumns +=
-                QStringLiteral("DTX%1_PER, DTX%1_AMT, %2, %3, ")
-                    .arg(QString::number(n), headerColumnOrNull(*docKind, {second[0], second[1]}),
-                         headerColumnOrNull(*docKind, {second[2], second[3]}));
-        }
-        db::Rows r(db,
-                   QStringLiteral(
-                       "SELECT %1, BILL_DT, WT_NAME, GROSS, %3NET_AMOUNT FROM %2 "
+    if (!docKind) {
+        // None of the four kinds: nothing listed, no TOTAL, END on row 2.
+        sheet.rows.push_back(endRow());
+        return sheet;
+    }
+    const QString& name = party;  // as typed: a party of blanks lists none
+    const QString number = QString::fromLatin1(docKind->numberColumn);
+    // A CGST/SGST bill keeps its SGST half beside each slot (DTX11_PER and on, TXP1_PER
+    // and on in the purchase return); an IGST bill keeps 0 there.
+    static const char* const kSecondHalf[3][4] = {
+        {"DTX11_PER", "TXP1_PER", "DTX11_AMT", "TXP1_AMT"},
+        {"DTX22_PER", "TXP2_PER", "DTX22_AMT", "TXP2_AMT"},
+        {"DTX33_PER", "TXP3_PER", "DTX33_AMT", "TXP3_AMT"}};
+    QString slotColumns;
+    for (int n = 1; n <= 3; ++n) {
+        const char* const* second = kSecondHalf[n - 1];
+        slotColumns +=
+            QStringLiteral("DTX%1_PER, DTX%1_AMT, %2, %3, ")
+                .arg(QString::number(n), headerColumnOrNull(*docKind, {second[0], second[1]}),
+                     headerColumnOrNull(*docKind, {second[2], second[3]}));
+    }
+    db::Rows r(
+        db,
+        QStringLiteral("SELECT %1, BILL_DT, WT_NAME, GROSS, %3NET_AMOUNT FROM %2 "
                        "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
                        "ORDER BY %1")
-                       .arg(number, table(docKind->headerTable), slotColumns),
-                   {period.from, period.to, name, name});
-        std::optional<qint64> last;
-        while (r.next()) {
-            const qint64 billNo = r.integer(0);
-            if (last && *last == billNo)
-                continue;  // a number stored twice is one bill
-            last = billNo;
-            books::StatementRow row = emptyRow(kFixedCells);
-            row.cells[0] = years::shortDateText(QVariant(r.text(1)).toDate());
-            row.cells[1] = r.text(2);
-            row.cells[2] = QString::number(billNo);
-            const double gross = r.number(3).value_or(0);
-            const double net = r.number(kNetColumn).value_or(0);
-            row.cells[3] = plainAmount(gross);
-            row.cells[10] = plainAmount(net);
-            totals[4] += gross;
-            totals[11] += net;
-            // Two slots at one rate show together, as the rate's total takes both.
-            std::array<std::optional<double>, 4> atRate;
-            for (int slot = 0; slot < 3; ++slot) {
-                const int c = 4 + 4 * slot;
-                const std::optional<double> first = r.number(c);
-                if (!first)
-                    continue;
-                // A slot stands at its whole rate with its whole tax, both halves together
-                // (two equal halves add up to the rate exactly).
-                const double rate = *first + r.number(c + 2).value_or(0);
-                const auto found = std::find(rates.begin(), rates.end(), rate);
-                if (found == rates.end())
-                    continue;
-                const size_t i = size_t(found - rates.begin());
-                const double amount =
-                    money::r2(r.number(c + 1).value_or(0) + r.number(c + 3).value_or(0));
-                atRate[i] = atRate[i].value_or(0) + amount;
-                totals[kRateColumns[i] + 1] += amount;
+            .arg(number, table(docKind->headerTable), slotColumns),
+        {period.from, period.to, name, name});
+    std::optional<qint64> last;
+    while (r.next()) {
+        const qint64 billNo = r.integer(0);
+        if (last && *last == billNo)
+            continue;  // a number stored twice is one bill
+        last = billNo;
+        books::StatementRow row = emptyRow(kFixedCells);
+        row.cells[0] = years::shortDateText(QVariant(r.text(1)).toDate());
+        row.cells[1] = r.text(2);
+        row.cells[2] = QString::number(billNo);
+        const double gross = r.number(3).value_or(0);
+        const double net = r.number(kNetColumn).value_or(0);
+        row.cells[3] = plainAmount(gross);
+        row.cells[10] = plainAmount(net);
+        totals[4] += gross;
+        totals[11] += net;
+        // Two slots at one rate show together, as the rate's total takes both.
+        std::array<std::optional<double>, 4> atRate;
+        for (int slot = 0; slot < 3; ++slot) {
+            const int c = 4 + 4 * slot;
+            const std::optional<double> first = r.number(c);
+            if (!first)
+                continue;
+            // A slot stands at its whole rate with its whole tax, both halves together
+            // (two equal halves add up to the rate exactly).
+            const double rate = *first + r.number(c + 2).value_or(0);
+            const auto found = std::find(rates.begin(), rates.end(), rate);
+            if (found == rates.end())
+                continue;
+            const size_t i = size_t(found - rates.begin());
+            const double amount =
+                money::r2(r.number(c + 1).value_or(0) + r.number(c + 3).value_or(0));
+            atRate[i] = atRate[i].value_or(0) + amount;
+            totals[kRateColumns[i] + 1] += amount;
+        }
+        for (size_t i = 0; i < 4; ++i)
+            if (atRate[i]) {
+                row.cells[kRateColumns[i] - 1] = plainAmount(rates[i]);
+                row.cells[kRateColumns[i]] = plainAmount(*atRate[i]);
             }
-            for (size_t i = 0; i < 4; ++i)
-                if (atRate[i]) {
-                    row.cells[kRateColumns[i] - 1] = plainAmount(rates[i]);
-                    row.cells[kRateColumns[i]] = plainAmount(*atRate[i]);
-                }
-            row.document = books::DocumentRef{*billKindOf(kind), billNo};
-            sheet.rows.push_back(std::move(row));
-        }
-        if (!r.ok()) {
-            sheet.error = r.error();
-            return sheet;
-        }
+        row.document = books::DocumentRef{*billKindOf(kind), billNo};
+        sheet.rows.push_back(std::move(row));
+    }
+    if (!r.ok()) {
+        sheet.error = r.error();
+        return sheet;
     }
     sheet.rows.push_back(emptyRow(kFixedCells));
     books::StatementRow total = emptyRow(kFixedCells);
@@ -148,9 +158,7 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
     sheet.rows.push_back(std::move(total));
     for (int i = 0; i < emptyRowsBeforeEnd(kind); ++i)
         sheet.rows.push_back(emptyRow(kFixedCells));
-    books::StatementRow end = emptyRow(kFixedCells);
-    end.cells[0] = QStringLiteral("END");
-    sheet.rows.push_back(std::move(end));
+    sheet.rows.push_back(endRow());
     return sheet;
 }
 

@@ -31,7 +31,7 @@ std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* err
 // slot at none of them is neither shown nor added) and its net; an empty row, TOTAL, END (for the
 // purchase return two empty rows below TOTAL, then END). A slot stands at its whole rate with
 // its whole tax: a CGST/SGST bill's two halves together. A type without bills gives the frame
-// alone.
+// alone; a kind without a register lists nothing: its empty row 1, then END.
 RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
                                 const QString& party, const std::array<double, 4>& rates);
 

@@ -58,6 +58,7 @@ VoucherGridLayout receiptGrid(masters::ProductCallerId product = masters::Produc
     l.sideColumn = false;
     l.accountCaller = masters::AccountCaller::Receipt;
     l.productCaller = product;
+    l.editorEscape = EditorEscape::HidesList;
     return l;
 }
 
@@ -68,6 +69,7 @@ VoucherGridLayout noteGrid(masters::ProductCallerId product)
     l.containsSearch = true;
     l.notFoundMovesOn = true;
     l.typeTakesWorkingAmount = true;
+    l.editorEscape = EditorEscape::KeepsEditing;
     return l;
 }
 
@@ -75,6 +77,7 @@ VoucherGridLayout creditNoteGrid()
 {
     VoucherGridLayout l = noteGrid(masters::ProductCallerId::CreditNote);
     l.deleteWritesNumbers = true;
+    l.editorEscape = EditorEscape::HidesList;
     return l;
 }
 

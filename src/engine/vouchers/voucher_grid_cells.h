@@ -44,6 +44,11 @@ enum class LineEndText { AsTyped, LeadingBlank };
 // continues; further on the editor opens, without the control character (the payment).
 enum class DeclinedEscape { Nothing, OpensEditor };
 
+// What Esc in the cell editor answered No leaves: the editing as it was, its list shown again
+// (the D/C grids, the debit note), or the list hidden and the focus on the grid (the receipt,
+// the credit note).
+enum class EditorEscape { KeepsEditing, HidesList };
+
 // Where the cursor goes on from an amount the editor commits. The totals' scan runs from the
 // top to the first line after which the running debit and credit totals agree or, while they
 // differ, to the first without an amount; on a credit line below the voucher's first credit line
@@ -87,6 +92,7 @@ struct VoucherGridLayout {
     int lastWalkedCol = col::kNarration;
     LineEndText lineEndText = LineEndText::AsTyped;
     DeclinedEscape declinedEscape = DeclinedEscape::Nothing;
+    EditorEscape editorEscape = EditorEscape::KeepsEditing;
     AfterAmount afterAmount = AfterAmount::Reference;
     std::optional<masters::ProductCallerId> productCaller;
     // The first list entry that a key typed on the grid's account cell is searched from (the

@@ -346,11 +346,10 @@ void VoucherGridKeys::receiptBoxKey(const EditKey& key)
             nameBoxKey(key);
             break;
         case EditKey::Backspace:
+            // No search follows: the list stands on its first entry, which Enter takes.
             showList();
             m_text.chop(1);
-            highlight(std::max(m_layout.containsSearch ? entry::findContaining(entries(), m_text)
-                                                       : entry::findBeginning(entries(), m_text),
-                               0));
+            highlight(0);
             break;
         case EditKey::Character:
             showList();

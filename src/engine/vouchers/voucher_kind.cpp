@@ -146,6 +146,7 @@ VoucherKind note(const char* lineTable, const char* headerTable, const char* cou
     k.printQuestion = QStringLiteral("PRINT VOUCHER");
     k.saveQuestion = QStringLiteral("SAVE VOUCHER");
     k.payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden;
+    k.partyMiss = PartyMiss::GoesToGrid;
     k.recallShowsPartyBills = false;
     return k;
 }
@@ -159,6 +160,7 @@ VoucherKind debitNote()
     k.payModePlaceholder = QStringLiteral("AMOUNT DEBITED");
     k.recalledPayment = format::GroupedForm::Grid;
     k.partySide = PartySide::Debited;
+    k.typedNameParty = TypedNameParty::AddedListShown;
     k.partyBills = books::BillBook::Purchase;
     return k;
 }
@@ -172,6 +174,8 @@ VoucherKind creditNote()
     k.etype = "CREDIT NOTE";
     k.payModePlaceholder = QStringLiteral("AMOUNT CREDITED");
     k.partyListAfterQuitNo = ListAfterQuitNo::LeftHidden;
+    k.partyListQuitNo = PartyListQuitNo::PartyBox;
+    k.typedNameParty = TypedNameParty::AddedListHidden;
     k.partyBills = books::BillBook::Sale;
     return k;
 }

@@ -47,6 +47,19 @@ enum class AccountList {
 // search takes the key), or hidden as Esc left it.
 enum class ListAfterQuitNo { ShownAgain, LeftHidden };
 
+// Where the focus goes after Esc in the party list answered No: the grid's first cell (the
+// receipt, the debit note), or back to the party box (the credit note).
+enum class PartyListQuitNo { Grid, PartyBox };
+
+// What Enter in the party box does when neither the highlighted entry nor the typed name is an
+// account: nothing (the receipt), or it goes on to the grid's first cell (the notes).
+enum class PartyMiss { StaysInBox, GoesToGrid };
+
+// A party found under its typed name, not under the highlighted entry: taken with the list
+// hidden (the receipt), or its name added at the end of the list, which stays shown (the debit
+// note) or is hidden as the grid takes the focus (the credit note).
+enum class TypedNameParty { ListHidden, AddedListShown, AddedListHidden };
+
 // Which of a party voucher's two rows a line the party's is: the credit (receipt, credit note)
 // or the debit (debit note); the payment mode's is the other.
 enum class PartySide { Credited, Debited };
@@ -112,6 +125,9 @@ struct VoucherKind {
     // Esc answered No in the party box, and in the payment-mode box.
     ListAfterQuitNo partyListAfterQuitNo = ListAfterQuitNo::ShownAgain;
     ListAfterQuitNo payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain;
+    PartyListQuitNo partyListQuitNo = PartyListQuitNo::Grid;
+    PartyMiss partyMiss = PartyMiss::StaysInBox;
+    TypedNameParty typedNameParty = TypedNameParty::ListHidden;
     PartySide partySide = PartySide::Credited;
     PartyNarration narration = PartyNarration::BankAndCheque;
     NetAmount net = NetAmount::LineTotal;

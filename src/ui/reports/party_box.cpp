@@ -49,7 +49,7 @@ using Resolve =
 
 QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
                   std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
-                  MissHighlights miss);
+                  MissHighlights miss, std::function<void()> masterOpened = {});
 
 }  // namespace
 
@@ -57,20 +57,14 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, Re
                  MissHighlights miss, std::function<void()> masterOpened)
 {
     // The names are looked up when taken, so an account deleted or renamed meanwhile is not.
-    QLineEdit* box = addBox(
+    addBox(
         w,
         valueOrTold(dialogs::pickEntries(dialogs::kAccountPick), dialogs::kAccountPick.unreadable,
                     QStringList()),
         [](const QString& entry, const QString& typed) {
             return dialogs::resolvePick(dialogs::kAccountPick, entry, typed);
         },
-        std::move(chosen), refill, DownTakes::AfterMatch, miss);
-    // An account made there is handed back to no list: the pick keeps the names it opened with.
-    new KeyAction(box, Qt::Key_F3, [masterOpened = std::move(masterOpened)] {
-        AccountMasterWindow::open();
-        if (masterOpened)
-            masterOpened();
-    });
+        std::move(chosen), refill, DownTakes::AfterMatch, miss, std::move(masterOpened));
 }
 
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
@@ -92,7 +86,7 @@ namespace {
 
 QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
                   std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
-                  MissHighlights miss)
+                  MissHighlights miss, std::function<void()> masterOpened)
 {
     auto* box = new QLineEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
@@ -110,6 +104,12 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     pick->setItems(names);
     pick->hideList();
     box->show();
+    // An account made there is handed back to no list: the pick keeps the names it opened with.
+    new KeyAction(box, Qt::Key_F3, [masterOpened = std::move(masterOpened)] {
+        AccountMasterWindow::open();
+        if (masterOpened)
+            masterOpened();
+    });
     QObject::connect(pick, &PickBox::escapeInBox, &w, [pick, listOpen, miss] {
         *listOpen = false;
         pick->showList();

@@ -36,7 +36,7 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
                  MissHighlights miss = MissHighlights::LastMatch,
                  std::function<void()> masterOpened = {});
 
-// The same box over other names (a report's products); answers the box.
+// The same box over other names (a report's products), F3 too; answers the box.
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
                       std::function<void(const QString&)> chosen,
                       RefillList refill = RefillList::Hides,

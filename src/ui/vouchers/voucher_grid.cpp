@@ -192,11 +192,15 @@ bool VoucherGrid::handle(entry::EditPlace where, QKeyEvent* event)
     if (reaction.kind == vouchers::GridReaction::Quit) {
         if (m_host.quitAsked())
             return true;
-        // A No: in the editor the typing goes on, its text kept and its list shown again;
-        // elsewhere the list the question hid stays hidden, and the grid's column may open its
-        // editor.
+        // A No: in the editor the typing goes on, its text kept and its list shown again, or
+        // the list the question hid stays hidden and the grid keeps the focus it gave it, as
+        // the kind's window does; elsewhere the list stays hidden, and the grid's column may
+        // open its editor.
         if (where == entry::EditPlace::Box) {
-            lay();
+            if (m_keys.layout().editorEscape == vouchers::EditorEscape::HidesList)
+                m_keys.listHidden();
+            else
+                lay();
         } else if (where == entry::EditPlace::Grid) {
             if (m_keys.escapeDeclined())
                 lay();

@@ -4,6 +4,9 @@ namespace lekha::ui {
 
 namespace {
 
+const QColor kPickListColour(255, 192, 255);
+const QColor kFixedCellColour(192, 255, 192);
+
 VoucherLook note(const char* name, const char* caption, QColor colour, const char* numberCaption)
 {
     return {.name = name,
@@ -12,8 +15,10 @@ VoucherLook note(const char* name, const char* caption, QColor colour, const cha
             .widthTwips = 19500,
             .opensOnParty = true,
             .numberCaption = numberCaption,
+            .partyListColour = kPickListColour,
             .newVoucherClearsTotalAndBills = true,
-            .unpaid = UnpaidAmount::Zero};
+            .unpaid = UnpaidAmount::Zero,
+            .emptied = EmptiedTotals::PlainZero};
 }
 
 VoucherLook debitNote()
@@ -25,6 +30,7 @@ VoucherLook debitNote()
     l.dateLeftTwips = 5160;
     l.secondNoteCaption = "NOTE2 ";
     l.payModeCaptioned = false;
+    l.tabOrder = PartyTabOrder::DebitNote;
     return l;
 }
 
@@ -35,6 +41,9 @@ VoucherLook creditNote()
     l.gridTwips = QRect(240, 2400, 17535, 2775);
     l.duesTwips = QRect(11520, 2640, 7215, 5775);
     l.dateLeftTwips = 5040;
+    l.gridFixedColour = kFixedCellColour;
+    l.listColour = kPickListColour;
+    l.payModeListColour = kPickListColour;
     return l;
 }
 
@@ -86,8 +95,8 @@ const VoucherLook& voucherLook(vouchers::VoucherKindId kind)
          .cancelLeavesZero = true,
          .escOnReprintQuits = true,
          .tabLeavesGrid = true,
-         .gridFixedColour = QColor(192, 255, 192),
-         .listColour = QColor(255, 192, 255),
+         .gridFixedColour = kFixedCellColour,
+         .listColour = kPickListColour,
          .listHeightTwips = 2940},
         debitNote(),
         creditNote(),

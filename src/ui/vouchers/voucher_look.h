@@ -14,8 +14,14 @@ namespace lekha::ui {
 enum class UnpaidAmount { AsItStood, Zero };
 
 // What the total and the amount box show once the last line of a voucher goes: nothing, as on
-// a fresh voucher, or "0.00" and "0" (the receipt's, which counted nothing).
-enum class EmptiedTotals { Blank, Zero };
+// a fresh voucher, "0.00" and "0" (the receipt's, which counted nothing), or the plain total
+// "0" in both (the notes').
+enum class EmptiedTotals { Blank, Zero, PlainZero };
+
+// The order Tab takes through the party and payment boxes: the receipt's (the addresses, the
+// grid, then the payment boxes), or the debit note's (the addresses, the amount, the payment
+// mode, the cheque, the bank and its date, then the grid and the date).
+enum class PartyTabOrder { Receipt, DebitNote };
 
 // How the party voucher's line total (lbltot) reads while lines are typed: plain decimal text,
 // or as the amount received is written, whole rupees grouped, a total with paise keeping them
@@ -59,6 +65,9 @@ struct VoucherLook {
     std::optional<QColor> gridFixedColour{};
     std::optional<QColor> listColour{};
     std::optional<int> listHeightTwips{};
+    // The party list's and the payment-mode list's backgrounds, where the window gives them.
+    std::optional<QColor> partyListColour{};
+    std::optional<QColor> payModeListColour{};
     // A new voucher drawn shows no total and hides the last party's bills (else they stay until
     // the next party is taken).
     bool newVoucherClearsTotalAndBills = false;
@@ -69,6 +78,7 @@ struct VoucherLook {
     LineTotalText lineTotal = LineTotalText::Plain;
     UnpaidAmount unpaid = UnpaidAmount::AsItStood;
     EmptiedTotals emptied = EmptiedTotals::Blank;
+    PartyTabOrder tabOrder = PartyTabOrder::Receipt;
     // The notes: the caption of the second note line, and whether the payment-mode box has its
     // caption beside it.
     const char* secondNoteCaption = "NOTE 2";

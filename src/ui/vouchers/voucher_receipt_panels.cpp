@@ -115,15 +115,17 @@ void VoucherWindow::buildReceipt()
     FocusPaint::install(m_mobile, FocusPaint::OnChange);
     SelectOnEntry::install({m_payment});
 
-    QWidget* order[] = {m_number,      static_cast<QWidget*>(m_date),
-                        m_mobile,      m_name,
-                        m_address[0],  m_address[1],
-                        m_address[2],  m_grid,
-                        m_receiptDues, m_payment,
-                        m_payMode,     m_cheque,
-                        m_bank,        m_bankDate,
-                        m_balance,     m_balanceSide};
-    for (size_t i = 1; i < std::size(order); ++i)
+    QWidget* const date = m_date;
+    const std::vector<QWidget*> order =
+        m_look.tabOrder == PartyTabOrder::DebitNote
+            ? std::vector<QWidget*>{m_number,  m_name,    m_address[0], m_address[1], m_address[2],
+                                    m_payment, m_payMode, m_cheque,     m_bank,       m_bankDate,
+                                    m_grid,    date,      m_dues}
+            : std::vector<QWidget*>{m_number,      date,         m_mobile,     m_name,
+                                    m_address[0],  m_address[1], m_address[2], m_grid,
+                                    m_receiptDues, m_payment,    m_payMode,    m_cheque,
+                                    m_bank,        m_bankDate,   m_balance,    m_balanceSide};
+    for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     if (m_admission)
         setTabOrder(static_cast<QWidget*>(m_date), m_admission);
@@ -155,8 +157,12 @@ void VoucherWindow::wireReceipt()
             m_parties->showList();
     });
     connect(m_parties, &PickBox::otherKeyInList, this, [this](int key) {
-        if (key == Qt::Key_Escape && quit())
-            return;
+        if (key == Qt::Key_Escape) {
+            if (quit())
+                return;
+            if (m_kind.partyListQuitNo == vouchers::PartyListQuitNo::PartyBox)
+                return;  // the question's hiding left the focus in the party box
+        }
         goGrid();
     });
 
@@ -169,6 +175,10 @@ void VoucherWindow::wireReceipt()
     m_payModes->setNamesWhenNeeded(
         [&kind = m_kind] { return shell::NameList(vouchers::payModeAccounts(kind)); });
     m_payModes->list()->installEventFilter(this);
+    if (m_look.partyListColour)
+        FocusPaint::paint(m_parties->list(), *m_look.partyListColour);
+    if (m_look.payModeListColour)
+        FocusPaint::paint(m_payModes->list(), *m_look.payModeListColour);
     connect(m_payModes, &PickBox::enterInBox, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::enterInList, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::escapeInBox, this, [this] {
@@ -182,7 +192,6 @@ void VoucherWindow::wireReceipt()
 
 void VoucherWindow::clearReceipt()
 {
-    m_partyListShown = false;
     m_parties->setText(QString());
     for (QLineEdit* b : {m_mobile, m_address[0], m_address[1], m_address[2], m_bank, m_cheque,
                          m_bankDate, m_payment, m_receiptDues})
@@ -190,13 +199,22 @@ void VoucherWindow::clearReceipt()
     m_payModes->setText(QString());
     m_payModes->hideList();
     m_parties->hideList();
+    clearListMarks();
     if (m_admission)
         m_admission->clear();
+}
+
+void VoucherWindow::clearListMarks()
+{
+    // The first Enter in an empty name or payment-mode box shows its list again.
+    m_partyListShown = false;
+    m_payModes->setOpenedByEnter(false);
 }
 
 void VoucherWindow::showReceipt()
 {
     const vouchers::ReceiptHeader& h = m_voucher.receipt;
+    clearListMarks();  // a recall clears the window first
     m_mobile->setText(h.mobile);
     m_parties->setText(h.party);
     const QString* addresses[] = {&h.address1, &h.address2, &h.address3};
@@ -240,6 +258,10 @@ bool VoucherWindow::receiptKey(QWidget* w, QKeyEvent* key)
         return partyKey(key);
     if (w == m_parties->list() && key->key() == Qt::Key_F3) {
         openPartyMaster();
+        return true;
+    }
+    if (w == m_payModes->list() && key->key() == Qt::Key_Escape) {
+        quit();
         return true;
     }
     if (w == m_parties->list() || w == m_payMode || w == m_payModes->list())
@@ -305,7 +327,8 @@ void VoucherWindow::partyEnter(bool fromList)
     }
     // The highlighted entry, not the typed text, unless the entry names no account; an entry
     // that cannot be read is told and takes nothing.
-    for (const QString& name : {m_parties->highlightedText(), m_parties->text()}) {
+    const QString names[] = {m_parties->highlightedText(), m_parties->text()};
+    for (const QString& name : names) {
         if (name.isEmpty())
             continue;
         const auto read = masters::loadAccount(name);
@@ -313,11 +336,18 @@ void VoucherWindow::partyEnter(bool fromList)
             tellUnreadable(masters::kAccountUnreadable, read.failure());
             return;
         }
-        if (*read) {
-            takeParty((*read)->row, true);
-            return;
+        if (!*read)
+            continue;
+        takeParty((*read)->row, true);
+        if (&name != &names[0] && m_kind.typedNameParty != vouchers::TypedNameParty::ListHidden) {
+            m_parties->addItem((*read)->row.NAME);
+            if (m_kind.typedNameParty == vouchers::TypedNameParty::AddedListShown)
+                m_parties->showList();
         }
+        return;
     }
+    if (!fromList && m_kind.partyMiss == vouchers::PartyMiss::GoesToGrid)
+        goGrid();
 }
 
 bool VoucherWindow::pickParty(const QString& name, bool allAddresses)

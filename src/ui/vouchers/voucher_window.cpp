@@ -558,8 +558,9 @@ void VoucherWindow::voucherChanged()
 {
     m_dirty = true;
     showTotals();
-    if (m_look.emptied == EmptiedTotals::Zero && m_voucher.lines.empty()) {
-        m_lineTotal->setText(QStringLiteral("0.00"));
+    if (m_look.emptied != EmptiedTotals::Blank && m_voucher.lines.empty()) {
+        m_lineTotal->setText(m_look.emptied == EmptiedTotals::Zero ? QStringLiteral("0.00")
+                                                                   : QStringLiteral("0"));
         m_payment->setText(QStringLiteral("0"));
     }
 }

@@ -111,6 +111,7 @@ private:
     void buildReceipt();
     void wireReceipt();
     void clearReceipt();
+    void clearListMarks();
     void showReceipt();
     void collectReceipt();
     bool partyKey(QKeyEvent* key);

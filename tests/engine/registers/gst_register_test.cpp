@@ -213,12 +213,36 @@ TEST(GstRegister, APartyListsOnlyItsBillsWhileTheColumnsStayThePeriods)
     }
 }
 
-TEST(GstRegister, TheSaleTypesPathDecidesAndALowerCaseIgstIsCgstSgst)
+// A sale type's first four letters in any case make its rates' columns; only "IGST" or "SGST"
+// as written place its slots in them. A type beginning otherwise ("CGST") does neither.
+TEST(GstRegister, TheSaleTypesHeadPicksTheColumnsAndOnlyAnExactHeadFillsThem)
 {
     TestDataFile file;
-    addHeader(file, entry::kSaleKind, {1, "igst", {{18, 100, 9, 9}}, 118});
+    addHeader(file, entry::kSaleKind, {9, "SGST", {{9, 1000, 90, 90}}, 1180});
+    addHeader(file, entry::kSaleKind, {10, "igst", {{18, 100, 18}}, 118});
+    addHeader(file, entry::kSaleKind, {11, "CGST", {{18, 100, 18}}, 118});
     const auto s = sheetOf(file, ReportType::Sale);
-    EXPECT_EQ(s.headings[6], "CGST Txbl Amt @ 18%");
+    EXPECT_EQ(s.headings.mid(6),
+              QStringList({"IGST Txbl Amt @ 18%", "IGST Tax Amt @ 18%", "CGST Txbl Amt @ 9%",
+                           "CGST Tax Amt @ 9%", "SGST Txbl Amt @ 9%", "SGST Tax Amt @ 9%",
+                           "OTHER CHARGES"}));
+    const struct {
+        int row;
+        QStringList rateCells;  // columns 6 to 11
+    } rows[] = {
+        {2, {"", "", "1000", "90", "1000", "90"}},
+        {3, {"", "", "", "", "", ""}},
+        {4, {"", "", "", "", "", ""}},
+        {6, {"", "", "1000", "90", "1000", "90"}},  // TOTAL
+    };
+    for (const auto& r : rows) {
+        QStringList cells;
+        for (int c = 6; c <= 11; ++c)
+            cells << cell(s, r.row, c);
+        EXPECT_EQ(cells, r.rateCells) << cell(s, r.row, 2).toStdString();
+    }
+    EXPECT_EQ(cell(s, 6, 1), "TOTAL");
+    EXPECT_EQ(cell(s, 6, 5), "1416") << "every bill's amount counts";
 }
 
 TEST(GstRegister, ADayOutsideThePeriodIsNotListedBothEndsAre)

@@ -1,7 +1,7 @@
 #include "engine/registers/register_routines.h"
 
-#include "support/register_books.h"
 #include "support/qt_print.h"
+#include "support/register_books.h"
 #include "support/saved_bills.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +169,8 @@ TEST(FixedRateRegister, APartyNarrowsItAndEveryReturnAndPurchaseHasItsOwn)
     EXPECT_EQ(column(bought, 3), QStringList({"", "7", "", "", ""}));
     EXPECT_EQ(cell(bought, 2, 2), kSupplier);
     EXPECT_EQ(column(registers::fixedRateRegister(db, ReportType::StockIn, kJune, {}, rates), 1),
-              QStringList({"", "", "TOTAL", "END"}));
+              QStringList({"", "END"}))
+        << "no kind lists nothing: END on row 2";
 }
 
 // Row 1 empty, the bills from row 2, an empty row, TOTAL; END on the next row, but three rows
@@ -244,8 +245,11 @@ TEST(ItemStock, CountsThePlainTablesOnlyAndScalesByTheDiscount)
         double discount;
         const char* item;
         double pur, sale, stock;
-    } cases[] = {{70, "Zed", 14, 7, 7},       {70, "Pen", 0, 0, 0},  {70, "Bolt", 0, 4.2, -4.2},
-                 {100, "Zed", 20, 10, 10}, {0, "Zed", 0, 0, 0}};
+    } cases[] = {{70, "Zed", 14, 7, 7},
+                 {70, "Pen", 0, 0, 0},
+                 {70, "Bolt", 0, 4.2, -4.2},
+                 {100, "Zed", 20, 10, 10},
+                 {0, "Zed", 0, 0, 0}};
     for (const auto& c : cases) {
         const registers::ItemStock stock = registers::itemStock(db, year, c.discount);
         ASSERT_TRUE(stock.error.isEmpty()) << stock.error.toStdString();

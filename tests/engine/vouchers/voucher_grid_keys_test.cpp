@@ -966,8 +966,9 @@ TEST(VoucherGridKeys, TheDescriptionTakesThePaymentTypeItsTextBeginsWith)
         const char* want;
     };
     const Case cases[] = {
-        {"ch\n", "CHEQUE"},     {"d\n", "DISCOUNT"},   {"chz\n", "CHEQUE"},
-        {"di\b\n", "DISCOUNT"}, {"c\x02\n", "CHEQUE"},  // Down steps into the list
+        {"ch\n", "CHEQUE"},          {"d\n", "DISCOUNT"}, {"chz\n", "CHEQUE"},
+        {"di\b\n", "CASH RECEIVED"},  // Backspace searches nothing: the first entry
+        {"c\x02\n", "CHEQUE"},        // Down steps into the list
     };
     for (const Case& c : cases) {
         Rig rig = receiptRig();

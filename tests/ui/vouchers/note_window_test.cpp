@@ -32,12 +32,7 @@ class NoteWindowTest : public MasterWindowTest,
 protected:
     NoteWindowTest()
     {
-        addVoucherAccounts(file);
-        addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
-        file.exec(QStringLiteral("DELETE FROM TBL"));
-        file.exec(
-            QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH'), "
-                           "(2, 'DISCOUNT'), (3, 'SHORTAGE')"));
+        addPartyVoucherMasters(file);
         test::settings().SC_V_REC_YN = QStringLiteral("A");
         // The window opens on today's date, which the year must hold.
         test::session().FDATE1 = QDate::currentDate().addMonths(-6);
@@ -237,8 +232,11 @@ TEST_P(NoteWindowTest, F7TakesOutALineAndTheLinesBelowMoveUp)
     EXPECT_EQ(grid()->col(), 2);
 }
 
+// The debit note's typing goes on; the credit note's question leaves the list hidden and the
+// grid with the focus.
 TEST_P(NoteWindowTest, EscInTheDescriptionAnsweredNoKeepsTheEditorItsTextAndItsList)
 {
+    const bool debit = kind() == VoucherKindId::DebitNote;
     openFromMenu();
     pickParty();
     keys(QStringLiteral("sh"));
@@ -248,11 +246,13 @@ TEST_P(NoteWindowTest, EscInTheDescriptionAnsweredNoKeepsTheEditorItsTextAndItsL
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
     EXPECT_TRUE(VoucherWindow::find(kind())->isVisible());
-    EXPECT_EQ(focusName(), "Text2");
+    EXPECT_EQ(focusName(), debit ? "Text2" : "MF2");
     EXPECT_EQ(box("Text2")->text(), "sh");
     EXPECT_TRUE(box("Text2")->isVisible());
-    EXPECT_TRUE(list("List1")->isVisible());
+    EXPECT_EQ(list("List1")->isVisible(), debit);
     EXPECT_EQ(highlighted(), "CASH");
+    if (!debit)
+        return;
     keys(QStringLiteral("o\n"));
     EXPECT_EQ(grid()->text(1, 1), "SHORTAGE") << "the next keys reach the editor";
 }

@@ -52,8 +52,8 @@ QString periodLine(const books::Period& p)
            QStringLiteral(" TO ") + p.to.toString(QStringLiteral("dd-MMM-yyyy"));
 }
 
-// Enter on a product's row: that product's stock ledger in the row's unit; other rows open
-// nothing.
+// Enter on a product's row of the profit report: that product's stock ledger in the row's unit;
+// its other rows open nothing.
 void openProductLedger(ReportWindow& w, const std::vector<registers::ItemRows::Product>& products)
 {
     const int r = w.grid()->row();
@@ -68,7 +68,6 @@ void openItemSummary()
 {
     struct State {
         registers::RegisterParams params;
-        std::vector<registers::ItemRows::Product> products;
     };
     auto state = std::make_shared<State>();
     state->params = openRegisterParams();
@@ -94,7 +93,6 @@ void openItemSummary()
     s.fill = [state] {
         const registers::RegisterParams& p = state->params;
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
-        state->products.clear();
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
         QSqlDatabase db = db::connection();
@@ -102,7 +100,6 @@ void openItemSummary()
             registers::itemSummary(db, p.kind, period.period, p.party, p.item);
         if (!rows.sheet.error.isEmpty())
             return failed(rows.sheet.error);
-        state->products = std::move(rows.products);
         ReportContent c;
         c.rows = std::move(rows.sheet.rows);
         c.captions[QStringLiteral("LBLHD1")] = QStringLiteral("ITEM WISE SUMMERY");
@@ -110,7 +107,13 @@ void openItemSummary()
         c.captions[QStringLiteral("LBLHD3")] = registers::clientLine(p.party);
         return c;
     };
-    s.enter = [state](ReportWindow& w) { openProductLedger(w, state->products); };
+    // Enter on any row, the TOTAL and an empty one too: the ledger of what its ITEM DETAILS and
+    // UNIT cells hold.
+    s.enter = [](ReportWindow& w) {
+        const int r = w.grid()->row();
+        if (r >= 1)
+            openStockLedgerOf(w.grid()->text(r, 1), w.grid()->text(r, 2));
+    };
     s.buttons = {exportButton("Command2", "EXPORT TO EXCEL", {2280, 8280, 1935, 375}, [state] {
         return stockStatementExport(QStringLiteral("QVST"),
                                     QStringLiteral("ITEM WISE SUMMERY FROM "), state->params.period,

@@ -78,6 +78,10 @@ void fill_fields(ReportWindow& w)
     }
     ReportContent c = contentOf(registers::fixedRateRegister(
         db, p.kind, hub->period, p.party, rates.value_or(std::array<double, 4>{})));
+    // The labels it does not write keep their captions.
+    for (const char* name : {"LBLHD1", "LBLHD2", "LBLHD3", "LBLDBTOT", "LBLCBTOT"})
+        if (const QLabel* label = w.label(QString::fromLatin1(name)))
+            c.captions[QString::fromLatin1(name)] = label->text();
     const QString title =
         registers::fixedRateRegisterTitle(p.kind, p.period.startText, p.period.endText);
     if (c.error.isEmpty() && !title.isEmpty()) {

@@ -35,7 +35,8 @@ ReportContent contentOf(registers::RegisterSheet sheet)
     return c;
 }
 
-// The frame both registers share: headings over a grid, the two total labels under it.
+// The frame both registers share: headings over a grid, the two total labels under it, on
+// lavender.
 // The registers' grids: 4999 numbered rows below the headings, however few the fill holds.
 constexpr int kRegisterRows = 5000;
 
@@ -46,6 +47,7 @@ ReportSpec registerFrame(const char* name, const char* caption)
     s.caption = QString::fromLatin1(caption);
     s.place = screenPlace();
     s.gridPlace = {120, 1560, 18735, 5295};
+    s.background = QColor(230, 230, 249);
     s.labels = {
         {"LBLHD1", {0, 0, 15135, 375}, 9.75, true, Qt::AlignHCenter, kDarkGreen},
         {"LBLHD2", {0, 480, 15135, 375}, 8.25, true, Qt::AlignHCenter},
@@ -144,8 +146,7 @@ void openHsnRegister()
 {
     ReportSpec s = registerFrame("FRMSLR15", "HSN CODE WISE SALE REGISTER");
     s.gridRows = kRegisterRows;
-    // A lavender window whose cells keep their colour as the cursor moves.
-    s.background = QColor(230, 230, 249);
+    // Its cells keep their colour as the cursor moves.
     s.enterColour = QColor();
     s.leaveColour = QColor();
     s.columns = {{" SL", 600},

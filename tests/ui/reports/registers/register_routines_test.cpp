@@ -248,6 +248,26 @@ TEST(RegisterRoutines, FillFieldsHeadsEachKindWithItsPeriodMonthFirst)
     }
 }
 
+// With none of the four kinds chosen nothing is listed: the headings keep their captions and END
+// stands on row 2.
+TEST(RegisterRoutines, FillFieldsWithNoKindKeepsTheHeadingsAndEndsOnRowTwo)
+{
+    Routines r;
+    r.books.rates(5, 12, 18, 28);
+    RegisterHubWindow* hub = r.hub();
+    hub->findChild<QRadioButton*>(QStringLiteral("Option3"))->click();  // STOCK JOURNAL IN
+    ReportWindow* w = r.gstRegister();
+    ASSERT_NE(w, nullptr);
+    const char* labels[] = {"LBLHD1", "LBLHD2", "LBLHD3", "LBLDBTOT", "LBLCBTOT"};
+    for (const char* label : labels)
+        w->label(QString::fromLatin1(label))->setText(QStringLiteral("KEEP"));
+    fill_fields(*w);
+    EXPECT_TRUE(r.messages->texts().isEmpty()) << r.messages->texts().join('|').toStdString();
+    EXPECT_EQ(column(w, 1), QStringList({"", "END"}));
+    for (const char* label : labels)
+        EXPECT_EQ(caption(w, label), "KEEP") << label;
+}
+
 TEST(RegisterRoutines, TheReturnHeadingTheItemSheetAndTheWidthWorkOnTheWindowGiven)
 {
     Routines r;

@@ -16,6 +16,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
+#include "ui/masters/account_master_window.h"
 #include "ui/reports/registers/graph_window.h"
 #include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/register_hub_window.h"
@@ -221,6 +222,28 @@ TEST(GstRegisterWindow, OpensOnPrintAndLeavesTheCellColoursAlone)
     const QPointer<ReportWindow> open = w;
     press(Qt::Key_Escape);
     EXPECT_TRUE(!open || !open->isVisible()) << "Esc on PRINT closes the register";
+}
+
+// Both registers come back on lavender, behind their headings and total labels too, each time
+// they become active.
+TEST(RegisterWindows, BothRegistersStandOnLavenderBehindTheirLabels)
+{
+    Registers r;
+    RegisterHubWindow* hub = openHub();
+    for (const auto& [button, name] :
+         {std::pair{"Command5", "FRMSLR4"}, std::pair{"CMD_HSN", "FRMSLR15"}}) {
+        SCOPED_TRACE(name);
+        ReportWindow* w = fromHub(hub, button, name);
+        ASSERT_NE(w, nullptr);
+        placeAfterReturn(*w);
+        EXPECT_EQ(w->palette().color(QPalette::Window), QColor(230, 230, 249));
+        for (const char* label : {"LBLHD1", "LBLHD2", "LBLHD3", "LBLDBTOT", "LBLCBTOT"})
+            EXPECT_EQ(w->label(QString::fromLatin1(label))->palette().color(QPalette::Window),
+                      QColor(230, 230, 249))
+                << label;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(GstRegisterWindow, ItsPrintIsTitledByTheTypeItWasFilledForWhateverTheHubHoldsNow)
@@ -446,10 +469,15 @@ TEST(ItemSummaryWindow, TheHubsTypeAndPartyAndEnterOpensTheProductsLedger)
     EXPECT_EQ(w->grid()->text(2, 3), "12");
     EXPECT_EQ(w->grid()->text(4, 4), "240");
 
+    // The row is not examined: whatever column 1 holds is the ledger's product.
     enterOnRow(w, 4);
-    EXPECT_EQ(ReportWindow::find("FRMSTLED"), nullptr) << "the TOTAL row opens nothing";
-    enterOnRow(w, 2);
     ReportWindow* ledger = ReportWindow::find("FRMSTLED");
+    ASSERT_NE(ledger, nullptr) << "the TOTAL row opens the ledger of \"TOTAL\"";
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : TOTAL "));
+    ledger->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    enterOnRow(w, 2);
+    ledger = ReportWindow::find("FRMSTLED");
     ASSERT_NE(ledger, nullptr);
     EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : SOAP "));
     EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( PCS ) ") << "in the row's unit";
@@ -496,6 +524,17 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
     EXPECT_EQ(w->grid()->row(), 1);
     EXPECT_EQ(w->grid()->col(), 1);
     EXPECT_TRUE(w->grid()->hasFocus()) << "F2 goes to the grid's first cell";
+}
+
+TEST(PartyItemSaleWindow, F3InTheProductBoxOpensTheAccountMaster)
+{
+    Registers r;
+    RegisterHubWindow* hub = openHub();
+    ReportWindow* w = fromHub(hub, "Command9", "FRMPTIT");
+    ASSERT_NE(w, nullptr);
+    child(w, "TXTNAME")->setFocus();
+    press(Qt::Key_F3);
+    EXPECT_NE(Windows::find<AccountMasterWindow>(), nullptr);
 }
 
 TEST(PartyItemSaleWindow, ExportsUnderTheKeroseneLetterForSaleAndTheItemTitleOtherwise)

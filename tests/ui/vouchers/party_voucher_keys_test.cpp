@@ -1,0 +1,321 @@
+// The receipt's and the notes' party and payment panels driven by keys, where the three kinds'
+// windows go their own ways: the party box's misses, the lists' Esc, the payment-mode box's
+// first Enter after a clearing, the description's Backspace, an emptied total, Tab and colours.
+#include "ui/vouchers/voucher_window.h"
+
+#include "engine/db/database.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/ledger_fixture.h"
+#include "support/tab_walk.h"
+#include "support/test_settings.h"
+#include "support/vouchers.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/pick_list.h"
+#include "ui/masters/master_window_fixture.h"
+
+#include <QLabel>
+
+namespace lekha::test {
+namespace {
+
+using ui::VoucherWindow;
+using vouchers::VoucherKindId;
+
+class PartyVoucherKeys : public MasterWindowTest {
+protected:
+    PartyVoucherKeys()
+    {
+        addPartyVoucherMasters(file);
+        test::session().USER_TYPE = QStringLiteral("SUADM");
+        test::settings().SC_V_REC_YN = QStringLiteral("A");
+        test::session().FDATE1 = QDate::currentDate().addMonths(-6);
+        test::session().FDATE2 = QDate::currentDate().addMonths(6);
+    }
+
+    VoucherWindow* open(VoucherKindId kind)
+    {
+        VoucherWindow* w = VoucherWindow::open(kind);
+        activate(w);
+        messages->clear();
+        return w;
+    }
+    void closeWindow(VoucherWindow* w)
+    {
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages->clear();
+    }
+    ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    // Ravi Stores, taken by Enter on its first letters: every kind then goes to the grid.
+    void pickParty()
+    {
+        box("TXTNAME")->setFocus();
+        type(QStringLiteral("Ravi S"));
+        enter();
+    }
+    // One line of 1000 against bill 11 (a receipt's against no bill: it settles what it names),
+    // paid by Cash, saved through the kind's store.
+    void store(VoucherKindId kind, qint64 number)
+    {
+        const qint64 bill = kind == VoucherKindId::Receipt ? 0 : 11;
+        vouchers::Voucher v =
+            makeVoucher(kind, number, QDate::currentDate(),
+                        {vouchers::receiptLine(QStringLiteral("CASH"), 1000, bill)});
+        v.receipt.party = QStringLiteral("Ravi Stores");
+        v.receipt.payMode = QStringLiteral("Cash");
+        v.receipt.received = 1000;
+        const vouchers::StoreResult saved = vouchers::VoucherStore(kind).save(v);
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    }
+};
+
+const VoucherKindId kPartyKinds[] = {VoucherKindId::Receipt, VoucherKindId::DebitNote,
+                                     VoucherKindId::CreditNote};
+
+// The clearing for the next voucher and the one before a recall both put the box back to its
+// first state: its first Enter, empty, shows the list again rather than taking an account.
+TEST_F(PartyVoucherKeys, AClearingOrARecallLetsTheEmptyPaymentModeBoxShowItsListAgain)
+{
+    for (VoucherKindId kind : kPartyKinds) {
+        SCOPED_TRACE(int(kind));
+        store(kind, 1);
+        VoucherWindow* w = open(kind);
+        box("TXTNAME")->setFocus();
+        enter();
+        ASSERT_TRUE(list("wlist")->isVisible()) << "the party box's first Enter";
+        box("TXTPAYMOD")->setFocus();
+        enter();
+        ASSERT_TRUE(list("tlist")->isVisible()) << "the window's first Enter";
+
+        box("txtdt")->setFocus();
+        key(Qt::Key_F2);
+        retype(QStringLiteral("1"));
+        enter();
+        ASSERT_EQ(box("TXTPAYMOD")->text(), "Cash");
+        box("TXTNAME")->setFocus();
+        for (int i = 0; i < 12; ++i)
+            key(Qt::Key_Backspace);
+        ASSERT_EQ(box("TXTNAME")->text(), "");
+        enter();
+        EXPECT_TRUE(list("wlist")->isVisible()) << "the party box after the recall";
+        EXPECT_EQ(focusName(), "TXTNAME");
+        pickParty();
+        box("TXTPAYMOD")->setFocus();
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Backspace);
+        ASSERT_EQ(box("TXTPAYMOD")->text(), "");
+        enter();
+        EXPECT_TRUE(list("tlist")->isVisible()) << "after the recall";
+        EXPECT_EQ(focusName(), "TXTPAYMOD");
+
+        enter();  // takes the first account
+        ASSERT_EQ(focusName(), "TXTPAYMENT");
+        messages->answer(true);   // save
+        messages->answer(false);  // no print
+        enter();
+        ASSERT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+        box("TXTPAYMOD")->setFocus();
+        enter();
+        EXPECT_TRUE(list("tlist")->isVisible()) << "after the save";
+        EXPECT_EQ(focusName(), "TXTPAYMOD");
+        box("TXTNAME")->setFocus();
+        enter();
+        EXPECT_TRUE(list("wlist")->isVisible()) << "the party box after the save";
+        EXPECT_EQ(focusName(), "TXTNAME");
+        closeWindow(w);
+    }
+}
+
+TEST_F(PartyVoucherKeys, EscInThePaymentModeListHidesItAndAsksToQuit)
+{
+    for (VoucherKindId kind : kPartyKinds) {
+        SCOPED_TRACE(int(kind));
+        VoucherWindow* w = open(kind);
+        box("TXTPAYMOD")->setFocus();
+        enter();
+        key(Qt::Key_Down);
+        ASSERT_EQ(focusName(), "tlist");
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_FALSE(list("tlist")->isVisible());
+        EXPECT_EQ(focusName(), "TXTPAYMOD");
+        EXPECT_TRUE(w->isVisible());
+        closeWindow(w);
+    }
+}
+
+// The party box's Enter on a name no account holds any more, then on a typed name that is an
+// account though the highlighted entry is not, then Esc in the list answered No.
+TEST_F(PartyVoucherKeys, ThePartyBoxsMissesAndTheListsEscGoWhereTheKindsWindowSends)
+{
+    struct Case {
+        VoucherKindId kind;
+        const char* afterMiss;  // where the focus goes when no account is found
+        bool typedNameAdded;    // a party found under its typed name joins the list
+        bool listShownAfterTyped;
+        const char* afterListNo;  // Esc in the list, answered No
+    };
+    const Case cases[] = {
+        {VoucherKindId::Receipt, "TXTNAME", false, false, "MF2"},
+        {VoucherKindId::DebitNote, "MF2", true, true, "MF2"},
+        {VoucherKindId::CreditNote, "MF2", true, false, "TXTNAME"},
+    };
+    const QString account = db::yt("ACCOUNT");
+    file.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'MG ROAD' WHERE NAME = 'Rent'").arg(account));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        VoucherWindow* w = open(c.kind);
+        box("TXTNAME")->setFocus();
+        type(QStringLiteral("Ren"));
+        enter();
+        ASSERT_EQ(box("TXTAD1")->text(), "MG ROAD");
+        box("TXTNAME")->setFocus();
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Backspace);
+        type(QStringLiteral("Ravi S"));
+        ASSERT_EQ(highlighted(list("wlist")), "Ravi Stores");
+        const int listed = entryCount(list("wlist"));
+        file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'Ravi Stores'").arg(account));
+        enter();
+        EXPECT_EQ(focusName(), QLatin1String(c.afterMiss)) << "found nowhere";
+        EXPECT_EQ(box("TXTAD1")->text(), "MG ROAD") << "the addresses stay";
+        if (QLatin1String(c.afterMiss) == "MF2") {
+            EXPECT_EQ(grid()->row(), 1);
+            EXPECT_EQ(grid()->col(), 1);
+        }
+
+        addAccount(file, QStringLiteral("Ravi S"), 0, 0);
+        box("TXTNAME")->setFocus();
+        enter();
+        EXPECT_EQ(box("TXTNAME")->text(), "Ravi S");
+        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(entryCount(list("wlist")), listed + (c.typedNameAdded ? 1 : 0));
+        if (c.typedNameAdded) {
+            EXPECT_EQ(lastEntry(list("wlist")), "Ravi S");
+        }
+        EXPECT_EQ(list("wlist")->isVisible(), c.listShownAfterTyped);
+
+        box("TXTNAME")->setFocus();
+        key(Qt::Key_Backspace);
+        key(Qt::Key_Down);
+        ASSERT_EQ(focusName(), "wlist");
+        messages->clear();
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_FALSE(list("wlist")->isVisible());
+        EXPECT_EQ(focusName(), QLatin1String(c.afterListNo)) << "Esc in the list, No";
+        closeWindow(w);
+        file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'Ravi S'").arg(account));
+        addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
+    }
+}
+
+TEST_F(PartyVoucherKeys, EscInTheDescriptionEditorAnsweredNoLeavesTheListAsTheKindSays)
+{
+    struct Case {
+        VoucherKindId kind;
+        bool listShown;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Receipt, false, "MF2"},
+        {VoucherKindId::DebitNote, true, "Text2"},
+        {VoucherKindId::CreditNote, false, "MF2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        VoucherWindow* w = open(c.kind);
+        pickParty();
+        keys(QStringLiteral("ca"));
+        ASSERT_EQ(focusName(), "Text2");
+        ASSERT_TRUE(list("List1")->isVisible());
+        messages->answer(false);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(list("List1")->isVisible(), c.listShown);
+        EXPECT_EQ(focusName(), QLatin1String(c.focus));
+        closeWindow(w);
+    }
+}
+
+// Backspace makes no search: the list stands on its first entry, which Enter then takes.
+TEST_F(PartyVoucherKeys, BackspaceInTheDescriptionLeavesTheListOnItsFirstEntry)
+{
+    for (VoucherKindId kind : kPartyKinds) {
+        SCOPED_TRACE(int(kind));
+        VoucherWindow* w = open(kind);
+        pickParty();
+        keys(QStringLiteral("dis"));
+        ASSERT_EQ(highlighted(list("List1")), "DISCOUNT");
+        key(Qt::Key_Backspace);
+        EXPECT_EQ(box("Text2")->text(), "di");
+        EXPECT_EQ(highlighted(list("List1")), "CASH");
+        enter();
+        EXPECT_EQ(grid()->text(1, 1), "CASH");
+        closeWindow(w);
+    }
+}
+
+// The last line taken out: the notes' total reads as its plain number, the receipt's as its
+// amount text.
+TEST_F(PartyVoucherKeys, AVoucherLeftWithoutALineShowsItsTotalOfNothing)
+{
+    struct Case {
+        VoucherKindId kind;
+        const char* total;
+        const char* payment;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Receipt, "0.00", "0"},
+        {VoucherKindId::DebitNote, "0", "0"},
+        {VoucherKindId::CreditNote, "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        VoucherWindow* w = open(c.kind);
+        pickParty();
+        keys(QStringLiteral("ca\n"));
+        grid()->setCurrentCell(1, 2);
+        keys(QStringLiteral("500\n\n"));
+        ASSERT_EQ(grid()->text(1, 2), "500.00");
+        grid()->setCurrentCell(1, 1);
+        key(Qt::Key_F7);
+        ASSERT_EQ(grid()->text(1, 1), "");
+        EXPECT_EQ(label("lbltot"), QLatin1String(c.total));
+        EXPECT_EQ(box("TXTPAYMENT")->text(), QLatin1String(c.payment));
+        closeWindow(w);
+    }
+}
+
+TEST_F(PartyVoucherKeys, TheDebitNotesTabOrderIsItsOwn)
+{
+    VoucherWindow* w = open(VoucherKindId::DebitNote);
+    const char* order[] = {"Txtad3",  "TXTPAYMENT", "TXTPAYMOD", "TXTCHQDD",
+                           "TXTBANK", "TXTBKDT",    "MF2"};
+    for (size_t i = 1; i < std::size(order); ++i)
+        EXPECT_EQ(tabFrom(*w, order[i - 1]), QLatin1String(order[i])) << order[i - 1];
+    EXPECT_EQ(tabFrom(*w, "txtdt"), "TXTNAME") << "the number box is shut, the bills hidden";
+}
+
+TEST_F(PartyVoucherKeys, TheNotesListsAndGridWearTheirOwnColours)
+{
+    const QColor pink(255, 192, 255);
+    VoucherWindow* w = open(VoucherKindId::DebitNote);
+    EXPECT_EQ(list("wlist")->palette().color(QPalette::Base), pink);
+    closeWindow(w);
+    w = open(VoucherKindId::CreditNote);
+    for (const char* name : {"wlist", "List1", "tlist"})
+        EXPECT_EQ(list(name)->palette().color(QPalette::Base), pink) << name;
+    EXPECT_EQ(grid()->fixedCellColour(), QColor(192, 255, 192));
+    EXPECT_EQ(grid()->cellColour(0, 2), QColor(192, 255, 192)) << "the heading row";
+    EXPECT_EQ(grid()->cellColour(5, 0), QColor(192, 255, 192)) << "the line numbers";
+    EXPECT_EQ(grid()->cellColour(5, 2), QColor(Qt::white));
+    closeWindow(w);
+}
+
+}  // namespace
+}  // namespace lekha::test
