@@ -73,7 +73,8 @@ struct KindSerials {
     // The refusal of a serial listed twice; nullptr: the held text with the document's number.
     const char* twiceMessage = nullptr;
     // A second SCHEEM_SL column whose document keeps the serial from this kind (the sale's,
-    // for a kind that takes serials out beside it), refused with the held text; nullptr: none.
+    // for a kind that takes serials out beside it), refused with the held text, which then names
+    // that column's document alone; nullptr: none.
     const char* alsoHeldBy = nullptr;
     SerialMove move = SerialMove::FromStock;
     TakenSerialParty party = TakenSerialParty::NotKept;

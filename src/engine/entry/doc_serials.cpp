@@ -165,9 +165,10 @@ db::Result<QString> ruleRefusal(QSqlDatabase& db, const DocKind& kind, const QSt
     }
     if (ofProduct && place->inStock)
         return QString();
-    if (ofProduct &&
-        (same(place->kindColumn, mine) ||
-         (kind.serials.alsoHeldBy && same(place->kindColumn, column(kind.serials.alsoHeldBy)))))
+    // The held text names the document of its own column; where it names another kind's (the
+    // stock out's names the sale), a unit another document of the kind took out is not in stock.
+    const char* heldBy = kind.serials.alsoHeldBy ? kind.serials.alsoHeldBy : kind.serials.column;
+    if (ofProduct && same(place->kindColumn, column(heldBy)))
         return held(kind, place->number);
     return QString::fromLatin1(kSerialNotInStock);
 }

@@ -3,7 +3,6 @@
 #include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/entry/sale_type.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
@@ -28,8 +27,8 @@ constexpr int kCells = 9;  // HSN to State Tax Amount
 struct Key {
     double codeValue;  // codes in the order of the number they begin with
     QString code;
-    int path;  // CGST/SGST first
-    double rate;
+    int path;     // CGST/SGST first
+    double rate;  // the lines' own, for a code no product carries; else 0
     bool operator<(const Key& o) const
     {
         return std::tie(codeValue, code, path, rate) <
@@ -295,25 +294,44 @@ bool groupedBefore(const StoredGroup& a, const StoredGroup& b)
     return compareValues(a.rate, b.rate) < 0;
 }
 
-// The first product's name of each HSN code, in the master's order.
-std::optional<QHash<QString, QString>> descriptions(QSqlDatabase& db, QString* error)
+// What names a code's rows: the first product carrying it, in the master's order.
+struct CodeProduct {
+    QString name;
+    QString rate;  // its TAX as plain text; empty when it has none
+};
+
+std::optional<QHash<QString, CodeProduct>> codeProducts(QSqlDatabase& db, QString* error)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!db::run(q,
-                 QStringLiteral("SELECT DHSN, SG_NAME FROM %1 ORDER BY rowid")
+                 QStringLiteral("SELECT DHSN, SG_NAME, TAX FROM %1 ORDER BY rowid")
                      .arg(db::yt(QStringLiteral("SCHEEM"))),
                  {}, error))
         return std::nullopt;
-    QHash<QString, QString> names;
+    QHash<QString, CodeProduct> products;
     while (q.next()) {
         const QString code = q.value(0).toString();
-        if (!names.contains(code))
-            names.insert(code, q.value(1).toString());
+        if (!products.contains(code))
+            products.insert(
+                code, {q.value(1).toString(),
+                       q.value(2).isNull() ? QString() : money::plainText(q.value(2).toDouble())});
     }
     if (!db::allRead(q, error))
         return std::nullopt;
-    return names;
+    return products;
+}
+
+// The row a sale type's lines count on, by its first four letters as written: 0 for "SGST"
+// (CGST/SGST), 1 for "IGST"; none for any other type.
+std::optional<int> rowPath(const QString& saleType)
+{
+    const QStringView head = QStringView(saleType).left(4);
+    if (head == u"SGST")
+        return 0;
+    if (head == u"IGST")
+        return 1;
+    return std::nullopt;
 }
 
 bool hasRegister(ReportType kind)
@@ -337,7 +355,15 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
                       QStringLiteral("Central Tax Amount"),
                       QStringLiteral("State Tax Amount")};
     std::map<Key, Sums> sums;
+    QHash<QString, CodeProduct> products;
     if (hasRegister(kind)) {
+        QString productError;
+        auto codes = codeProducts(db, &productError);
+        if (!codes) {
+            sheet.error = productError;
+            return sheet;
+        }
+        products = std::move(*codes);
         const entry::DocKind& k = *docKindOf(kind);
         // Summed by code, the sale type's first four letters and the rate as stored (the path
         // rule reads the letters), each group's lines in the order of the table, as a grouped
@@ -382,12 +408,16 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
                   [](const auto& a, const auto& b) { return groupedBefore(*a.first, *b.first); });
         for (const auto& [group, t] : groups) {
             const QString& code = group->code;
-            const entry::TaxPath path = entry::taxPath(group->type);
-            Sums& s = sums[{shell::leadingNumber(code), code,
-                            path == entry::TaxPath::CgstSgst ? 0 : 1, group->rate.number()}];
+            const std::optional<int> path = rowPath(group->type);
+            if (!path)
+                continue;
+            // A code's lines make one row, whatever their rates; a code no product carries
+            // keeps a row for each rate, which its Rate cell names.
+            const double rate = products.contains(code) ? 0.0 : group->rate.number();
+            Sums& s = sums[{shell::leadingNumber(code), code, *path, rate}];
             s.qty += t.qty.value();
             s.taxable += t.taxable.value();
-            if (path == entry::TaxPath::Igst) {
+            if (*path == 1) {
                 s.igst += t.igst.value();
             } else {
                 s.cgst += t.cgst.value();
@@ -395,26 +425,21 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
             }
         }
     }
-    QHash<QString, QString> names;
-    if (!sums.empty()) {
-        QString error;
-        auto read = descriptions(db, &error);
-        if (!read) {
-            sheet.error = error;
-            return sheet;
-        }
-        names = std::move(*read);
-    }
     for (const auto& [key, s] : sums) {
-        if (money::r2(s.taxable) <= 0)
+        const bool igst = key.path == 1;
+        // The IGST row's value counts only where its lines carry tax.
+        const double total =
+            igst ? (money::r2(s.igst) > 0 ? s.taxable + s.igst : 0.0) : s.taxable + s.cgst + s.sgst;
+        if (money::r2(total) <= 0)
             continue;
         books::StatementRow row = emptyRow(kCells);
-        const bool igst = key.path == 1;
+        const auto product = products.constFind(key.code);
+        const bool known = product != products.constEnd();
         row.cells[0] = key.code;
-        row.cells[1] = names.value(key.code);
+        row.cells[1] = known ? product->name : QString();
         row.cells[2] = money::plainText(s.qty);
-        row.cells[3] = money::plainText(s.taxable + (igst ? s.igst : s.cgst + s.sgst));
-        row.cells[4] = money::plainText(key.rate);
+        row.cells[3] = money::plainText(total);
+        row.cells[4] = known ? product->rate : money::plainText(key.rate);
         row.cells[5] = money::plainText(s.taxable);
         if (igst) {
             row.cells[6] = money::plainText(s.igst);

@@ -452,7 +452,7 @@ TEST(StockOutSerials, OnlyASerialInStockAndNotTakenGoesOut)
     const Case cases[] = {
         {"SN9", QString::fromLatin1(kSerialNotInStock) + " : SN9"},
         {"SOLD", QString::fromLatin1(kSerialSold) + "3 : SOLD"},
-        {"GONE", QString::fromLatin1(kSerialSold) + "7 : GONE"},
+        {"GONE", QString::fromLatin1(kSerialNotInStock) + " : GONE"},  // out on entry 7
     };
     for (const Case& c : cases) {
         OutBooks b;

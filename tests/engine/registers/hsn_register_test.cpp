@@ -44,8 +44,8 @@ void addProduct(TestDataFile& file, const QString& name, const QString& hsn)
 TEST(HsnRegister, ACodeOnBothPathsHasTwoRowsCgstSgstFirstThenEndTwoRowsBelow)
 {
     SavedBills b;
-    b.file.exec(
-        QStringLiteral("UPDATE %1 SET DHSN = '9608' WHERE SG_NAME = 'Pen'").arg(db::yt("SCHEEM")));
+    b.file.exec(QStringLiteral("UPDATE %1 SET DHSN = '9608', TAX = 18 WHERE SG_NAME = 'Pen'")
+                    .arg(db::yt("SCHEEM")));
     addProduct(b.file, "Refill", "9608");
     // Taxable 100 and tax 18; 200 and 36; 25 and 4.5 in a price of 29.5.
     b.save(entry::kSaleKind, 1, kRegisterDay, {{"Pen", 2, 50, 18}}, "IGST");
@@ -95,6 +95,43 @@ TEST(HsnRegister, RatesOfOneCodeAreRowsOfTheirOwnAndAZeroTaxableMakesNone)
     ASSERT_EQ(s.rows.size(), 5u);
     EXPECT_EQ(rowTexts(s, 1).mid(4, 3), QStringList({"18", "100", "18"}));
     EXPECT_EQ(rowTexts(s, 2).mid(4, 3), QStringList({"28", "12.5", "3.5"}));
+}
+
+// A code's lines of one path make one row, named and rated by the code's first product; only a
+// type written "SGST" or "IGST" counts; a row stands where its total value is above 0, the IGST
+// total counting only where the lines carry tax.
+TEST(HsnRegister, ACodesRowIsItsFirstProductsAndStandsOnItsTotalValue)
+{
+    TestDataFile file;
+    const struct {
+        const char *name, *hsn;
+        double tax;
+    } products[] = {{"Beta", "2002", 12},
+                    {"Gamma", "2002", 18},
+                    {"Delta", "3003", 18},
+                    {"Eps", "4004", 18},
+                    {"Zed", "5005", 18}};
+    for (const auto& p : products)
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DHSN, TAX) VALUES (?, ?, ?)")
+                      .arg(db::yt("SCHEEM")),
+                  {QString::fromLatin1(p.name), QString::fromLatin1(p.hsn), p.tax});
+    const LineRow lines[] = {
+        {"2002", "SGST", 18, 1, 100, 18},  // both rates on the one row at Beta's 12
+        {"2002", "SGST", 12, 1, 100, 12},
+        {"3003", "IGST", 18, 1, 0, 5},     // no taxable value, but a tax
+        {"4004", "IGST", 18, 1, 100, 0},   // IGST without tax: no row
+        {"5005", "CGST", 18, 1, 100, 18},  // neither SGST nor IGST: no row
+        {"5005", "sgst", 18, 1, 100, 18},
+    };
+    for (const LineRow& l : lines)
+        addLine(file, entry::kSaleKind, l);
+    const auto s = sheetOf(file, ReportType::Sale);
+    ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+    QStringList rows;
+    for (const auto& row : s.rows)
+        rows << row.cells.join(u'|');
+    EXPECT_EQ(rows, QStringList({"2002|Beta|2|230|12|200||15|15", "3003|Delta|1|5|18|0|5||",
+                                 "||||||||", "||||||||", "END||||||||"}));
 }
 
 TEST(HsnRegister, CodesComeInTheirNumericOrder)

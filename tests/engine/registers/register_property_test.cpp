@@ -84,11 +84,12 @@ std::vector<StoredLine> storedLines(TestDataFile& file, const entry::DocKind& ki
 {
     const bool signs = entry::storesSign(kind);
     QSqlQuery q(file.db());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, DCLASS, D_HSN_CODE, "
-                                      "QTY, DIT_SL, AMOUNT, DDIS_AMT, DTAX_AMT, D_CGST_AMT, "
-                                      "D_SGST_AMT, DPR_EX_TX_AMT, TAX, DBFD_RATE, %1, BL_REM FROM %2")
-                           .arg(signs ? QStringLiteral("D_QTY_SIN") : QStringLiteral("' '"),
-                                entry::kindTable(kind, kind.lineTable))));
+    EXPECT_TRUE(
+        q.exec(QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, DCLASS, D_HSN_CODE, "
+                              "QTY, DIT_SL, AMOUNT, DDIS_AMT, DTAX_AMT, D_CGST_AMT, "
+                              "D_SGST_AMT, DPR_EX_TX_AMT, TAX, DBFD_RATE, %1, BL_REM FROM %2")
+                   .arg(signs ? QStringLiteral("D_QTY_SIN") : QStringLiteral("' '"),
+                        entry::kindTable(kind, kind.lineTable))));
     std::vector<StoredLine> lines;
     while (q.next()) {
         StoredLine l;
@@ -109,9 +110,9 @@ std::vector<StoredLine> storedLines(TestDataFile& file, const entry::DocKind& ki
         l.rate = q.value(14).toDouble();
         l.rateBefore = q.value(15).toDouble();
         // a cancelled bill keeps some figures of its lines and counts none of them
-        l.sign = q.value(17).toString() == QLatin1String("CANCEL")  ? 0
-                 : q.value(16).toString() == QLatin1String("-") ? -1
-                                                                : 1;
+        l.sign = q.value(17).toString() == QLatin1String("CANCEL") ? 0
+                 : q.value(16).toString() == QLatin1String("-")    ? -1
+                                                                   : 1;
         lines.push_back(l);
     }
     return lines;
@@ -319,8 +320,8 @@ void checkTransactionList(RegisterRun& run, const KindOfRun& k,
 {
     const QString someone =
         QString::fromLatin1(k.kind->postings.tradeDebited ? "Mehta Agencies" : "Asha Traders");
-    for (const auto& [sundries, party] : {std::pair{false, QString()}, std::pair{true, QString()},
-                                          std::pair{true, someone}}) {
+    for (const auto& [sundries, party] :
+         {std::pair{false, QString()}, std::pair{true, QString()}, std::pair{true, someone}}) {
         SCOPED_TRACE(sundries ? "sundries listed" : "no sundries");
         SCOPED_TRACE(party.toStdString());
         QSqlDatabase db = run.b.file.db();
@@ -418,10 +419,20 @@ void checkHsnRegister(RegisterRun& run, const KindOfRun& k, const std::vector<St
     struct Sums {
         double qty = 0, taxable = 0, igst = 0, cgst = 0, sgst = 0;
     };
+    // A code the master carries has one row a path; an unknown one a row for each line rate.
+    std::set<QString> known;
+    QSqlQuery products(run.b.file.db());
+    EXPECT_TRUE(products.exec(QStringLiteral("SELECT DHSN FROM %1").arg(db::yt("SCHEEM"))));
+    while (products.next())
+        known.insert(products.value(0).toString());
     std::map<std::tuple<QString, bool, double>, Sums> groups;
     for (const StoredLine& l : lines) {
-        const bool igst = entry::taxPath(l.saleType) == entry::TaxPath::Igst;
-        Sums& s = groups[{l.code, igst, l.rate}];
+        // Only a type written SGST... or IGST... counts.
+        if (!l.saleType.startsWith(QLatin1String("SGST")) &&
+            !l.saleType.startsWith(QLatin1String("IGST")))
+            continue;
+        const bool igst = l.saleType.startsWith(QLatin1String("IGST"));
+        Sums& s = groups[{l.code, igst, known.count(l.code) ? 0.0 : l.rate}];
         s.qty += l.sign * l.qty;
         s.taxable += l.sign * l.taxable;
         (igst ? s.igst : s.cgst) += l.sign * (igst ? l.tax : l.cgst);
@@ -431,21 +442,27 @@ void checkHsnRegister(RegisterRun& run, const KindOfRun& k, const std::vector<St
     QSqlDatabase db = run.b.file.db();
     const registers::RegisterSheet r = registers::hsnRegister(db, k.type, kYear);
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    // A row's total value; the IGST row's counts only where it carries tax.
+    const auto totalOf = [](const Sums& s, bool igst) {
+        return igst ? (money::r2(s.igst) > 0 ? s.taxable + s.igst : 0.0)
+                    : s.taxable + s.cgst + s.sgst;
+    };
     size_t expected = 0;
     for (const auto& [key, s] : groups)
-        if (money::r2(s.taxable) > 0)
+        if (money::r2(totalOf(s, std::get<1>(key))) > 0)
             ++expected;
     ASSERT_EQ(r.rows.size(), expected + 3);
     for (size_t i = 0; i < expected; ++i) {
         const QStringList c = r.rows.at(i).cells;
         const bool igst = !c.value(6).isEmpty();
-        const auto g = groups.find({c.value(0), igst, number(c.value(4))});
+        const auto g =
+            groups.find({c.value(0), igst, known.count(c.value(0)) ? 0.0 : number(c.value(4))});
         ASSERT_NE(g, groups.end()) << c.join(u'|').toStdString();
         const Sums& s = g->second;
         const std::string row = c.join(u'|').toStdString();
         EXPECT_TRUE(near(number(c.value(2)), s.qty)) << row;
         EXPECT_TRUE(near(number(c.value(5)), s.taxable)) << row;
-        EXPECT_TRUE(near(number(c.value(3)), s.taxable + s.igst + s.cgst + s.sgst)) << row;
+        EXPECT_TRUE(near(number(c.value(3)), totalOf(s, igst))) << row;
         EXPECT_TRUE(near(number(c.value(6)), s.igst)) << row;
         EXPECT_TRUE(near(number(c.value(7)), s.cgst)) << row;
         EXPECT_TRUE(near(number(c.value(8)), s.sgst)) << row;
@@ -465,7 +482,8 @@ void checkGstRegister(RegisterRun& run, const KindOfRun& k, const std::vector<St
     size_t row = 1;
     for (const auto& [n, h] : headers) {
         const QStringList c = r.rows.at(row++).cells;
-        EXPECT_EQ(c.value(1).trimmed().section(u' ', -1).toLongLong(), k.type == ReportType::Purchase ? 0 : n)
+        EXPECT_EQ(c.value(1).trimmed().section(u' ', -1).toLongLong(),
+                  k.type == ReportType::Purchase ? 0 : n)
             << c.join(u'|').toStdString();
         EXPECT_TRUE(near(number(c.value(4)), h.net)) << "bill " << n;
         nets += h.net;

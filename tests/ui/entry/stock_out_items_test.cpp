@@ -747,7 +747,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
         {"P3", nullptr},
         {"P9", "THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"},
         {"P4", " THIS SERIAL NO IS ALRADY EXSIT IN SALE BILL NO 9"},
-        {"P5", " THIS SERIAL NO IS ALRADY EXSIT IN SALE BILL NO 5"},  // out on entry 5
+        {"P5", "THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"},  // out on entry 5
         {"P2", "THIS SERIAL NO IS ENTERED TWICE"},
     };
     for (const auto& c : cases) {

@@ -89,6 +89,11 @@ void fill_fields(ReportWindow& w)
         c.captions[QStringLiteral("LBLHD3")] = title;
     }
     w.present(c);
+    // The cursor stays where the fill ended: the END row's first column.
+    const auto& rows = w.content().rows;
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].cells.value(0) == QLatin1String("END"))
+            w.grid()->setCurrentCell(int(r) + 1, 1);
     // The fill's own widths in twips, whichever register runs it (the name column wider in
     // the HSN-wise one); 0 keeps the window's.
     const bool hsn = w.objectName() == QLatin1String("FRMSLR15");

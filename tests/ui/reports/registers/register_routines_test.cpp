@@ -268,6 +268,29 @@ TEST(RegisterRoutines, FillFieldsWithNoKindKeepsTheHeadingsAndEndsOnRowTwo)
         EXPECT_EQ(caption(w, label), "KEEP") << label;
 }
 
+// After the fill the grid's current cell is the END row's first column, in either register.
+TEST(RegisterRoutines, FillFieldsLeavesTheCursorOnTheEndRow)
+{
+    Routines r;
+    r.books.rates(5, 12, 18, 28);
+    r.books.save(entry::kSaleKind, 1, QDate(2024, 6, 3), {{"Pen", 1, 100, 12}}, "IGST");
+    r.hub();
+    for (const char* window : {"FRMSLR4", "FRMSLR15"}) {
+        if (QLatin1String(window) == QLatin1String("FRMSLR4"))
+            openGstRegister();
+        else
+            openHsnRegister();
+        ReportWindow* w = report(window);
+        ASSERT_NE(w, nullptr) << window;
+        w->grid()->setCurrentCell(1, 3);
+        fill_fields(*w);
+        EXPECT_EQ(w->grid()->text(5, 1), "END") << window;
+        EXPECT_EQ(w->grid()->row(), 5) << window;
+        EXPECT_EQ(w->grid()->col(), 1) << window;
+        w->close();
+    }
+}
+
 TEST(RegisterRoutines, TheReturnHeadingTheItemSheetAndTheWidthWorkOnTheWindowGiven)
 {
     Routines r;
