@@ -178,7 +178,8 @@ SaveResult saveEditedBill(const EditMode& mode, Document doc, const QTime& time,
         return result;
     }
     const qint64 number = doc.header.number;
-    SaveResult result = DocumentStore(mode.kind, db).save(doc, time);
+    // A row of an amount or a tax without a description stays a line (describeEditLine).
+    SaveResult result = DocumentStore(mode.kind, db).save(doc, time, true, BlankNames::OneBlank);
     const QString error = QStringLiteral("ERROR ");
     if (!result.saved && result.message.startsWith(error))
         result.message = error + QStringLiteral("%1 BILL NO %2 IS NOT SAVED: %3")

@@ -71,10 +71,13 @@ bool savesCheckStock(const DocKind& kind)
     return kind.stock.batch.quantity && kind.grid.heldToStock() && settings().d_n_stock_bill < 1;
 }
 
-void trimLineNames(Document& doc)
+void trimLineNames(Document& doc, BlankNames blankNames)
 {
     for (Line& line : doc.lines) {
-        line.ITEM = format::trimBlanks(line.ITEM);
+        const QString name = format::trimBlanks(line.ITEM);
+        line.ITEM = name.isEmpty() && !line.ITEM.isEmpty() && blankNames == BlankNames::OneBlank
+                        ? QStringLiteral(" ")
+                        : name;
         line.BATCH = format::trimBlanks(line.BATCH);
     }
 }

@@ -70,7 +70,8 @@ bool batchToName(QSqlDatabase& db, const DocKind& kind, const Line& line);
 bool batchesInStock(QSqlDatabase& db, const DocKind& kind, const Document& doc,
                     const BatchStocks& before, QString* refusal, QString* error);
 
-// The line's product and batch as the store keeps them: trimmed as the masters trim names.
-void trimLineNames(Document& doc);
+// The line's product and batch as the store keeps them: trimmed as the masters trim names, a
+// name of blanks alone as `blankNames` says.
+void trimLineNames(Document& doc, BlankNames blankNames);
 
 }  // namespace lekha::entry

@@ -144,6 +144,11 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
+// What a save makes of a line whose name is nothing but blanks: the end of the lines, as an
+// entry window's grid hands them over, or a line of its own, named by a single blank (the bill
+// edit windows', where a row of an amount or a tax is a line without a description).
+enum class BlankNames { EndTheLines, OneBlank };
+
 // The effect of a bill sundry, as the bill-sundry master stores its type: only the exact
 // text "Additive" adds; every other type takes the amount off the bill.
 inline constexpr const char* kAdditive = "Additive";

@@ -377,7 +377,8 @@ struct DocumentStore::StoredBefore {
     QString notice;  // the number was taken meanwhile: the one the document takes instead
 };
 
-db::Result<Document> DocumentStore::prepared(const Document& input, bool post)
+db::Result<Document> DocumentStore::prepared(const Document& input, bool post,
+                                             BlankNames blankNames)
 {
     const auto refuse = [](const QString& text) { return db::Failure{text}; };
     if (m_kind.lineColumns.empty())
@@ -395,7 +396,7 @@ db::Result<Document> DocumentStore::prepared(const Document& input, bool post)
     Document doc = input;
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
-    trimLineNames(doc);
+    trimLineNames(doc, blankNames);
     // A document is its item lines or its bill sundries (a supplier's freight bill, say): one
     // of neither would store notes and postings under no header.
     if (m_kind.texts.noLinesMessage && doc.lineCount() == 0 &&
@@ -499,10 +500,11 @@ bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
            (!m_kind.serials.column || saveSerials(m_db, m_kind, doc, refusal, error));
 }
 
-SaveResult DocumentStore::save(const Document& input, const QTime& time, bool post)
+SaveResult DocumentStore::save(const Document& input, const QTime& time, bool post,
+                               BlankNames blankNames)
 {
     SaveResult result;
-    db::Result<Document> ready = prepared(input, post);
+    db::Result<Document> ready = prepared(input, post, blankNames);
     if (!ready) {
         result.message = ready.error();
         return result;

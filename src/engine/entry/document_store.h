@@ -93,9 +93,9 @@ public:
     // beyond the stock (a kind whose grid checks it) and a serial left out that a later
     // document moved. `time` is the time of the save stored with the lines. Without `post` the
     // document's earlier postings go and none are written (a challan the user chose not to
-    // post).
-    SaveResult save(const Document& doc, const QTime& time = QTime::currentTime(),
-                    bool post = true);
+    // post). A line named by blanks alone ends the lines, or stays (`blankNames`).
+    SaveResult save(const Document& doc, const QTime& time = QTime::currentTime(), bool post = true,
+                    BlankNames blankNames = BlankNames::EndTheLines);
 
     // The stored document, totals worked out as calculate() does; unreadable when any of its
     // parts, or the product types asked for, cannot be read.
@@ -131,7 +131,7 @@ private:
 
     // The save's steps. The document as it is to be stored, or why it is refused: every check
     // that needs no transaction, in the order the windows have always met them.
-    db::Result<Document> prepared(const Document& input, bool post);
+    db::Result<Document> prepared(const Document& input, bool post, BlankNames blankNames);
     // Inside the transaction: the number it takes, what stands stored under it, or why not.
     struct StoredBefore;
     db::Result<StoredBefore> readStored(Document& doc);

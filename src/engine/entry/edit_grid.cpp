@@ -9,6 +9,7 @@
 #include "engine/masters/product.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
 
 #include <cmath>
 
@@ -29,6 +30,9 @@ double cellRate(double rate)
 {
     return filteredNumber(format::amountText(rate));
 }
+
+// A quantity or rate above this keeps its cell's text: as typed, or as it was.
+constexpr double kCellMost = 99999999.99;
 
 // The rate a line is priced at is the rate its cell shows, so that the line's figures agree on
 // the screen: a picked price the cell editor wrote in a form of its own ("1,235" for 1234.5)
@@ -55,18 +59,26 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
         case EditColumn::Quantity: {
             // Enter in QTY. or RATE writes the line's three figures again in the grid's form.
             const double rate = pricingRate(l);
+            const QString rateWas = editRowTexts(l).RATE;
             l.shownQty = l.shownRate = l.shownAmount = {};
             setEditLine(l, value, rate, editLineAmount(value, rate), wholeTaxRate(l), type);
-            l.shownQty = {l.QTY, wholeQuantityText(l.QTY)};
+            l.shownQty = {l.QTY, l.QTY > kCellMost ? text : wholeQuantityText(l.QTY)};
+            if (l.PR_A_F_S > kCellMost)
+                l.shownRate = {l.PR_A_F_S, rateWas};
             shown = editRowTexts(l).QTY;
             break;
         }
         case EditColumn::Rate: {
+            const QString quantityWas = editRowTexts(l).QTY;
             l.shownQty = l.shownRate = l.shownAmount = {};
             const double rate = cellRate(value);
             setEditLine(l, l.QTY, rate, editLineAmount(l.QTY, rate), wholeTaxRate(l), type);
             if (!mode.quantityDecimalsAfterRate)
                 l.shownQty = {l.QTY, wholeQuantityText(l.QTY)};
+            if (l.QTY > kCellMost)
+                l.shownQty = {l.QTY, quantityWas};
+            if (l.PR_A_F_S > kCellMost)
+                l.shownRate = {l.PR_A_F_S, text};
             shown = editRowTexts(l).RATE;
             break;
         }
@@ -116,8 +128,9 @@ db::Result<bool> takeEditProduct(Document& doc, int row, const QString& entry, b
     fresh.ITEM = product->name;
     fresh.HSN_CODE = product->hsn;
     fresh.IST_UNIT = product->unit;
-    const double price = filteredNumber(product->price);
-    const double rate = price > 0 ? price : l.PR_A_F_S;
+    // The price with its sign: one below 0 gives the line no rate, its cell the price as it stands.
+    const double price = shell::leadingNumber(product->price);
+    const double rate = price > 0 ? price : price < 0 ? 0 : l.PR_A_F_S;
     // A kind that takes stock out takes it from the product's only batch in stock; the rate
     // stays the line's.
     if (kind && !kind->stock.createsBatchRows && kind->stock.batch.quantity) {
@@ -131,7 +144,7 @@ db::Result<bool> takeEditProduct(Document& doc, int row, const QString& entry, b
     const EditMode* mode = kind ? editMode(kind->id) : nullptr;
     const EditorForm form = mode ? mode->editorForm : EditorForm::Rounded;
     fresh.shownQty = {fresh.QTY, editorFigure(fresh.QTY, form)};
-    fresh.shownRate = {fresh.PR_A_F_S, editorFigure(fresh.PR_A_F_S, form)};
+    fresh.shownRate = {fresh.PR_A_F_S, editorFigure(price < 0 ? price : fresh.PR_A_F_S, form)};
     fresh.shownAmount = {fresh.AMOUNT, editorFigure(fresh.AMOUNT, form)};
     l = fresh;
     return true;

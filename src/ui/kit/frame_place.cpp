@@ -13,18 +13,28 @@ namespace lekha::ui {
 
 namespace {
 
+// Placed, a maximized or minimized window would lose its state: it keeps it, and its place.
+bool keepsItsState(const QWidget* frame)
+{
+    return frame->isMaximized() || frame->isMinimized();
+}
+
 void applyPlace(QWidget* window, const std::optional<QPoint>& topLeft,
                 const std::optional<QSize>& size)
 {
     // A child of the main frame has the sub-window that holds it for its outer frame: sized
     // alone, the child would outgrow it, its buttons moved out of sight.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        if (keepsItsState(sub))
+            return;
         if (size)
             sub->resize(*size);
         if (topLeft)
             sub->move(*topLeft);
         return;
     }
+    if (keepsItsState(window))
+        return;
     if (size)
         window->resize(clientSizeInFrame(*size, frameMargins(window)));
     if (topLeft)

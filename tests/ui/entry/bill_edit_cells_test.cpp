@@ -56,6 +56,43 @@ TEST_F(BillEditCells, TheSaleReturnWritesAPickedPriceCutFromOneLakhUp)
     }
 }
 
+// A price below 0 is written as it stands, whatever its size, in every window.
+TEST_F(BillEditCells, APickedPriceBelowZeroIsWrittenAsItStands)
+{
+    for (const ModeParty& mp : kModeParties)
+        for (const char* price : {"-5000", "-5", "-123456"}) {
+            SCOPED_TRACE(std::string(mp.mode->windowName) + " " + price);
+            pickPriced(*mp.mode, price);
+            EXPECT_EQ(cell(1, 3), price);
+            EXPECT_EQ(cell(1, 4), "0");
+            ui::Windows::closeAll();
+        }
+}
+
+// A quantity or rate above 99,999,999 leaves its cell as typed, and the other figure's cell as
+// it was, in every window.
+TEST_F(BillEditCells, AQuantityOrRateAboveTheCellsRangeStaysAsTyped)
+{
+    for (const ModeParty& mp : kModeParties) {
+        SCOPED_TRACE(mp.mode->windowName);
+        openEdit(*mp.mode);
+        window = edit;
+        typeLine(1, "c3", "1", "10");
+        onItems(1, 3);
+        keys("100000000\n");
+        EXPECT_EQ(cell(1, 3), "100000000");
+        onItems(1, 2);
+        keys("100000000\n");
+        EXPECT_EQ(cell(1, 2), "100000000");
+        EXPECT_EQ(cell(1, 3), "100000000") << "the rate as it was";
+        onItems(1, 2);
+        keys("2\n");
+        EXPECT_EQ(cell(1, 2), "2");
+        EXPECT_EQ(cell(1, 3), "100000000") << "the rate as it was";
+        ui::Windows::closeAll();
+    }
+}
+
 // The purchase return rounds the same prices to whole rupees.
 TEST_F(BillEditCells, ThePurchaseReturnWritesAPickedPriceInWholeRupees)
 {

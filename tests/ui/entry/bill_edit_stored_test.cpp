@@ -252,6 +252,77 @@ TEST_F(BillEditStored, TheLinesAroundARowThatIsNoLineKeepTheirGridRows)
     }
 }
 
+// A row with an amount but no description is a line of the bill, stored with the description
+// " ", and the lines below it are stored too: as the first row it is no reason to refuse the
+// bill. In every edit window.
+TEST_F(BillEditStored, ARowOfAnAmountWithoutADescriptionIsStoredWithTheLinesBelowIt)
+{
+    addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
+    const struct {
+        const entry::EditMode* mode;
+        const char *party, *lines, *header;
+        int nameless;  // the grid row that holds the amount alone
+        QStringList stored;
+        const char* gross;
+    } cases[] = {
+        {&entry::kSalesReturnEdit,
+         "ra",
+         "SRR",
+         "DSRR",
+         2,
+         {"1 BOLT 40", "2   500", "3 BOLT 80"},
+         "620"},
+        {&entry::kSalesReturnEdit, "ra", "SRR", "DSRR", 1, {"1   500", "2 BOLT 40"}, "540"},
+        {&entry::kPurchaseEdit,
+         "gu",
+         "PUR",
+         "DPUR",
+         2,
+         {"1 BOLT 40", "2   500", "3 BOLT 80"},
+         "620"},
+        {&entry::kPurchaseEdit, "gu", "PUR", "DPUR", 1, {"1   500", "2 BOLT 40"}, "540"},
+        {&entry::kPurchaseReturnEdit,
+         "gu",
+         "PRR",
+         "DPRR",
+         2,
+         {"1 BOLT 40", "2   500", "3 BOLT 80"},
+         "620"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode->windowName) + " row " + std::to_string(c.nameless));
+        openEdit(*c.mode);
+        window = edit;
+        const qint64 number = edit->document().header.number;
+        takeParty(QString::fromLatin1(c.party));
+        const int rows = int(c.stored.size());
+        for (int row = 1, bolts = 1; row <= rows; ++row) {
+            if (row == c.nameless) {
+                onItems(row, 4);
+                keys("500\n");
+            } else {
+                typeLine(row, "b1", QString::number(bolts++), "40");
+            }
+        }
+        ASSERT_EQ(caption("lbltot"), QString::fromLatin1(c.gross) + ".00");
+        onItems(rows, 1);
+        pay(QString(), "0");
+        EXPECT_EQ(shown(), QStringList({QString::fromLatin1(c.mode->saveQuestion),
+                                        QString::fromLatin1(c.mode->printQuestion)}));
+        const QString where = QStringLiteral("BILL_NO = %1").arg(number);
+        EXPECT_EQ(
+            queryRows(file.db(),
+                      QStringLiteral(
+                          "SELECT SL || ' ' || ITEM || ' ' || printf('%g', AMOUNT) FROM \"4%1\" "
+                          "WHERE %2 ORDER BY SL")
+                          .arg(QString::fromLatin1(c.lines), where)),
+            c.stored);
+        EXPECT_EQ(header("GROSS", number, c.header), QString::fromLatin1(c.gross));
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesTheClass)
 {
     file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'BCOM'), (2, 'MBA')");

@@ -157,3 +157,47 @@ TEST(FramePlace, EachWindowStandsByItsFrameWhereItsPlaceSays)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// A maximized or minimized window keeps its state when it is placed, and each window that
+// places itself on activation, maximized, keeps the state when it is activated again.
+TEST(FramePlace, AMaximizedOrMinimizedWindowKeepsItsStateWhenPlaced)
+{
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowMinimized}) {
+        SCOPED_TRACE(state == Qt::WindowMaximized ? "maximized" : "minimized");
+        QWidget w;
+        ASSERT_TRUE(activate(w));
+        w.setWindowState(state);
+        QApplication::processEvents();
+        const QRect before = w.geometry();
+        placeFrame(&w, QRect(40, 60, 300, 200));
+        moveFrame(&w, {25, 5});
+        sizeFrame(&w, {350, 210});
+        QApplication::processEvents();
+        EXPECT_EQ(w.windowState(), state);
+        EXPECT_EQ(w.geometry(), before);
+    }
+    for (const char* window : {"FRMPURN", "FRMSRRN", "FRMACN", "FRMSC", "FRMCLEAR", "fmsale",
+                               "FRMNKOTOE", "FRMNKOTO", "FRMPAY"}) {
+        SCOPED_TRACE(window);
+        test::TestDataFile file;
+        ScriptedMessagesScope messages;
+        messages->setDefaultAnswer(false);
+        test::session().USER_TYPE = QStringLiteral("SADM");
+        ASSERT_TRUE(WindowOpeners::open(QString::fromLatin1(window)));
+        QWidget* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == QLatin1String(window))
+                w = top;
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(activate(*w));
+        w->showMaximized();
+        QApplication::processEvents();
+        QWidget other;
+        ASSERT_TRUE(activate(other));
+        ASSERT_TRUE(activate(*w));
+        QApplication::processEvents();
+        EXPECT_TRUE(w->isMaximized());
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
