@@ -181,6 +181,9 @@ struct OrderKind {
     std::span<const char* const> tabOrder = {};
     // The open list's rows that show their number, from 1; none: every row.
     std::optional<int> listNumberedRows = std::nullopt;
+    // The item grid losing the focus paints its current cell white, as the cursor leaving it
+    // does (else the cell keeps its colour, or the window paints it).
+    bool focusOutLeavesCell = false;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.

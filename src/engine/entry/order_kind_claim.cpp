@@ -80,6 +80,7 @@ const OrderKind kClaimKind{
     .emptySave = EmptySave::RemovesStored,
     .listEntryMiss = ListEntryMiss::NameText,
     .listNumberedRows = 104,
+    .focusOutLeavesCell = true,
 };
 
 }  // namespace lekha::entry

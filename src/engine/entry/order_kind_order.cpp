@@ -73,6 +73,7 @@ const OrderKind kOrderKind{
     .cellsAsTyped = true,
     .emptySave = EmptySave::RemovesStored,
     .tabOrder = kTabs,
+    .focusOutLeavesCell = true,
 };
 
 // The order's own kind with the cancel window's differences.

@@ -28,7 +28,7 @@ namespace {
 KeyedLineGrid::Shape shapeOf(const entry::OrderKind& kind)
 {
     return {kind.gridHeadings, kind.gridWidths, QRect(0, 2280, 15375, 3135), Qt::white,
-            /*focusOutLeavesCell=*/true};
+            kind.focusOutLeavesCell};
 }
 
 }  // namespace
