@@ -70,7 +70,9 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                               m_kind, {},
                               {[this](bool) {
                                    // A bill brought back, or looked for, is worked out afresh.
+                                   const int cleared = m_grid->firstEmptyRow();
                                    showDocument();
+                                   m_grid->recallCleared(cleared);
                                    m_dues->setEnabled(false);
                                },
                                [this] { startNewBill(); }});
