@@ -194,7 +194,6 @@ void BillEditWindow::clearForNewBill(double vatPercent)
     m_payAccount.clear();
     m_payGroup.clear();
     m_partyListOpened = false;
-    m_courseListOpened = false;
     m_code->clear();
     showDocument();
     m_billNo->setEnabled(false);
@@ -224,6 +223,11 @@ void BillEditWindow::showDocument()
     // What earlier typing highlighted goes, so that Enter reads the bill's own party.
     m_partyListOpened = !m_doc.party.name.isEmpty();
     m_parties->clearHighlight();
+    // Every bill shown afresh opens the payment-mode and class lists on their first Enter again.
+    m_payModes->setOpenedByEnter(false);
+    m_courseListOpened = false;
+    if (m_mode.recallTakesPartyAsPicked)
+        m_listPicked = !m_doc.lines.empty();
     const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
     m_txp->setText(money::plainText(f.TX_PER));
     m_frpm->setText(f.frpm);
