@@ -463,7 +463,9 @@ void BillEditWindow::takePaymentMode(const QString& entry)
 
 void BillEditWindow::paymentEnter()
 {
-    if (const QString problem = shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text());
+    // Every bill edit window reads its payment up to a second point: 1.2.3 pays 1.
+    if (const QString problem = shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text(),
+                                                      shell::SecondPoint::EndsFigure);
         !problem.isEmpty()) {
         tell(problem);
         m_paid->selectAll();  // to be typed again, never read as another figure
