@@ -52,14 +52,16 @@ QString periodLine(const books::Period& p)
            QStringLiteral(" TO ") + p.to.toString(QStringLiteral("dd-MMM-yyyy"));
 }
 
-// Enter on a product's row of the profit report: that product's stock ledger in the row's unit;
-// its other rows open nothing.
+// Enter on a row of the profit report: the stock ledger of what its ITEM DETAILS cell holds, the
+// empty, TOTAL and END rows too; a product's row in that product's unit.
 void openProductLedger(ReportWindow& w, const std::vector<registers::ItemRows::Product>& products)
 {
     const int r = w.grid()->row();
-    if (r < 1 || r > int(products.size()))
+    if (r < 1)
         return;
-    openStockLedgerOf(products[size_t(r - 1)].name, products[size_t(r - 1)].unit);
+    w.grid()->setCurrentCell(r, 1);
+    const QString unit = r <= int(products.size()) ? products[size_t(r - 1)].unit : QString();
+    openStockLedgerOf(w.grid()->text(r, 1), unit);
 }
 
 }  // namespace
