@@ -92,6 +92,7 @@ void openGstRegister()
 {
     ReportSpec s = registerFrame("FRMSLR4", "SALE REGISTER");
     s.gridRows = kRegisterRows;
+    s.fixedColour = QColor(192, 255, 192);  // the heading row and the number column
     s.columns = {{"SL", 500},           {"DATE", 1500},  {"BILL_NO ", 1500},
                  {"PARTY NAMEE", 3500}, {"GSTIN", 1500}, {"BILL AMOUNT", 1500}};
     s.grownColumnWidth = 2400;
