@@ -267,6 +267,11 @@ private:
 
 }  // namespace
 
+bool gstRegisterLists(ReportType kind)
+{
+    return titleOf(kind) != nullptr;
+}
+
 QString gstRegisterTitle(ReportType kind, const QString& fromText, const QString& toText)
 {
     const char* title = titleOf(kind);
