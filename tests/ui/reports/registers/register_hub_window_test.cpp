@@ -392,6 +392,47 @@ TEST(RegisterHub, UpdateStoresANewPasswordAsTypedWithTheVatAndTheDiscount)
     EXPECT_EQ(focused(), startBox(w));
 }
 
+// UPDATE closes every administration control: F10 afterwards asks the password again and offers
+// nothing else, so the VAT, the discount and the password cannot be rewritten without it.
+TEST(RegisterHub, AfterUpdateF10AsksThePasswordAgainAndOffersNothingElse)
+{
+    Hub hub;
+    CheapPasswords cheap;
+    ASSERT_EQ(registers::updateRegisterSettings("5", "Admin1", "12"), "");
+    RegisterHubWindow* w = hub.open();
+    startBox(w)->setFocus();
+    press(Qt::Key_F10);
+    type("Admin1");
+    press(Qt::Key_Return);
+    ASSERT_EQ(focused(), child(w, "TXTDIS"));
+    child<QPushButton>(w, "Command3")->click();
+    ASSERT_EQ(focused(), startBox(w));
+
+    hub.messages->clear();
+    press(Qt::Key_F10);
+    EXPECT_EQ(hub.messages->texts(), QStringList());
+    EXPECT_EQ(focused(), child(w, "TXTPASS"));
+    const struct {
+        const char* name;
+        bool shown;
+    } controls[] = {{"Frame3", true},    {"TXTPASS", true},  {"TXTDIS", false}, {"TXTVAT", false},
+                    {"lblvat", false},   {"Command3", false}, {"Command4", false}};
+    for (const auto& c : controls)
+        EXPECT_EQ(child<QWidget>(w, c.name)->isVisible(), c.shown) << c.name;
+    // The closed controls keep no password for the next one at the desk.
+    EXPECT_EQ(child(w, "TXTPASS")->text(), "");
+    press(Qt::Key_Return);
+    EXPECT_EQ(hub.messages->texts(), QStringList({"YOUR ARE NOT AUTHORISED"}));
+    EXPECT_FALSE(child<QWidget>(w, "Command3")->isVisible());
+
+    hub.messages->clear();
+    type("Admin1");
+    press(Qt::Key_Return);
+    for (const char* name : {"TXTDIS", "TXTVAT", "lblvat", "Command3", "Command4"})
+        EXPECT_TRUE(child<QWidget>(w, name)->isVisible()) << name;
+    EXPECT_EQ(focused(), child(w, "TXTDIS"));
+}
+
 TEST(RegisterHub, APartyListThatCannotBeReadSaysWhy)
 {
     Hub hub;
