@@ -68,6 +68,10 @@ struct EditMode {
     // The form shows the frame "SELECT CODE FROM", the TOTAL button with its net and total
     // boxes, and the buttons CANCEL, EXIT and DELETE; else it carries them hidden.
     bool commandsShown = false;
+    // The recall takes the party of a bill with lines as picked from the list, so that
+    // "Barcode" leads to the lines; the window's clearings put that down again. Else only a
+    // list entry taken marks it.
+    bool recallTakesPartyAsPicked = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN
@@ -86,8 +90,9 @@ inline constexpr const char* kNumberUnreadable =
 
 // The stored bill into a fresh document, every stored column with it, totals worked out: a
 // bill saved by an entry window has no footer and shows the figures it was stored with. Not found:
-// nothing loaded, the mode's text; a cancelled bill: kBillCancelled; more than Document::kMaxLines
-// lines: kTooManyLines, nothing loaded.
+// nothing loaded, the mode's text; a header row without its lines: found, with the mode's text,
+// the header's boxes over no lines and no party; a cancelled bill: kBillCancelled; more than
+// Document::kMaxLines lines: kTooManyLines, nothing loaded.
 LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db = db::connection());
 
 // The sale bill of the number box read whole through the sale's store, into the bill an edit

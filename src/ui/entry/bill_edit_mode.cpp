@@ -70,7 +70,9 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                               m_kind, {},
                               {[this](bool) {
                                    // A bill brought back, or looked for, is worked out afresh.
+                                   const int cleared = m_grid->firstEmptyRow();
                                    showDocument();
+                                   m_grid->recallCleared(cleared);
                                    m_dues->setEnabled(false);
                                },
                                [this] { startNewBill(); }});
@@ -194,7 +196,6 @@ void BillEditWindow::clearForNewBill(double vatPercent)
     m_payAccount.clear();
     m_payGroup.clear();
     m_partyListOpened = false;
-    m_courseListOpened = false;
     m_code->clear();
     showDocument();
     m_billNo->setEnabled(false);
@@ -224,6 +225,11 @@ void BillEditWindow::showDocument()
     // What earlier typing highlighted goes, so that Enter reads the bill's own party.
     m_partyListOpened = !m_doc.party.name.isEmpty();
     m_parties->clearHighlight();
+    // Every bill shown afresh opens the payment-mode and class lists on their first Enter again.
+    m_payModes->setOpenedByEnter(false);
+    m_courseListOpened = false;
+    if (m_mode.recallTakesPartyAsPicked)
+        m_listPicked = !m_doc.lines.empty();
     const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
     m_txp->setText(money::plainText(f.TX_PER));
     m_frpm->setText(f.frpm);
@@ -441,15 +447,18 @@ void BillEditWindow::takePaymentMode(const QString& entry)
         m_payAccount = found->NAME;
         m_payGroup = found->AC_GROUP;
         m_payModes->take(found->NAME);
-        // The account pays the whole bill unless a smaller payment is typed; a payment already
-        // in the box (the recalled one, or one typed) stays. The "0" of a bill on credit, new
-        // or recalled, is no payment.
+        // An account picked (highlighted in the list, or handed back by the master) proposes
+        // the whole net as paid, over whatever the box held; a smaller payment is typed after
+        // it. Enter over the account the box already shows, none highlighted, picks nothing
+        // new: the payment stands, unless there is none (the "0" of a bill on credit).
+        const bool picked =
+            entry.trimmed().compare(found->NAME.trimmed(), Qt::CaseInsensitive) == 0;
         const bool none =
             m_paid->text().trimmed().isEmpty() || entry::paycal(m_paid->text()).PAYAMT == 0;
         // A net amount that has no grouped form (below 0, ten crore or more) proposes nothing.
         const auto net = format::groupedAmountText(entry::editFooter(m_doc).NETAMT,
                                                    format::GroupedForm::Payment);
-        if (none && net)
+        if ((picked || none) && net)
             m_paid->setText(*net);
     }
     // Taking an account hid the list; none found leaves it as it stood, and the list itself
@@ -459,7 +468,9 @@ void BillEditWindow::takePaymentMode(const QString& entry)
 
 void BillEditWindow::paymentEnter()
 {
-    if (const QString problem = shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text());
+    // Every bill edit window reads its payment up to a second point: 1.2.3 pays 1.
+    if (const QString problem = shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text(),
+                                                      shell::SecondPoint::EndsFigure);
         !problem.isEmpty()) {
         tell(problem);
         m_paid->selectAll();  // to be typed again, never read as another figure

@@ -86,12 +86,24 @@ const entry::EditMode* editModeOf(books::DocumentKind kind)
     }
 }
 
+// Esc on the PRINT button closes the register, as Esc on its grid does.
+void escOnPrintCloses(ReportWindow& w)
+{
+    QPushButton* print = w.button(QStringLiteral("Command1"));
+    if (!print)
+        return;
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), print);
+    esc->setContext(Qt::WidgetShortcut);
+    QObject::connect(esc, &QShortcut::activated, &w, &QWidget::close);
+}
+
 }  // namespace
 
 void openGstRegister()
 {
     ReportSpec s = registerFrame("FRMSLR4", "SALE REGISTER");
     s.gridRows = kRegisterRows;
+    s.fixedColour = QColor(192, 255, 192);  // the heading row and the number column
     s.columns = {{"SL", 500},           {"DATE", 1500},  {"BILL_NO ", 1500},
                  {"PARTY NAMEE", 3500}, {"GSTIN", 1500}, {"BILL AMOUNT", 1500}};
     s.grownColumnWidth = 2400;
@@ -107,9 +119,7 @@ void openGstRegister()
             return;
         QWidget::setTabOrder(print, w.grid());
         print->setFocus();
-        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), print);
-        esc->setContext(Qt::WidgetShortcut);
-        QObject::connect(esc, &QShortcut::activated, &w, &QWidget::close);
+        escOnPrintCloses(w);
     };
     s.fill = [filledFor] {
         const registers::RegisterParams p = openRegisterParams();
@@ -127,9 +137,12 @@ void openGstRegister()
         }
         return c;
     };
-    // A bill's row opens that bill, whatever the hub holds now: a purchase or a return in its
-    // edit window, handed over by number.
+    // A bill's row opens that bill while the hub holds a kind the register lists, whichever:
+    // a purchase or a return in its edit window, handed over by number. Another kind on the
+    // hub opens nothing.
     s.enter = [](ReportWindow& w) {
+        if (!registers::gstRegisterLists(openRegisterParams().kind))
+            return;
         const int r = w.grid()->row();
         if (r >= 1 && r <= int(w.content().rows.size()))
             if (const auto& document = w.content().rows[size_t(r - 1)].document)
@@ -170,6 +183,7 @@ void openHsnRegister()
         QSqlDatabase db = db::connection();
         return contentOf(registers::hsnRegister(db, p.kind, period.period));
     };
+    s.setup = [](ReportWindow& w) { escOnPrintCloses(w); };
     s.enter = [](ReportWindow&) {};  // a code's row names no document
     ReportWindow::open(std::move(s));
 }
