@@ -3,6 +3,7 @@
 #include "engine/books/stock.h"
 #include "engine/db/database.h"
 #include "engine/shell/money.h"
+#include "engine/shell/session.h"
 
 #include <QSqlQuery>
 
@@ -28,13 +29,14 @@ db::Result<std::optional<double>> stockOnDate(QSqlDatabase& db, const QString& p
     double stock = q.value(1).toDouble();
     q.finish();
 
-    // The stock at the end of the day is the opening of the day after.
+    // The stock at the end of the day is the opening of the day after. Without a valid date
+    // it is what the year opened with: the opening and the lines dated before the year.
+    const QDate dayAfter = date.isValid() ? date.addDays(1) : session().FDATE1;
     StockProduct p;
     p.name = stored;
     p.opening = stock;
     QString error;
-    const auto figures =
-        stockFigures(db, {p}, Period{date.addDays(1), date.addDays(1)}, QString(), &error);
+    const auto figures = stockFigures(db, {p}, Period{dayAfter, dayAfter}, QString(), &error);
     if (!figures)
         return db::failureOf(QStringLiteral("The product's stock"), {error});
     return std::optional(figures->front().opening);

@@ -69,6 +69,8 @@ public:
     int highlighted() const;  // -1: nothing highlighted
     EditPlace focus() const { return m_focus; }
     bool openedByEnter() const { return m_openedByEnter; }
+    // A recalled document counts its names as picked: the first Enter takes.
+    void markOpenedByEnter() { m_openedByEnter = true; }
     // Whether the key just handled searched the entries, and if so whether it found one; the
     // answer is given once.
     std::optional<bool> takeSearched() { return std::exchange(m_searched, std::nullopt); }

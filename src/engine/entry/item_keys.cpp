@@ -259,8 +259,16 @@ void ItemKeys::afterFill(const ItemSettings& settings)
 
 bool ItemKeys::boxKey(const ItemKey& key, const ItemSettings& settings)
 {
+    // A key typed on another cell since the box opened leaves the box to that cell: Enter
+    // writes the box's text there and the box stays open; no product is looked up.
+    const bool onProduct = m_col == m_layout.product;
     switch (key.kind) {
         case ItemKey::Enter:
+            if (!onProduct) {
+                if (const auto refused = m_host.takeCell(m_row, m_col, m_host.searchText()))
+                    m_host.tell(*refused);
+                return true;
+            }
             takeFromBox(settings);
             return true;
         case ItemKey::Escape:
@@ -274,6 +282,8 @@ bool ItemKeys::boxKey(const ItemKey& key, const ItemSettings& settings)
             m_host.openProductMaster(m_row, true);
             return true;
         case ItemKey::Down:
+            if (!onProduct)
+                return true;
             m_host.highlightNext();
             m_listShown = true;
             m_focus = ItemPlace::ProductList;

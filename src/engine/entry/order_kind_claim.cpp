@@ -79,7 +79,7 @@ const OrderKind kClaimKind{
     .unreadableMessage = "THE CASE COULD NOT BE READ",
     .emptySave = EmptySave::RemovesStored,
     .listEntryMiss = ListEntryMiss::NameText,
-    .listNumberedRows = 104,
+    .listNumberedRows = 4999,  // as its load numbers them
     .focusOutLeavesCell = true,
 };
 

@@ -82,6 +82,14 @@ EditCommand SundryKeys::listKey(const EditKey& key)
         return boxKey(key);
     switch (key.kind) {
         case EditKey::Enter:
+            // Nothing typed and no Enter yet: as in the box, the first Enter only shows the
+            // list on its first entry; the next one, here or in the box, takes.
+            if (text().isEmpty() && !m_openedByEnter) {
+                showList();
+                highlight(0);
+                m_openedByEnter = true;
+                return {};
+            }
             return {EditCommand::Take, row(), 1, highlightedText(), text()};
         case EditKey::Backspace:
             cut();

@@ -113,15 +113,18 @@ BillPrint counterBill(const PrintInput& in)
         l.setCaption(QStringLiteral("lbl_tot2_v"), discounted ? amount(shown.subTotal) : QString());
         fillTaxLines(l, in, discounted);
     }
-    // The net in whole rupees, the same whole number its words name.
-    l.setCaption(QStringLiteral("lblnet"), amount(money::rupees(t.NETTOT)));
+    // The net in whole rupees, the same whole number its words name; or to the paisa, with
+    // nothing to round off above it.
+    const bool inPaise = invoiceStyle(*in.kind).compactNet == InvoiceStyle::CompactNet::InPaise;
+    l.setCaption(QStringLiteral("lblnet"), amount(inPaise ? t.NETTOT : money::rupees(t.NETTOT)));
     l.setCaption(QStringLiteral("lblnump"), words);
     l.setCaption(QStringLiteral("LBL_TM1"), in.company.D_TM1);
     // The sundries and the round off stand above the net, which moves down under them.
     if (const Control* net = l.control(QStringLiteral("lblnet"))) {
         placeRollFootLines(l, in, net->top,
                            taxed ? QStringLiteral("LBL_CGST_P") : QStringLiteral("lbldisp"),
-                           taxed ? QStringLiteral("LBL_CGST_AMT") : QStringLiteral("lbldisam"));
+                           taxed ? QStringLiteral("LBL_CGST_AMT") : QStringLiteral("lbldisam"),
+                           !inPaise);
     }
     return print;
 }

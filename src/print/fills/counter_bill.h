@@ -9,7 +9,8 @@ namespace lekha::print {
 // RPTSALES_CU otherwise. Both print the logo (D_LOGO_P above 0, placed by the D_LOGO_
 // settings), the heading in the D_HD_ sizes, the bill number, date and customer, the total,
 // "DISCOUNT" with a discount (empty captions otherwise, so nothing of an earlier bill shows),
-// the net amount in whole rupees (money::rupees) beside its words, and the terms line. The
+// the net amount beside its words in the kind's form (InvoiceStyle::compactNet: in whole
+// rupees, money::rupees, or to the paisa), and the terms line. The
 // taxed bill adds "TOTAL" after discount, "ADD CGST " and "ADD SGST " (or one "ADD IGST " line),
 // and moves the tax and net lines up into the discount rows when there is no discount. The
 // bill's sundries and round off stand above the net line (placeRollFootLines), so each total

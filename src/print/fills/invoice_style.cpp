@@ -140,7 +140,7 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
 }();
 
 // The sale's prints with the stock-out entry's captions: headings by the type, serial rows
-// opening "SL", no bill information of its own, the estimate slip.
+// opening "SL", no bill information of its own, the estimate slip, the net to the paisa.
 constexpr InvoiceStyle kStockOutStyle = [] {
     InvoiceStyle s = kSaleStyle;
     s.igstFirstColumn = InvoiceStyle::FirstColumn::Stored;
@@ -169,6 +169,9 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.taxRateCell = InvoiceStyle::TaxRateCell::EmptyWhenUntaxed;
     s.smallBillAddressAndFor = true;
     s.wordsBlankBeforeTwoDigits = true;
+    // Its window's net is to the paisa, and so is the net its compact and counter bills print.
+    s.compactNet = InvoiceStyle::CompactNet::InPaise;
+    s.unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong;
     return s;
 }();
 

@@ -214,8 +214,9 @@ struct InvoiceStyle {
     // without its caption (LBLTINC the layout's).
     enum class DHiddenTotals { Gross, PlainDiscount, OwnWideLayout, GrossAlone };
     DHiddenTotals dHiddenTotals = DHiddenTotals::Gross;
-    // The net on the compact bill of format 5: InWholeRupees beside its words, or InPaise, to
-    // the paisa.
+    // The net on the compact bill of format 5 and the counter bill of format 6: InWholeRupees
+    // beside its words, under a round-off line, or InPaise, to the paisa with nothing to round
+    // off.
     enum class CompactNet { InWholeRupees, InPaise };
     CompactNet compactNet = CompactNet::InWholeRupees;
     // The net in words of 10 to 99 rupees, or of a net whose first group has no word, begins with

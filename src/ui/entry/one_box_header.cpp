@@ -194,11 +194,14 @@ bool OneBoxWindow::takeFixedParty(const QString& entry)
 
 void OneBoxWindow::takeNameAlone(const QString& name)
 {
-    const std::array<QString, 3> address = m_doc.party.address;
-    m_doc.party = entry::Party();
-    m_doc.party.kind = entry::PartyKind::Others;
-    m_doc.party.name = name;
-    m_doc.party.address = address;
+    // The name alone changes: the address lines and the party's details (GSTIN, telephone,
+    // PAN, ...) stay those of the party chosen before. No account's balance goes with them.
+    entry::Party& p = m_doc.party;
+    p.kind = entry::PartyKind::Others;
+    p.name = name;
+    p.smsMobile.clear();
+    p.previousBalance = 0;
+    p.previousBalanceSide.clear();
     showSupplier();
     m_suppliers->hideList();
 }

@@ -450,7 +450,7 @@ void OneBoxWindow::showDocument(bool stored)
     // A recalled supplier stands: Enter in the name box moves on without a look-up.
     m_supplierListOpened = stored || !m_doc.party.name.isEmpty();
     m_itemGrid->clear(stored);
-    m_sundries->clear();
+    m_sundries->clear(stored && m_frame.recallPicksSundryNames);
     if (stored && m_frame.firstEnterMark != FirstEnterMark::EachBoxOwn)
         m_typeOrPayModeListOpened = false;
     recalculate();

@@ -135,7 +135,7 @@ private:
     bool& active() const;
     bool takesOrders() const { return m_kind.orders.table != nullptr; }
     bool takeFixedParty(const QString& entry);
-    // A name that is no account, the address lines kept as typed.
+    // A name that is no account, the address lines and the party details kept as they were.
     void takeNameAlone(const QString& name);
 
     const OneBoxFrame& m_frame;

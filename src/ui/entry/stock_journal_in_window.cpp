@@ -41,6 +41,7 @@ const OneBoxFrame kStockJournalInFrame{
     .sundryDeleteMovesTexts = true,
     .absoluteSundryAmount = AbsoluteSundryAmount::WaitsWhenListedOrHandedBack,
     .sundryEscKeptShowsNames = true,
+    .recallPicksSundryNames = true,
     .rowDeleteHelp = RowDeleteHelp::OverGridOnly,
 };
 

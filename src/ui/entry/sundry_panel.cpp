@@ -52,9 +52,11 @@ void SundryPanel::load()
     m_list->addItems(m_keys.entries());
 }
 
-void SundryPanel::clear()
+void SundryPanel::clear(bool namesPicked)
 {
     m_keys.clear();
+    if (namesPicked)
+        m_keys.markOpenedByEnter();
     showRows();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/found.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -94,4 +95,31 @@ TEST(StockOnDate, AProductThatIsNotAStockItemHasNone)
     EXPECT_FALSE(f.stock("Service").has_value());
     EXPECT_FALSE(f.stock("Nothing").has_value());
     EXPECT_EQ(f.stock("D'Souza Pad"), 3.0);
+}
+
+TEST(StockOnDate, WithoutAValidDateIsWhatTheYearOpenedWith)
+{
+    // 50 opening; 100 bought before the year's first day, 7 within the year before the bill
+    // date, 5 on it.
+    StockFile f;
+    ASSERT_TRUE(f.file.ok());
+    const QDate firstDay(2024, 4, 1);
+    test::session().FDATE1 = firstDay;
+    f.product("Soap", 50);
+    f.line("PUR", "Soap", 100, 0, firstDay.addDays(-3));
+    f.line("PUR", "Soap", 7, 0, kBillDate.addDays(-1));
+    f.line("PUR", "Soap", 5, 0, kBillDate);
+    const struct {
+        const char* what;
+        QDate date;
+        double stock;
+    } cases[] = {
+        {"the bill date", kBillDate, 162},
+        {"the day before", kBillDate.addDays(-1), 157},
+        {"no valid date: the opening and the lines before the year", QDate(), 150},
+        {"a date that is no day", QDate(2024, 2, 30), 150},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f.stock("Soap", c.date), c.stock) << c.what;
+    EXPECT_EQ(books::stockLabel(150), "STOCK   150");
 }

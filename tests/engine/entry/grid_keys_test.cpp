@@ -223,6 +223,35 @@ TEST(SundryKeys, TheFirstEnterInTheEmptyBoxOpensTheListAndTheSecondTakesItsEntry
     EXPECT_EQ(keys.col(), 1);
 }
 
+TEST(SundryKeys, TheFirstEnterWithNothingTypedOnlyShowsTheListInTheBoxAndInTheList)
+{
+    // Wherever the first Enter with an empty text comes, the box or the list, it shows the list
+    // on its first entry; the next one, in either, takes the highlighted sundry.
+    const struct {
+        P first, second;
+    } cases[] = {{P::Box, P::Box}, {P::List, P::List}, {P::Box, P::List}, {P::List, P::Box}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.first) * 10 + int(c.second));
+        SundryKeys keys = sundries();
+        keys.setCell(2, 1);
+        keys.key(P::Grid, kEnter);  // the list under the empty name and the box over it
+        keys.setHighlighted(1);     // moved in the list
+        EXPECT_EQ(keys.key(c.first, kEnter), EditCommand{});
+        EXPECT_TRUE(keys.listShown());
+        EXPECT_EQ(keys.highlighted(), 0);
+        EXPECT_TRUE(keys.openedByEnter());
+        EXPECT_EQ(keys.key(c.second, kEnter),
+                  (EditCommand{EditCommand::Take, 2, 1, QStringLiteral("PACKING"), QString()}));
+    }
+    // A recalled document's names count as picked: the list's first Enter takes.
+    SundryKeys keys = sundries();
+    keys.markOpenedByEnter();
+    keys.key(P::Grid, kEnter);
+    keys.setHighlighted(1);
+    EXPECT_EQ(keys.key(P::List, kEnter),
+              (EditCommand{EditCommand::Take, 1, 1, QStringLiteral("POSTAGE"), QString()}));
+}
+
 TEST(SundryKeys, BarcodeStartsTheNameAfreshWithoutSearching)
 {
     SundryKeys keys = sundries();

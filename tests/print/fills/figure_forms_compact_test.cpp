@@ -85,10 +85,10 @@ std::vector<Row> formatThree(const char* what, const entry::DocKind* kind, const
 }
 
 // Format 5: every figure as an amount; the net in whole rupees beside its words, or, for the
-// purchase return, to the paisa; paid and dues only when above 0.
+// purchase return and the breakage entry, to the paisa; paid and dues only when above 0.
 std::vector<Row> formatFive(const char* what, const entry::DocKind* kind)
 {
-    const bool paise = kind == &entry::kPurchaseReturnKind;
+    const bool paise = kind == &entry::kPurchaseReturnKind || kind == &entry::kStockOutKind;
     const bool saleSide = kind->pricing == entry::PricingSide::Sale;
     std::vector<Row> rows = {
         {what,
@@ -147,9 +147,11 @@ std::vector<Row> formatFive(const char* what, const entry::DocKind* kind)
     return rows;
 }
 
-// Format 6: every figure as an amount, the net the whole rupees the bill's net label shows.
+// Format 6: every figure as an amount, the net as the bill's net label shows it: in whole
+// rupees, or, for the breakage entry, to the paisa.
 std::vector<Row> formatSix(const char* what, const entry::DocKind* kind)
 {
+    const bool paise = kind == &entry::kStockOutKind;
     const bool saleSide = kind->pricing == entry::PricingSide::Sale;
     std::vector<Row> rows = {
         {what,
@@ -168,7 +170,7 @@ std::vector<Row> formatSix(const char* what, const entry::DocKind* kind)
          kHalfRupee,
          viaSaleBill(),
          "RPTSALES_CU",
-         {{"lbltot", "0.50"}, {"lblnet", "1.00"}}},
+         {{"lbltot", "0.50"}, {"lblnet", paise ? "0.50" : "1.00"}}},
     };
     if (saleSide) {
         rows.push_back({what,

@@ -20,8 +20,8 @@ TEST_F(KindPrintForms, TheLineSetsCellsTakeEachKindsForm)
     // An untaxed line with an HSN code and a second unit whose text runs past its 20 characters
     // ("2 BOXES OF TWELVE PCS", 21), on a bill of a type that is not GST ("RETAIL") and on an
     // SGST bill: the breakage entry prints the HSN code only on a GST type and an untaxed line's
-    // rate empty, the purchase and the purchase return leave the long unit text out; the others
-    // print all three.
+    // rate empty, the purchase, the purchase return and the breakage entry leave the long unit
+    // text out; the others print all three.
     const struct {
         const entry::DocKind* kind;
         bool hsnOnlyOnGst;
@@ -33,7 +33,7 @@ TEST_F(KindPrintForms, TheLineSetsCellsTakeEachKindsForm)
         {&entry::kSalesReturnKind, false, false, false},
         {&entry::kPurchaseReturnKind, false, false, true},
         {&entry::kStockInKind, false, false, false},
-        {&entry::kStockOutKind, true, true, false},
+        {&entry::kStockOutKind, true, true, true},
     };
     const QString units = QStringLiteral("2 BOXES OF TWELVE PCS");
     for (const auto& c : cases) {
@@ -118,32 +118,45 @@ TEST_F(KindPrintForms, ReprintOfANumberNeverStoredSaysSoInEachKindsWords)
     }
 }
 
-TEST_F(KindPrintForms, TheCompactBillPrintsTheNetInWholeRupeesButOnThePurchaseReturn)
+TEST_F(KindPrintForms, TheCompactAndCounterBillsPrintTheNetInEachKindsForm)
 {
-    // A line of 10.30 taxed 5 %, printed on the compact bill of format 5 by the save: its net
-    // in whole rupees beside its words, the purchase return's to the paisa. The purchase and the
-    // stock journal in have no compact bill.
+    // A line of 10.30 taxed 5 %, printed by the save on the compact bill of format 5 and on the
+    // counter bill of format 6: the sale's and the sales return's net in whole rupees beside its
+    // words, under a round-off line; the purchase return's and the breakage entry's to the
+    // paisa, with nothing to round off, in the place the tax lines leave it (900 and 925). The
+    // purchase and the stock journal in have no compact bill, the purchase return no counter
+    // bill.
     const struct {
         const entry::DocKind* kind;
+        qint16 format;
         bool inPaise;
     } cases[] = {
-        {&entry::kSaleKind, false},
-        {&entry::kSalesReturnKind, false},
-        {&entry::kPurchaseReturnKind, true},
-        {&entry::kStockOutKind, false},
+        {&entry::kSaleKind, 5, false},          {&entry::kSalesReturnKind, 5, false},
+        {&entry::kPurchaseReturnKind, 5, true}, {&entry::kStockOutKind, 5, true},
+        {&entry::kSaleKind, 6, false},          {&entry::kSalesReturnKind, 6, false},
+        {&entry::kStockOutKind, 6, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
-        entry::Document doc = test::kindBill(*c.kind, 1,
+        SCOPED_TRACE(std::string(c.kind->texts.windowName) + " format " + std::to_string(c.format));
+        const qint64 number = c.format;  // each kind's bill of each format a number of its own
+        entry::Document doc = test::kindBill(*c.kind, number,
                                              {test::saleLine(QStringLiteral("Pen"), 1, 10.30, 5, 0,
                                                              "B1", test::saleTypeOf(*c.kind))});
         const entry::SaveResult saved = test::storeAs(*c.kind, doc);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-        const std::optional<BillPrint> p = printedOn(*c.kind, 1, 5, PrintRoute::Save);
+        const std::optional<BillPrint> p = printedOn(*c.kind, number, c.format, PrintRoute::Save);
         ASSERT_TRUE(p);
-        ASSERT_EQ(layoutName(p), QStringLiteral("RPTSALES"));
-        EXPECT_EQ(captionOf(*p, "LBL_NET_AMT"),
-                  c.inPaise ? QStringLiteral("10.82") : QStringLiteral("11.00"));
+        ASSERT_EQ(layoutName(p), c.format == 5 ? QStringLiteral("RPTSALES")
+                                               : QStringLiteral("RPTSALES_CU_GST"));
+        const char* net = c.format == 5 ? "LBL_NET_AMT" : "lblnet";
+        EXPECT_EQ(captionOf(*p, net), c.inPaise ? QStringLiteral("10.82") : QStringLiteral("11.00"));
+        const QString firstFootLine = captionOf(*p, "LBLSUND1");
+        if (c.inPaise) {
+            EXPECT_EQ(firstFootLine, QStringLiteral("(none)"));
+            EXPECT_EQ(p->layout.control(QString::fromLatin1(net))->top, c.format == 5 ? 900 : 925);
+        } else {
+            EXPECT_TRUE(firstFootLine.startsWith(QStringLiteral("Round off"))) << firstFootLine.toStdString();
+        }
     }
 }
 

@@ -307,12 +307,13 @@ TEST(PrintLines, EveryKindWritesTheSchemePriceAndTheSecondUnitRateAsPlainNumbers
             in.kind = kind;
             const PrintLines p = PRINTDATA(in);
             const std::string name = kind->lineTable;
-            // The purchase's and the purchase return's line sets leave out a text longer than
-            // its 20 characters.
+            // The purchase's, the purchase return's and the breakage entry's line sets leave out
+            // a text longer than its 20 characters.
             const QString units = QString::fromLatin1(c.units);
-            const bool left =
-                (kind == &entry::kPurchaseKind || kind == &entry::kPurchaseReturnKind) &&
-                units.size() > 20;
+            const bool left = (kind == &entry::kPurchaseKind ||
+                               kind == &entry::kPurchaseReturnKind ||
+                               kind == &entry::kStockOutKind) &&
+                              units.size() > 20;
             EXPECT_EQ(field(p, 0, "QTY_DETAILS"), left ? QString() : units) << name;
             if (p.rows.rowCount() > 1) {  // the kinds that print a scheme row
                 EXPECT_EQ(item(p, 1), QString::fromLatin1(c.scheme)) << name;

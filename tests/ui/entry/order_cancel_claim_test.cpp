@@ -252,13 +252,15 @@ TEST_F(OrderWindowTest, TheOpenListNumbersTheRowsItsWindowNumbers)
         WindowOf window;
         const char* row105;
     };
+    // Each window's load numbers the rows 1 to 4999 of its 5000.
     const Case cases[] = {
-        {kOrderWindows[0], "105"}, {kOrderWindows[1], "105"}, {kOrderWindows[2], ""}};
+        {kOrderWindows[0], "105"}, {kOrderWindows[1], "105"}, {kOrderWindows[2], "105"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window.kind.windowName);
         open(c.window.mode, c.window.kind);
         EXPECT_EQ(cell(104, 0, "MF3"), "104");
         EXPECT_EQ(cell(105, 0, "MF3"), QString::fromLatin1(c.row105));
+        EXPECT_EQ(cell(4999, 0, "MF3"), "4999");
         ui::Windows::closeAll();
     }
 }

@@ -673,6 +673,47 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
 }
 
+TEST_F(StockJournalEntry, TheSundryListsFirstEnterOnlyShowsItUntilANameIsPicked)
+{
+    // Enter on an empty name opens the list, Down steps into it, Up back on its first entry:
+    // in a new journal the list's first Enter shows it and the next one picks; a recalled
+    // journal's names count as picked, so its first Enter picks.
+    addSundry("CARTAGE", "Additive", "Absolute", 30);
+    addSundry("DISCOUNT", "Substractive", "Percentage", 5);
+    const struct {
+        bool recalled;
+        int entersToPick;
+    } cases[] = {{true, 1}, {false, 2}};
+    storeJournal(1);  // Rice in the product master too
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recalled);
+        if (c.recalled) {
+            recall(1);
+        } else {
+            openJournal();
+            takeProduct(1, "ri");
+        }
+        onCell("MF6", 1, 1);
+        enter();
+        ASSERT_TRUE(list("SUNDLIST")->isVisible());
+        key(Qt::Key_Down);
+        ASSERT_EQ(focusName(), "SUNDLIST");
+        key(Qt::Key_Up);
+        ASSERT_EQ(highlighted("SUNDLIST"), "CARTAGE");
+        for (int n = 1; n < c.entersToPick; ++n) {
+            enter();
+            EXPECT_EQ(cell("MF6", 1, 1), "") << "the first Enter picks nothing";
+            EXPECT_TRUE(list("SUNDLIST")->isVisible());
+            EXPECT_EQ(highlighted("SUNDLIST"), "CARTAGE");
+        }
+        enter();
+        EXPECT_EQ(cell("MF6", 1, 1), "CARTAGE");
+        EXPECT_FALSE(list("SUNDLIST")->isVisible());
+        EXPECT_EQ(focusName(), "MF6");
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(StockJournalEntry, ARateMarkOrAmountTypedOverASundryGoesOnFromTheFirstRowWithoutOne)
 {
     storeJournal(1);

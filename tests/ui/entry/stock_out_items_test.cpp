@@ -1,6 +1,7 @@
 // The breakage/expiry window's item lines, sundries and serials driven by keys: the product
 // search, the stock check of quantity and free, the grid's keys, the earlier entries, the serial
 // frame, and a hundred-line entry stored twice.
+#include "engine/db/database.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/order_store.h"
@@ -140,6 +141,52 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     EXPECT_EQ(cell(2, 1), "SUGAR 1KG") << "the product comes back to the row F3 was pressed on";
     EXPECT_EQ(cell(2, 6), "180");
     EXPECT_EQ(window->document().lines[1].BFD_RATE, 200);
+}
+
+TEST_F(StockOutItems, TheProductBoxLeftOpenOverAKeyOnAnotherCellTakesNoProduct)
+{
+    // The search opened on row 2's DESCRIPTION, then a key typed on row 1's QTY.: Down stays in
+    // the box, and Enter writes the box's text into that cell, leaving the box open and row 1's
+    // product as it was.
+    addProduct(QStringLiteral("BISCUIT"), 30, 0, 10);
+    addProduct(QStringLiteral("SUGAR 1KG"), 200, 10, 10);
+    addProduct(QStringLiteral("SUNFLOWER OIL"), 150, 0, 10);
+    const struct {
+        Qt::Key key;
+        const char* highlighted;
+        const char* qtyCell;
+        const char* told;  // nullptr: nothing
+    } cases[] = {
+        {Qt::Key_Down, "SUGAR 1KG", "", nullptr},
+        {Qt::Key_Return, "SUGAR 1KG", "su", "The QTY. box holds \"su\", which is not a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        openWindow();
+        onItems(1, 1);
+        takeThroughBox("bi");
+        ASSERT_EQ(cell(1, 1), "BISCUIT");
+        onItems(2, 1);
+        keys("su");  // the search opens on the first letter
+        ASSERT_EQ(focusName(), "TXT_PRODUCT");
+        ASSERT_EQ(highlighted("List1"), "SUGAR 1KG");
+        onItems(1, 4);
+        keys("5");
+        box("TXT_PRODUCT")->setFocus();
+        messages->clear();
+        key(c.key);
+        EXPECT_EQ(focusName(), "TXT_PRODUCT");
+        EXPECT_TRUE(find<QGroupBox>("Frame4")->isVisible());
+        EXPECT_EQ(highlighted("List1"), c.highlighted);
+        EXPECT_EQ(cell(1, 1), "BISCUIT");
+        EXPECT_EQ(cell(2, 1), "");
+        EXPECT_EQ(box("TXT_PRODUCT")->text(), "su");
+        EXPECT_EQ(cell(1, 4), c.qtyCell);
+        // Letters are no quantity: the cell shows them, the line keeps none, and it is said.
+        EXPECT_EQ(shown(), c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList{});
+        EXPECT_EQ(window->document().lines[0].QTY, 0);
+        ui::Windows::closeAll();
+    }
 }
 
 // A product goes into a line at its price, with its discount; the RATE cell shows the price less
@@ -448,6 +495,46 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
     enter();
     EXPECT_EQ(shown(), QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"});
     EXPECT_EQ(items()->col(), 2) << "back to be put right, not on to UNIT";
+}
+
+TEST_F(StockOutItems, TheStockLabelShowsTheStockOnTheEntryDate)
+{
+    // SOAP: 50 opening, 100 bought three days before the year's first day, 7 yesterday and 5
+    // tomorrow.
+    test::session().FDATE1 = QDate::currentDate().addMonths(-6);
+    test::session().FDATE2 = QDate::currentDate().addMonths(6);
+    addProduct(QStringLiteral("SOAP"), 40, 0, 50);
+    for (const auto& [qty, date] : {std::pair{100, test::session().FDATE1.addDays(-3)},
+                                    {7, QDate::currentDate().addDays(-1)},
+                                    {5, QDate::currentDate().addDays(1)}}) {
+        file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, D_QTY_SIN) "
+                                 "VALUES ('SOAP', ?, ?, 0, ' ')")
+                      .arg(db::yt("PUR")),
+                  {date, qty});
+    }
+    const struct {
+        const char* what;
+        bool emptied;  // the date box emptied before the product is taken
+        const char* label;
+    } cases[] = {
+        {"today", false, "STOCK   157"},
+        {"no valid date: the opening and the lines before the year", true, "STOCK   150"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openWindow();
+        if (c.emptied) {
+            box("txtdt")->setFocus();
+            key(Qt::Key_A, Qt::ControlModifier);
+            key(Qt::Key_Backspace);
+        }
+        onItems(1, 1);
+        takeThroughBox("so");
+        ASSERT_EQ(cell(1, 1), "SOAP");
+        EXPECT_EQ(window->document().header.date.isValid(), !c.emptied);
+        EXPECT_EQ(caption("LBLSTOCK"), c.label);
+        ui::Windows::closeAll();
+    }
 }
 
 TEST_F(StockOutItems, ARecalledEntryMayTakeItsOwnStoredQuantityAgain)

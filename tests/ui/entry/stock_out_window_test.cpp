@@ -153,22 +153,35 @@ TEST_F(StockOutEntry, TheSalesFixedPartyAndTypeStandOnEveryEntryAndTheDateLeadsP
 
 TEST_F(StockOutEntry, ThePartyIsAnAccountWithItsWholeRowOrOneOfTheFixedNames)
 {
+    // A name that is no account, chosen after an account, changes the name alone: the address
+    // and the party's details stay those of the account.
     const struct {
+        const char* before;  // an account taken first; nullptr: none
         const char* typed;
         const char* name;
         const char* address;
         const char* gstin;
         bool account;
     } cases[] = {
-        {"ravi", "RAVI STORES", "RAVI HOUSE", "29RAVI", true},
-        {"expi", "EXPIRY", "", "", false},
-        {"stock t", "STOCK TRANSFER", "", "", false},
-        {"", "Canara Bank", "", "", true},  // Enter opens the list on its first name
+        {nullptr, "ravi", "RAVI STORES", "RAVI HOUSE", "29RAVI", true},
+        {nullptr, "expi", "EXPIRY", "", "", false},
+        {nullptr, "stock t", "STOCK TRANSFER", "", "", false},
+        {nullptr, "", "Canara Bank", "", "", true},  // Enter opens the list on its first name
+        {"ravi", "breaka", "BREAKAGE", "RAVI HOUSE", "29RAVI", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         openWindow();
         box("TXTNAME")->setFocus();
+        if (c.before) {
+            keys(QString::fromLatin1(c.before));
+            enter();
+            ASSERT_EQ(window->document().party.PARTY_GSTIN, "29RAVI");
+            box("TXTNAME")->setFocus();
+            for (int i = 0; i < 12; ++i)
+                key(Qt::Key_Backspace);
+            ASSERT_EQ(box("TXTNAME")->text(), "");
+        }
         keys(QString::fromLatin1(c.typed));
         if (!*c.typed)
             enter();
