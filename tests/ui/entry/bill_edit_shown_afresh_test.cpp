@@ -1,6 +1,6 @@
 // The bill edit windows once a bill is shown afresh, after a save or a recall: the payment-mode
 // list opens again on the first Enter, and "Barcode" leads to the lines where the recall took
-// the bill's party as picked.
+// the bill's party as picked; and where the product list opens under the cell.
 #include "ui/entry/bill_edit_fixture.h"
 
 #include <QRadioButton>
@@ -99,6 +99,29 @@ TEST_F(BillEditShownAfresh, BarcodeAfterARecallLeadsToTheLinesWhereTheRecallTook
         recallAgain("7");
         ASSERT_EQ(cell(1, 1), "");
         EXPECT_EQ(clickBarcode(), "Option1") << "a number no bill carries";
+        closeAll();
+    }
+}
+
+// Enter on an empty DESCRIPTION opens the product list 350 twips below the top of the cell the
+// editor covers, as wide as the cell, its first entry lit.
+TEST_F(BillEditShownAfresh, TheProductListOpensThreeHundredFiftyTwipsBelowTheCell)
+{
+    for (const ModeParty& mp : kModeParties) {
+        SCOPED_TRACE(mp.mode->windowName);
+        openEdit(*mp.mode);
+        window = edit;
+        onItems(1, 1);
+        enter();
+        const QWidget* products = list("List1");
+        ASSERT_TRUE(products->isVisible());
+        QLineEdit* editor = box("Text2");
+        ASSERT_TRUE(editor->isVisible());
+        // The editor stands over the cell.
+        EXPECT_EQ(products->mapTo(edit, QPoint(0, 0)),
+                  editor->mapTo(edit, QPoint(0, 0)) + QPoint(0, ui::px(350)));
+        EXPECT_EQ(products->width(), editor->width());
+        EXPECT_EQ(highlighted("List1"), "AXLE");
         closeAll();
     }
 }
