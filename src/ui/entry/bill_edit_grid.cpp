@@ -29,7 +29,8 @@ BillEditGrid::BillEditGrid(QWidget* window, const entry::EditMode& mode, entry::
                            WindowSide side)
     : KeyedLineGrid(
           window, entry::editGridProfile(mode),
-          {entry::kEditGridHeadings, kWidths, QRect(100, 2150, 15700, 3500), kCellColour}),
+          {entry::kEditGridHeadings, kWidths, QRect(100, 2150, 15700, 3500), kCellColour, false,
+           350}),
       m_mode(mode),
       m_doc(doc),
       m_side(std::move(side))

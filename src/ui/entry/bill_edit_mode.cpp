@@ -262,7 +262,8 @@ void BillEditWindow::readFooter()
     entry::BillFooter f;
     f.DISP = entry::footerNumber(m_disp->text());
     f.TX_PER = entry::footerNumber(m_txp->text());
-    f.frpm = m_frpm->text().trimmed();
+    // The sign counts only as typed: " +" is neither sign and leaves the freight out.
+    f.frpm = m_frpm->text();
     f.framt = money::rupees(entry::footerNumber(m_freight->text()));
     f.noteS = m_cheque->text();
     f.DBANK = m_bank->text();

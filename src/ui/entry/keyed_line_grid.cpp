@@ -27,6 +27,7 @@ KeyedLineGrid::KeyedLineGrid(QWidget* window, const entry::LineGridProfile& prof
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(
         pxRect(shape.twips.x(), shape.twips.y(), shape.twips.width(), shape.twips.height()));
+    m_listTwips = shape.listTwips;
     m_grid->setCellColours(kFocusColour, shape.leftCell);
     if (shape.focusOutLeavesCell)
         m_focusOutColour = shape.leftCell;
@@ -149,7 +150,7 @@ void KeyedLineGrid::show(bool takeFocus)
     m_editor->setGeometry(QRect(at, cell.size()));
     if (m_editor->text() != m_keys.editorText())
         m_editor->setText(m_keys.editorText());
-    m_list->move(at.x(), at.y() + px(300));
+    m_list->move(at.x(), at.y() + px(m_listTwips));
     m_list->resize(std::max(cell.width(), px(2415)), m_list->height());
     if (m_keys.editorShown()) {
         m_editor->show();

@@ -30,6 +30,7 @@ public:
         QColor leftCell = Qt::white;  // the colour a cell keeps once the cursor leaves it
         // The grid losing the focus paints its current cell as the cursor leaving it does.
         bool focusOutLeavesCell = false;
+        int listTwips = 300;  // how far below the current cell's top the product list opens
     };
 
     KeyedLineGrid(QWidget* window, const entry::LineGridProfile& profile, const Shape& shape);
@@ -86,6 +87,7 @@ private:
     bool m_toldNoProducts = false;  // since the product list last stood closed
     // The colour the grid's focus-out leaves on its current cell; none: it keeps its colour.
     QColor m_focusOutColour;
+    int m_listTwips = 300;  // Shape::listTwips
 };
 
 }  // namespace lekha::ui

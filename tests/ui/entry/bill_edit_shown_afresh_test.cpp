@@ -1,6 +1,6 @@
 // The bill edit windows once a bill is shown afresh, after a save or a recall: the payment-mode
 // list opens again on the first Enter, and "Barcode" leads to the lines where the recall took
-// the bill's party as picked.
+// the bill's party as picked; where the product list opens under the cell, and the freight sign.
 #include "ui/entry/bill_edit_fixture.h"
 
 #include <QRadioButton>
@@ -99,6 +99,61 @@ TEST_F(BillEditShownAfresh, BarcodeAfterARecallLeadsToTheLinesWhereTheRecallTook
         recallAgain("7");
         ASSERT_EQ(cell(1, 1), "");
         EXPECT_EQ(clickBarcode(), "Option1") << "a number no bill carries";
+        closeAll();
+    }
+}
+
+// Enter on an empty DESCRIPTION opens the product list 350 twips below the top of the cell the
+// editor covers, as wide as the cell, its first entry lit.
+TEST_F(BillEditShownAfresh, TheProductListOpensThreeHundredFiftyTwipsBelowTheCell)
+{
+    for (const ModeParty& mp : kModeParties) {
+        SCOPED_TRACE(mp.mode->windowName);
+        openEdit(*mp.mode);
+        window = edit;
+        onItems(1, 1);
+        enter();
+        const QWidget* products = list("List1");
+        ASSERT_TRUE(products->isVisible());
+        QLineEdit* editor = box("Text2");
+        ASSERT_TRUE(editor->isVisible());
+        // The editor stands over the cell.
+        EXPECT_EQ(products->mapTo(edit, QPoint(0, 0)),
+                  editor->mapTo(edit, QPoint(0, 0)) + QPoint(0, ui::px(350)));
+        EXPECT_EQ(products->width(), editor->width());
+        EXPECT_EQ(highlighted("List1"), "AXLE");
+        closeAll();
+    }
+}
+
+// The freight sign is read as typed: freight of 100 on a net of 1000 is taken off under "-" or an
+// empty sign box, added under "+", and passed over under any other sign, a "+" with a blank
+// before it too.
+TEST_F(BillEditShownAfresh, TheFreightSignCountsOnlyAsTyped)
+{
+    const struct {
+        const char* sign;
+        const char* net;
+    } signs[] = {{"", "900.00"},
+                 {"-", "900.00"},
+                 {"+", "1,100.00"},
+                 {" +", "1,000.00"},
+                 {"x", "1,000.00"}};
+    for (const ModeParty& mp : kModeParties) {
+        SCOPED_TRACE(mp.mode->windowName);
+        openEdit(*mp.mode);
+        window = edit;
+        typeLine(1, "c3", "1", "1000");
+        for (const auto& s : signs) {
+            SCOPED_TRACE(std::string("sign \"") + s.sign + "\"");
+            box("TXTFRPM")->setFocus();
+            retype(QString::fromLatin1(s.sign));
+            enter();
+            box("TXTFREIGHT")->setFocus();
+            retype(QStringLiteral("100"));
+            enter();
+            EXPECT_EQ(caption("LBLNETAMT"), s.net);
+        }
         closeAll();
     }
 }
