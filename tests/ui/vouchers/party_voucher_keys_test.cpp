@@ -4,8 +4,10 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/bill_print_state.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
+#include "support/recording_output.h"
 #include "support/tab_walk.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
@@ -124,6 +126,47 @@ TEST_F(PartyVoucherKeys, AClearingOrARecallLetsTheEmptyPaymentModeBoxShowItsList
         EXPECT_TRUE(list("wlist")->isVisible()) << "the party box after the save";
         EXPECT_EQ(focusName(), "TXTNAME");
         closeWindow(w);
+    }
+}
+
+// The entry windows' print hand-shake, left up by another window's save, is put down by the
+// print after a save; the window then starts the next voucher once.
+TEST_F(PartyVoucherKeys, ThePrintAfterASavePutsDownTheHandShakeAnotherWindowLeftUp)
+{
+    struct Case {
+        VoucherKindId kind;
+        size_t printed;  // the notes go straight to the printer, the receipt to its preview
+    };
+    const Case cases[] = {
+        {VoucherKindId::Receipt, 0},
+        {VoucherKindId::DebitNote, 1},
+        {VoucherKindId::CreditNote, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        store(c.kind, 1);
+        VoucherWindow* w = open(c.kind);
+        RecordingOutput output;
+        w->setPrintOutput(&output);
+        box("txtdt")->setFocus();
+        key(Qt::Key_F2);
+        retype(QStringLiteral("1"));
+        enter();
+        ASSERT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+
+        entry::setBillPrintState(true);
+        box("TXTPAYMENT")->setFocus();
+        messages->answer(true);  // save
+        messages->answer(true);  // print
+        enter();
+        EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+        EXPECT_EQ(output.printed.size(), c.printed);
+        EXPECT_FALSE(entry::billPrintState());
+        EXPECT_EQ(box("txtkot")->text(), "2");
+        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(focusName(), "txtdt");
+        closeWindow(w);
+        entry::setBillPrintState(false);
     }
 }
 
