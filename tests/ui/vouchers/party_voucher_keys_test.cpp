@@ -170,6 +170,67 @@ TEST_F(PartyVoucherKeys, ThePrintAfterASavePutsDownTheHandShakeAnotherWindowLeft
     }
 }
 
+// A stored header's discount percent (a file written before this program may hold one) comes
+// back with the voucher: the net is the lines' total less the discount, the dues what the payment
+// leaves of it, and a resave keeps the percent.
+TEST_F(PartyVoucherKeys, ARecalledVoucherTakesItsStoredDiscountOffTheNetAndKeepsIt)
+{
+    struct Case {
+        VoucherKindId kind;
+        qint64 bill;      // the receipt's lines settle what they name
+        double received;  // the receipt's amount received is its lines' total
+        const char* dues;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Receipt, 0, 200, "-20"},
+        {VoucherKindId::DebitNote, 11, 0, "180"},
+        {VoucherKindId::CreditNote, 11, 0, "180"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        const vouchers::VoucherKind& k = vouchers::voucherKind(c.kind);
+        vouchers::Voucher v =
+            makeVoucher(c.kind, 1, QDate::currentDate(),
+                        {vouchers::receiptLine(QStringLiteral("CASH"), 150, c.bill),
+                         vouchers::receiptLine(QStringLiteral("CASH"), 50, c.bill)});
+        v.receipt.party = QStringLiteral("Ravi Stores");
+        v.receipt.payMode = QStringLiteral("Cash");
+        v.receipt.received = c.received;
+        ASSERT_TRUE(vouchers::VoucherStore(c.kind).save(v).ok);
+        const QString header = db::yt(k.headerTable);
+        file.exec(QStringLiteral("UPDATE %1 SET discp = 10 WHERE BILL_NO = 1").arg(header));
+
+        VoucherWindow* w = open(c.kind);
+        box("txtdt")->setFocus();
+        key(Qt::Key_F2);
+        retype(QStringLiteral("1"));
+        enter();
+        EXPECT_EQ(box("TXTDUES")->text(), QLatin1String(c.dues));
+        EXPECT_EQ(label("lbltot"), "200.00");
+
+        box("TXTPAYMENT")->setFocus();
+        messages->answer(true);   // save
+        messages->answer(false);  // no print
+        enter();
+        ASSERT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+        const QString stored = QStringLiteral("SELECT %2 FROM %1 WHERE BILL_NO = 1").arg(header);
+        const struct {
+            const char* column;
+            double value;
+        } columns[] = {{"gross", 200},
+                       {"discp", 10},
+                       {"discount", 20},
+                       {"net_amount", 180},
+                       {"dues", QString::fromLatin1(c.dues).toDouble()}};
+        for (const auto& col : columns)
+            EXPECT_EQ(file.scalar(stored.arg(QLatin1String(col.column))).toDouble(), col.value)
+                << col.column;
+        closeWindow(w);
+        file.exec(QStringLiteral("DELETE FROM %1").arg(header));
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt(k.lineTable)));
+    }
+}
+
 TEST_F(PartyVoucherKeys, EscInThePaymentModeListHidesItAndAsksToQuit)
 {
     for (VoucherKindId kind : kPartyKinds) {
