@@ -1,5 +1,6 @@
 #include "engine/entry/fee_bill.h"
 
+#include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
 namespace lekha::entry {
@@ -55,6 +56,17 @@ FeeFigures feeFigures(double total, double discountPercent, double fine, double 
     f.payment = payment > 0 ? money::r2(payment) : 0;
     f.dues = money::r2(f.net - f.payment);
     return f;
+}
+
+QString feeTotalText(double total, FeeTotalCount countedBy)
+{
+    return countedBy == FeeTotalCount::Figures ? format::threesMaskText(total)
+                                               : money::plainText(total);
+}
+
+QString feeDiscountText(const FeeFigures& f, const QString& typed)
+{
+    return f.discountPercent > 0 ? typed : QStringLiteral("0");
 }
 
 }  // namespace lekha::entry

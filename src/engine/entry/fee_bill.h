@@ -51,4 +51,14 @@ struct FeeFigures {
 };
 FeeFigures feeFigures(double total, double discountPercent, double fine, double payment);
 
+// Which routine counted the bill's total last: the lines' count (TOTCAL) or the figures'
+// (SUNCAL, when the discount, fine or payment is taken, and at a recall).
+enum class FeeTotalCount { Lines, Figures };
+// The bill total as the window shows it: plain after the lines' count ("2000"), in the mask
+// "##,###.00" after the figures' ("2,000.00"; ".00" for nothing).
+QString feeTotalText(double total, FeeTotalCount countedBy);
+// What the figures' count leaves in the discount box: "0" for a discount not above 0 (empty,
+// "0" or negative), else the box's text as it stands.
+QString feeDiscountText(const FeeFigures& f, const QString& typed);
+
 }  // namespace lekha::entry

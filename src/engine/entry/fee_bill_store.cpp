@@ -50,13 +50,19 @@ QString spaceIfEmpty(const QString& text)
     return text.isEmpty() ? kBlank : text;
 }
 
+// A course may keep a head without a name: its line is charged all the same, under one blank.
+QString feeNameOf(const FeeLine& line)
+{
+    return format::trimBlanks(line.feeName).isEmpty() ? kBlank : line.feeName;
+}
+
 std::vector<books::Posting> incomePostings(const FeeBill& bill, const std::vector<FeeLine>& lines)
 {
     std::vector<books::Posting> rows;
     for (const FeeLine& line : lines) {
         books::Posting p;
         p.date = bill.date;
-        p.account = spaceIfEmpty(line.feeName);
+        p.account = feeNameOf(line);
         p.credit = line.total;
         p.against = bill.name;
         p.group = QStringLiteral("Income(Revenue)");
@@ -118,7 +124,7 @@ bool insertLines(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeLin
     for (const FeeLine& line : lines) {
         if (!db::run(q, sql,
                      {bill.number, bill.date, spaceIfEmpty(bill.adno), spaceIfEmpty(bill.course),
-                      spaceIfEmpty(bill.name), spaceIfEmpty(line.feeName),
+                      spaceIfEmpty(bill.name), feeNameOf(line),
                       line.from, line.to, line.fm, line.fee > 0 ? line.fee : 0.0,
                       line.months > 0 ? line.months : 0.0, money::r2(line.total)},
                      error))
@@ -149,10 +155,9 @@ QString failed(const QString& error)
 }
 
 // The accounts the bill posts to by name, checked before anything is written: the payment goes
-// to a cash or bank account, the dues to the student's (or party's) account, and each line to
-// its fee head. The discount, fine and round-off accounts are the store's own.
-QString checkNames(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeLine>& lines,
-                   const FeeFigures& f)
+// to a cash or bank account and the dues to the student's (or party's) account. The fee heads,
+// discount, fine and round-off accounts are the store's own.
+QString checkNames(QSqlDatabase& db, const FeeBill& bill, const FeeFigures& f)
 {
     const QString payMode = format::trimBlanks(bill.payMode);
     if (f.payment > 0 && payMode.isEmpty())
@@ -172,10 +177,6 @@ QString checkNames(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeL
         return failedRead(group.failure());
     if (!*group)
         return QString::fromLatin1(kFeeNameNotAccount) + format::trimBlanks(bill.name);
-    for (int i = 0; i < int(lines.size()); ++i) {
-        if (format::trimBlanks(lines[i].feeName).isEmpty())
-            return QString::fromLatin1(kFeeLineWithoutName) + QString::number(i + 1);
-    }
     return {};
 }
 
@@ -211,11 +212,16 @@ QString openAccount(QSqlDatabase& db, const QString& name, const QString& group,
 // posts to, that the year has no account of yet gets one.
 QString openFeeAccounts(QSqlDatabase& db, const std::vector<FeeLine>& lines, const FeeFigures& f)
 {
-    for (const FeeLine& line : lines)
-        if (QString problem = openAccount(db, format::trimBlanks(line.feeName),
-                                          QString::fromLatin1(kFeeIncomeGroup), "C");
+    for (const FeeLine& line : lines) {
+        // A nameless head has no account to open; its row carries the income group itself.
+        const QString name = format::trimBlanks(line.feeName);
+        if (name.isEmpty())
+            continue;
+        if (QString problem =
+                openAccount(db, name, QString::fromLatin1(kFeeIncomeGroup), "C");
             !problem.isEmpty())
             return problem;
+    }
     if (f.discount != 0)
         if (QString problem = openAccount(db, QString::fromLatin1(kFeeDiscountAccount),
                                           QString::fromLatin1(kFeeDiscountGroup), "D");
@@ -281,7 +287,7 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
         return result;
     }
     const FeeFigures f = input.figures();
-    if (QString refusal = checkNames(m_db, input, lines, f); !refusal.isEmpty()) {
+    if (QString refusal = checkNames(m_db, input, f); !refusal.isEmpty()) {
         result.message = refusal;
         return result;
     }

@@ -32,8 +32,6 @@ inline constexpr const char* kFeePayModeNotCashOrBank =
     "THE PAYMENT MODE MUST BE A CASH OR BANK ACCOUNT";
 // Followed by the name.
 inline constexpr const char* kFeeNameNotAccount = "NO ACCOUNT OF THIS NAME: ";
-// Followed by the line number.
-inline constexpr const char* kFeeLineWithoutName = "NO FEE NAME IN LINE ";
 inline constexpr const char* kFeeBillNotFound = "FEE BILL NO NOT FOUND";
 inline constexpr const char* kFeeBillDeleted = "FEE BILL DELETED";
 // Over the reason, when a stored fee bill cannot be read: nothing of it is shown.

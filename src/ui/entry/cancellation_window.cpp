@@ -1,6 +1,7 @@
 #include "ui/entry/cancellation_window.h"
 
 #include "engine/entry/bill_named.h"
+#include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/fee_bill.h"
@@ -455,8 +456,15 @@ void CancellationWindow::reprint()
     // The bill as stored now, not as recalled: a change since then prints, a delete is told.
     const QString said = print::printStoredReceipt(entry::kSaleKind, m_shown->header.number,
                                                    m_output ? *m_output : print::programOutput());
-    if (!said.isEmpty())
+    if (!said.isEmpty()) {
         tell(said);
+        return;
+    }
+    // Left up by another window's save: the preview keeps its copy, the window starts afresh.
+    if (entry::takeBillPrintState()) {
+        clearFields();
+        m_date->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CancellationWindow::setPrintOutput(print::PrintOutput* output)

@@ -221,8 +221,6 @@ TEST(FeeBillStore, RefusesWithoutChangingWhatIsStored)
     debtorPayMode.payMode = QStringLiteral("Anu Joseph");
     FeeBill unknownName = threeFees(7);
     unknownName.name = QStringLiteral("Nobody Known");
-    FeeBill unnamedLine = threeFees(7);
-    unnamedLine.lines[1].feeName = QStringLiteral(" ");
     FeeBill newHead = threeFees(7);
     newHead.lines[0].feeName = QStringLiteral("LAB FEE");
     newHead.payMode = QStringLiteral("NO SUCH ACCOUNT");
@@ -236,7 +234,6 @@ TEST(FeeBillStore, RefusesWithoutChangingWhatIsStored)
         {&unknownPayMode, kFeePayModeNotCashOrBank},
         {&debtorPayMode, kFeePayModeNotCashOrBank},
         {&unknownName, QString::fromLatin1(kFeeNameNotAccount) + "Nobody Known"},
-        {&unnamedLine, QString::fromLatin1(kFeeLineWithoutName) + "2"},
         {&newHead, kFeePayModeNotCashOrBank},
     };
     for (const auto& c : cases) {
@@ -253,6 +250,26 @@ TEST(FeeBillStore, RefusesWithoutChangingWhatIsStored)
     EXPECT_EQ(second.number, 8);
     EXPECT_EQ(second.message, QString::fromLatin1(kFeeSavedAsNumber) + "8");
     EXPECT_EQ(b.count("FEESALE"), 2);
+}
+
+// A course head kept without a name charges its line all the same: one blank as the fee name of
+// the line and of its income row.
+TEST(FeeBillStore, ALineWithoutAFeeNameIsSavedUnderASingleBlank)
+{
+    FeeBooks b;
+    ASSERT_TRUE(b.file.ok());
+    const int accounts = b.count("ACCOUNT");
+    FeeBill bill = threeFees(7);
+    bill.lines[0].feeName.clear();
+    bill.lines[1].feeName = QStringLiteral("  ");
+    const FeeSaveResult r = b.store.save(bill);
+    ASSERT_TRUE(r.saved) << r.message.toStdString();
+    EXPECT_EQ(b.count("NFEE", "BILL_NO = 7 AND FEENAME = ' '"), 2);
+    EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 7 AND NAME = ' ' AND AC_GROUP = 'Income(Revenue)' "
+                                "AND ETYPE = 'FEES' AND CREDIT IN (1000, 900)"),
+              2);
+    EXPECT_EQ(b.sum("DEBIT"), b.sum("CREDIT"));
+    EXPECT_EQ(b.count("ACCOUNT"), accounts + 3) << "ANNUAL FEE, DISCOUNT and FINE; no blank one";
 }
 
 TEST(FeeBillStore, NothingPaidWithoutAPaymentModePostsNoPaymentRow)

@@ -2,6 +2,7 @@
 // deleted and printed again as a receipt, by keys and clicks.
 #include "ui/entry/cancellation_window.h"
 
+#include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/shell/rights.h"
@@ -253,6 +254,31 @@ TEST_F(CancellationEntry, ReprintPreviewsTheRecalledBillAsAReceipt)
         EXPECT_NE(findWord(words, word), nullptr) << word;
     EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores") << "a reprint leaves the window as it was";
     p->close();
+}
+
+// The print hand-shake another window's save left up: REPRINT previews, then clears the window
+// and puts the flag down, so the next REPRINT leaves the window as it is.
+TEST_F(CancellationEntry, ReprintAfterAnotherWindowLeftThePrintFlagUpClearsTheWindowOnce)
+{
+    openWindow();
+    static_cast<CancellationWindow*>(window)->setPrintOutput(&printer);
+    const struct {
+        bool flagUp;
+        const char* nameAfter;
+        const char* numberAfter;
+    } cases[] = {{true, "", "0"}, {false, "Ravi Stores", "5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flagUp ? "flag up" : "flag down");
+        if (c.flagUp)
+            entry::setBillPrintState(true);
+        recall("5");
+        printer.previewed.clear();
+        click("Command3");
+        EXPECT_EQ(printer.previewed.size(), 1u);
+        EXPECT_EQ(box("TXTNAME")->text(), c.nameAfter);
+        EXPECT_EQ(box("txtkot")->text(), c.numberAfter);
+        EXPECT_FALSE(entry::billPrintState());
+    }
 }
 
 TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)

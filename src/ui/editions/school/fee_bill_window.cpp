@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -134,6 +135,10 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     m_payMode->setSearchFromSecond(true);
     m_payMode->setMiss(PickBox::Miss::BackToPrefix);
     m_payMode->setBackspace(PickBox::Backspace::CutTrimmed);
+    // Down takes the list's first entry and steps into it (the window's own key).
+    m_payMode->setDownOpensList(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_payModeBox, m_discount, m_fine})
+        w->installEventFilter(this);
     connect(m_payMode, &PickBox::enterInBox, this, [this] {
         if (payModeEntered())
             m_payment->setFocus();
@@ -168,15 +173,22 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
         return false;
     });
     chain->add(m_code, [this] { return studentEntered(); });
-    chain->add(m_discount, [this] { return figureTaken(m_discount); });
-    chain->add(m_fine, [this] { return figureTaken(m_fine); });
+    for (QLineEdit* box : {m_discount, m_fine})
+        chain->add(box, [this, box] {
+            if (!figureTaken(box))
+                return false;
+            countFigures();
+            return true;
+        });
     chain->add(m_cheque, [this] {
         m_payModeBox->setFocus();
         return false;
     });
     chain->add(m_payment, [this] {
-        if (figureTaken(m_payment))
+        if (figureTaken(m_payment)) {
+            countFigures();
             save();
+        }
         return false;
     });
     chain->add(saveButton);
@@ -201,9 +213,23 @@ print::PrintOutput& FeeBillWindow::output() const
 
 bool FeeBillWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Left by the user (Enter counts in its own step); a focus passing through on its way
+    // back to the grid counts nothing.
+    if ((watched == m_discount || watched == m_fine) && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason)
+            countFigures();
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_payModeBox && key->key() == Qt::Key_Down) {
+        m_payMode->showList();
+        m_payMode->highlight(0);
+        if (m_payMode->listShown())
+            m_payMode->list()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (watched == m_grid)
         return chargeKey(entry::EditPlace::Grid, key);
     if (watched == m_editor)
@@ -456,6 +482,7 @@ void FeeBillWindow::showStored(const entry::FeeBill& stored)
     }
     m_keys.reset();
     showLines();
+    countFigures();
     showCharges();
 }
 
@@ -499,9 +526,11 @@ bool FeeBillWindow::studentEntered()
 
 void FeeBillWindow::removeLine(int row)
 {
-    if (row < 1 || row > int(m_lines.size()))
+    if (row < 1)
         return;
-    m_lines.erase(m_lines.begin() + (row - 1));
+    // An empty row below the lines stays empty; the totals are counted all the same.
+    if (row <= int(m_lines.size()))
+        m_lines.erase(m_lines.begin() + (row - 1));
     showLines();
     // The cursor goes to the row the totals settle on.
     m_grid->setCurrentCell(
@@ -526,6 +555,7 @@ void FeeBillWindow::showLines()
         // No period yet and nothing typed there: no total.
         m_grid->setText(r, 7, l.to.isValid() || l.total != 0 ? figure(l.total) : QString());
     }
+    m_counted = entry::FeeTotalCount::Lines;
     showFigures();
 }
 
@@ -550,9 +580,21 @@ entry::FeeBill FeeBillWindow::bill() const
 void FeeBillWindow::showFigures()
 {
     const entry::FeeFigures f = bill().figures();
-    m_total->setText(figure(f.total));
+    m_total->setText(entry::feeTotalText(f.total, m_counted));
     m_net->setText(figure(f.net));
     m_dues->setText(figure(f.dues));
+}
+
+void FeeBillWindow::countFigures()
+{
+    // A discount refused as typed stays to be mended.
+    if (figureProblem(m_discount).isEmpty()) {
+        const QString shown = entry::feeDiscountText(bill().figures(), m_discount->text());
+        if (shown != m_discount->text())
+            m_discount->setText(shown);
+    }
+    m_counted = entry::FeeTotalCount::Figures;
+    showFigures();
 }
 
 bool FeeBillWindow::payModeEntered()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/editions/school/charge_grid_keys.h"
+#include "engine/entry/fee_bill.h"
 #include "engine/entry/fee_bill_store.h"
 
 #include <QWidget>
@@ -59,6 +60,9 @@ private:
     void showCharges();
     void offerFees(const QString& course, const QString& oldNew);
     void showFigures();
+    // SUNCAL: the discount, fine and payment taken; the total shown in its mask, a discount
+    // not above 0 as "0".
+    void countFigures();
     // A fresh bill, numbered with the next free number unless the caller gives it its own.
     void clear(bool drawNumber = true);
     bool payModeEntered();
@@ -91,6 +95,7 @@ private:
 
     std::vector<entry::FeeLine> m_lines;
     QString m_lastRemark;   // FEEREM of the fee head last taken from the list
+    entry::FeeTotalCount m_counted = entry::FeeTotalCount::Lines;  // what lbltot shows
     QString m_adno;         // the student the lines are for
     QString m_oldNew;       // and the student's new or old mark, which picks the course's heads
     bool m_stored = false;  // the bill on show was recalled

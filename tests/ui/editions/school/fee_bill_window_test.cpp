@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 using namespace lekha;
 using lekha::test::TestDataFile;
 
@@ -463,5 +465,98 @@ TEST_F(FeeWindowTest, ThePaymentModeTypesAheadOverTheCashAndBankAccounts)
         auto* list = window->findChild<ui::PickList*>("tlist");
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->currentText(), c.highlighted);
+    }
+}
+
+// The bill's totals, discount, grid delete, payment mode and nameless heads, each on a fresh
+// window: what the user sees after the keys.
+TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
+{
+    auto label = [this](const char* name) {
+        return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                           : QString();
+    };
+    auto discountTyped = [this](const char* typed) {
+        return [this, typed] {
+            typeInto("TXTCODE", "A12");  // ADMISSION, 1000
+            typeInto("TXTDISP", QString::fromLatin1(typed));
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> keys;
+        std::function<QString()> read;
+        QString expected;
+    } cases[] = {
+        {"the total once the discount is taken", discountTyped("10"),
+         [&] { return label("lbltot"); }, "1,000.00"},
+        {"the discount box left by Tab",
+         [this] {
+             typeInto("TXTCODE", "A12");
+             edit("TXTDISP")->setFocus();
+             QTest::keyClicks(edit("TXTDISP"), "-5");
+             QTest::keyClick(edit("TXTDISP"), Qt::Key_Tab);
+         },
+         [&] { return label("lbltot") + " / " + edit("TXTDISP")->text(); }, "1,000.00 / 0"},
+        {"an emptied discount box", discountTyped(""),
+         [this] { return edit("TXTDISP")->text(); }, "0"},
+        {"a negative discount", discountTyped("-5"),
+         [this] { return edit("TXTDISP")->text(); }, "0"},
+        {"F7 on an empty row below the lines",
+         [this] {
+             typeInto("TXTCODE", "A12");
+             grid()->setFocus();
+             grid()->setCurrentCell(5, 1);
+             QTest::keyClick(grid(), Qt::Key_F7);
+         },
+         [this] {
+             return QStringLiteral("%1 lines, row %2, row 5 \"%3\"")
+                 .arg(window->lines().size())
+                 .arg(grid()->row())
+                 .arg(grid()->text(5, 1));
+         },
+         "1 lines, row 1, row 5 \"\""},
+        {"Down in the payment mode box",
+         [this] {
+             edit("TXTPAYMOD")->setFocus();
+             QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Down);
+         },
+         [&] {
+             auto* list = window->findChild<ui::PickList*>("tlist");
+             return QStringLiteral("%1 on entry %2").arg(focused()).arg(list->currentRow());
+         },
+         "tlist on entry 0"},
+        {"a head without a fee name",
+         [this] {
+             ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"),
+                                              {{"", "N", "500", "M", ""},
+                                               {"LAB", "N", "300", "M", ""}}),
+                       QString());
+             typeInto("TXTCODE", "A12");
+             messages->answer(false);  // PRINT FEE RECEIPT
+             typeInto("TXTPAYMENT", "");
+         },
+         [this] {
+             return QStringLiteral("%1 / %2 / %3")
+                 .arg(messages->texts().join(u'|'))
+                 .arg(count("NFEE", "BILL_NO = 1 AND FEENAME = ' ' AND AMOUNT = 500"))
+                 .arg(count("LEDGER", "FEE_BILL = 1 AND NAME = ' ' AND CREDIT = 500 AND "
+                                      "ETYPE = 'FEES'"));
+         },
+         "PRINT FEE RECEIPT / 1 / 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<ui::FeeBillWindow>();
+        window->setPrintOutput(&printer);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        messages->clear();
+        c.keys();
+        EXPECT_EQ(c.read(), c.expected);
     }
 }
