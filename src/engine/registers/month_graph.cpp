@@ -38,19 +38,20 @@ MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
         product ? books::signedLines(kind) : db::yt(QString::fromLatin1(kind.headerTable));
     const QString sums = product ? QStringLiteral("SUM(SIGNED_QTY), SUM(SIGNED_AMOUNT)")
                                  : QStringLiteral("SUM(NET_AMOUNT), NULL");
+    // The year's table is the only bound: a bill in it dated in another calendar year counts
+    // in its calendar month.
     db::Rows r(db,
-               QStringLiteral("SELECT substr(BILL_DT, 1, 7), %1 FROM %2 "
-                              "WHERE BILL_DT BETWEEN ? AND ? "
+               QStringLiteral("SELECT CAST(substr(BILL_DT, 6, 2) AS INTEGER), %1 FROM %2 "
+                              "WHERE BILL_DT IS NOT NULL "
                               "AND (COALESCE(?, '') = '' OR WT_NAME = ?) %3 GROUP BY 1")
                    .arg(sums, table, product ? QStringLiteral("AND ITEM = ?") : QString()),
-               product ? QVariantList{first, first.addMonths(12).addDays(-1), party, party, item}
-                       : QVariantList{first, first.addMonths(12).addDays(-1), party, party});
+               product ? QVariantList{party, party, item} : QVariantList{party, party});
     double quantity = 0, amount = 0;
     while (r.next()) {
-        const QDate month = QDate::fromString(r.text(0) + QStringLiteral("-01"), Qt::ISODate);
-        const int i = (month.year() - first.year()) * 12 + month.month() - first.month();
-        if (i < 0 || i >= 12)
+        const int month = int(r.real(0));
+        if (month < 1 || month > 12)
             continue;
+        const int i = (month - first.month() + 12) % 12;
         MonthGraph::Month& m = g.months[size_t(i)];
         if (!r.isNull(1)) {
             m.value = r.real(1);

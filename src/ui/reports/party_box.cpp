@@ -97,7 +97,10 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
         new PickBox(box, QStringLiteral("wlist"), 480, nullptr, TextRestore::OnFocusAndChange);
     auto listOpen = std::make_shared<bool>(false);
     pick->setSearch(PickBox::Search::Contains);
-    pick->setMiss(PickBox::Miss::BackToPrefix);
+    // A refused character and Backspace cut the text to its length without leading and
+    // trailing blanks, less one, so leading blanks take more than one character with them.
+    pick->setMiss(PickBox::Miss::CutTrimmed);
+    pick->setBackspace(PickBox::Backspace::CutTrimmed);
     pick->setDownStepsIn(true);  // shown, and the focus in it
     pick->setDownHighlightsSecond(down == DownTakes::Second);
     pick->setMissHighlightsFirst(miss == MissHighlights::First);

@@ -67,12 +67,13 @@ TEST(MonthGraph, TheYearsBillsMonthByMonthWithTheirTotals)
     EXPECT_EQ(g.title, "");
     EXPECT_EQ(g.months[0].label, "April");
     EXPECT_EQ(g.months[11].label, "March");
-    EXPECT_EQ(g.months[0].value, 1500.5) << "another year's April is not this year's";
-    EXPECT_EQ(g.months[0].legend, "April Amount  Rs.1,500.50/=");
+    EXPECT_EQ(g.months[0].value, 11499.5)
+        << "a bill of the year's table dated in another year counts in its calendar month";
+    EXPECT_EQ(g.months[0].legend, "April Amount  Rs.11,499.50/=");
     EXPECT_EQ(g.months[1].value, std::nullopt);
     EXPECT_EQ(g.months[1].legend, "May") << "a month without bills keeps its bare label";
     EXPECT_EQ(g.months[11].value, 250);
-    EXPECT_EQ(g.totalAmount, "TOTAL AMOUNT = Rs.1,750.50");
+    EXPECT_EQ(g.totalAmount, "TOTAL AMOUNT = Rs.11,749.50");
     EXPECT_EQ(g.totalQuantity, "");
 
     g = books.graph(false, "D'SOUZA", {});

@@ -86,3 +86,65 @@ TEST(NameBoxes, EachListWindowsBoxKeepsOrHidesItsListAndStepsDownAsItsReportSays
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// With leading blanks typed, a refused character and Backspace cut the text to its length
+// without leading and trailing blanks, less one: more than one character goes.
+TEST(NameBoxes, EachListWindowsBoxCutsLeadingBlankTextByItsTrimmedLength)
+{
+    ReportYear year;
+    year.messages->setDefaultAnswer(false);
+    test::session().USER_TYPE = QStringLiteral("SADM");
+    for (const char* name : {"AMAR STORES", "BHARAT TRADERS"}) {
+        year.file.exec(
+            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
+                .arg(db::yt("ACCOUNT")),
+            {QString::fromLatin1(name)});
+        year.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
+                       {QString::fromLatin1(name)});
+    }
+    const struct {
+        const char* window;
+        std::optional<dialogs::ReportCaller> report;
+    } windows[] = {
+        {"FRMSLLIST", ReportCaller::SaleList},
+        {"FRMRECLIST", ReportCaller::ReceiptList},
+        {"FRMRECLIST_DCNT", ReportCaller::CreditNoteList},
+        {"FRMPAY_SALE", std::nullopt},
+        {"FRMPTIT", std::nullopt},
+        {"FRMODLIST", std::nullopt},
+        {"FRMWRLIST", std::nullopt},
+    };
+    const struct {
+        const char* typed;
+        bool backspace;  // then Backspace, else the refused "x"
+        const char* kept;
+    } keys[] = {
+        {" st", false, " s"},  // " stx": three characters without blanks, two kept
+        {" st", true, " "},    // "st": one kept, the leading blank
+        {" s", true, ""},      // one character only: nothing
+        {"st", false, "st"},   // without leading blanks just the refused character goes
+        {"st", true, "s"},
+    };
+    for (const auto& win : windows) {
+        SCOPED_TRACE(win.window);
+        ui::Opening opening;
+        opening.report = win.report;
+        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(win.window), opening));
+        ui::ReportWindow* w = report(win.window);
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+        ASSERT_NE(box, nullptr);
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string("[") + k.typed + (k.backspace ? "] Backspace" : "] x"));
+            emptyNameBox(box);
+            QTest::keyClicks(box, QString::fromLatin1(k.typed));
+            ASSERT_EQ(box->text(), QString::fromLatin1(k.typed));
+            QTest::keyClick(box, k.backspace ? Qt::Key_Backspace : Qt::Key_X);
+            EXPECT_EQ(box->text(), QString::fromLatin1(k.kept));
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
