@@ -323,25 +323,34 @@ TEST_F(PartyVoucherKeys, EscInTheDescriptionEditorAnsweredNoLeavesTheListAsTheKi
         VoucherKindId kind;
         bool listShown;
         const char* focus;
+        // The grid's first key opens the editor alone; the list comes with the next key.
+        const char* typed = "ca";
+        const char* highlighted = "CASH";
     };
     const Case cases[] = {
         {VoucherKindId::Receipt, false, "MF2"},
         {VoucherKindId::DebitNote, true, "Text2"},
+        {VoucherKindId::DebitNote, true, "Text2", "d", "DISCOUNT"},
         {VoucherKindId::CreditNote, false, "MF2"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.kind));
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(int(c.kind)).arg(QLatin1String(c.typed)).toStdString());
         VoucherWindow* w = open(c.kind);
         pickParty();
-        keys(QStringLiteral("ca"));
+        keys(QString::fromLatin1(c.typed));
         ASSERT_EQ(focusName(), "Text2");
-        ASSERT_TRUE(list("List1")->isVisible());
+        ASSERT_EQ(list("List1")->isVisible(), QLatin1String(c.typed).size() > 1);
         messages->answer(false);
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(list("List1")->isVisible(), c.listShown);
         EXPECT_EQ(focusName(), QLatin1String(c.focus));
+        EXPECT_EQ(box("Text2")->text(), QLatin1String(c.typed));
+        if (c.listShown) {
+            EXPECT_EQ(highlighted(list("List1")), QLatin1String(c.highlighted));
+        }
         closeWindow(w);
     }
 }
