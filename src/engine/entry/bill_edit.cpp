@@ -61,6 +61,7 @@ const EditMode kPurchaseReturnEdit{
     .deleteHint = "Label12",
     .movedCells = MovedCells::AsTheyStood,
     .dateKeysEndInCode = true,
+    .recallTakesPartyAsPicked = true,
 };
 
 const EditMode* editMode(DocKindId id)

@@ -68,6 +68,10 @@ struct EditMode {
     // The form shows the frame "SELECT CODE FROM", the TOTAL button with its net and total
     // boxes, and the buttons CANCEL, EXIT and DELETE; else it carries them hidden.
     bool commandsShown = false;
+    // The recall takes the party of a bill with lines as picked from the list, so that
+    // "Barcode" leads to the lines; the window's clearings put that down again. Else only a
+    // list entry taken marks it.
+    bool recallTakesPartyAsPicked = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN

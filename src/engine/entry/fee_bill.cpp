@@ -3,6 +3,8 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 
+#include <algorithm>
+
 namespace lekha::entry {
 
 int feeMonthsOf(const QString& feeRemark)
@@ -25,6 +27,21 @@ double feeLineTotal(double fee, int months, const QString& feeRemark)
     if (feeRemark == QLatin1String("Y"))
         return money::r2(fee);
     return money::r2(fee * months);
+}
+
+FeeLine feeLineOfProduct(const QString& name, double price)
+{
+    FeeLine line;
+    line.feeName = name;
+    line.months = 1;
+    line.fee = price;
+    line.total = money::r2(price);
+    return line;
+}
+
+int feeProductRow(int currentRow, int lines)
+{
+    return std::clamp(currentRow, 1, lines + 1);
 }
 
 double feeBillTotal(const std::vector<FeeLine>& lines)

@@ -29,6 +29,13 @@ QDate feePeriodEnd(const QDate& from, int months);
 // dtcalto's amount: the fee once for a yearly head, else the fee for every month.
 double feeLineTotal(double fee, int months, const QString& feeRemark);
 
+// A product put into the charges grid (F3, then saved in the product master): its name as the
+// fee name, taken once at its price, so one month, fee and total the price.
+FeeLine feeLineOfProduct(const QString& name, double price);
+// The row it goes into: the grid's current row, or the first empty one where the cursor stands
+// further down, so that the lines keep no gap.
+int feeProductRow(int currentRow, int lines);
+
 // TOTCAL: the sum of the lines that charge something (total above 0).
 double feeBillTotal(const std::vector<FeeLine>& lines);
 // The row TOTCAL leaves the grid's cursor on: the first row without a total above 0, less one

@@ -218,6 +218,23 @@ OrderTotals orderTotals(const Order& order, double discountPercent, double taxPe
     return taxedLinesTotals(lines, discountPercent, taxPercent);
 }
 
+LineSetTotal lineSetTotal(const std::vector<double>& amounts, const QString& discountTyped,
+                          double vatp, double vaton)
+{
+    LineSetTotal t;
+    for (double amount : amounts)
+        if (amount > 0)
+            t.TOT = money::r2(t.TOT + amount);
+    const double discount = shell::leadingNumber(discountTyped);
+    t.DISP = discount > 0 ? discount : 0;
+    t.DISPAM = money::r2(t.TOT * t.DISP / 100);
+    t.vatam = money::r2(vatp * vaton / 100);
+    t.totalText = format::threesMaskText(t.TOT);
+    t.taxText = money::plainText(vatp);
+    t.netText = format::threesMaskText(shell::roundHalfEven(t.TOT + t.vatam - t.DISPAM));
+    return t;
+}
+
 QString orderSmsPiece(const QString& name, double quantity, const QString& unit,
                       const QString& shade)
 {

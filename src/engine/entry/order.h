@@ -116,6 +116,23 @@ struct TaxedAmount {
 OrderTotals taxedLinesTotals(const std::vector<TaxedAmount>& lines, double discountPercent,
                              double taxPercent);
 
+// The total of the window's line set, a routine the order window keeps though nothing calls
+// it: the sum of the amounts above 0, the discount per cent typed (none unless its leading
+// number is above 0) and its amount, the tax at `vatp` per cent of `vaton`, and the texts its
+// boxes show: the total in the mask "##,####.00", the tax per cent plain, and the net (total
+// and tax less discount, whole rupees, a half to the even one) in "##,###.00".
+struct LineSetTotal {
+    double TOT = 0;
+    double DISP = 0;
+    double DISPAM = 0;
+    double vatam = 0;
+    QString totalText;  // TXTTOT
+    QString taxText;    // TXTTXP
+    QString netText;    // txtnet
+};
+LineSetTotal lineSetTotal(const std::vector<double>& amounts, const QString& discountTyped,
+                          double vatp, double vaton);
+
 // The SMS piece a finished line adds: name, "-", quantity, " ", unit, " SHADE ", shade
 // ("CROWN-2 NOS SHADE A2"), and how it joins the message: after ", " on every row but row 1.
 QString orderSmsPiece(const QString& name, double quantity, const QString& unit,

@@ -194,7 +194,6 @@ void BillEditWindow::clearForNewBill(double vatPercent)
     m_payAccount.clear();
     m_payGroup.clear();
     m_partyListOpened = false;
-    m_courseListOpened = false;
     m_code->clear();
     showDocument();
     m_billNo->setEnabled(false);
@@ -224,6 +223,11 @@ void BillEditWindow::showDocument()
     // What earlier typing highlighted goes, so that Enter reads the bill's own party.
     m_partyListOpened = !m_doc.party.name.isEmpty();
     m_parties->clearHighlight();
+    // Every bill shown afresh opens the payment-mode and class lists on their first Enter again.
+    m_payModes->setOpenedByEnter(false);
+    m_courseListOpened = false;
+    if (m_mode.recallTakesPartyAsPicked)
+        m_listPicked = !m_doc.lines.empty();
     const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
     m_txp->setText(money::plainText(f.TX_PER));
     m_frpm->setText(f.frpm);
@@ -459,7 +463,9 @@ void BillEditWindow::takePaymentMode(const QString& entry)
 
 void BillEditWindow::paymentEnter()
 {
-    if (const QString problem = shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text());
+    // Every bill edit window reads its payment up to a second point: 1.2.3 pays 1.
+    if (const QString problem = shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text(),
+                                                      shell::SecondPoint::EndsFigure);
         !problem.isEmpty()) {
         tell(problem);
         m_paid->selectAll();  // to be typed again, never read as another figure

@@ -483,6 +483,7 @@ void ProductMasterWindow::handBack(const QString& name)
         return;
     }
     // No entry window waits (or the one that asked has closed): ready for the next product.
+    emit savedForNoWindow(name);
     CLEAR_FIELDS();
     BILLGEON();
     go(m_code);

@@ -75,6 +75,11 @@ public:
     // no window waits or the one that asked has closed.
     std::optional<masters::ProductCallerId> waitingCaller() const;
 
+signals:
+    // A product saved while no entry window waits for it: a window whose F3 opened the master
+    // unasked takes it from here.
+    void savedForNoWindow(const QString& name);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

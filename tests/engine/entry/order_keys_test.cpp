@@ -313,4 +313,36 @@ TEST(OrderTotals, TheTotalCountsLinesAboveZeroAndTheTaxIsOnTheTaxedLines)
     }
 }
 
+// The line set's total: the amounts above 0, the discount typed, and the texts of its boxes.
+TEST(LineSetTotal, CountsAmountsAboveZeroAndShowsTheTotalAndTheNetInTheirMasks)
+{
+    const struct {
+        std::vector<double> amounts;
+        const char* discount;
+        double vatp, vaton;
+        double TOT, DISP, DISPAM;
+        const char *total, *tax, *net;
+    } cases[] = {
+        {{100, 0, -20}, "", 0, 0, 100, 0, 0, "100.00", "0", "100.00"},
+        {{100, 0, -20}, "10", 0, 0, 100, 10, 10, "100.00", "0", "90.00"},
+        {{100}, "-5", 0, 0, 100, 0, 0, "100.00", "0", "100.00"},
+        {{100}, "abc", 0, 0, 100, 0, 0, "100.00", "0", "100.00"},
+        {{1234.5}, "", 0, 0, 1234.5, 0, 0, "1,234.50", "0", "1,234.00"},
+        {{1235.5}, "", 0, 0, 1235.5, 0, 0, "1,235.50", "0", "1,236.00"},
+        {{0.4}, "", 0, 0, 0.4, 0, 0, ".40", "0", ".00"},
+        {{1000}, "10", 5, 400, 1000, 10, 100, "1,000.00", "5", "920.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.net);
+        const LineSetTotal t = lineSetTotal(c.amounts, QString::fromLatin1(c.discount), c.vatp,
+                                            c.vaton);
+        EXPECT_EQ(t.TOT, c.TOT);
+        EXPECT_EQ(t.DISP, c.DISP);
+        EXPECT_EQ(t.DISPAM, c.DISPAM);
+        EXPECT_EQ(t.totalText, c.total);
+        EXPECT_EQ(t.taxText, c.tax);
+        EXPECT_EQ(t.netText, c.net);
+    }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // The payment box of every window that reads it by the figure its text begins with: a figure
 // followed by a word is taken by the figure, a text that begins with none or splits its digits
 // by a blank is refused and left to be typed again; the entry windows of one payment box read a
-// figure up to a second point.
+// figure up to a second point, as do the bill edit windows.
 #include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_return_window.h"
@@ -37,9 +37,9 @@ TEST_F(PaymentBoxes, AFigureFollowedByAWordIsTakenAndATextWithoutOneIsRefused)
         {"FRMNKOTR", [] { return ui::VoucherWindow::open(VoucherKindId::Receipt); }},
         {"FRMNKOT_DR", [] { return ui::VoucherWindow::open(VoucherKindId::DebitNote); }},
         {"FRMNKOT_CR", [] { return ui::VoucherWindow::open(VoucherKindId::CreditNote); }},
-        {"FRMPURN", [] { return ui::BillEditWindow::open(entry::kPurchaseEdit); }},
-        {"FRMSRRN", [] { return ui::BillEditWindow::open(entry::kSalesReturnEdit); }},
-        {"FRMPRRN", [] { return ui::BillEditWindow::open(entry::kPurchaseReturnEdit); }},
+        {"FRMPURN", [] { return ui::BillEditWindow::open(entry::kPurchaseEdit); }, true},
+        {"FRMSRRN", [] { return ui::BillEditWindow::open(entry::kSalesReturnEdit); }, true},
+        {"FRMPRRN", [] { return ui::BillEditWindow::open(entry::kPurchaseReturnEdit); }, true},
     };
     struct Typed {
         const char* text;

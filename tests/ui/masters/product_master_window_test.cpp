@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -506,12 +507,15 @@ TEST_F(ProductMaster, BroughtForwardByTheMenuTheMasterNoLongerHandsBack)
     master = ProductMasterWindow::openFor(&sale, &sale, masters::ProductCallerId::Sale);
     ASSERT_EQ(runCommand("PDA"), CommandResult::Opened);
     EXPECT_EQ(ProductMasterWindow::find(), master);
+    QSignalSpy unasked(master, &ProductMasterWindow::savedForNoWindow);
     activate(master);
     retypeIn("TXTNAME", "Rusk");
     fillPicks();
     press("Command1");
     EXPECT_TRUE(sale.taken.isEmpty());
     EXPECT_TRUE(master->isVisible()) << "it stays for the next product";
+    ASSERT_EQ(unasked.size(), 1) << "and says which product it saved for no window";
+    EXPECT_EQ(unasked[0][0].toString(), "Rusk");
 }
 
 TEST_F(ProductMaster, WithTheAskingWindowClosedTheMasterStaysForTheNextProduct)

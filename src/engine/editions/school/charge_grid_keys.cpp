@@ -23,6 +23,9 @@ EditCommand ChargeGridKeys::key(EditPlace where, const EditKey& key, int lines)
         case EditKey::F7:
             return where == EditPlace::Grid ? EditCommand{EditCommand::DeleteRow, row(), col()}
                                             : EditCommand{};
+        case EditKey::F3:
+            return where == EditPlace::Grid ? EditCommand{EditCommand::OpenMaster, row(), col()}
+                                            : EditCommand{};
         default:
             break;
     }

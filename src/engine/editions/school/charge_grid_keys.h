@@ -27,7 +27,8 @@ public:
 
     // A key where it reached, the bill holding `lines` lines (rows 1 to `lines`). Commands:
     // Take (the fee named `first` into row `row`), TakeAmount (the months typed, `first`, for
-    // row `row`), DeleteRow, Next (F2: on to the discount), Quit (Esc).
+    // row `row`), DeleteRow, OpenMaster (F3: the product master), Next (F2: on to the
+    // discount), Quit (Esc).
     entry::EditCommand key(entry::EditPlace where, const entry::EditKey& key, int lines);
     // What the last key has to say ("INVALID SL.NO3"), once.
     QString takeMessage();

@@ -1,11 +1,14 @@
 #include "ui/editions/school/fee_bill_window.h"
 
+#include "engine/db/database.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/bill_named.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/fee_bill.h"
+#include "engine/entry/product_line.h"
+#include "engine/masters/product.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
@@ -22,6 +25,7 @@
 #include "ui/kit/named_button.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/windows.h"
+#include "ui/masters/product_master_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -220,6 +224,9 @@ bool FeeBillWindow::eventFilter(QObject* watched, QEvent* event)
         if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason)
             countFigures();
     }
+    if (watched == m_grid && event->type() == QEvent::FocusIn && m_productAsked &&
+        !m_productSaved.isEmpty() && m_grid->col() == 1)
+        fillProduct();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -263,6 +270,9 @@ bool FeeBillWindow::chargeKey(entry::EditPlace where, QKeyEvent* key)
             return true;
         case C::DeleteRow:
             removeLine(command.row);
+            return true;
+        case C::OpenMaster:
+            askProduct();
             return true;
         case C::Take:
             takeFee(command.row, command.first);
@@ -308,6 +318,44 @@ void FeeBillWindow::takeFee(int row, const QString& name)
         m_lines.push_back(line);
     showLines();
     m_keys.taken(true);
+}
+
+void FeeBillWindow::askProduct()
+{
+    m_productAsked = true;
+    m_productSaved.clear();
+    ProductMasterWindow* master = ProductMasterWindow::openUnasked();
+    connect(master, &ProductMasterWindow::savedForNoWindow, this, &FeeBillWindow::productSaved,
+            Qt::UniqueConnection);
+}
+
+void FeeBillWindow::productSaved(const QString& name)
+{
+    if (m_productAsked)
+        m_productSaved = name;
+}
+
+void FeeBillWindow::fillProduct()
+{
+    QSqlDatabase db = db::connection();
+    const auto read = entry::productForLine(db, m_productSaved);
+    if (!read) {
+        tellUnreadable(masters::kProductUnreadable, read.failure());
+        return;
+    }
+    if (!*read)
+        return;  // no such product: the grid stays as it was
+    m_productAsked = false;
+    m_productSaved.clear();
+    const int row = entry::feeProductRow(m_grid->row(), int(m_lines.size()));
+    const entry::FeeLine line = entry::feeLineOfProduct((*read)->SG_NAME, (*read)->PRICE);
+    if (row <= int(m_lines.size()))
+        m_lines[size_t(row - 1)] = line;
+    else
+        m_lines.push_back(line);
+    showLines();
+    m_grid->setCurrentCell(row, 2);
+    showCharges();
 }
 
 void FeeBillWindow::fromDateEntered()

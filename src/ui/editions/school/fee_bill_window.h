@@ -58,6 +58,11 @@ private:
     // A to date, FM, fee or total typed into its cell; a to date that is no date is refused.
     void takeCell(int row, int col, const QString& typed);
     void showCharges();
+    // F3: the product master; a product saved there goes into the current row once the grid
+    // takes the focus again on a fee name cell.
+    void askProduct();
+    void productSaved(const QString& name);
+    void fillProduct();
     void offerFees(const QString& course, const QString& oldNew);
     void showFigures();
     // SUNCAL: the discount, fine and payment taken; the total shown in its mask, a discount
@@ -100,6 +105,8 @@ private:
     QString m_oldNew;       // and the student's new or old mark, which picks the course's heads
     bool m_stored = false;  // the bill on show was recalled
     qint64 m_storedNumber = 0;  // and its number
+    bool m_productAsked = false;  // F3 was pressed in the grid
+    QString m_productSaved;       // and this product saved since
     print::PrintOutput* m_output = nullptr;
 };
 

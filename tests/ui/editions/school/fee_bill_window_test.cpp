@@ -15,6 +15,8 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/windows.h"
+#include "ui/masters/product_master_window.h"
 
 #include <gtest/gtest.h>
 
@@ -529,6 +531,32 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
              return QStringLiteral("%1 on entry %2").arg(focused()).arg(list->currentRow());
          },
          "tlist on entry 0"},
+        {"F3, a product saved in the product master, back to the grid",
+         [this] {
+             file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, "
+                                      "DCNVF, DCNV_TY, OP_BAL) VALUES "
+                                      "('P1', 'UNIFORM', 450, 5, 'NOS', 'NOS', 1, ' ', 10)")
+                           .arg(db::yt("SCHEEM")));
+             typeInto("TXTCODE", "A12");
+             grid()->setFocus();
+             grid()->setCurrentCell(2, 1);
+             QTest::keyClick(grid(), Qt::Key_F3);
+             auto* master = ui::Windows::find<ui::ProductMasterWindow>();
+             ASSERT_NE(master, nullptr);
+             emit master->savedForNoWindow(QStringLiteral("UNIFORM"));
+             master->close();
+             edit("TXTCODE")->setFocus();  // the grid takes the focus afresh
+             grid()->setFocus();
+         },
+         [this] {
+             return QStringLiteral("%1|%2|%3|%4 at %5,%6 / %7")
+                 .arg(grid()->text(2, 1), grid()->text(2, 5), grid()->text(2, 6),
+                      grid()->text(2, 7))
+                 .arg(grid()->row())
+                 .arg(grid()->col())
+                 .arg(window->findChild<QLabel*>("lbltot")->text());
+         },
+         "UNIFORM|1|450|450 at 2,2 / 1450"},
         {"a head without a fee name",
          [this] {
              ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"),

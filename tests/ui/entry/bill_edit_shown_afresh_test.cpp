@@ -1,0 +1,107 @@
+// The bill edit windows once a bill is shown afresh, after a save or a recall: the payment-mode
+// list opens again on the first Enter, and "Barcode" leads to the lines where the recall took
+// the bill's party as picked.
+#include "ui/entry/bill_edit_fixture.h"
+
+#include <QRadioButton>
+
+namespace lekha::test {
+namespace {
+
+class BillEditShownAfresh : public BillEditEntry {
+protected:
+    void closeAll()
+    {
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Bill 5 of the mode on the screen, brought back by the register's hand-over; BOLT in stock
+    // for the return that sends it back.
+    void recallFive(const ModeParty& mp)
+    {
+        storeEdited(1, 10);
+        storeTwoBolts(*mp.mode, QString::fromLatin1(mp.party));
+        handOver(*mp.mode, 5);
+        window = edit;
+        ASSERT_EQ(cell(1, 1), "BOLT");
+    }
+    void recallAgain(const char* number)
+    {
+        box("txtkot")->setFocus();
+        retype(QString::fromLatin1(number));
+        messages->clear();
+        enter();
+    }
+};
+
+// The first Enter on the empty PAYMENT MODE box of every bill shows the list on its blank entry
+// and keeps the focus: the clearing after a save and the recall's clearing put the mark that the
+// list was opened down again, so that a clerk's second Enter is not yet the save's question.
+TEST_F(BillEditShownAfresh, TheFirstEnterOnTheEmptyPaymentModeOpensTheListOnEveryBill)
+{
+    enum class Route { AfterASave, AfterARecall };
+    storeEdited(1, 10);  // BOLT in stock for the returns
+    for (const ModeParty& mp : kModeParties) {
+        for (const Route route : {Route::AfterASave, Route::AfterARecall}) {
+            SCOPED_TRACE(std::string(mp.mode->windowName) +
+                         (route == Route::AfterASave ? ", after a save" : ", after a recall"));
+            if (route == Route::AfterASave) {
+                openEdit(*mp.mode);
+                window = edit;
+                takeParty(QString::fromLatin1(mp.party).left(2).toLower());
+                typeLine(1, "b1", "1", "40");
+                onItems(1, 1);
+                pay(QString(), "0", true, false);  // the list opened, its blank entry taken
+                ASSERT_EQ(box("TXTNAME")->text(), "") << shown().join(u'/').toStdString();
+                typeLine(1, "b1", "1", "40");
+            } else {
+                recallFive(mp);
+                box("TXTPAYMOD")->setFocus();
+                enters(2);  // the list opened, its blank entry taken
+                ASSERT_EQ(focusName(), "TXTPAYMENT");
+                recallAgain("5");
+                ASSERT_EQ(cell(1, 1), "BOLT");
+            }
+            messages->clear();
+            box("TXTPAYMOD")->setFocus();
+            enter();
+            EXPECT_TRUE(list("tlist")->isVisible());
+            EXPECT_EQ(highlighted("tlist"), "  ");
+            EXPECT_EQ(focusName(), "TXTPAYMOD");
+            EXPECT_EQ(shown(), QStringList{}) << "no save question";
+            closeAll();
+        }
+    }
+}
+
+// "Barcode" gives the grid the focus only once a list entry was taken. The purchase return's
+// recall takes the bill's party as picked, and its clearing, of a number no bill carries, puts
+// that down again; the purchase's and the sale return's recalls leave it as it was.
+TEST_F(BillEditShownAfresh, BarcodeAfterARecallLeadsToTheLinesWhereTheRecallTookTheParty)
+{
+    const struct {
+        ModeParty mp;
+        const char* afterTheRecall;  // where "Barcode" leaves the focus
+    } modes[] = {
+        {{&entry::kPurchaseReturnEdit, "GUPTA TRADERS"}, "MF2"},
+        {{&entry::kPurchaseEdit, "GUPTA TRADERS"}, "Option1"},
+        {{&entry::kSalesReturnEdit, "RAVI STORES"}, "Option1"},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mp.mode->windowName);
+        recallFive(m.mp);
+        const auto clickBarcode = [this] {
+            box("TXTCHQDD")->setFocus();
+            QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
+            return focusName();
+        };
+        EXPECT_EQ(clickBarcode(), m.afterTheRecall) << "a bill of lines recalled";
+        recallAgain("7");
+        ASSERT_EQ(cell(1, 1), "");
+        EXPECT_EQ(clickBarcode(), "Option1") << "a number no bill carries";
+        closeAll();
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
