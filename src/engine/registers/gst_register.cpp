@@ -92,6 +92,37 @@ QString rateText(double rate)
     return QString::number(rate, 'g', 15);
 }
 
+// The product rates that lines of the kind in the period were taxed at on each path, whoever
+// the party: an IGST line by its rate, a CGST/SGST line by its SGST rate. A zero-rated line
+// counts like any other, though its bill's tax summary holds no slot for it.
+bool addLineRates(QSqlDatabase& db, const entry::DocKind& kind, const books::Period& period,
+                  std::map<double, int>& igst, std::map<double, int>& cgstSgst, QString* error)
+{
+    const struct {
+        const char* head;
+        const char* lineRate;
+        const char* productRate;
+        std::map<double, int>& into;
+    } paths[] = {{"IGST", "TAX", "TAX", igst}, {"SGST", "D_SGST_P", "DSGSTP", cgstSgst}};
+    for (const auto& path : paths) {
+        db::Rows r(db,
+                   QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE BILL_DT BETWEEN ? AND ? "
+                                  "AND UPPER(SUBSTR(DCLASS, 1, 4)) = ? "
+                                  "AND %1 IN (SELECT %3 FROM %4)")
+                       .arg(QString::fromLatin1(path.lineRate),
+                            db::yt(QString::fromLatin1(kind.lineTable)),
+                            QString::fromLatin1(path.productRate), db::yt("SCHEEM")),
+                   {period.from, period.to, QString::fromLatin1(path.head)});
+        while (r.next())
+            path.into.emplace(r.real(0), 0);
+        if (!r.ok()) {
+            *error = r.error();
+            return false;
+        }
+    }
+    return true;
+}
+
 // The bills of the period, every party's, with their used slots.
 std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
                                    const books::Period& period, const QString& party,
@@ -267,6 +298,11 @@ private:
 
 }  // namespace
 
+bool gstRegisterLists(ReportType kind)
+{
+    return titleOf(kind) != nullptr;
+}
+
 QString gstRegisterTitle(ReportType kind, const QString& fromText, const QString& toText)
 {
     const char* title = titleOf(kind);
@@ -296,13 +332,22 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
         read = std::move(*bills);
     }
 
-    // The rate columns: every rate a bill of the period carries, whoever the party.
+    // The rate columns: every rate a bill of the period carries, whoever the party, and every
+    // product rate its lines were taxed at.
     std::map<double, int> igst;
     std::map<double, int> cgstSgst;
     for (const HeaderBill& b : bills)
         if (b.type.columns)
             for (const Slot& s : b.taxes())
                 (b.igst() ? igst : cgstSgst).emplace(s.rate, 0);
+    if (registered) {
+        QString error;
+        if (!addLineRates(db, *docKindOf(kind), period, igst, cgstSgst, &error)) {
+            sheet.error = error;
+            sheet.headings.clear();
+            return sheet;
+        }
+    }
     int col = kFixedColumns;
     for (auto& [rate, first] : igst) {
         first = col;

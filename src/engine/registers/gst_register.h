@@ -21,6 +21,9 @@ namespace lekha::registers {
 RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
                           const QString& party);
 
+// Whether the register lists bills of the kind: the sale, the purchase and both returns.
+bool gstRegisterLists(ReportType kind);
+
 // The register's title: "BILL WISE SALE DETAILS FROM " and its like, a blank, the two period
 // texts joined by " TO "; empty for a kind without a register.
 QString gstRegisterTitle(ReportType kind, const QString& fromText, const QString& toText);

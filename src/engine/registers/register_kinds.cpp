@@ -86,4 +86,9 @@ QStringList hubParties(QSqlDatabase& db, QString* error)
     return names;
 }
 
+bool paymentDetailsRowsOpen(ReportType hubKind)
+{
+    return hubKind == ReportType::Sale;
+}
+
 }  // namespace lekha::registers

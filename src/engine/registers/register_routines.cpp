@@ -219,14 +219,16 @@ ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discou
     return result;
 }
 
+QString monthFirstText(const QString& dayFirst)
+{
+    return dayFirst.mid(3, 2) + u'/' + dayFirst.left(2) + u'/' + dayFirst.right(4);
+}
+
 QString fixedRateRegisterTitle(ReportType kind, const QString& fromText, const QString& toText)
 {
     // Month first, as the register's statement reads its dates: 01/04/2017 heads as 04/01/2017.
-    const auto monthFirst = [](const QString& dayFirst) {
-        return dayFirst.mid(3, 2) + u'/' + dayFirst.left(2) + u'/' + dayFirst.right(4);
-    };
-    const QString from = monthFirst(fromText);
-    const QString to = monthFirst(toText);
+    const QString from = monthFirstText(fromText);
+    const QString to = monthFirstText(toText);
     if (kind == ReportType::PurchaseReturn)
         return QStringLiteral("BILL WISE PURCHASE RETURN  DETAILS FROM  ") + from +
                QStringLiteral(" TO ") + to;

@@ -35,6 +35,10 @@ std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* err
 RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
                                 const QString& party, const std::array<double, 4>& rates);
 
+// A period text typed day first ("01/04/2017") turned month first ("04/01/2017"), the order
+// in which the registers read and head their dates.
+QString monthFirstText(const QString& dayFirst);
+
 // The fixed-rate register's title: its kind's words (the purchase return's with two blanks
 // before "DETAILS"), a blank, and the two period texts, typed day first, month first and
 // joined by " TO "; empty for a kind without a register.

@@ -4,6 +4,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/reports/report_window.h"
@@ -49,7 +50,8 @@ using Resolve =
 
 QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
                   std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
-                  MissHighlights miss, std::function<void()> masterOpened = {});
+                  MissHighlights miss, std::function<void()> masterOpened = {},
+                  const NameBoxLook& look = {});
 
 }  // namespace
 
@@ -68,7 +70,8 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, Re
 }
 
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
-                      std::function<void(const QString&)> chosen, RefillList refill, DownTakes down)
+                      std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
+                      const NameBoxLook& look)
 {
     auto listed = [names](const QString& entry,
                           const QString& typed) -> db::Result<std::optional<QString>> {
@@ -79,18 +82,20 @@ QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
                 return std::optional(n);
         return std::optional<QString>();
     };
-    return addBox(w, names, listed, std::move(chosen), refill, down, MissHighlights::LastMatch);
+    return addBox(w, names, listed, std::move(chosen), refill, down, MissHighlights::LastMatch, {},
+                  look);
 }
 
 namespace {
 
 QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
                   std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
-                  MissHighlights miss, std::function<void()> masterOpened)
+                  MissHighlights miss, std::function<void()> masterOpened,
+                  const NameBoxLook& look)
 {
     auto* box = new QLineEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
-    box->setGeometry(pxRect(13000, 480, 6855, 372));
+    box->setGeometry(pxRect(13000, look.topTwips, 6855, 372));
     // The box keeps its own typed text, and its own mark of a list opened by Enter: the same
     // box over another window leaves both alone.
     auto* pick =
@@ -104,6 +109,11 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     pick->setDownStepsIn(true);  // shown, and the focus in it
     pick->setDownHighlightsSecond(down == DownTakes::Second);
     pick->setMissHighlightsFirst(miss == MissHighlights::First);
+    if (look.listColour.isValid()) {
+        QPalette p = pick->list()->palette();
+        p.setColor(QPalette::Base, look.listColour);
+        pick->list()->setPalette(p);
+    }
     pick->setItems(names);
     pick->hideList();
     box->show();

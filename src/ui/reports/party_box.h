@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,13 @@ enum class DownTakes { AfterMatch, Second };
 // typing matched last, or the list's first name.
 enum class MissHighlights { LastMatch, First };
 
+// Where the box stands over its report and the colour of its list, from the report's layout:
+// the list stands 480 twips below the box's top, white unless the report names a colour.
+struct NameBoxLook {
+    int topTwips = 480;
+    QColor listColour;
+};
+
 // The party box over a report (TXTNAME with its pick list wlist): names of every account,
 // matched anywhere; the box shows its typed text again whenever it gets the focus. Esc shows
 // the list. The first Enter in the empty box opens the list on its first name; once it is
@@ -40,6 +48,6 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
                       std::function<void(const QString&)> chosen,
                       RefillList refill = RefillList::Hides,
-                      DownTakes down = DownTakes::AfterMatch);
+                      DownTakes down = DownTakes::AfterMatch, const NameBoxLook& look = {});
 
 }  // namespace lekha::ui

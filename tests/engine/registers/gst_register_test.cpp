@@ -86,6 +86,24 @@ TEST(GstRegister, AZeroRatedSlotHasItsColumnsAndEmptySlotsMakeNone)
     EXPECT_EQ(cell(s, 2, 7), "") << "a first slot's tax of 0 is not written";
 }
 
+// Zero-rated lines of a product at 0 % give the 0 % columns, though their bill's tax summary
+// keeps no slot for them; lines at a rate no product carries add none.
+TEST(GstRegister, ZeroRatedIgstLinesOfAProductAtNoTaxGiveTheZeroColumns)
+{
+    SavedBills b;
+    b.file.exec(QStringLiteral("UPDATE %1 SET TAX = 0, DSGSTP = 0 WHERE SG_NAME = 'Pen'")
+                    .arg(db::yt("SCHEEM")));
+    b.file.exec(QStringLiteral("UPDATE %1 SET TAX = 12, DSGSTP = 6 WHERE SG_NAME <> 'Pen'")
+                    .arg(db::yt("SCHEEM")));
+    b.save(entry::kSaleKind, 1, kRegisterDay, {{"Pen", 1, 500, 0}}, "IGST");
+    const auto s = sheetOf(b.file, ReportType::Sale);
+    ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+    EXPECT_EQ(s.headings.mid(6),
+              QStringList({"IGST Txbl Amt @ 0%", "IGST Tax Amt @ 0%", "OTHER CHARGES"}));
+    EXPECT_EQ(column(s, 1), QStringList({"", "15/06/2024", "", "TOTAL", "END"}))
+        << "the bill keeps its row";
+}
+
 // An IGST bill's first slot writes its tax only above 0; the later slots write theirs whatever
 // it is.
 TEST(GstRegister, AnIgstFirstSlotWritesItsTaxOnlyAboveZero)

@@ -7,7 +7,10 @@
 #include "ui/kit/twips.h"
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/ledger_windows.h"
+#include "ui/kit/pick_list.h"
 #include "ui/reports/lists/list_windows.h"
+#include "ui/reports/registers/item_windows.h"
+#include "ui/reports/registers/register_windows.h"
 #include "ui/reports/report_grid.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
@@ -15,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOption>
@@ -76,6 +81,10 @@ TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
         {"FRMSLLIST", [] { ui::openTransactionList(dialogs::ReportCaller::SaleList); }, lists, {}},
         {"FRMODLIST", [] { ui::openOrderList(QStringLiteral("FRMODLIST")); }, lists, lightGreen},
         {"FRMWRLIST", [] { ui::openOrderList(QStringLiteral("FRMWRLIST")); }, lists, lightGreen},
+        {"FRMIT_PROF", [] { ui::openItemProfit(); }, lists, lightGreen},
+        {"FRMIT_SALE_SU", [] { ui::openItemSummary(); }, lists, lightGreen},
+        {"FRMPTIT", [] { ui::openPartyItemSale(); }, lists, lightGreen},
+        {"FRMSLR4", [] { ui::openGstRegister(); }, lists, lightGreen},
     };
     for (const Look& l : looks) {
         SCOPED_TRACE(l.name);
@@ -105,6 +114,27 @@ TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
         }
         w->close();
     }
+}
+
+// The party-wise product-wise sale's product box stands at top 720 over its report, its pick
+// list 480 twips lower in pink.
+TEST(ReportLooks, ThePartyItemSalesProductBoxAndItsPinkList)
+{
+    ReportYear year;
+    ui::openPartyItemSale();
+    ui::ReportWindow* w = report("FRMPTIT");
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    auto* list = w->findChild<ui::PickList*>(QStringLiteral("wlist"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(box->geometry().top(), ui::px(720));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);  // shows the list
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry().top(), ui::px(1200));
+    EXPECT_EQ(rgb(list->palette().color(QPalette::Base)), "255,192,255");
+    w->close();
 }
 
 // The serial-number windows stand in their frame "PRODUCT SERIAL NO ", with light yellow

@@ -497,7 +497,8 @@ std::vector<Route> routes()
          then(hub("Option6", "Command5"), rowEnter("FRMSLR4", "Gupta Traders")), true},
         {"PaymentDetailsSaleRow", "FRMNKOTO",
          then(hub("Option1", "Command8"), rowEnter("FRMPAY_SALE", "Ravi Stores")), true},
-        {"PurchasePaymentDetailsRow", "FRMPUR2",
+        // Off SALE the payment details' rows open nothing: the listing stays in front.
+        {"PurchasePaymentDetailsRow", "FRMPAY_SALE",
          then(hub("Option7", "Command8"), rowEnter("FRMPAY_SALE", "Gupta Traders")), true},
         {"VoucherListRow", "FRMNKOTO",
          then(hub("Option1", "CMD_LIST"), rowEnter("FRMSLLIST_PT_IT", "Ravi Stores")), true},

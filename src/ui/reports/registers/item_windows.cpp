@@ -36,6 +36,7 @@ const QColor kCursor(125, 125, 255);
 const QColor kFound(255, 100, 100);
 // The grid windows and their heading labels stand on lavender.
 const QColor kBackground(230, 230, 249);
+const QColor kFixedColour(192, 255, 192);  // the heading row and the number column
 // The product box lists names only.
 constexpr dialogs::PickSource kProductNames{"SCHEEM", "SG_NAME", nullptr,
                                             masters::kProductUnreadable};
@@ -52,14 +53,15 @@ QString periodLine(const books::Period& p)
            QStringLiteral(" TO ") + p.to.toString(QStringLiteral("dd-MMM-yyyy"));
 }
 
-// Enter on a product's row of the profit report: that product's stock ledger in the row's unit;
-// its other rows open nothing.
+// Enter on a row of the profit report: the stock ledger of what its ITEM DETAILS cell holds, the
+// empty, TOTAL and END rows too; a product's row in that product's unit.
 void openProductLedger(ReportWindow& w, const std::vector<registers::ItemRows::Product>& products)
 {
     const int r = w.grid()->row();
-    if (r < 1 || r > int(products.size()))
+    if (r < 1)
         return;
-    openStockLedgerOf(products[size_t(r - 1)].name, products[size_t(r - 1)].unit);
+    const QString unit = r <= int(products.size()) ? products[size_t(r - 1)].unit : QString();
+    openStockLedgerOf(w.grid()->text(r, 1), unit);
 }
 
 }  // namespace
@@ -77,6 +79,7 @@ void openItemSummary()
     s.place = {100, 600, 18000, 10000};
     s.gridRows = 1000;  // 999 numbered rows
     s.background = kBackground;
+    s.fixedColour = kFixedColour;
     s.gridPlace = {0, 1200, 17000, 6855};
     s.labels = {
         {"LBLHD1", {0, 0, 15135, 375}, 9.75, true, Qt::AlignHCenter, kDarkGreen},
@@ -132,6 +135,7 @@ void openPartyItemSale()
     s.place = {100, 600, 20500, 10000};
     s.gridRows = 5000;  // 4999 numbered rows
     s.background = kBackground;
+    s.fixedColour = kFixedColour;
     s.gridPlace = {480, 1440, 19500, 6975};
     s.labels = {
         {"LBLHD1", {360, 240, 15135, 615}, 9.75, true, Qt::AlignHCenter},
@@ -173,7 +177,7 @@ void openPartyItemSale()
             valueOrTold(dialogs::pickEntries(kProductNames), kProductNames.unreadable,
                         QStringList()),
             [product](const QString& name) { *product = name; }, RefillList::Hides,
-            DownTakes::Second);
+            DownTakes::Second, NameBoxLook{720, QColor(255, 192, 255)});
     };
     s.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {1440, 8760, 1695, 375}, [filledFor] {
         return partyItemExport(filledFor->kind, filledFor->period);
@@ -227,6 +231,7 @@ void openItemProfit(const QString& windowName)
     s.place = {100, 600, 20000, 10000};
     s.gridRows = 1000;  // 999 numbered rows
     s.background = kBackground;
+    s.fixedColour = kFixedColour;
     s.gridPlace = {-120, 1800, 19500, 6375};
     s.labels = {
         {"LBLHD1", {0, 0, 15135, 375}, 12, true, Qt::AlignHCenter, kDarkGreen},

@@ -20,8 +20,8 @@ void openPartyItemSale();
 // The item-wise profit report (FRMIT_PROF) over the report option dialog's period, of the
 // products the stock report options choose (their scope and name) in their unit and layout, as
 // they stand when it loads: every product while no options window is open. Its product box
-// finds a row, its per cent box fills SALE PRICE, Enter on a product's row opens its stock
-// ledger. FRMIT_SALE is the same report under its own window name.
+// finds a row, its per cent box fills SALE PRICE, Enter on a row opens the stock ledger of its
+// ITEM DETAILS. FRMIT_SALE is the same report under its own window name.
 void openItemProfit(const QString& windowName = QStringLiteral("FRMIT_PROF"));
 
 // ITEM WISE DETAILS: the lines of the hub's sale, purchase or return type over its period, party

@@ -4,6 +4,7 @@
 #include "engine/books/payment_details.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
+#include "engine/registers/register_kinds.h"
 #include "engine/registers/register_params.h"
 #include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
@@ -121,6 +122,11 @@ void openPaymentDetails()
     reportSpec.leaveColour = Qt::white;
     auto asked = std::make_shared<DetailsAsked>();
     reportSpec.fill = [asked] { return paymentDetails(*asked); };
+    // A bill's row opens that bill while the hub is on SALE; on another type nothing opens.
+    reportSpec.enter = [](ReportWindow& w) {
+        if (registers::paymentDetailsRowsOpen(openRegisterParams().kind))
+            w.openRowDocument();
+    };
     reportSpec.buttons = {
         exportButton("Command1", "EXPORT TO EXCEL", {1440, 8520, 1695, 375}, [asked] {
             return kindExport(QStringLiteral("QVSLR4P"), kPaymentTitles, asked->filledFor.kind,

@@ -111,8 +111,10 @@ bool BILL_T_Z(ReportWindow& w, const QString& classText, double rate)
         return false;
     const registers::RegisterParams& p = hub->p;
     QSqlDatabase db = db::connection();
+    // The period texts as this window's fill leaves them: month first.
     const registers::ReturnHeading found = registers::returnHeadingOrLineTest(
-        db, p.kind, hub->period, p.party, p.period.startText, p.period.endText, classText, rate);
+        db, p.kind, hub->period, p.party, registers::monthFirstText(p.period.startText),
+        registers::monthFirstText(p.period.endText), classText, rate);
     if (!found.error.isEmpty()) {
         tell(QStringLiteral("ERROR ") + found.error);
         return false;

@@ -92,6 +92,7 @@ void openGstRegister()
 {
     ReportSpec s = registerFrame("FRMSLR4", "SALE REGISTER");
     s.gridRows = kRegisterRows;
+    s.fixedColour = QColor(192, 255, 192);  // the heading row and the number column
     s.columns = {{"SL", 500},           {"DATE", 1500},  {"BILL_NO ", 1500},
                  {"PARTY NAMEE", 3500}, {"GSTIN", 1500}, {"BILL AMOUNT", 1500}};
     s.grownColumnWidth = 2400;
@@ -127,9 +128,12 @@ void openGstRegister()
         }
         return c;
     };
-    // A bill's row opens that bill, whatever the hub holds now: a purchase or a return in its
-    // edit window, handed over by number.
+    // A bill's row opens that bill while the hub holds a kind the register lists, whichever:
+    // a purchase or a return in its edit window, handed over by number. Another kind on the
+    // hub opens nothing.
     s.enter = [](ReportWindow& w) {
+        if (!registers::gstRegisterLists(openRegisterParams().kind))
+            return;
         const int r = w.grid()->row();
         if (r >= 1 && r <= int(w.content().rows.size()))
             if (const auto& document = w.content().rows[size_t(r - 1)].document)

@@ -884,9 +884,13 @@ TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPric
     EXPECT_EQ(w->grid()->text(5, 10), "") << "TOTAL never gets a price";
 
     enterOnRow(w, 5);
-    EXPECT_EQ(ReportWindow::find("FRMSTLED"), nullptr) << "the TOTAL row opens nothing";
-    enterOnRow(w, 2);
     ReportWindow* ledger = ReportWindow::find("FRMSTLED");
+    ASSERT_NE(ledger, nullptr) << "the TOTAL row opens the ledger of what its ITEM DETAILS holds";
+    EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : TOTAL "));
+    ledger->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    enterOnRow(w, 2);
+    ledger = ReportWindow::find("FRMSTLED");
     ASSERT_NE(ledger, nullptr);
     EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : SOAP "));
     EXPECT_EQ(ledger->grid()->text(0, 5), "QTY. IN ( PCS ) ") << "in the row's unit";

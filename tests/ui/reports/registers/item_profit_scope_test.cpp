@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include <QLabel>
+
 using namespace lekha;
 using namespace lekha::ui;
 using namespace lekha::test;
@@ -88,5 +90,32 @@ TEST(ItemProfitScope, TheReportListsTheProductsTheStockOptionsChoose)
         }
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(column(w, 1), c.items);
+    }
+}
+
+// Enter hands the stock ledger what column 1 of the row holds, on any row, the report's own
+// empty, TOTAL and END rows too; column 1 becomes the current cell and the report stays.
+TEST(ItemProfitScope, EnterOnAnyRowOpensTheLedgerOfItsItemDetails)
+{
+    ProfitShop shop;
+    ReportWindow* w = listByMenu("ITM_PFL", "FRMIT_PROF");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(column(w, 1), QStringList({"RICE", "SOAP", "TEA", "", "TOTAL", "END"}));
+    const struct {
+        int row;
+        const char* item;
+    } rows[] = {{2, "SOAP"}, {4, ""}, {5, "TOTAL"}, {6, "END"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        keyOnCell(w, r.row, 3, Qt::Key_Return);
+        EXPECT_EQ(w->grid()->col(), 1);
+        ReportWindow* ledger = ReportWindow::find("FRMSTLED");
+        ASSERT_NE(ledger, nullptr);
+        EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(
+            QStringLiteral(" ITEM : ") + QString::fromLatin1(r.item) + u' '))
+            << ledger->label("LBLHD2")->text().toStdString();
+        ledger->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_NE(report("FRMIT_PROF"), nullptr) << "the report stays";
     }
 }

@@ -95,8 +95,8 @@ TEST_F(PaymentWindows, EnterOnABillRowOpensItInTheListingsOwnMode)
     for (int r = 1; r < w->grid()->rows(); ++r)
         if (w->grid()->text(r, 1) == "END" || w->grid()->text(r, 2) == "TOTAL")
             enterOnRow(w, r);
-    EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Purchase, 12},
-                                                                    {DocumentKind::Sale, 40000}}));
+    EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Sale, 40000}}))
+        << "the purchase listing's bill opens nothing: the hub is not on SALE";
 }
 
 // The listing follows the setting D_SUND_EN: above 0 a bill's deducting sundry is its

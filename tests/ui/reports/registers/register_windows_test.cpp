@@ -199,6 +199,38 @@ TEST(GstRegisterWindow, EnterOpensTheRowsOwnBillWhateverTheHubHoldsNow)
     EXPECT_EQ(shownBillNumber("FRMPURN"), "40000");
 }
 
+// A kind on the hub that the register does not list opens nothing at Enter; one it lists opens
+// the row's own bill.
+TEST(GstRegisterWindow, EnterOpensNothingWhileTheHubHoldsAKindTheRegisterDoesNotList)
+{
+    Registers r;
+    BillOpeners openers;
+    r.gupta("Sundry Creditors");
+    storeTyped(entry::kPurchaseKind, {7, kRegisterDay, "Gupta Traders", "IGST", "77"},
+               {{"Pen", 1, 100, 18}});
+    RegisterHubWindow* hub = openHub();
+    choose(hub, "Option7");
+    ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* option;
+        const char* shown;  // the purchase window's number after Enter
+    } cases[] = {
+        {"Option3", "<none>"},  // STOCK JOURNAL IN
+        {"Option4", "<none>"},  // STOCK JOURNAL OUT
+        {"Option2", "<none>"},  // PARTY WISE SALE
+        {"Option5", "7"},       // SALE RETURN: listed, the row's own bill
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        choose(hub, c.option);
+        waitActive(w);
+        enterOnRow(w, 2);
+        EXPECT_TRUE(openers.opened.empty());
+        EXPECT_EQ(shownBillNumber("FRMPURN"), c.shown);
+    }
+}
+
 // The bill-wise register opens on PRINT below the grid, where Esc closes it; Tab leads to the
 // grid, whose cells keep their colour as the cursor moves.
 TEST(GstRegisterWindow, OpensOnPrintAndLeavesTheCellColoursAlone)
