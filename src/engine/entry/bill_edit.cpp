@@ -1,6 +1,7 @@
 #include "engine/entry/bill_edit.h"
 
 #include "engine/db/rows.h"
+#include "engine/entry/doc_rows.h"
 #include "engine/entry/sale_type.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/format.h"
@@ -93,6 +94,34 @@ db::Result<qint64> storedLineCount(QSqlDatabase& db, const DocKind& kind, qint64
     return count;
 }
 
+// A header row whose line rows are gone: the bill is told as not found, yet its header shows,
+// its discount, VAT per cent, cheque, payment and bank, worked out again over no lines; the
+// party stays empty, as the lines carried it.
+db::Result<std::optional<Document>> headerWithoutItsLines(QSqlDatabase& db, const DocKind& kind,
+                                                          qint64 number)
+{
+    db::Rows q(db,
+               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = ?")
+                   .arg(db::yt(QString::fromLatin1(kind.headerTable))),
+               {number});
+    const bool stands = q.next() && q.integer(0) > 0;
+    if (!q.ok())
+        return q.failure();
+    if (!stands)
+        return std::optional<Document>();
+    Document doc;
+    doc.header.number = number;
+    if (const db::Result<void> header = readHeader(db, kind, number, doc); !header)
+        return header.failure();
+    doc.party = Party{};
+    doc.state = DocState::Loaded;
+    // Worked out afresh, as a bill whose figures are the ones of its lines.
+    if (!doc.footer)
+        doc.footer = BillFooter{};
+    calculate(doc, kind);
+    return std::optional<Document>(std::move(doc));
+}
+
 }  // namespace
 
 LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db)
@@ -117,6 +146,18 @@ LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db)
     if (!result.found && !result.unreadable) {
         result.document = Document();
         result.message = QString::fromLatin1(mode.notFoundMessage);
+        const db::Result<std::optional<Document>> header =
+            headerWithoutItsLines(db, mode.kind, number);
+        if (!header) {
+            result.unreadable = true;
+            result.message = db::unreadableMessage(
+                QString::fromLatin1(mode.kind.texts.unreadableMessage),
+                db::failureOf(QStringLiteral("The header"), header.failure()));
+        } else if (*header) {
+            // Shown after the not-found text, which stays the message.
+            result.found = true;
+            result.document = std::move(**header);
+        }
         return result;
     }
     // A bill an entry window saved keeps the figures it was stored with: it gets no footer

@@ -90,8 +90,9 @@ inline constexpr const char* kNumberUnreadable =
 
 // The stored bill into a fresh document, every stored column with it, totals worked out: a
 // bill saved by an entry window has no footer and shows the figures it was stored with. Not found:
-// nothing loaded, the mode's text; a cancelled bill: kBillCancelled; more than Document::kMaxLines
-// lines: kTooManyLines, nothing loaded.
+// nothing loaded, the mode's text; a header row without its lines: found, with the mode's text,
+// the header's boxes over no lines and no party; a cancelled bill: kBillCancelled; more than
+// Document::kMaxLines lines: kTooManyLines, nothing loaded.
 LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db = db::connection());
 
 // The sale bill of the number box read whole through the sale's store, into the bill an edit

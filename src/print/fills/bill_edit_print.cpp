@@ -248,6 +248,23 @@ QString printEditedBill(const entry::EditMode& mode, qint64 number, PrintOutput&
     return outputBill(pos ? billEditCompact(input) : billEditInvoice(mode, input), 0, output);
 }
 
+BillPrint slipOnTheInvoice(const entry::EditMode& mode, const PrintInput& input)
+{
+    BillPrint p = billEditInvoice(mode, input);
+    if (!p.ok())
+        return p;
+    // The simple print writes its own figures over the invoice's: the total, and the payment
+    // and dues only when above 0, each in the mask "##,###.00".
+    const entry::EditFooter f = entry::editFooter(input.doc);
+    const auto above0 = [](double amount) {
+        return amount > 0 ? format::threesMaskText(amount) : QString();
+    };
+    p.layout.setCaption(QStringLiteral("LBLTOt"), format::threesMaskText(f.TOT));
+    p.layout.setCaption(QStringLiteral("LBLpayment"), above0(f.payment));
+    p.layout.setCaption(QStringLiteral("LBLdues"), above0(f.dues));
+    return p;
+}
+
 QString printEditedSlip(const entry::EditMode& mode, qint64 number, bool PRINT_ENABLED,
                         PrintOutput& output)
 {
@@ -255,7 +272,7 @@ QString printEditedSlip(const entry::EditMode& mode, qint64 number, bool PRINT_E
     if (!stored.input)
         return notPrintedMessage(stored);
     if (!PRINT_ENABLED)
-        return outputBill(billEditInvoice(mode, *stored.input), 0, output);
+        return outputBill(slipOnTheInvoice(mode, *stored.input), 0, output);
     const db::Result<NumberWords> words = NumberWords::load();
     if (!words)
         return QStringLiteral("ERROR ") + words.error();

@@ -47,6 +47,10 @@ BillPrint tableBillCompact(const PrintInput& input, const QString& discountBox,
 inline constexpr int kEditSimpleRows = 14;
 FeeReceiptPrint billEditSimplePrint(const PrintInput& input, const NumberWords& words);
 
+// The simple print's invoice, while PRINT_ENABLED is off: the mode's invoice with the total in
+// the mask "##,###.00", and the payment and the dues in it when above 0, else empty.
+BillPrint slipOnTheInvoice(const entry::EditMode& mode, const PrintInput& input);
+
 // The simple print of the mode's stored bill `number` (PRT): the receipt slip while
 // PRINT_ENABLED is on, the mode's invoice while it is off, straight to the printer. Not stored:
 // kBillNotSaved; not readable: the kind's unreadable text over why; a failure: "ERROR " and the

@@ -66,6 +66,11 @@ void BillEditGrid::clearedDownTo(int row)
     m_grid->setCellColour(row, 1, kCellColour);
 }
 
+void BillEditGrid::recallCleared(int row)
+{
+    m_grid->setCellColour(row, 1, kCellColour);
+}
+
 void BillEditGrid::returnTo(int row)
 {
     m_keys.setCell(row, 1);

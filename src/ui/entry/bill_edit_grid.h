@@ -31,6 +31,8 @@ public:
     // After a save's reset: the cursor walks down to `row` as the clearing does, each cell it
     // leaves in the grid's cell colour, and `row`, where the next line starts, wears it too.
     void clearedDownTo(int row);
+    // After a recall's clearing: `row`, where the lines shown before ended, wears the cell colour.
+    void recallCleared(int row);
     // Back into the grid on `row` (Up in the discount box).
     void returnTo(int row);
     // The cursor on cell `col` (the item cell unless told) of `row`; the grid takes the focus

@@ -70,7 +70,9 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                               m_kind, {},
                               {[this](bool) {
                                    // A bill brought back, or looked for, is worked out afresh.
+                                   const int cleared = m_grid->firstEmptyRow();
                                    showDocument();
+                                   m_grid->recallCleared(cleared);
                                    m_dues->setEnabled(false);
                                },
                                [this] { startNewBill(); }});
@@ -445,15 +447,18 @@ void BillEditWindow::takePaymentMode(const QString& entry)
         m_payAccount = found->NAME;
         m_payGroup = found->AC_GROUP;
         m_payModes->take(found->NAME);
-        // The account pays the whole bill unless a smaller payment is typed; a payment already
-        // in the box (the recalled one, or one typed) stays. The "0" of a bill on credit, new
-        // or recalled, is no payment.
+        // An account picked (highlighted in the list, or handed back by the master) proposes
+        // the whole net as paid, over whatever the box held; a smaller payment is typed after
+        // it. Enter over the account the box already shows, none highlighted, picks nothing
+        // new: the payment stands, unless there is none (the "0" of a bill on credit).
+        const bool picked =
+            entry.trimmed().compare(found->NAME.trimmed(), Qt::CaseInsensitive) == 0;
         const bool none =
             m_paid->text().trimmed().isEmpty() || entry::paycal(m_paid->text()).PAYAMT == 0;
         // A net amount that has no grouped form (below 0, ten crore or more) proposes nothing.
         const auto net = format::groupedAmountText(entry::editFooter(m_doc).NETAMT,
                                                    format::GroupedForm::Payment);
-        if (none && net)
+        if ((picked || none) && net)
             m_paid->setText(*net);
     }
     // Taking an account hid the list; none found leaves it as it stood, and the list itself

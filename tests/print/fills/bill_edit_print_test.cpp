@@ -285,3 +285,27 @@ TEST_F(BillEditPrint, APointOfSaleCounterPrintsTheCompactBill)
     EXPECT_TRUE(test::printsWord(test::printedWords(out.printed[0]), QStringLiteral("BILL")));
     test::settings().POS_MODE.clear();
 }
+
+// With the print switch off the simple print goes on the invoice, with its own figures: the
+// total in "##,###.00", the payment and the dues in it when above 0, else left empty.
+TEST_F(BillEditPrint, TheSimplePrintOnTheInvoiceShowsItsFiguresInTheMaskAndNoneBelowOne)
+{
+    const struct {
+        double paid;
+        const char *payment, *dues;
+    } cases[] = {{0, "", "1,235.00"}, {1500, "1,500.00", ""}, {1000, "1,000.00", "235.00"}};
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(mode->windowName) + " " + std::to_string(c.paid));
+            PrintInput in = netOf(*mode, 1234.5);
+            if (c.paid > 0)
+                in.doc.payments = {{"CASH", c.paid, QString()}};
+            entry::calculate(in.doc, mode->kind);
+            const BillPrint p = slipOnTheInvoice(*mode, in);
+            ASSERT_TRUE(p.ok());
+            EXPECT_EQ(caption(p, "LBLTOt"), "1,234.50");
+            EXPECT_EQ(caption(p, "LBLpayment"), c.payment);
+            EXPECT_EQ(caption(p, "LBLdues"), c.dues);
+        }
+}

@@ -138,6 +138,29 @@ TEST_F(BillEditStored, PickingAPaymentAccountOnARecalledCreditBillProposesTheNet
     }
 }
 
+// A payment account picked proposes the whole net as paid, over a payment already typed in the
+// box; a smaller payment is typed after the pick.
+TEST_F(BillEditStored, PickingAPaymentAccountOverATypedPaymentProposesTheNet)
+{
+    storeEdited(1, 10);  // BOLT in stock for the purchase return
+    for (const ModeParty& mp : kModeParties) {
+        SCOPED_TRACE(mp.mode->windowName);
+        openEdit(*mp.mode);
+        window = edit;
+        takeParty(QString::fromLatin1(mp.party).left(2).toLower());
+        typeLine(1, "c3", "1", "10");
+        box("TXTPAYMENT")->setFocus();
+        retype(QStringLiteral("7"));
+        box("TXTPAYMOD")->setFocus();
+        keys("ca\n");
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+        EXPECT_EQ(focusName(), "TXTPAYMENT");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "10.00");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(BillEditStored, ANameThatIsNoAccountIsTheBillsPartyAndCarriesNoDues)
 {
     addAccount(QStringLiteral("OLD SHOP"), QStringLiteral("Sundry Creditors"));
@@ -463,6 +486,99 @@ TEST_F(BillEditStored, AfterASaveTheRowTheNextLineStartsOnShowsTheGridsCellColou
             EXPECT_EQ(grid->cellColour(row, 1), left) << "row " << row << ", emptied";
         }
         EXPECT_EQ(grid->cellColour(4, 1), left) << "the row the next line starts on";
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A recall clears the window first: the row the shown lines ended on, where the next line
+// starts, takes the grid's cell colour RGB(255,255,200), as after a save; on an empty grid that
+// is the first row.
+TEST_F(BillEditStored, ARecallsClearingLeavesTheFirstEmptyRowInTheGridsCellColour)
+{
+    const QColor left(255, 255, 200);
+    const struct {
+        const entry::EditMode& mode;
+        const char* notFound;
+    } modes[] = {
+        {entry::kSalesReturnEdit, "SALE RETURN BILL_NO NOT FOUND "},
+        {entry::kPurchaseEdit, "PURCHASE BILL_NO NOT FOUND  "},
+    };
+    const struct {
+        const char* grid;
+        int lines;  // typed before the recall
+        int coloured;
+    } cases[] = {{"an empty grid", 0, 1}, {"three lines typed", 3, 4}};
+    for (const auto& m : modes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(m.mode.windowName) + ", " + c.grid);
+            openEdit(m.mode);
+            window = edit;
+            for (int row = 1; row <= c.lines; ++row)
+                typeLine(row, "c3", "1", "10");
+            box("txtdt")->setFocus();
+            upToTheNumber();
+            ASSERT_EQ(focusName(), "txtkot");
+            retype(QStringLiteral("99"));
+            messages->answer(true);  // drop the lines typed
+            messages->clear();
+            enter();
+            EXPECT_TRUE(shown().contains(QString::fromLatin1(m.notFound)))
+                << shown().join(u'/').toStdString();
+            const auto* grid = find<ui::Grid>("MF2");
+            EXPECT_EQ(cell(1, 1), "");
+            EXPECT_EQ(grid->cellColour(c.coloured, 1), left);
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+}
+
+// A bill whose header row stands without its line rows (a damaged file: no window leaves one):
+// handed over, it is told as not found once, the grid and the party stay empty, and the header's
+// discount, cheque, payment mode, payment and bank fill their boxes, the figures worked out over
+// no lines.
+TEST_F(BillEditStored, AHeaderWithoutItsLinesIsToldNotFoundAndShowsItsHeaderBoxes)
+{
+    storeEdited(1, 10);  // BOLT in stock for the purchase return
+    const struct {
+        const entry::EditMode& mode;
+        const char* party;
+        const char* notFound;
+    } modes[] = {
+        {entry::kPurchaseEdit, "GUPTA TRADERS", "PURCHASE BILL_NO NOT FOUND  "},
+        {entry::kSalesReturnEdit, "RAVI STORES", "SALE RETURN BILL_NO NOT FOUND "},
+        {entry::kPurchaseReturnEdit, "GUPTA TRADERS", "PURCHASE RETURN BILL_NO NOT FOUND  "},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode.windowName);
+        entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
+        d.party.name = QString::fromLatin1(m.party);
+        d.party.address[0] = QStringLiteral("MAIN ROAD");
+        ASSERT_EQ(entry::takeEditProduct(d, 1, QStringLiteral("B1"), nullptr, &m.mode.kind), true);
+        entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"), m.mode);
+        d.footer->DISP = 10;
+        d.footer->noteS = QStringLiteral("CH1");
+        d.footer->DBANK = QStringLiteral("SBI");
+        d.payments = {{"CASH", 50, "Cash in Hands"}};
+        const entry::SaveResult r = entry::saveEditedBill(m.mode, d);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
+        file.exec(QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 5")
+                      .arg(db::yt(QString::fromLatin1(m.mode.kind.lineTable))));
+
+        messages->clear();
+        handOver(m.mode, 5);
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(m.notFound)});
+        EXPECT_EQ(cell(1, 1), "");
+        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(box("TXTAD1")->text(), "");
+        EXPECT_EQ(box("TXTDISP")->text(), "10");
+        EXPECT_EQ(box("TXTCHQDD")->text(), "CH1");
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "50.00");
+        EXPECT_EQ(box("TXTBANK")->text(), "SBI");
+        EXPECT_EQ(caption("lbltot"), ".00");
+        EXPECT_EQ(caption("LBLNETAMT"), ".00");
+        EXPECT_EQ(box("TXTDUES")->text(), "-50");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

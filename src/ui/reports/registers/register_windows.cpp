@@ -86,6 +86,17 @@ const entry::EditMode* editModeOf(books::DocumentKind kind)
     }
 }
 
+// Esc on the PRINT button closes the register, as Esc on its grid does.
+void escOnPrintCloses(ReportWindow& w)
+{
+    QPushButton* print = w.button(QStringLiteral("Command1"));
+    if (!print)
+        return;
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), print);
+    esc->setContext(Qt::WidgetShortcut);
+    QObject::connect(esc, &QShortcut::activated, &w, &QWidget::close);
+}
+
 }  // namespace
 
 void openGstRegister()
@@ -108,9 +119,7 @@ void openGstRegister()
             return;
         QWidget::setTabOrder(print, w.grid());
         print->setFocus();
-        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), print);
-        esc->setContext(Qt::WidgetShortcut);
-        QObject::connect(esc, &QShortcut::activated, &w, &QWidget::close);
+        escOnPrintCloses(w);
     };
     s.fill = [filledFor] {
         const registers::RegisterParams p = openRegisterParams();
@@ -174,6 +183,7 @@ void openHsnRegister()
         QSqlDatabase db = db::connection();
         return contentOf(registers::hsnRegister(db, p.kind, period.period));
     };
+    s.setup = [](ReportWindow& w) { escOnPrintCloses(w); };
     s.enter = [](ReportWindow&) {};  // a code's row names no document
     ReportWindow::open(std::move(s));
 }

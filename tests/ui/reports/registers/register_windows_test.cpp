@@ -256,6 +256,30 @@ TEST(GstRegisterWindow, OpensOnPrintAndLeavesTheCellColoursAlone)
     EXPECT_TRUE(!open || !open->isVisible()) << "Esc on PRINT closes the register";
 }
 
+// Esc on the PRINT button closes either register, as Esc on its grid does.
+TEST(RegisterWindows, EscOnPrintOrOnTheGridClosesEitherRegister)
+{
+    Registers r;
+    for (const auto& [button, name] :
+         {std::pair{"Command5", "FRMSLR4"}, std::pair{"CMD_HSN", "FRMSLR15"}})
+        for (const bool onPrint : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (onPrint ? ", PRINT" : ", grid"));
+            RegisterHubWindow* hub = openHub();
+            ReportWindow* w = fromHub(hub, button, name);
+            ASSERT_NE(w, nullptr);
+            QWidget* on = onPrint ? static_cast<QWidget*>(w->button(QStringLiteral("Command1")))
+                                  : static_cast<QWidget*>(w->grid());
+            on->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), on);
+            const QPointer<ReportWindow> open = w;
+            press(Qt::Key_Escape);
+            EXPECT_TRUE(!open || !open->isVisible());
+            if (open)
+                open->close();
+            hub->close();
+        }
+}
+
 // Both registers come back on lavender, behind their headings and total labels too, each time
 // they become active.
 TEST(RegisterWindows, BothRegistersStandOnLavenderBehindTheirLabels)
