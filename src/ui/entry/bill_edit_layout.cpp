@@ -188,9 +188,12 @@ void BillEditWindow::wire()
     connect(m_parties, &PickBox::enterInBox, this, &BillEditWindow::partyEnter);
     connect(m_parties, &PickBox::enterInList, this, [this] {
         m_listPicked = true;
-        if (!takeParty(m_parties->highlightedText(), m_parties->text()))
+        if (!takeParty(m_parties->highlightedText(), m_parties->text(), PartyFrom::List))
             goItems();
     });
+    // A key that gives a character leaves the list for the grid; F3 and the other keys that
+    // give none do nothing there.
+    m_parties->setListKeys(PickBox::ListKeys::ReportTyped);
     connect(m_parties, &PickBox::otherKeyInList, this, [this] { goItems(); });
     connect(m_barcode, &QRadioButton::clicked, this, [this] { selectionClicked(false); });
     connect(m_manual, &QRadioButton::clicked, this, [this] { selectionClicked(true); });
@@ -204,8 +207,7 @@ void BillEditWindow::wire()
         m_listPicked = true;
         courseTaken(m_courses->text());
     });
-    ArrowNav::installPartyList(m_parties->list(), m_name,
-                               [this] { openAccountMaster(AccountFor::Party); });
+    ArrowNav::installList(m_parties->list(), m_name);
     for (int i = 0; i < 3; ++i)
         connect(m_address[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { m_doc.party.address[size_t(i)] = text; });

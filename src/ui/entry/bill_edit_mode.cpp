@@ -404,7 +404,7 @@ void BillEditWindow::partyEnter()
         goItems();
 }
 
-bool BillEditWindow::takeParty(const QString& listEntry, const QString& typed)
+bool BillEditWindow::takeParty(const QString& listEntry, const QString& typed, PartyFrom from)
 {
     const auto read = findParty(listEntry, typed);
     // Accounts that cannot be read leave the party as it was, and the focus where it is.
@@ -426,7 +426,8 @@ bool BillEditWindow::takeParty(const QString& listEntry, const QString& typed)
     if (!found->byEntry)
         m_parties->addItem(found->account.NAME);
     showParty();
-    goItems();
+    if (found->byEntry || from == PartyFrom::Box)
+        goItems();
     return true;
 }
 

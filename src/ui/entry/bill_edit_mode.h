@@ -104,7 +104,10 @@ private:
     void partyEnter();
     // False when no account has the name (the bill's party is then the name typed); true when
     // one was taken, and when the accounts cannot be read (told; the party stays as it was).
-    bool takeParty(const QString& listEntry, const QString& typed);
+    // From the list, an account found by the typed name only keeps the list and the focus.
+    enum class PartyFrom { Box, List };
+    bool takeParty(const QString& listEntry, const QString& typed,
+                   PartyFrom from = PartyFrom::Box);
     void takePaymentMode(const QString& entry);
     void paymentEnter();
     void openAccountMaster(AccountFor forWhat);

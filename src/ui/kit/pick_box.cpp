@@ -450,6 +450,8 @@ bool PickBox::listKey(QKeyEvent* key)
             if (m_listKeys == ListKeys::ReportCharacters &&
                 (key->text().isEmpty() || key->key() == Qt::Key_Backspace))
                 return false;
+            if (m_listKeys == ListKeys::ReportTyped && key->text().isEmpty())
+                return false;
             emit otherKeyInList(key->key());
             return true;
     }

@@ -183,6 +183,7 @@ public:
     enum class ListKeys {
         Report,            // all of them, and the list does nothing with them
         ReportCharacters,  // those that give a character; the rest are the list's own
+        ReportTyped,       // the same, Backspace among them
         Own,               // none: the list handles them itself
     };
     void setListKeys(ListKeys keys) { m_listKeys = keys; }

@@ -5,6 +5,7 @@
 
 #include "engine/masters/account.h"
 #include "support/hidden_table.h"
+#include "support/master_waits.h"
 
 namespace lekha::test {
 namespace {
@@ -182,6 +183,49 @@ TEST_F(BillEditParty, DownLightsTheEntryAfterTheLastMatchAndMovesEvenOnAHiddenLi
         EXPECT_EQ(focusName(), "wlist");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// In the party list, Enter on an entry that is no longer an account takes the account of the
+// name typed and adds it at the list's end, the list and the focus staying where they are; F3
+// and the other keys that give no character do nothing there.
+TEST_F(BillEditParty, ThePickListKeepsItsFocusOnANameFoundAsTypedAndKeysWithoutACharacterDoNothing)
+{
+    addAccount(QStringLiteral("ZE"), QStringLiteral("Sundry Creditors"));
+    enum class Press { EnterOnADeletedEntry, F3, F5 };
+    for (const ModeParty& m : kModeParties) {
+        for (const Press press : {Press::EnterOnADeletedEntry, Press::F3, Press::F5}) {
+            SCOPED_TRACE(m.mode->windowName);
+            SCOPED_TRACE(int(press));
+            file.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'ZEBRA'"));
+            addAccount(QStringLiteral("ZEBRA"), QStringLiteral("Sundry Creditors"));
+            openEdit(*m.mode);
+            window = edit;
+            box("TXTNAME")->setFocus();
+            keys("ze");
+            ASSERT_EQ(highlighted("wlist"), "ZE");
+            key(Qt::Key_Down);
+            ASSERT_EQ(highlighted("wlist"), "ZEBRA");
+            ASSERT_EQ(focusName(), "wlist");
+            const QStringList before = entries("wlist");
+            if (press != Press::EnterOnADeletedEntry) {
+                key(press == Press::F3 ? Qt::Key_F3 : Qt::Key_F5);
+                EXPECT_EQ(accountMasterWaitsFor(), std::nullopt);
+                EXPECT_EQ(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
+                EXPECT_EQ(highlighted("wlist"), "ZEBRA");
+                EXPECT_EQ(entries("wlist"), before);
+            } else {
+                file.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'ZEBRA'"));
+                enter();
+                EXPECT_EQ(edit->document().party.name, "ZE");
+                EXPECT_EQ(box("TXTAD1")->text(), "ZE HOUSE");
+                EXPECT_EQ(entries("wlist"), QStringList(before) << "ZE");
+            }
+            EXPECT_EQ(focusName(), "wlist");
+            EXPECT_TRUE(list("wlist")->isVisible());
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

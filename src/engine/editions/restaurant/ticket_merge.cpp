@@ -3,6 +3,7 @@
 #include "engine/entry/bill_footer.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 
@@ -76,7 +77,10 @@ TicketBill mergeTicketLines(const std::vector<OpenTicketLine>& lines, const QStr
     }
     bill.TOT = money::r2(bill.TOT);
     bill.vatam = money::r2(bill.vatp * bill.vaton / 100);
-    const double typed = entry::footerNumber(discountText);
+    // A call keeps nothing of an earlier one: a text that is no number as a whole gives none.
+    const double typed = entry::footerNumber(discountText) > 0
+                             ? shell::wholeTextNumber(discountText).value_or(0)
+                             : 0;
     bill.DISP = typed > 0 ? typed : 0;
     bill.DISPAM = money::r2(bill.TOT * bill.DISP / 100);
     bill.net = money::rupees(bill.TOT + bill.vatam - bill.DISPAM);

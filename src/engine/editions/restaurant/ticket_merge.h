@@ -47,7 +47,9 @@ struct MergedTicketRow : OpenTicketLine {
 struct TicketBill {
     std::vector<MergedTicketRow> rows;
     double TOT = 0;
-    double DISP = 0;    // the discount per cent typed (footerNumber), 0 unless above 0
+    // The discount per cent typed, when its text begins with a number above 0 and is one
+    // number as a whole ("5%" is none); else 0.
+    double DISP = 0;
     double DISPAM = 0;  // TOT x DISP / 100
     double vatp = 0;    // the tax per cent of the last taxed row
     double vaton = 0;   // the taxed rows' amounts, whole rupees after each

@@ -192,8 +192,11 @@ void openTransactionList(std::optional<dialogs::ReportCaller> caller)
         openRow(w, *state);
     };
     s.setup = [state](ReportWindow& w) {
+        // A party picked builds the list again over the period the option window holds now,
+        // OK or not, or the one it opens with once closed.
         addPartyBox(w, [state](const QString& party) {
             state->party = party;
+            state->period = openReportPeriod();
             state->rebuilt = true;
         });
     };

@@ -101,7 +101,7 @@ TEST(TableMerge, TheLastTaxedRowsRateIsChargedOnEveryTaxedAmountAndTheDiscountTy
     const struct {
         const char* typed;
         double DISPAM;
-    } discounts[] = {{"10", 25}, {"", 0}, {"0", 0}, {"-5", 0}, {"abc", 0}};
+    } discounts[] = {{"10", 25}, {"", 0}, {"0", 0}, {"-5", 0}, {"abc", 0}, {"5%", 0}};
     for (const auto& c : discounts)
         EXPECT_EQ(mergeTicketLines({{1, "", "Thali", 250, 1, 250, 0, "", 1}},
                                    QString::fromLatin1(c.typed))

@@ -259,6 +259,62 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     EXPECT_EQ(QApplication::focusWidget(), list);
 }
 
+// The bill numbers a list shows in its number column, in order.
+static QStringList listedNumbers(ReportWindow* w)
+{
+    QStringList numbers;
+    for (int r = 1; r < filledRows(w); ++r) {
+        bool whole = false;
+        w->grid()->text(r, 2).trimmed().toLongLong(&whole);
+        if (whole)
+            numbers << w->grid()->text(r, 2).trimmed();
+    }
+    return numbers;
+}
+
+TEST(TransactionListWindow, APartyPickedListsThePeriodTheOptionWindowHoldsThen)
+{
+    struct Case {
+        const char* name;
+        bool closeOptions;  // else its end date is changed, without OK
+        QString label;
+        QStringList numbers;
+    };
+    const Case cases[] = {
+        {"dates changed", false, "FROM 01/04/2024 TO 30/06/2024", {"1"}},
+        {"window closed", true, "FROM 01/04/2024 TO " + kToday, {"1", "2"}},
+    };
+    for (const Case& c : cases) {
+        Lists lists;
+        lists.document(entry::kSaleKind, 1, "CITY TRADERS", {"Pen"});
+        storeTyped(entry::kSaleKind, {2, QDate(2024, 12, 1), QStringLiteral("CITY TRADERS")},
+                   {{"Pen", 1, 10, 0}});
+        ReportOptionDialog* d = optionsFor("SL3");
+        ASSERT_NE(d, nullptr) << c.name;
+        d->startBox()->setDateText("01/04/2024");
+        d->endBox()->setDateText(c.closeOptions ? "30/06/2024" : "31/03/2025");
+        d->ok();
+        ReportWindow* w = test::report("FRMSLLIST");
+        ASSERT_NE(w, nullptr) << c.name;
+        if (c.closeOptions) {
+            d->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            d->endBox()->setDateText("30/06/2024");
+        }
+        waitActive(w);
+        QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+        ASSERT_NE(box, nullptr) << c.name;
+        box->setFocus();
+        type("tra");
+        press(Qt::Key_Return);
+        EXPECT_EQ(box->text(), "CITY TRADERS") << c.name;
+        EXPECT_EQ(w->label("LBLHD2")->text(), c.label) << c.name;
+        EXPECT_EQ(listedNumbers(w), c.numbers) << c.name;
+        ui::Windows::closeAll();
+    }
+}
+
 TEST(TransactionListWindow, EnterOpensTheDocumentOfAFirstRowOnly)
 {
     Lists lists;
