@@ -64,6 +64,9 @@ struct ReceiptHeader {
     QString bankDate;  // as typed
     QString payMode;   // the cash or bank account debited
     QString course;    // the name picked from TBL_P
+    // The discount percent the header stores: the window never offers one, but a voucher
+    // written before this program may carry it, and a resave keeps it. 0 unless above 0.
+    double discountPercent = 0;
     // The amount received in whole rupees as confirmed in the window; none: the net amount.
     std::optional<double> received;
 };

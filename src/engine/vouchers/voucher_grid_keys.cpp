@@ -699,6 +699,21 @@ bool VoucherGridKeys::escapeDeclined()
     return true;
 }
 
+bool VoucherGridKeys::editorEscapeDeclined()
+{
+    if (m_layout.editorEscape == EditorEscape::HidesList) {
+        listHidden();
+        return false;
+    }
+    // The description's Esc then goes through its type-ahead, which shows the list on the last
+    // match: after the one key that opened the editor without the list too.
+    if (!m_layout.sideColumn && col() == col::kDescription) {
+        showList();
+        highlight(m_matched);
+    }
+    return true;
+}
+
 void VoucherGridKeys::loadList()
 {
     setEntries(m_layout.sideColumn ? m_source.accounts(m_voucher.kind, m_sideKey)

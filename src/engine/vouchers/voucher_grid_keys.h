@@ -68,6 +68,9 @@ public:
     // Esc on the grid was answered No: what the column then makes of the key. True when the
     // editor opened.
     bool escapeDeclined();
+    // Esc in the cell editor was answered No: the list as the kind's layout leaves it. True
+    // when the editing goes on.
+    bool editorEscapeDeclined();
 
     const QString& sideKey() const { return m_sideKey; }
     int masterRow() const { return m_masterRow; }

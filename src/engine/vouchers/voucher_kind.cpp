@@ -49,6 +49,7 @@ VoucherKind receipt()
     k.againstPayMode = true;
     k.postings = LinePostings::AgainstPayMode;
     k.print = VoucherPrint::ReceiptPreview;
+    k.printTakesHandShake = true;
     k.payModeGroups = kMoneyGroups;
     k.settles = Settles::SaleBillsOfParty;
     k.recallOrder = RecallOrder::ByBill;
@@ -136,6 +137,7 @@ VoucherKind note(const char* lineTable, const char* headerTable, const char* cou
     k.againstPayMode = true;
     k.postings = LinePostings::AgainstPayMode;
     k.print = VoucherPrint::NoteToPrinter;
+    k.printTakesHandShake = true;
     k.narration = PartyNarration::NoteLines;
     k.net = NetAmount::WholeRupees;
     k.linesNeedBill = true;

@@ -178,6 +178,9 @@ struct VoucherKind {
 
     SerialMessage invalidSerial = SerialMessage::TextThenNumber;
     VoucherPrint print = VoucherPrint::Trail;
+    // The save's print puts down the entry windows' print hand-shake (another window's save may
+    // leave it up); the save starts the next voucher itself, so nothing is cleared twice.
+    bool printTakesHandShake = false;
     TrailTitles trail;
 
     // Texts: the recall's notice after the number and one blank, the questions and the

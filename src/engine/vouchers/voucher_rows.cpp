@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTime>
 
+#include <algorithm>
 #include <optional>
 
 namespace lekha::vouchers::rows {
@@ -179,11 +180,12 @@ bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
     if (!runAll(db, insertSql(lineTable(kind), columns), rows, error))
         return false;
     const ReceiptFigures f = receiptFigures(v);
-    return runAll(db, insertSql(headerTable(kind), kReceiptHeaderColumns),
-                  {{v.number, v.date, QStringLiteral("1"), time, blankIfEmpty(h.party), f.gross, 0,
-                    0, 0, f.net, blankIfEmpty(h.chequeNo), textOf(h.payMode), f.payment, f.dues,
-                    QStringLiteral(" "), blankIfEmpty(h.bank), blankIfEmpty(h.bankDate)}},
-                  error);
+    return runAll(
+        db, insertSql(headerTable(kind), kReceiptHeaderColumns),
+        {{v.number, v.date, QStringLiteral("1"), time, blankIfEmpty(h.party), f.gross,
+          h.discountPercent, f.discount, 0, f.net, blankIfEmpty(h.chequeNo), textOf(h.payMode),
+          f.payment, f.dues, QStringLiteral(" "), blankIfEmpty(h.bank), blankIfEmpty(h.bankDate)}},
+        error);
 }
 
 db::Result<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
@@ -262,7 +264,7 @@ db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, 
     if (!q.ok())
         return db::failureOf(QStringLiteral("The voucher lines"), q.failure());
     db::Rows header(db,
-                    QStringLiteral("SELECT noteS, PAY_MODE, DBANK, DBKDT, payment FROM %1 "
+                    QStringLiteral("SELECT noteS, PAY_MODE, DBANK, DBKDT, payment, discp FROM %1 "
                                    "WHERE BILL_NO = ?")
                         .arg(headerTable(kind)),
                     {number});
@@ -273,6 +275,7 @@ db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, 
         h.bankDate = textOf(header.value(3));
         if (!header.isNull(4))
             h.received = money::rupees(header.valueReal(4));
+        h.discountPercent = std::max(0.0, header.valueReal(5));
     }
     if (!header.ok())
         return db::failureOf(QStringLiteral("The voucher's header"), header.failure());

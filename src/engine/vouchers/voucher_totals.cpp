@@ -60,8 +60,10 @@ ReceiptFigures receiptFigures(const Voucher& voucher)
 {
     ReceiptFigures f;
     f.gross = voucherTotals(voucher).credit();
-    f.net =
-        voucherKind(voucher.kind).net == NetAmount::WholeRupees ? money::rupees(f.gross) : f.gross;
+    const double percent = voucher.receipt.discountPercent;
+    f.discount = percent > 0 ? money::r2(f.gross * percent / 100) : 0;
+    const double base = money::r2(f.gross - f.discount);
+    f.net = voucherKind(voucher.kind).net == NetAmount::WholeRupees ? money::rupees(base) : base;
     f.payment = voucher.receipt.received.value_or(money::rupees(f.net));
     f.dues = money::rupees(f.net) - f.payment;
     return f;

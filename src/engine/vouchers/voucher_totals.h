@@ -24,15 +24,16 @@ struct VoucherTotals {
 
 VoucherTotals voucherTotals(const Voucher& voucher);
 
-// The receipt's and the notes' figures: no discount and no tax, so the net amount is the line
-// total (the notes': in whole rupees, a half going up, with nothing added); the amount received
-// or credited is the one confirmed in the window, else the net amount in whole rupees, and the
-// dues what that leaves.
+// The receipt's and the notes' figures: no tax, so the net amount is the line total less the
+// header's stored discount (the notes': in whole rupees, a half going up, with nothing added);
+// the amount received or credited is the one confirmed in the window, else the net amount in
+// whole rupees, and the dues what that leaves.
 struct ReceiptFigures {
-    double gross = 0;    // the line total, to the paisa
-    double net = 0;      // the same, or money::rupees of it
-    double payment = 0;  // the amount received, else money::rupees(net)
-    double dues = 0;     // money::rupees(net) less the payment
+    double gross = 0;     // the line total, to the paisa
+    double discount = 0;  // the stored discount percent of the gross, to the paisa
+    double net = 0;       // the gross less the discount, or money::rupees of it
+    double payment = 0;   // the amount received, else money::rupees(net)
+    double dues = 0;      // money::rupees(net) less the payment
 };
 
 ReceiptFigures receiptFigures(const Voucher& voucher);

@@ -197,9 +197,7 @@ bool VoucherGrid::handle(entry::EditPlace where, QKeyEvent* event)
         // the kind's window does; elsewhere the list stays hidden, and the grid's column may
         // open its editor.
         if (where == entry::EditPlace::Box) {
-            if (m_keys.layout().editorEscape == vouchers::EditorEscape::HidesList)
-                m_keys.listHidden();
-            else
+            if (m_keys.editorEscapeDeclined())
                 lay();
         } else if (where == entry::EditPlace::Grid) {
             if (m_keys.escapeDeclined())

@@ -2,6 +2,7 @@
 
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
+#include "engine/entry/bill_print_state.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
@@ -595,8 +596,11 @@ void VoucherWindow::save()
         tell(result.message);
     m_savedAt = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     const vouchers::Voucher saved = m_voucher;
-    if (ask(m_kind.printQuestion))
-        printVoucher(saved, print::programOutput(), shownDateForm());
+    if (ask(m_kind.printQuestion)) {
+        printVoucher(saved, output(), shownDateForm());
+        if (m_kind.printTakesHandShake)
+            entry::takeBillPrintState();
+    }
     startNew();
     // The payment-mode box names what it is for only until the first save: empty after it.
     if (m_payMode)
@@ -649,7 +653,7 @@ void VoucherWindow::reprint()
         return;
     }
     if (!m_olderForm) {
-        printVoucher(m_voucher, print::programOutput(), shownDateForm());
+        printVoucher(m_voucher, output(), shownDateForm());
         return;
     }
     // The older form spells its total as the net amount it leaves without discount or VAT.
@@ -661,7 +665,7 @@ void VoucherWindow::reprint()
                        .name = QString(),
                        .total = total,
                        .netAmount = money::rupees(total)},
-                      m_output ? *m_output : print::programOutput());
+                      output());
     // Printed or not, the form goes on with the next voucher.
     startNew();
     m_date->setFocus(Qt::OtherFocusReason);

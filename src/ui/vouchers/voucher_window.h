@@ -50,7 +50,7 @@ public:
     // The older contra form, as the ledgers open the contra: its REPRINT prints the compact
     // bill with the amount in words, then clears for the next voucher.
     void setOlderForm(bool older) { m_olderForm = older; }
-    // Where that print goes; none: the program's printer.
+    // Where the window's prints go; none: the program's printer.
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
     // Lines typed or changed and not saved.
     bool hasUnsavedLines() const;
@@ -146,6 +146,7 @@ private:
     bool m_totalsShown = false;  // the total labels hold a total, not their captions
     bool m_olderForm = false;
     print::PrintOutput* m_output = nullptr;
+    print::PrintOutput& output() const { return m_output ? *m_output : print::programOutput(); }
     QString m_savedAt;  // the time of day of the window's last save
     bool m_leavingNumber = false;
     bool m_checkingDate = false;

@@ -81,15 +81,18 @@ TEST_F(NotePrintTest, TheNetAmountPrintsInWordsAndAPaymentOfNothingLeavesItsLabe
         std::optional<double> payment;
         const char* words;
         const char* paymentText;
+        double discountPercent = 0;  // a stored header's, taken off the net
     };
     const Case cases[] = {
         {45, std::nullopt, "Rupees Forty Five only.", "45.00"},
         {104.5, 0, "Rupees One Hundred Five only.", ""},
         {10000000, 150000, "Rupees One Crore only.", "1,50,000"},
+        {200, std::nullopt, "Rupees One Hundred Eighty only.", "180.00", 10},
     };
     for (const Case& c : cases) {
         vouchers::Voucher v = note(VoucherKindId::CreditNote, 1, c.amount);
         v.receipt.received = c.payment;
+        v.receipt.discountPercent = c.discountPercent;
         const NotePrint p = fill(v);
         EXPECT_EQ(caption(p, "LBLNUMP"), c.words);
         EXPECT_EQ(caption(p, "LBLPAYMENT"), c.paymentText);

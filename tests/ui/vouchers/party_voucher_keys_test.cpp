@@ -4,8 +4,10 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/bill_print_state.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
+#include "support/recording_output.h"
 #include "support/tab_walk.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
@@ -127,6 +129,108 @@ TEST_F(PartyVoucherKeys, AClearingOrARecallLetsTheEmptyPaymentModeBoxShowItsList
     }
 }
 
+// The entry windows' print hand-shake, left up by another window's save, is put down by the
+// print after a save; the window then starts the next voucher once.
+TEST_F(PartyVoucherKeys, ThePrintAfterASavePutsDownTheHandShakeAnotherWindowLeftUp)
+{
+    struct Case {
+        VoucherKindId kind;
+        size_t printed;  // the notes go straight to the printer, the receipt to its preview
+    };
+    const Case cases[] = {
+        {VoucherKindId::Receipt, 0},
+        {VoucherKindId::DebitNote, 1},
+        {VoucherKindId::CreditNote, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        store(c.kind, 1);
+        VoucherWindow* w = open(c.kind);
+        RecordingOutput output;
+        w->setPrintOutput(&output);
+        box("txtdt")->setFocus();
+        key(Qt::Key_F2);
+        retype(QStringLiteral("1"));
+        enter();
+        ASSERT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+
+        entry::setBillPrintState(true);
+        box("TXTPAYMENT")->setFocus();
+        messages->answer(true);  // save
+        messages->answer(true);  // print
+        enter();
+        EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+        EXPECT_EQ(output.printed.size(), c.printed);
+        EXPECT_FALSE(entry::billPrintState());
+        EXPECT_EQ(box("txtkot")->text(), "2");
+        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(focusName(), "txtdt");
+        closeWindow(w);
+        entry::setBillPrintState(false);
+    }
+}
+
+// A stored header's discount percent (a file written before this program may hold one) comes
+// back with the voucher: the net is the lines' total less the discount, the dues what the payment
+// leaves of it, and a resave keeps the percent.
+TEST_F(PartyVoucherKeys, ARecalledVoucherTakesItsStoredDiscountOffTheNetAndKeepsIt)
+{
+    struct Case {
+        VoucherKindId kind;
+        qint64 bill;      // the receipt's lines settle what they name
+        double received;  // the receipt's amount received is its lines' total
+        const char* dues;
+    };
+    const Case cases[] = {
+        {VoucherKindId::Receipt, 0, 200, "-20"},
+        {VoucherKindId::DebitNote, 11, 0, "180"},
+        {VoucherKindId::CreditNote, 11, 0, "180"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        const vouchers::VoucherKind& k = vouchers::voucherKind(c.kind);
+        vouchers::Voucher v =
+            makeVoucher(c.kind, 1, QDate::currentDate(),
+                        {vouchers::receiptLine(QStringLiteral("CASH"), 150, c.bill),
+                         vouchers::receiptLine(QStringLiteral("CASH"), 50, c.bill)});
+        v.receipt.party = QStringLiteral("Ravi Stores");
+        v.receipt.payMode = QStringLiteral("Cash");
+        v.receipt.received = c.received;
+        ASSERT_TRUE(vouchers::VoucherStore(c.kind).save(v).ok);
+        const QString header = db::yt(k.headerTable);
+        file.exec(QStringLiteral("UPDATE %1 SET discp = 10 WHERE BILL_NO = 1").arg(header));
+
+        VoucherWindow* w = open(c.kind);
+        box("txtdt")->setFocus();
+        key(Qt::Key_F2);
+        retype(QStringLiteral("1"));
+        enter();
+        EXPECT_EQ(box("TXTDUES")->text(), QLatin1String(c.dues));
+        EXPECT_EQ(label("lbltot"), "200.00");
+
+        box("TXTPAYMENT")->setFocus();
+        messages->answer(true);   // save
+        messages->answer(false);  // no print
+        enter();
+        ASSERT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+        const QString stored = QStringLiteral("SELECT %2 FROM %1 WHERE BILL_NO = 1").arg(header);
+        const struct {
+            const char* column;
+            double value;
+        } columns[] = {{"gross", 200},
+                       {"discp", 10},
+                       {"discount", 20},
+                       {"net_amount", 180},
+                       {"dues", QString::fromLatin1(c.dues).toDouble()}};
+        for (const auto& col : columns)
+            EXPECT_EQ(file.scalar(stored.arg(QLatin1String(col.column))).toDouble(), col.value)
+                << col.column;
+        closeWindow(w);
+        file.exec(QStringLiteral("DELETE FROM %1").arg(header));
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt(k.lineTable)));
+    }
+}
+
 TEST_F(PartyVoucherKeys, EscInThePaymentModeListHidesItAndAsksToQuit)
 {
     for (VoucherKindId kind : kPartyKinds) {
@@ -219,25 +323,34 @@ TEST_F(PartyVoucherKeys, EscInTheDescriptionEditorAnsweredNoLeavesTheListAsTheKi
         VoucherKindId kind;
         bool listShown;
         const char* focus;
+        // The grid's first key opens the editor alone; the list comes with the next key.
+        const char* typed = "ca";
+        const char* highlighted = "CASH";
     };
     const Case cases[] = {
         {VoucherKindId::Receipt, false, "MF2"},
         {VoucherKindId::DebitNote, true, "Text2"},
+        {VoucherKindId::DebitNote, true, "Text2", "d", "DISCOUNT"},
         {VoucherKindId::CreditNote, false, "MF2"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.kind));
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(int(c.kind)).arg(QLatin1String(c.typed)).toStdString());
         VoucherWindow* w = open(c.kind);
         pickParty();
-        keys(QStringLiteral("ca"));
+        keys(QString::fromLatin1(c.typed));
         ASSERT_EQ(focusName(), "Text2");
-        ASSERT_TRUE(list("List1")->isVisible());
+        ASSERT_EQ(list("List1")->isVisible(), QLatin1String(c.typed).size() > 1);
         messages->answer(false);
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(list("List1")->isVisible(), c.listShown);
         EXPECT_EQ(focusName(), QLatin1String(c.focus));
+        EXPECT_EQ(box("Text2")->text(), QLatin1String(c.typed));
+        if (c.listShown) {
+            EXPECT_EQ(highlighted(list("List1")), QLatin1String(c.highlighted));
+        }
         closeWindow(w);
     }
 }

@@ -439,8 +439,8 @@ void RegisterHubWindow::update()
     }
     // The controls inside the frame keep their own shown flag: hidden with it, F10 shows the
     // password box alone again, and the box keeps no password for the next one at the desk.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_admin, m_discount, m_clear, m_update,
-                                                      m_vat, m_vatLabel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_admin, m_discount, m_clear, m_update, m_vat, m_vatLabel})
         w->hide();
     m_password->clear();
     m_start->setFocus();

@@ -415,8 +415,8 @@ TEST(RegisterHub, AfterUpdateF10AsksThePasswordAgainAndOffersNothingElse)
     const struct {
         const char* name;
         bool shown;
-    } controls[] = {{"Frame3", true},    {"TXTPASS", true},  {"TXTDIS", false}, {"TXTVAT", false},
-                    {"lblvat", false},   {"Command3", false}, {"Command4", false}};
+    } controls[] = {{"Frame3", true},  {"TXTPASS", true},   {"TXTDIS", false},  {"TXTVAT", false},
+                    {"lblvat", false}, {"Command3", false}, {"Command4", false}};
     for (const auto& c : controls)
         EXPECT_EQ(child<QWidget>(w, c.name)->isVisible(), c.shown) << c.name;
     // The closed controls keep no password for the next one at the desk.
