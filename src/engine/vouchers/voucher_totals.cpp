@@ -100,9 +100,15 @@ QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate
         return cancelledNotice(kind, voucher.number);
     int lines = 0;
     int firstWithoutAmount = 0;  // a note's: the lines with amounts come before it
+    // Empty rows after the last line are no lines; an empty row with a line below it is a gap
+    // the save refuses at that row, as a line typed there would otherwise be stored under
+    // another serial.
+    int typedRows = int(voucher.lines.size());
+    while (typedRows > 0 && voucher.lines[size_t(typedRows - 1)].isBlank())
+        --typedRows;
     for (int i = 0; i < int(voucher.lines.size()); ++i) {
         const VoucherLine& line = voucher.lines[i];
-        if (kind.linesNeedBill && line.isBlank())
+        if (kind.linesNeedBill && i >= typedRows)
             continue;
         if (!lineIsWhole(kind, line))
             return lineNotComplete(i + 1);

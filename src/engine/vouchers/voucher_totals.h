@@ -43,7 +43,8 @@ ReceiptFigures receiptFigures(const Voucher& voucher);
 // voucher that was cancelled (where its kind refuses one), each line whole (a side, an account
 // where the kind needs one, an amount above 0 on its side and none on the other, a bill number
 // above 0 where the kind needs one), at least one line, and equal totals. Rows with nothing typed
-// are no lines for the kinds whose lines need a bill. A receipt's amount received, when one was
+// after the last line are no lines for the kinds whose lines need a bill; a row with nothing typed
+// and a line below it is refused at its number, on every kind. A receipt's amount received, when one was
 // confirmed, must be the line total in whole rupees. Empty when the voucher may be saved, else the
 // text to show.
 QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate& yearEnd);
