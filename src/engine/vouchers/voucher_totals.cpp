@@ -63,7 +63,12 @@ ReceiptFigures receiptFigures(const Voucher& voucher)
     const double percent = voucher.receipt.discountPercent;
     f.discount = percent > 0 ? money::r2(f.gross * percent / 100) : 0;
     const double base = money::r2(f.gross - f.discount);
-    f.net = voucherKind(voucher.kind).net == NetAmount::WholeRupees ? money::rupees(base) : base;
+    f.tax = voucher.receipt.taxAmount;
+    // A note's net adds the tax amount to the whole rupees of the base, with a tenth of a rupee
+    // before it is made whole again: a stored note's net was figured so.
+    f.net = voucherKind(voucher.kind).net == NetAmount::WholeRupees
+                ? money::rupees(money::rupees(base) + f.tax + 0.1)
+                : money::r2(base + f.tax);
     f.payment = voucher.receipt.received.value_or(money::rupees(f.net));
     f.dues = money::rupees(f.net) - f.payment;
     return f;

@@ -630,8 +630,8 @@ TEST_F(VoucherStoreTest, ALineBelowAnEmptyRowIsRefusedAtThatRowAndNothingIsWritt
         ASSERT_TRUE(save(withParty(3, VoucherState::New, "LL")).ok) << k.lineTable;
         const QStringList stored[] = {dump(k.lineTable), dump(k.headerTable), dump("LEDGER")};
         for (const Case& c : cases) {
-            for (const auto& [number, state] :
-                 {std::pair{qint64(3), VoucherState::Loaded}, std::pair{qint64(4), VoucherState::New}}) {
+            for (const auto& [number, state] : {std::pair{qint64(3), VoucherState::Loaded},
+                                                std::pair{qint64(4), VoucherState::New}}) {
                 const StoreResult r = save(withParty(number, state, c.rows));
                 EXPECT_FALSE(r.ok) << k.lineTable << ' ' << c.rows;
                 EXPECT_EQ(r.message.toStdString(), c.refusal) << k.lineTable << ' ' << c.rows;
