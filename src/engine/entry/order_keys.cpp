@@ -11,6 +11,7 @@ LineGridProfile lineGridProfile(const OrderKind& kind)
     p.gridFinishPiece = kind.gridFinishPiece;
     p.listF3OpensMaster = kind.listF3OpensMaster;
     p.unpriced = kind.unpriced;
+    p.recallCursor = kind.recallCursor;
     return p;
 }
 
@@ -45,6 +46,13 @@ void OrderKeys::clear()
     m_row = m_col = 1;
     m_emptyEditorEntered = false;
     closeAll();
+}
+
+void OrderKeys::recalled(int lines)
+{
+    clear();
+    if (m_profile.recallCursor && lines > 0)
+        setCell(lines, columnOf(*m_profile.recallCursor));
 }
 
 void OrderKeys::productHandedBack(int row)

@@ -40,6 +40,7 @@ struct LineGridProfile {
     // Backspace in the item editor lights the list's first entry again (else the last match
     // stays lit), so that an Enter right after it takes the first product.
     bool backspaceLightsFirst = false;
+    std::optional<OrderColumn> recallCursor = std::nullopt;  // as the order kind's
 };
 
 // The grid profile an order kind's window works its lines by.
@@ -109,6 +110,9 @@ public:
     // it and opens the editor alone, the product list hidden.
     void setTypingOpensList(bool on) { m_typingOpensList = on; }
     void clear();
+    // A stored document of `lines` lines shown afresh: nothing open, the cursor where the
+    // profile's recall leaves it.
+    void recalled(int lines);
 
     int row() const { return m_row; }
     int col() const { return m_col; }

@@ -184,6 +184,9 @@ struct OrderKind {
     // The item grid losing the focus paints its current cell white, as the cursor leaving it
     // does (else the cell keeps its colour, or the window paints it).
     bool focusOutLeavesCell = false;
+    // A recall leaves the item grid's cursor on this column of the document's last line, the
+    // last cell it wrote; none: on the first cell.
+    std::optional<OrderColumn> recallCursor = std::nullopt;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.

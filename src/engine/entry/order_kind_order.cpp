@@ -74,6 +74,7 @@ const OrderKind kOrderKind{
     .emptySave = EmptySave::RemovesStored,
     .tabOrder = kTabs,
     .focusOutLeavesCell = true,
+    .recallCursor = OrderColumn::Hsn,
 };
 
 // The order's own kind with the cancel window's differences.
@@ -99,6 +100,7 @@ const OrderKind kOrderCancelKind = [] {
     k.listEntryMiss = ListEntryMiss::NameText;
     k.listKeepsTotalColour = true;
     k.tabOrder = kCancelTabs;
+    k.recallCursor = std::nullopt;  // its grid starts on the first cell
     return k;
 }();
 

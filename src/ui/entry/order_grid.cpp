@@ -48,6 +48,13 @@ void OrderGrid::loadProducts()
     showRows();
 }
 
+void OrderGrid::showRecalled()
+{
+    m_keys.recalled(int(m_order.lines.size()));
+    showRows();
+    show(false);
+}
+
 entry::OrderLine& OrderGrid::line(int row)
 {
     if (m_order.lines.size() < size_t(row))

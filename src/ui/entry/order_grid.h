@@ -27,6 +27,9 @@ public:
     void loadProducts();
     // A fresh order or a recalled one: nothing typed, the cursor on the first cell.
     void reset();
+    // A stored order just taken into the window: its rows shown, the cursor where the kind's
+    // recall leaves it.
+    void showRecalled();
 
     // ProductTaker: the product master's new product into the row F3 was pressed on.
     void takeProduct(const QString& name, bool hideProductFrame) override;

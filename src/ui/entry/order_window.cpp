@@ -205,8 +205,9 @@ void OrderWindow::wire()
          std::initializer_list<QWidget*>{m_number, m_date, m_name, m_customers->list(), m_mobile,
                                          m_address[0], m_staff, m_tax, m_open})
         w->installEventFilter(this);
-    FocusPaint::install({m_number, m_mobile, m_address[0], m_name, m_staff}, FocusPaint::OnLeave);
-    FocusPaint::install(m_date);
+    FocusPaint::install({m_name, m_staff}, FocusPaint::OnLeave);
+    // Boxes typed in freely turn white at the first change as well as when left.
+    FocusPaint::install({m_number, m_date, m_mobile, m_address[0]});
     LeaveAction::install(m_number, [this] { numberLeft(); });
     new DateFlow(m_date, m_number,
                  {[] {

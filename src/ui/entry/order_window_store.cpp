@@ -149,7 +149,7 @@ bool OrderWindow::recall(qint64 number, bool offerSlip)
                             : date);
     m_staffs->setText(staff);
     showPartyBoxes();
-    m_items->showRows();
+    m_items->showRecalled();
     showTotals();
     m_dirty = false;
     m_lastPrinted = m_order;

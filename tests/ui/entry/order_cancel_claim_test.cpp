@@ -284,5 +284,68 @@ TEST_F(OrderWindowTest, EnterInTheStaffBoxWithNoStaffMadeTellsItAndGoesOnToTheGr
     }
 }
 
+// The number, mobile and first address boxes of each window turn red with the focus and white
+// again at the first key typed into them.
+TEST_F(OrderWindowTest, TheNumberMobileAndAddressBoxesTurnWhiteAtTheFirstKeyTyped)
+{
+    struct Case {
+        const char* box;
+        const char* typed;
+    };
+    const Case cases[] = {{"txtkot", "5"}, {"TXT_MOB", "9"}, {"TXTAD1", "M"}};
+    for (const WindowOf& w : kOrderWindows) {
+        open(w.mode, w.kind);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.kind.windowName) + " " + c.box);
+            QLineEdit* b = box(c.box);
+            b->setFocus();
+            ASSERT_EQ(focusName(), c.box);
+            EXPECT_EQ(ui::FocusPaint::colour(b), QColor(255, 100, 100)) << "with the focus";
+            QTest::keyClick(b, Qt::Key_End);
+            type(QString::fromLatin1(c.typed));
+            EXPECT_EQ(ui::FocusPaint::colour(b), QColor(Qt::white)) << "after a key";
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A recalled order leaves the item grid on the last cell it wrote, the HSN code of the order's
+// last line: Tab into the grid lands there and a key typed goes into that cell.
+TEST_F(OrderWindowTest, ARecalledOrderLeavesTheGridOnItsLastLinesHsnCode)
+{
+    struct Case {
+        qint64 number;
+        int lastRow;
+        const char* firstItem;
+    };
+    storeOrder(5, {1, 2, 3});
+    storeOrder(7, {4});
+    const Case cases[] = {{5, 3, "L1"}, {7, 1, "L4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        open();
+        box("txtkot")->setFocus();
+        retype(QString::number(c.number));
+        messages->clear();
+        messages->answer(false);  // PRINT ORDER
+        enter();
+        ASSERT_EQ(shown(), QStringList{"PRINT ORDER"});
+        EXPECT_EQ(grid()->row(), c.lastRow);
+        EXPECT_EQ(grid()->col(), 9);
+        box("TXTDRCR")->setFocus();
+        key(Qt::Key_Tab);
+        ASSERT_EQ(focusName(), "MF2");
+        EXPECT_EQ(grid()->row(), c.lastRow);
+        EXPECT_EQ(grid()->col(), 9);
+        keys("4");
+        enter();
+        EXPECT_EQ(cell(c.lastRow, 9), "4");
+        EXPECT_EQ(cell(1, 1), QString::fromLatin1(c.firstItem));
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test
