@@ -605,10 +605,13 @@ TEST_F(StudentWindowTest, ANumberWithOnlyFurtherDetailsIsANewAdmissionShowingThe
         const char* shown;
     } rows[] = {
         {"TXTCODE", "Z1"},  // as the further details store it
-        {"Txtad3", "Lane 3"},  {"TXTAD4", "INDIAN"}, {"TXTTEL", "T9"},
+        {"Txtad3", "Lane 3"},
+        {"TXTAD4", "INDIAN"},
+        {"TXTTEL", "T9"},
         {"TXTEMAIL", "z1@school.in"},
         {"TXTCP", ""},  // a column without a value
-        {"txtname", ""},       {"TXTAD1", ""},
+        {"txtname", ""},
+        {"TXTAD1", ""},
     };
     for (const auto& row : rows)
         EXPECT_EQ(box(row.box)->text(), QString::fromLatin1(row.shown)) << row.box;
