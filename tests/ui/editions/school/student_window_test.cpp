@@ -589,8 +589,13 @@ TEST_F(StudentWindowTest, AClassTakenInOneWindowLeavesTheOtherWindowsClassListAl
 TEST_F(StudentWindowTest, ANumberWithOnlyFurtherDetailsIsANewAdmissionShowingThemAndSavesThem)
 {
     file.exec("UPDATE \"4AGENO\" SET DCP = 'Mr Rao', ADD3 = 'Old Town' WHERE ADNO = 'A12'");
-    file.exec("INSERT INTO \"4AGENO\" (ADNO, ADD3, ADD4, DTEL, DEMAIL) "
-              "VALUES ('Z1', 'Lane 3', 'INDIAN', 'T9', 'z1@school.in')");
+    const QString picture = file.folder() + QStringLiteral("/z1.png");
+    QImage image(30, 40, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(picture));
+    file.exec("INSERT INTO \"4AGENO\" (ADNO, ADD3, ADD4, DTEL, DEMAIL, DPTH) "
+              "VALUES ('Z1', 'Lane 3', 'INDIAN', 'T9', 'z1@school.in', ?)",
+              {picture});
     open();
     type("TXTCODE", "A12");
     enter();
@@ -615,6 +620,9 @@ TEST_F(StudentWindowTest, ANumberWithOnlyFurtherDetailsIsANewAdmissionShowingThe
     };
     for (const auto& row : rows)
         EXPECT_EQ(box(row.box)->text(), QString::fromLatin1(row.shown)) << row.box;
+    EXPECT_EQ(box("TXTPI")->text(), picture);
+    EXPECT_FALSE(window->findChild<QLabel*>("Picture1")->pixmap().isNull())
+        << "the stored photo is shown";
     EXPECT_TRUE(box("txtdtA")->hasFocus());
     EXPECT_TRUE(messages->texts().isEmpty());
 
@@ -626,10 +634,10 @@ TEST_F(StudentWindowTest, ANumberWithOnlyFurtherDetailsIsANewAdmissionShowingThe
     box("txthper")->setText("55");
     window->findChild<QPushButton*>("Command1")->click();
     EXPECT_EQ(file.scalar("SELECT NAME FROM \"4AGEN\" WHERE ADNO = 'Z1'").toString(), "Meera K");
-    EXPECT_EQ(file.scalar("SELECT ADD3 || '|' || ADD4 || '|' || DTEL || '|' || DEMAIL "
-                          "FROM \"4AGENO\" WHERE ADNO = 'Z1'")
+    EXPECT_EQ(file.scalar("SELECT ADD3 || '|' || ADD4 || '|' || DTEL || '|' || DEMAIL || '|' || "
+                          "DPTH FROM \"4AGENO\" WHERE ADNO = 'Z1'")
                   .toString(),
-              "Lane 3|INDIAN|T9|z1@school.in");
+              "Lane 3|INDIAN|T9|z1@school.in|" + picture);
 }
 
 TEST_F(StudentWindowTest, TheStopBoxIsEmptyWhereTheBusFacilityHoldsNoValue)
