@@ -160,6 +160,8 @@ struct OrderKind {
     const char* hintLabel = "Label15";
     // F3 in the product list opens the product master (else it opens nothing).
     bool listF3OpensMaster = true;
+    // The product list holds each product's code after its name (else the names alone).
+    bool listHoldsCodes = true;
     SmsPiece smsPiece = SmsPiece::WithShade;
     // SEND SMS sends the mobile number as typed (else "91" and its digits).
     bool smsNumberAsTyped = false;

@@ -44,7 +44,7 @@ OrderGrid::OrderGrid(QWidget* window, const entry::OrderKind& kind, entry::Order
 
 void OrderGrid::loadProducts()
 {
-    setEntries(entry::productEntries(true).toStringList());
+    setEntries(entry::productEntries(m_kind.listHoldsCodes).toStringList());
     showRows();
 }
 
