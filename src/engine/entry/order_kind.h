@@ -75,6 +75,9 @@ enum class EmptySave {
     // The recalled document's rows are removed and none written, nothing asked: the lines the
     // user deleted are gone. A new document stores nothing.
     RemovesStored,
+    // A new document stores no row, yet its table is marked as for a stored one; a recalled
+    // one is refused.
+    MarksTable,
 };
 
 // What Enter in the customer list looks up when its entry names no account.

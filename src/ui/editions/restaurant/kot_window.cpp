@@ -245,21 +245,17 @@ void KotWindow::save()
         m_date->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!o.recalled && restaurant::storesNoLine(o.lines)) {
-        // A new ticket without a priced line stores nothing; its print finds nothing to print.
-        if (ask(QString::fromLatin1(kKotKind.printQuestion)))
-            printTicket(entry::Order{});
-    } else {
-        const entry::OrderSaveResult r = entry::OrderStore(kKotKind).save(o, session().USER_NAME);
-        if (!r.saved) {
-            tell(r.message);
-            return;
-        }
-        if (!r.message.isEmpty())
-            tell(r.message);
-        if (ask(QString::fromLatin1(kKotKind.printQuestion)))
-            printTicket(r.order);
+    // A new ticket without a priced line stores nothing but marks its table; its print finds
+    // nothing to print.
+    const entry::OrderSaveResult r = entry::OrderStore(kKotKind).save(o, session().USER_NAME);
+    if (!r.saved) {
+        tell(r.message);
+        return;
     }
+    if (!r.message.isEmpty())
+        tell(r.message);
+    if (ask(QString::fromLatin1(kKotKind.printQuestion)))
+        printTicket(r.order);
     clearForNext();
     nextNumber();
     m_date->setFocus(Qt::OtherFocusReason);
@@ -318,6 +314,9 @@ void KotWindow::recall()
     const qint64 number = entry::parseNumber(m_number->text());
     if (!entry::validNumber(number) || (m_ticket.recalled && m_ticket.number == number))
         return;
+    // A number without a ticket leaves the lines as they are, and no line is added to them
+    // until a waiter is picked again or the lines start afresh.
+    m_lineToAdd = 0;
     const entry::StoredOrder stored = entry::OrderStore(kKotKind).load(number);
     if (stored.unreadable) {
         tell(stored.message);

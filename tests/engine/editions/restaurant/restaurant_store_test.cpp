@@ -183,9 +183,10 @@ TEST(KotSave, OnlyPricedLinesAreStoredUnderTheirPlaceAndTheTableIsMarked)
         << "the year's order table is not touched";
 
     const auto none = r.save(ticket(2, 2, {ticketLine("COFFEE", 0, 10)}));
-    EXPECT_FALSE(none.saved);
-    EXPECT_EQ(none.message, entry::kNoLineToSave);
-    EXPECT_EQ(r.mark(2), 0) << "a refused ticket marks nothing";
+    EXPECT_TRUE(none.saved);
+    EXPECT_EQ(none.message, QString());
+    EXPECT_EQ(r.kot().size(), 2) << "a ticket without a priced line stores no row";
+    EXPECT_EQ(r.mark(2), 1) << "yet its table is marked";
 }
 
 TEST(KotSave, ARecalledTicketSavedTwiceKeepsItsRowsOnce)

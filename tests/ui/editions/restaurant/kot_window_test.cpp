@@ -48,9 +48,11 @@ protected:
     }
     QComboBox* combo(const char* name) const { return find<QComboBox>(name); }
     Grid* grid() const { return find<Grid>("DataGrid1"); }
+    // As the user picks: the list's box takes the focus, then the entry is chosen.
     void pick(const char* name, const QString& entry)
     {
         QComboBox* c = combo(name);
+        c->setFocus();
         const int i = c->findText(entry);
         ASSERT_GE(i, 0) << entry.toStdString();
         c->setCurrentIndex(i);
@@ -123,6 +125,7 @@ TEST_F(KotWindowTest, ATicketWithoutAPricedLineStoresNothingYetAsksToPrintAndSta
     };
     for (const auto& c : cases) {
         messages->clear();
+        file.exec(QStringLiteral("UPDATE TBL SET BNR = 0"));
         pick("tcombo", "5");
         pick("wcombo", "Mysuru");
         if (*c.code)
@@ -131,6 +134,8 @@ TEST_F(KotWindowTest, ATicketWithoutAPricedLineStoresNothingYetAsksToPrintAndSta
         click("Command1");
         EXPECT_EQ(shown(), c.said) << c.what;
         EXPECT_TRUE(rows().isEmpty()) << c.what;
+        EXPECT_EQ(mark(5), 1) << c.what << ": the table is marked all the same";
+        EXPECT_EQ(mark(6), 0) << c.what;
         EXPECT_TRUE(output.printed.empty()) << c.what;
         EXPECT_EQ(box("txtkot")->text(), "1") << c.what << ": no number was taken";
         EXPECT_EQ(combo("tcombo")->currentText(), QString()) << c.what;
@@ -571,6 +576,38 @@ TEST_F(KotWindowTest, EnterOnTheTaxOfALineWithoutAnAmountGoesBackToItsFirstCell)
         EXPECT_EQ(grid()->row(), c.row);
         EXPECT_EQ(grid()->col(), 1);
     }
+}
+
+// A number without a stored ticket recalls nothing: the boxes and lines stay as they were, and
+// finishing a line adds none after it.
+TEST_F(KotWindowTest, ANumberWithoutATicketLeavesTheLinesAndFinishingALineAddsNone)
+{
+    const QStringList blank{"", "", "", "", "", ""};
+    const QStringList added{"", "", "0", "0", "0", "0"};
+    auto cells = [this](int row) {
+        QStringList out;
+        for (int c = 1; c <= 6; ++c)
+            out << grid()->text(row, c);
+        return out;
+    };
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    line("7", "3");
+    box("txtkot")->setFocus();
+    retype("99");
+    key(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_EQ(box("txtkot")->text(), "99");
+    EXPECT_EQ(combo("tcombo")->currentText(), "5");
+    EXPECT_EQ(combo("wcombo")->currentText(), "Mysuru");
+    EXPECT_EQ(cells(1), (QStringList{"7", "TEA", "3", "12.5", "38", "5"}));
+    EXPECT_EQ(cells(2), added);
+    grid()->setFocus();
+    grid()->setCurrentCell(2, 1);
+    line("8", "1");
+    EXPECT_EQ(cells(2), (QStringList{"8", "VADA", "1", "20", "20", "0"}));
+    EXPECT_EQ(cells(3), blank) << "no line is added";
 }
 
 }  // namespace
