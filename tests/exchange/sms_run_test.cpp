@@ -105,11 +105,12 @@ TEST(SmsInTurn, EachPartyGetsItsOwnMessageAndTheFirstFailureStopsTheRun)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.sentTo, QStringList({"PARTY 1", "PARTY 2"}));
     EXPECT_TRUE(r.message.startsWith("ERROR ")) << r.message.toStdString();
-    EXPECT_TRUE(r.message.endsWith("SENT TO: PARTY 1, PARTY 2"));
+    EXPECT_FALSE(r.message.contains(u'\n')) << "the failure's description only";
     for (const QByteArray& body : gateway.bodies())
         EXPECT_FALSE(body.contains("Rs%2E4") || body.contains("Rs%2E5"))
             << "the fourth and fifth are never sent";
     ASSERT_GE(gateway.bodies().size(), 3);
-    EXPECT_TRUE(gateway.bodies()[0].contains("mobiles=919800000001&message=Rs%2E1%2F%3D"));
-    EXPECT_TRUE(gateway.bodies()[1].contains("mobiles=919800000002&message=Rs%2E2%2F%3D"));
+    // One number a request, closed with a comma as in a request for several.
+    EXPECT_TRUE(gateway.bodies()[0].contains("mobiles=919800000001%2C&message=Rs%2E1%2F%3D"));
+    EXPECT_TRUE(gateway.bodies()[1].contains("mobiles=919800000002%2C&message=Rs%2E2%2F%3D"));
 }

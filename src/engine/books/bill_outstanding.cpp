@@ -109,6 +109,9 @@ std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Per
                                               double minimumAge)
 {
     double credits = party.credits - party.opening;
+    // Once something is left owing the credits are used up, and from there on a bill of nothing
+    // is listed as well; before that it counts as paid.
+    bool owing = credits < 0;
     std::vector<OutstandingBill> listed;
     listed.reserve(party.bills.size());
     for (const OwingBill& b : party.bills) {
@@ -119,8 +122,9 @@ std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Per
         const double covered = std::max(0.0, std::min(credits, b.duesAtBilling));
         credits -= covered;
         const double remaining = money::r2(b.duesAtBilling - covered);
-        if (inPeriod && remaining > 0)
-            listed.push_back({b.number, b.date, remaining, age, b.net});
+        if (inPeriod && (remaining > 0 || (owing && b.net == 0)))
+            listed.push_back({b.number, b.date, std::max(remaining, 0.0), age, b.net});
+        owing = owing || remaining > 0;
     }
     return listed;
 }

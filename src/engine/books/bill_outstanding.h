@@ -50,7 +50,8 @@ struct OutstandingBill {
 
 // The credits pay the opening debit first, then the bills in number order (those before the
 // period too); a period bill that the credits do not cover is outstanding with what remains.
-// Bills younger than `minimumAge` days are passed over; a bill with nothing owing never shows.
+// Bills younger than `minimumAge` days are passed over. A bill of net 0 shows, with 0, once
+// something before it is left owing; any other bill with nothing owing never shows.
 std::vector<OutstandingBill> outstandingBills(const OwingParty& party, const Period& period,
                                               double minimumAge);
 

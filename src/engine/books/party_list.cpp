@@ -24,7 +24,7 @@ PartyList partiesOf(QSqlDatabase& db, const char* group, bool owingOnly)
             .arg(db::yt(QStringLiteral("ACCOUNT")), db::yt(QStringLiteral("LEDGER")));
     if (!db::run(q, sql, {QString::fromLatin1(group)}, &list.error))
         return list;
-    Sides net;
+    double total = 0;
     while (q.next()) {
         list.groupHasAccounts = true;
         const Sides sides{q.value(2).toDouble(), q.value(3).toDouble()};
@@ -35,14 +35,14 @@ PartyList partiesOf(QSqlDatabase& db, const char* group, bool owingOnly)
         if (q.value(1).isNull())
             mobile = QStringLiteral(" ");
         list.parties.push_back({q.value(0).toString(), mobile, b});
-        net += b.debit ? Sides{b.amount, 0} : Sides{0, b.amount};
+        total += b.amount;
     }
     // Part of the parties would show part of the total as the whole.
     if (!db::allRead(q, &list.error)) {
         list.parties.clear();
         return list;
     }
-    list.total = closingBalance(net);
+    list.total = money::r2(total);
     return list;
 }
 

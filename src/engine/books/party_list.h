@@ -18,12 +18,13 @@ struct PartyBalance {
     Balance balance;
 };
 
-// The parties the debtor and creditor lists show, in name order, with the total of the list.
+// The parties the debtor and creditor lists show, in name order, with the total of the list:
+// every listed amount added alike, whatever its side (a total of no side).
 struct PartyList {
     QString error;  // a failed statement: no parties
     bool groupHasAccounts = false;
     std::vector<PartyBalance> parties;
-    Balance total;
+    double total = 0;
 };
 
 // Every account of the year with a mobile number, in name order, for the SEND SMS list.
@@ -36,8 +37,8 @@ inline constexpr char kAccountsUnreadable[] = "THE ACCOUNTS COULD NOT BE READ";
 
 // The accounts of "Sundry Debtors" that owe (a debit balance above zero), totalled.
 PartyList debtors(QSqlDatabase& db);
-// The accounts of "Sundry Creditors" whose balance is not zero, on either side; the total is
-// the net of the listed balances, with its side.
+// The accounts of "Sundry Creditors" whose balance is not zero, on either side; a "Dr." 300 and
+// a "Cr." 1,000 total 1,300.
 PartyList creditors(QSqlDatabase& db);
 
 }  // namespace lekha::books

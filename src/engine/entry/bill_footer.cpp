@@ -6,6 +6,7 @@
 
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "engine/shell/typed_number.h"
 
 #include <cmath>
 
@@ -106,7 +107,9 @@ EditFooter editFooter(const Document& doc)
 
 double footerNumber(const QString& text)
 {
-    if (text.startsWith(u'-'))
+    // Only a figure the text begins with counts: "x10" is no discount, where its digits alone
+    // would give one the user never typed as such.
+    if (text.startsWith(u'-') || !(shell::leadingNumber(text) > 0))
         return 0;
     return filteredNumber(text);
 }

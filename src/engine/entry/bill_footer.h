@@ -63,8 +63,8 @@ struct EditFooter {
 EditFooter editFooter(const Document& doc);
 
 // A number typed into a footer box (discount, "VAT %", freight) as its digits and point
-// (filteredNumber): "1,234.50" is 1234.50; a text that begins with a minus or a blank, or has
-// no number, is 0.
+// (filteredNumber): "1,234.50" is 1234.50, "10x" is 10; a text that begins with a minus, a blank
+// or anything but its figure ("x10", "abc7"), or has no number, is 0.
 double footerNumber(const QString& text);
 
 // The freight signs the footer takes: "+" adds the freight, "-" or an empty box takes it off.

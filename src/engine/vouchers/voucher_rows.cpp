@@ -247,9 +247,15 @@ db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, 
     v.kind = kind.id;
     v.number = number;
     ReceiptHeader& h = v.receipt;
+    QString unreadableDate;
     while (q.next()) {
         if (v.lines.empty()) {
-            v.date = storedDate(q.value(0));
+            // As for the other vouchers: no date stored leaves it undated, a text that is no
+            // date is told.
+            const QVariant date = q.value(0);
+            v.date = storedDate(date);
+            if (!v.date.isValid() && !format::trimBlanks(date.toString()).isEmpty())
+                unreadableDate = date.toString();
             h.party = textOf(q.value(1));
             v.state = q.valueText(5) == u"CANCEL" ? VoucherState::Cancelled : VoucherState::Loaded;
             h.address1 = textOf(q.value(6));
@@ -263,6 +269,8 @@ db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, 
     }
     if (!q.ok())
         return db::failureOf(QStringLiteral("The voucher lines"), q.failure());
+    if (!unreadableDate.isNull())
+        return db::Failure{QStringLiteral("The voucher date is no date: ") + unreadableDate};
     db::Rows header(db,
                     QStringLiteral("SELECT noteS, PAY_MODE, DBANK, DBKDT, payment, discp FROM %1 "
                                    "WHERE BILL_NO = ?")

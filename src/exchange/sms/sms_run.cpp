@@ -25,20 +25,20 @@ QString names(const QStringList& list)
     return list.isEmpty() ? QStringLiteral("NOBODY") : list.join(QStringLiteral(", "));
 }
 
-// The gateway's word on the run: a failure with who had been sent theirs, else its success text
-// unless it confirmed none of the messages; then who was left out.
+// The gateway's word on the run: a failure's own words alone, else its success text unless it
+// confirmed none of the messages; then who was left out.
 void finish(RunResult& r, const SmsResult& last, const QStringList& unconfirmed = {})
 {
-    QStringList lines;
     r.ok = last.outcome != SmsResult::Failed;
     if (!r.ok) {
-        lines << last.message << QStringLiteral("SENT TO: ") + names(r.sentTo);
-    } else {
-        if (unconfirmed.size() < r.sentTo.size())
-            lines << QString::fromLatin1(kMessageSent);
-        if (!unconfirmed.isEmpty())
-            lines << QStringLiteral("NOT CONFIRMED BY THE GATEWAY: ") + names(unconfirmed);
+        r.message = last.message;
+        return;
     }
+    QStringList lines;
+    if (unconfirmed.size() < r.sentTo.size())
+        lines << QString::fromLatin1(kMessageSent);
+    if (!unconfirmed.isEmpty())
+        lines << QStringLiteral("NOT CONFIRMED BY THE GATEWAY: ") + names(unconfirmed);
     if (!r.leftOut.isEmpty())
         lines << QStringLiteral("NO VALID MOBILE NO: ") + names(r.leftOut);
     r.message = lines.join(u'\n');
@@ -79,8 +79,9 @@ void sendNext(const std::shared_ptr<Run>& run)
         return;
     }
     const PartyMessage& m = run->messages[run->next];
+    // A request of one number carries it as a list of one: followed by a comma.
     run->gateway.sendLater(
-        m.mobile, m.text, run->context,
+        QStringList{m.mobile}, m.text, run->context,
         [run](const SmsResult& r) {
             if (r.outcome == SmsResult::Failed) {
                 finish(run->result, r);

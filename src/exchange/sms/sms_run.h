@@ -20,7 +20,7 @@ struct PartyMessage {
 };
 
 // What a run of messages came to, and what the window tells of it: the gateway's word, the
-// parties left out for want of a valid mobile and, after a failure, who had been sent theirs.
+// parties left out for want of a valid mobile, and who had been sent theirs.
 struct RunResult {
     bool ok = false;
     QStringList sentTo;
@@ -28,10 +28,11 @@ struct RunResult {
     QString message;
 };
 
-// Sends each message in turn, one request each, without holding up the caller: the next goes
-// when the one before is answered, the first failure ends the run. Parties whose mobile does not
-// go out in `form` are left out and named; when none is left nothing goes out ("INVALID MOBILE
-// NO"). `done` runs once at the end, unless `context` is gone by then.
+// Sends each message in turn, one request each, its number followed by a comma as in a request
+// for several, without holding up the caller: the next goes when the one before is answered; the
+// first failure ends the run, told in the gateway's "ERROR " words alone. Parties whose mobile
+// does not go out in `form` are left out and named; when none is left nothing goes out
+// ("INVALID MOBILE NO"). `done` runs once at the end, unless `context` is gone by then.
 void sendInTurn(const SmsGateway& gateway, const std::vector<PartyMessage>& messages,
                 QObject* context, std::function<void(const RunResult&)> done,
                 NumberForm form = NumberForm::WithCountryCode);

@@ -156,21 +156,22 @@ void KeyedLineGrid::show(bool takeFocus)
         m_editor->show();
         m_editor->raise();
     }
-    // A product list with nothing in it is not shown: it says once which master fills it.
+    // A product list with nothing in it is not shown: it says once which master fills it. Down
+    // still steps into it, so that Enter there finds nothing as in a filled list.
     const bool empty = m_keys.listShown() && m_list->count() == 0;
+    const bool hidden = empty && m_keys.focus() != ItemPlace::ProductList;
     if (!m_keys.listShown())
         m_toldNoProducts = false;
     if (empty && !m_toldNoProducts) {
         m_toldNoProducts = true;
         ui::tell(QString::fromLatin1(entry::kNoProducts));
     }
-    if (m_keys.listShown() && !empty) {
+    if (m_keys.listShown() && !hidden) {
         m_list->show();
         m_list->raise();
     }
     if (takeFocus) {
-        switch (empty && m_keys.focus() == ItemPlace::ProductList ? ItemPlace::Editor
-                                                                  : m_keys.focus()) {
+        switch (m_keys.focus()) {
             case ItemPlace::Grid:
                 m_grid->setFocus(Qt::OtherFocusReason);
                 break;
@@ -187,7 +188,7 @@ void KeyedLineGrid::show(bool takeFocus)
     // tab order, through the window's footer boxes, whose leaving works the footer out.
     if (!m_keys.editorShown())
         m_editor->hide();
-    if (!m_keys.listShown() || empty)
+    if (!m_keys.listShown() || hidden)
         m_list->hide();
     m_showing = false;
 }

@@ -24,9 +24,9 @@ namespace lekha::ui {
 
 namespace {
 
-// The rows of a list: a party a row, two empty rows, TOTAL, END; a group without accounts
-// keeps one empty row above TOTAL.
-ReportContent listed(const books::PartyList& list, bool totalSide)
+// The rows of a list: a party a row, two empty rows, TOTAL (no side), END; a group without
+// accounts keeps one empty row above TOTAL.
+ReportContent listed(const books::PartyList& list)
 {
     ReportContent c;
     if (!list.error.isEmpty()) {
@@ -40,10 +40,8 @@ ReportContent listed(const books::PartyList& list, bool totalSide)
     const int gap = list.groupHasAccounts ? 2 : 1;
     for (int i = 0; i < gap; ++i)
         c.rows.push_back({});
-    QStringList total{QStringLiteral("TOTAL"), QString(), format::amountText(list.total.amount)};
-    if (totalSide)
-        total << QString::fromLatin1(list.total.side()).trimmed();
-    c.rows.push_back({total, std::nullopt});
+    c.rows.push_back(
+        {{QStringLiteral("TOTAL"), QString(), format::amountText(list.total)}, std::nullopt});
     c.rows.push_back({{QStringLiteral("END")}, std::nullopt});
     return c;
 }
@@ -100,7 +98,7 @@ void openDebtorList()
     reportSpec.gridPlace = {5000, 3000, 12000, 7000};
     reportSpec.fill = [] {
         QSqlDatabase db = db::connection();
-        return listed(books::debtors(db), false);
+        return listed(books::debtors(db));
     };
     // The window's message panel, made with the window, before its first fill.
     auto panel = std::make_shared<MessagePanel*>(nullptr);
@@ -145,7 +143,7 @@ void openCreditorList()
     reportSpec.labels = {{QStringLiteral("Label7"), {240, 120, 6000, 495}, 12}};
     reportSpec.fill = [] {
         QSqlDatabase db = db::connection();
-        ReportContent c = listed(books::creditors(db), true);
+        ReportContent c = listed(books::creditors(db));
         c.captions[QStringLiteral("Label7")] = QStringLiteral("SUNDRY CREDITORS");
         return c;
     };

@@ -37,11 +37,12 @@ TEST(DebtorList, OnlyAccountsThatOweAreListedWithTheirOpeningsAndEveryPosting)
     const books::PartyList list = books::debtors(db);
     ASSERT_TRUE(list.error.isEmpty()) << list.error.toStdString();
     EXPECT_EQ(shown(list), QStringList({"Asha|9800000001|500.00 Dr.", "Chandra| |250.50 Dr."}));
-    EXPECT_EQ(list.total.text(), "750.50 Dr.");
+    EXPECT_EQ(list.total, 750.5);
     EXPECT_TRUE(list.groupHasAccounts);
 }
 
-TEST(CreditorList, EveryNonZeroBalanceWithItsSideAndTheNetTotal)
+// The total adds every listed amount alike, whatever its side.
+TEST(CreditorList, EveryNonZeroBalanceWithItsSideAndTheTotalOfTheirAmounts)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -52,7 +53,7 @@ TEST(CreditorList, EveryNonZeroBalanceWithItsSideAndTheNetTotal)
     QSqlDatabase db = file.db();
     books::PartyList list = books::creditors(db);
     EXPECT_EQ(shown(list), QStringList({"Kiran| |1,000.00 Cr.", "Lal| |300.00 Dr."}));
-    EXPECT_EQ(list.total.text(), "700.00 Cr.") << "the net of the listed balances";
+    EXPECT_EQ(list.total, 1300) << "1,000 Cr. and 300 Dr. add up, not net";
 
     file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
     list = books::creditors(db);

@@ -344,8 +344,8 @@ TEST(BillOutstanding, CreditsPayTheOpeningAndEarlierBillsFirstThenThePeriodsInOr
 TEST(BillOutstanding, ABillTheCreditsPayInPartShowsItsWholeAmount)
 {
     // Asha's bills in number order and what receipts settled on each: the credits pay them in
-    // turn, and every bill from the first not paid in full is listed with its net amount. The
-    // TOTAL is every bill's, listed or paid.
+    // turn, and every bill from the first not paid in full is listed with its net amount, a bill
+    // of nothing too (before that it counts as paid). The TOTAL is every bill's, listed or paid.
     const struct {
         const char* name;
         std::vector<double> bills;
@@ -358,6 +358,8 @@ TEST(BillOutstanding, ABillTheCreditsPayInPartShowsItsWholeAmount)
         {"part of the first paid", {100, 200}, {50}, {"1:100", "2:200"}, "300"},
         {"nothing received", {100, 200}, {}, {"1:100", "2:200"}, "300"},
         {"every bill paid", {100, 200}, {100, 200}, {}, "300"},
+        {"a bill of nothing once the credits are used up", {10, 0, 20, 0}, {10}, {"3:20", "4:0"},
+         "30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -255,7 +255,7 @@ TEST(BillEditFooter, EmptyBoxesAndEdgeAmounts)
         EXPECT_EQ(editFooter(over).TXTPAYMENT, c.text) << c.paid;
     }
 
-    for (const char* typed : {"", "0", "-2", "abc"}) {
+    for (const char* typed : {"", "0", "-2", "abc", "x10"}) {
         BillFooter f;
         f.TX_PER = footerNumber(QString::fromLatin1(typed));
         EXPECT_EQ(editFooter(editBill(kPurchaseKind, {editLine("A", 1, 1000, 0)}, f)).CST_AMOUNT, 0)

@@ -340,5 +340,36 @@ TEST_F(BillEditCells, ALineIsPricedAtTheRateItsCellShowsAndATaxStaysAsTyped)
     }
 }
 
+// With no product made yet the product list is empty; Down in the description editor still
+// gives it the focus, and Enter there finds nothing and says so in the list's own words.
+TEST_F(BillEditCells, DownOnAnEmptyProductListGivesItTheFocusAndEnterThereFindsNothing)
+{
+    file.exec("DELETE FROM \"4SCHEEM\"");
+    const struct {
+        const entry::EditMode& mode;
+        const char* notFound;
+    } cases[] = {
+        {entry::kSalesReturnEdit, "OTHER CHARGES NOT FOUND"},
+        {entry::kPurchaseReturnEdit, "OTHER CHARGES NOT FOUND"},
+        {entry::kPurchaseEdit, "PRODUCT NOT FOUND"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode.windowName);
+        openEdit(c.mode);
+        window = edit;
+        onItems(1, 1);
+        enter();
+        ASSERT_EQ(focusName(), "Text2");
+        key(Qt::Key_Down);
+        EXPECT_EQ(focusName(), "List1");
+        messages->clear();
+        enter();
+        EXPECT_EQ(shown(), QStringList{c.notFound});
+        EXPECT_EQ(cell(1, 1), "");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test

@@ -503,6 +503,7 @@ TEST_F(BillEditStored, ARecallsClearingLeavesTheFirstEmptyRowInTheGridsCellColou
     } modes[] = {
         {entry::kSalesReturnEdit, "SALE RETURN BILL_NO NOT FOUND "},
         {entry::kPurchaseEdit, "PURCHASE BILL_NO NOT FOUND  "},
+        {entry::kPurchaseReturnEdit, "PURCHASE RETURN BILL_NO NOT FOUND  "},
     };
     const struct {
         const char* grid;

@@ -1,6 +1,7 @@
 // The sale return edit window's footer by keys: its "BANK" box among the cheque boxes, saved
 // with the bill and shown again by the recall; the payment mode's proposal of the net, and the
-// payment list's blank first entry.
+// payment list's blank first entry; the returns' footer boxes read by the number each text
+// begins with.
 #include "ui/entry/bill_edit_fixture.h"
 
 #include "ui/kit/focus_paint.h"
@@ -217,6 +218,48 @@ TEST_F(SaleReturnEditFooter, EnterOnThePaymentListsBlankEntryTakesNoAccount)
         EXPECT_EQ(box("TXTPAYMENT")->text(), "5.00");
         EXPECT_EQ(list("tlist")->isVisible(), way.listShown);
     }
+}
+
+// The discount, freight and VAT % boxes count the number their text begins with: a text that
+// begins with letters is no discount and no freight, the discount box then showing 0; a freight
+// followed by letters counts by its figure.
+TEST_F(SaleReturnEditFooter, TheReturnsFooterBoxesCountTheNumberTheirTextBeginsWith)
+{
+    const struct {
+        const char *discount, *freight;
+        const char *discountShown, *discountAmount, *net;
+    } cases[] = {
+        {"x10", "", "0", ".00", "1,000.00"},
+        {"abc7", "", "0", ".00", "1,000.00"},
+        {"", "x10", "0", ".00", "1,000.00"},
+        {"", "abc7", "0", ".00", "1,000.00"},
+        {"10", "10x", "10", "100.00", "890.00"},
+    };
+    for (const entry::EditMode* mode : {&entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(mode->windowName) + " [" + c.discount + "] [" + c.freight +
+                         "]");
+            openEdit(*mode);
+            window = edit;
+            typeLine(1, "c3", "100", "10");
+            box("TXTDISP")->setFocus();
+            retype(QString::fromLatin1(c.discount));
+            enter();
+            ASSERT_EQ(focusName(), "TXTTXP");
+            retype(QStringLiteral("0"));
+            enter();
+            ASSERT_EQ(focusName(), "TXTFRPM");
+            retype(QStringLiteral("-"));
+            enter();
+            ASSERT_EQ(focusName(), "TXTFREIGHT");
+            retype(QString::fromLatin1(c.freight));
+            enter();
+            EXPECT_EQ(box("TXTDISP")->text(), c.discountShown);
+            EXPECT_EQ(caption("LBLDISAMT"), c.discountAmount);
+            EXPECT_EQ(caption("LBLNETAMT"), c.net);
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
 }
 
 }  // namespace

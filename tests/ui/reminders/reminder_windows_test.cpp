@@ -284,13 +284,15 @@ TEST_F(ReminderWindows, SendAllSendsEachListedReminderItsOwnTextAndAnEmptyListSa
     waitForMessage();
     EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY"});
     ASSERT_EQ(gateway.bodies().size(), 2);
-    EXPECT_TRUE(gateway.bodies()[1].contains("mobiles=919800000002&message=Hi+Balu+Our"));
+    EXPECT_EQ(formValue(gateway.bodies()[1], "mobiles"), QStringLiteral("919800000002,"));
+    EXPECT_TRUE(gateway.bodies()[1].contains("&message=Hi+Balu+Our"));
     EXPECT_TRUE(box("TXT_MSG")->text().startsWith("Hi Balu Our representative Mohan"));
 }
 
 // Every send of the reminders goes to "91" and the number with the blanks around it taken off,
-// neither its length nor its digits tested: SEND ALL one request per listed reminder, SEND the
-// typed box, the schedule entry's SEND SMS its box. Only a number of blanks sends nothing.
+// neither its length nor its digits tested: SEND ALL one request per listed reminder, the
+// number followed by a comma; SEND the typed box, the schedule entry's SEND SMS its box, without
+// one. Only a number of blanks sends nothing.
 TEST_F(ReminderWindows, EverySendGoesToTheTrimmedNumberWhateverItsLength)
 {
     remind("Asha", "BIRTH DAY", "98765");
@@ -306,7 +308,8 @@ TEST_F(ReminderWindows, EverySendGoesToTheTrimmedNumberWhateverItsLength)
     QStringList sent;
     for (const QByteArray& body : gateway.bodies())
         sent << formValue(body, "mobiles").value_or("none");
-    EXPECT_EQ(sent, QStringList({"9198765", "919800000002", "910-98 765"}));
+    EXPECT_EQ(sent, QStringList({"9198765,", "919800000002,", "910-98 765,"}))
+        << "SEND ALL closes each number with a comma";
 
     const struct {
         const char* window;

@@ -160,7 +160,10 @@ TEST_F(SmsWindows, TheDebtorListPairsItsRowsAndNamesAndEachDebtorGetsItsAmount)
     waitForMessage();
     EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY"});
     ASSERT_EQ(gateway.bodies().size(), 2);
-    EXPECT_TRUE(gateway.bodies()[0].contains("mobiles=919800000001&message=Dear+Customer"));
+    // Each request's numbers: "91", the mobile, and a comma.
+    EXPECT_EQ(formValue(gateway.bodies()[0], "mobiles"), QStringLiteral("919800000001,"));
+    EXPECT_EQ(formValue(gateway.bodies()[1], "mobiles"), QStringLiteral("919800000004,"));
+    EXPECT_TRUE(gateway.bodies()[0].contains("&message=Dear+Customer"));
     EXPECT_TRUE(gateway.bodies()[0].contains("Rs%2E+2000%2F%3D&sender"));
     EXPECT_TRUE(gateway.bodies()[1].contains("Rs%2E+1500%2E5%2F%3D&sender"));
 }
@@ -185,8 +188,8 @@ TEST_F(SmsWindows, TheListsTotalAndEndRowsStandWhereTheyShould)
     EXPECT_EQ(c->grid()->text(1, 4), "Cr.");
     EXPECT_EQ(c->grid()->text(2, 4), "Dr.");
     EXPECT_EQ(c->grid()->text(5, 1), "TOTAL");
-    EXPECT_EQ(c->grid()->text(5, 3), "700.00");
-    EXPECT_EQ(c->grid()->text(5, 4), "Cr.");
+    EXPECT_EQ(c->grid()->text(5, 3), "1,300.00") << "every listed amount alike, whatever its side";
+    EXPECT_EQ(c->grid()->text(5, 4), "") << "the TOTAL row has no side";
     EXPECT_EQ(c->grid()->text(6, 1), "END");
 
     ui::openDebtorList();
