@@ -64,7 +64,9 @@ const entry::DocKind kTableBillKind{
     .lineColumns = kLineColumns,
     .headerColumns = kHeaderColumns,
     // The grid has no code column: its lines keep 0.
-    .stored = {.code = entry::StoredCode::Zero, .salePrice = entry::StoredSalePrice::Rate},
+    .stored = {.code = entry::StoredCode::Zero,
+               .noTable = entry::NoText::Empty,
+               .salePrice = entry::StoredSalePrice::Rate},
     .unprefixed = true,
     .orders = {.table = "kot",
                .tableTickets = true,
