@@ -163,8 +163,12 @@ struct OrderKind {
     const char* hintLabel = "Label15";
     // F3 in the product list opens the product master (else it opens nothing).
     bool listF3OpensMaster = true;
-    // The product list holds each product's code after its name (else the names alone).
+    // The product list holds each product's code after its name, and an entry is looked up as
+    // a code first (else the names alone, looked up by name).
     bool listHoldsCodes = true;
+    // Esc on the grid is typed like a character: on an item cell the search refuses it, on
+    // another cell it opens the editor with nothing typed (else the grid passes it over).
+    bool gridEscTyped = false;
     SmsPiece smsPiece = SmsPiece::WithShade;
     // SEND SMS sends the mobile number as typed (else "91" and its digits).
     bool smsNumberAsTyped = false;

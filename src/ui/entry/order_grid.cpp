@@ -99,7 +99,7 @@ db::Result<bool> OrderGrid::takeProduct(int row)
         return false;
     QSqlDatabase db = db::connection();
     auto read = entry::productForCode(db, entry);
-    if (read && !*read)
+    if (!m_kind.listHoldsCodes || (read && !*read))
         read = entry::productForLine(db, entry);
     if (!read)
         return db::Failure{db::unreadableMessage(QString::fromLatin1(masters::kProductUnreadable),

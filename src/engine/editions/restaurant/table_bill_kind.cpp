@@ -54,6 +54,7 @@ const entry::OrderKind kTableBillLines{
     .amount = entry::OrderAmount::WithTenth,
     .productNotFoundMessage = kBarcodeNotFound,
     .listHoldsCodes = false,
+    .gridEscTyped = true,
     .cellsAsTyped = true,
 };
 
