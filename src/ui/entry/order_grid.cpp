@@ -55,6 +55,19 @@ void OrderGrid::showRecalled()
     show(false);
 }
 
+void OrderGrid::moveTo(int row, int col)
+{
+    m_keys.setCell(row, col);
+    m_keys.focusGrid();
+    show();
+}
+
+void OrderGrid::cursorEntered(int row, int col)
+{
+    if (m_side.cursorEntered)
+        m_side.cursorEntered(row, col);
+}
+
 entry::OrderLine& OrderGrid::line(int row)
 {
     if (m_order.lines.size() < size_t(row))
