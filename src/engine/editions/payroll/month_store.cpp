@@ -184,7 +184,7 @@ qint64 codeOf(const QString& codeText)
 db::Result<QStringList> listedMonths()
 {
     return db::firstColumnTexts("The months",
-                                QStringLiteral("SELECT month FROM MONTHD ORDER BY rowid"));
+                                QStringLiteral("SELECT month FROM MONTHD WHERE month IS NOT NULL ORDER BY rowid"));
 }
 
 bool monthSaved(const MonthKey& key)

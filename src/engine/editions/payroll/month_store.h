@@ -31,8 +31,8 @@ struct MonthRows {
 // Over the reason, when a month's rows cannot be read: nothing of it is shown to be saved.
 inline constexpr const char* kMonthUnreadable = "THE SALARY MONTH COULD NOT BE READ";
 
-// The month names MONTHD lists, in the table's own order, repeats kept; the failure when MONTHD
-// cannot be read (heading shell::kMonthsUnreadable).
+// The month names MONTHD lists, in the table's own order, repeats kept and a row without a
+// month left out; the failure when MONTHD cannot be read (heading shell::kMonthsUnreadable).
 db::Result<QStringList> listedMonths();
 
 // True when PAY holds rows of the month (of the one employee, when the key names one), or when
