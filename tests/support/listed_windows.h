@@ -26,16 +26,18 @@ inline void listYear()
     test::settings().D_FNY_DT = 1;
 }
 
-// The list window `window` that the menu's `command` opens over 01/04/2024 to 31/03/2025.
-inline ui::ReportWindow* listByMenu(const char* command, const char* window)
+// The list window `window` that the menu's `command` opens over `from` to `to`, the working
+// year unless told.
+inline ui::ReportWindow* listByMenu(const char* command, const char* window,
+                                    const char* from = "01/04/2024", const char* to = "31/03/2025")
 {
     EXPECT_EQ(ui::runCommand(QString::fromLatin1(command)), ui::CommandResult::Opened) << command;
     auto* d = ui::Windows::find<ui::ReportOptionDialog>();
     if (!d)
         return nullptr;
     waitActive(d);
-    d->startBox()->setDateText("01/04/2024");
-    d->endBox()->setDateText("31/03/2025");
+    d->startBox()->setDateText(QString::fromLatin1(from));
+    d->endBox()->setDateText(QString::fromLatin1(to));
     d->ok();
     ui::ReportWindow* w = report(window);
     if (w)

@@ -77,20 +77,23 @@ std::vector<BookCell> exportCells(const ExportSpec& layout, const GridTexts& gri
 
 std::vector<BookCell> buyerCells(const GridTexts& grid)
 {
-    std::vector<BookCell> cells;
-    int bookRow = 1;
+    // Every buyer is written over row 1, so the last one in the grid is what stays, its empty
+    // lines empty too.
+    const QStringList* last = nullptr;
     for (size_t i = 1; i < grid.size(); ++i) {
         const QStringList& row = grid[i];
         if (endsWalk(row))
             break;
-        if (at(row, 8).trimmed().isEmpty())
-            continue;
-        for (int j = 8; j <= 11; ++j)
-            if (!at(row, j).isEmpty())
-                cells.push_back({bookRow, j - 7, at(row, j)});
-        cells.push_back({bookRow, 5, QStringLiteral("INDIA")});
-        ++bookRow;
+        if (!at(row, 8).trimmed().isEmpty())
+            last = &row;
     }
+    std::vector<BookCell> cells;
+    if (!last)
+        return cells;
+    for (int j = 8; j <= 11; ++j)
+        if (!at(*last, j).isEmpty())
+            cells.push_back({1, j - 7, at(*last, j)});
+    cells.push_back({1, 5, QStringLiteral("INDIA")});
     return cells;
 }
 

@@ -62,9 +62,9 @@ struct BookCell {
 // exactly "END" or "End" (nothing at all when row 0 does), else after the last row.
 std::vector<BookCell> exportCells(const ExportSpec& layout, const GridTexts& grid);
 
-// The buyers of a serial-number grid, one a workbook row from row 1: the name and three address
-// lines of grid columns 8 to 11 as they stand and "INDIA", for each row from 1 whose column 8
-// holds more than blanks, until the END row.
+// The buyer of a serial-number grid in workbook row 1: the name and three address lines of grid
+// columns 8 to 11 as they stand and "INDIA", from the last row before the END row whose column
+// 8 holds more than blanks; no cell when no row does.
 std::vector<BookCell> buyerCells(const GridTexts& grid);
 
 // Writes the cells as a new workbook `<stem> <yyyy-MM-dd hhmmss>.xlsx` in `folder` (made when

@@ -13,7 +13,7 @@ exchange::GridTexts gridTexts(const GridCursor& grid);
 // exports/ and opened with the desktop's program; a failure told.
 void exportGrid(const GridCursor& grid, const exchange::ExportSpec& layout);
 
-// The buyers of a serial-number grid (exchange::buyerCells) into a new workbook, opened.
+// The buyer of a serial-number grid (exchange::buyerCells) into a new workbook, opened.
 void exportBuyers(const GridCursor& grid);
 
 // The list exports' heading: the company's name in C2 and the list's title in C3; the grid

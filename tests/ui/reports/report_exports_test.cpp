@@ -269,6 +269,17 @@ std::vector<Kind> kinds()
           {1, 4, "Ranchi"},
           {1, 5, "INDIA"}},
          1},
+        {"buyers of several sold serials, each over the one before",
+         exchange::buyerCells,
+         {{"NO", "SERIAL NO", "", "", "", "", "", "", "SOLD TO", "REMARKS"},
+          {"1", "S1", "", "", "", "", "40", "02-04-2024", "First", "Main Road", "Doranda", "Ranchi"},
+          {"2", "S2", "", "", "", "", "40", "03-04-2024", "Second", "Lake Road", "Hinoo", "Patna"},
+          {"3", "S3", "", "", "", "", "", "", " ", "", "", ""},
+          {"4", "S4", "", "", "", "", "40", "04-04-2024", " Last", "Bank Road", "", ""},
+          {"5", "END"}},
+         {{1, 1, " Last"}, {1, 2, "Bank Road"}, {1, 5, "INDIA"}},
+         1,
+         {{1, 3}, {1, 4}, {2, 1}, {3, 1}}},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/vouchers/voucher_window.h"
@@ -78,6 +79,57 @@ TEST_F(UnreadableVoucher, EachWindowTellsAVoucherItCannotReadAndShowsNoneOfItsLi
         EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 1), "") << "none of its lines";
         EXPECT_EQ(everyTableRows(file), before);
         ui::Windows::closeAll();
+    }
+}
+
+// A receipt's or a note's stored date as its window reads it back: a day-first text of the
+// older files as its date, none as an empty box, and a text that is no date told in words,
+// none of the voucher shown, as the other vouchers' windows tell it.
+TEST_F(UnreadableVoucher, APartysVoucherWhoseDateIsNoDateIsToldNotShownUndated)
+{
+    const struct {
+        const char* stored;  // nullptr: Null
+        const char* box;     // the date box when the voucher is shown
+        bool told;
+    } cases[] = {
+        {"3/5/2021", "03/05/2021", false},
+        {"12/5/2021", "12/05/2021", false},
+        {nullptr, "  /  /    ", false},
+        {"3/15/2021", nullptr, true},
+        {"12/25/2021", nullptr, true},
+        {"abc", nullptr, true},
+    };
+    for (const VoucherKindId kind :
+         {VoucherKindId::Receipt, VoucherKindId::DebitNote, VoucherKindId::CreditNote}) {
+        const vouchers::VoucherKind& k = vouchers::voucherKind(kind);
+        store(kind);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(k.lineTable) + " " + (c.stored ? c.stored : "Null"));
+            const QVariant stored = c.stored ? QVariant(QString::fromLatin1(c.stored)) : QVariant();
+            for (const char* table : {k.lineTable, k.headerTable})
+                file.exec(QStringLiteral("UPDATE %1 SET BILL_DT = ? WHERE BILL_NO = 1")
+                              .arg(db::yt(QString::fromLatin1(table))),
+                          {stored});
+            const QStringList before = everyTableRows(file);
+            ui::VoucherWindow::open(kind);
+            messages->clear();
+            ui::openVoucher(kind, 1);
+            activate(ui::VoucherWindow::find(kind));
+            if (c.told) {
+                EXPECT_EQ(shown(), QStringList{k.unreadable +
+                                               QStringLiteral("\nThe voucher date is no date: ") +
+                                               QString::fromLatin1(c.stored)});
+                EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 1), "") << "none of its lines";
+                EXPECT_EQ(box("TXTNAME")->text(), "") << "nor its party";
+            } else {
+                EXPECT_EQ(shown(), QStringList{});
+                EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), c.box);
+                EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 1), "CHEQUE");
+            }
+            EXPECT_EQ(everyTableRows(file), before);
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

@@ -270,6 +270,7 @@ namespace {
 struct AccountListState {
     const registers::AccountListKind* list = nullptr;
     QString party;
+    dialogs::ReportPeriod period;  // the one the last fill lists
     registers::GroupedSheet sheet;
     // F3 in the party box opened the account master for the sale entry: from then until the
     // list's own command is given again, Enter on a receipt opens nothing.
@@ -432,6 +433,7 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
         if (!state->list)
             return ReportContent{};
         QSqlDatabase db = db::connection();
+        state->period = shown;
         state->sheet = registers::settlementList(db, vouchers::voucherKind(state->list->kind),
                                                  period.period, state->party);
         if (!state->sheet.list.sheet.error.isEmpty()) {
@@ -450,9 +452,11 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
             w.grid()->setTextColour(r, 5, QColor(100, 0, 0));
     };
     s.enter = [state](ReportWindow& w) { openSettlementRow(w, *state); };
-    // The grid alone, from its heading row down to the row above END: no title of any list.
-    s.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {1320, 8880, 1695, 375},
-                              [] { return exchange::ExportSpec{QStringLiteral("QVSLR4"), {}, 6}; })};
+    // Titled by the type the hub holds at the click, over the period the rows below it list.
+    s.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {1320, 8880, 1695, 375}, [state] {
+        return kindExport(QStringLiteral("QVSLR4"), kItemListTitles, openRegisterParams().kind,
+                          state->period, true);
+    })};
     // A slip in the party's name, or Esc, goes back to the list's first name.
     s.setup = [state](ReportWindow& w) {
         addPartyBox(

@@ -1,5 +1,5 @@
-// EXPORT TO EXCEL of the receipt and note lists: the grid alone, read back from the workbook
-// written, whatever report type the sale register hub holds.
+// EXPORT TO EXCEL of the receipt and note lists, read back from the workbook written: the
+// company and the title of the sale register hub's report type over the grid.
 #include "ui/reports/lists/list_windows.h"
 
 #include "engine/vouchers/voucher_store.h"
@@ -67,9 +67,11 @@ int endRow(ReportWindow* w)
 
 }  // namespace
 
-// Grid row i goes to sheet row i + 6, columns 1 to 7, column 1 with one blank before its
-// trimmed text; the walk stops above END, and nothing else is written: no title, no company.
-TEST(SettlementListExport, TheGridAloneDownToTheRowAboveEndWhateverTheHubHolds)
+// C2 the company and C3 the title of the report type the register hub holds at the click
+// (SALE while it is closed; no heading for its untitled types), a blank and the list's own
+// period; then grid row i in sheet row i + 6, columns 1 to 7, column 1 with one blank before
+// its trimmed text, down to the row above END, and no cell bold.
+TEST(SettlementListExport, TheCompanyAndTheHubsTitleOverTheListsPeriodThenTheGridAboveEnd)
 {
     const struct {
         const char* command;
@@ -81,29 +83,55 @@ TEST(SettlementListExport, TheGridAloneDownToTheRowAboveEndWhateverTheHubHolds)
         {"CRNLIST", "FRMRECLIST_DCNT", VoucherKindId::CreditNote, "CREDIT NOTE NO"},
         {"DRNLIST", "FRMRECLIST_DCNT", VoucherKindId::DebitNote, "DEBIT NOTE NO"},
     };
-    const std::optional<registers::ReportType> hubs[] = {std::nullopt,
-                                                         registers::ReportType::Purchase,
-                                                         registers::ReportType::SaleReturn};
+    const struct {
+        std::optional<registers::ReportType> hub;  // none: the hub closed
+        const char* title;                         // none: no heading written
+    } hubs[] = {
+        {std::nullopt, "BILL WISE ITEM WISE SALE DETAILS FROM  01/04/2024 TO 30/06/2024"},
+        {registers::ReportType::Sale,
+         "BILL WISE ITEM WISE SALE DETAILS FROM  01/04/2024 TO 30/06/2024"},
+        {registers::ReportType::Purchase,
+         "BILL WISE ITEM WISE PURCHASE DETAILS FROM  01/04/2024 TO 30/06/2024"},
+        {registers::ReportType::SaleReturn,
+         "BILL WISE ITEM WISE SALE RETURN DETAILS FROM  01/04/2024 TO 30/06/2024"},
+        {registers::ReportType::PurchaseReturn,
+         "BILL WISE ITEM WISE PURCHASE RETURN DETAILS FROM  01/04/2024 TO 30/06/2024"},
+        {registers::ReportType::StockIn, nullptr},
+        {registers::ReportType::StockOut, nullptr},
+        {registers::ReportType::PartyWiseSale, nullptr},
+    };
+    const QString company = QStringLiteral("Ganesh General Store");
     for (const auto& l : lists) {
-        for (const auto& hub : hubs) {
+        for (const auto& h : hubs) {
             SCOPED_TRACE(std::string(l.command) + " with the hub " +
-                         (hub ? std::string("on ") + hubOption(*hub) : std::string("closed")));
+                         (h.hub ? std::string("on ") + hubOption(*h.hub) : std::string("closed")));
             SettledBooks b;
+            test::session().COMP_N = company;
             b.save(l.kind, 3, "ALPHA STORES", {{21, 40}, {22, 2}});
             b.save(l.kind, 4, "STONE MART", {{23, 5}});
-            if (hub)
-                hubOn(*hub);
-            ReportWindow* w = listByMenu(l.command, l.window);
+            ReportWindow* w = listByMenu(l.command, l.window, "01/04/2024", "30/06/2024");
             ASSERT_NE(w, nullptr);
             const int end = endRow(w);
             ASSERT_GT(end, 4) << "two documents, a TOTAL row, the grand total";
+            // The hub's type at the click titles it, whatever it held when the list was filled.
+            if (h.hub)
+                hubOn(*h.hub);
 
             OpenedExports exports;
             QTest::mouseClick(w->button("Command1"), Qt::LeftButton);
             const exchange::Sheet sheet = exports.last();
             EXPECT_TRUE(QFileInfo(exports.paths.last()).fileName().startsWith("QVSLR4 "));
             ASSERT_FALSE(sheet.rows.empty());
-            EXPECT_EQ(sheet.rows.begin()->first, 6) << "nothing above the grid's heading row";
+            EXPECT_EQ(sheet.rows.begin()->first, h.title ? 2 : 6);
+            EXPECT_EQ(sheet.cell(2, 3).text, h.title ? company : QString());
+            EXPECT_EQ(sheet.cell(3, 3).text, QString::fromLatin1(h.title ? h.title : ""));
+            for (int r = 1; r <= 5; ++r) {
+                for (int c = 1; c <= 8; ++c) {
+                    if (!(c == 3 && (r == 2 || r == 3))) {
+                        EXPECT_EQ(sheet.cell(r, c).text, "") << r << "," << c;
+                    }
+                }
+            }
             EXPECT_EQ(sheet.rows.rbegin()->first, end - 1 + 6) << "the row above END is last";
             EXPECT_EQ(sheet.cell(6, 1).text, " DATE");
             EXPECT_EQ(sheet.cell(6, 2).text, l.numberHeading);
