@@ -340,3 +340,20 @@ TEST_F(Form3aTest, OnlyTheCodeNameAndBasicOfTheStatementRefuseATypedFigure)
         }
     }
 }
+
+// A month table without rows is no failure: the window opens quietly with nothing to pick and
+// both grids disabled and out of sight.
+TEST_F(Form3aTest, AnEmptyMonthTableOpensTheWindowWithAnEmptyListAndItsGridsPutAway)
+{
+    file.exec("DELETE FROM MONTHD");
+    ui::Form3aWindow w;
+    w.show();
+    EXPECT_EQ(w.findChild<QComboBox*>("MCOMBO")->count(), 0);
+    for (const char* name : {"DataGrid1", "DataGrid2"}) {
+        const auto* grid = w.findChild<QTableWidget*>(name);
+        ASSERT_NE(grid, nullptr) << name;
+        EXPECT_FALSE(grid->isEnabled()) << name;
+        EXPECT_TRUE(grid->isHidden()) << name;
+    }
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+}
