@@ -1,5 +1,6 @@
 #include "ui/editions/restaurant/table_bill_window.h"
 
+#include "engine/config/configuration.h"
 #include "engine/config/settings.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
@@ -7,6 +8,7 @@
 #include "engine/entry/bill_named.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/masters/account.h"
 #include "engine/registers/register_admin.h"
 #include "engine/shell/money.h"
 #include "engine/shell/rights.h"
@@ -147,7 +149,16 @@ void TableBillWindow::build()
         // whatever a type-ahead left lit; every later one takes the lit name.
         if (m_parties->openOnFirstEnter())
             return;
-        m_parties->take(m_parties->highlightedText());
+        // The lit name must still be an account; the typed text is never looked up here.
+        const db::Result<std::optional<QString>> found =
+            config::findAccountName(m_parties->highlightedText());
+        if (!found) {
+            tellUnreadable(masters::kAccountUnreadable, found.failure());
+            return;
+        }
+        if (!*found)
+            return;
+        m_parties->take(**found);
         m_parties->hideList();
         m_grid->focusFirstCell();
     });
