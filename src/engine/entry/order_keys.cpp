@@ -13,6 +13,7 @@ LineGridProfile lineGridProfile(const OrderKind& kind)
     p.unpriced = kind.unpriced;
     p.recallCursor = kind.recallCursor;
     p.gridEscTyped = kind.gridEscTyped;
+    p.editorEscTyped = kind.editorEscTyped;
     return p;
 }
 
@@ -247,7 +248,13 @@ bool OrderKeys::editorKey(const ItemKey& key)
             enter(m_col);
             return true;
         case ItemKey::Escape:
-            closeAll();
+            if (!m_profile.editorEscTyped) {
+                closeAll();
+                return true;
+            }
+            // The character itself is never kept: what was typed before it stays.
+            if (item)
+                return editorKey(ItemKey::character(QChar(0x1b)));
             return true;
         case ItemKey::Down:
             if (item && m_listShown) {

@@ -42,6 +42,7 @@ struct LineGridProfile {
     bool backspaceLightsFirst = false;
     std::optional<OrderColumn> recallCursor = std::nullopt;  // as the order kind's
     bool gridEscTyped = false;                               // as the order kind's
+    bool editorEscTyped = false;                             // as the order kind's
 };
 
 // The grid profile an order kind's window works its lines by.

@@ -169,6 +169,9 @@ struct OrderKind {
     // Esc on the grid is typed like a character: on an item cell the search refuses it, on
     // another cell it opens the editor with nothing typed (else the grid passes it over).
     bool gridEscTyped = false;
+    // Esc in the open cell editor is typed like a character: the item search refuses it, and
+    // another column's editor keeps its text and stays open (else Esc closes the editor).
+    bool editorEscTyped = false;
     SmsPiece smsPiece = SmsPiece::WithShade;
     // SEND SMS sends the mobile number as typed (else "91" and its digits).
     bool smsNumberAsTyped = false;

@@ -55,6 +55,7 @@ const entry::OrderKind kTableBillLines{
     .productNotFoundMessage = kBarcodeNotFound,
     .listHoldsCodes = false,
     .gridEscTyped = true,
+    .editorEscTyped = true,
     .cellsAsTyped = true,
 };
 

@@ -153,6 +153,51 @@ TEST_F(TableBillKeysTest, TheFirstEnterInAnEmptyPartyBoxShowsTheListOnItsFirstNa
     EXPECT_EQ(focusName(), "MF2");
 }
 
+// Enter in the party box takes the lit name only while an account of that name is stored; when
+// the account is gone nothing happens. Enter in the party list itself takes the lit name
+// without looking for the account.
+TEST_F(TableBillKeysTest, EnterInThePartyBoxTakesTheLitNameOnlyWhileItsAccountIsStored)
+{
+    const struct {
+        const char* what;
+        bool accountStored;
+        bool inTheList;  // Enter pressed in the party list instead of the box
+        const char* box;
+        bool listShown;
+        const char* focus;
+    } cases[] = {
+        {"the box, account stored", true, false, "BALRAM", false, "MF2"},
+        {"the box, account gone", false, false, "b", true, "TXTNAME"},
+        {"the list, account gone", false, true, "BALRAM", false, "MF2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES "
+                                 "('BALRAM', 'Sundry Debtors'), ('ELM', 'Sundry Debtors')")
+                      .arg(db::yt("ACCOUNT")));
+        messages->clear();
+        open();
+        // The list was filled as the window loaded; the account may go after that.
+        if (!c.accountStored)
+            file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        box("TXTNAME")->setFocus();
+        key(Qt::Key_B);
+        ASSERT_EQ(highlighted(list("wlist")), "BALRAM");
+        if (c.inTheList) {
+            list("wlist")->setFocus();
+            ASSERT_EQ(highlighted(list("wlist")), "BALRAM");
+        }
+        enter();
+        EXPECT_EQ(box("TXTNAME")->text(), c.box);
+        EXPECT_EQ(list("wlist")->isVisible(), c.listShown);
+        EXPECT_EQ(focusName(), c.focus);
+        EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    }
+}
+
 // Esc on the lines is a key like any other: on an item cell it passes the row check, then
 // opens the item list on its last match and the editor, which shows the typing without it; on
 // another cell it opens the editor, nothing typed into it.
@@ -190,6 +235,48 @@ TEST_F(TableBillKeysTest, EscOnTheLinesOpensTheEditorAndIsTypedIntoNothing)
         }
         EXPECT_EQ(focusName(), c.opened ? "Text2" : "MF2");
         EXPECT_TRUE(bill->isVisible()) << "the window stays open";
+    }
+}
+
+// Esc in the open editor is typed like any key: it never closes the editor nor loses what was
+// typed. On the item cell the search refuses it, and Enter takes the product the typing lit; on
+// a quantity cell the character itself is dropped, and Enter takes the typed quantity.
+TEST_F(TableBillKeysTest, EscInTheOpenEditorKeepsWhatWasTypedForEnter)
+{
+    const struct {
+        const char* what;
+        bool itemFirst;  // a product taken first: the cursor on its quantity cell
+        Qt::Key typed;
+        const char* editor;  // the editor's text after Esc
+        bool listShown;
+        QStringList line;  // line 1 after Enter
+    } cases[] = {
+        {"an item cell", false, Qt::Key_C, "c", true, {"Cake", "1", "25", "25", "0"}},
+        {"a quantity cell", true, Qt::Key_5, "5", false, {"apple", "5", "10", "50", "5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages->clear();
+        open();
+        toTheLines();
+        if (c.itemFirst) {
+            enter();  // the item list on its first entry
+            key(Qt::Key_Down);
+            enter();  // apple
+            ASSERT_EQ(grid()->col(), 2);
+        }
+        key(c.typed);
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(box("Text2")->isVisible());
+        EXPECT_EQ(box("Text2")->text(), c.editor);
+        EXPECT_EQ(list("List1")->isVisible(), c.listShown);
+        EXPECT_EQ(focusName(), "Text2");
+        enter();
+        EXPECT_EQ(row(1), c.line);
+        EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+        EXPECT_TRUE(bill->isVisible());
     }
 }
 
