@@ -13,6 +13,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +33,13 @@ inline constexpr char kTooManyHeads[] =
 
 const QColor kEnterColour(255, 100, 100);
 const QColor kLeaveColour(255, 255, 200);
+
+// The focus went with the window (another window or a popup came up), not within it.
+bool leftWithTheWindow(const QEvent* event)
+{
+    const Qt::FocusReason r = static_cast<const QFocusEvent*>(event)->reason();
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+}
 
 std::optional<FeeGridKeys::Key> keyOf(const QKeyEvent* e)
 {
@@ -241,8 +249,12 @@ void CourseFeeWindow::save()
 
 bool CourseFeeWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && watched == m_grid)
+    if (event->type() == QEvent::FocusIn && watched == m_grid) {
         m_course->hideList();
+        m_grid->paintCurrent();
+    }
+    if (event->type() == QEvent::FocusOut && watched == m_grid && !leftWithTheWindow(event))
+        paintCurrentLeft();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* e = static_cast<QKeyEvent*>(event);
@@ -272,6 +284,12 @@ void CourseFeeWindow::answer(const QString& message)
         tell(message);
 }
 
+void CourseFeeWindow::paintCurrentLeft()
+{
+    if (m_grid->row() > 0 && m_grid->col() > 0)
+        m_grid->setCellColour(m_grid->row(), m_grid->col(), kLeaveColour);
+}
+
 QListWidget* CourseFeeWindow::shownList() const
 {
     switch (m_keys.list()) {
@@ -295,6 +313,9 @@ void CourseFeeWindow::sync(bool moveFocus)
     m_syncing = true;
     showCells();
     m_grid->setCurrentCell(m_keys.row(), m_keys.col());
+    // A cursor moved while the focus is elsewhere stands as a cell left, until the grid has it.
+    if (focusWidget() != m_grid)
+        paintCurrentLeft();
     const QRect cell = m_grid->visualItemRect(m_grid->item(m_keys.row() - 1, m_keys.col()));
     const QRect at = cell.isValid()
                          ? cell

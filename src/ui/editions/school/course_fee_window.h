@@ -38,6 +38,7 @@ private:
     void sync(bool moveFocus = false);
     void showCells();
     QListWidget* shownList() const;
+    void paintCurrentLeft();
 
     school::FeeGridKeys m_keys;
     QLineEdit* m_courseBox;

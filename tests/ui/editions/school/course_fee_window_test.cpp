@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <string_view>
 
 using namespace lekha;
@@ -331,4 +332,52 @@ TEST_F(CourseFeeWindowTest, InAnotherWorkingYearTheWindowKeepsTheTemplateYearsFe
               laterYear);
     window.reset();
     EXPECT_EQ(test::session().YEAR_CODE, 5);
+}
+
+// The grid's current cell is RGB(255,100,100) while the grid has the focus; once the focus
+// leaves the grid, by F2 to SAVE, by a click in the course box or by SAVE itself, the cell the
+// cursor stands on is RGB(255,255,200), and the grid taking the focus back paints it again.
+TEST_F(CourseFeeWindowTest, TheCurrentCellTurnsPaleYellowWhenTheFocusLeavesTheGrid)
+{
+    const QColor focused(255, 100, 100);
+    const QColor left(255, 255, 200);
+    QPushButton* save = nullptr;
+    const struct {
+        const char* what;
+        int row, col;  // where the cursor stands as the focus leaves
+        std::function<void()> leave;
+        const char* focus;
+        int leftRow, leftCol;  // the cell the cursor stands on after
+    } cases[] = {
+        {"F2", 2, 3, [&] { QTest::keyClick(grid(), Qt::Key_F2); }, "Command1", 2, 3},
+        {"a click in the course box", 1, 2, [&] { QTest::mouseClick(box(), Qt::LeftButton); },
+         "TXTNAME", 1, 2},
+        {"SAVE", 2, 4,
+         [&] {
+             QTest::keyClick(grid(), Qt::Key_F2);
+             QTest::keyClick(save, Qt::Key_Space);
+         },
+         "TXTNAME", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        save = window->findChild<QPushButton*>("Command1");
+        box()->setFocus();
+        keys("bco");
+        enter();
+        ASSERT_TRUE(grid()->hasFocus());
+        grid()->setCurrentCell(c.row, c.col);
+        EXPECT_EQ(grid()->cellColour(c.row, c.col), focused);
+        c.leave();
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+        EXPECT_EQ(grid()->row(), c.leftRow);
+        EXPECT_EQ(grid()->col(), c.leftCol);
+        EXPECT_EQ(grid()->cellColour(c.leftRow, c.leftCol), left);
+        EXPECT_EQ(grid()->cellColour(c.row, c.col), left);
+        grid()->setFocus();
+        EXPECT_EQ(grid()->cellColour(c.leftRow, c.leftCol), focused);
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+        window.reset();
+    }
 }
