@@ -247,6 +247,11 @@ db::Result<std::optional<Employee>> loadEmployee(qint64 code)
     return std::optional(std::move(e));
 }
 
+bool shownOnLoad(const QString& column)
+{
+    return column != QLatin1String("TOTAL") && column != QLatin1String("PRV_DUE");
+}
+
 QString addEmployee(const Employee& e, bool* done)
 {
     setDone(done, false);

@@ -87,6 +87,11 @@ QString updateParticulars(const std::vector<Particulars>& rows,
                           const QDate& today = QDate::currentDate());
 // None when no employee has the code.
 db::Result<std::optional<Employee>> loadEmployee(qint64 code);
+// Whether the master's boxes show the stored figure of a column when an employee is brought in.
+// The total is worked out again from the basic; a previous due was paid with the month it was
+// entered for, so it shows 0 and is typed again when another is owed.
+bool shownOnLoad(const QString& column);
+
 // What a window tells above the reason when the employees cannot be read.
 inline constexpr char kEmployeeUnreadable[] = "THE EMPLOYEE COULD NOT BE READ";
 inline constexpr char kEmployeesUnreadable[] = "THE EMPLOYEES COULD NOT BE READ";

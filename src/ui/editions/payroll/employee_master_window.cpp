@@ -311,8 +311,7 @@ void EmployeeMasterWindow::codeLeft()
     m_type = teaching ? QStringLiteral("Teaching") : QStringLiteral("None Teaching");
     (teaching ? m_teaching : m_nonTeaching)->setChecked(true);
     for (const MasterBox* b : everyBox()) {
-        // The total shows what the basic works out to, not what was stored.
-        if (!b->column || QLatin1String(b->column) == QLatin1String("TOTAL"))
+        if (!b->column || !shownOnLoad(QString::fromLatin1(b->column)))
             continue;
         if (const auto it = e->pay.find(QString::fromLatin1(b->column)); it != e->pay.end())
             box(b->name)->setText(money::plainText(it->second));

@@ -16,8 +16,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace lekha;
 using namespace lekha::payroll;
@@ -104,7 +104,7 @@ TEST_F(EmployeeMasterTest, EmptyCodeAndNameAndBadNumbersChangeNothing)
     EXPECT_EQ(messages->texts().last(), kNoRecords);
 }
 
-TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeWithHisDueAndDeleteAsksNothing)
+TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeButNotHisDueAndDeleteAsksNothing)
 {
     ASSERT_TRUE(file.ok());
     test::masterRow(file, 4, "Asha", {{"BASIC", 2000}, {"DA_AMT", 1000}, {"PRV_DUE", 250},
@@ -114,7 +114,7 @@ TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeWithHisDueAndDeleteAsks
     edit(window, "TXTEMP_CODE")->setText("4");
     window.codeLeft();
     EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "Asha");
-    EXPECT_EQ(edit(window, "TXTPDUE")->text(), "250");
+    EXPECT_EQ(edit(window, "TXTPDUE")->text(), "0");
     EXPECT_EQ(edit(window, "TXTTOTAL")->text(), "3000");
     EXPECT_TRUE(window.findChild<QRadioButton*>("Option2")->isChecked()) << "type compared exactly";
 
@@ -129,6 +129,37 @@ TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeWithHisDueAndDeleteAsks
     window.remove();
     EXPECT_EQ(messages->texts(), QStringList{kDeleted});
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
+}
+
+TEST_F(EmployeeMasterTest, ALoadShowsNoPreviousDueSoAnUpdateStoresOnlyADueTypedAgain)
+{
+    ASSERT_TRUE(file.ok());
+    const struct {
+        QVariant stored;
+        const char* typed;  // null: the box left as the load showed it
+        double kept;
+    } cases[] = {{250, nullptr, 0}, {QVariant(), nullptr, 0}, {250, "300", 300}, {0, "75.5", 75.5}};
+    qint64 code = 0;
+    for (const auto& c : cases) {
+        ++code;
+        test::masterRow(file, code, "Asha", {{"BASIC", 2000}, {"PRV_DUE", c.stored}});
+        test::savedPayRow(file, code, "2024", "January", {{"PRV_DUE", 250}, {"BASIC", 2000}});
+        ui::EmployeeMasterWindow window;
+        edit(window, "TXTEMP_CODE")->setText(QString::number(code));
+        window.codeLeft();
+        EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "Asha") << code;
+        EXPECT_EQ(edit(window, "TXTPDUE")->text(), "0") << code;
+        if (c.typed)
+            edit(window, "TXTPDUE")->setText(c.typed);
+        messages->clear();
+        window.update();
+        EXPECT_EQ(messages->texts(), QStringList{kUpdated}) << code;
+        EXPECT_EQ(file.scalar("SELECT PRV_DUE FROM EMPMAST WHERE EMP_CODE = ?", {code}).toDouble(),
+                  c.kept)
+            << code;
+        EXPECT_EQ(file.scalar("SELECT PRV_DUE FROM PAY WHERE EMP_CODE = ?", {code}).toDouble(), 250)
+            << code << ": a saved month keeps its own due";
+    }
 }
 
 TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedDateAsTheDay)
