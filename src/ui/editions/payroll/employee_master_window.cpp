@@ -268,9 +268,11 @@ void EmployeeMasterWindow::clearFields()
             box(b->name)->setText(QString::fromLatin1(b->cleared));
     m_scheme->setEditText(QString());
     box("TXTDESI")->clear();
+    // A new employee starts in or out of the PF and ESI returns as the template row puts him.
+    const Switches start = valueOrTold(templateSwitches(), kTemplateUnreadable, Switches{});
     const QSignalBlocker pf(m_pf);
-    m_pf->setChecked(false);
-    m_esi->setChecked(false);
+    m_pf->setChecked(start.pf);
+    m_esi->setChecked(start.esi);
 }
 
 void EmployeeMasterWindow::proposeCode()

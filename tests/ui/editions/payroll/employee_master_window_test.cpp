@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -159,6 +160,60 @@ TEST_F(EmployeeMasterTest, ALoadShowsNoPreviousDueSoAnUpdateStoresOnlyADueTypedA
             << code;
         EXPECT_EQ(file.scalar("SELECT PRV_DUE FROM PAY WHERE EMP_CODE = ?", {code}).toDouble(), 250)
             << code << ": a saved month keeps its own due";
+    }
+}
+
+TEST_F(EmployeeMasterTest, ANewEmployeeStartsWithTheTemplatesPfAndEsiSwitches)
+{
+    ASSERT_TRUE(file.ok());
+    const struct {
+        QVariant pfr, esr;  // the template row's
+        bool pfShown, esiShown;
+        bool untickPf;  // the operator takes the PF switch off before the add
+    } cases[] = {{1, 1, true, true, false},           {0, 2, false, true, false},
+                 {3, 0, true, false, false},          {0, 0, false, false, false},
+                 {QVariant(), 1, false, true, false}, {1, 1, true, true, true}};
+    const QString same =
+        QStringLiteral("SELECT COUNT(*) FROM EMPMAST e, EMPMSAT t WHERE e.EMP_CODE = ? AND %1");
+    qint64 code = 0;
+    for (const auto& c : cases) {
+        ++code;
+        file.exec("UPDATE EMPMSAT SET pfr = ?, esr = ?, SEX = 'F', nm = 4", {c.pfr, c.esr});
+        // An employee whose switches stand the other way, loaded before a clearing.
+        test::masterRow(file, 100 + code, "Other",
+                        {{"pfr", c.pfShown ? 0 : 1}, {"esr", c.esiShown ? 0 : 1}});
+        ui::EmployeeMasterWindow window;
+        auto* pf = window.findChild<QCheckBox*>("chkpf");
+        auto* esi = window.findChild<QCheckBox*>("chkesi");
+        EXPECT_EQ(pf->isChecked(), c.pfShown) << code << ": on opening";
+        EXPECT_EQ(esi->isChecked(), c.esiShown) << code << ": on opening";
+        edit(window, "TXTEMP_CODE")->setText(QString::number(100 + code));
+        window.codeLeft();
+        EXPECT_EQ(pf->isChecked(), !c.pfShown) << code << ": the loaded employee's";
+        window.refresh();
+        EXPECT_EQ(pf->isChecked(), c.pfShown) << code << ": after REFRESS";
+        EXPECT_EQ(esi->isChecked(), c.esiShown) << code << ": after REFRESS";
+
+        edit(window, "TXTEMP_CODE")->setText(QString::number(code));
+        edit(window, "TXTEMP_NAME")->setText("New");
+        if (c.untickPf)
+            pf->setChecked(false);
+        messages->clear();
+        window.add();
+        EXPECT_TRUE(messages->texts().isEmpty())
+            << code << ": " << messages->texts().join("|").toStdString();
+        EXPECT_EQ(
+            file.scalar(same.arg("e.esr IS t.esr AND e.SEX IS t.SEX AND e.nm IS t.nm"), {code})
+                .toInt(),
+            1)
+            << code;
+        if (c.untickPf)
+            EXPECT_EQ(file.scalar("SELECT pfr FROM EMPMAST WHERE EMP_CODE = ?", {code}).toDouble(),
+                      0)
+                << code;
+        else
+            EXPECT_EQ(file.scalar(same.arg("e.pfr IS t.pfr"), {code}).toInt(), 1) << code;
+        EXPECT_EQ(pf->isChecked(), c.pfShown) << code << ": the clearing after the add";
     }
 }
 
