@@ -67,6 +67,9 @@ struct ReceiptHeader {
     // The discount percent the header stores: the window never offers one, but a voucher
     // written before this program may carry it, and a resave keeps it. 0 unless above 0.
     double discountPercent = 0;
+    // The tax amount the header stores, in rupees, added to the net: as the discount, only a
+    // voucher written before this program carries one, and a resave keeps it.
+    double taxAmount = 0;
     // The amount received in whole rupees as confirmed in the window; none: the net amount.
     std::optional<double> received;
 };

@@ -132,7 +132,7 @@ struct VoucherKind {
     PartyNarration narration = PartyNarration::BankAndCheque;
     NetAmount net = NetAmount::LineTotal;
     // A line needs a bill number above 0 as well as an amount; rows with nothing typed in them
-    // are no lines.
+    // after the last line are no lines.
     bool linesNeedBill = false;
     // The party's bills with dues shown beside the grid.
     std::optional<books::BillBook> partyBills;

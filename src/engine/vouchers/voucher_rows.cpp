@@ -183,7 +183,7 @@ bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
     return runAll(
         db, insertSql(headerTable(kind), kReceiptHeaderColumns),
         {{v.number, v.date, QStringLiteral("1"), time, blankIfEmpty(h.party), f.gross,
-          h.discountPercent, f.discount, 0, f.net, blankIfEmpty(h.chequeNo), textOf(h.payMode),
+          h.discountPercent, f.discount, f.tax, f.net, blankIfEmpty(h.chequeNo), textOf(h.payMode),
           f.payment, f.dues, QStringLiteral(" "), blankIfEmpty(h.bank), blankIfEmpty(h.bankDate)}},
         error);
 }
@@ -272,8 +272,8 @@ db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, 
     if (!unreadableDate.isNull())
         return db::Failure{QStringLiteral("The voucher date is no date: ") + unreadableDate};
     db::Rows header(db,
-                    QStringLiteral("SELECT noteS, PAY_MODE, DBANK, DBKDT, payment, discp FROM %1 "
-                                   "WHERE BILL_NO = ?")
+                    QStringLiteral("SELECT noteS, PAY_MODE, DBANK, DBKDT, payment, discp, sv_amt "
+                                   "FROM %1 WHERE BILL_NO = ?")
                         .arg(headerTable(kind)),
                     {number});
     if (header.next()) {
@@ -284,6 +284,7 @@ db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, 
         if (!header.isNull(4))
             h.received = money::rupees(header.valueReal(4));
         h.discountPercent = std::max(0.0, header.valueReal(5));
+        h.taxAmount = header.valueReal(6);
     }
     if (!header.ok())
         return db::failureOf(QStringLiteral("The voucher's header"), header.failure());

@@ -63,7 +63,12 @@ ReceiptFigures receiptFigures(const Voucher& voucher)
     const double percent = voucher.receipt.discountPercent;
     f.discount = percent > 0 ? money::r2(f.gross * percent / 100) : 0;
     const double base = money::r2(f.gross - f.discount);
-    f.net = voucherKind(voucher.kind).net == NetAmount::WholeRupees ? money::rupees(base) : base;
+    f.tax = voucher.receipt.taxAmount;
+    // A note's net adds the tax amount to the whole rupees of the base, with a tenth of a rupee
+    // before it is made whole again: a stored note's net was figured so.
+    f.net = voucherKind(voucher.kind).net == NetAmount::WholeRupees
+                ? money::rupees(money::rupees(base) + f.tax + 0.1)
+                : money::r2(base + f.tax);
     f.payment = voucher.receipt.received.value_or(money::rupees(f.net));
     f.dues = money::rupees(f.net) - f.payment;
     return f;
@@ -100,9 +105,15 @@ QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate
         return cancelledNotice(kind, voucher.number);
     int lines = 0;
     int firstWithoutAmount = 0;  // a note's: the lines with amounts come before it
+    // Empty rows after the last line are no lines; an empty row with a line below it is a gap
+    // the save refuses at that row, as a line typed there would otherwise be stored under
+    // another serial.
+    int typedRows = int(voucher.lines.size());
+    while (typedRows > 0 && voucher.lines[size_t(typedRows - 1)].isBlank())
+        --typedRows;
     for (int i = 0; i < int(voucher.lines.size()); ++i) {
         const VoucherLine& line = voucher.lines[i];
-        if (kind.linesNeedBill && line.isBlank())
+        if (kind.linesNeedBill && i >= typedRows)
             continue;
         if (!lineIsWhole(kind, line))
             return lineNotComplete(i + 1);

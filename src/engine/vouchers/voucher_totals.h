@@ -24,14 +24,15 @@ struct VoucherTotals {
 
 VoucherTotals voucherTotals(const Voucher& voucher);
 
-// The receipt's and the notes' figures: no tax, so the net amount is the line total less the
-// header's stored discount (the notes': in whole rupees, a half going up, with nothing added);
+// The receipt's and the notes' figures: the net amount is the line total less the header's
+// stored discount, plus its stored tax amount (the notes': in whole rupees, a half going up);
 // the amount received or credited is the one confirmed in the window, else the net amount in
 // whole rupees, and the dues what that leaves.
 struct ReceiptFigures {
     double gross = 0;     // the line total, to the paisa
     double discount = 0;  // the stored discount percent of the gross, to the paisa
-    double net = 0;       // the gross less the discount, or money::rupees of it
+    double tax = 0;       // the stored tax amount
+    double net = 0;       // the gross less the discount plus the tax, or whole rupees of it
     double payment = 0;   // the amount received, else money::rupees(net)
     double dues = 0;      // money::rupees(net) less the payment
 };
@@ -43,9 +44,10 @@ ReceiptFigures receiptFigures(const Voucher& voucher);
 // voucher that was cancelled (where its kind refuses one), each line whole (a side, an account
 // where the kind needs one, an amount above 0 on its side and none on the other, a bill number
 // above 0 where the kind needs one), at least one line, and equal totals. Rows with nothing typed
-// are no lines for the kinds whose lines need a bill. A receipt's amount received, when one was
-// confirmed, must be the line total in whole rupees. Empty when the voucher may be saved, else the
-// text to show.
+// after the last line are no lines for the kinds whose lines need a bill; a row with nothing typed
+// and a line below it is refused at its number, on every kind. A receipt's amount received, when
+// one was confirmed, must be the line total in whole rupees. Empty when the voucher may be saved,
+// else the text to show.
 QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate& yearEnd);
 
 // The texts of the checks.

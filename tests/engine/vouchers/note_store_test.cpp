@@ -252,9 +252,14 @@ TEST_P(NoteStoreTest, ALineWithABillAndNoAmountAfterTheAmountsIsStoredAtZero)
     }
 }
 
-TEST_P(NoteStoreTest, BlankRowsBetweenLinesAreNoLines)
+// A blank row between lines is refused at its number; blank rows after the last line are none.
+TEST_P(NoteStoreTest, BlankRowsAfterTheLinesAreNoLinesAndOneBetweenThemIsRefused)
 {
-    Voucher v = note(kind(), 1, {line("CASH", "100", "1"), VoucherLine(), line("", "50", "2")});
+    Voucher gap = note(kind(), 1, {line("CASH", "100", "1"), VoucherLine(), line("", "50", "2")});
+    EXPECT_EQ(VoucherStore(kind()).save(gap).message, "ROW 2: LINE NOT COMPLETE");
+    EXPECT_TRUE(test::tableRows(file, {k().lineTable}).isEmpty());
+    Voucher v = note(kind(), 1,
+                     {line("CASH", "100", "1"), line("", "50", "2"), VoucherLine(), VoucherLine()});
     ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROUP_CONCAT(SL || ':' || M_VOUCHER) FROM %1")
                               .arg(table(k().lineTable)))

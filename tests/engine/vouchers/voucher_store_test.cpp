@@ -588,6 +588,62 @@ TEST_F(VoucherStoreTest, AReceiptIsSavedOnlyWithTheLineTotalReceived)
     EXPECT_EQ(receiptFigures(loaded->voucher).dues, 0);
 }
 
+// A line typed below a row with nothing in it is refused at the empty row, on the receipt as on
+// the notes: the stored voucher and its postings stay as they were, and a new one is not stored.
+TEST_F(VoucherStoreTest, ALineBelowAnEmptyRowIsRefusedAtThatRowAndNothingIsWritten)
+{
+    struct Kind {
+        VoucherKindId id;
+        const char* party;
+    };
+    const Kind kinds[] = {{VoucherKindId::Receipt, "RAVI TRADERS"},
+                          {VoucherKindId::DebitNote, "MEHTA & CO"},
+                          {VoucherKindId::CreditNote, "RAVI TRADERS"}};
+    struct Case {
+        const char* rows;  // a line for each 'L', an empty row for each '_'
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"LL_L", "ROW 3: LINE NOT COMPLETE"},
+        {"L__L", "ROW 2: LINE NOT COMPLETE"},
+        {"_L", "ROW 1: LINE NOT COMPLETE"},
+        {"L_LL_", "ROW 2: LINE NOT COMPLETE"},
+    };
+    for (const Kind& kind : kinds) {
+        const VoucherKind& k = voucherKind(kind.id);
+        // the receipt's lines name no bill; a note's line is against one
+        const auto lines = [&](const char* rows) {
+            std::vector<VoucherLine> out;
+            for (int i = 0; rows[i]; ++i)
+                out.push_back(rows[i] == 'L'
+                                  ? receiptLine("CASH", 100 * (i + 1), k.linesNeedBill ? i + 1 : 0)
+                                  : VoucherLine());
+            return out;
+        };
+        const auto withParty = [&](qint64 number, VoucherState state, const char* rows) {
+            Voucher v = voucher(kind.id, number, lines(rows));
+            v.receipt.party = QString::fromLatin1(kind.party);
+            v.receipt.payMode = "SBI";
+            v.state = state;
+            return v;
+        };
+        ASSERT_TRUE(save(withParty(3, VoucherState::New, "LL")).ok) << k.lineTable;
+        const QStringList stored[] = {dump(k.lineTable), dump(k.headerTable), dump("LEDGER")};
+        for (const Case& c : cases) {
+            for (const auto& [number, state] : {std::pair{qint64(3), VoucherState::Loaded},
+                                                std::pair{qint64(4), VoucherState::New}}) {
+                const StoreResult r = save(withParty(number, state, c.rows));
+                EXPECT_FALSE(r.ok) << k.lineTable << ' ' << c.rows;
+                EXPECT_EQ(r.message.toStdString(), c.refusal) << k.lineTable << ' ' << c.rows;
+            }
+        }
+        const QStringList after[] = {dump(k.lineTable), dump(k.headerTable), dump("LEDGER")};
+        for (int t = 0; t < 3; ++t)
+            EXPECT_EQ(after[t].join(u'\n').toStdString(), stored[t].join(u'\n').toStdString())
+                << k.lineTable;
+    }
+}
+
 TEST_F(VoucherStoreTest, ACancelledVoucherComesBackWithItsNoticeAndIsNotSavedAgain)
 {
     VoucherStore store(VoucherKindId::Journal);

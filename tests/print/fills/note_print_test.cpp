@@ -82,17 +82,20 @@ TEST_F(NotePrintTest, TheNetAmountPrintsInWordsAndAPaymentOfNothingLeavesItsLabe
         const char* words;
         const char* paymentText;
         double discountPercent = 0;  // a stored header's, taken off the net
+        double taxAmount = 0;        // a stored header's, added to it
     };
     const Case cases[] = {
         {45, std::nullopt, "Rupees Forty Five only.", "45.00"},
         {104.5, 0, "Rupees One Hundred Five only.", ""},
         {10000000, 150000, "Rupees One Crore only.", "1,50,000"},
         {200, std::nullopt, "Rupees One Hundred Eighty only.", "180.00", 10},
+        {200, std::nullopt, "Rupees One Hundred Ninety Five only.", "195.00", 10, 15},
     };
     for (const Case& c : cases) {
         vouchers::Voucher v = note(VoucherKindId::CreditNote, 1, c.amount);
         v.receipt.received = c.payment;
         v.receipt.discountPercent = c.discountPercent;
+        v.receipt.taxAmount = c.taxAmount;
         const NotePrint p = fill(v);
         EXPECT_EQ(caption(p, "LBLNUMP"), c.words);
         EXPECT_EQ(caption(p, "LBLPAYMENT"), c.paymentText);

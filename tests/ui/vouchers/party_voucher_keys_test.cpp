@@ -231,6 +231,75 @@ TEST_F(PartyVoucherKeys, ARecalledVoucherTakesItsStoredDiscountOffTheNetAndKeeps
     }
 }
 
+// A stored header's tax amount comes back with the voucher too: the net is the lines less the
+// discount plus the tax amount (a note's in whole rupees, a tenth of a rupee lifting the tax's
+// fraction), the dues what the payment leaves of it, and a resave keeps the tax amount.
+TEST_F(PartyVoucherKeys, ARecalledVoucherAddsItsStoredTaxAmountToTheNetAndKeepsIt)
+{
+    struct Case {
+        VoucherKindId kind;
+        std::vector<double> amounts;
+        double discp, taxAmount;
+        double received;  // the receipt's amount received is its lines' total
+        double net;
+        const char* dues;
+    };
+    const Case cases[] = {
+        {VoucherKindId::DebitNote, {150, 50}, 0, 15, 0, 215, "215"},
+        {VoucherKindId::CreditNote, {150, 50}, 0, 15, 0, 215, "215"},
+        {VoucherKindId::CreditNote, {150, 50}, 10, 15, 0, 195, "195"},
+        {VoucherKindId::DebitNote, {100}, 0, 5, 0, 105, "105"},
+        {VoucherKindId::DebitNote, {100}, 0, 0.45, 0, 101, "101"},
+        {VoucherKindId::Receipt, {150, 50}, 0, 15, 200, 215, "15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        SCOPED_TRACE(c.taxAmount);
+        const vouchers::VoucherKind& k = vouchers::voucherKind(c.kind);
+        std::vector<vouchers::VoucherLine> lines;
+        for (double amount : c.amounts)
+            lines.push_back(
+                vouchers::receiptLine(QStringLiteral("CASH"), amount, k.linesNeedBill ? 11 : 0));
+        vouchers::Voucher v = makeVoucher(c.kind, 1, QDate::currentDate(), lines);
+        v.receipt.party = QStringLiteral("Ravi Stores");
+        v.receipt.payMode = QStringLiteral("Cash");
+        v.receipt.received = c.received;
+        ASSERT_TRUE(vouchers::VoucherStore(c.kind).save(v).ok);
+        const QString header = db::yt(k.headerTable);
+        file.exec(
+            QStringLiteral("UPDATE %1 SET discp = ?, sv_amt = ? WHERE BILL_NO = 1").arg(header),
+            {c.discp, c.taxAmount});
+
+        VoucherWindow* w = open(c.kind);
+        box("txtdt")->setFocus();
+        key(Qt::Key_F2);
+        retype(QStringLiteral("1"));
+        enter();
+        EXPECT_EQ(box("TXTDUES")->text(), QLatin1String(c.dues));
+
+        box("TXTPAYMENT")->setFocus();
+        messages->answer(true);   // save
+        messages->answer(false);  // no print
+        enter();
+        ASSERT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+        const QString stored = QStringLiteral("SELECT %2 FROM %1 WHERE BILL_NO = 1").arg(header);
+        const struct {
+            const char* column;
+            double value;
+        } columns[] = {{"discp", c.discp},
+                       {"sv_amt", c.taxAmount},
+                       {"net_amount", c.net},
+                       {"dues", QString::fromLatin1(c.dues).toDouble()}};
+        for (const auto& col : columns)
+            EXPECT_NEAR(file.scalar(stored.arg(QLatin1String(col.column))).toDouble(), col.value,
+                        1e-6)
+                << col.column;
+        closeWindow(w);
+        file.exec(QStringLiteral("DELETE FROM %1").arg(header));
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt(k.lineTable)));
+    }
+}
+
 TEST_F(PartyVoucherKeys, EscInThePaymentModeListHidesItAndAsksToQuit)
 {
     for (VoucherKindId kind : kPartyKinds) {
