@@ -27,6 +27,7 @@ const EditMode kPurchaseEdit{
     // "12abc" recalls bill 12.
     .numberBox = NumberBoxReading::Leading,
     .skipsEmptyRows = true,
+    .recallOnLastSerial = true,
 };
 
 const EditMode kSalesReturnEdit{
@@ -47,6 +48,7 @@ const EditMode kSalesReturnEdit{
     .deleteHint = "Label12",
     .saleReloadNotFound = "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION ",
     .commandsShown = true,
+    .recallOnLastSerial = true,
 };
 
 const EditMode kPurchaseReturnEdit{

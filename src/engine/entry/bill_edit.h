@@ -72,6 +72,9 @@ struct EditMode {
     // "Barcode" leads to the lines; the window's clearings put that down again. Else only a
     // list entry taken marks it.
     bool recallTakesPartyAsPicked = false;
+    // A recall of a bill with lines leaves the grid's current cell on the SERIAL cell of its
+    // last line; else where the recall's clearing left it.
+    bool recallOnLastSerial = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN

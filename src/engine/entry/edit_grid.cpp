@@ -86,6 +86,8 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
             // A typed amount is whole rupees as its cell shows them: the paise are cut.
             l.shownAmount = {};
             setEditLine(l, l.QTY, l.PR_A_F_S, std::floor(value), wholeTaxRate(l), type);
+            if (l.AMOUNT > kCellMost)
+                l.shownAmount = {l.AMOUNT, text};
             shown = editRowTexts(l).AMOUNT;
             break;
         case EditColumn::Tax:

@@ -69,7 +69,7 @@ void refuseMissing(BillPrint& p, const QString& layoutName)
 
 QString discountCaption(const entry::EditFooter& f)
 {
-    return QStringLiteral("Disc.  %1 %").arg(f.DISP > 0 ? plain(f.DISP) : QString());
+    return QStringLiteral("Disc.  %1 %").arg(f.TXTDISP);
 }
 
 }  // namespace

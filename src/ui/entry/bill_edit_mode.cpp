@@ -73,6 +73,9 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                    const int cleared = m_grid->firstEmptyRow();
                                    showDocument();
                                    m_grid->recallCleared(cleared);
+                                   const int lines = static_cast<int>(m_doc.lines.size());
+                                   if (m_mode.recallOnLastSerial && lines > 0)
+                                       m_grid->moveTo(lines, false, 6);
                                    m_dues->setEnabled(false);
                                },
                                [this] { startNewBill(); }});

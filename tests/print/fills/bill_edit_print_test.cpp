@@ -112,7 +112,7 @@ TEST_F(BillEditPrint, TheFooterPrintsTheEditWindowsFigures)
     const BillPrint p = billEditInvoice(entry::kPurchaseEdit, in);
     ASSERT_TRUE(p.ok()) << p.error.toStdString();
     EXPECT_EQ(caption(p, "LBLTOt"), money::plainText(footer.TOT));
-    EXPECT_EQ(caption(p, "LBLdisp"), "Disc.   %");
+    EXPECT_EQ(caption(p, "LBLdisp"), "Disc.  0 %");
     EXPECT_EQ(caption(p, "LBLnet"), footer.LBLNETAMT);
     EXPECT_EQ(caption(p, "LBLTxp"), footer.TAX_LINE_LABEL);
     EXPECT_EQ(caption(p, "LBLcston"), footer.CST_LINE_TEXT);

@@ -70,8 +70,8 @@ TEST_F(BillEditCells, APickedPriceBelowZeroIsWrittenAsItStands)
 }
 
 // A quantity or rate above 99,999,999 leaves its cell as typed, and the other figure's cell as
-// it was, in every window.
-TEST_F(BillEditCells, AQuantityOrRateAboveTheCellsRangeStaysAsTyped)
+// it was, in every window; a typed amount above it stays as typed too.
+TEST_F(BillEditCells, AQuantityRateOrAmountAboveTheCellsRangeStaysAsTyped)
 {
     for (const ModeParty& mp : kModeParties) {
         SCOPED_TRACE(mp.mode->windowName);
@@ -89,6 +89,9 @@ TEST_F(BillEditCells, AQuantityOrRateAboveTheCellsRangeStaysAsTyped)
         keys("2\n");
         EXPECT_EQ(cell(1, 2), "2");
         EXPECT_EQ(cell(1, 3), "100000000") << "the rate as it was";
+        onItems(1, 4);
+        keys("123456789\n");
+        EXPECT_EQ(cell(1, 4), "123456789");
         ui::Windows::closeAll();
     }
 }

@@ -158,5 +158,35 @@ TEST_F(BillEditShownAfresh, TheFreightSignCountsOnlyAsTyped)
     }
 }
 
+// A recalled purchase or sales return leaves the grid's current cell on the SERIAL cell of its
+// last line, coloured as the current cell; the line after it is where the next one starts.
+TEST_F(BillEditShownAfresh, ARecallLeavesTheCursorOnTheLastLinesSerialCell)
+{
+    storeEdited(1, 10);  // BOLT in stock for the return
+    const ModeParty modes[] = {{&entry::kPurchaseEdit, "GUPTA TRADERS"},
+                               {&entry::kSalesReturnEdit, "RAVI STORES"}};
+    for (const ModeParty& mp : modes) {
+        SCOPED_TRACE(mp.mode->windowName);
+        entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
+        d.party.name = QString::fromLatin1(mp.party);
+        for (const int row : {1, 2, 3}) {
+            ASSERT_TRUE(entry::takeEditProduct(d, row, QStringLiteral("B1"), nullptr,
+                                               &mp.mode->kind));
+            entry::takeEditCell(d, row, entry::EditColumn::Quantity, QStringLiteral("1"),
+                                *mp.mode);
+        }
+        const entry::SaveResult saved = entry::saveEditedBill(*mp.mode, d);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        handOver(*mp.mode, 5);
+        window = edit;
+        ASSERT_EQ(cell(3, 1), "BOLT");
+        const auto* grid = find<ui::Grid>("MF2");
+        EXPECT_EQ(grid->row(), 3);
+        EXPECT_EQ(grid->col(), 6) << "the SERIAL cell";
+        EXPECT_EQ(grid->cellColour(3, 6), QColor(255, 100, 100));
+        closeAll();
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test

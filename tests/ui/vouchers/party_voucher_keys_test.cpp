@@ -49,6 +49,23 @@ protected:
     }
     ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    // F2 in the date box, then voucher 1 typed and taken by Enter.
+    void recallFirst()
+    {
+        box("txtdt")->setFocus();
+        key(Qt::Key_F2);
+        retype(QStringLiteral("1"));
+        enter();
+    }
+    // Enter in the payment box, the save answered Yes and the print No.
+    void saveUnprinted()
+    {
+        box("TXTPAYMENT")->setFocus();
+        messages->answer(true);   // save
+        messages->answer(false);  // no print
+        enter();
+        ASSERT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    }
     // Ravi Stores, taken by Enter on its first letters: every kind then goes to the grid.
     void pickParty()
     {
@@ -90,10 +107,7 @@ TEST_F(PartyVoucherKeys, AClearingOrARecallLetsTheEmptyPaymentModeBoxShowItsList
         enter();
         ASSERT_TRUE(list("tlist")->isVisible()) << "the window's first Enter";
 
-        box("txtdt")->setFocus();
-        key(Qt::Key_F2);
-        retype(QStringLiteral("1"));
-        enter();
+        recallFirst();
         ASSERT_EQ(box("TXTPAYMOD")->text(), "Cash");
         box("TXTNAME")->setFocus();
         for (int i = 0; i < 12; ++i)
@@ -148,10 +162,7 @@ TEST_F(PartyVoucherKeys, ThePrintAfterASavePutsDownTheHandShakeAnotherWindowLeft
         VoucherWindow* w = open(c.kind);
         RecordingOutput output;
         w->setPrintOutput(&output);
-        box("txtdt")->setFocus();
-        key(Qt::Key_F2);
-        retype(QStringLiteral("1"));
-        enter();
+        recallFirst();
         ASSERT_EQ(box("TXTNAME")->text(), "Ravi Stores");
 
         entry::setBillPrintState(true);
@@ -201,18 +212,11 @@ TEST_F(PartyVoucherKeys, ARecalledVoucherTakesItsStoredDiscountOffTheNetAndKeeps
         file.exec(QStringLiteral("UPDATE %1 SET discp = 10 WHERE BILL_NO = 1").arg(header));
 
         VoucherWindow* w = open(c.kind);
-        box("txtdt")->setFocus();
-        key(Qt::Key_F2);
-        retype(QStringLiteral("1"));
-        enter();
+        recallFirst();
         EXPECT_EQ(box("TXTDUES")->text(), QLatin1String(c.dues));
         EXPECT_EQ(label("lbltot"), "200.00");
 
-        box("TXTPAYMENT")->setFocus();
-        messages->answer(true);   // save
-        messages->answer(false);  // no print
-        enter();
-        ASSERT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+        saveUnprinted();
         const QString stored = QStringLiteral("SELECT %2 FROM %1 WHERE BILL_NO = 1").arg(header);
         const struct {
             const char* column;
@@ -271,17 +275,10 @@ TEST_F(PartyVoucherKeys, ARecalledVoucherAddsItsStoredTaxAmountToTheNetAndKeepsI
             {c.discp, c.taxAmount});
 
         VoucherWindow* w = open(c.kind);
-        box("txtdt")->setFocus();
-        key(Qt::Key_F2);
-        retype(QStringLiteral("1"));
-        enter();
+        recallFirst();
         EXPECT_EQ(box("TXTDUES")->text(), QLatin1String(c.dues));
 
-        box("TXTPAYMENT")->setFocus();
-        messages->answer(true);   // save
-        messages->answer(false);  // no print
-        enter();
-        ASSERT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+        saveUnprinted();
         const QString stored = QStringLiteral("SELECT %2 FROM %1 WHERE BILL_NO = 1").arg(header);
         const struct {
             const char* column;

@@ -1,6 +1,7 @@
 #include "engine/editions/school/course_fees.h"
 
 #include "engine/db/database.h"
+#include "engine/db/schema.h"
 #include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
@@ -14,6 +15,13 @@ double amountOf(const QString& text)
 {
     const double amount = shell::typedFigure(text);
     return amount > 0 ? amount : 0;
+}
+
+// The fee structure is kept once, in the template year's fee names and heads, whatever year
+// is being worked in.
+QString structureTable(const char* base)
+{
+    return db::yt(QString::fromLatin1(base), db::kTemplateYear);
 }
 
 QString blankAsSpace(const QString& text)
@@ -68,7 +76,7 @@ db::Result<QStringList> feeNames()
 {
     return db::firstColumnTexts(
         "The fee names",
-        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
+        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(structureTable("FEEN")));
 }
 
 db::Result<QStringList> feeCategoryNames()
@@ -81,7 +89,8 @@ db::Result<QStringList> feeCategoryNames()
 db::Result<std::optional<QString>> findFeeName(const QString& name)
 {
     return stored(QStringLiteral("The fee names"),
-                  QStringLiteral("SELECT FEENAME FROM %1 WHERE FEENAME = ?").arg(db::yt("FEEN")),
+                  QStringLiteral("SELECT FEENAME FROM %1 WHERE FEENAME = ?")
+                      .arg(structureTable("FEEN")),
                   name);
 }
 
@@ -120,7 +129,7 @@ db::Result<std::vector<FeeRow>> loadCourseFees(const QString& course)
     if (!db::run(q,
                  QStringLiteral("SELECT FEENAME, FP, AMOUNT, FEEREM, FEECATEG FROM %1 "
                                 "WHERE CCODE = ? ORDER BY rowid")
-                     .arg(db::yt("FEED")),
+                     .arg(structureTable("FEED")),
                  {course}, &error))
         return db::failureOf(QStringLiteral("The course's heads"), {error});
     while (q.next() && static_cast<int>(rows.size()) < kFeeRows) {
@@ -157,7 +166,7 @@ QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows)
     db::Transaction t;
     if (!t.ok())
         return t.error();
-    const QString feed = db::yt("FEED");
+    const QString feed = structureTable("FEED");
     QSqlQuery q(db::connection());
     QString error;
     if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE CCODE = ?").arg(feed), {course}, &error))

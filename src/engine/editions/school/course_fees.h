@@ -10,8 +10,10 @@
 #include <optional>
 #include <vector>
 
-// The fee heads of the school's courses, in the working year's FEED: a course's heads are
-// found by the course name in CCODE and always replaced as a whole, in grid order.
+// The fee heads of the school's courses: a course's heads are found by the course name in CCODE
+// and always replaced as a whole, in grid order. The course fee window keeps them in the
+// template year's FEED (with the template year's fee names) whatever year is being worked in;
+// a fee bill takes them from its own year's FEED.
 namespace lekha::school {
 
 inline constexpr int kFeeRows = 599;  // entry rows of the fee grid
@@ -53,7 +55,7 @@ double courseFeeTotal(const std::vector<FeeRow>& rows);
 
 // The failure when the master cannot be read (the headings below).
 db::Result<QStringList> courseNames();         // TBL, by name
-db::Result<QStringList> feeNames();            // the year's FEEN, by name
+db::Result<QStringList> feeNames();            // the template year's FEEN, by name
 db::Result<QStringList> feeCategoryNames();    // the year's FCAT, by name
 db::Result<QStringList> casteCategoryNames();  // the year's CCAT, by name
 // The stored name a name finds: none when the master has no such name, the failure when it

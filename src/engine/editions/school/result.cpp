@@ -373,6 +373,7 @@ db::Result<std::optional<Result>> loadResult(const QString& adno)
                  &error))
         return db::failureOf(QStringLiteral("The marks"), {error});
     bool found = false;
+    int k = 0;  // the grid row of the saved row, counted in SL order
     while (q.next()) {
         const QSqlRecord rec = q.record();
         auto text = [&](const char* column) { return q.value(rec.indexOf(column)).toString(); };
@@ -386,14 +387,18 @@ db::Result<std::optional<Result>> loadResult(const QString& adno)
                                                                  "aatn", "ag1", "ar1"}[i]))
                                      .toString());
         }
-        const int sl = q.value(rec.indexOf("SL")).toInt();
-        if (sl < 1 || sl > int(r.rows.size()) || endsSubjects(r.rows[sl - 1].subject))
+        // A saved row goes by its place, whatever subject the grid now shows there: rows
+        // saved under subjects since taken out land on "END" and the rows below it.
+        if (++k > kResultRows)
             continue;
-        for (int k = 1; k <= kResultColumns / 2; ++k) {
-            r.rows[sl - 1].cell(2 * k - 1) = text(qPrintable(QStringLiteral("EXAM%1").arg(k)));
-            r.rows[sl - 1].cell(2 * k) = text(qPrintable(QStringLiteral("GRADE%1").arg(k)));
+        while (int(r.rows.size()) < k)
+            r.rows.push_back({});
+        ResultRow& row = r.rows[k - 1];
+        for (int j = 1; j <= kResultColumns / 2; ++j) {
+            row.cell(2 * j - 1) = text(qPrintable(QStringLiteral("EXAM%1").arg(j)));
+            row.cell(2 * j) = text(qPrintable(QStringLiteral("GRADE%1").arg(j)));
         }
-        r.cardLines.push_back(r.rows[sl - 1]);
+        r.cardLines.push_back(row);
     }
     if (!db::allRead(q, &error))
         return db::failureOf(QStringLiteral("The marks"), {error});

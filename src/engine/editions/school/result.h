@@ -129,8 +129,9 @@ struct ResultSave {
 };
 ResultSave saveResult(Result r);
 
-// The student's stored rows put back on the layout by SL, and as its card lines, with the
-// texts of its RESULTA row; none when no row is stored.
+// The student's stored rows put back on the layout row by row in SL order (the rows past the
+// subjects from "END" on), and as its card lines, with the texts of its RESULTA row; none when
+// no row is stored.
 db::Result<std::optional<Result>> loadResult(const QString& adno);
 inline constexpr const char* kResultUnreadable = "THE RESULT COULD NOT BE READ";
 

@@ -359,33 +359,62 @@ StudentSave saveStudent(Student s, bool isNew)
     return result;
 }
 
-db::Result<std::optional<Student>> loadStudent(const QString& adno)
+db::Result<StoredStudent> storedStudent(const QString& adno)
 {
+    StoredStudent found;
+    Student& s = found.student;
     QSqlQuery q(db::connection());
-    const db::Result<bool> found = db::firstRow(
+    const db::Result<bool> admitted = db::firstRow(
         q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(db::yt("AGEN")), {adno});
-    if (!found)
-        return found.failure();
-    if (!*found)
-        return std::optional<Student>();
-    Student s;
-    readRow(q.record(), agenColumns(), s);
-    s.ADATE = shownDate(s.ADATE);
-    s.DBIRTH = shownDate(s.DBIRTH);
-    s.ROLL = QString::number(q.value(QStringLiteral("ROLL")).toDouble(), 'g', 15);
+    if (!admitted)
+        return admitted.failure();
+    found.admitted = *admitted;
+    s.ADNO = adno;
+    if (found.admitted) {
+        readRow(q.record(), agenColumns(), s);
+        s.ADATE = shownDate(s.ADATE);
+        s.DBIRTH = shownDate(s.DBIRTH);
+        s.ROLL = QString::number(q.value(QStringLiteral("ROLL")).toDouble(), 'g', 15);
+        // The stop goes with the bus facility: without one there is no stop to show.
+        if (q.value(QStringLiteral("Dbrem")).isNull())
+            s.dspcat.clear();
+    }
     q.finish();
     // The second row may be missing (the student then has none of its values), never unread:
     // a save over a student read in part would blank them.
-    const db::Result<bool> more = db::firstRow(
+    const db::Result<bool> further = db::firstRow(
         q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(db::yt("AGENO")), {s.ADNO});
-    if (!more)
-        return more.failure();
-    if (*more) {
+    if (!further)
+        return further.failure();
+    found.further = *further;
+    if (found.further) {
         const QString key = s.ADNO;
         readRow(q.record(), agenoColumns(), s);
-        s.ADNO = key;
+        if (found.admitted)
+            s.ADNO = key;
     }
-    return std::optional(std::move(s));
+    return found;
+}
+
+const std::vector<QString Student::*>& furtherDetails()
+{
+    static const std::vector<QString Student::*> members = [] {
+        std::vector<QString Student::*> list;
+        for (const Column& c : agenoColumns())
+            list.push_back(c.member);
+        return list;
+    }();
+    return members;
+}
+
+db::Result<std::optional<Student>> loadStudent(const QString& adno)
+{
+    db::Result<StoredStudent> found = storedStudent(adno);
+    if (!found)
+        return found.failure();
+    if (!found->admitted)
+        return std::optional<Student>();
+    return std::optional(std::move(found->student));
 }
 
 db::Result<qint64> nextAdmissionNumber()

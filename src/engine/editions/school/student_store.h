@@ -114,6 +114,18 @@ StudentSave saveStudent(Student s, bool isNew);
 
 // The stored student, its dates shown as dd/mm/yyyy; none when the number is not stored.
 db::Result<std::optional<Student>> loadStudent(const QString& adno);
+
+// What the student master finds under a number: its admission row (AGEN) and its further
+// details (AGENO), either of which may be stored without the other. `student` holds the values
+// of the rows found, the admission number as stored.
+struct StoredStudent {
+    bool admitted = false;  // the AGEN row is stored
+    bool further = false;   // the AGENO row is stored
+    Student student;
+};
+db::Result<StoredStudent> storedStudent(const QString& adno);
+// The members the further details row (AGENO) holds, the admission number included.
+const std::vector<QString Student::*>& furtherDetails();
 // What a window tells above the reason when a student cannot be read.
 inline constexpr char kStudentUnreadable[] = "THE STUDENT COULD NOT BE READ";
 

@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // NOLINTBEGIN(readability-identifier-naming)
 namespace lekha::ui {
 
@@ -361,14 +363,16 @@ void StudentWindow::load(const StudentOpening& opening)
 
     m_openedOn = opening.admissionNo;
     if (!opening.admissionNo.isEmpty()) {
-        const auto read = school::loadStudent(opening.admissionNo);
-        if (!read)
+        const auto read = school::storedStudent(opening.admissionNo);
+        if (!read) {
+            // A number that cannot be read: the boxes start empty.
             tellUnreadable(school::kStudentUnreadable, read.failure());
-        if (const std::optional<Student> s = read.value_or(std::nullopt)) {
-            showStudent(*s);
-        } else {
-            // A number no student holds, or one that cannot be read: the boxes start empty.
             clearFields(true);
+            m_admitted->setFocus();
+        } else if (read->admitted) {
+            showStudent(read->student);
+        } else {
+            showNewAdmission(*read, true);
             m_admitted->setFocus();
         }
     }
@@ -462,7 +466,7 @@ void StudentWindow::recall()
     }
     if (number == m_openedOn && number == m_shownNumber)
         return;
-    const auto read = school::loadStudent(number);
+    const auto read = school::storedStudent(number);
     if (!read) {
         // Nothing of a student read in part stays to be saved over it.
         tellUnreadable(school::kStudentUnreadable, read.failure());
@@ -471,13 +475,23 @@ void StudentWindow::recall()
         code->setFocus();
         return;
     }
-    if (const std::optional<Student>& s = *read) {
-        showStudent(*s);
-    } else {
-        m_loaded = false;
-        clearFields(false);
-    }
+    if (read->admitted)
+        showStudent(read->student);
+    else
+        showNewAdmission(*read, false);
     m_shownNumber = code->text();
+}
+
+void StudentWindow::showNewAdmission(const school::StoredStudent& found, bool withNumber)
+{
+    m_loaded = false;
+    clearFields(withNumber);
+    if (!found.further)
+        return;
+    const auto& further = school::furtherDetails();
+    for (const Field& f : fields())
+        if (std::find(further.begin(), further.end(), f.member) != further.end())
+            box(f.name)->setText(found.student.*f.member);
 }
 
 void StudentWindow::showStudent(const Student& s)

@@ -49,6 +49,8 @@ private:
     void wirePicks();
     void load(const StudentOpening& opening);
     void showStudent(const school::Student& s);
+    // A number without an admission row: a new admission, with the further details stored.
+    void showNewAdmission(const school::StoredStudent& found, bool withNumber);
     school::Student student() const;
     void clearFields(bool withNumber);               // CLEAR_FEALDS, CLEAR_FIELDS2
     void nextNumber();                               // BILLGEON

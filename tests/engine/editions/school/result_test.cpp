@@ -377,3 +377,54 @@ TEST(ResultStore, TheRecallBringsTheSecondSectionAndItsSaveWritesItBackForThatSt
     EXPECT_EQ(file.scalar("SELECT W1_G1 || W15_D2 FROM RESULTA WHERE ADNO = 'B7'").toString(), "")
         << "one student's texts never reach another's row";
 }
+
+TEST(ResultStore, SavedRowsComeBackByPositionOnTheRowsTheGridNowShows)
+{
+    const struct {
+        std::vector<const char*> subjectsNow;
+        std::vector<const char*> rowSubjects;  // column 0 of grid rows 1 to 4
+        int rowsFilled;                        // saved rows brought back
+    } cases[] = {
+        {{"MATHS", "ENGLISH", "HINDI"}, {"MATHS", "ENGLISH", "HINDI", "END"}, 3},
+        {{"SCIENCE"}, {"SCIENCE", "END", ""}, 3},
+        {{"SCIENCE", "ENGLISH", "HINDI", "MATHS"}, {"SCIENCE", "ENGLISH", "HINDI", "MATHS"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subjectsNow.size());
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        const QString subm = db::yt("SUBM");
+        int no = 0;
+        for (const char* name : {"ENGLISH", "HINDI", "MATHS"})
+            file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(subm),
+                      {++no, QString::fromLatin1(name)});
+        Result r = student("A12");
+        for (int i = 0; i < 3; ++i) {
+            r.rows[i].cell(1) = QString::number(40 + i);
+            r.rows[i].cell(2) = QStringLiteral("B");
+        }
+        ASSERT_TRUE(saveResult(r).saved);
+        file.exec(QStringLiteral("DELETE FROM %1").arg(subm));
+        no = 0;
+        for (const char* name : c.subjectsNow)
+            file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(subm),
+                      {++no, QString::fromLatin1(name)});
+
+        const auto read = loadResult("A12");
+        ASSERT_TRUE(read.ok()) << read.error().toStdString();
+        ASSERT_TRUE(*read);
+        const Result& back = **read;
+        ASSERT_GE(back.rows.size(), c.rowSubjects.size());
+        for (std::size_t k = 0; k < c.rowSubjects.size(); ++k) {
+            EXPECT_EQ(back.rows[k].subject, c.rowSubjects[k]) << k + 1;
+            const bool filled = int(k) < c.rowsFilled;
+            EXPECT_EQ(back.rows[k].cell(1), filled ? QString::number(40 + k) : QString()) << k + 1;
+            EXPECT_EQ(back.rows[k].cell(2), filled ? QStringLiteral("B") : QString()) << k + 1;
+        }
+        ASSERT_EQ(int(back.cardLines.size()), c.rowsFilled);
+        for (int k = 0; k < c.rowsFilled; ++k) {
+            EXPECT_EQ(back.cardLines[k].subject, c.rowSubjects[k]) << k + 1;
+            EXPECT_EQ(back.cardLines[k].cell(1), QString::number(40 + k)) << k + 1;
+        }
+    }
+}

@@ -5,9 +5,11 @@
 #include "ui/kit/pick_list.h"
 
 #include "engine/db/database.h"
+#include "engine/db/table_copy.h"
 #include "engine/editions/school/course_fees.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 
@@ -18,6 +20,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <string_view>
 
 using namespace lekha;
 using lekha::test::TestDataFile;
@@ -276,4 +280,55 @@ TEST_F(CourseFeeWindowTest, TheCourseBoxHighlightsWhatTheTypingAndTheLastRecallL
         EXPECT_EQ(grid()->text(1, 1), c.firstHead);
         EXPECT_TRUE(grid()->hasFocus());
     }
+}
+
+TEST_F(CourseFeeWindowTest, InAnotherWorkingYearTheWindowKeepsTheTemplateYearsFeeNamesAndHeads)
+{
+    QSqlDatabase db = file.db();
+    for (const char* base : {"FEEN", "FEED", "FCAT"})
+        ASSERT_EQ(db::copyTable(db, QStringLiteral("4%1").arg(base), QStringLiteral("5%1").arg(base),
+                                base == std::string_view("FCAT")),
+                  QString());
+    file.exec("INSERT INTO \"5FEEN\" (FEENAME) VALUES ('LATE FINE')");
+    file.exec("INSERT INTO \"5FEED\" VALUES ('LATE FINE', 'BCOM', 'N', 50, 'M', ' ')");
+    test::session().YEAR_CODE = 5;
+    const QStringList laterYear =
+        test::queryRows(db, "SELECT * FROM \"5FEED\" ORDER BY rowid", {}, "5FEED");
+
+    open();
+    const auto* names = window->findChild<QListWidget*>("List1");
+    QStringList offered;
+    for (int i = 0; i < names->count(); ++i)
+        offered << names->item(i)->text();
+    EXPECT_EQ(offered, (QStringList{"ADMISSION", "BUS", "TUITION"}));
+    box()->setFocus();
+    keys("bco");
+    enter();
+    EXPECT_EQ(grid()->text(1, 1), "TUITION");
+    EXPECT_EQ(grid()->text(2, 1), "BUS");
+    EXPECT_EQ(grid()->text(3, 1), "");
+    EXPECT_EQ(total(), "1000");
+
+    QTest::keyClick(grid(), Qt::Key_Down);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(grid(), Qt::Key_Left);
+    ASSERT_EQ(grid()->row(), 3);
+    ASSERT_EQ(grid()->col(), 1);
+    keys("ad");
+    enter();
+    EXPECT_EQ(grid()->text(3, 1), "ADMISSION");
+    keys("N");
+    enter();
+    keys("300");
+    enter();
+    window->findChild<QPushButton*>("Command1")->click();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(test::queryRows(db, "SELECT * FROM \"4FEED\" WHERE CCODE = 'BCOM' ORDER BY rowid",
+                              {}, "4FEED"),
+              (QStringList{"4FEED|TUITION|BCOM|N|400|M| ", "4FEED|BUS|BCOM|O|600|M| ",
+                           "4FEED|ADMISSION|BCOM|N|300| | "}));
+    EXPECT_EQ(test::queryRows(db, "SELECT * FROM \"5FEED\" ORDER BY rowid", {}, "5FEED"),
+              laterYear);
+    window.reset();
+    EXPECT_EQ(test::session().YEAR_CODE, 5);
 }

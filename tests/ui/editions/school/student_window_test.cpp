@@ -585,3 +585,87 @@ TEST_F(StudentWindowTest, AClassTakenInOneWindowLeavesTheOtherWindowsClassListAl
         window.reset();
     }
 }
+
+TEST_F(StudentWindowTest, ANumberWithOnlyFurtherDetailsIsANewAdmissionShowingThemAndSavesThem)
+{
+    file.exec("UPDATE \"4AGENO\" SET DCP = 'Mr Rao', ADD3 = 'Old Town' WHERE ADNO = 'A12'");
+    const QString picture = file.folder() + QStringLiteral("/z1.png");
+    QImage image(30, 40, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(picture));
+    file.exec("INSERT INTO \"4AGENO\" (ADNO, ADD3, ADD4, DTEL, DEMAIL, DPTH) "
+              "VALUES ('Z1', 'Lane 3', 'INDIAN', 'T9', 'z1@school.in', ?)",
+              {picture});
+    open();
+    type("TXTCODE", "A12");
+    enter();
+    ASSERT_EQ(box("TXTCP")->text(), "Mr Rao");
+
+    box("TXTCODE")->setFocus();
+    box("TXTCODE")->clear();
+    QTest::keyClicks(box("TXTCODE"), "z1");
+    enter();
+    const struct {
+        const char* box;
+        const char* shown;
+    } rows[] = {
+        {"TXTCODE", "Z1"},  // as the further details store it
+        {"Txtad3", "Lane 3"},
+        {"TXTAD4", "INDIAN"},
+        {"TXTTEL", "T9"},
+        {"TXTEMAIL", "z1@school.in"},
+        {"TXTCP", ""},  // a column without a value
+        {"txtname", ""},
+        {"TXTAD1", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(box(row.box)->text(), QString::fromLatin1(row.shown)) << row.box;
+    EXPECT_EQ(box("TXTPI")->text(), picture);
+    EXPECT_FALSE(window->findChild<QLabel*>("Picture1")->pixmap().isNull())
+        << "the stored photo is shown";
+    EXPECT_TRUE(box("txtdtA")->hasFocus());
+    EXPECT_TRUE(messages->texts().isEmpty());
+
+    static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
+    static_cast<ui::DateBox*>(box("TXTBDT"))->setDateText("01/05/2004");
+    box("txtname")->setText("Meera K");
+    pick("txtclp")->setText("ARTS");
+    box("txthsub")->setText("HISTORY");
+    box("txthper")->setText("55");
+    window->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(file.scalar("SELECT NAME FROM \"4AGEN\" WHERE ADNO = 'Z1'").toString(), "Meera K");
+    EXPECT_EQ(file.scalar("SELECT ADD3 || '|' || ADD4 || '|' || DTEL || '|' || DEMAIL || '|' || "
+                          "DPTH FROM \"4AGENO\" WHERE ADNO = 'Z1'")
+                  .toString(),
+              "Lane 3|INDIAN|T9|z1@school.in|" + picture);
+}
+
+TEST_F(StudentWindowTest, TheStopBoxIsEmptyWhereTheBusFacilityHoldsNoValue)
+{
+    const struct {
+        const char* set;  // the stored bus facility and stop
+        const char* bus;
+        const char* stop;
+    } rows[] = {
+        {"Dbrem = NULL, dspcat = ' '", "", ""},
+        {"Dbrem = NULL, dspcat = 'GATE 2'", "", ""},
+        {"Dbrem = 'Y', dspcat = 'GATE 2'", "Y", "GATE 2"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.set);
+        file.exec(QStringLiteral("UPDATE \"4AGEN\" SET %1 WHERE ADNO = 'A12'")
+                      .arg(QString::fromLatin1(row.set)));
+        for (const bool handedOver : {false, true}) {
+            if (handedOver) {
+                open({"A12"});
+            } else {
+                open();
+                type("TXTCODE", "A12");
+                enter();
+            }
+            EXPECT_EQ(box("txtbus")->text(), QString::fromLatin1(row.bus)) << handedOver;
+            EXPECT_EQ(box("txtstpg")->text(), QString::fromLatin1(row.stop)) << handedOver;
+            window.reset();
+        }
+    }
+}
