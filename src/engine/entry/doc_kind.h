@@ -4,6 +4,7 @@
 #include "engine/db/result.h"
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/bill_print_state.h"
+#include "engine/entry/document.h"
 #include "engine/entry/item_grid_layout.h"
 
 #include <QString>
@@ -14,8 +15,6 @@
 class QSqlDatabase;
 
 namespace lekha::entry {
-
-struct Document;
 
 // Which side of the trade a document prices from. The sale side shows and sums the line
 // amounts before discount (the discount total is taken off the net); the purchase side
@@ -307,6 +306,8 @@ struct DocKind {
 
     // lines
     PricingSide pricing = PricingSide::Sale;
+    // What ends the document's lines, which its store and its window's document keep.
+    LinesEnd linesEnd = LinesEnd::NoItem;
     KindFill fill = {};
     ItemGridLayout grid = {};
     KindHandOver handOver = {};

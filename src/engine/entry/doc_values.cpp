@@ -88,7 +88,8 @@ std::optional<QString> refusedLineCount(const Document& doc)
     auto filled = [](const auto& rows, auto empty) {
         return std::find_if(rows.begin(), rows.end(), empty) - rows.begin();
     };
-    if (filled(doc.lines, [](const Line& l) { return l.isEmpty(); }) > Document::kMaxLines)
+    if (filled(doc.lines, [&doc](const Line& l) { return l.endsLines(doc.linesEnd); }) >
+        Document::kMaxLines)
         return QString::fromLatin1(kTooManyLines);
     if (filled(doc.sundries, [](const SundryRow& s) { return s.isEmpty(); }) >
         Document::kMaxSundries)

@@ -37,7 +37,9 @@ double TaxSummary::taxableTotal() const
 
 int Document::lineCount() const
 {
-    return countUpToFirstEmpty(lines, kMaxLines);
+    const auto end = std::find_if(lines.begin(), lines.end(),
+                                  [this](const Line& l) { return l.endsLines(linesEnd); });
+    return std::min(static_cast<int>(end - lines.begin()), kMaxLines);
 }
 
 int Document::sundryCount() const
@@ -75,15 +77,19 @@ bool Document::sameEntries(const Document& other) const
 void Document::clearForNext()
 {
     const BillInformation kept = information;
+    const LinesEnd end = linesEnd;
     *this = Document();
     information = kept;
+    linesEnd = end;
 }
 
 void Document::clearForNumber(qint64 number)
 {
     const Header kept = header;
     const std::optional<BillFooter> edited = footer;
+    const LinesEnd end = linesEnd;
     *this = Document();
+    linesEnd = end;
     header.number = number;
     header.date = kept.date;
     header.saleType = kept.saleType;

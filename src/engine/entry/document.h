@@ -48,6 +48,10 @@ struct ShownText {
     bool operator==(const ShownText&) const { return true; }
 };
 
+// What ends a document's lines: the first row without an item (the trading kinds), or the first
+// without an amount above 0 (the table bill, whose charge may stand without an item or quantity).
+enum class LinesEnd { NoItem, NoAmount };
+
 // One item line of a document, as typed values. The names are those of the line set the
 // line dialogs, the totals, the save and the prints share. Quantities and money are double;
 // `AMOUNT`, `PR_A_F_S` and the rates after discount are derived by `priceLine` from the typed
@@ -138,6 +142,12 @@ struct Line {
     int gridRow = 0;
 
     bool isEmpty() const { return ITEM.isEmpty(); }
+    // The row is no line of a document whose lines end as `end` says: it and the rows below it
+    // are not the document's.
+    bool endsLines(LinesEnd end) const
+    {
+        return end == LinesEnd::NoItem ? ITEM.isEmpty() : !(AMOUNT > 0);
+    }
     // The amount as it counts in the bill's sums: negative on a minus line.
     double signedAmount() const { return QTY_SIN ? -AMOUNT : AMOUNT; }
     double signedTaxable() const { return QTY_SIN ? -PR_EX_TX_AMT : PR_EX_TX_AMT; }
@@ -333,9 +343,11 @@ struct Document {
     };
     std::optional<StoredPayment> stored;
 
-    // The lines the document consists of: from the first up to the first without an item.
-    // Totals, saving and printing all take exactly these; a line typed below an empty one
-    // is not part of the document.
+    // Where its lines end: its kind's (DocKind::linesEnd), kept by the clearing.
+    LinesEnd linesEnd = LinesEnd::NoItem;
+    // The lines the document consists of: from the first up to the first that ends them
+    // (Line::endsLines). Totals, saving and printing all take exactly these; a line typed below
+    // that row is not part of the document.
     int lineCount() const;
     // The bill sundries up to the first row without a name: where the grid's next one goes.
     int sundryCount() const;

@@ -391,9 +391,10 @@ db::Result<Document> DocumentStore::prepared(const Document& input, bool post,
         return refuse(QString::fromLatin1(kDateNotCorrect));
     if (!validNumber(input.header.number))
         return refuse(QString::fromLatin1(kNumberNotValid));
-    if (auto refused = refusedLineCount(input))
-        return refuse(*refused);
     Document doc = input;
+    doc.linesEnd = m_kind.linesEnd;
+    if (auto refused = refusedLineCount(doc))
+        return refuse(*refused);
     if (doc.lines.size() > size_t(doc.lineCount()))
         doc.lines.resize(size_t(doc.lineCount()));
     trimLineNames(doc, blankNames);
@@ -586,6 +587,7 @@ db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number)
         return db::failureOf(QString::fromLatin1(part), reason);
     };
     Document doc;
+    doc.linesEnd = m_kind.linesEnd;
     bool cancelled = false;
     const db::Result<bool> lines = readLines(m_db, m_kind, number, doc, &cancelled);
     if (!lines)

@@ -80,7 +80,9 @@ FreightCaptions freightCaptions(const entry::EditFooter& footer)
         return {};
     if (footer.frpm == QLatin1String("+"))
         return {QStringLiteral("Add Freight"), plain(footer.framt)};
-    return {QStringLiteral("Less Freight"), plain(footer.framt)};
+    if (footer.frpm == QLatin1String("-"))
+        return {QStringLiteral("Less Freight"), plain(footer.framt)};
+    return {};  // a sign the net passes over: no freight on the paper either
 }
 
 BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,

@@ -158,6 +158,8 @@ TEST_F(BillEditPrint, TheBankAndPanLinesPrintTheCompanysBankDetailsAndPan)
         EXPECT_EQ(caption(none, label), "") << label << ": empty where the company has none";
 }
 
+// A sign the net passes over ("x", " +") prints no freight line, so the paper agrees with its net;
+// an empty sign is taken off as "-" is.
 TEST_F(BillEditPrint, TheFreightCaptionFollowsTheSign)
 {
     const struct {
@@ -168,15 +170,19 @@ TEST_F(BillEditPrint, TheFreightCaptionFollowsTheSign)
     } cases[] = {{"+", 50, "Add Freight", "50"},
                  {"-", 50, "Less Freight", "50"},
                  {"", 50, "Less Freight", "50"},
-                 {"+", 0, "", ""}};
-    for (const auto& c : cases) {
-        entry::BillFooter f;
-        f.frpm = QString::fromLatin1(c.sign);
-        f.framt = c.freight;
-        const BillPrint p = billEditInvoice(entry::kPurchaseEdit, edited(1, f));
-        EXPECT_EQ(caption(p, "LBLFRPM"), c.caption) << c.sign;
-        EXPECT_EQ(caption(p, "LBLFRAM"), c.amount) << c.sign;
-    }
+                 {"+", 0, "", ""},
+                 {"x", 50, "", ""},
+                 {" +", 50, "", ""}};
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit})
+        for (const auto& c : cases) {
+            entry::BillFooter f;
+            f.frpm = QString::fromLatin1(c.sign);
+            f.framt = c.freight;
+            const BillPrint p = billEditInvoice(*mode, edited(1, f));
+            EXPECT_EQ(caption(p, "LBLFRPM"), c.caption) << mode->windowName << " " << c.sign;
+            EXPECT_EQ(caption(p, "LBLFRAM"), c.amount) << mode->windowName << " " << c.sign;
+        }
 }
 
 TEST_F(BillEditPrint, ALayoutWithoutAFooterLabelPrintsNothing)

@@ -51,6 +51,8 @@ std::optional<QString> ticketRefusal(const TicketBoxes& boxes, std::vector<entry
     if (lines.empty() && checks.noLinesRefused)
         return QString();  // nothing to say: nothing was entered
     for (entry::OrderLine& l : lines) {
+        if (checks.untouchedLineRefused && l.isEmpty() && !l.startsAtNought)
+            return QStringLiteral("QTY FIELD IS EMPTY");  // its quantity holds nothing at all
         if (l.ICODE.isEmpty() && !(l.AMOUNT > 0))
             continue;  // a blank line
         if (l.ITEM.isEmpty())

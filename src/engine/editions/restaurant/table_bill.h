@@ -39,15 +39,20 @@ struct TicketChecks {
     const char* negativeAmount = "Total field is empty";
     // A ticket without lines is refused, saying nothing; the KOT window passes it.
     bool noLinesRefused = true;
+    // A line never given a value (empty, and not added at 0 by the grid) is refused for its
+    // quantity, where the other checks pass it over as blank: the older sales-return design's
+    // save (KOT_VALIDATE_WT2) would otherwise write a bill header without a line.
+    bool untouchedLineRefused = false;
 };
 inline constexpr TicketChecks kOlderTicketChecks{.waiter = false,
                                                  .negativeAmount = "TOTal field is empty"};
 inline constexpr TicketChecks kKotTicketChecks{.noLinesRefused = false};
+inline constexpr TicketChecks kReturnTicketChecks{.untouchedLineRefused = true};
 std::optional<QString> ticketRefusal(const TicketBoxes& boxes,
                                      std::vector<entry::OrderLine>& lines,
                                      TicketChecks checks = {});
 // The older ticket save's lines as they start (LINE_RECORDSET_FIELDS): one line with nothing
-// in it, which the check passes over.
+// in it, which the checks pass over unless they refuse an untouched line.
 std::vector<entry::OrderLine> LINE_RECORDSET_FIELDS();
 // A ticket stores only its lines with an amount above 0: one without any stores nothing, yet its
 // save still asks to print and starts the next ticket.

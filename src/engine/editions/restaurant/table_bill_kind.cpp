@@ -74,6 +74,8 @@ const entry::DocKind kTableBillKind{
               .deletedMessage = "BILL HASBEEN DELETED SUCCESSFULLY",
               .noLinesMessage = kNoBillLine},
     .pricing = entry::PricingSide::Sale,
+    // A charge typed without an item is a line of the bill all the same.
+    .linesEnd = entry::LinesEnd::NoAmount,
     .deleteRemovesNotes = false,
     .ownTotals = tableBillTotals,
 };

@@ -225,6 +225,7 @@ bool TableBillWindow::eventFilter(QObject* watched, QEvent* event)
 entry::Document TableBillWindow::typedBill() const
 {
     entry::Document d = m_bill;
+    d.linesEnd = kTableBillKind.linesEnd;
     d.header.number = entry::parseNumber(m_number->text());
     d.header.date = restaurant::boxDate(m_date->text()).value_or(QDate());
     d.header.tableNo = m_table->text();

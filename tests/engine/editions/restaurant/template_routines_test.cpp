@@ -127,3 +127,52 @@ TEST(TableBillingTemplate, AProductByCodeGivesTheLineItsRateTaxAndWholeRupeeAmou
     EXPECT_EQ(other.RATE, 0);
     EXPECT_EQ(other.AMOUNT, 0);
 }
+
+// KOT_VALIDATE_WT2 of the older sales-return design: a field never given a value is looked at,
+// so the one line a new ticket starts with is refused, where a line the grid added at 0 passes.
+TEST(TableBillingTemplate, TheReturnsTicketCheckRefusesTheUntouchedFirstLine)
+{
+    const restaurant::TicketBoxes full{"1", "15-06-2024", "1", "ALPHA"};
+    const auto added = [] {
+        entry::OrderLine l;
+        l.startsAtNought = true;
+        return l;
+    };
+    const auto priced = [](double qty, double tax) {
+        entry::OrderLine l;
+        l.ICODE = QStringLiteral("7");
+        l.ITEM = QStringLiteral("TEA");
+        l.QTY = qty;
+        l.RATE = 10;
+        l.AMOUNT = qty > 0 ? qty * 10 : 0;
+        l.TAX = tax;
+        return l;
+    };
+    struct Case {
+        const char* name;
+        std::vector<entry::OrderLine> lines;
+        std::optional<QString> said;
+    };
+    const Case cases[] = {
+        {"the new ticket's line left as it was", restaurant::LINE_RECORDSET_FIELDS(),
+         QStringLiteral("QTY FIELD IS EMPTY")},
+        {"a filled line above the untouched one",
+         {priced(1, 0), restaurant::LINE_RECORDSET_FIELDS().front()},
+         QStringLiteral("QTY FIELD IS EMPTY")},
+        {"a line the grid added and nobody filled", {priced(1, 0), added()}, std::nullopt},
+        {"quantity 0", {priced(0, 0)}, std::nullopt},
+        {"quantity -1", {priced(-1, 0)}, QStringLiteral("QTY FIELD IS EMPTY")},
+        {"tax -5", {priced(1, -5)}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<entry::OrderLine> lines = c.lines;
+        EXPECT_EQ(restaurant::ticketRefusal(full, lines, restaurant::kReturnTicketChecks), c.said);
+        if (!c.said) {
+            EXPECT_GE(lines.front().TAX, 0) << "a tax below 0 counts as 0";
+        }
+    }
+    std::vector<entry::OrderLine> fresh = restaurant::LINE_RECORDSET_FIELDS();
+    EXPECT_EQ(restaurant::ticketRefusal(full, fresh), std::nullopt)
+        << "the other ticket checks pass the untouched line over";
+}

@@ -286,6 +286,47 @@ TEST_F(TableBillWindowTest, TheGridPaintsTheCellsTheCursorLeavesAndStandsOnWhenL
     EXPECT_EQ(colour(3, 2), cells) << "a cell the cursor never reached";
 }
 
+// The lines are the rows down to the first without an amount: a row with an amount and no item
+// or no quantity is a line of the bill with what it holds, counted and stored; rows below the
+// first without an amount are not the bill's.
+TEST_F(TableBillWindowTest, ARowWithAnAmountAndNoItemIsALineOfTheBill)
+{
+    open();
+    box("TXTNAME")->setFocus();
+    enter();
+    enter();  // BALRAM
+    ASSERT_EQ(focusName(), "MF2");
+    keys("T");
+    enter();  // TEA, 1 at 10
+    // Row 2 an amount alone; row 3 left empty; row 4 a rate and an amount below that gap.
+    const struct {
+        int row, col;
+        const char* text;
+    } typed[] = {{2, 4, "40"}, {4, 3, "20"}, {4, 4, "20"}};
+    for (const auto& t : typed) {
+        grid()->setCurrentCell(t.row, t.col);
+        grid()->setFocus();
+        keys(QString::fromLatin1(t.text));
+        enter();
+    }
+    EXPECT_EQ(label("lbltot"), "50")
+        << "the amount without an item counts, the row below the gap not";
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "TXTDISP");
+    enter();
+    ASSERT_EQ(focusName(), "TXTTXP");
+    messages->answer(false);  // PRINT INVOICE
+    enter();
+    EXPECT_EQ(shown(), QStringList{"PRINT INVOICE"});
+    EXPECT_EQ(queryRows(file.db(),
+                        QStringLiteral("SELECT SL, ICODE, ITEM, QTY, RATE, AMOUNT, TAX FROM SALES "
+                                       "ORDER BY SL")),
+              (QStringList{"1|0|TEA|1|10|10|5", "2|0||0|0|40|0"}));
+    EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT GROSS FROM DSALE")), QStringList{"50"});
+    recall("1");
+    EXPECT_EQ(grid()->text(2, 4), "40") << "the bill read back keeps its line without an item";
+}
+
 // The number, discount and VAT boxes turn red with the focus and white again as soon as their
 // text changes, before they are left.
 TEST_F(TableBillWindowTest, TheNumberDiscountAndVatBoxesWhitenOnAChange)
