@@ -60,6 +60,8 @@ public:
     virtual void searchType(QChar c) = 0;
     virtual void searchBackspace() = 0;
     virtual void searchReset() = 0;  // nothing typed, the list on its first entry
+    // What was typed becomes `c` alone, nothing searched: a scanned code's first character.
+    virtual void searchStart(QChar c) = 0;
     virtual QString searchText() const = 0;
     virtual void highlightNext() = 0;   // Down: the entry after the last match
     virtual void highlightFirst() = 0;  // the list's first entry, what was typed kept

@@ -130,6 +130,12 @@ void KeyedLineGrid::searchReset()
     highlight(0);
 }
 
+void KeyedLineGrid::searchStart(QChar c)
+{
+    searchReset();
+    m_typed = c;
+}
+
 void KeyedLineGrid::highlightNext()
 {
     highlight(matched() + 1);
