@@ -223,6 +223,7 @@ struct KindStoredLines {
     LineRemark remark = LineRemark::Blank;
     NoText noOrder = NoText::Blank;  // D_OD_NO of an entry without an order
     NoText noType = NoText::Blank;   // DCLASS and D_SALES_TY of an entry without a type
+    NoText noTable = NoText::Blank;  // TBL_NO of an entry whose table box is empty
     StoredSalePrice salePrice = StoredSalePrice::Batch;
     // The party's first address line is kept in DAD1 and the second in DFNAME (the purchase and
     // its return, where their bill edit windows put them); else the first in DFNAME. Every

@@ -89,9 +89,12 @@ double positive(double v)
     return v > 0 ? v : 0;
 }
 
-QVariant tableText(const Document& d)
+QVariant tableText(const DocKind& kind, const Document& d)
 {
-    return d.header.tableNo ? storedText(*d.header.tableNo) : QStringLiteral("1");
+    if (!d.header.tableNo)
+        return QStringLiteral("1");
+    return kind.stored.noTable == NoText::Empty ? nonNull(*d.header.tableNo)
+                                                : storedText(*d.header.tableNo);
 }
 
 // Which address line DFNAME holds: 0 for the first, 1 for the second.
@@ -149,7 +152,7 @@ const Field kLineFields[] = {
      [](Document& d, Line&, const Read& v) { d.header.date = v.value().toDate(); }, true},
     {"TIME", [](const Source& s) -> QVariant { return s.time; },
      [](Document& d, Line&, const Read& v) { d.header.time = v.shown(); }, true},
-    {"TBL_NO", [](const Source& s) -> QVariant { return tableText(s.doc); },
+    {"TBL_NO", [](const Source& s) -> QVariant { return tableText(s.kind, s.doc); },
      [](Document& d, Line&, const Read& v) { d.header.tableNo = v.shown(); }, true},
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); },
      [](Document& d, Line&, const Read& v) { d.party.name = v.shown(); }, true},
@@ -320,7 +323,7 @@ const Field kHeaderFields[] = {
     {"BILL_NO", [](const Source& s) -> QVariant { return s.doc.header.number; }},
     {"BILL_DT", [](const Source& s) -> QVariant { return s.doc.header.date; }},
     {"WT_NAME", [](const Source& s) -> QVariant { return storedText(P(s).name); }},
-    {"TBL_NO", [](const Source& s) -> QVariant { return tableText(s.doc); }},
+    {"TBL_NO", [](const Source& s) -> QVariant { return tableText(s.kind, s.doc); }},
     {"TIME", [](const Source& s) -> QVariant { return s.time; }},
     {"GROSS", [](const Source& s) -> QVariant { return money::r2(T(s).TOT); }},
     {"NET_AMOUNT", [](const Source& s) -> QVariant { return money::r2(T(s).NETTOT); }},

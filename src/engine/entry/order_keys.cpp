@@ -12,6 +12,7 @@ LineGridProfile lineGridProfile(const OrderKind& kind)
     p.listF3OpensMaster = kind.listF3OpensMaster;
     p.unpriced = kind.unpriced;
     p.recallCursor = kind.recallCursor;
+    p.gridEscTyped = kind.gridEscTyped;
     return p;
 }
 
@@ -104,6 +105,14 @@ bool OrderKeys::gridKey(const ItemKey& key)
 {
     if (functionKey(key))
         return true;
+    if (key.kind == ItemKey::Escape && m_profile.gridEscTyped) {
+        // No name begins with the Esc character, so the item search refuses it; in another
+        // column the character itself is not kept.
+        if (column(m_col) == OrderColumn::Item)
+            return itemKey(ItemKey::character(QChar(0x1b)));
+        openEditor(QString());
+        return true;
+    }
     if (column(m_col) == OrderColumn::Item)
         return itemKey(key);
     switch (key.kind) {

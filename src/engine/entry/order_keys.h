@@ -41,6 +41,7 @@ struct LineGridProfile {
     // stays lit), so that an Enter right after it takes the first product.
     bool backspaceLightsFirst = false;
     std::optional<OrderColumn> recallCursor = std::nullopt;  // as the order kind's
+    bool gridEscTyped = false;                               // as the order kind's
 };
 
 // The grid profile an order kind's window works its lines by.

@@ -75,6 +75,9 @@ enum class EmptySave {
     // The recalled document's rows are removed and none written, nothing asked: the lines the
     // user deleted are gone. A new document stores nothing.
     RemovesStored,
+    // A new document stores no row, yet its table is marked as for a stored one; a recalled
+    // one is refused.
+    MarksTable,
 };
 
 // What Enter in the customer list looks up when its entry names no account.
@@ -160,6 +163,12 @@ struct OrderKind {
     const char* hintLabel = "Label15";
     // F3 in the product list opens the product master (else it opens nothing).
     bool listF3OpensMaster = true;
+    // The product list holds each product's code after its name, and an entry is looked up as
+    // a code first (else the names alone, looked up by name).
+    bool listHoldsCodes = true;
+    // Esc on the grid is typed like a character: on an item cell the search refuses it, on
+    // another cell it opens the editor with nothing typed (else the grid passes it over).
+    bool gridEscTyped = false;
     SmsPiece smsPiece = SmsPiece::WithShade;
     // SEND SMS sends the mobile number as typed (else "91" and its digits).
     bool smsNumberAsTyped = false;

@@ -177,6 +177,21 @@ bool markRestaurantTable(QSqlDatabase& db, const QString& ticketTable, qint64 ta
                    {table, table}, error);
 }
 
+QString OrderStore::markTable(qint64 table)
+{
+    db::Transaction t(m_db);
+    if (!t.ok())
+        return t.error();
+    QSqlQuery q(m_db);
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("UPDATE %1 SET BNR = 1 WHERE TBL_NO = ?")
+                     .arg(db::quoted(QStringLiteral("TBL"))),
+                 {table}, &error))
+        return error;
+    return t.commit() ? QString() : t.error();
+}
+
 QString StoredOrder::closedMessage() const
 {
     switch (state) {
@@ -328,12 +343,20 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
             places.push_back(int(i) + 1);
     }
     if (o.lines.empty()) {
-        if (m_kind.emptySave == EmptySave::Refused) {
+        if (m_kind.emptySave == EmptySave::Refused ||
+            (m_kind.emptySave == EmptySave::MarksTable && o.recalled)) {
             result.message = QString::fromLatin1(kNoLineToSave);
             return result;
         }
         // A new one has no rows to remove, and another's rows under its number stay.
         if (!o.recalled) {
+            if (m_kind.emptySave == EmptySave::MarksTable && o.table > 0) {
+                const QString error = markTable(o.table);
+                if (!error.isEmpty()) {
+                    result.message = failed(error);
+                    return result;
+                }
+            }
             result.saved = true;
             result.order = std::move(o);
             return result;

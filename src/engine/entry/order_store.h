@@ -83,6 +83,9 @@ public:
 private:
     db::Result<bool> stored(qint64 number);
     db::Result<StoredOrder> read(qint64 number);
+    // The restaurant table marked as having tickets waiting, in its own transaction; the
+    // failure, or empty.
+    QString markTable(qint64 table);
     // One change of an open order's rows in its own transaction: `statement` on the kind's
     // table for the number; a billed order too where `billedToo`.
     StoreResult change(qint64 number, const char* statement, const char* doneMessage,

@@ -181,7 +181,7 @@ BillPrint compactBill(const PrintInput& input, const CompactFooter& f, const QSt
     set("LBLdisam", f.discountAmount);
     set("LBLTxp", f.vat);
     set("LBLsvm", f.vatAmount);
-    set("LBLnump", wordsCaption(input, p));
+    set("LBLnump", f.wordsLead ? wordsCaption(input, p, *f.wordsLead) : wordsCaption(input, p));
     set("LBLnet", f.net);
     refuseMissing(p, layoutName);
     return p;
@@ -210,6 +210,8 @@ BillPrint tableBillCompact(const PrintInput& input, const QString& discountBox,
     f.date = restaurant::boxDateText(input.doc.header.date);
     f.table = input.doc.header.tableNo.value_or(QString());
     f.time = input.doc.header.time;
+    // A two-digit net's words begin with a blank, as the vouchers spell them.
+    f.wordsLead = WordsLead::BlankBeforeTwoDigits;
     return compactBill(input, f, layoutName);
 }
 

@@ -32,6 +32,7 @@ struct CompactFooter {
     QString total, discount, discountAmount, vat, vatAmount, net;
     QString date{};  // empty: the document's DD/MM/YYYY
     std::optional<QString> table{}, time{};
+    std::optional<WordsLead> wordsLead{};  // none: as the kind's bills spell the net
 };
 
 // The restaurant's table bill on the same compact bill (its discount, VAT and net lines): the

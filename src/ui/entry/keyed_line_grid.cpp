@@ -51,8 +51,10 @@ KeyedLineGrid::KeyedLineGrid(QWidget* window, const entry::LineGridProfile& prof
     connect(m_editor, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_keys.setEditorText(text); });
     connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
-        if (!m_showing && row >= 1 && col >= 1)
-            m_keys.setCell(row, col);
+        if (m_showing || row < 1 || col < 1)
+            return;
+        m_keys.setCell(row, col);
+        cursorEntered(row, col);
     });
 }
 
@@ -197,6 +199,7 @@ void KeyedLineGrid::show(bool takeFocus)
     if (!m_keys.listShown() || hidden)
         m_list->hide();
     m_showing = false;
+    cursorEntered(row, col);
 }
 
 bool KeyedLineGrid::eventFilter(QObject* watched, QEvent* event)

@@ -60,6 +60,9 @@ public:
 
 protected:
     virtual void showRow(int row) = 0;
+    // The cursor came onto a cell of the lines, by a key or by the grid's own move (an arrow, a
+    // click); the deriving grid may move it on from there.
+    virtual void cursorEntered(int /*row*/, int /*col*/) {}
     // The product list's entries.
     void setEntries(const QStringList& entries);
     void addEntry(const QString& entry);

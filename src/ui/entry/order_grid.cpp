@@ -44,7 +44,7 @@ OrderGrid::OrderGrid(QWidget* window, const entry::OrderKind& kind, entry::Order
 
 void OrderGrid::loadProducts()
 {
-    setEntries(entry::productEntries(true).toStringList());
+    setEntries(entry::productEntries(m_kind.listHoldsCodes).toStringList());
     showRows();
 }
 
@@ -53,6 +53,19 @@ void OrderGrid::showRecalled()
     m_keys.recalled(int(m_order.lines.size()));
     showRows();
     show(false);
+}
+
+void OrderGrid::moveTo(int row, int col)
+{
+    m_keys.setCell(row, col);
+    m_keys.focusGrid();
+    show();
+}
+
+void OrderGrid::cursorEntered(int row, int col)
+{
+    if (m_side.cursorEntered)
+        m_side.cursorEntered(row, col);
 }
 
 entry::OrderLine& OrderGrid::line(int row)
@@ -99,7 +112,7 @@ db::Result<bool> OrderGrid::takeProduct(int row)
         return false;
     QSqlDatabase db = db::connection();
     auto read = entry::productForCode(db, entry);
-    if (read && !*read)
+    if (!m_kind.listHoldsCodes || (read && !*read))
         read = entry::productForLine(db, entry);
     if (!read)
         return db::Failure{db::unreadableMessage(QString::fromLatin1(masters::kProductUnreadable),

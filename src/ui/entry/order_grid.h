@@ -19,6 +19,9 @@ public:
         std::function<void()> save;                // F5
         // A code typed into the code column was committed (a kitchen ticket); nullptr: none.
         std::function<void(int row)> codeTyped = nullptr;
+        // The cursor came onto a line's cell, by a key or the grid's own move (a kitchen
+        // ticket moves it on from its tax); nullptr: none.
+        std::function<void(int row, int col)> cursorEntered = nullptr;
     };
 
     OrderGrid(QWidget* window, const entry::OrderKind& kind, entry::Order& order, WindowSide side);
@@ -30,6 +33,8 @@ public:
     // A stored order just taken into the window: its rows shown, the cursor where the kind's
     // recall leaves it.
     void showRecalled();
+    // The cursor onto the cell, nothing open, the grid focused.
+    void moveTo(int row, int col);
 
     // ProductTaker: the product master's new product into the row F3 was pressed on.
     void takeProduct(const QString& name, bool hideProductFrame) override;
@@ -48,6 +53,7 @@ public:
 private:
     entry::OrderLine& line(int row);
     void showRow(int row) override;
+    void cursorEntered(int row, int col) override;
 
     const entry::OrderKind& m_kind;
     entry::Order& m_order;

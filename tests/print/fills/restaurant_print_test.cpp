@@ -136,3 +136,27 @@ TEST_F(RestaurantPrint, TheTableBillFillsItsFiveFooterLabelsAndTheNetInWords)
     EXPECT_EQ(caption(words, "LBLnump"), "Rupees One lakh Fifty only.");
     EXPECT_EQ(caption(words, "LBLTxp"), " Vat  %") << "an empty VAT box";
 }
+
+// The net in words stands between "Rupees" and "only." each side of one blank; the words of a
+// two-digit net, or of one whose leading group has no word, begin with a blank of their own.
+TEST_F(RestaurantPrint, TheTableBillsNetInWordsKeepsTheBlankBeforeATwoDigitNet)
+{
+    const struct {
+        double net;
+        const char* printed;
+    } cases[] = {
+        {55, "Rupees  Fifty Five only."},
+        {10, "Rupees  Ten only."},
+        {99, "Rupees  Ninety Nine only."},
+        {100, "Rupees One Hundred only."},
+        {1250, "Rupees One Thousand Two Hundred Fifty only."},
+        {100050, "Rupees One lakh Fifty only."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.net);
+        const BillPrint p = tableBillCompact(tableBill(c.net, 0, 0), QStringLiteral("0"),
+                                             QStringLiteral("0"));
+        ASSERT_TRUE(p.ok()) << p.error.toStdString();
+        EXPECT_EQ(caption(p, "LBLnump"), QString::fromLatin1(c.printed));
+    }
+}

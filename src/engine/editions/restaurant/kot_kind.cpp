@@ -51,6 +51,7 @@ const entry::OrderKind kKotKind{
     .cancelledMessage = kKotCancelled,
     .amount = entry::OrderAmount::WholeRupeesAtRate,
     .unreadableMessage = "THE KOT COULD NOT BE READ",
+    .emptySave = entry::EmptySave::MarksTable,
 };
 
 }  // namespace lekha::restaurant

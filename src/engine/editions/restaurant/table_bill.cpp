@@ -273,10 +273,4 @@ bool GRID_ADD_ROW(std::vector<MergedTicketRow>& records, int current, int& colum
     return true;
 }
 
-bool storesNoLine(const std::vector<entry::OrderLine>& lines)
-{
-    return std::none_of(lines.begin(), lines.end(),
-                        [](const entry::OrderLine& l) { return l.AMOUNT > 0; });
-}
-
 }  // namespace lekha::restaurant

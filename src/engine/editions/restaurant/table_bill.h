@@ -54,9 +54,6 @@ std::optional<QString> ticketRefusal(const TicketBoxes& boxes,
 // The older ticket save's lines as they start (LINE_RECORDSET_FIELDS): one line with nothing
 // in it, which the checks pass over unless they refuse an untouched line.
 std::vector<entry::OrderLine> LINE_RECORDSET_FIELDS();
-// A ticket stores only its lines with an amount above 0: one without any stores nothing, yet its
-// save still asks to print and starts the next ticket.
-bool storesNoLine(const std::vector<entry::OrderLine>& lines);
 
 // The table bill's figures: the lines up to the first without an amount above 0, their total,
 // the discount per cent of the footer and its amount, the VAT per cent of the footer on the

@@ -53,6 +53,8 @@ const entry::OrderKind kTableBillLines{
     // again with the tenth (orderLineAmount).
     .amount = entry::OrderAmount::WithTenth,
     .productNotFoundMessage = kBarcodeNotFound,
+    .listHoldsCodes = false,
+    .gridEscTyped = true,
     .cellsAsTyped = true,
 };
 
@@ -63,7 +65,9 @@ const entry::DocKind kTableBillKind{
     .lineColumns = kLineColumns,
     .headerColumns = kHeaderColumns,
     // The grid has no code column: its lines keep 0.
-    .stored = {.code = entry::StoredCode::Zero, .salePrice = entry::StoredSalePrice::Rate},
+    .stored = {.code = entry::StoredCode::Zero,
+               .noTable = entry::NoText::Empty,
+               .salePrice = entry::StoredSalePrice::Rate},
     .unprefixed = true,
     .orders = {.table = "kot",
                .tableTickets = true,

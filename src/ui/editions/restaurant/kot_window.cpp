@@ -102,8 +102,9 @@ void KotWindow::build()
     m_waiter = combo(this, "wcombo", 5640, 720, 3252);
     caption("Label4", "Waiter Name", {4200, 720, 1332, 252}, m_waiter);
     m_lines = new OrderGrid(this, kKotKind, m_ticket,
-                            {[] {}, [this](int row) { lineFinished(row); }, [this] { save(); },
-                             [this](int row) { codeTyped(row); }});
+                            {[] {}, [](int) {}, [this] { save(); },
+                             [this](int row) { codeTyped(row); },
+                             [this](int row, int col) { cursorEntered(row, col); }});
     Grid* grid = &m_lines->grid();
     grid->setObjectName(QStringLiteral("DataGrid1"));
     grid->setGeometry(pxRect(360, 1200, 10332, 4332));
@@ -245,21 +246,17 @@ void KotWindow::save()
         m_date->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!o.recalled && restaurant::storesNoLine(o.lines)) {
-        // A new ticket without a priced line stores nothing; its print finds nothing to print.
-        if (ask(QString::fromLatin1(kKotKind.printQuestion)))
-            printTicket(entry::Order{});
-    } else {
-        const entry::OrderSaveResult r = entry::OrderStore(kKotKind).save(o, session().USER_NAME);
-        if (!r.saved) {
-            tell(r.message);
-            return;
-        }
-        if (!r.message.isEmpty())
-            tell(r.message);
-        if (ask(QString::fromLatin1(kKotKind.printQuestion)))
-            printTicket(r.order);
+    // A new ticket without a priced line stores nothing but marks its table; its print finds
+    // nothing to print.
+    const entry::OrderSaveResult r = entry::OrderStore(kKotKind).save(o, session().USER_NAME);
+    if (!r.saved) {
+        tell(r.message);
+        return;
     }
+    if (!r.message.isEmpty())
+        tell(r.message);
+    if (ask(QString::fromLatin1(kKotKind.printQuestion)))
+        printTicket(r.order);
     clearForNext();
     nextNumber();
     m_date->setFocus(Qt::OtherFocusReason);
@@ -318,6 +315,9 @@ void KotWindow::recall()
     const qint64 number = entry::parseNumber(m_number->text());
     if (!entry::validNumber(number) || (m_ticket.recalled && m_ticket.number == number))
         return;
+    // A number without a ticket leaves the lines as they are, and no line is added to them
+    // until a waiter is picked again or the lines start afresh.
+    m_lineToAdd = 0;
     const entry::StoredOrder stored = entry::OrderStore(kKotKind).load(number);
     if (stored.unreadable) {
         tell(stored.message);
@@ -382,11 +382,20 @@ void KotWindow::itemPicked(const QString& name)
     m_lines->focusCurrentCell();
 }
 
-void KotWindow::lineFinished(int row)
+void KotWindow::cursorEntered(int row, int col)
 {
-    if (m_linesHeld || row != m_lineToAdd || size_t(row) > m_ticket.lines.size() ||
-        !(m_ticket.lines[size_t(row - 1)].AMOUNT > 0))
+    // The cursor never stands on the tax while the lines are worked: coming onto it adds the
+    // next line and goes there, or goes back to the line's own first cell.
+    if (m_linesHeld || col != m_lines->keys().lastCol())
         return;
+    m_lines->moveTo(addLineAfter(row) ? row + 1 : row, 1);
+}
+
+bool KotWindow::addLineAfter(int row)
+{
+    if (row != m_lineToAdd || size_t(row) > m_ticket.lines.size() ||
+        !(m_ticket.lines[size_t(row - 1)].AMOUNT > 0))
+        return false;
     // The next line is added, at 0: the picker follows it down while it stands above 4000
     // twips.
     ++m_lineToAdd;
@@ -398,6 +407,7 @@ void KotWindow::lineFinished(int row)
         m_pickerTop += 600;
         m_items->move(m_items->x(), px(m_pickerTop));
     }
+    return true;
 }
 
 void KotWindow::codeTyped(int row)

@@ -46,7 +46,9 @@ private:
     void waiterPicked();
     void itemPicked(const QString& name);
     void codeTyped(int row);
-    void lineFinished(int row);
+    void cursorEntered(int row, int col);
+    // Whether the line after `row` was added, as finishing `row` with an amount adds it.
+    bool addLineAfter(int row);
     entry::Order typedTicket() const;
     void printTicket(const entry::Order& ticket);
     void clearForNext();

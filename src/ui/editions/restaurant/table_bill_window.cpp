@@ -143,11 +143,10 @@ void TableBillWindow::build()
     FocusPaint::install({m_date, m_party}, FocusPaint::OnLeave);
     FocusPaint::install({m_number, m_discount, m_vat});
     connect(m_parties, &PickBox::enterInBox, this, [this] {
-        if (m_parties->text().isEmpty() && !m_parties->list()->isVisible()) {
-            m_parties->showList();
-            m_parties->highlight(0);
+        // Only the window's first Enter in an empty box shows the list, on its first name,
+        // whatever a type-ahead left lit; every later one takes the lit name.
+        if (m_parties->openOnFirstEnter())
             return;
-        }
         m_parties->take(m_parties->highlightedText());
         m_parties->hideList();
         m_grid->focusFirstCell();

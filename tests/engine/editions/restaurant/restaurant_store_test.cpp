@@ -183,9 +183,10 @@ TEST(KotSave, OnlyPricedLinesAreStoredUnderTheirPlaceAndTheTableIsMarked)
         << "the year's order table is not touched";
 
     const auto none = r.save(ticket(2, 2, {ticketLine("COFFEE", 0, 10)}));
-    EXPECT_FALSE(none.saved);
-    EXPECT_EQ(none.message, entry::kNoLineToSave);
-    EXPECT_EQ(r.mark(2), 0) << "a refused ticket marks nothing";
+    EXPECT_TRUE(none.saved);
+    EXPECT_EQ(none.message, QString());
+    EXPECT_EQ(r.kot().size(), 2) << "a ticket without a priced line stores no row";
+    EXPECT_EQ(r.mark(2), 1) << "yet its table is marked";
 }
 
 TEST(KotSave, ARecalledTicketSavedTwiceKeepsItsRowsOnce)
@@ -562,6 +563,40 @@ TEST(TableBillTickets, ABillTypedUnderATableWithoutOpenTicketsIsSavedAsTyped)
     EXPECT_EQ(refused.message, restaurant::kTableHasOpenTickets)
         << "table 2's open ticket would be billed a second time";
     EXPECT_EQ(r.rows(), before);
+}
+
+// A bill whose table box is empty stores its table as the empty text in its lines and its
+// header, and leaves every ticket and table as it was.
+TEST(TableBillTickets, ABillWithoutATableStoresItsTableEmptyAndTakesNoTicket)
+{
+    Restaurant r;
+    ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5)})).saved);
+    entry::Document typed;
+    typed.header.number = 1;
+    typed.header.date = kDay;
+    typed.header.tableNo = QString();
+    typed.party.name = QStringLiteral("Ramu");
+    entry::Line tea;
+    tea.ITEM = QStringLiteral("TEA");
+    tea.QTY = 3;
+    tea.PR_A_F_S = tea.BFD_RATE = 10;
+    tea.AMOUNT = 30;
+    typed.lines = {tea};
+    typed.footer = entry::BillFooter{};
+    const QStringList tickets = r.kot();
+    const auto saved = r.bills.save(typed, QTime(20, 30), false);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    for (const char* table : {"SALES", "DSALE"})
+        EXPECT_EQ(queryRows(r.file.db(),
+                            QStringLiteral("SELECT '[' || TBL_NO || ']', typeof(TBL_NO) FROM %1")
+                                .arg(QString::fromLatin1(table))),
+                  QStringList{"[]|text"})
+            << table;
+    EXPECT_EQ(r.kot(), tickets) << "no ticket marked";
+    EXPECT_EQ(r.mark(5), 1) << "table 5's ticket still waits";
+    const auto loaded = r.bills.load(1);
+    ASSERT_TRUE(loaded.found);
+    EXPECT_EQ(loaded.document.header.tableNo, QString());
 }
 
 TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAlsoAfterItsDelete)

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -48,9 +49,11 @@ protected:
     }
     QComboBox* combo(const char* name) const { return find<QComboBox>(name); }
     Grid* grid() const { return find<Grid>("DataGrid1"); }
+    // As the user picks: the list's box takes the focus, then the entry is chosen.
     void pick(const char* name, const QString& entry)
     {
         QComboBox* c = combo(name);
+        c->setFocus();
         const int i = c->findText(entry);
         ASSERT_GE(i, 0) << entry.toStdString();
         c->setCurrentIndex(i);
@@ -63,7 +66,19 @@ protected:
         enter();  // the code: the product's name, rate and tax
         enter();  // the item, filled
         keys(QString::fromLatin1(qty));
-        enters(4);  // the quantity, then rate, amount and tax to the next line
+        enters(3);  // the quantity, rate and amount: the cursor comes onto the tax
+    }
+    QStringList cells(int row) const
+    {
+        QStringList out;
+        for (int c = 1; c <= 6; ++c)
+            out << grid()->text(row, c);
+        return out;
+    }
+    void clickCell(int row, int col)
+    {
+        const QRect at = grid()->visualRect(grid()->model()->index(row - 1, col));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at.center());
     }
     QStringList rows()
     {
@@ -123,6 +138,7 @@ TEST_F(KotWindowTest, ATicketWithoutAPricedLineStoresNothingYetAsksToPrintAndSta
     };
     for (const auto& c : cases) {
         messages->clear();
+        file.exec(QStringLiteral("UPDATE TBL SET BNR = 0"));
         pick("tcombo", "5");
         pick("wcombo", "Mysuru");
         if (*c.code)
@@ -131,6 +147,8 @@ TEST_F(KotWindowTest, ATicketWithoutAPricedLineStoresNothingYetAsksToPrintAndSta
         click("Command1");
         EXPECT_EQ(shown(), c.said) << c.what;
         EXPECT_TRUE(rows().isEmpty()) << c.what;
+        EXPECT_EQ(mark(5), 1) << c.what << ": the table is marked all the same";
+        EXPECT_EQ(mark(6), 0) << c.what;
         EXPECT_TRUE(output.printed.empty()) << c.what;
         EXPECT_EQ(box("txtkot")->text(), "1") << c.what << ": no number was taken";
         EXPECT_EQ(combo("tcombo")->currentText(), QString()) << c.what;
@@ -372,12 +390,6 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledIsCorrectedAndABilledOneStaysAsBil
 // rate, amount and tax until something is typed; the line after a recalled ticket is blank.
 TEST_F(KotWindowTest, EachAddedLineStartsAtNoughtUnderItsNumber)
 {
-    auto cells = [this](int row) {
-        QStringList out;
-        for (int c = 1; c <= 6; ++c)
-            out << grid()->text(row, c);
-        return out;
-    };
     const QStringList blank{"", "", "", "", "", ""};
     const QStringList added{"", "", "0", "0", "0", "0"};
     pick("tcombo", "5");
@@ -556,21 +568,130 @@ TEST_F(KotWindowTest, AProductNameTypedIntoTheItemPickerPicksNothing)
     }
 }
 
-TEST_F(KotWindowTest, EnterOnTheTaxOfALineWithoutAnAmountGoesBackToItsFirstCell)
+// The cursor never stands on a line's tax while the lines are worked: by Enter, by the arrow
+// or by a click, coming onto it finishes the newest line with an amount and goes on to the line
+// it adds, and goes back to the line's own first cell where no line is added.
+TEST_F(KotWindowTest, TheCursorComingOntoTheTaxGoesOnToTheAddedLineOrBackToTheLinesFirstCell)
 {
+    const QStringList blank{"", "", "", "", "", ""};
+    const QStringList added{"", "", "0", "0", "0", "0"};
+    enum class By { Enter, Arrow, Click };
     const struct {
+        const char* what;
         const char* qty;
-        int row;  // where the cursor stands after Enter on the tax cell
-    } cases[] = {{"0", 1}, {"2", 2}};
+        By by;
+        int row;  // where the cursor stands after it came onto the tax
+        QStringList second;
+    } cases[] = {
+        {"no amount, by Enter", "0", By::Enter, 1, blank},
+        {"no amount, by the arrow", "0", By::Arrow, 1, blank},
+        {"no amount, by a click", "0", By::Click, 1, blank},
+        {"an amount, by Enter", "2", By::Enter, 2, added},
+        {"an amount, by the arrow", "2", By::Arrow, 2, added},
+        {"an amount, by a click", "2", By::Click, 2, added},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.qty);
+        SCOPED_TRACE(c.what);
         click("Command3");  // REFRESH
         pick("tcombo", "5");
         pick("wcombo", "Mysuru");
-        line("7", c.qty);
+        keys("7");
+        enters(2);  // the code, then the item filled
+        keys(QString::fromLatin1(c.qty));
+        enter();
+        ASSERT_EQ(grid()->col(), 4);
+        switch (c.by) {
+            case By::Enter:
+                enters(2);
+                break;
+            case By::Arrow:
+                key(Qt::Key_Right);
+                key(Qt::Key_Right);
+                break;
+            case By::Click:
+                clickCell(1, 6);
+                break;
+        }
         EXPECT_EQ(grid()->row(), c.row);
         EXPECT_EQ(grid()->col(), 1);
+        EXPECT_EQ(focusName(), "DataGrid1");
+        EXPECT_EQ(cells(2), c.second);
+        EXPECT_EQ(cells(3), blank);
     }
+
+    // A line above the newest one goes back to its own first cell and adds none.
+    grid()->setCurrentCell(1, 5);
+    key(Qt::Key_Right);
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->col(), 1);
+    EXPECT_EQ(cells(3), blank);
+}
+
+// After a ticket is printed or recalled the cursor stands on the tax like any cell and adds no
+// line, until a waiter is picked again.
+TEST_F(KotWindowTest, AfterAPrintOrARecallTheTaxHoldsTheCursorUntilTheNextWaiterPick)
+{
+    const QStringList blank{"", "", "", "", "", ""};
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    keys("7");
+    enters(2);
+    keys("2");
+    enter();  // the amount worked out; the cursor on the rate
+    click("Command2");  // REPRINT
+    ASSERT_EQ(output.printed.size(), 1u);
+    clickCell(1, 6);
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->col(), 6) << "printed";
+    EXPECT_EQ(cells(2), blank);
+    enter();  // from the tax on to the next line, none added
+    EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(cells(2), blank);
+    pick("wcombo", "Mysuru");
+    grid()->setCurrentCell(1, 5);
+    key(Qt::Key_Right);
+    EXPECT_EQ(grid()->row(), 2) << "picked again";
+    EXPECT_EQ(grid()->col(), 1);
+    EXPECT_EQ(cells(2), (QStringList{"", "", "0", "0", "0", "0"}));
+
+    messages->answer(false);  // PRINT INVOICE
+    click("Command1");
+    box("txtkot")->setFocus();
+    retype("1");
+    key(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(cells(1), (QStringList{"7", "TEA", "2", "12.5", "25", "5"}));
+    grid()->setCurrentCell(1, 5);
+    key(Qt::Key_Right);
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->col(), 6) << "recalled";
+    EXPECT_EQ(cells(2), blank);
+}
+
+// A number without a stored ticket recalls nothing: the boxes and lines stay as they were, and
+// finishing a line adds none after it.
+TEST_F(KotWindowTest, ANumberWithoutATicketLeavesTheLinesAndFinishingALineAddsNone)
+{
+    const QStringList blank{"", "", "", "", "", ""};
+    const QStringList added{"", "", "0", "0", "0", "0"};
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    line("7", "3");
+    box("txtkot")->setFocus();
+    retype("99");
+    key(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_EQ(box("txtkot")->text(), "99");
+    EXPECT_EQ(combo("tcombo")->currentText(), "5");
+    EXPECT_EQ(combo("wcombo")->currentText(), "Mysuru");
+    EXPECT_EQ(cells(1), (QStringList{"7", "TEA", "3", "12.5", "38", "5"}));
+    EXPECT_EQ(cells(2), added);
+    grid()->setFocus();
+    grid()->setCurrentCell(2, 1);
+    line("8", "1");
+    EXPECT_EQ(cells(2), (QStringList{"8", "VADA", "1", "20", "20", "0"}));
+    EXPECT_EQ(cells(3), blank) << "no line is added";
 }
 
 }  // namespace

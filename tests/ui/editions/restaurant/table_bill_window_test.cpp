@@ -182,7 +182,7 @@ TEST_F(TableBillWindowTest, ABillTypedFromTheItemListIsSavedPrintedAndCleared)
     EXPECT_EQ(
         queryRows(file.db(), QStringLiteral("SELECT BILL_NO, BILL_DT, TBL_NO, WT_NAME, GROSS, "
                                             "discp, DISCOUNT, SV_AMT, NET_AMOUNT FROM DSALE")),
-        QStringList{QStringLiteral("1|%1| |BALRAM|30|10|3|2|29")
+        QStringList{QStringLiteral("1|%1||BALRAM|30|10|3|2|29")
                         .arg(QDate::currentDate().toString(Qt::ISODate))});
     ASSERT_EQ(output.printed.size(), 1u);
     const QStringList printed = pageTexts(output.printed[0]);

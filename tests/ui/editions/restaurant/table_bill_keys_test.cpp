@@ -1,0 +1,197 @@
+// The table bill's party box and item grid driven by keys: what their lists hold and what
+// Enter, Backspace and Esc do there.
+#include "ui/editions/restaurant/table_bill_window.h"
+#include "engine/db/database.h"
+#include "support/cheap_passwords.h"
+#include "support/recording_output.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/windows.h"
+#include "ui/masters/master_window_fixture.h"
+
+namespace lekha::test {
+namespace {
+
+using ui::Grid;
+using ui::TableBillWindow;
+
+class TableBillKeysTest : public MasterWindowTest {
+protected:
+    CheapPasswords cheap;
+    TableBillWindow* bill = nullptr;
+    RecordingOutput output;
+
+    TableBillKeysTest()
+    {
+        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
+                                 "('1', 'apple', 10, 5), ('2', 'Cake', 25, 0), "
+                                 "('3', 'cola', 12.5, 12), ('9', '1', 7, 0)")
+                      .arg(db::yt("SCHEEM")));
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES "
+                                 "('BALRAM', 'Sundry Debtors'), ('ELM', 'Sundry Debtors')")
+                      .arg(db::yt("ACCOUNT")));
+    }
+    void open()
+    {
+        bill = TableBillWindow::open();
+        bill->setPrintOutput(&output);
+        activate(bill);
+    }
+    Grid* grid() const { return find<Grid>("MF2"); }
+    QStringList row(int r) const
+    {
+        QStringList cells;
+        for (int c = 1; c <= 5; ++c)
+            cells << grid()->text(r, c);
+        return cells;
+    }
+    // The party taken by the first Enter's list and the second Enter: the cursor on line 1.
+    void toTheLines()
+    {
+        box("TXTNAME")->setFocus();
+        enter();
+        enter();
+        ASSERT_EQ(focusName(), "MF2");
+    }
+};
+
+// The item list holds the products' names in name order and nothing else; Enter on any of its
+// entries takes the product of that name into the line: its name, 1, its price, the price as
+// the amount, its tax. A name that is another product's code still names its own product.
+TEST_F(TableBillKeysTest, TheItemListHoldsTheProductNamesAloneAndEachEntryTakesItsProduct)
+{
+    open();
+    toTheLines();
+    const struct {
+        int downs;  // from the list's first entry
+        QStringList cells;
+    } cases[] = {
+        {0, {"1", "1", "7", "7", "0"}},
+        {1, {"apple", "1", "10", "10", "5"}},
+        {2, {"Cake", "1", "25", "25", "0"}},
+        {3, {"cola", "1", "12.5", "12.5", "12"}},
+    };
+    int line = 0;
+    for (const auto& c : cases) {
+        ++line;
+        SCOPED_TRACE(c.cells.front().toStdString());
+        ASSERT_EQ(grid()->row(), line);
+        ASSERT_EQ(grid()->col(), 1);
+        enter();  // the empty item cell opens the list on its first entry
+        ASSERT_TRUE(list("List1")->isVisible());
+        EXPECT_EQ(entries(list("List1")), (QStringList{"1", "apple", "Cake", "cola"}));
+        EXPECT_EQ(highlighted(list("List1")), "1");
+        for (int i = 0; i < c.downs; ++i)
+            key(Qt::Key_Down);
+        enter();
+        EXPECT_EQ(row(line), c.cells);
+        EXPECT_FALSE(list("List1")->isVisible());
+        enters(4);  // on through the line to the next line's item cell
+    }
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+}
+
+// The party box's first Enter while it is empty shows the party list on its first name and
+// keeps the focus, even where a type-ahead emptied again left another name lit; every later
+// Enter takes the name the list has lit.
+TEST_F(TableBillKeysTest, TheFirstEnterInAnEmptyPartyBoxShowsTheListOnItsFirstName)
+{
+    open();
+    box("TXTNAME")->setFocus();
+    const struct {
+        const char* step;
+        Qt::Key key;
+        const char* box;
+        bool listShown;
+        const char* lit;  // the party list's lit name; nullptr: not looked at
+        const char* focus;
+    } steps[] = {
+        {"e lights ELM", Qt::Key_E, "e", true, "ELM", "TXTNAME"},
+        {"Backspace empties the box", Qt::Key_Backspace, "", true, nullptr, "TXTNAME"},
+        {"the first Enter", Qt::Key_Return, "", true, "BALRAM", "TXTNAME"},
+        {"the second Enter", Qt::Key_Return, "BALRAM", false, nullptr, "MF2"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        key(s.key);
+        EXPECT_EQ(box("TXTNAME")->text(), s.box);
+        EXPECT_EQ(list("wlist")->isVisible(), s.listShown);
+        if (s.lit) {
+            EXPECT_EQ(highlighted(list("wlist")), s.lit);
+        }
+        EXPECT_EQ(focusName(), s.focus);
+    }
+    // The box emptied again, its list hidden: Enter takes the lit name at once.
+    box("TXTNAME")->setFocus();
+    for (int i = 0; i < 6; ++i)
+        key(Qt::Key_Backspace);
+    ASSERT_EQ(box("TXTNAME")->text(), "");
+    list("wlist")->hide();
+    const QString lit = highlighted(list("wlist"));
+    ASSERT_FALSE(lit.isEmpty());
+    enter();
+    EXPECT_EQ(box("TXTNAME")->text(), lit);
+    EXPECT_EQ(focusName(), "MF2");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+
+    // In the next bill the first Enter in the empty box takes the lit name at once too.
+    enter();
+    enter();  // the item list's first entry
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "TXTDISP");
+    messages->answer(false);  // PRINT INVOICE
+    enters(2);
+    ASSERT_EQ(box("txtkot")->text(), "2") << shown().join('|').toStdString();
+    ASSERT_EQ(focusName(), "txtdt");
+    enter();
+    ASSERT_EQ(focusName(), "TXTNAME");
+    ASSERT_EQ(box("TXTNAME")->text(), "");
+    const QString litNow = highlighted(list("wlist"));
+    ASSERT_FALSE(litNow.isEmpty());
+    enter();
+    EXPECT_EQ(box("TXTNAME")->text(), litNow);
+    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(focusName(), "MF2");
+}
+
+// Esc on the lines is a key like any other: on an item cell it passes the row check, then
+// opens the item list on its last match and the editor, which shows the typing without it; on
+// another cell it opens the editor, nothing typed into it.
+TEST_F(TableBillKeysTest, EscOnTheLinesOpensTheEditorAndIsTypedIntoNothing)
+{
+    const struct {
+        const char* what;
+        int row, col;      // where Esc is pressed
+        int atRow;         // where the cursor stands after it
+        bool opened;       // the editor, and on an item cell the item list, shown
+        QStringList said;
+    } cases[] = {
+        {"an item cell", 1, 1, 1, true, {}},
+        {"a quantity cell", 1, 2, 1, true, {}},
+        {"a tax cell", 1, 5, 1, true, {}},
+        {"an item cell under an empty line", 2, 1, 1, false, {"INVALID SL.NO0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages->clear();
+        open();
+        toTheLines();
+        grid()->setCurrentCell(c.row, c.col);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), c.said);
+        EXPECT_EQ(grid()->row(), c.atRow);
+        EXPECT_EQ(grid()->col(), c.col);
+        EXPECT_EQ(box("Text2")->isVisible(), c.opened);
+        EXPECT_EQ(box("Text2")->text(), "");
+        EXPECT_EQ(list("List1")->isVisible(), c.opened && c.col == 1);
+        if (c.opened && c.col == 1) {
+            EXPECT_EQ(highlighted(list("List1")), "1") << "the first entry, nothing matched";
+        }
+        EXPECT_EQ(focusName(), c.opened ? "Text2" : "MF2");
+        EXPECT_TRUE(bill->isVisible()) << "the window stays open";
+    }
+}
+
+}  // namespace
+}  // namespace lekha::test
