@@ -269,7 +269,7 @@ StoreCase salaryMonthCase()
     c.keep = [june] {
         std::vector<payroll::SalaryRow> rows = payroll::newMonthRows(june, 30).rows;
         bool saved = false;
-        payroll::saveMonth(june, rows, &saved);
+        payroll::saveMonth(june, test::confirmed(rows), &saved);
         return saved;
     };
     c.recall = [june] {
@@ -279,7 +279,7 @@ StoreCase salaryMonthCase()
             r.saveWhatCame = [june, read] {
                 std::vector<payroll::SalaryRow> rows = read.rows;
                 bool saved = false;
-                payroll::saveMonth(june, rows, &saved);
+                payroll::saveMonth(june, test::confirmed(rows), &saved);
                 return saved;
             };
         // A month whose rows cannot be read is never offered as a new one.

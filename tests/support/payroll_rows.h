@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/editions/payroll/salary_month.h"
 #include "support/test_data_file.h"
 
 #include <QString>
@@ -41,6 +42,19 @@ inline void savedPayRow(TestDataFile& file, qint64 code, const QString& year, co
     figures.emplace_back(QStringLiteral("SYEAR"), year);
     figures.emplace_back(QStringLiteral("SMONTH"), month);
     templateRow(file, QStringLiteral("PAY"), code, figures);
+}
+
+// What ENTRY CONFIRMED makes of each row: its blank entry boxes read as 0, then the row is
+// worked out, as the save needs.
+inline std::vector<payroll::SalaryRow>& confirmed(std::vector<payroll::SalaryRow>& rows)
+{
+    for (payroll::SalaryRow& row : rows) {
+        for (payroll::SalaryField f : payroll::zeroWhenBlank())
+            if (!row.v[f])
+                row.v[f] = 0;
+        payroll::calculateRow(row);
+    }
+    return rows;
 }
 
 }  // namespace lekha::test

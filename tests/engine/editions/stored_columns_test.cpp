@@ -9,6 +9,7 @@
 // balances to the paisa (the round off takes the net's whole rupee); the table bill keeps the VAT
 // per cent it charged; a salary month keeps its current basic.
 
+#include "support/payroll_rows.h"
 #include "support/stored_columns.h"
 #include "engine/editions/payroll/employee_store.h"
 #include "engine/editions/payroll/month_store.h"
@@ -266,7 +267,7 @@ void addTeacher(TypedBooks&)
 std::vector<WantRow> saveJune(TypedBooks&)
 {
     payroll::MonthRows month = payroll::newMonthRows({"2024", "June"}, 30);
-    EXPECT_EQ(payroll::saveMonth({"2024", "June"}, month.rows), payroll::kSaved);
+    EXPECT_EQ(payroll::saveMonth({"2024", "June"}, test::confirmed(month.rows)), payroll::kSaved);
     Cells row = {{"EMP_CODE", N(1)},
                  {"EMP_NAME", T("Asha")},
                  {"EMP_TYPE", T("Teaching")},

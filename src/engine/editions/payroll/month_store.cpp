@@ -1,6 +1,7 @@
 #include "engine/editions/payroll/month_store.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
 #include <QSqlError>
@@ -31,13 +32,12 @@ const std::vector<std::pair<SalaryField, const char*>>& readColumns()
     return columns;
 }
 
-// What a saved month adds back: the figures it was saved with.
+// What a saved month adds back: its own day counts. Its leave starts at 0 and its house rent,
+// dues and gross empty again, so each row is confirmed afresh before the month is saved.
 const std::vector<std::pair<SalaryField, const char*>>& savedColumns()
 {
     static const std::vector<std::pair<SalaryField, const char*>> columns = {
-        {days, "DAYS"},        {work_day, "WORK_DAY"},   {el, "EL"},
-        {cl, "CL"},            {spcl, "SPCL"},           {med, "medl"},
-        {HRA_AMT, "HRA_AMT"},  {PRV_DUES, "PRV_DUE"},    {GROSS, "GRAND_TOTAL"}};
+        {days, "DAYS"}, {work_day, "WORK_DAY"}};
     return columns;
 }
 
@@ -58,6 +58,54 @@ const std::vector<std::pair<const char*, SalaryField>>& writeColumns()
         {"PRV_DUE", PRV_DUES},    {"current_basic", current_basic}};
     return columns;
 }
+
+// The stored column each total adds up; `da`, `CA` and `WT` add up none, `CPF` is fixed.
+const std::vector<std::pair<TotalField, const char*>>& summedColumns()
+{
+    static const std::vector<std::pair<TotalField, const char*>> columns = {
+        {days_total, "DAYS"},        {absent_total, "ABSENT"},    {work_total, "WORK_DAY"},
+        {basic_total, "BASIC"},      {cbasic_total, "current_basic"}, {T_CLA, "DAAR_AMT"},
+        {T_HRA, "HRA_AMT"},          {T_MA, "MEDICAL"},           {T_IR, "IN_ARIEAR"},
+        {T_WA, "SPECIAL"},           {T_OTHERS, "OTHER_ALOWANCE"}, {T_GROSS, "GRAND_TOTAL"},
+        {T_GPF, "EPF_CONTRI"},       {T_GLI, "LIC"},              {T_HR, "GIC"},
+        {T_ADV, "ADV_DEDUCT"},       {T_OTHER, "OTHER_ADJUST"},   {T_BANK, "LOAN_DEDUCT"},
+        {T_I_TAX, "INCOME_TAX"},     {T_TOTAL_DEDUCT, "TOTAL_DEDUCT"}, {NET_TOTAL, "NET_AMOUNT"}};
+    return columns;
+}
+
+// Running sums of the stored columns: an empty stored value empties its total for good; a
+// column the table lacks, or a text that is no number, adds nothing.
+struct StoredSums {
+    SalaryTotals sums{};
+    std::array<bool, kTotalFieldCount> emptied{};
+
+    void add(const QSqlRecord& record)
+    {
+        for (const auto& [total, column] : summedColumns()) {
+            const int at = record.indexOf(QString::fromLatin1(column));
+            if (at < 0)
+                continue;
+            const QVariant value = record.value(at);
+            if (value.isNull()) {
+                emptied[total] = true;
+                continue;
+            }
+            bool ok = false;
+            const double number = value.toDouble(&ok);
+            if (ok)
+                sums[total] = money::r2(sums[total].value_or(0) + number);
+        }
+    }
+    SalaryTotals totals() const
+    {
+        SalaryTotals out = sums;
+        for (int t = 0; t < kTotalFieldCount; ++t)
+            if (emptied[t])
+                out[t].reset();
+        out[T_CPF] = 0;
+        return out;
+    }
+};
 
 std::optional<double> figure(const QSqlRecord& record, const char* column)
 {
@@ -107,6 +155,7 @@ MonthRows readRows(const QString& sql, const QVariantList& values, const MonthKe
         out.error = q.lastError().text();
         return out;
     };
+    StoredSums sums;
     while (q.next()) {
         const QSqlRecord record = q.record();
         if (exactMonth && (record.value(QStringLiteral("SYEAR")).toString() != exactMonth->year ||
@@ -116,9 +165,11 @@ MonthRows readRows(const QString& sql, const QVariantList& values, const MonthKe
         if (exactMonth)
             for (const auto& [field, column] : savedColumns())
                 out.rows.back().v[field] = figure(record, column);
+        sums.add(record);
     }
     if (q.lastError().isValid())
         return failed();
+    out.totals = sums.totals();
     return out;
 }
 
@@ -133,7 +184,7 @@ qint64 codeOf(const QString& codeText)
 db::Result<QStringList> listedMonths()
 {
     return db::firstColumnTexts("The months",
-                                QStringLiteral("SELECT month FROM MONTHD ORDER BY rowid"));
+                                QStringLiteral("SELECT month FROM MONTHD WHERE month IS NOT NULL ORDER BY rowid"));
 }
 
 bool monthSaved(const MonthKey& key)
@@ -171,16 +222,26 @@ MonthRows savedMonthRows(const MonthKey& key)
                     values, &key);
 }
 
-QString saveMonth(const MonthKey& key, std::vector<SalaryRow>& rows, bool* saved)
+QString saveMonth(const MonthKey& key, const std::vector<SalaryRow>& rows, bool* saved)
 {
     if (saved)
         *saved = false;
     if (rows.empty())
         return QString::fromLatin1(kNothingToSave);
-    for (SalaryRow& row : rows)
-        completeRow(row);
-
     const QString failed = QStringLiteral("ERROR :");
+    // Every row is saved as ENTRY CONFIRMED left it. A row never confirmed lacks its gross, house
+    // rent and dues, so a row without any figure it writes back stops the save before anything
+    // is written.
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const SalaryRow& row = rows[r];
+        for (const auto& [column, field] : writeColumns())
+            if (!row.v[field])
+                return failed + QStringLiteral("ROW %1 (EMP_CODE %2) HAS NO %3")
+                                    .arg(r + 1)
+                                    .arg(row.code())
+                                    .arg(salaryFieldNames().at(field));
+    }
+
     db::Transaction tx;
     if (!tx.ok())
         return failed + tx.error();

@@ -25,13 +25,14 @@ qint64 codeOf(const QString& codeText);
 // The rows of a month read whole, or none of them and why.
 struct MonthRows {
     std::vector<SalaryRow> rows;
+    SalaryTotals totals{};  // from the stored columns of the rows read
     QString error;  // empty on success
 };
 // Over the reason, when a month's rows cannot be read: nothing of it is shown to be saved.
 inline constexpr const char* kMonthUnreadable = "THE SALARY MONTH COULD NOT BE READ";
 
-// The month names MONTHD lists, in the table's own order, repeats kept; the failure when MONTHD
-// cannot be read (heading shell::kMonthsUnreadable).
+// The month names MONTHD lists, in the table's own order, repeats kept and a row without a
+// month left out; the failure when MONTHD cannot be read (heading shell::kMonthsUnreadable).
 db::Result<QStringList> listedMonths();
 
 // True when PAY holds rows of the month (of the one employee, when the key names one), or when
@@ -47,11 +48,12 @@ inline constexpr const char* kMasterEmpty = "Employee Master is Empty";
 MonthRows savedMonthRows(const MonthKey& key);
 inline constexpr const char* kAlreadySaved = "Salary is alread exsist, want to EDIT ";
 
-// Saves the month in one transaction: every row is worked out first, its figures go into the
-// employee's master row, and the master rows are copied whole into PAY in place of the month's
-// old rows. An employee who has left the master keeps his saved row, with the new figures.
+// Saves the month in one transaction: each row's figures go into the employee's master row, and
+// the master rows are copied whole into PAY in place of the month's old rows. An employee who has
+// left the master keeps his saved row, with the new figures. A row lacking a figure it writes
+// back (one never confirmed) stops the save before anything is written.
 // Returns the message for the user: kSaved, kNothingToSave or "ERROR :" and the reason.
-QString saveMonth(const MonthKey& key, std::vector<SalaryRow>& rows, bool* saved = nullptr);
+QString saveMonth(const MonthKey& key, const std::vector<SalaryRow>& rows, bool* saved = nullptr);
 inline constexpr const char* kSaved = "Salary is Saved Successfuly";
 inline constexpr const char* kNothingToSave = "No Data Found ";
 

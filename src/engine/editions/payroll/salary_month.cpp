@@ -144,17 +144,6 @@ bool calculateRow(SalaryRow& row)
     return exceeded;
 }
 
-void completeRow(SalaryRow& row)
-{
-    for (SalaryField f : zeroWhenBlank())
-        if (!row.v[f])
-            row.v[f] = 0;
-    for (SalaryField f : {CA, MA, IR, WA, CONV, TOTAL_BASIC, CLA_AMT})
-        if (!row.v[f])
-            row.v[f] = 0;
-    calculateRow(row);
-}
-
 const QStringList& totalFieldNames()
 {
     static const QStringList names = {
@@ -162,22 +151,6 @@ const QStringList& totalFieldNames()
         "CLA", "HRA", "MA", "CA", "IR", "WA", "OTHERS", "GROSS", "GPF", "CPF", "GLI", "HR", "WT",
         "ADV", "OTHER", "BANK", "I_TAX", "TOTAL_DEDUCT", "NET_TOTAL"};
     return names;
-}
-
-SalaryTotals monthTotals(const std::vector<SalaryRow>& rows)
-{
-    static constexpr SalaryField kSource[kTotalFieldCount] = {
-        days, absent, work_day, basic, current_basic, BASIC_50, CLA_AMT, HRA_AMT, MA, CA, IR, WA,
-        OTHERS, GROSS, GPF, CPF, GLI, HR, WT, PAY_ADV, OTHER_DEDUCT, BANK_LOAN, I_TAX,
-        TOTAL_DEDUCT, NET_AMOUNT};
-    SalaryTotals totals{};
-    for (int t = 0; t < kTotalFieldCount; ++t) {
-        for (const SalaryRow& row : rows) {
-            if (const Figure& f = row.v[kSource[t]])
-                totals[t] = money::r2(totals[t].value_or(0) + *f);
-        }
-    }
-    return totals;
 }
 
 std::optional<BasicSplit> basicSplit(double basic)

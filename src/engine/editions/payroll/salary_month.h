@@ -60,11 +60,10 @@ const std::vector<SalaryField>& zeroWhenBlank();
 bool calculateRow(SalaryRow& row);
 inline constexpr const char* kDaysExceeded =
     "work days +leave is more than dys of month please correct it";
-// What the save does to every row first: blank figures become 0, then calculateRow.
-void completeRow(SalaryRow& row);
 
-// The totals row: the sum of each column over the rows shown; a column all rows leave blank
-// stays blank.
+// The totals row, made while the month's rows are read: each total adds up a stored column of
+// the master (a new month) or of PAY (a saved month), not the rows' fields. One empty stored
+// value leaves its total empty; `da`, `CA` and `WT` stay empty and `CPF` is always 0.
 enum TotalField : int {
     days_total, absent_total, work_total, basic_total, cbasic_total, da, T_CLA, T_HRA, T_MA,
     T_CA, T_IR, T_WA, T_OTHERS, T_GROSS, T_GPF, T_CPF, T_GLI, T_HR, T_WT, T_ADV, T_OTHER, T_BANK,
@@ -73,7 +72,6 @@ enum TotalField : int {
 };
 const QStringList& totalFieldNames();  // "TOTAL " and the blank heading come before these
 using SalaryTotals = std::array<std::optional<double>, kTotalFieldCount>;
-SalaryTotals monthTotals(const std::vector<SalaryRow>& rows);
 
 // Half of the basic and the total basic the employee master shows for a typed basic:
 // 1001 gives 500.5 and 1502 (whole rupees, a half to the even rupee). Nothing for 0 or less.

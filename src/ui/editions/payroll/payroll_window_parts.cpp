@@ -1,6 +1,7 @@
 #include "ui/editions/payroll/payroll_window_parts.h"
 
-#include "engine/editions/payroll/salary_month.h"
+#include "engine/editions/payroll/month_store.h"
+#include "engine/shell/administration.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/entry_picked.h"
@@ -27,7 +28,7 @@ YearMonthRow addYearMonthRow(QWidget* owner, QBoxLayout* into, std::function<voi
     auto* month = new QComboBox;
     month->setObjectName(QStringLiteral("MCOMBO"));
     onEntryPicked(month, owner, [chosen = std::move(chosen)](int) { chosen(); });
-    month->addItems(payroll::monthNames());
+    month->addItems(valueOrTold(payroll::listedMonths(), shell::kMonthsUnreadable, QStringList()));
     month->setCurrentIndex(-1);
     auto* monthLabel = new QLabel(QStringLiteral("Month"));
     monthLabel->setObjectName(QStringLiteral("Label2"));

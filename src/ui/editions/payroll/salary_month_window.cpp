@@ -235,6 +235,7 @@ void SalaryMonthWindow::chooseMonth()
     if (month.isEmpty())
         return;
     m_rows.clear();
+    m_sums = {};
     m_current = -1;
     m_position = -1;
     fillGrids();
@@ -253,6 +254,7 @@ void SalaryMonthWindow::chooseMonth()
         if (!ask(QString::fromLatin1(kAlreadySaved), {}, Messages::Icon::Question))
             return;
         m_rows = saved.rows;
+        m_sums = saved.totals;
     } else {
         const MonthRows fresh = newMonthRows(m_key, monthDays(month, salaryYear(m_year->text())).value_or(0));
         if (!fresh.error.isEmpty()) {
@@ -260,6 +262,7 @@ void SalaryMonthWindow::chooseMonth()
             return;
         }
         m_rows = fresh.rows;
+        m_sums = fresh.totals;
         if (m_rows.empty()) {
             tell(QString::fromLatin1(kMasterEmpty));
             return;
@@ -325,10 +328,10 @@ void SalaryMonthWindow::fillGrids()
             m_grid->setItem(r, c, new QTableWidgetItem(text));
         }
     }
-    const SalaryTotals totals = monthTotals(m_rows);
+    // The totals as the month's rows were read: confirming a row leaves them.
     for (int t = 0; t < kTotalFieldCount; ++t)
         m_totals->setItem(0, 2 + t, new QTableWidgetItem(
-                                        totals[t] ? money::plainText(*totals[t]) : QString()));
+                                        m_sums[t] ? money::plainText(*m_sums[t]) : QString()));
 }
 
 void SalaryMonthWindow::showRow(int r)

@@ -53,6 +53,7 @@ private:
     QTableWidget* m_grid;
     QTableWidget* m_totals;
     std::vector<payroll::SalaryRow> m_rows;
+    payroll::SalaryTotals m_sums{};  // the totals row, from the stored columns of the rows read
     int m_current = -1;  // the row the boxes were filled from
     // Where NEXT and PREVIOUS stand: one step past either end is allowed and shows nothing, so
     // PREVIOUS after NEXT on the last row shows the last row again.

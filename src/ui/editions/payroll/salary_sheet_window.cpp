@@ -4,6 +4,7 @@
 #include "engine/editions/payroll/month_store.h"
 #include "engine/editions/payroll/pay_book.h"
 #include "engine/editions/payroll/salary_month.h"
+#include "engine/shell/administration.h"
 #include "engine/shell/typed_number.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
@@ -65,7 +66,7 @@ SalarySheetWindow::SalarySheetWindow(QWidget* parent) : QWidget(parent)
     labelled(0, "Label1", "Year", m_year);
     m_month = new QComboBox;
     m_month->setObjectName(QStringLiteral("mcombo"));
-    m_month->addItems(monthNames());
+    m_month->addItems(valueOrTold(listedMonths(), shell::kMonthsUnreadable, QStringList()));
     m_month->setCurrentIndex(-1);
     labelled(1, "Label2", "Month", m_month);
     m_scheme = new QComboBox;

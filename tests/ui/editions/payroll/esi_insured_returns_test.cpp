@@ -12,6 +12,7 @@
 #include "print/pdf_words.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
+#include "support/payroll_rows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 
@@ -90,7 +91,7 @@ void saveTheMonth(const QString& month, int days)
 {
     MonthRows rows = newMonthRows({"2024", month}, days);
     ASSERT_TRUE(rows.error.isEmpty()) << rows.error.toStdString();
-    ASSERT_EQ(saveMonth({"2024", month}, rows.rows), kSaved);
+    ASSERT_EQ(saveMonth({"2024", month}, test::confirmed(rows.rows)), kSaved);
 }
 
 template <typename Record>

@@ -194,7 +194,7 @@ TEST_F(Form3aTest, EachTotalIsTheSumOfItsColumnToTheLastDecimal)
         MonthRows month = newMonthRows(key, *monthDays(key.month, 2025));
         ASSERT_TRUE(month.error.isEmpty()) << month.error.toStdString();
         bool saved = false;
-        saveMonth(key, month.rows, &saved);
+        saveMonth(key, test::confirmed(month.rows), &saved);
         ASSERT_TRUE(saved);
 
         ui::Form3aWindow w;

@@ -4,8 +4,10 @@
 #include "ui/editions/payroll/form3a_window.h"
 #include "ui/editions/payroll/pf_returns_window.h"
 #include "ui/editions/payroll/salary_month_window.h"
+#include "ui/editions/payroll/salary_sheet_window.h"
 
 #include "engine/editions/payroll/month_store.h"
+#include "engine/shell/administration.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 
@@ -109,6 +111,51 @@ TEST_F(MonthListTest, AWindowClosedWithAMonthTypedInItsListChoosesNothing)
         messages->clear();
         delete w;
         EXPECT_TRUE(said().isEmpty());
+    }
+}
+
+// Every payroll window lists the months the file's month table holds, in its stored order, with
+// none chosen; a row without a month adds nothing. A month table that cannot be read is told,
+// and the list stays empty.
+TEST_F(MonthListTest, EachWindowListsTheMonthTableInItsOwnOrderOrSaysItCannotBeRead)
+{
+    struct Listing {
+        const char* name;
+        std::function<QWidget*()> make;
+        const char* list;
+    };
+    const Listing listings[] = {
+        {"PF returns", [] { return new ui::PfReturnsWindow; }, "MCOMBO"},
+        {"Form 3A", [] { return new ui::Form3aWindow; }, "MCOMBO"},
+        {"monthly salary", [] { return new ui::SalaryMonthWindow; }, "MCOMBO"},
+        {"salary sheet", [] { return new ui::SalarySheetWindow; }, "mcombo"},
+    };
+    auto entries = [](const QComboBox* month) {
+        QStringList out;
+        for (int i = 0; i < month->count(); ++i)
+            out << month->itemText(i);
+        return out;
+    };
+    ASSERT_TRUE(file.ok());
+    file.exec("DELETE FROM MONTHD");
+    file.exec("INSERT INTO MONTHD (month) VALUES ('April'), (NULL), ('January'), ('April'), ('March')");
+    for (const Listing& l : listings) {
+        messages->clear();
+        std::unique_ptr<QWidget> w(l.make());
+        auto* month = w->findChild<QComboBox*>(l.list);
+        ASSERT_NE(month, nullptr) << l.name;
+        EXPECT_EQ(entries(month), QStringList({"April", "January", "April", "March"})) << l.name;
+        EXPECT_EQ(month->currentIndex(), -1) << l.name << ": none chosen";
+        EXPECT_TRUE(messages->texts().isEmpty()) << l.name;
+    }
+    file.exec("DROP TABLE MONTHD");
+    for (const Listing& l : listings) {
+        messages->clear();
+        std::unique_ptr<QWidget> w(l.make());
+        EXPECT_EQ(w->findChild<QComboBox*>(l.list)->count(), 0) << l.name;
+        ASSERT_EQ(messages->texts().size(), 1) << l.name;
+        EXPECT_TRUE(messages->texts().first().startsWith(shell::kMonthsUnreadable))
+            << l.name << ": " << messages->texts().first().toStdString();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/editions/payroll/returns/pf_month.h"
 #include "print/pdf_words.h"
 #include "support/recording_output.h"
+#include "support/payroll_rows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 
@@ -135,7 +136,7 @@ TEST_F(PfEsiByKeys, EmployeesTypedIntoTheMasterReachEveryReturnWithTheirOwnFigur
     }
     MonthRows july = newMonthRows({"2024", "July"}, 31);
     ASSERT_EQ(july.rows.size(), 3u);
-    ASSERT_EQ(saveMonth({"2024", "July"}, july.rows), kSaved);
+    ASSERT_EQ(saveMonth({"2024", "July"}, test::confirmed(july.rows)), kSaved);
 
     // The PF return, recomputed from the table and the two rates.
     double wages = 0, members = 0, employers = 0;

@@ -1,6 +1,7 @@
 #include "ui/editions/payroll/salary_month_window.h"
 
 #include "engine/db/database.h"
+#include "support/payroll_rows.h"
 #include "support/recording_output.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
@@ -44,6 +45,23 @@ struct SalaryWindowTest : ::testing::Test {
         edit("TXTYR")->setText(year);
         window.findChild<QComboBox*>("MCOMBO")->setCurrentText(month);
         window.chooseMonth();
+    }
+    // ENTRY CONFIRMED on every row, as the month needs before SAVE.
+    void confirmEveryRow()
+    {
+        for (int r = 0; r < int(window.rows().size()); ++r) {
+            window.showRow(r);
+            window.confirmEntry();
+        }
+    }
+    QString total(const char* name)
+    {
+        auto* totals = window.findChild<QTableWidget*>("DataGrid2");
+        for (int c = 0; c < totals->columnCount(); ++c)
+            if (totals->horizontalHeaderItem(c)->text() == QLatin1String(name))
+                return totals->item(0, c) ? totals->item(0, c)->text() : QString();
+        ADD_FAILURE() << "no totals column " << name;
+        return {};
     }
 };
 
@@ -103,6 +121,7 @@ TEST_F(SalaryWindowTest, ConfirmingARowWorksOutItsGrossAndTheSaveStoresIt)
     window.confirmEntry();
     auto* grid = window.findChild<QTableWidget*>("DataGrid1");
     EXPECT_EQ(grid->item(0, GROSS)->text(), "1,845.46");
+    confirmEveryRow();
     window.save();
     EXPECT_EQ(messages->texts().last(), kSaved);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM PAY WHERE SYEAR = '2024' AND SMONTH = 'January'").toInt(), 3);
@@ -160,6 +179,7 @@ TEST_F(SalaryWindowTest, PrintShowsTheSavedMonthAsSlipsOrAsTheSheet)
     choose("2024", "January");
     window.print();
     EXPECT_EQ(messages->texts().last(), kNothingToPrint) << "nothing is saved yet";
+    confirmEveryRow();
     window.save();
 
     window.findChild<QLineEdit*>("TXT_ECODE")->setText("9");
@@ -346,4 +366,55 @@ TEST_F(SalaryWindowTest, ByKeysAnEmptyYearLeftByTabBuildsFebruaryOfTheYearZero)
     }
     EXPECT_EQ(month->currentText(), "February");
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+}
+
+// The totals row shows the stored columns' sums of the rows read, and stays as it was when a row
+// is confirmed.
+TEST_F(SalaryWindowTest, TheTotalsRowShowsTheStoredColumnsAndConfirmingARowLeavesIt)
+{
+    file.exec("UPDATE EMPMAST SET DAYS = 30, current_basic = 222, EMP_CONTRI = 50, WT = 150");
+    file.exec("UPDATE EMPMAST SET GIC = NULL WHERE EMP_CODE = 2");
+    choose("2024", "January");
+    const std::vector<std::pair<const char*, const char*>> shown = {
+        {"days_total", "90"}, {"work_total", "0"}, {"cbasic_total", "666"}, {"CPF", "0"},
+        {"HR", ""},           {"da", ""},          {"CA", ""},              {"WT", ""},
+        {"TOTAL ", ""},       {"       ", ""}};
+    for (const auto& [column, text] : shown)
+        EXPECT_EQ(total(column), text) << column;
+    window.showRow(0);
+    edit("TXTWORK")->setText("20");
+    window.confirmEntry();
+    for (const auto& [column, text] : shown)
+        EXPECT_EQ(total(column), text) << column << " after ENTRY CONFIRMED";
+}
+
+// SAVE with a row ENTRY CONFIRMED never worked out stops with "ERROR :" and leaves the saved
+// month as it was; once every row is confirmed the month is saved.
+TEST_F(SalaryWindowTest, SaveWithARowNeverConfirmedStopsAndKeepsTheSavedMonth)
+{
+    for (int code : {1, 2, 3})
+        test::savedPayRow(file, code, "2024", "June", {{"WORK_DAY", 5}, {"TOTAL", 1500}});
+    auto click = [&](const char* name) {
+        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+    };
+    messages->answer(true);
+    choose("2024", "June");
+    ASSERT_EQ(window.rows().size(), 3u);
+    click("Command3");
+    edit("TXTWORK")->setText("9");
+    click("Command8");
+    click("Command1");
+    ASSERT_FALSE(messages->texts().isEmpty());
+    EXPECT_TRUE(messages->texts().last().startsWith("ERROR :")) << messages->texts().last().toStdString();
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM PAY WHERE SMONTH = 'June' AND WORK_DAY = 5").toInt(), 3);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST WHERE WORK_DAY = 9").toInt(), 0);
+
+    click("Command4");
+    click("Command8");
+    click("Command4");
+    click("Command8");
+    click("Command1");
+    EXPECT_EQ(messages->texts().last(), "Salary is Saved Successfuly");
+    EXPECT_EQ(file.scalar("SELECT WORK_DAY FROM PAY WHERE SMONTH = 'June' AND EMP_CODE = 1").toInt(), 9);
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM PAY WHERE SMONTH = 'June'").toInt(), 3);
 }
