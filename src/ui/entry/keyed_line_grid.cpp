@@ -135,6 +135,7 @@ void KeyedLineGrid::searchReset()
 void KeyedLineGrid::searchStart(QChar c)
 {
     searchReset();
+    searchType(c);
     m_typed = c;
 }
 

@@ -32,6 +32,7 @@ public:
     void searchStart(QChar c) override
     {
         searchReset();
+        searchType(c);
         typed = c;
     }
     QString searchText() const override { return typed; }

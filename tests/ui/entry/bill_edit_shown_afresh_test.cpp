@@ -190,7 +190,7 @@ TEST_F(BillEditShownAfresh, ARecallLeavesTheCursorOnTheLastLinesSerialCell)
 
 // With "Barcode" selected, as every edit window opens, a character typed on DESCRIPTION opens
 // the cell editor with that character alone, whether or not a product begins with it; the
-// product list stays hidden and nothing is searched.
+// product list stays hidden.
 TEST_F(BillEditShownAfresh, BarcodeTypingOpensTheEditorWithTheCharacterAsTyped)
 {
     for (const ModeParty& mp : kModeParties)

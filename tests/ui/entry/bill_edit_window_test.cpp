@@ -108,7 +108,7 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
 
     onItems(1, 1);
     keys("b");
-    EXPECT_EQ(highlighted("List1"), "AXLE") << "under Barcode the first character is not searched";
+    EXPECT_EQ(highlighted("List1"), "BOLT");
     keys("1");
     EXPECT_EQ(highlighted("List1"), "B1");
     enter();
