@@ -64,7 +64,6 @@ Form3aWindow::Form3aWindow(QWidget* parent) : QWidget(parent)
     m_totals->setObjectName(QStringLiteral("DataGrid2"));
     m_totals->setMaximumHeight(70);
     for (QTableWidget* grid : {m_rows, m_totals}) {
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setEnabled(false);
         grid->hide();
         layout->addWidget(grid);
@@ -142,6 +141,9 @@ void Form3aWindow::chooseMonth()
             m_rows->setItem(r, c, new QTableWidgetItem(cellText(rows.rows[r][c], rows.isText[c])));
     for (const QString& hidden : form3aHiddenColumns())
         m_rows->setColumnHidden(int(rows.columns.indexOf(hidden)), true);
+    for (const QString& locked : form3aLockedColumns())
+        for (int r = 0, c = int(rows.columns.indexOf(locked)); r < m_rows->rowCount(); ++r)
+            m_rows->item(r, c)->setFlags(m_rows->item(r, c)->flags() & ~Qt::ItemIsEditable);
 
     const auto totals = form3aTotals(rows);
     m_totals->setColumnCount(int(totals.size()));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace lekha;
 using namespace lekha::payroll;
 using lekha::test::TestDataFile;
@@ -113,6 +115,35 @@ TEST(EsiReturn, TheRegisterTakesTheInsuredInInsuranceOrderWithTheirSixMonths)
 
     ASSERT_EQ(rebuildEsiRegister("2016", true, &lines), QString());
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM ESI").toInt(), 3) << "a second run starts afresh";
+}
+
+TEST(EsiReturn, AnInsuredWithoutAnInsuranceNumberIsRegisteredUnder0)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    struct Case {
+        qint64 code;
+        QVariant typed;
+        const char* registered;
+    };
+    const Case cases[] = {{5, QVariant(), "0"}, {6, QString(""), "0"}, {7, QString("   "), "0"},
+                          {3, QString("25"), "25"}};
+    for (const Case& c : cases)
+        test::masterRow(file, c.code, "Insured", {{"esr", 1}, {"INSURANCE_NUMBER", c.typed}});
+    std::vector<EsiLine> lines;
+    ASSERT_EQ(rebuildEsiRegister("2016", true, &lines), QString());
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (const Case& c : cases) {
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [&](const EsiLine& l) { return l.code == c.code; });
+        ASSERT_NE(line, lines.end()) << c.code;
+        EXPECT_EQ(line->insurance, c.registered) << c.code;
+        EXPECT_EQ(file.scalar(QStringLiteral("SELECT insurance_number FROM ESI WHERE emp_code = %1")
+                                  .arg(c.code))
+                      .toString(),
+                  c.registered)
+            << c.code;
+    }
 }
 
 TEST(EsiReturn, WhoeverWasInsuredInAMonthOfTheHalfIsListedWithThoseMonthsAlone)

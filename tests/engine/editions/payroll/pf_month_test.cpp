@@ -187,6 +187,28 @@ TEST(PfReturns, TheMonthTakesOnlyMembersWhoWorkedAndTheFirstInsuredCodesEsiRate)
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TEMP_PAY").toInt(), 0);
 }
 
+TEST(PfReturns, TheYearAndMonthFindTheirRowsWhateverTheirLetterCase)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+    for (qint64 code : {1, 2})
+        test::savedPayRow(file, code, "2024", "July", {{"pfr", 1}, {"work_day", 26}});
+    test::savedPayRow(file, 3, "2024b", "July", {{"pfr", 1}, {"work_day", 26}});
+    struct Case {
+        const char* year;
+        const char* month;
+        size_t rows;
+    };
+    for (const Case& c : {Case{"2024", "July", 2}, Case{"2024", "july", 2}, Case{"2024", "JULY", 2},
+                          Case{"2024B", "jULY", 1}, Case{"2024", "Jul", 0}, Case{"2024", " July", 0}}) {
+        const PfMonth m = loadPfMonth(c.year, c.month);
+        EXPECT_EQ(m.rows.size(), c.rows) << c.year << " " << c.month;
+        EXPECT_EQ(m.error, c.rows ? QString() : QString::fromLatin1(kNoPfMonth)) << c.year << " " << c.month;
+        EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TEMP_PAY").toInt(), int(c.rows)) << c.year << " " << c.month;
+    }
+}
+
 TEST(PayrollCompanyFile, AFolderWithoutItGetsOneAndItsFirstRowIsRead)
 {
     TestDataFile file;

@@ -278,3 +278,82 @@ TEST_F(Form3aTest, TheYearBoxesCheckNothingWhenTheWindowMerelyLosesTheFocus)
             << c.window << ": leaving the box within the window checks it";
     }
 }
+
+// The statement grid shows the month's columns but the rates, under their own names; the clerk
+// may type over any cell but the code, the name and the basic, and over any cell of the totals.
+TEST_F(Form3aTest, OnlyTheCodeNameAndBasicOfTheStatementRefuseATypedFigure)
+{
+    const QStringList rowHeadings = {
+        "emp_code",     "emp_name",     "days",         "absent",       "work_day",
+        "basic",        "current_basic", "da_amt",      "daar_amt",     "in_ariear",
+        "total",        "hra_amt",      "medical",      "special",      "ta",
+        "other_alowance", "pf_employer", "Grand_total", "epf_employer", "epf_employe",
+        "epf_contri",   "lic",          "gic",          "adv_deduct",   "loan_deduct",
+        "income_tax",   "other_adjust", "total_deduct", "net_amount"};
+    const QStringList totalHeadings = {
+        "TOTAL ",        QString(7, u' '), "days_total",   "absent_total", "work_total",
+        "basic_total",   "cbasic_total",  "da_total",      "dar_total",    "inEr_total",
+        "total_total",   "hra_total",     "medical_total", "special_total", "ta_total",
+        "other_total",   "pf_total",      "gd_total",      "epfYr_total",  "epfYE_total",
+        "contri_total",  "lic_total",     "gic_total",     "adv_total",    "loan_total",
+        "income_total",  "otherad_total", "deduct_total",  "net_total"};
+    const QStringList locked = {"emp_code", "emp_name", "basic"};
+
+    ui::Form3aWindow w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.findChild<QLineEdit*>("TXTYR")->setText("2024");
+    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
+    w.chooseMonth();
+    struct Grid {
+        const char* name;
+        const QStringList& headings;
+    };
+    for (const Grid& g : {Grid{"DataGrid1", rowHeadings}, Grid{"DataGrid2", totalHeadings}}) {
+        SCOPED_TRACE(g.name);
+        auto* grid = w.findChild<QTableWidget*>(g.name);
+        ASSERT_NE(grid, nullptr);
+        QStringList shown;
+        std::vector<int> columns;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (!grid->isColumnHidden(c)) {
+                shown << grid->horizontalHeaderItem(c)->text();
+                columns.push_back(c);
+            }
+        ASSERT_EQ(shown, g.headings);
+        grid->setFocus();
+        for (int i = 0; i < int(columns.size()); ++i) {
+            const int c = columns[i];
+            grid->setCurrentCell(0, c);
+            const QString before = grid->item(0, c)->text();
+            QTest::keyClick(grid, Qt::Key_8);
+            if (QWidget* editor = QApplication::focusWidget(); editor != grid) {
+                QTest::keyClicks(editor, "6");
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            QApplication::processEvents();
+            const bool refuses = g.headings == rowHeadings && locked.contains(shown[i]);
+            EXPECT_EQ(grid->item(0, c)->text(), refuses ? before : QStringLiteral("86"))
+                << shown[i].toStdString();
+            grid->setFocus();
+        }
+    }
+}
+
+// A month table without rows is no failure: the window opens quietly with nothing to pick and
+// both grids disabled and out of sight.
+TEST_F(Form3aTest, AnEmptyMonthTableOpensTheWindowWithAnEmptyListAndItsGridsPutAway)
+{
+    file.exec("DELETE FROM MONTHD");
+    ui::Form3aWindow w;
+    w.show();
+    EXPECT_EQ(w.findChild<QComboBox*>("MCOMBO")->count(), 0);
+    for (const char* name : {"DataGrid1", "DataGrid2"}) {
+        const auto* grid = w.findChild<QTableWidget*>(name);
+        ASSERT_NE(grid, nullptr) << name;
+        EXPECT_FALSE(grid->isEnabled()) << name;
+        EXPECT_TRUE(grid->isHidden()) << name;
+    }
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+}

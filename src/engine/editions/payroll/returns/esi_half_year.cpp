@@ -85,7 +85,10 @@ QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<
         EsiLine l;
         l.code = people.valueInteger(0);
         l.name = people.valueText(1);
-        l.insurance = people.isNull(2) ? QStringLiteral("0") : people.valueText(2);
+        // No insurance number, stored or blank, is registered as 0.
+        l.insurance = people.valueText(2);
+        if (l.insurance.trimmed().isEmpty())
+            l.insurance = QStringLiteral("0");
         l.tin = int(lines.size()) + 1;
         byCode.insert(l.code, lines.size());
         lines.push_back(std::move(l));

@@ -108,6 +108,12 @@ const QStringList& form3aHiddenColumns()
     return hidden;
 }
 
+const QStringList& form3aLockedColumns()
+{
+    static const QStringList locked = {"emp_code", "emp_name", "basic"};
+    return locked;
+}
+
 std::vector<std::pair<QString, std::optional<double>>> form3aTotals(const PayRecords& rows)
 {
     std::vector<std::pair<QString, std::optional<double>>> totals = {{"TOTAL ", std::nullopt},

@@ -22,6 +22,9 @@ db::Result<bool> monthHasPay(const QString& yearText, const QString& month);
 PayRecords form3aRows(const QString& yearText, const QString& month);
 // The columns the statement's grid keeps out of sight.
 const QStringList& form3aHiddenColumns();
+// The statement's columns whose cells refuse a typed change; every other cell of the statement
+// and of its totals row takes one (the grids write nothing back).
+const QStringList& form3aLockedColumns();
 
 // The statement's totals row: each summed column's total under its own name, the four heading
 // fields blank. A blank figure adds nothing.

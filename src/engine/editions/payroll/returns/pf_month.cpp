@@ -98,8 +98,9 @@ PfMonth loadPfMonth(const QString& yearText, const QString& month)
             return out;
         }
         if (!db::exec(QStringLiteral("DELETE FROM TEMP_PAY"), {}, &out.error) ||
-            !db::exec(QStringLiteral("INSERT INTO TEMP_PAY SELECT * FROM PAY WHERE SYEAR = ? AND "
-                                     "SMONTH = ? AND pfr > 0 AND work_day > 0"),
+            !db::exec(QStringLiteral("INSERT INTO TEMP_PAY SELECT * FROM PAY WHERE SYEAR = ? COLLATE "
+                                     "NOCASE AND SMONTH = ? COLLATE NOCASE AND pfr > 0 AND "
+                                     "work_day > 0"),
                       {yearText, month}, &out.error))
             return out;
         if (!tx.commit()) {
@@ -109,8 +110,8 @@ PfMonth loadPfMonth(const QString& yearText, const QString& month)
     }
     QSqlQuery q(db::connection());
     q.setForwardOnly(true);
-    if (!db::run(q, QStringLiteral("SELECT * FROM TEMP_PAY WHERE SYEAR = ? AND SMONTH = ? "
-                                   "ORDER BY EMP_CODE"),
+    if (!db::run(q, QStringLiteral("SELECT * FROM TEMP_PAY WHERE SYEAR = ? COLLATE NOCASE AND "
+                                   "SMONTH = ? COLLATE NOCASE ORDER BY EMP_CODE"),
                  {yearText, month}, &out.error))
         return out;
     while (q.next())

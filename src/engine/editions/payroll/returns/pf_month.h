@@ -40,7 +40,8 @@ struct PfMonth {
 };
 
 // Puts the month's rows of PF members who worked into TEMP_PAY in place of what it held (one
-// transaction) and reads them back with the rates. No rows: kNoPfMonth.
+// transaction) and reads them back with the rates. The year and month match whatever their letter
+// case. No rows: kNoPfMonth.
 PfMonth loadPfMonth(const QString& yearText, const QString& month);
 inline constexpr const char* kNoPfMonth = "No data found for this month ";
 
