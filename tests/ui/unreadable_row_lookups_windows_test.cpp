@@ -112,6 +112,18 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
          },
          [&] { employee->findChild<QCheckBox*>("chkpf")->setChecked(true); },
          [&] { return changedFrom(boxIn(employee.get(), "TXTEPFYE"), QStringLiteral("0")); }},
+        {"the employee master's new employee", "EMPMSAT", false, payroll::kTemplateUnreadable,
+         [&] {
+             // After the shares case, which ticks the PF switch itself.
+             file.exec("UPDATE EMPMSAT SET pfr = 1, esr = 1");
+             employee = std::make_unique<ui::EmployeeMasterWindow>();
+         },
+         [&] { employee->refresh(); },
+         [&] {
+             const bool on = employee->findChild<QCheckBox*>("chkpf")->isChecked() ||
+                             employee->findChild<QCheckBox*>("chkesi")->isChecked();
+             return on ? QStringLiteral("switched on") : QString();
+         }},
         {"the result's second section", "RESULTM", false, school::kSection2Unreadable, [] {},
          [&] { section2 = std::make_unique<ui::ResultSection2Window>(); },
          // The area's name stays the window's own, never the stored one.

@@ -28,6 +28,7 @@ const EditMode kPurchaseEdit{
     .numberBox = NumberBoxReading::Leading,
     .skipsEmptyRows = true,
     .recallOnLastSerial = true,
+    .courseBoxShown = false,
 };
 
 const EditMode kSalesReturnEdit{

@@ -75,6 +75,8 @@ struct EditMode {
     // A recall of a bill with lines leaves the grid's current cell on the SERIAL cell of its
     // last line; else where the recall's clearing left it.
     bool recallOnLastSerial = false;
+    // The "Course" box shows the bill's class; else the window carries the class unseen.
+    bool courseBoxShown = true;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN

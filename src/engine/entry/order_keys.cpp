@@ -157,9 +157,10 @@ bool OrderKeys::itemKey(const ItemKey& key)
             m_host.searchBackspace();
             return true;
         default:
-            if (!m_typingOpensList)
-                m_host.searchReset();
-            m_host.searchType(key.ch);
+            if (m_typingOpensList)
+                m_host.searchType(key.ch);
+            else
+                m_host.searchStart(key.ch);
             m_listShown = m_typingOpensList;
             openEditor(m_host.searchText());
             return true;

@@ -62,6 +62,10 @@ public:
     virtual void searchType(QChar c) = 0;
     virtual void searchBackspace() = 0;
     virtual void searchReset() = 0;  // nothing typed, the list on its first entry
+    // What was typed becomes `c` alone, kept even when no entry begins with it (a scanned
+    // code's first character); an entry that does begin with it is lit, so that Enter on a
+    // one-character code takes that code's product.
+    virtual void searchStart(QChar c) = 0;
     virtual QString searchText() const = 0;
     virtual void highlightNext() = 0;   // Down: the entry after the last match
     virtual void highlightFirst() = 0;  // the list's first entry, what was typed kept

@@ -71,8 +71,7 @@ void BillEditWindow::build()
     m_courses->setDownStepsIn(true);
     // The first class is taken from the list, never by typing.
     m_courses->setSearchFromSecond(true);
-    // The purchase window carries its bill's class without showing it.
-    if (&m_mode == &entry::kPurchaseEdit) {
+    if (!m_mode.courseBoxShown) {
         m_course->hide();
         courseCaption->hide();
     }

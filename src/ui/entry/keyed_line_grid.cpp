@@ -132,6 +132,13 @@ void KeyedLineGrid::searchReset()
     highlight(0);
 }
 
+void KeyedLineGrid::searchStart(QChar c)
+{
+    searchReset();
+    searchType(c);
+    m_typed = c;
+}
+
 void KeyedLineGrid::highlightNext()
 {
     highlight(matched() + 1);

@@ -49,6 +49,7 @@ public:
     void searchType(QChar c) override;
     void searchBackspace() override;
     void searchReset() override;
+    void searchStart(QChar c) override;
     QString searchText() const override { return m_typed; }
     void highlightNext() override;
     void highlightFirst() override { highlight(0); }

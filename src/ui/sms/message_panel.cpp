@@ -63,7 +63,7 @@ MessagePanel::MessagePanel(const QString& startText, QWidget* parent) : QWidget(
 
     FocusPaint::install({m_message, m_send, m_clear});
     for (QWidget* w : {static_cast<QWidget*>(m_language), static_cast<QWidget*>(m_languages),
-                       static_cast<QWidget*>(m_message)})
+                       static_cast<QWidget*>(m_message), static_cast<QWidget*>(m_send)})
         w->installEventFilter(this);
     connect(m_clear, &QPushButton::clicked, this, [this] {
         m_message->clear();
@@ -165,6 +165,10 @@ bool MessagePanel::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_message) {
         m_send->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (watched == m_send) {
+        m_send->click();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -29,6 +29,12 @@ public:
         typed.clear();
         highlight = 0;
     }
+    void searchStart(QChar c) override
+    {
+        searchReset();
+        searchType(c);
+        typed = c;
+    }
     QString searchText() const override { return typed; }
     void highlightNext() override { ++highlight; }
     void highlightFirst() override { highlight = 0; }

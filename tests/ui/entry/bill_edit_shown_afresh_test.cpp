@@ -188,5 +188,50 @@ TEST_F(BillEditShownAfresh, ARecallLeavesTheCursorOnTheLastLinesSerialCell)
     }
 }
 
+// With "Barcode" selected, as every edit window opens, a character typed on DESCRIPTION opens
+// the cell editor with that character alone, whether or not a product begins with it; the
+// product list stays hidden.
+TEST_F(BillEditShownAfresh, BarcodeTypingOpensTheEditorWithTheCharacterAsTyped)
+{
+    for (const ModeParty& mp : kModeParties)
+        for (const char* typed : {"x", "c", "7"}) {
+            SCOPED_TRACE(std::string(mp.mode->windowName) + " " + typed);
+            openEdit(*mp.mode);
+            window = edit;
+            onItems(1, 1);
+            keys(typed);
+            QLineEdit* editor = box("Text2");
+            ASSERT_TRUE(editor->isVisible());
+            EXPECT_EQ(editor->text(), typed);
+            EXPECT_FALSE(list("List1")->isVisible());
+            closeAll();
+        }
+}
+
+// After F7 the cursor stands where the totals' walk over the lines ends: on AMOUNT of the first
+// row without an amount above 0, wherever F7 was pressed.
+TEST_F(BillEditShownAfresh, AfterF7TheCursorIsOnTheAmountOfTheFirstRowWithoutOne)
+{
+    const struct {
+        int row, col;          // where F7 is pressed
+        int lines;             // lines typed before
+        int cursorRow;         // AMOUNT of this row afterwards
+    } cases[] = {{9, 2, 3, 4}, {1, 1, 1, 1}, {2, 3, 3, 3}};
+    for (const ModeParty& mp : kModeParties)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(mp.mode->windowName) + " F7 on row " +
+                         std::to_string(c.row));
+            openEdit(*mp.mode);
+            window = edit;
+            for (int r = 1; r <= c.lines; ++r)
+                typeLine(r, "c3", "1", "10");
+            onItems(c.row, c.col);
+            key(Qt::Key_F7);
+            EXPECT_EQ(items()->row(), c.cursorRow);
+            EXPECT_EQ(items()->col(), 4);
+            closeAll();
+        }
+}
+
 }  // namespace
 }  // namespace lekha::test

@@ -133,6 +133,29 @@ TEST_F(SmsWindows, SendGoesToTheChosenNumbersInOneRequest)
     EXPECT_EQ(formValue(gateway.bodies()[0], "message"), QStringLiteral("Sale on Sunday"));
 }
 
+// SEND with the focus on it sends by Enter, as the message box's Enter leads to it, and by Space.
+TEST_F(SmsWindows, SendWithTheFocusSendsByEnterOrSpace)
+{
+    party("Asha", "9800000001", 0);
+    for (const Qt::Key press : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(press == Qt::Key_Return ? "Enter" : "Space");
+        const qsizetype before = gateway.bodies().size();
+        messages->clear();
+        activate(ui::SmsWindow::open());
+        recipients()->item(0)->setSelected(true);
+        box("TXT_MSG")->setText("Sale on Sunday");
+        box("TXT_MSG")->setFocus();
+        enter();
+        ASSERT_EQ(focusName(), "Command1");
+        key(press);
+        waitForMessage();
+        EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY"});
+        ASSERT_EQ(gateway.bodies().size(), before + 1);
+        EXPECT_EQ(formValue(gateway.bodies().last(), "mobiles"), QStringLiteral("919800000001,"));
+        ui::Windows::closeAll();
+    }
+}
+
 TEST_F(SmsWindows, TheDebtorListPairsItsRowsAndNamesAndEachDebtorGetsItsAmount)
 {
     party("Asha", "9800000001", 2000);

@@ -247,6 +247,23 @@ db::Result<std::optional<Employee>> loadEmployee(qint64 code)
     return std::optional(std::move(e));
 }
 
+bool shownOnLoad(const QString& column)
+{
+    return column != QLatin1String("TOTAL") && column != QLatin1String("PRV_DUE");
+}
+
+db::Result<Switches> templateSwitches()
+{
+    QSqlQuery q(db::connection());
+    const db::Result<bool> read =
+        db::firstRow(q, QStringLiteral("SELECT pfr, esr FROM EMPMSAT LIMIT 1"));
+    if (!read)
+        return db::failureOf(QStringLiteral("The template row"), read.failure());
+    if (!*read)
+        return Switches{};
+    return Switches{q.value(0).toDouble() > 0, q.value(1).toDouble() > 0};
+}
+
 QString addEmployee(const Employee& e, bool* done)
 {
     setDone(done, false);
@@ -265,11 +282,16 @@ QString addEmployee(const Employee& e, bool* done)
         return {};
     QSqlRecord row = q.record();
     q.finish();
+    const QSqlRecord templateValues = row;
     row.setValue(QStringLiteral("EMP_CODE"), e.code);
     const QStringList columns = editedColumns();
     const QVariantList values = editedValues(e);
     for (qsizetype i = 0; i < columns.size(); ++i)
         row.setValue(columns[i], values[i]);
+    for (const auto& [column, on] :
+         {std::pair{QStringLiteral("pfr"), e.pf}, std::pair{QStringLiteral("esr"), e.esi}})
+        if ((templateValues.value(column).toDouble() > 0) == on)
+            row.setValue(column, templateValues.value(column));
     QStringList names;
     QVariantList all;
     for (int i = 0; i < row.count(); ++i) {

@@ -87,13 +87,27 @@ QString updateParticulars(const std::vector<Particulars>& rows,
                           const QDate& today = QDate::currentDate());
 // None when no employee has the code.
 db::Result<std::optional<Employee>> loadEmployee(qint64 code);
+// Whether the master's boxes show the stored figure of a column when an employee is brought in.
+// The total is worked out again from the basic; a previous due was paid with the month it was
+// entered for, so it shows 0 and is typed again when another is owed.
+bool shownOnLoad(const QString& column);
+
+// The PF and ESI switches a new employee starts with: the template row's (off without one).
+struct Switches {
+    bool pf = false;
+    bool esi = false;
+};
+db::Result<Switches> templateSwitches();
+inline constexpr char kTemplateUnreadable[] =
+    "THE NEW EMPLOYEE'S PF AND ESI SWITCHES COULD NOT BE READ";
 // What a window tells above the reason when the employees cannot be read.
 inline constexpr char kEmployeeUnreadable[] = "THE EMPLOYEE COULD NOT BE READ";
 inline constexpr char kEmployeesUnreadable[] = "THE EMPLOYEES COULD NOT BE READ";
 
 // Each change is one transaction and returns the message for the user, "error:" (or "ERROR:"
 // for a delete) and the reason on a failure. An add takes the template row's values for what
-// the master does not edit. A name may be empty: the code alone makes the employee.
+// the master does not edit, and a PF or ESI switch left as the template has it keeps the
+// template's own value. A name may be empty: the code alone makes the employee.
 QString addEmployee(const Employee& e, bool* done = nullptr);
 QString updateEmployee(const Employee& e, bool* done = nullptr);
 QString deleteEmployee(qint64 code, bool* done = nullptr);

@@ -268,9 +268,11 @@ void EmployeeMasterWindow::clearFields()
             box(b->name)->setText(QString::fromLatin1(b->cleared));
     m_scheme->setEditText(QString());
     box("TXTDESI")->clear();
+    // A new employee starts in or out of the PF and ESI returns as the template row puts him.
+    const Switches start = valueOrTold(templateSwitches(), kTemplateUnreadable, Switches{});
     const QSignalBlocker pf(m_pf);
-    m_pf->setChecked(false);
-    m_esi->setChecked(false);
+    m_pf->setChecked(start.pf);
+    m_esi->setChecked(start.esi);
 }
 
 void EmployeeMasterWindow::proposeCode()
@@ -311,8 +313,7 @@ void EmployeeMasterWindow::codeLeft()
     m_type = teaching ? QStringLiteral("Teaching") : QStringLiteral("None Teaching");
     (teaching ? m_teaching : m_nonTeaching)->setChecked(true);
     for (const MasterBox* b : everyBox()) {
-        // The total shows what the basic works out to, not what was stored.
-        if (!b->column || QLatin1String(b->column) == QLatin1String("TOTAL"))
+        if (!b->column || !shownOnLoad(QString::fromLatin1(b->column)))
             continue;
         if (const auto it = e->pay.find(QString::fromLatin1(b->column)); it != e->pay.end())
             box(b->name)->setText(money::plainText(it->second));

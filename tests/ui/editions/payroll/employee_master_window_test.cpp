@@ -11,13 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace lekha;
 using namespace lekha::payroll;
@@ -104,7 +105,7 @@ TEST_F(EmployeeMasterTest, EmptyCodeAndNameAndBadNumbersChangeNothing)
     EXPECT_EQ(messages->texts().last(), kNoRecords);
 }
 
-TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeWithHisDueAndDeleteAsksNothing)
+TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeButNotHisDueAndDeleteAsksNothing)
 {
     ASSERT_TRUE(file.ok());
     test::masterRow(file, 4, "Asha", {{"BASIC", 2000}, {"DA_AMT", 1000}, {"PRV_DUE", 250},
@@ -114,7 +115,7 @@ TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeWithHisDueAndDeleteAsks
     edit(window, "TXTEMP_CODE")->setText("4");
     window.codeLeft();
     EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "Asha");
-    EXPECT_EQ(edit(window, "TXTPDUE")->text(), "250");
+    EXPECT_EQ(edit(window, "TXTPDUE")->text(), "0");
     EXPECT_EQ(edit(window, "TXTTOTAL")->text(), "3000");
     EXPECT_TRUE(window.findChild<QRadioButton*>("Option2")->isChecked()) << "type compared exactly";
 
@@ -129,6 +130,91 @@ TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeWithHisDueAndDeleteAsks
     window.remove();
     EXPECT_EQ(messages->texts(), QStringList{kDeleted});
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
+}
+
+TEST_F(EmployeeMasterTest, ALoadShowsNoPreviousDueSoAnUpdateStoresOnlyADueTypedAgain)
+{
+    ASSERT_TRUE(file.ok());
+    const struct {
+        QVariant stored;
+        const char* typed;  // null: the box left as the load showed it
+        double kept;
+    } cases[] = {{250, nullptr, 0}, {QVariant(), nullptr, 0}, {250, "300", 300}, {0, "75.5", 75.5}};
+    qint64 code = 0;
+    for (const auto& c : cases) {
+        ++code;
+        test::masterRow(file, code, "Asha", {{"BASIC", 2000}, {"PRV_DUE", c.stored}});
+        test::savedPayRow(file, code, "2024", "January", {{"PRV_DUE", 250}, {"BASIC", 2000}});
+        ui::EmployeeMasterWindow window;
+        edit(window, "TXTEMP_CODE")->setText(QString::number(code));
+        window.codeLeft();
+        EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "Asha") << code;
+        EXPECT_EQ(edit(window, "TXTPDUE")->text(), "0") << code;
+        if (c.typed)
+            edit(window, "TXTPDUE")->setText(c.typed);
+        messages->clear();
+        window.update();
+        EXPECT_EQ(messages->texts(), QStringList{kUpdated}) << code;
+        EXPECT_EQ(file.scalar("SELECT PRV_DUE FROM EMPMAST WHERE EMP_CODE = ?", {code}).toDouble(),
+                  c.kept)
+            << code;
+        EXPECT_EQ(file.scalar("SELECT PRV_DUE FROM PAY WHERE EMP_CODE = ?", {code}).toDouble(), 250)
+            << code << ": a saved month keeps its own due";
+    }
+}
+
+TEST_F(EmployeeMasterTest, ANewEmployeeStartsWithTheTemplatesPfAndEsiSwitches)
+{
+    ASSERT_TRUE(file.ok());
+    const struct {
+        QVariant pfr, esr;  // the template row's
+        bool pfShown, esiShown;
+        bool untickPf;  // the operator takes the PF switch off before the add
+    } cases[] = {{1, 1, true, true, false},           {0, 2, false, true, false},
+                 {3, 0, true, false, false},          {0, 0, false, false, false},
+                 {QVariant(), 1, false, true, false}, {1, 1, true, true, true}};
+    const QString same =
+        QStringLiteral("SELECT COUNT(*) FROM EMPMAST e, EMPMSAT t WHERE e.EMP_CODE = ? AND %1");
+    qint64 code = 0;
+    for (const auto& c : cases) {
+        ++code;
+        file.exec("UPDATE EMPMSAT SET pfr = ?, esr = ?, SEX = 'F', nm = 4", {c.pfr, c.esr});
+        // An employee whose switches stand the other way, loaded before a clearing.
+        test::masterRow(file, 100 + code, "Other",
+                        {{"pfr", c.pfShown ? 0 : 1}, {"esr", c.esiShown ? 0 : 1}});
+        ui::EmployeeMasterWindow window;
+        auto* pf = window.findChild<QCheckBox*>("chkpf");
+        auto* esi = window.findChild<QCheckBox*>("chkesi");
+        EXPECT_EQ(pf->isChecked(), c.pfShown) << code << ": on opening";
+        EXPECT_EQ(esi->isChecked(), c.esiShown) << code << ": on opening";
+        edit(window, "TXTEMP_CODE")->setText(QString::number(100 + code));
+        window.codeLeft();
+        EXPECT_EQ(pf->isChecked(), !c.pfShown) << code << ": the loaded employee's";
+        window.refresh();
+        EXPECT_EQ(pf->isChecked(), c.pfShown) << code << ": after REFRESS";
+        EXPECT_EQ(esi->isChecked(), c.esiShown) << code << ": after REFRESS";
+
+        edit(window, "TXTEMP_CODE")->setText(QString::number(code));
+        edit(window, "TXTEMP_NAME")->setText("New");
+        if (c.untickPf)
+            pf->setChecked(false);
+        messages->clear();
+        window.add();
+        EXPECT_TRUE(messages->texts().isEmpty())
+            << code << ": " << messages->texts().join("|").toStdString();
+        EXPECT_EQ(
+            file.scalar(same.arg("e.esr IS t.esr AND e.SEX IS t.SEX AND e.nm IS t.nm"), {code})
+                .toInt(),
+            1)
+            << code;
+        if (c.untickPf)
+            EXPECT_EQ(file.scalar("SELECT pfr FROM EMPMAST WHERE EMP_CODE = ?", {code}).toDouble(),
+                      0)
+                << code;
+        else
+            EXPECT_EQ(file.scalar(same.arg("e.pfr IS t.pfr"), {code}).toInt(), 1) << code;
+        EXPECT_EQ(pf->isChecked(), c.pfShown) << code << ": the clearing after the add";
+    }
 }
 
 TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedDateAsTheDay)
