@@ -52,6 +52,15 @@ protected:
         enter();
         ASSERT_EQ(focusName(), "MF2");
     }
+    // A table's case on a window of its own, its party taken and the cursor on line 1.
+    void freshOnTheLines()
+    {
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages->clear();
+        open();
+        toTheLines();
+    }
 };
 
 // The item list holds the products' names in name order and nothing else; Enter on any of its
@@ -217,11 +226,7 @@ TEST_F(TableBillKeysTest, EscOnTheLinesOpensTheEditorAndIsTypedIntoNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        messages->clear();
-        open();
-        toTheLines();
+        freshOnTheLines();
         grid()->setCurrentCell(c.row, c.col);
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), c.said);
@@ -256,11 +261,7 @@ TEST_F(TableBillKeysTest, EscInTheOpenEditorKeepsWhatWasTypedForEnter)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        messages->clear();
-        open();
-        toTheLines();
+        freshOnTheLines();
         if (c.itemFirst) {
             enter();  // the item list on its first entry
             key(Qt::Key_Down);
