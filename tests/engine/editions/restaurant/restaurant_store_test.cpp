@@ -26,6 +26,22 @@ using restaurant::kTableBillKind;
 
 const QDate kDay(2024, 6, 15);
 
+// A table bill typed as the window holds it: `qty` cups of TEA at 10, no footer figures.
+entry::Document typedTeaBill(qint64 number, double qty)
+{
+    entry::Document typed;
+    typed.header.number = number;
+    typed.header.date = kDay;
+    entry::Line tea;
+    tea.ITEM = QStringLiteral("TEA");
+    tea.QTY = qty;
+    tea.PR_A_F_S = tea.BFD_RATE = 10;
+    tea.AMOUNT = qty * 10;
+    typed.lines = {tea};
+    typed.footer = entry::BillFooter{};
+    return typed;
+}
+
 OrderLine ticketLine(const QString& item, double qty, double rate, double tax = 0)
 {
     OrderLine l;
@@ -533,19 +549,10 @@ TEST(TableBillTickets, ABillTypedUnderATableWithoutOpenTicketsIsSavedAsTyped)
     ASSERT_TRUE(r.save(ticket(1, 2, {ticketLine("TEA", 2, 10, 5)})).saved);
     ASSERT_TRUE(r.save(ticket(2, 5, {ticketLine("TEA", 1, 10, 5)})).saved);
     ASSERT_TRUE(r.bills.save(r.merged(1, 5), QTime(20, 0), false).saved) << "table 5 billed";
-    entry::Document typed;
-    typed.header.number = 2;
-    typed.header.date = kDay;
+    entry::Document typed = typedTeaBill(2, 3);
     typed.header.tableNo = QStringLiteral("5");
     typed.party.name = QStringLiteral("Ramu");
-    entry::Line tea;
-    tea.ITEM = QStringLiteral("TEA");
-    tea.QTY = 3;
-    tea.PR_A_F_S = tea.BFD_RATE = 10;
-    tea.AMOUNT = 30;
-    tea.IGST_RATE = tea.TAXP = 5;
-    typed.lines = {tea};
-    typed.footer = entry::BillFooter{};
+    typed.lines[0].IGST_RATE = typed.lines[0].TAXP = 5;
     const QStringList tickets = r.kot();
     const auto saved = r.bills.save(typed, QTime(20, 30), false);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
@@ -571,18 +578,9 @@ TEST(TableBillTickets, ABillWithoutATableStoresItsTableEmptyAndTakesNoTicket)
 {
     Restaurant r;
     ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5)})).saved);
-    entry::Document typed;
-    typed.header.number = 1;
-    typed.header.date = kDay;
+    entry::Document typed = typedTeaBill(1, 3);
     typed.header.tableNo = QString();
     typed.party.name = QStringLiteral("Ramu");
-    entry::Line tea;
-    tea.ITEM = QStringLiteral("TEA");
-    tea.QTY = 3;
-    tea.PR_A_F_S = tea.BFD_RATE = 10;
-    tea.AMOUNT = 30;
-    typed.lines = {tea};
-    typed.footer = entry::BillFooter{};
     const QStringList tickets = r.kot();
     const auto saved = r.bills.save(typed, QTime(20, 30), false);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
@@ -647,16 +645,7 @@ TEST(TableBillTickets, ANewBillNeverTakesTheNumberADeletedBillsTicketsCarry)
     EXPECT_EQ(recalled.header.tickets, std::vector<qint64>{2});
     EXPECT_FALSE(r.bills.load(1).found);
 
-    entry::Document typed;
-    typed.header.number = 3;
-    typed.header.date = kDay;
-    entry::Line tea;
-    tea.ITEM = QStringLiteral("TEA");
-    tea.QTY = 1;
-    tea.PR_A_F_S = tea.BFD_RATE = 10;
-    tea.AMOUNT = 10;
-    typed.lines = {tea};
-    typed.footer = entry::BillFooter{};
+    entry::Document typed = typedTeaBill(3, 1);
     ASSERT_TRUE(r.bills.save(typed, QTime(20, 10), false).saved);
     EXPECT_EQ(r.bills.nextNumber(), 4);
     ASSERT_TRUE(r.bills.remove(3, QStringLiteral("ADM")).done);
