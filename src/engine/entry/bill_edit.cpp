@@ -29,6 +29,7 @@ const EditMode kPurchaseEdit{
     .skipsEmptyRows = true,
     .recallOnLastSerial = true,
     .courseBoxShown = false,
+    .clearingColoursAFullGridsLastRow = true,
 };
 
 const EditMode kSalesReturnEdit{

@@ -77,6 +77,9 @@ struct EditMode {
     bool recallOnLastSerial = false;
     // The "Course" box shows the bill's class; else the window carries the class unseen.
     bool courseBoxShown = true;
+    // A clearing that finds a line in every row of the grid colours the last row's first cell,
+    // as it colours the first empty row's; else it colours none.
+    bool clearingColoursAFullGridsLastRow = false;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN

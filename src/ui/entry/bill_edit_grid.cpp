@@ -43,33 +43,30 @@ void BillEditGrid::loadProducts()
     showRows();
 }
 
-void BillEditGrid::reset()
+void BillEditGrid::reset(int row)
 {
     m_keys.clear();
+    m_keys.setCell(row, 1);
     searchReset();
     m_masterRow = 0;
     showRows();
     show(false);
 }
 
-int BillEditGrid::firstEmptyRow() const
+std::optional<int> BillEditGrid::firstEmptyRow() const
 {
-    for (int r = 1; r < entry::OrderKeys::kLastRow; ++r)
+    for (int r = 1; r <= entry::OrderKeys::kLastRow; ++r)
         if (m_grid->text(r, 1).isEmpty())
             return r;
-    return entry::OrderKeys::kLastRow;
+    return std::nullopt;
 }
 
-void BillEditGrid::clearedDownTo(int row)
+void BillEditGrid::paintCleared(std::optional<int> emptyRow)
 {
-    for (int r = 1; r <= row; ++r)
-        moveTo(r, false);
-    m_grid->setCellColour(row, 1, kCellColour);
-}
-
-void BillEditGrid::recallCleared(int row)
-{
-    m_grid->setCellColour(row, 1, kCellColour);
+    if (!emptyRow && m_mode.clearingColoursAFullGridsLastRow)
+        emptyRow = entry::OrderKeys::kLastRow;
+    if (emptyRow)
+        m_grid->setCellColour(*emptyRow, 1, kCellColour);
 }
 
 void BillEditGrid::returnTo(int row)

@@ -6,6 +6,7 @@
 #include "ui/entry/keyed_line_grid.h"
 
 #include <functional>
+#include <optional>
 
 namespace lekha::ui {
 
@@ -24,15 +25,14 @@ public:
                  WindowSide side);
 
     void loadProducts();
-    // A fresh bill or a recalled one: nothing typed, the cursor on the first cell.
-    void reset();
-    // The first row whose DESCRIPTION cell is empty (the last row when every row holds one).
-    int firstEmptyRow() const;
-    // After a save's reset: the cursor walks down to `row` as the clearing does, each cell it
-    // leaves in the grid's cell colour, and `row`, where the next line starts, wears it too.
-    void clearedDownTo(int row);
-    // After a recall's clearing: `row`, where the lines shown before ended, wears the cell colour.
-    void recallCleared(int row);
+    // A fresh bill or a recalled one: nothing typed, the cursor on the first cell of `row`.
+    void reset(int row = 1);
+    // The first row whose DESCRIPTION cell is empty; none when every row holds a line.
+    std::optional<int> firstEmptyRow() const;
+    // After a clearing that stopped on `emptyRow`, where the next line starts: that row's first
+    // cell, and no other, wears the cell colour. With no row empty the mode says whether the last
+    // row's does.
+    void paintCleared(std::optional<int> emptyRow);
     // Back into the grid on `row` (Up in the discount box).
     void returnTo(int row);
     // The cursor on cell `col` (the item cell unless told) of `row`; the grid takes the focus

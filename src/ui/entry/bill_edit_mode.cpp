@@ -70,9 +70,9 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                               m_kind, {},
                               {[this](bool) {
                                    // A bill brought back, or looked for, is worked out afresh.
-                                   const int cleared = m_grid->firstEmptyRow();
+                                   const std::optional<int> cleared = m_grid->firstEmptyRow();
                                    showDocument();
-                                   m_grid->recallCleared(cleared);
+                                   m_grid->paintCleared(cleared);
                                    const int lines = static_cast<int>(m_doc.lines.size());
                                    if (m_mode.recallOnLastSerial && lines > 0)
                                        m_grid->moveTo(lines, false, 6);
@@ -131,14 +131,15 @@ void BillEditWindow::activated()
 
 void BillEditWindow::startNewBill()
 {
-    const int next = m_grid->firstEmptyRow();
+    const std::optional<int> empty = m_grid->firstEmptyRow();
     // The freight sign in use stays for the next bill, as a clerk returning several bills
     // with freight added keeps it.
     const QString sign = m_frpm->text();
     // The "VAT %" of the opening is the shop's; once a bill is saved the next one starts empty.
-    clearForNewBill(0);
+    // The cursor rests where the clearing of the rows stopped: the first empty row, else the last.
+    clearForNewBill(0, empty.value_or(entry::OrderKeys::kLastRow));
     m_frpm->setText(sign);
-    m_grid->clearedDownTo(next);
+    m_grid->paintCleared(empty);
     m_txp->clear();
     // The next bill's figures stay empty, not at nothing, until a line or the footer works
     // them out.
@@ -187,7 +188,7 @@ void BillEditWindow::reloadSaleBill(bool& ACTIVE_SALE)
     ACTIVE_SALE = false;
 }
 
-void BillEditWindow::clearForNewBill(double vatPercent)
+void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
 {
     // The date stays for the next bill.
     const QDate date = m_doc.header.date;
@@ -200,7 +201,7 @@ void BillEditWindow::clearForNewBill(double vatPercent)
     m_payGroup.clear();
     m_partyListOpened = false;
     m_code->clear();
-    showDocument();
+    showDocument(gridRow);
     m_billNo->setEnabled(false);
     m_flow->entriesShown();
     if (isVisible())
@@ -215,7 +216,7 @@ void BillEditWindow::takeHandedOver(qint64 number)
     m_billNo->setFocus(Qt::OtherFocusReason);
 }
 
-void BillEditWindow::showDocument()
+void BillEditWindow::showDocument(int gridRow)
 {
     const entry::Header& h = m_doc.header;
     m_billNo->setText(QString::number(h.number));
@@ -248,7 +249,7 @@ void BillEditWindow::showDocument()
         m_payGroup = m_doc.payments.front().AC_GROUP;
         m_payModes->setText(m_payAccount);
     }
-    m_grid->reset();
+    m_grid->reset(gridRow);
     showFooter();
     m_paid->setText(entry::editFooter(m_doc).TXTPAYMENT);
 }

@@ -79,9 +79,9 @@ private:
     void wire();
     void load();
     void activated();
-    // A new bill whose "VAT %" is `vatPercent`.
-    void clearForNewBill(double vatPercent);
-    void showDocument();
+    // A new bill whose "VAT %" is `vatPercent`, the grid's cursor on row `gridRow`.
+    void clearForNewBill(double vatPercent, int gridRow = 1);
+    void showDocument(int gridRow = 1);
     void showParty();
     void showFooter();
     // The footer worked out from its boxes, as leaving a figure box or the payment does.

@@ -462,14 +462,14 @@ TEST_F(BillEditStored,
     }
 }
 
-// After a save the clearing walks down the rows the bill filled, emptying them, and the first
-// row without a line, where the next line starts, shows the grid's cell colour RGB(255,255,200),
-// as do the rows it walked: none is left white.
+// After a save the clearing empties the rows the bill filled, and the first row without a line,
+// where the next line starts, shows the grid's cell colour RGB(255,255,200), as do the rows the
+// typing left: none is left white.
 TEST_F(BillEditStored, AfterASaveTheRowTheNextLineStartsOnShowsTheGridsCellColour)
 {
     const QColor left(255, 255, 200);
-    for (const ModeParty& mp : {ModeParty{&entry::kSalesReturnEdit, "RAVI STORES"},
-                                ModeParty{&entry::kPurchaseEdit, "GUPTA TRADERS"}}) {
+    addBatch(file, QStringLiteral("CLAMP"), QStringLiteral("K1"), 10);  // for the return
+    for (const ModeParty& mp : kModeParties) {
         SCOPED_TRACE(mp.mode->windowName);
         openEdit(*mp.mode);
         window = edit;
@@ -489,6 +489,98 @@ TEST_F(BillEditStored, AfterASaveTheRowTheNextLineStartsOnShowsTheGridsCellColou
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The clearing for the next bill empties the rows down to the first whose DESCRIPTION is empty
+// and colours only that row's first cell RGB(255,255,200); the cursor rests there and the date
+// box has the focus. With every row a line none is coloured, but on the purchase, whose clearing
+// colours the last row's. The first cells it passes keep their colours; the cell the cursor stood
+// on takes the colour of a cell left, as whenever the cursor leaves one. The clearing the save
+// runs is run here on a handed-over bill, so that a bill may fill every row.
+TEST_F(BillEditStored, TheClearingColoursOnlyTheFirstEmptyRowsFirstCell)
+{
+    const QColor left(255, 255, 200);
+    storeEdited(1, 500);  // BOLT in stock for the purchase return
+    const struct {
+        const entry::EditMode& mode;
+        const char* party;
+        int lastEmptiedCol;     // the clearing empties columns 1 to this one
+        bool fullGridColoured;  // with every row a line, the last row's first cell is coloured
+    } modes[] = {
+        {entry::kPurchaseReturnEdit, "GUPTA TRADERS", 6, false},
+        {entry::kPurchaseEdit, "GUPTA TRADERS", 5, true},
+        {entry::kSalesReturnEdit, "RAVI STORES", 5, false},
+    };
+    const struct {
+        const char* grid;
+        int lines;        // rows 1 to `lines` hold a line of the stored bill
+        int undescribed;  // the line of that row has an amount and no description; 0: none
+        int firstEmpty;   // where the clearing stops and the cursor rests
+    } layouts[] = {
+        {"three lines", 3, 0, 4},
+        {"rows 1, 2 and 4", 4, 3, 3},
+        {"all 104 rows", 104, 0, 104},
+        {"no line", 0, 0, 1},
+    };
+    qint64 number = 5;  // a bill of its own for each case
+    for (const auto& m : modes)
+        for (const auto& l : layouts) {
+            SCOPED_TRACE(std::string(m.mode.windowName) + ", " + l.grid);
+            const entry::EditMode& mode = m.mode;
+            if (l.lines > 0) {
+                entry::Document d = entry::newEditDocument(++number, QDate::currentDate(), 0);
+                d.party.name = QString::fromLatin1(m.party);
+                for (int row = 1; row <= l.lines; ++row) {
+                    if (row == l.undescribed) {
+                        entry::takeEditCell(d, row, entry::EditColumn::Amount, "10", mode);
+                        continue;
+                    }
+                    ASSERT_EQ(entry::takeEditProduct(d, row, "B1", nullptr, &mode.kind), true);
+                    entry::takeEditCell(d, row, entry::EditColumn::Quantity, "1", mode);
+                    entry::takeEditCell(d, row, entry::EditColumn::Serial,
+                                        QStringLiteral("S%1").arg(row), mode);
+                }
+                const entry::SaveResult r = entry::saveEditedBill(mode, d);
+                ASSERT_TRUE(r.saved) << r.message.toStdString();
+                handOver(mode, number);
+            } else {
+                openEdit(mode);
+            }
+            const auto* grid = find<ui::Grid>("MF2");
+            for (int row = 1; row < l.firstEmpty; ++row)
+                ASSERT_EQ(cell(row, 6), QStringLiteral("S%1").arg(row)) << row;
+            if (l.undescribed > 0) {
+                ASSERT_EQ(cell(l.undescribed, 1), "");
+            }
+            const int stood = grid->col() == 1 ? grid->row() : 0;
+            std::vector<QColor> before(size_t(entry::OrderKeys::kLastRow + 1));
+            for (int row = 1; row <= entry::OrderKeys::kLastRow; ++row)
+                before[size_t(row)] = grid->cellColour(row, 1);
+
+            edit->startNewBill();
+
+            const bool fullGrid = l.lines == entry::OrderKeys::kLastRow;
+            const bool coloured = !fullGrid || m.fullGridColoured;
+            EXPECT_EQ(grid->row(), l.firstEmpty);
+            EXPECT_EQ(grid->col(), 1);
+            EXPECT_EQ(focusName(), "txtdt");
+            const int emptied = fullGrid ? l.lines : l.firstEmpty - 1;
+            for (int row = 1; row <= emptied; ++row)
+                for (int col = 1; col <= m.lastEmptiedCol; ++col)
+                    EXPECT_EQ(cell(row, col), "") << row << ", " << col;
+            for (int row = 1; row <= entry::OrderKeys::kLastRow; ++row) {
+                const QColor now = grid->cellColour(row, 1);
+                if (row == l.firstEmpty) {
+                    EXPECT_EQ(now == left, coloured) << "row " << row << ", where the cursor rests";
+                } else if (row != stood) {
+                    EXPECT_EQ(now, before[size_t(row)]) << "row " << row << " keeps its colour";
+                }
+            }
+            EXPECT_EQ(grid->text(1, 0), "1") << "the row numbers stay";
+            EXPECT_EQ(grid->text(0, 6), "SERIAL") << "the headings stay";
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
 }
 
 // A recall clears the window first: the row the shown lines ended on, where the next line
