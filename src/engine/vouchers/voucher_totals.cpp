@@ -79,6 +79,11 @@ QString lineNotComplete(int row)
     return QStringLiteral("ROW %1: LINE NOT COMPLETE").arg(row);
 }
 
+QString lineOnBothSides(int row)
+{
+    return QStringLiteral("ROW %1: ENTER EITHER A DEBIT OR A CREDIT ON A LINE, NOT BOTH").arg(row);
+}
+
 QString dateOutsideYear(const QDate& yearStart, const QDate& yearEnd)
 {
     const QString form = QStringLiteral("dd-MM-yyyy");
@@ -115,6 +120,8 @@ QString checkVoucher(const Voucher& voucher, const QDate& yearStart, const QDate
         const VoucherLine& line = voucher.lines[i];
         if (kind.linesNeedBill && i >= typedRows)
             continue;
+        if (money::paise(line.debit) > 0 && money::paise(line.credit) > 0)
+            return lineOnBothSides(i + 1);
         if (!lineIsWhole(kind, line))
             return lineNotComplete(i + 1);
         if (kind.linesNeedBill && money::paise(line.credit) == 0 && firstWithoutAmount == 0)

@@ -60,6 +60,8 @@ inline constexpr char kReceivedNotLineTotal[] =
 
 // "ROW n: LINE NOT COMPLETE" for the 1-based row.
 QString lineNotComplete(int row);
+// A line posts on one side: "ROW n: ENTER EITHER A DEBIT OR A CREDIT ON A LINE, NOT BOTH".
+QString lineOnBothSides(int row);
 // "YOUR DATE MUST BE >dd-mm-yyyy AND  < dd-mm-yyyy".
 QString dateOutsideYear(const QDate& yearStart, const QDate& yearEnd);
 // The number, one blank and the kind's notice: "12 JOURNAL VOUCHER Is Cancelled".

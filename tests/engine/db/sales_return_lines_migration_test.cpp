@@ -33,8 +33,8 @@ TEST(Migration, AnOlderFilesSalesReturnLinesGetTheirDiscountBackAndKeepTheirNet)
     file.exec("UPDATE \"4SRR\" SET RATE = 240, AMOUNT = 480 WHERE ITEM = 'Pen' AND BILL_NO < 3");
     // Return 2 as its bill edit window saved it.
     file.exec("UPDATE \"4DSRR\" SET FRPM = ' ' WHERE BILL_NO = 2");
-    file.exec(
-        QStringLiteral("UPDATE schema_version SET version = %1").arg(db::latestVersion() - 1));
+    // The file as it stood before the step that gives the lines their discount back.
+    file.exec(QStringLiteral("UPDATE schema_version SET version = 25"));
     db::close();
     ASSERT_EQ(db::open(file.path()), QString());
 

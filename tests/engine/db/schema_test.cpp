@@ -145,7 +145,7 @@ TEST(NewDataFile, ColumnsStandInTheOrderTheirWritersInsertThem)
         {"4SAMPS", {"UN_NO", "UN_NAME"}},
         {"TBL", {"TBL_NO", "TBL_NAME", "BNR"}},
         {"BRAND", {"GR_CODE", "GR_NAME"}},
-        {"WTM", {"WT_NO", "WT_NAME", "WR_NO", "WR_NAME"}},
+        {"WTM", {"WT_NO", "WT_NAME", "WR_NO", "WR_NAME", "dmarks"}},
         {"WR_MAST", {"WR_NO", "WR_NAME"}},
         {"GP", {"NAME", "a_group", "O_GROUP"}},
     };
@@ -357,4 +357,20 @@ TEST(Migrations, EveryVersionAfterTheFirstHasItsOwnStep)
         EXPECT_TRUE(QFile::exists(
             QStringLiteral(":/db/migrations/%1.sql").arg(version, 3, 10, QChar(u'0'))))
             << "no step for version " << version;
+}
+
+TEST(Migrations, AnOlderFilesExamListGetsItsMaximumMarksAndKeepsItsRows)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("DELETE FROM WTM");
+    file.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (1, 'UNIT 1')");
+    file.exec("ALTER TABLE WTM DROP COLUMN dmarks");
+    file.exec("UPDATE schema_version SET version = 26");
+    db::close();
+    ASSERT_EQ(db::open(file.path()), QString());
+    EXPECT_EQ(columnNames(file.db(), "WTM"),
+              (QStringList{"WT_NO", "WT_NAME", "WR_NO", "WR_NAME", "dmarks"}));
+    EXPECT_EQ(file.scalar("SELECT WT_NAME || '|' || COALESCE(dmarks, 'none') FROM WTM"),
+              "UNIT 1|none");
 }

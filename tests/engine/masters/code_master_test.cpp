@@ -50,7 +50,7 @@ const SavedRow kSavedRows[] = {
     {CodeMaster::Unit, "1|Box"},
     {CodeMaster::ProductGroup, "Box|Y| |0|1"},
     {CodeMaster::BillSundry, "1|Box|Additive|Absolute|10"},
-    {CodeMaster::District, "1|Box|29|Karnataka"},
+    {CodeMaster::District, "1|Box|29|Karnataka|"},  // no maximum marks
     {CodeMaster::State, "1|Box"},
 };
 
@@ -160,7 +160,7 @@ TEST(CodeMasters, UpdateWritesTheFurtherFieldsOfSundriesAndDistricts)
     e.stateName = QStringLiteral("Kerala");
     e.stateCode = QStringLiteral("32");
     ASSERT_EQ(update(CodeMaster::District, e).outcome, Outcome::Done);
-    EXPECT_EQ(rowsOf(CodeMaster::District), QStringList({"1|Mysuru|32|Kerala"}));
+    EXPECT_EQ(rowsOf(CodeMaster::District), QStringList({"1|Mysuru|32|Kerala|"}));
 }
 
 TEST(CodeMasters, TheNextCodeFollowsTheLargestStoredCode)

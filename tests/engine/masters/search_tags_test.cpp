@@ -49,7 +49,7 @@ TEST(SearchTags, EachTagHandsBackItsOwnFields)
     TestDataFile file;
     file.exec("INSERT INTO \"4FEEN\" VALUES ('Dairy', 'N', 'Grocery', 0, 7)");
     file.exec("INSERT INTO \"4SUBM\" VALUES (3, 'Freight', 'Additive', 'Absolute', 2.5)");
-    file.exec("INSERT INTO WTM VALUES (5, 'Mysore', 29, 'Karnataka')");
+    file.exec("INSERT INTO WTM (WT_NO, WT_NAME, WR_NO, WR_NAME) VALUES (5, 'Mysore', 29, 'Karnataka')");
 
     const std::optional<PickedRow> group = test::found(pickRow(*searchTag("FRMFNA"), "Dairy"));
     ASSERT_TRUE(group);

@@ -110,8 +110,11 @@ TEST(VoucherChecks, RefuseWhatCannotBeSavedWithTheShopsTexts)
         {voucher(VoucherKindId::Payment, {}), "NO LINE TO SAVE"},
         {voucher(VoucherKindId::Payment, {voucherLine("D", "A", 50), voucherLine("C", "", 50)}),
          "ROW 2: LINE NOT COMPLETE"},
+        // one line posts on one side: both amounts on it are refused, saying so
         {voucher(VoucherKindId::Journal, {both, voucherLine("C", "B", 50)}),
-         "ROW 1: LINE NOT COMPLETE"},
+         "ROW 1: ENTER EITHER A DEBIT OR A CREDIT ON A LINE, NOT BOTH"},
+        {voucher(VoucherKindId::Contra, {voucherLine("C", "B", 50), both}),
+         "ROW 2: ENTER EITHER A DEBIT OR A CREDIT ON A LINE, NOT BOTH"},
         {voucher(VoucherKindId::Journal, {voucherLine("C", "B", 50), wrongSide}),
          "ROW 2: LINE NOT COMPLETE"},
         {voucher(VoucherKindId::Contra, {voucherLine("C", "B", 50), voucherLine("D", "A", -50)}),

@@ -59,7 +59,7 @@ const MasterCase kMasters[] = {
          type("ke");
          key(Qt::Key_Return);
      },
-     "1|Mysore|32|Kerala", "1|Renamed|32|Kerala"},
+     "1|Mysore|32|Kerala|", "1|Renamed|32|Kerala|"},
     {"SUA", CodeMaster::State, nullptr, "Goa", nothingMore, "1|Goa", "1|Renamed"},
 };
 

@@ -270,7 +270,7 @@ TEST(DistrictHandBack, ADistrictSavedForTheAccountMasterGoesIntoItsList)
         EXPECT_TRUE(messages->texts().isEmpty());
         EXPECT_EQ(account.districts, QStringList({"Udupi"}));
         EXPECT_FALSE(master->isVisible());
-        EXPECT_EQ(rowsOf(CodeMaster::District), QStringList({"1|Udupi|29|K"}))
+        EXPECT_EQ(rowsOf(CodeMaster::District), QStringList({"1|Udupi|29|K|"}))
             << "a state prefix never completed is stored as typed";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

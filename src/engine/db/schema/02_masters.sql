@@ -177,12 +177,14 @@ CREATE TABLE BRAND (
     GR_NAME TEXT COLLATE NOCASE
 );
 
--- Districts or areas, with a copy (no link) of their state's code and name.
+-- Districts or areas, with a copy (no link) of their state's code and name. The school
+-- edition keeps its exams here, each with its maximum marks for the result card.
 CREATE TABLE WTM (
     WT_NO INTEGER,
     WT_NAME TEXT COLLATE NOCASE,
     WR_NO INTEGER,
-    WR_NAME TEXT COLLATE NOCASE
+    WR_NAME TEXT COLLATE NOCASE,
+    dmarks TEXT
 );
 
 -- States.

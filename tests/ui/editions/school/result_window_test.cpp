@@ -321,6 +321,33 @@ TEST(ResultWindow, PrintShowsTheSavedLinesOnTheGradeOnlyCardUnlessMarksAreChosen
     EXPECT_EQ(messages->texts(), QStringList{school::kSaveBeforeCard});
 }
 
+// Each exam's maximum marks kept in the exam list print after its heading and one blank; an
+// exam without them keeps the blank.
+TEST(ResultWindow, TheCardHeadsEachExamWithItsMaximumMarksFromTheExamList)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    seedResult(file);
+    file.exec("UPDATE WTM SET WT_NAME = 'U1', dmarks = '50' WHERE WT_NAME = 'UNIT 1'");
+    file.exec("UPDATE FRMU SET EXAM = 'U1' WHERE EXAM = 'UNIT 1'");
+    file.exec("UPDATE WTM SET WT_NAME = '  U2 ', dmarks = '80' WHERE WT_NAME = 'UNIT 2'");
+    test::RecordingOutput output;
+    ui::ResultWindow w;
+    w.setPrintOutput(&output);
+    showRecalled(w, "A12");
+    w.cellTyped(1, 1, "40");
+    w.save();
+    ASSERT_EQ(messages->texts(), QStringList{school::kResultSaved});
+    w.findChild<QRadioButton*>("Option3")->setChecked(true);
+    w.printCard();
+    ASSERT_EQ(output.previewed.size(), 1u);
+    const QString text = cardText(output.previewed[0]);
+    EXPECT_TRUE(text.contains("|U1 50|"));
+    EXPECT_TRUE(text.contains("|U2 80|")) << "trimmed, one blank, then the marks: " << text.toStdString();
+    EXPECT_TRUE(text.contains("|PART A |")) << "no maximum kept: the blank stays";
+}
+
 namespace {
 
 // The window shown and active, its admission number box holding a number nobody has, so that
