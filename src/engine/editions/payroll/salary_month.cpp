@@ -71,6 +71,26 @@ const QStringList& salaryFieldNames()
     return names;
 }
 
+bool cellTakesTyping(SalaryField f)
+{
+    return f != emp_code;
+}
+
+bool typeIntoCell(SalaryRow& row, SalaryField f, const QString& text)
+{
+    if (!cellTakesTyping(f))
+        return false;
+    if (f == emp_name) {
+        row.name = text;
+        return true;
+    }
+    const std::optional<double> figure = shell::groupedNumber(text);
+    if (!figure)
+        return false;
+    row.v[f] = *figure;
+    return true;
+}
+
 const std::vector<SalaryField>& zeroWhenBlank()
 {
     static const std::vector<SalaryField> fields = {

@@ -50,6 +50,14 @@ struct SalaryRow {
     double value(SalaryField f) const { return v[f].value_or(0); }
 };
 
+// The grid's cells take typing, all but the code's: a row saved under a typed code would be
+// written as another employee's month.
+bool cellTakesTyping(SalaryField f);
+// A text typed into the row's cell: the name as typed; a figure as the number the text is,
+// grouping commas allowed, as the worked-out amounts show them ("12,345.50" is 12345.5). Any
+// other text, an empty one too, leaves the field as it was. False when the field was kept.
+bool typeIntoCell(SalaryRow& row, SalaryField f, const QString& text);
+
 // The entry boxes' figures that a blank box gives as 0 when the row is confirmed.
 const std::vector<SalaryField>& zeroWhenBlank();
 

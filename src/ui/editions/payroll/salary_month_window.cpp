@@ -23,8 +23,11 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace lekha::ui {
 
@@ -83,6 +86,30 @@ QString cellText(SalaryField f, const std::optional<double>& v)
         return format::threesMaskText(*v);
     return money::plainText(*v);
 }
+
+QString cellText(const SalaryRow& row, SalaryField f)
+{
+    return f == emp_name ? row.name : cellText(f, row.v[f]);
+}
+
+// Hands a cell's typed text to the window instead of the cell: the row takes what it reads
+// and the cell shows the row's figure again.
+class TypedCells : public QStyledItemDelegate {
+public:
+    using Typed = std::function<void(int row, int column, const QString& text)>;
+    TypedCells(Typed typed, QObject* parent)
+        : QStyledItemDelegate(parent), m_typed(std::move(typed))
+    {
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        if (const auto* line = qobject_cast<const QLineEdit*>(editor))
+            m_typed(index.row(), index.column(), line->text());
+    }
+
+private:
+    Typed m_typed;
+};
 
 }  // namespace
 
@@ -150,7 +177,12 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     m_grid->setObjectName(QStringLiteral("DataGrid1"));
     m_grid->setHorizontalHeaderLabels(salaryFieldNames());
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The rates and allowances without a box are changed in their cells.
+    m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                            QAbstractItemView::EditKeyPressed);
+    m_grid->setItemDelegate(new TypedCells(
+        [this](int row, int column, const QString& text) { cellTyped(row, column, text); },
+        m_grid));
     // A row picked in the grid is where NEXT and PREVIOUS go on from; the boxes stay as they are.
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0)
@@ -323,15 +355,26 @@ void SalaryMonthWindow::fillGrids()
     for (int r = 0; r < int(m_rows.size()); ++r) {
         const SalaryRow& row = m_rows[r];
         for (int c = 0; c < kSalaryFieldCount; ++c) {
-            const QString text =
-                c == emp_name ? row.name : cellText(SalaryField(c), row.v[c]);
-            m_grid->setItem(r, c, new QTableWidgetItem(text));
+            auto* item = new QTableWidgetItem(cellText(row, SalaryField(c)));
+            if (!cellTakesTyping(SalaryField(c)))
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            m_grid->setItem(r, c, item);
         }
     }
     // The totals as the month's rows were read: confirming a row leaves them.
     for (int t = 0; t < kTotalFieldCount; ++t)
         m_totals->setItem(0, 2 + t, new QTableWidgetItem(
                                         m_sums[t] ? money::plainText(*m_sums[t]) : QString()));
+}
+
+void SalaryMonthWindow::cellTyped(int r, int c, const QString& text)
+{
+    if (r < 0 || r >= int(m_rows.size()) || c < 0 || c >= kSalaryFieldCount)
+        return;
+    // Only the row changes: the boxes stay with the row they were filled from.
+    SalaryRow& row = m_rows[r];
+    typeIntoCell(row, SalaryField(c), text);
+    m_grid->item(r, c)->setText(cellText(row, SalaryField(c)));
 }
 
 void SalaryMonthWindow::showRow(int r)

@@ -18,7 +18,8 @@ class PrintOutput;
 namespace lekha::ui {
 
 // The monthly salary window: a typed year and a chosen month give one row per employee, each
-// walked into the boxes, confirmed and worked out, then the month is saved.
+// walked into the boxes, its rates and allowances typed in the grid, confirmed and worked out,
+// then the month is saved.
 class SalaryMonthWindow : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void fillGrids();
+    void cellTyped(int row, int column, const QString& text);
     void applySwitches();
     QLineEdit* box(const char* name) const;
 

@@ -117,6 +117,32 @@ TEST(PayrollCalculation, ABlankAllowanceLeavesTheGrossAsItWas)
     EXPECT_EQ(row.v[NET_AMOUNT], 1000);
 }
 
+// A cell stores its typed text as the number it is; the worked-out amounts' own "##,###.00"
+// texts read back as their figures.
+TEST(PayrollGridTyping, ATypedCellHoldsTheNumberItsTextIsAndKeepsItsFigureOtherwise)
+{
+    // field, text typed, the number it is (none: the field keeps its figure, 40)
+    const std::vector<std::tuple<SalaryField, const char*, std::optional<double>>> cases = {
+        {HRA, "10", 10},         {CA, "12,345.50", 12345.5}, {MA, " 250 ", 250},
+        {CLA, "-5", -5},         {IR, ".5", 0.5},            {GROSS, "1,23,456.00", 123456},
+        {WA, "ten", {}},         {CONV, "", {}},             {CA, "10abc", {}},
+        {HRA, "1 0", {}},        {MA, "12,34", {}}};
+    for (const auto& [field, text, number] : cases) {
+        SalaryRow row = rowOf(12345);
+        row.v[field] = 40;
+        EXPECT_EQ(typeIntoCell(row, field, text), number.has_value()) << text;
+        EXPECT_EQ(row.v[field], number.value_or(40)) << text;
+    }
+    SalaryRow row = rowOf(12345);
+    EXPECT_TRUE(typeIntoCell(row, emp_name, "Asha Rao"));
+    EXPECT_EQ(row.name, "Asha Rao");
+    EXPECT_FALSE(cellTakesTyping(emp_code)) << "a row saved under a typed code is another's month";
+    EXPECT_FALSE(typeIntoCell(row, emp_code, "9"));
+    EXPECT_EQ(row.code(), 1);
+    for (SalaryField f : {HRA, CLA, MA, CA, IR, WA, CONV, emp_name})
+        EXPECT_TRUE(cellTakesTyping(f)) << f;
+}
+
 TEST(PayrollMaster, HalfAndTotalBasicFromTheTypedBasic)
 {
     const auto a = basicSplit(1001);

@@ -54,6 +54,25 @@ struct SalaryWindowTest : ::testing::Test {
             window.confirmEntry();
         }
     }
+    // The grid's cell selected, the text typed into it by keys, then Enter.
+    void typeIntoCell(int row, SalaryField field, const QString& text)
+    {
+        auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+        grid->setFocus();
+        grid->setCurrentCell(row, field);
+        for (QChar c : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();  // the editor closes after the key
+    }
+    QString cell(int row, SalaryField field)
+    {
+        return window.findChild<QTableWidget*>("DataGrid1")->item(row, field)->text();
+    }
+    void click(const char* button)
+    {
+        QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+    }
     QString total(const char* name)
     {
         auto* totals = window.findChild<QTableWidget*>("DataGrid2");
@@ -417,4 +436,99 @@ TEST_F(SalaryWindowTest, SaveWithARowNeverConfirmedStopsAndKeepsTheSavedMonth)
     EXPECT_EQ(messages->texts().last(), "Salary is Saved Successfuly");
     EXPECT_EQ(file.scalar("SELECT WORK_DAY FROM PAY WHERE SMONTH = 'June' AND EMP_CODE = 1").toInt(), 9);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM PAY WHERE SMONTH = 'June'").toInt(), 3);
+}
+
+// The rates and allowances without a box are typed into the grid's cells; ENTRY CONFIRMED then
+// works the row out with them.
+TEST_F(SalaryWindowTest, RatesAndAllowancesTypedInTheGridFeedTheConfirmedRow)
+{
+    file.exec("UPDATE EMPMAST SET TA = 0");
+    file.exec("UPDATE EMPMAST SET TOTAL = 12345 WHERE EMP_CODE = 1");
+    file.exec("UPDATE EMPMAST SET TOTAL = 12355 WHERE EMP_CODE = 2");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    struct Typed {
+        SalaryField field;
+        const char* keys;
+    };
+    struct Case {
+        const char* what;
+        int row;  // the row NEXT brings into the boxes, typed into and confirmed
+        std::vector<Typed> typed;
+        std::vector<std::pair<SalaryField, const char*>> shown;  // after ENTRY CONFIRMED
+    };
+    const Case cases[] = {
+        {"house rent of 1234.5 goes to the even rupee", 0, {{HRA, "10"}},
+         {{HRA, "10"}, {HRA_AMT, "1234"}, {GROSS, "13,579.00"}, {NET_AMOUNT, "13,579.00"}}},
+        {"house rent of 1235.5 goes to the even rupee", 1, {{HRA, "10"}},
+         {{HRA_AMT, "1236"}, {GROSS, "13,591.00"}}},
+        {"CA adds to the gross", 0, {{CA, "250"}},
+         {{CA, "250"}, {HRA_AMT, "0"}, {GROSS, "12,595.00"}, {NET_AMOUNT, "12,595.00"}}},
+        {"the CLA rate gives its amount", 0, {{CLA, "12"}},
+         {{CLA_AMT, "1481"}, {GROSS, "13,826.00"}}},
+        {"the other allowances add to the gross", 0,
+         {{MA, "100.5"}, {IR, "75"}, {WA, "20"}, {CONV, "30"}},
+         {{MA, "100.5"}, {IR, "75"}, {WA, "20"}, {CONV, "30"}, {GROSS, "12,570.50"}}},
+        {"a figure with grouping commas", 0, {{CA, "1,250.50"}},
+         {{CA, "1250.5"}, {GROSS, "13,595.50"}}},
+        {"a text that is no number keeps the figure", 0, {{HRA, "10"}, {HRA, "ten"}},
+         {{HRA, "10"}, {HRA_AMT, "1234"}}},
+        {"the name takes text", 0, {{emp_name, "Asha Rao"}}, {{emp_name, "Asha Rao"}}},
+        {"the code stays the employee's", 0, {{emp_code, "9"}}, {{emp_code, "1"}}},
+    };
+    for (const Case& c : cases) {
+        choose("2024", "January");
+        click("Command3");
+        for (int r = 0; r < c.row; ++r)
+            click("Command4");
+        for (const Typed& t : c.typed)
+            typeIntoCell(c.row, t.field, t.keys);
+        EXPECT_EQ(edit("TXTEMP_CODE")->text(), QString::number(c.row + 1)) << c.what;
+        click("Command8");
+        for (const auto& [field, text] : c.shown)
+            EXPECT_EQ(cell(c.row, field), QString::fromUtf8(text))
+                << c.what << ": " << salaryFieldNames()[field].toStdString();
+    }
+
+    // Typing into another row leaves the boxes with the row they were filled from: ENTRY
+    // CONFIRMED works that one out, and the typed rate waits in its row until it is confirmed.
+    choose("2024", "January");
+    click("Command3");
+    edit("TXTWORK")->setText("26");
+    typeIntoCell(1, HRA, "10");
+    EXPECT_EQ(edit("TXTEMP_CODE")->text(), "1");
+    EXPECT_EQ(edit("TXTWORK")->text(), "26");
+    click("Command8");
+    EXPECT_EQ(cell(0, work_day), "26");
+    EXPECT_EQ(cell(0, HRA_AMT), "0");
+    EXPECT_EQ(cell(1, HRA), "10");
+    EXPECT_EQ(cell(1, HRA_AMT), "") << "a row never confirmed";
+    click("Command4");
+    EXPECT_EQ(edit("TXTEMP_CODE")->text(), "2");
+    click("Command8");
+    EXPECT_EQ(cell(1, HRA_AMT), "1236");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+}
+
+// SAVE stores the allowances typed in the grid with the row's amounts; the house rent rate is
+// no column of the month and stays the master's.
+TEST_F(SalaryWindowTest, AllowancesTypedInTheGridAreSavedWithTheMonth)
+{
+    file.exec("UPDATE EMPMAST SET TA = 0, HRA = 0");
+    file.exec("UPDATE EMPMAST SET TOTAL = 12345 WHERE EMP_CODE = 1");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    choose("2024", "January");
+    typeIntoCell(0, CA, "250");
+    typeIntoCell(0, HRA, "10");
+    confirmEveryRow();
+    click("Command1");
+    EXPECT_EQ(messages->texts().last(), kSaved);
+    for (const char* table : {"EMPMAST", "PAY"}) {
+        const QString row = QStringLiteral("SELECT %2 FROM %1 WHERE EMP_CODE = 1").arg(table);
+        EXPECT_EQ(file.scalar(row.arg("TA")).toDouble(), 250) << table;
+        EXPECT_EQ(file.scalar(row.arg("HRA_AMT")).toDouble(), 1234) << table;
+        EXPECT_EQ(file.scalar(row.arg("GRAND_TOTAL")).toDouble(), 12345 + 1234 + 250) << table;
+        EXPECT_EQ(file.scalar(row.arg("HRA")).toDouble(), 0) << table;
+    }
 }
