@@ -1685,5 +1685,29 @@ TEST_F(VoucherWindowTest, TheSaleWindowsBarcodeOptionFollowsOnlyItsOwnLists)
     }
 }
 
+// Enter passes a debit line's credit cell by; one reached by Left takes a figure, and the save
+// then refuses the line in the store's words, writing nothing and keeping what was typed.
+TEST_F(VoucherWindowTest, ALineGivenBothADebitAndACreditIsRefusedAtTheSaveAndNothingIsStored)
+{
+    open(VoucherKindId::Journal);
+    const qint64 shownNumber = number().toLongLong();
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys(QStringLiteral("d\nren\n1000\n"));
+    ASSERT_EQ(grid()->col(), 5) << "Enter passes the credit of a debit line";
+    key(Qt::Key_Left);
+    keys(QStringLiteral("500\n\n\n\ns\n\n\n\n"));  // State Bank takes the 500 that balances
+    EXPECT_EQ(grid()->text(1, 3), "1000");
+    EXPECT_EQ(grid()->text(1, 4), "500");
+    key(Qt::Key_F2);
+    ASSERT_EQ(focusName(), "Command1");
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList{"ROW 1: ENTER EITHER A DEBIT OR A CREDIT ON A LINE, NOT BOTH"});
+    EXPECT_EQ(storedLines(VoucherKindId::Journal, shownNumber), 0);
+    EXPECT_EQ(number().toLongLong(), shownNumber);
+    EXPECT_EQ(grid()->text(1, 2), "Rent") << "the lines stay to be corrected";
+    EXPECT_EQ(grid()->text(2, 2), "State Bank");
+}
+
 }  // namespace
 }  // namespace lekha::test
