@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -507,6 +509,46 @@ TEST_F(SalaryWindowTest, RatesAndAllowancesTypedInTheGridFeedTheConfirmedRow)
     EXPECT_EQ(edit("TXTEMP_CODE")->text(), "2");
     click("Command8");
     EXPECT_EQ(cell(1, HRA_AMT), "1236");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+}
+
+// The cell's editor keeps what was typed however it is left: Enter, Tab, a click on another
+// cell or a click on ENTRY CONFIRMED itself.
+TEST_F(SalaryWindowTest, ATypedCellIsTakenWhenItsEditorIsLeftByEnterTabOrAClick)
+{
+    file.exec("UPDATE EMPMAST SET TA = 0, HRA = 0");
+    file.exec("UPDATE EMPMAST SET TOTAL = 12345 WHERE EMP_CODE = 1");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    const auto clickCell = [grid](int row, int column) {
+        const QRect at = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"a click on another cell", [&] { clickCell(1, emp_name); }},
+        {"a click on ENTRY CONFIRMED", [] {}},
+    };
+    for (const auto& w : ways) {
+        choose("2024", "January");
+        click("Command3");
+        grid->setFocus();
+        grid->scrollToItem(grid->item(0, CA));
+        grid->setCurrentCell(0, CA);
+        for (const char* key : {"2", "5", "0"})  // the first key opens the editor
+            QTest::keyClicks(QApplication::focusWidget(), key);
+        w.leave();
+        QCoreApplication::processEvents();
+        click("Command8");
+        EXPECT_EQ(cell(0, CA), "250") << w.way;
+        EXPECT_EQ(cell(0, GROSS), "12,595.00") << w.way;
+        EXPECT_EQ(edit("TXTEMP_CODE")->text(), "1") << w.way << ": the boxes stay with row 1";
+    }
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
 }
 
