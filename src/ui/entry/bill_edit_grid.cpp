@@ -174,10 +174,8 @@ void BillEditGrid::deleteLine(int row)
     showRows();
     m_side.changed();
     // The totals read the lines down to the first without an amount and leave the cursor there.
-    int unpriced = 1;
-    while (size_t(unpriced) <= m_doc.lines.size() && m_doc.lines[size_t(unpriced - 1)].AMOUNT > 0)
-        ++unpriced;
-    m_keys.setCell(std::min(unpriced, entry::OrderKeys::kLastRow), 4);
+    m_keys.setCell(entry::totalsStopRow(m_doc, entry::OrderKeys::kLastRow),
+                   int(entry::EditColumn::Amount));
     show(true);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/edit_grid.h"
 #include "engine/entry/edit_lookups.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
@@ -75,7 +76,7 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                    m_grid->paintCleared(cleared);
                                    const int lines = static_cast<int>(m_doc.lines.size());
                                    if (m_mode.recallOnLastSerial && lines > 0)
-                                       m_grid->moveTo(lines, false, 6);
+                                       m_grid->moveTo(lines, false, int(entry::EditColumn::Serial));
                                    m_dues->setEnabled(false);
                                },
                                [this] { startNewBill(); }});
@@ -181,7 +182,7 @@ void BillEditWindow::reloadSaleBill(bool& ACTIVE_SALE)
         showDocument();
         // The cursor rests where the loading left it: on the last line's tax cell.
         if (const int lines = static_cast<int>(m_doc.lines.size()); lines > 0)
-            m_grid->moveTo(lines, false, 5);
+            m_grid->moveTo(lines, false, int(entry::EditColumn::Tax));
     } else {
         tell(sale.message);
     }
