@@ -2,6 +2,7 @@
 
 #include "engine/editions/school/course_fees.h"
 #include "engine/shell/money.h"
+#include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,13 +33,6 @@ inline constexpr char kTooManyHeads[] =
 
 const QColor kEnterColour(255, 100, 100);
 const QColor kLeaveColour(255, 255, 200);
-
-// The focus went with the window (another window or a popup came up), not within it.
-bool leftWithTheWindow(const QEvent* event)
-{
-    const Qt::FocusReason r = static_cast<const QFocusEvent*>(event)->reason();
-    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-}
 
 std::optional<FeeGridKeys::Key> keyOf(const QKeyEvent* e)
 {
@@ -253,7 +246,7 @@ bool CourseFeeWindow::eventFilter(QObject* watched, QEvent* event)
         m_course->hideList();
         m_grid->paintCurrent();
     }
-    if (event->type() == QEvent::FocusOut && watched == m_grid && !leftWithTheWindow(event))
+    if (watched == m_grid && leftWithinWindow(event))
         paintCurrentLeft();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
