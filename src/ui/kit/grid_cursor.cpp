@@ -29,6 +29,12 @@ void GridCursor::paintCurrent()
         setCellColour(m_row, m_col, m_enter);
 }
 
+void GridCursor::paintCurrentLeft()
+{
+    if (m_leave.isValid() && m_row > 0 && m_col > 0 && m_row < rows() && !keeps(m_row, m_col))
+        setCellColour(m_row, m_col, m_leave);
+}
+
 void GridCursor::viewMoved(int viewRow, int col)
 {
     if (!m_syncing && viewRow >= 0 && col >= 0)
@@ -54,8 +60,7 @@ void GridCursor::moved(int row, int col)
 {
     if (row == m_row && col == m_col)
         return;
-    if (m_leave.isValid() && m_row > 0 && m_col > 0 && m_row < rows() && !keeps(m_row, m_col))
-        setCellColour(m_row, m_col, m_leave);
+    paintCurrentLeft();
     m_row = row;
     m_col = col;
     if (m_enter.isValid() && m_row > 0 && m_col > 0 && !keeps(m_row, m_col))

@@ -27,6 +27,9 @@ public:
     void setCellColours(const QColor& enter, const QColor& leave);
     // The current cell shown in the entering colour again, as after a clearing repainted it.
     void paintCurrent();
+    // The current cell shown in the leaving colour, as when the focus left the grid for another
+    // place in the window.
+    void paintCurrentLeft();
     // A cell in `kept` keeps it as the cursor enters and leaves it (a row that marks a break
     // between documents).
     void setKeptColour(const QColor& kept) { m_kept = kept; }

@@ -247,7 +247,7 @@ bool CourseFeeWindow::eventFilter(QObject* watched, QEvent* event)
         m_grid->paintCurrent();
     }
     if (watched == m_grid && leftWithinWindow(event))
-        paintCurrentLeft();
+        m_grid->paintCurrentLeft();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* e = static_cast<QKeyEvent*>(event);
@@ -277,12 +277,6 @@ void CourseFeeWindow::answer(const QString& message)
         tell(message);
 }
 
-void CourseFeeWindow::paintCurrentLeft()
-{
-    if (m_grid->row() > 0 && m_grid->col() > 0)
-        m_grid->setCellColour(m_grid->row(), m_grid->col(), kLeaveColour);
-}
-
 QListWidget* CourseFeeWindow::shownList() const
 {
     switch (m_keys.list()) {
@@ -308,7 +302,7 @@ void CourseFeeWindow::sync(bool moveFocus)
     m_grid->setCurrentCell(m_keys.row(), m_keys.col());
     // A cursor moved while the focus is elsewhere stands as a cell left, until the grid has it.
     if (focusWidget() != m_grid)
-        paintCurrentLeft();
+        m_grid->paintCurrentLeft();
     const QRect cell = m_grid->visualItemRect(m_grid->item(m_keys.row() - 1, m_keys.col()));
     const QRect at = cell.isValid()
                          ? cell

@@ -38,7 +38,6 @@ private:
     void sync(bool moveFocus = false);
     void showCells();
     QListWidget* shownList() const;
-    void paintCurrentLeft();
 
     school::FeeGridKeys m_keys;
     QLineEdit* m_courseBox;
