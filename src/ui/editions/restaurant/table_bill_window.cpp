@@ -150,15 +150,11 @@ void TableBillWindow::build()
         if (m_parties->openOnFirstEnter())
             return;
         // The lit name must still be an account; the typed text is never looked up here.
-        const db::Result<std::optional<QString>> found =
-            config::findAccountName(m_parties->highlightedText());
-        if (!found) {
-            tellUnreadable(masters::kAccountUnreadable, found.failure());
+        const std::optional<QString> name = foundOrTold(
+            config::findAccountName(m_parties->highlightedText()), masters::kAccountUnreadable);
+        if (!name)
             return;
-        }
-        if (!*found)
-            return;
-        m_parties->take(**found);
+        m_parties->take(*name);
         m_parties->hideList();
         m_grid->focusFirstCell();
     });
