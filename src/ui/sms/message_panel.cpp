@@ -1,5 +1,6 @@
 #include "ui/sms/message_panel.h"
 
+#include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
@@ -62,9 +63,9 @@ MessagePanel::MessagePanel(const QString& startText, QWidget* parent) : QWidget(
     grid->addWidget(m_recipients, 1, 2, 4, 1);
 
     FocusPaint::install({m_message, m_send, m_clear});
-    for (QWidget* w : {static_cast<QWidget*>(m_language), static_cast<QWidget*>(m_languages),
-                       static_cast<QWidget*>(m_message), static_cast<QWidget*>(m_send)})
+    for (QWidget* w : {static_cast<QWidget*>(m_language), static_cast<QWidget*>(m_languages)})
         w->installEventFilter(this);
+    (new EnterChain(this))->add(m_message).add(m_send);
     connect(m_clear, &QPushButton::clicked, this, [this] {
         m_message->clear();
         m_message->setFocus(Qt::OtherFocusReason);
@@ -161,14 +162,6 @@ bool MessagePanel::eventFilter(QObject* watched, QEvent* event)
             m_language->setText(item->text());
         m_languages->hide();
         m_language->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (watched == m_message) {
-        m_send->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (watched == m_send) {
-        m_send->click();
         return true;
     }
     return QWidget::eventFilter(watched, event);
