@@ -111,8 +111,9 @@ db::Result<bool> OrderGrid::takeProduct(int row)
     if (entry.isEmpty())
         return false;
     QSqlDatabase db = db::connection();
-    auto read = entry::productForCode(db, entry);
-    if (!m_kind.listHoldsCodes || (read && !*read))
+    auto read =
+        m_kind.listHoldsCodes ? entry::productForCode(db, entry) : entry::productForLine(db, entry);
+    if (m_kind.listHoldsCodes && read && !*read)
         read = entry::productForLine(db, entry);
     if (!read)
         return db::Failure{db::unreadableMessage(QString::fromLatin1(masters::kProductUnreadable),
