@@ -136,7 +136,7 @@ QString monthWhere(const MonthKey& key, QVariantList& values)
     return where;
 }
 
-// SQLite compares SYEAR and SMONTH without case; the month is matched exactly here.
+// A saved month is its exact year and month texts, whatever collation a file's PAY columns carry.
 MonthRows readRows(const QString& sql, const QVariantList& values, const MonthKey* exactMonth)
 {
     MonthRows out;
