@@ -32,12 +32,8 @@ void BM_PayrollMonthSave500(benchmark::State& state)
     const payroll::MonthKey key{"2024", "January"};
     std::vector<payroll::SalaryRow> rows = payroll::newMonthRows(key, 31).rows;
     // Every row confirmed, blank entries as 0, as the window's ENTRY CONFIRMED leaves them.
-    for (payroll::SalaryRow& row : rows) {
-        for (payroll::SalaryField f : payroll::zeroWhenBlank())
-            if (!row.v[f])
-                row.v[f] = 0;
-        payroll::calculateRow(row);
-    }
+    for (payroll::SalaryRow& row : rows)
+        payroll::confirmRow(row);
     for (auto _ : state) {
         const QString message = payroll::saveMonth(key, rows);
         if (message != payroll::kSaved)

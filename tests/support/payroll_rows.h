@@ -48,12 +48,8 @@ inline void savedPayRow(TestDataFile& file, qint64 code, const QString& year, co
 // worked out, as the save needs.
 inline std::vector<payroll::SalaryRow>& confirmed(std::vector<payroll::SalaryRow>& rows)
 {
-    for (payroll::SalaryRow& row : rows) {
-        for (payroll::SalaryField f : payroll::zeroWhenBlank())
-            if (!row.v[f])
-                row.v[f] = 0;
-        payroll::calculateRow(row);
-    }
+    for (payroll::SalaryRow& row : rows)
+        payroll::confirmRow(row);
     return rows;
 }
 

@@ -11,12 +11,12 @@ namespace lekha::entry {
 
 namespace {
 
-// Rows beyond what the grid holds are never part of the document.
-template <typename Row>
-int countUpToFirstEmpty(const std::vector<Row>& rows, int most)
+// The rows before the first that `ends` them; rows beyond what the grid holds are never part
+// of the document.
+template <typename Row, typename Ends>
+int countUpTo(const std::vector<Row>& rows, int most, Ends ends)
 {
-    const auto end =
-        std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.isEmpty(); });
+    const auto end = std::find_if(rows.begin(), rows.end(), ends);
     return std::min(static_cast<int>(end - rows.begin()), most);
 }
 
@@ -37,14 +37,12 @@ double TaxSummary::taxableTotal() const
 
 int Document::lineCount() const
 {
-    const auto end = std::find_if(lines.begin(), lines.end(),
-                                  [this](const Line& l) { return l.endsLines(linesEnd); });
-    return std::min(static_cast<int>(end - lines.begin()), kMaxLines);
+    return countUpTo(lines, kMaxLines, [this](const Line& l) { return l.endsLines(linesEnd); });
 }
 
 int Document::sundryCount() const
 {
-    return countUpToFirstEmpty(sundries, kMaxSundries);
+    return countUpTo(sundries, kMaxSundries, [](const SundryRow& r) { return r.isEmpty(); });
 }
 
 int Document::sundryRows() const
@@ -56,10 +54,8 @@ int Document::sundryRows() const
 
 int Document::paymentCount() const
 {
-    const auto end = std::find_if(payments.begin(), payments.end(), [](const PaymentRow& r) {
-        return r.isEmpty() || !(r.amount > 0);
-    });
-    return std::min(static_cast<int>(end - payments.begin()), kMaxPayments);
+    return countUpTo(payments, kMaxPayments,
+                     [](const PaymentRow& r) { return r.isEmpty() || !(r.amount > 0); });
 }
 
 bool Document::sameEntries(const Document& other) const

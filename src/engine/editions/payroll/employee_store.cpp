@@ -52,6 +52,12 @@ bool isWholeColumn(const QString& column)
 
 namespace {
 
+// A PF or ESI switch column is on when it holds a figure above 0.
+bool switchOn(const QVariant& column)
+{
+    return column.toDouble() > 0;
+}
+
 QStringList editedColumns()
 {
     QStringList columns = {"EMP_NAME", "EMP_TYPE", "ACCOUNT_NUMBER", "INSURANCE_NUMBER",
@@ -239,8 +245,8 @@ db::Result<std::optional<Employee>> loadEmployee(qint64 code)
     e.bankAccount = r.value(QStringLiteral("INSURANCE_NUMBER")).toString();
     e.scheme = r.value(QStringLiteral("TECHQUALI")).toString();
     e.design = r.value(QStringLiteral("DESIGN")).toString();
-    e.pf = r.value(QStringLiteral("pfr")).toDouble() > 0;
-    e.esi = r.value(QStringLiteral("esr")).toDouble() > 0;
+    e.pf = switchOn(r.value(QStringLiteral("pfr")));
+    e.esi = switchOn(r.value(QStringLiteral("esr")));
     for (const QString& column : payColumns() + shareColumns())
         if (!r.value(column).isNull())
             e.pay[column] = r.value(column).toDouble();
@@ -261,7 +267,7 @@ db::Result<Switches> templateSwitches()
         return db::failureOf(QStringLiteral("The template row"), read.failure());
     if (!*read)
         return Switches{};
-    return Switches{q.value(0).toDouble() > 0, q.value(1).toDouble() > 0};
+    return Switches{switchOn(q.value(0)), switchOn(q.value(1))};
 }
 
 QString addEmployee(const Employee& e, bool* done)
@@ -290,7 +296,7 @@ QString addEmployee(const Employee& e, bool* done)
         row.setValue(columns[i], values[i]);
     for (const auto& [column, on] :
          {std::pair{QStringLiteral("pfr"), e.pf}, std::pair{QStringLiteral("esr"), e.esi}})
-        if ((templateValues.value(column).toDouble() > 0) == on)
+        if (switchOn(templateValues.value(column)) == on)
             row.setValue(column, templateValues.value(column));
     QStringList names;
     QVariantList all;

@@ -73,6 +73,16 @@ const std::vector<std::pair<TotalField, const char*>>& summedColumns()
     return columns;
 }
 
+std::optional<double> figure(const QSqlRecord& record, const char* column)
+{
+    const QVariant value = record.value(QString::fromLatin1(column));
+    if (value.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
 // Running sums of the stored columns: an empty stored value empties its total for good; a
 // column the table lacks, or a text that is no number, adds nothing.
 struct StoredSums {
@@ -85,15 +95,10 @@ struct StoredSums {
             const int at = record.indexOf(QString::fromLatin1(column));
             if (at < 0)
                 continue;
-            const QVariant value = record.value(at);
-            if (value.isNull()) {
+            if (record.isNull(at))
                 emptied[total] = true;
-                continue;
-            }
-            bool ok = false;
-            const double number = value.toDouble(&ok);
-            if (ok)
-                sums[total] = money::r2(sums[total].value_or(0) + number);
+            else if (const std::optional<double> number = figure(record, column))
+                sums[total] = money::r2(sums[total].value_or(0) + *number);
         }
     }
     SalaryTotals totals() const
@@ -106,16 +111,6 @@ struct StoredSums {
         return out;
     }
 };
-
-std::optional<double> figure(const QSqlRecord& record, const char* column)
-{
-    const QVariant value = record.value(QString::fromLatin1(column));
-    if (value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
-}
 
 SalaryRow rowFrom(const QSqlRecord& record)
 {
@@ -141,7 +136,7 @@ QString monthWhere(const MonthKey& key, QVariantList& values)
     return where;
 }
 
-// SQLite compares SYEAR and SMONTH without case; the month is matched exactly here.
+// A saved month is its exact year and month texts, whatever collation a file's PAY columns carry.
 MonthRows readRows(const QString& sql, const QVariantList& values, const MonthKey* exactMonth)
 {
     MonthRows out;

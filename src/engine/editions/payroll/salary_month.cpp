@@ -91,12 +91,17 @@ bool typeIntoCell(SalaryRow& row, SalaryField f, const QString& text)
     return true;
 }
 
-const std::vector<SalaryField>& zeroWhenBlank()
+bool confirmRow(SalaryRow& row)
 {
-    static const std::vector<SalaryField> fields = {
+    // The fields whose boxes ENTRY CONFIRMED writes and a blank box gives as 0; a blank bank
+    // loan box is no number and leaves its field as it was.
+    static const SalaryField zeroWhenBlank[] = {
         work_day, el, cl, med, spcl, OTHERS, PRV_DUES, GPF, CPF, GLI, HR, WT,
-        PAY_ADV, FEST_ADV, MED_ADV, OTHER_DEDUCT, BANK_LOAN, I_TAX};
-    return fields;
+        PAY_ADV, FEST_ADV, MED_ADV, OTHER_DEDUCT, I_TAX};
+    for (SalaryField f : zeroWhenBlank)
+        if (!row.v[f])
+            row.v[f] = 0;
+    return calculateRow(row);
 }
 
 namespace {

@@ -58,8 +58,6 @@ bool cellTakesTyping(SalaryField f);
 // other text, an empty one too, leaves the field as it was. False when the field was kept.
 bool typeIntoCell(SalaryRow& row, SalaryField f, const QString& text);
 
-// The entry boxes' figures that a blank box gives as 0 when the row is confirmed.
-const std::vector<SalaryField>& zeroWhenBlank();
 
 // Works out the row's house rent, CLA, gross, deductions and net pay. Amounts are rounded to
 // paise as the grid shows them; whole-rupee steps round a half to the even rupee. A figure
@@ -68,6 +66,9 @@ const std::vector<SalaryField>& zeroWhenBlank();
 bool calculateRow(SalaryRow& row);
 inline constexpr const char* kDaysExceeded =
     "work days +leave is more than dys of month please correct it";
+// A row as ENTRY CONFIRMED leaves it when its boxes were left as the row showed them: each
+// blank figure a box gives as 0 is 0, and the row is worked out (true as calculateRow says).
+bool confirmRow(SalaryRow& row);
 
 // The totals row, made while the month's rows are read: each total adds up a stored column of
 // the master (a new month) or of PAY (a saved month), not the rows' fields. One empty stored

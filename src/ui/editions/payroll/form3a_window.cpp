@@ -141,9 +141,11 @@ void Form3aWindow::chooseMonth()
             m_rows->setItem(r, c, new QTableWidgetItem(cellText(rows.rows[r][c], rows.isText[c])));
     for (const QString& hidden : form3aHiddenColumns())
         m_rows->setColumnHidden(int(rows.columns.indexOf(hidden)), true);
-    for (const QString& locked : form3aLockedColumns())
-        for (int r = 0, c = int(rows.columns.indexOf(locked)); r < m_rows->rowCount(); ++r)
+    for (const QString& locked : form3aLockedColumns()) {
+        const int c = int(rows.columns.indexOf(locked));
+        for (int r = 0; c >= 0 && r < m_rows->rowCount(); ++r)
             m_rows->item(r, c)->setFlags(m_rows->item(r, c)->flags() & ~Qt::ItemIsEditable);
+    }
 
     const auto totals = form3aTotals(rows);
     m_totals->setColumnCount(int(totals.size()));
