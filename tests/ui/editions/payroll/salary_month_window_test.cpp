@@ -67,6 +67,15 @@ struct SalaryWindowTest : ::testing::Test {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();  // the editor closes after the key
     }
+    // The window shown on employees without TA or house rent, employee 1 on a total basic of
+    // 12345.
+    bool showWithoutAllowances()
+    {
+        file.exec("UPDATE EMPMAST SET TA = 0, HRA = 0");
+        file.exec("UPDATE EMPMAST SET TOTAL = 12345 WHERE EMP_CODE = 1");
+        window.show();
+        return QTest::qWaitForWindowActive(&window);
+    }
     QString cell(int row, SalaryField field)
     {
         return window.findChild<QTableWidget*>("DataGrid1")->item(row, field)->text();
@@ -516,10 +525,7 @@ TEST_F(SalaryWindowTest, RatesAndAllowancesTypedInTheGridFeedTheConfirmedRow)
 // cell or a click on ENTRY CONFIRMED itself.
 TEST_F(SalaryWindowTest, ATypedCellIsTakenWhenItsEditorIsLeftByEnterTabOrAClick)
 {
-    file.exec("UPDATE EMPMAST SET TA = 0, HRA = 0");
-    file.exec("UPDATE EMPMAST SET TOTAL = 12345 WHERE EMP_CODE = 1");
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showWithoutAllowances());
     auto* grid = window.findChild<QTableWidget*>("DataGrid1");
     const auto clickCell = [grid](int row, int column) {
         const QRect at = grid->visualRect(grid->model()->index(row, column));
@@ -556,10 +562,7 @@ TEST_F(SalaryWindowTest, ATypedCellIsTakenWhenItsEditorIsLeftByEnterTabOrAClick)
 // no column of the month and stays the master's.
 TEST_F(SalaryWindowTest, AllowancesTypedInTheGridAreSavedWithTheMonth)
 {
-    file.exec("UPDATE EMPMAST SET TA = 0, HRA = 0");
-    file.exec("UPDATE EMPMAST SET TOTAL = 12345 WHERE EMP_CODE = 1");
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showWithoutAllowances());
     choose("2024", "January");
     typeIntoCell(0, CA, "250");
     typeIntoCell(0, HRA, "10");
