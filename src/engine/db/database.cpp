@@ -47,9 +47,10 @@ sqlite3* g_owing = nullptr;
 quint64 g_openings = 0;
 
 // Writes what the log holds into the data file itself; false when part of it stays in the log.
-// Between saves the file alone then holds every save: without this a day's saves wait in the
-// log until it has grown to a thousand pages. A plain copy of the file taken while a save runs
-// can still catch it half-written; the program's own BACKUP copies it whole at any time.
+// Between saves the file alone then holds every save, as long as no other program reads it (the
+// program's start refuses a second run on the file): without this a day's saves wait in the log
+// until it has grown to a thousand pages. A plain copy of the file taken while a save runs can
+// still catch it half-written; the program's own BACKUP copies it whole at any time.
 bool checkpoint(sqlite3* handle, bool warn)
 {
     int logFrames = 0;
