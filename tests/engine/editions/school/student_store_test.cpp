@@ -3,8 +3,8 @@
 
 #include "engine/editions/school/student_store.h"
 #include "engine/db/database.h"
-#include "engine/entry/fee_bill_store.h"
 #include "engine/masters/account.h"
+#include "support/fee_bills.h"
 #include "support/found.h"
 #include "support/store_rows.h"
 #include "support/stored_columns.h"
@@ -223,15 +223,8 @@ TEST(StudentStore, ARenamedStudentKeepsTheEarlierAccountAndGetsOneUnderTheNewNam
         ASSERT_TRUE(file.ok());
         ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
         if (c.feesPosted) {
-            entry::FeeBill bill;
-            bill.number = 1;
-            bill.date = QDate(2024, 6, 15);
-            bill.name = QStringLiteral("RAVI");
-            bill.adno = QStringLiteral("1");
-            bill.lines = {{"TUITION FEE", {2024, 6, 1}, {2024, 6, 30}, "", 1, 1000, 1000}};
-            bill.payMode = QStringLiteral("CASH");
-            bill.payment = 400;
-            const entry::FeeSaveResult fees = entry::FeeBillStore().save(bill);
+            const entry::FeeSaveResult fees =
+                lekha::test::saveTuitionFeeBill(QStringLiteral("RAVI"), QStringLiteral("1"));
             ASSERT_TRUE(fees.saved) << fees.message.toStdString();
             ASSERT_GT(count(file, "LEDGER", "NAME = 'RAVI'", {}), 0);
         }

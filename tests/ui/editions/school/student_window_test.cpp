@@ -9,7 +9,7 @@
 
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
-#include "engine/entry/fee_bill_store.h"
+#include "support/fee_bills.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -170,15 +170,7 @@ TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTh
 // name: the fees stay on the earlier name's account and the new name gets one of its own.
 TEST_F(StudentWindowTest, ARecalledStudentSavedUnderANewNameKeepsTheFeesOnTheEarlierAccount)
 {
-    entry::FeeBill bill;
-    bill.number = 1;
-    bill.date = QDate(2024, 6, 15);
-    bill.name = QStringLiteral("D'Souza Ravi");
-    bill.adno = QStringLiteral("A12");
-    bill.lines = {{"TUITION FEE", {2024, 6, 1}, {2024, 6, 30}, "", 1, 1000, 1000}};
-    bill.payMode = QStringLiteral("CASH");
-    bill.payment = 400;
-    ASSERT_TRUE(entry::FeeBillStore().save(bill).saved);
+    ASSERT_TRUE(test::saveTuitionFeeBill(QStringLiteral("D'Souza Ravi"), "A12").saved);
     const QStringList ledger = test::tableRows(file, {"LEDGER"});
     const QString earlier = "SELECT * FROM \"4ACCOUNT\" WHERE NAME = 'D''Souza Ravi'";
     const QStringList earlierAccount = test::queryRows(file.db(), earlier);
