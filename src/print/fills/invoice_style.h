@@ -90,6 +90,9 @@ struct InvoiceStyle {
     bool emailAfterLine4 = false;
     // Layout D's sundry lines begin "ADD" and "LESS" (else "Add" and "less").
     bool upperSundryWordsOnD = false;
+    // Layout D's sundry lines print the amount as an amount text ("30" typed gives "30.00"); else
+    // as the sundry grid shows it.
+    bool sundryAmountTextOnD = false;
     // LBLCHD6 of RPTZOR and RPTZORA5.
     QString CompanyLines::*retailLineSix = &CompanyLines::CMP_DIST_STATE;
     // The terms lines LBLTM1 to LBLTM4: YearsTerms the year's D_TM1 to D_TM4; PayeeLines the
