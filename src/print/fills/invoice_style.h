@@ -56,8 +56,8 @@ struct InvoiceStyle {
     Formats formats;
     bool format3Wide;  // format 3 on family 1 is RPTZORMW, filled to L rows; else RPTZORA5
     // texts and places
-    // The heading of the compact bills and counter slips; null: the setting D_POS_BILL_HD (the
-    // small bill then keeps its layout's own).
+    // The heading of the compact bill of format 5 and the counter slips; null: the setting
+    // D_POS_BILL_HD. The small bill of format 3 keeps its layout's own whatever the kind.
     const char* compactHeading;
     const char* igstHeading;         // RPTIGST's heading
     const char* wideGstHeading;      // RPTZORM_DMP's heading of a GST bill

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 
 using namespace lekha;
 using namespace lekha::print;
@@ -74,6 +75,60 @@ TEST_F(KindPrintTexts, ATypedSundryAmountPrintsAsTypedButOnTheStockJournalInsLay
                     EXPECT_EQ(captionOf(*p, "LBLSUND11"), QString::fromLatin1(c.amount[family]))
                         << layout;
                 }
+            }
+        }
+    }
+}
+
+TEST_F(KindPrintTexts, FormatThreesSmallBillKeepsItsOwnHeadingAndTheInvoicesHeadByTheType)
+{
+    // A CGST/SGST document on print format 3: the small bill heads nothing of its own, so the
+    // layout's "BILL" prints for every kind that has one; REPRINT of a kind whose small bill is
+    // the save's alone prints the invoice of format 3, headed by the type. The purchase's save and
+    // the purchase return's print nothing under format 3 (the purchase's save asks nothing), the
+    // stock journal in's neither route.
+    struct Printed {
+        const char* layout;  // null: nothing printed
+        const char* heading;
+    };
+    constexpr Printed kNothing{nullptr, nullptr};
+    constexpr Printed kSmallBill{"RPTSALES", "BILL"};
+    const struct {
+        const entry::DocKind* kind;
+        std::optional<Printed> saved;  // none: the save prints nothing whatever the format
+        Printed reprinted, reprintedOnG;
+    } cases[] = {
+        {&entry::kSaleKind, kSmallBill, kSmallBill, kSmallBill},
+        {&entry::kPurchaseKind,
+         std::nullopt,
+         {"RPTZORMW", "TAX INVOICE"},
+         {"RPTZORMW", "TAX INVOICE"}},
+        {&entry::kSalesReturnKind,
+         kSmallBill,
+         {"RPTZORMW", "SALES RETURN INVOICE"},
+         {"RPTZORMW", "SALES RETURN INVOICE"}},
+        {&entry::kPurchaseReturnKind,
+         kNothing,
+         {"RPTZORMW", "PURCHASE RETURN INVOICE"},
+         {"RPTZORMW", "PURCHASE RETURN INVOICE"}},
+        {&entry::kStockInKind, kNothing, kNothing, kNothing},
+        {&entry::kStockOutKind, kSmallBill, kSmallBill, kSmallBill},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 3, {}, QStringLiteral("SGST"));
+        for (const auto& [route, layoutG, want] :
+             {std::tuple{PrintRoute::Save, false, c.saved.value_or(kNothing)},
+              std::tuple{PrintRoute::Reprint, false, c.reprinted},
+              std::tuple{PrintRoute::Reprint, true, c.reprintedOnG}}) {
+            SCOPED_TRACE(std::string(route == PrintRoute::Save ? "save" : "REPRINT") +
+                         (layoutG ? " on G" : ""));
+            if (route == PrintRoute::Save && !c.saved)
+                continue;
+            const std::optional<BillPrint> p = printedOn(*c.kind, 1, 3, route, 20, layoutG);
+            EXPECT_EQ(layoutName(p), QString::fromLatin1(want.layout));
+            if (p && want.heading) {
+                EXPECT_EQ(captionOf(*p, "LBLBLHD"), QString::fromLatin1(want.heading));
             }
         }
     }
