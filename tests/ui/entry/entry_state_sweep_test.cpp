@@ -6,15 +6,20 @@
 #include "engine/masters/product.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
+#include "ui/entry/item_grid.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/masters/product_master_window.h"
+#include "ui/masters/product_taker.h"
 
 #include <QDate>
 #include <QLabel>
 #include <QRadioButton>
 
 #include <functional>
+#include <map>
+#include <string>
 
 namespace lekha::test {
 namespace {
@@ -226,6 +231,13 @@ TEST_F(EntryStateSweep, ASaveClearsEachWindowForTheNextDocument)
             ASSERT_EQ(box("TXTNAME")->text(), "RAVI STORES");
             ASSERT_EQ(cell("MF6", 1, 1), "PACKING");
             const QString date = find<ui::DateBox>("txtdt")->dateText();
+            if (QLineEdit* mobile = box("TXT_MOB")) {
+                mobile->setFocus();
+                retype(QStringLiteral("9845012345"));
+            }
+            if (k.sale) {
+                ASSERT_EQ(box("TXTCODE")->text(), "12");
+            }
             saveShown();
             ASSERT_EQ(shown().value(0), "SAVE INVOICE");
             EXPECT_EQ(box("txtkot")->text(), "2");
@@ -427,6 +439,123 @@ TEST_F(EntryStateSweep, AnEnterThatFindsNoProductClosesTheBoxAndFillsNothing)
                 EXPECT_EQ(cell("MF2", 1, c), "") << c;
         }();
         closeKind();
+    }
+}
+
+// DELETE on a recalled document, answered Yes: the window emptied and the next number drawn
+// (the deleted one, the highest, again), locked, the focus in the date box; the grid emptied
+// down to its first empty row, whose first cell is white.
+TEST_F(EntryStateSweep, ADeleteClearsEachWindowAndDrawsTheNumberAgain)
+{
+    const std::map<std::string, const char*> told = {
+        {"sale", "BILL HASBEEN DELETED SUCCESSFULLY"},
+        {"purchase", "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"},
+        {"sales return", "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"},
+        {"purchase return", "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"},
+    };
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        [&] {
+            storeLines(k, 1, 1);
+            storeLines(k, 2, 3);
+            openKind(k);
+            recallByKeys(2);
+            ASSERT_EQ(cell("MF2", 3, 1), "Salt");
+            if (k.sale) {
+                ASSERT_EQ(box("TXTCODE")->text(), "12");
+            }
+            messages->clear();
+            click("Command5");
+            ASSERT_FALSE(shown().isEmpty());
+            if (const auto t = told.find(k.name); t != told.end()) {
+                EXPECT_EQ(shown().back(), t->second);
+            }
+            EXPECT_EQ(count(k.kind->headerTable, QStringLiteral("BILL_NO = 2")), 0);
+            EXPECT_EQ(box("txtkot")->text(), "2");
+            EXPECT_FALSE(box("txtkot")->isEnabled());
+            EXPECT_EQ(focusName(), "txtdt");
+            for (const char* empty :
+                 {"TXTNAME", "TXTAD1", "TXtad2", "Txtad3", "TXTPAYMOD", "TXTPAYMENT", "TXTDUES"})
+                EXPECT_EQ(box(empty)->text(), "") << empty;
+            for (const char* label : kSummaryValues)
+                EXPECT_EQ(find<QLabel>(label)->text(), "") << label;
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 1; c <= 11; ++c)
+                    EXPECT_EQ(cell("MF2", r, c), "") << r << "," << c;
+            EXPECT_EQ(colour("MF2", 4, 1), kWhite);
+            EXPECT_EQ(cell("MF6", 1, 1), "");
+            EXPECT_EQ(colour("MF6", 2, 1), kWhite);
+            // The order number of the deleted bill goes with it: kept, the next bill would be
+            // saved as made from that order.
+            if (k.sale) {
+                EXPECT_EQ(box("TXTCODE")->text(), "");
+            }
+        }();
+        closeKind();
+    }
+}
+
+// F2 on a line leaves the item grid's cell white and puts the bill sundries' cursor on row 1,
+// column 1, in the focus colour, whatever row it stood on before.
+TEST_F(EntryStateSweep, F2FromTheItemsPaintsTheSundriesFirstCell)
+{
+    test::settings().D_BILL_SUNDRY_SALE = 1;
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        [&] {
+            storeLines(k, 1, 3);
+            openKind(k);
+            recallByKeys(1);
+            onCell("MF6", 2, 1);
+            onItems(2, 4);
+            ASSERT_EQ(colour("MF2", 2, 4), kFocusColour);
+            key(Qt::Key_F2);
+            EXPECT_EQ(focusName(), "MF6");
+            EXPECT_EQ(current("MF6"), "1,1");
+            EXPECT_EQ(colour("MF6", 1, 1), kFocusColour);
+            EXPECT_EQ(colour("MF6", 2, 1), kWhite);
+            EXPECT_EQ(colour("MF2", 2, 4), kWhite);
+        }();
+        closeKind();
+    }
+}
+
+// F3 in the product box of row 1 opens the product master; the product it saves comes back
+// into that row: the name, the rate less the product's discount, no amount yet, the frame
+// closed, the cursor on M R P of the row and the grid with the focus.
+TEST_F(EntryStateSweep, ANewProductFromTheMasterFillsTheRowAndStopsOnMrp)
+{
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        [&] {
+            openKind(k);
+            onItems(1, 1);
+            enter();
+            ASSERT_EQ(focusName(), "TXT_PRODUCT");
+            key(Qt::Key_F3);
+            auto* master = ui::Windows::find<ui::ProductMasterWindow>();
+            ASSERT_NE(master, nullptr);
+            EXPECT_FALSE(find<QWidget>("Frame4")->isVisible());
+            master->close();
+            masters::ProductEntry tea = product(QString(), QStringLiteral("Tea"));
+            tea.price = QStringLiteral("100");
+            tea.discount = QStringLiteral("10");
+            ASSERT_EQ(masters::saveProduct(tea).outcome, masters::Outcome::Done);
+            activate(window);
+            onItems(1, 1);
+            static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
+                ->takeProduct(QStringLiteral("Tea"), true);
+            EXPECT_EQ(cell("MF2", 1, 1), "Tea");
+            EXPECT_EQ(cell("MF2", 1, 6), "90");
+            EXPECT_EQ(cell("MF2", 1, 7), "0");
+            EXPECT_TRUE(entries("List1").contains("Tea"));
+            EXPECT_FALSE(list("List1")->isVisible());
+            EXPECT_EQ(focusName(), "MF2");
+            EXPECT_EQ(current("MF2"), "1,2");
+            EXPECT_EQ(colour("MF2", 1, 2), kFocusColour);
+        }();
+        closeKind();
+        ASSERT_EQ(masters::deleteProduct(QStringLiteral("Tea")).outcome, masters::Outcome::Done);
     }
 }
 
