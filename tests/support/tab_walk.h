@@ -87,6 +87,17 @@ struct TabStep {
     const char* byShiftTab;
 };
 
+// The steps of an order that Tab walks round and round, every control of it shown and enabled:
+// each control's Tab leads to the next, the last's to the first, and Shift+Tab back.
+inline std::vector<TabStep> tabCycle(const std::vector<const char*>& order)
+{
+    std::vector<TabStep> steps;
+    const size_t n = order.size();
+    for (size_t i = 0; i < n; ++i)
+        steps.push_back({order[i], order[(i + 1) % n], order[(i + n - 1) % n]});
+    return steps;
+}
+
 // Each step pressed in a window that `open` makes afresh and `close` puts away, so that no
 // step's leaving sets up the next.
 inline void expectTabSteps(const std::vector<TabStep>& steps, const std::function<QWidget*()>& open,

@@ -26,7 +26,7 @@ TEST_F(OrderTabSweep, TabAndShiftTabFollowEachOrderWindowsOwnOrder)
 {
     const WindowTabs windows[] = {
         // Leaving the date box, whichever way, ends in the customer's name.
-        {"FRMKOT",
+        {"FRMNKOT",
          [] { return OrderWindow::open(); },
          "txtkot",
          {{"txtkot", "txtdt", "cmd_clear"},
@@ -44,7 +44,7 @@ TEST_F(OrderTabSweep, TabAndShiftTabFollowEachOrderWindowsOwnOrder)
           {"TXT_MSG", "SEND", "TXtad2"},
           {"SEND", "cmd_clear", "TXT_MSG"},
           {"cmd_clear", "txtkot", "SEND"}}},
-        {"FRMKOT_CANCEL",
+        {"FRMNKOTCN",
          [] { return OrderWindow::openCancel(); },
          "txtkot",
          {{"txtkot", "txtdt", "MF2"},
@@ -62,8 +62,8 @@ TEST_F(OrderTabSweep, TabAndShiftTabFollowEachOrderWindowsOwnOrder)
           {"TXTNAME", "MF3", "TXTAD1"},
           {"MF3", "MF2", "TXTNAME"},
           {"MF2", "txtkot", "MF3"}}},
-        {"FRMCLAIM", [] { return OrderWindow::open(entry::kClaimKind); }, "txtkot", {}},
-        {"FRMCANCEL", [] { return ui::CancellationWindow::open(); }, "txtkot", {}},
+        {"FRMNKOT_WR", [] { return OrderWindow::open(entry::kClaimKind); }, "txtkot", {}},
+        {"FRMNKOTOE", [] { return ui::CancellationWindow::open(); }, "txtkot", {}},
     };
     for (const WindowTabs& w : windows) {
         SCOPED_TRACE(w.window);

@@ -38,10 +38,10 @@ struct WindowTabs {
 // The payment, the journal and the contra share one order: number, grid, SAVE, QUIT, date,
 // DELETE, CANCEL, REPRINT (the pick list, the editor and the dues grid only while shown).
 const std::vector<TabStep> kNumberGridButtons = {
-    // differs: Shift+Tab lands in the grid, whose viewport trails the chain (voucher_window.cpp:184)
-    {"txtkot", "MF2", "Command9"},      {"MF2", "Command1", "txtkot"},
-    {"Command1", "Command3", "MF2"},    {"Command3", "txtdt", "Command1"},
-    {"txtdt", "Command7", "Command3"},  {"Command7", "Command8", "txtdt"},
+    // differs: Shift+Tab from the number lands in the grid (voucher_window.cpp:184)
+    {"txtkot", "MF2", "Command9"},        {"MF2", "Command1", "txtkot"},
+    {"Command1", "Command3", "MF2"},      {"Command3", "txtdt", "Command1"},
+    {"txtdt", "Command7", "Command3"},    {"Command7", "Command8", "txtdt"},
     {"Command8", "Command9", "Command7"}, {"Command9", "txtkot", "Command8"},
 };
 
