@@ -7,6 +7,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace lekha::test {
 
 namespace detail {
@@ -40,11 +46,12 @@ inline QString focusOnOpening(QWidget& window)
     return detail::focusedIn(window);
 }
 
-// The window shown and active, the focus put in `from`, Tab pressed: the name of the control
-// that holds the focus then ("(none)" when no control of the window does).
-inline QString tabFrom(QWidget& window, const char* from)
+namespace detail {
+
+inline QString pressedFrom(QWidget& window, const char* from, Qt::Key key,
+                           Qt::KeyboardModifiers modifiers)
 {
-    if (!detail::shownActive(window))
+    if (!shownActive(window))
         return QStringLiteral("(not active)");
     auto* start = window.findChild<QWidget*>(QString::fromLatin1(from));
     if (!start)
@@ -52,9 +59,62 @@ inline QString tabFrom(QWidget& window, const char* from)
     start->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : start;
-    QTest::keyClick(target, Qt::Key_Tab);
+    QTest::keyClick(target, key, modifiers);
     QApplication::processEvents();
-    return detail::focusedIn(window);
+    return focusedIn(window);
+}
+
+}  // namespace detail
+
+// The window shown and active, the focus put in `from`, Tab pressed: the name of the control
+// that holds the focus then ("(none)" when no control of the window does).
+inline QString tabFrom(QWidget& window, const char* from)
+{
+    return detail::pressedFrom(window, from, Qt::Key_Tab, Qt::NoModifier);
+}
+
+// As tabFrom, with Shift+Tab: the way back along the window's order.
+inline QString shiftTabFrom(QWidget& window, const char* from)
+{
+    return detail::pressedFrom(window, from, Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+// One stop of a window's Tab order: where Tab and where Shift+Tab lead from the control.
+// A way left empty (nullptr) is one the window's order does not tell.
+struct TabStep {
+    const char* from;
+    const char* byTab;
+    const char* byShiftTab;
+};
+
+// The steps of an order that Tab walks round and round, every control of it shown and enabled:
+// each control's Tab leads to the next, the last's to the first, and Shift+Tab back.
+inline std::vector<TabStep> tabCycle(const std::vector<const char*>& order)
+{
+    std::vector<TabStep> steps;
+    const size_t n = order.size();
+    for (size_t i = 0; i < n; ++i)
+        steps.push_back({order[i], order[(i + 1) % n], order[(i + n - 1) % n]});
+    return steps;
+}
+
+// Each step pressed in a window that `open` makes afresh and `close` puts away, so that no
+// step's leaving sets up the next.
+inline void expectTabSteps(const std::vector<TabStep>& steps, const std::function<QWidget*()>& open,
+                           const std::function<void()>& close)
+{
+    for (const TabStep& s : steps) {
+        for (const bool back : {false, true}) {
+            const char* expected = back ? s.byShiftTab : s.byTab;
+            if (!expected)
+                continue;
+            QWidget* window = open();
+            const QString lands = back ? shiftTabFrom(*window, s.from) : tabFrom(*window, s.from);
+            EXPECT_EQ(lands.toStdString(), std::string(expected))
+                << (back ? "Shift+Tab" : "Tab") << " from " << s.from;
+            close();
+        }
+    }
 }
 
 }  // namespace lekha::test
