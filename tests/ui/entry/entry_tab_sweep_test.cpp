@@ -30,10 +30,7 @@ TEST_F(EntryTabSweep, TabAndShiftTabFollowEachEntryWindowsOwnOrder)
          [this] { return openEntry<ui::SaleWindow>(); },
          "txtdt",
          {{"txtdt", "txtclp", "txtclp"},
-          // differs: the sale type stands between the order number and the customer
-          // (sale_layout.cpp:42, the order left as the boxes are made)
           {"TXTCODE", "TXTNAME", "txtdt"},
-          // differs: as above
           {"TXTNAME", "TXTAD1", "TXTCODE"},
           {"TXTAD1", "TXtad2", "TXTNAME"},
           {"TXtad2", "Txtad3", "TXTAD1"},
@@ -51,11 +48,9 @@ TEST_F(EntryTabSweep, TabAndShiftTabFollowEachEntryWindowsOwnOrder)
           {"TXtad2", "Txtad3", "TXTAD1"},
           {"Txtad3", "MF2", "TXtad2"},
           // The selection frame is never shown in this window.
-          // differs: Tab walks the grid's cells (one_box_window.cpp:318, the grids keep Tab)
           {"MF2", "TXTCHQDD", "Txtad3"},
           {"TXTCHQDD", "TXTPAYMOD", "MF2"},
           {"CMDRP", "MF6", nullptr},
-          // differs: as above
           {"MF6", "TXTPAYMENT", "CMDRP"},
           {"TXTPAYMENT", "TXTDUES", "MF6"},
           {"TXTDUES", "Command5", "TXTPAYMENT"},
@@ -66,10 +61,7 @@ TEST_F(EntryTabSweep, TabAndShiftTabFollowEachEntryWindowsOwnOrder)
          [this] { return openEntry<ui::PurchaseReturnWindow>(); },
          "txtdt",
          {{"txtdt", "TXTCODE", "TXTCODE"},
-          // differs: the return type stands between the code and the name
-          // (one_box_window.cpp:171, no order of its own, the boxes' making order kept)
           {"TXTCODE", "TXTNAME", nullptr},
-          // differs: as above
           {"TXTNAME", "TXTAD1", "TXTCODE"},
           {"TXTAD1", "TXtad2", "TXTNAME"},
           {"TXtad2", "Txtad3", "TXTAD1"},
