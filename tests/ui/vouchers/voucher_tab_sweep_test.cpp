@@ -38,7 +38,6 @@ struct WindowTabs {
 // The payment, the journal and the contra share one order: number, grid, SAVE, QUIT, date,
 // DELETE, CANCEL, REPRINT (the pick list, the editor and the dues grid only while shown).
 const std::vector<TabStep> kNumberGridButtons = {
-    // differs: Shift+Tab from the number lands in the grid (voucher_window.cpp:184)
     {"txtkot", "MF2", "Command9"},        {"MF2", "Command1", "txtkot"},
     {"Command1", "Command3", "MF2"},      {"Command3", "txtdt", "Command1"},
     {"txtdt", "Command7", "Command3"},    {"Command7", "Command8", "txtdt"},
@@ -63,11 +62,8 @@ TEST_F(VoucherTabSweep, TabAndShiftTabFollowEachVoucherWindowsOwnOrder)
           {"TXtad2", "Txtad3", "TXTAD1"},
           {"Txtad3", "MF2", "TXtad2"},
           {"MF2", "txtnet", "Txtad3"},
-          // differs: the dues box is shut from the start (voucher_receipt_panels.cpp:188)
           {"txtnet", "TXTDUES", "MF2"},
-          // differs: as above
           {"TXTDUES", "TXTPAYMENT", "txtnet"},
-          // differs: as above
           {"TXTPAYMENT", "TXTPAYMOD", "TXTDUES"},
           {"TXTPAYMOD", "TXTCHQDD", "TXTPAYMENT"},
           {"TXTCHQDD", "TXTBANK", "TXTPAYMOD"},
