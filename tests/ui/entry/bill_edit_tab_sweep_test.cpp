@@ -31,27 +31,21 @@ TEST_F(BillEditTabSweep, TabAndShiftTabFollowEachEditWindowsOwnOrder)
           {"TXTAD1", "TXtad2", "TXTNAME"},
           {"TXtad2", "Txtad3", "TXTAD1"},
           {"Txtad3", nullptr, "TXtad2"},
-          // differs: Tab walks the grid's cells (bill_edit_layout.cpp:37, the grid keeps Tab)
           {"MF2", "txtclp", nullptr},
-          // differs: the boxes keep the order they are made in (bill_edit_layout.cpp:37)
           {"txtclp", "TXTDISP", "MF2"},
           {"TXTDISP", "TXTTXP", "txtclp"},
           {"TXTTXP", "TXTFRPM", "TXTDISP"},
           {"TXTFRPM", "TXTFREIGHT", "TXTTXP"},
           {"TXTFREIGHT", nullptr, "TXTFRPM"},
-          // differs: as above, the payment boxes run the other way round
           {"TXTDUES", "TXTPAYMENT", nullptr},
-          // differs: as above
           {"TXTPAYMENT", "TXTPAYMOD", "TXTDUES"},
-          // differs: as above
           {"TXTPAYMOD", "TXTCHQDD", "TXTPAYMENT"},
-          // differs: as above
           {"TXTCHQDD", "TXTBANK", "TXTPAYMOD"},
           {"TXTBANK", "TXTBKDT", "TXTCHQDD"},
-          // differs: as above
           {"TXTBKDT", "CMDRP", "TXTBANK"},
-          // differs: as above, REPRINT is the last of the order
-          {"CMDRP", "txtdt", "TXTBKDT"}}},
+          // REPRINT is the last of the order that is told; the code box's option buttons,
+          // which have no place in it, may follow.
+          {"CMDRP", nullptr, "TXTBKDT"}}},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.mode->windowName);
