@@ -48,8 +48,7 @@ inline QString focusOnOpening(QWidget& window)
 
 namespace detail {
 
-inline QString pressedFrom(QWidget& window, const char* from, Qt::Key key,
-                           Qt::KeyboardModifiers modifiers)
+inline QString keyFrom(QWidget& window, const char* from, Qt::Key key, Qt::KeyboardModifiers mods)
 {
     if (!shownActive(window))
         return QStringLiteral("(not active)");
@@ -59,7 +58,7 @@ inline QString pressedFrom(QWidget& window, const char* from, Qt::Key key,
     start->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : start;
-    QTest::keyClick(target, key, modifiers);
+    QTest::keyClick(target, key, mods);
     QApplication::processEvents();
     return focusedIn(window);
 }
@@ -70,13 +69,13 @@ inline QString pressedFrom(QWidget& window, const char* from, Qt::Key key,
 // that holds the focus then ("(none)" when no control of the window does).
 inline QString tabFrom(QWidget& window, const char* from)
 {
-    return detail::pressedFrom(window, from, Qt::Key_Tab, Qt::NoModifier);
+    return detail::keyFrom(window, from, Qt::Key_Tab, Qt::NoModifier);
 }
 
-// As tabFrom, with Shift+Tab: the way back along the window's order.
-inline QString shiftTabFrom(QWidget& window, const char* from)
+// As tabFrom, with Shift+Tab: the control before `from` in the window's order.
+inline QString backTabFrom(QWidget& window, const char* from)
 {
-    return detail::pressedFrom(window, from, Qt::Key_Backtab, Qt::ShiftModifier);
+    return detail::keyFrom(window, from, Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
 // One stop of a window's Tab order: where Tab and where Shift+Tab lead from the control.
@@ -109,7 +108,7 @@ inline void expectTabSteps(const std::vector<TabStep>& steps, const std::functio
             if (!expected)
                 continue;
             QWidget* window = open();
-            const QString lands = back ? shiftTabFrom(*window, s.from) : tabFrom(*window, s.from);
+            const QString lands = back ? backTabFrom(*window, s.from) : tabFrom(*window, s.from);
             EXPECT_EQ(lands.toStdString(), std::string(expected))
                 << (back ? "Shift+Tab" : "Tab") << " from " << s.from;
             close();
