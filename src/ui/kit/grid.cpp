@@ -64,7 +64,7 @@ Grid::Grid(int rows, int cols, QWidget* parent) : QTableWidget(parent)
     setGridStyle(Qt::NoPen);
     setItemDelegate(new Cells(this));
     // A grid is one stop of its window's Tab order: Tab goes on to the next control, and the
-    // grid's own keys walk its cells.
+    // grid's own keys walk its cells (nor does hiding an editor that holds the focus move them).
     setTabKeyNavigation(false);
     setRowCount(rows - 1);
     setColumnCount(cols);

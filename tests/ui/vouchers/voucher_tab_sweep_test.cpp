@@ -79,17 +79,13 @@ TEST_F(VoucherTabSweep, TabAndShiftTabFollowEachVoucherWindowsOwnOrder)
          {{"TXTNAME", "TXTAD1", "txtdt"},
           {"TXTAD1", "TXtad2", "TXTNAME"},
           {"TXtad2", "Txtad3", "TXTAD1"},
-          // differs: the note has no Net Amount box (voucher_look.cpp:24, no netBox)
           {"Txtad3", "txtnet", "TXtad2"},
-          // differs: as above
           {"txtnet", "TXTPAYMENT", "Txtad3"},
-          // differs: as above
           {"TXTPAYMENT", "TXTPAYMOD", "txtnet"},
           {"TXTPAYMOD", "TXTCHQDD", "TXTPAYMENT"},
           {"TXTCHQDD", "TXTBANK", "TXTPAYMOD"},
           {"TXTBANK", "TXTBKDT", "TXTCHQDD"},
           {"TXTBKDT", "MF2", "TXTBANK"},
-          // differs: Tab walks the grid's cells (voucher_look.cpp:24, no tabLeavesGrid)
           {"MF2", "txtdt", "TXTBKDT"},
           {"txtdt", "TXTNAME", "MF2"}}},
         // The credit note's own order is told only from its party box to the address lines.
