@@ -2,6 +2,8 @@
 
 // Tab pressed in a window's control, as the user presses it: where the focus lands.
 
+#include "ui/kit/windows.h"
+
 #include <QApplication>
 #include <QString>
 #include <QTest>
@@ -97,10 +99,20 @@ inline std::vector<TabStep> tabCycle(const std::vector<const char*>& order)
     return steps;
 }
 
-// Each step pressed in a window that `open` makes afresh and `close` puts away, so that no
-// step's leaving sets up the next.
+// Every window closed and gone, `alsoAfter` run between (for what a test made beside them):
+// the next window is made afresh.
+inline void closeWindows(const std::function<void()>& alsoAfter = {})
+{
+    ui::Windows::closeAll();
+    if (alsoAfter)
+        alsoAfter();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Each step pressed in a window that `open` makes afresh, every window closed after it
+// (closeWindows, with `alsoAfter`), so that no step's leaving sets up the next.
 inline void expectTabSteps(const std::vector<TabStep>& steps, const std::function<QWidget*()>& open,
-                           const std::function<void()>& close)
+                           const std::function<void()>& alsoAfter = {})
 {
     for (const TabStep& s : steps) {
         for (const bool back : {false, true}) {
@@ -111,7 +123,7 @@ inline void expectTabSteps(const std::vector<TabStep>& steps, const std::functio
             const QString lands = back ? backTabFrom(*window, s.from) : tabFrom(*window, s.from);
             EXPECT_EQ(lands.toStdString(), std::string(expected))
                 << (back ? "Shift+Tab" : "Tab") << " from " << s.from;
-            close();
+            closeWindows(alsoAfter);
         }
     }
 }

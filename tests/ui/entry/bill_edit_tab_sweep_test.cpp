@@ -51,17 +51,12 @@ TEST_F(BillEditTabSweep, TabAndShiftTabFollowEachEditWindowsOwnOrder)
         SCOPED_TRACE(w.mode->windowName);
         openEdit(*w.mode);
         EXPECT_EQ(focusOnOpening(*edit).toStdString(), "txtdt");
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindows();
         expectTabSteps(
             w.steps,
             [&] {
                 openEdit(*w.mode);
                 return static_cast<QWidget*>(edit);
-            },
-            [] {
-                ui::Windows::closeAll();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             });
     }
     messages->clear();

@@ -75,12 +75,8 @@ TEST_F(EntryTabSweep, TabAndShiftTabFollowEachEntryWindowsOwnOrder)
     for (const WindowTabs& w : windows) {
         SCOPED_TRACE(w.window);
         EXPECT_EQ(focusOnOpening(*w.open()).toStdString(), w.first);
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        expectTabSteps(w.steps, w.open, [] {
-            ui::Windows::closeAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
+        closeWindows();
+        expectTabSteps(w.steps, w.open);
     }
     messages->clear();
 }

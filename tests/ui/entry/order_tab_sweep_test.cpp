@@ -68,18 +68,13 @@ TEST_F(OrderTabSweep, TabAndShiftTabFollowEachOrderWindowsOwnOrder)
     for (const WindowTabs& w : windows) {
         SCOPED_TRACE(w.window);
         EXPECT_EQ(focusOnOpening(*w.open()).toStdString(), w.first);
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindows();
         expectTabSteps(
             w.steps,
             [&] {
                 QWidget* shown = w.open();
                 activate(shown);
                 return shown;
-            },
-            [] {
-                ui::Windows::closeAll();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             });
     }
     messages->clear();

@@ -46,18 +46,13 @@ TEST_F(CodeMasterTabSweep, TabAndShiftTabGoRoundEachMastersOwnOrder)
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);
         EXPECT_EQ(focusOnOpening(*CodeMasterWindow::open(w.kind)).toStdString(), w.order.front());
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindows();
         expectTabSteps(
             tabCycle(w.order),
             [&] {
                 CodeMasterWindow* shown = CodeMasterWindow::open(w.kind);
                 activate(shown);
                 return shown;
-            },
-            [] {
-                ui::Windows::closeAll();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             });
     }
     messages->clear();

@@ -102,8 +102,7 @@ TEST_F(VoucherTabSweep, TabAndShiftTabFollowEachVoucherWindowsOwnOrder)
         {
             VoucherWindow* shown = VoucherWindow::open(w.kind);
             EXPECT_EQ(focusOnOpening(*shown).toStdString(), w.first);
-            ui::Windows::closeAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            closeWindows();
         }
         expectTabSteps(
             w.steps,
@@ -111,10 +110,6 @@ TEST_F(VoucherTabSweep, TabAndShiftTabFollowEachVoucherWindowsOwnOrder)
                 VoucherWindow* shown = VoucherWindow::open(w.kind);
                 activate(shown);
                 return shown;
-            },
-            [] {
-                ui::Windows::closeAll();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             });
     }
     messages->clear();

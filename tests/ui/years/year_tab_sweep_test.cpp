@@ -53,14 +53,9 @@ TEST_F(YearTabSweep, TabAndShiftTabFollowEachYearWindowsOwnOrder)
     for (const WindowTabs& w : windows) {
         SCOPED_TRACE(w.window);
         EXPECT_EQ(focusOnOpening(*w.open()).toStdString(), w.first);
-        ui::Windows::closeAll();
-        made.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        expectTabSteps(w.steps, w.open, [&] {
-            ui::Windows::closeAll();
-            made.reset();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
+        const auto forget = [&] { made.reset(); };
+        closeWindows(forget);
+        expectTabSteps(w.steps, w.open, forget);
     }
     messages->clear();
 }
