@@ -43,8 +43,14 @@ struct ShownFigure {
 // line's own); never stored, and no part of what makes two documents the same.
 struct ShownText {
     std::optional<QString> text;
+    // The line's own text it stands for: once that changes, the own text shows again. None: it
+    // stands until it is cleared.
+    std::optional<QString> over = std::nullopt;
 
-    QString textOr(const QString& own) const { return text.value_or(own); }
+    QString textOr(const QString& own) const
+    {
+        return text && (!over || *over == own) ? *text : own;
+    }
     bool operator==(const ShownText&) const { return true; }
 };
 
@@ -134,6 +140,8 @@ struct Line {
         shownTax;
     // The unit cell as typed where the kind's typed unit stands only in its cell.
     ShownText shownUnit;
+    // The M R P and SERIAL NO cells where a path leaves them unwritten.
+    ShownText shownToothNo, shownShade;
     // The alternate-unit dialog's price as that dialog last wrote it.
     ShownFigure shownRate2nd;
     // The bill edit grid's row the line stands on, which its store writes as the line's SL

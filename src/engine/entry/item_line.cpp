@@ -304,6 +304,12 @@ void showAsReloaded(Document& doc)
         l.shownQty = reloadedFigure(shownQuantity(l), true);
         l.shownRate = reloadedFigure(l.PR_A_F_S, false);
         l.shownAmount = reloadedFigure(l.AMOUNT, false);
+        // Neither the M R P and SERIAL NO cells nor the CGST and SGST ones are written: they
+        // stay as the clearing left them, the line keeping what it holds.
+        l.shownToothNo = {QString(), l.tooth_no};
+        l.shownShade = {QString(), l.shade};
+        l.shownCgst = {l.CGST_RATE, QString(), false, true};
+        l.shownSgst = {l.SGST_RATE, QString(), false, true};
     }
 }
 
@@ -343,11 +349,12 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool quantityMinusAfte
     };
     auto amount = [](double v) { return cellAmountText(v).value_or(money::plainText(v)); };
     auto rate = [shown = showTax || line.taxAlwaysShown](double v, const ShownFigure& typed) {
-        return shown ? typed.textFor(v, money::plainText(v)) : QStringLiteral("0");
+        const QString own = shown ? money::plainText(v) : QStringLiteral("0");
+        return shown || typed.unwritten ? typed.textFor(v, own) : own;
     };
     t[1] = line.ITEM;
-    t[2] = line.tooth_no;
-    t[3] = line.shade;
+    t[2] = line.shownToothNo.textOr(line.tooth_no);
+    t[3] = line.shownShade.textOr(line.shade);
     const double qty = shownQuantity(line);
     t[4] = line.shownQty.textFor(qty, line.QTY > 0 ? marked(amount(qty)) : QString());
     t[5] = line.shownUnit.textOr(line.SALE_2ND ? line.UNIT_2ND : line.IST_UNIT);

@@ -127,7 +127,8 @@ void showAsStored(Document& doc, const ItemGridLayout& grid);
 // A stored document reloaded on its window's own focus, into cells of that reload's own forms:
 // the quantity grouped with ".00" below one lakh and without decimals from one lakh when whole
 // ("1,23,456"), the rate and the amount grouped with ".00"; a figure below 0 or of ten crore and
-// more leaves its cell unwritten. The document keeps its values.
+// more leaves its cell unwritten, and so do the M R P, SERIAL NO, CGST and SGST cells. The
+// document keeps its values.
 void showAsReloaded(Document& doc);
 
 // The grid row where the totals' walk stops, the first whose line has no amount above 0

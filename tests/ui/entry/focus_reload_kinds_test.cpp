@@ -56,5 +56,37 @@ TEST_F(FocusReloadKinds, EachWindowWritesTheReloadedFiguresInItsOwnForms)
     }
 }
 
+// The purchase's reload on its own focus writes a line's DESCRIPTION, QTY., UNIT, RATE, AMOUNT,
+// IGST and FREE cells only: its M R P, SERIAL NO, CGST and SGST cells stay as the clearing left
+// them, empty, whatever the recall had written there and whether the tax cells are shown or not.
+TEST_F(FocusReloadKinds, ThePurchasesReloadLeavesTheCellsItDoesNotWriteEmpty)
+{
+    addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
+    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+    entry::Line rice = typedLine(QStringLiteral("Rice"), 2, 100);
+    rice.TAXP = rice.IGST_RATE = 5;
+    rice.CGST_RATE = rice.SGST_RATE = 2.5;
+    rice.tooth_no = QStringLiteral("45");
+    rice.shade = QStringLiteral("S1");
+    storeDocument(entry::kPurchaseKind,
+                  todays(1, QStringLiteral("GUPTA TRADERS"), {rice, typedLine("Rice", 3, 10)}));
+    for (const qint16 shown : {0, 1}) {
+        SCOPED_TRACE(shown);
+        test::settings().D_BL_TX_SHOW = shown;
+        auto* window = dynamic_cast<ui::OneBoxWindow*>(ui::openDocument(entry::kPurchaseKind, 1));
+        ASSERT_NE(window, nullptr);
+        activate(window);
+        window->reloadOnFocus();
+        ASSERT_EQ(window->document().lineCount(), 2);
+        for (int row : {1, 2})
+            for (int col : {2, 3, 10, 11})
+                EXPECT_EQ(cell(row, col), "") << row << ", " << col;
+        EXPECT_EQ(cell(1, 1), "Rice");
+        EXPECT_EQ(window->document().lines[0].tooth_no, "45") << "the line keeps what it holds";
+        EXPECT_EQ(window->document().lines[0].CGST_RATE, 2.5);
+        ui::Windows::closeAll();
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test
