@@ -51,6 +51,7 @@ const EditMode kSalesReturnEdit{
     .saleReloadNotFound = "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION ",
     .commandsShown = true,
     .recallOnLastSerial = true,
+    .clearingColoursAFullGridsLastRow = true,
 };
 
 const EditMode kPurchaseReturnEdit{

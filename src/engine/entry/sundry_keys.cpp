@@ -121,6 +121,8 @@ EditCommand SundryKeys::enterOnValue()
 
 void SundryKeys::quitRefused(EditPlace where)
 {
+    if (where == EditPlace::Grid)
+        m_focus = EditPlace::Grid;
     if (m_escKeptShowsNames && col() == 1 && where != EditPlace::Grid && boxShown()) {
         showList();
         m_focus = EditPlace::Box;

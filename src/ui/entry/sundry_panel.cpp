@@ -113,7 +113,12 @@ bool SundryPanel::key(entry::EditPlace where, QKeyEvent* key)
             if (namesClosed(where))
                 refuseName();
             m_keys.quitRefused(where);
-            showEditing();
+            // Esc on the grid only asks: a box the mouse left open is not laid again over the
+            // cell the cursor moved to, and the grid keeps the focus.
+            if (where == entry::EditPlace::Grid)
+                m_grid->setFocus(Qt::OtherFocusReason);
+            else
+                showEditing();
         }
         return true;
     }

@@ -666,7 +666,9 @@ void VoucherWindow::reprint()
                        .total = total,
                        .netAmount = money::rupees(total)},
                       output());
-    // Printed or not, the form goes on with the next voucher.
+    // Printed or not, the form goes on with the next voucher, and the entry windows' print
+    // hand-shake, raised by this REPRINT, is down again whoever left it up before.
+    entry::takeBillPrintState();
     startNew();
     m_date->setFocus(Qt::OtherFocusReason);
 }

@@ -493,8 +493,8 @@ TEST_F(BillEditStored, AfterASaveTheRowTheNextLineStartsOnShowsTheGridsCellColou
 
 // The clearing for the next bill empties the rows down to the first whose DESCRIPTION is empty
 // and colours only that row's first cell RGB(255,255,200); the cursor rests there and the date
-// box has the focus. With every row a line none is coloured, but on the purchase, whose clearing
-// colours the last row's. The first cells it passes keep their colours; the cell the cursor stood
+// box has the focus. With every row a line the purchase and the sales return colour the last
+// row's first cell, the purchase return none. The first cells it passes keep their colours; the cell the cursor stood
 // on takes the colour of a cell left, as whenever the cursor leaves one. The clearing the save
 // runs is run here on a handed-over bill, so that a bill may fill every row.
 TEST_F(BillEditStored, TheClearingColoursOnlyTheFirstEmptyRowsFirstCell)
@@ -509,7 +509,7 @@ TEST_F(BillEditStored, TheClearingColoursOnlyTheFirstEmptyRowsFirstCell)
     } modes[] = {
         {entry::kPurchaseReturnEdit, "GUPTA TRADERS", 6, false},
         {entry::kPurchaseEdit, "GUPTA TRADERS", 5, true},
-        {entry::kSalesReturnEdit, "RAVI STORES", 5, false},
+        {entry::kSalesReturnEdit, "RAVI STORES", 5, true},
     };
     const struct {
         const char* grid;

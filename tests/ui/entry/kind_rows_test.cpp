@@ -6,6 +6,7 @@
 #include "ui/masters/master_hand_back.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <tuple>
 
@@ -246,6 +247,61 @@ TEST_F(KindRows, EscAnsweredNoInASundrysNameBoxKeepsTheTextAndTheListAsEachWindo
         EXPECT_EQ(box("TEXT6")->text(), "ab");
         EXPECT_EQ(list("SUNDLIST")->isVisible(), r.listShown);
         EXPECT_EQ(focusName(), "TEXT6");
+        ui::Windows::closeAll();
+    }
+}
+
+// "%" typed on row 5's amount opens the box over it; a click on row 6's name moves the cursor and
+// leaves the box where it was laid. Esc on the grid, No to the question: the window only asks,
+// the box is not laid again over the new cell, and the grid keeps the focus, in every window. The
+// breakage and expiry entry's row check then refuses the key on a name below an empty item row.
+TEST_F(KindRows, EscOnTheGridAfterAClickAwayFromAnOpenBoxOnlyAsks)
+{
+    const QStringList asked{"DO WANT TO QUIT "};
+    const QStringList shownAfterEsc[] = {
+        asked,                                  // sale
+        asked,                                  // purchase
+        asked,                                  // sales return
+        asked,                                  // purchase return
+        asked,                                  // stock journal in
+        asked + QStringList{"INVALID SL.NO5"},  // breakage and expiry
+    };
+    int n = 0;
+    for (const EntryWindow& w : kEntryWindows) {
+        SCOPED_TRACE(w.window);
+        const QStringList& told = shownAfterEsc[n++];
+        openWindow(w);
+        ui::Grid* mf6 = grid("MF6");
+        auto cellRect = [&](int row, int col) {
+            QRect r = mf6->visualRect(mf6->model()->index(row - 1, col));
+            r.moveTopLeft(mf6->viewport()->mapTo(window, r.topLeft()));
+            return r;
+        };
+        onCell("MF6", 5, 4);
+        keys("%");
+        ASSERT_EQ(focusName(), "TEXT6");
+        ASSERT_EQ(box("TEXT6")->text(), "%");
+        const QRect laid = box("TEXT6")->geometry();
+        ASSERT_EQ(laid, cellRect(5, 4));
+        QTest::mouseClick(mf6->viewport(), Qt::LeftButton, {},
+                          mf6->visualRect(mf6->model()->index(5, 1)).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(mf6->row(), 6);
+        ASSERT_EQ(mf6->col(), 1);
+        ASSERT_EQ(focusName(), "MF6");
+        messages->clear();
+        messages->answer(false);  // DO WANT TO QUIT
+        key(Qt::Key_Escape);
+        EXPECT_EQ(shown(), told);
+        EXPECT_EQ(focusName(), "MF6");
+        EXPECT_EQ(mf6->row(), 6);
+        EXPECT_EQ(mf6->col(), 1);
+        EXPECT_FALSE(list("SUNDLIST")->isVisible());
+        EXPECT_NE(box("TEXT6")->geometry(), cellRect(6, 1)) << "the box is not laid again";
+        if (box("TEXT6")->isVisible()) {
+            EXPECT_EQ(box("TEXT6")->geometry(), laid) << "a box left open stays where it was";
+        }
+        EXPECT_EQ(sundry(6, 1), "");
         ui::Windows::closeAll();
     }
 }

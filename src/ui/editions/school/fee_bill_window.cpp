@@ -655,10 +655,9 @@ bool FeeBillWindow::payModeEntered()
         return false;
     }
     const std::optional<entry::PaymentAccount>& account = *read;
-    if (!account) {
-        tell(QString::fromLatin1(entry::kFeePayModeNotCashOrBank));
+    // An entry that names no account takes nothing and says nothing: the key stays where it was.
+    if (!account)
         return false;
-    }
     m_payMode->take(account->NAME);
     return true;
 }

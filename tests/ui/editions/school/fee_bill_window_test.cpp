@@ -232,6 +232,47 @@ TEST_F(FeeWindowTest, APaymentIntoNoCashOrBankAccountIsRefusedAndNothingWritten)
     EXPECT_EQ(window->lines().size(), 1u) << "the window keeps the bill";
 }
 
+// Enter on the list's blank entry, from the box or in the list, takes nothing and says nothing:
+// the box stays empty and the focus where the key was.
+TEST_F(FeeWindowTest, EnterOnAPaymentModeEntryThatNamesNoAccountTakesNothingSilently)
+{
+    const struct {
+        const char* what;
+        std::function<void()> keys;
+        const char* focus;
+    } cases[] = {
+        {"the second Enter in the empty box",
+         [this] {
+             edit("TXTPAYMOD")->setFocus();
+             QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Return);  // shows the list
+             QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Return);
+         },
+         "TXTPAYMOD"},
+        {"Down into the list, Enter there",
+         [this] {
+             edit("TXTPAYMOD")->setFocus();
+             QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Down);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         "tlist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<ui::FeeBillWindow>();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        typeInto("TXTCODE", "A12");
+        messages->clear();
+        c.keys();
+        EXPECT_EQ(messages->texts(), QStringList());
+        EXPECT_EQ(edit("TXTPAYMOD")->text(), "");
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+        EXPECT_EQ(count("LEDGER", "FEE_BILL <> 0"), 0);
+    }
+}
+
 TEST_F(FeeWindowTest, F7TakesTheLineOutAndAnEmptyAdmissionNumberIsRefused)
 {
     typeInto("TXTCODE", "");
