@@ -4,10 +4,15 @@
 
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/entry_lists.h"
+#include "print/engine/paginator.h"
+#include "print/fills/bill_edit_print.h"
+#include "printed_labels.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -129,6 +134,115 @@ TEST_F(KindPrintTexts, FormatThreesSmallBillKeepsItsOwnHeadingAndTheInvoicesHead
             EXPECT_EQ(layoutName(p), QString::fromLatin1(want.layout));
             if (p && want.heading) {
                 EXPECT_EQ(captionOf(*p, "LBLBLHD"), QString::fromLatin1(want.heading));
+            }
+        }
+    }
+}
+
+TEST_F(KindPrintTexts, TheRetailInvoiceCarriesTheCompanysGstinWhereTheBankLineStood)
+{
+    // The company's PAN, GSTIN, bank details and TIN as the company details window keeps them
+    // (CADD7 to CADD10). On the retail invoice of every kind (RPTZOR by layout 1 and by layout G,
+    // the half sheet RPTZORA5, the bill edit windows' copy of RPTZOR), the GSTIN prints after
+    // "GSTIN NO." in the bank line's stored place under the tax number; the bank details after
+    // "Bank Details : ", the PAN after "PAN" and the declaration follow it in that order above
+    // the terms. Without a GSTIN the lines stand as the layout has them.
+    test::session().CADD7 = QStringLiteral("AAAPG1234C");
+    test::session().CADD9 = QStringLiteral("SBI KOTTAYAM 12345");
+    test::session().CADD10 = QStringLiteral("3207012345");
+    test::session().TAX_NO_LABEL = QStringLiteral("GSTIN NO.");
+    test::settings().BANK_LABEL = QStringLiteral("Bank Details : ");
+    test::settings().PAN_LABEL = QStringLiteral("PAN");
+    test::settings().DECLARATION_LABEL = QStringLiteral("Declaration :-");
+    using Print = std::function<std::optional<BillPrint>(qint64)>;
+    const auto onFormat = [](const entry::DocKind& kind, qint16 format, PrintRoute route,
+                             bool layoutG) {
+        return Print([&kind, format, route, layoutG](qint64 number) {
+            return printedOn(kind, number, format, route, 20, layoutG);
+        });
+    };
+    const auto editWindow = [](const entry::EditMode& mode) {
+        return Print([&mode](qint64 number) -> std::optional<BillPrint> {
+            const StoredBillInput stored = storedBillInput(mode.kind, number);
+            if (!stored.input)
+                return std::nullopt;
+            return billEditInvoice(mode, *stored.input);
+        });
+    };
+    struct Case {
+        std::string what;
+        const char* layout;
+        Print print;
+    };
+    std::vector<Case> cases;
+    const entry::DocKind* kinds[] = {&entry::kSaleKind,        &entry::kPurchaseKind,
+                                     &entry::kSalesReturnKind, &entry::kPurchaseReturnKind,
+                                     &entry::kStockInKind,     &entry::kStockOutKind};
+    for (const entry::DocKind* kind : kinds) {
+        const std::string name = kind->texts.windowName;
+        // The purchase's save prints nothing: REPRINT alone; the others by both routes.
+        const PrintRoute save =
+            kind == &entry::kPurchaseKind ? PrintRoute::Reprint : PrintRoute::Save;
+        cases.push_back({name + ", format 1", "RPTZOR", onFormat(*kind, 1, save, false)});
+        cases.push_back({name + ", format 2", "RPTZORA5", onFormat(*kind, 2, save, false)});
+        if (kind != &entry::kPurchaseKind) {
+            cases.push_back(
+                {name + ", G", "RPTZOR", onFormat(*kind, 1, PrintRoute::Reprint, true)});
+        }
+    }
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit})
+        cases.push_back(
+            {std::string(mode->kind.texts.windowName) + " edit", "RPTZOR_EDIT", editWindow(*mode)});
+    const auto topOf = [](const BillPrint& p, const char* name) {
+        const Control* c = p.layout.control(QString::fromLatin1(name));
+        return c ? c->top : -1;
+    };
+    for (const entry::DocKind* kind : kinds)
+        store(*kind, 1, 2, {}, QStringLiteral("SGST"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& gstin : {QStringLiteral("32AAAPG1234C1Z5"), QString()}) {
+            SCOPED_TRACE(gstin.toStdString());
+            test::session().CADD8 = gstin;
+            const std::optional<BillPrint> p = c.print(1);
+            ASSERT_TRUE(p && p->ok());
+            ASSERT_EQ(layoutName(p), QString::fromLatin1(c.layout));
+            const BillPrint stored = openBillPrint(layoutName(p));
+            EXPECT_EQ(captionOf(*p, "LBLTINC"), QStringLiteral("GSTIN NO."));
+            EXPECT_EQ(captionOf(*p, "LBLTIN"), QStringLiteral("3207012345"));
+            EXPECT_EQ(captionOf(*p, "LBLCSTC"), QStringLiteral("Bank Details : "));
+            EXPECT_EQ(captionOf(*p, "LBLCST"), QStringLiteral("SBI KOTTAYAM 12345"));
+            EXPECT_EQ(captionOf(*p, "LBLPANC"), QStringLiteral("PAN"));
+            EXPECT_EQ(captionOf(*p, "LBLPAN"), QStringLiteral("AAAPG1234C"));
+            EXPECT_EQ(captionOf(*p, "LBLSVC"), QStringLiteral("Declaration :-"));
+            const std::map<QString, QString> printed =
+                test::printedLabels(paginate(p->layout, p->lines));
+            const auto read = [&](const char* name) {
+                const auto it = printed.find(QString::fromLatin1(name));
+                return it == printed.end() ? QString() : it->second;
+            };
+            if (gstin.isEmpty()) {
+                EXPECT_EQ(read("LBLGSTINC") + read("LBLGSTIN"), QString());
+                for (const char* name : {"LBLCSTC", "LBLPANC", "LBLSVC"})
+                    EXPECT_EQ(topOf(*p, name), topOf(stored, name)) << name;
+                continue;
+            }
+            EXPECT_EQ(captionOf(*p, "LBLGSTINC"), QStringLiteral("GSTIN NO."));
+            EXPECT_EQ(captionOf(*p, "LBLGSTIN"), gstin);
+            // What the paper shows on each line, read back from the print.
+            EXPECT_EQ(read("LBLGSTINC") + u'|' + read("LBLGSTIN"), "GSTIN NO.|" + gstin);
+            EXPECT_EQ(read("LBLCSTC") + u'|' + read("LBLCST"), "Bank Details :|SBI KOTTAYAM 12345");
+            EXPECT_EQ(read("LBLPANC") + u'|' + read("LBLPAN"), "PAN|AAAPG1234C");
+            EXPECT_EQ(topOf(*p, "LBLGSTINC"), topOf(stored, "LBLCSTC"));
+            EXPECT_EQ(topOf(*p, "LBLGSTIN"), topOf(stored, "LBLCST"));
+            int above = topOf(*p, "LBLTIN");
+            for (const char* name : {"LBLGSTIN", "LBLCST", "LBLPAN", "LBLSVN"}) {
+                const Control* line = p->layout.control(QString::fromLatin1(name));
+                ASSERT_TRUE(line) << name;
+                EXPECT_GT(line->top, above) << name;
+                above = line->top;
+                EXPECT_LE(line->top + line->height, topOf(*p, "LBLTM1")) << name;
             }
         }
     }
