@@ -54,6 +54,16 @@ struct ShownText {
     bool operator==(const ShownText&) const { return true; }
 };
 
+// A recalled line's discount and taxable value as stored, with the price, scheme, discount per
+// cent, quantity and tax they were read with, and whether the bill's prices include the tax
+// (Line::storedPricing).
+struct StoredPricing {
+    double QTY = 0, BFD_RATE = 0, DEALS = 0, DQTY = 0, SDISP = 0, TAXP = 0;
+    bool pricesIncludeTax = false;
+    double DIS_AMT = 0, PR_EX_TX_AMT = 0;
+    bool operator==(const StoredPricing&) const = default;
+};
+
 // What ends a document's lines: the first row without an item (the trading kinds), or the first
 // without an amount above 0 (the table bill, whose charge may stand without an item or quantity).
 enum class LinesEnd { NoItem, NoAmount };
@@ -85,6 +95,10 @@ struct Line {
     // shows and stores, its price, amount and taxes worked as before; it stands until the
     // product or a line dialog prices the line again.
     std::optional<double> typedRate;
+    // A recalled line whose stored discount is not what its price, scheme, discount per cent
+    // and quantity give (a line an older build stored): its discount and taxable value as
+    // stored, which stand while those, its tax and the bill's type stand as recalled.
+    std::optional<StoredPricing> storedPricing;
 
     // derived by priceLine
     double PR_A_F_S = 0;  // the grid's "RATE": sale side after scheme, purchase side after discount

@@ -78,14 +78,42 @@ std::optional<QString> priceWorked(Line& line, const PricingRules& rules)
     return std::nullopt;
 }
 
+bool pricedAsStored(const StoredPricing& s, const Line& line, const PricingRules& rules)
+{
+    return s.QTY == line.QTY && s.BFD_RATE == line.BFD_RATE && s.DEALS == line.DEALS &&
+           s.DQTY == line.DQTY && s.SDISP == line.SDISP && s.TAXP == line.TAXP &&
+           s.pricesIncludeTax == rules.pricesIncludeTax;
+}
+
 }  // namespace
 
 std::optional<QString> priceLine(Line& line, const PricingRules& rules)
 {
     std::optional<QString> refused = priceWorked(line, rules);
-    if (!refused && line.typedRate)
+    if (refused)
+        return refused;
+    if (line.typedRate)
         line.PR_A_F_S = *line.typedRate;
+    if (line.storedPricing && pricedAsStored(*line.storedPricing, line, rules)) {
+        line.DIS_AMT = line.storedPricing->DIS_AMT;
+        line.PR_EX_TX_AMT = line.storedPricing->PR_EX_TX_AMT;
+    } else {
+        line.storedPricing.reset();
+    }
     return refused;
+}
+
+void keepStoredPricing(Line& line, const PricingRules& rules)
+{
+    line.storedPricing = StoredPricing{line.QTY,
+                                       line.BFD_RATE,
+                                       line.DEALS,
+                                       line.DQTY,
+                                       line.SDISP,
+                                       line.TAXP,
+                                       rules.pricesIncludeTax,
+                                       line.DIS_AMT,
+                                       line.PR_EX_TX_AMT};
 }
 
 void takeTypedRate(Line& line, double rate)

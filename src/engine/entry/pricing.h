@@ -31,6 +31,11 @@ inline constexpr const char* kDiscountTooHigh = "DISCOUNT SHOULD NOT BE MORE THA
 // message comes back and the line is left as it was.
 std::optional<QString> priceLine(Line& line, const PricingRules& rules);
 
+// A recalled line keeps its stored discount and taxable value through later pricing while its
+// price, scheme, discount per cent, quantity and tax stay as they are now, and the bill's
+// prices include the tax as `rules` say now.
+void keepStoredPricing(Line& line, const PricingRules& rules);
+
 // A rate typed into the RATE cell becomes the line's price BFD_RATE; the line's discount still
 // comes off where the kind keeps it (TypedRateDiscount). Price the line afterwards.
 void takeTypedRate(Line& line, double rate);  // a typed amount gives way

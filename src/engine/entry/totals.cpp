@@ -259,20 +259,22 @@ void keepTypedAmounts(Document& doc, const DocKind& kind)
 {
     const bool rateInCell = kind.grid.typedRate == TypedRate::InCellOnly;
     const bool amountTyped = kind.grid.amountCell == AmountCell::Typed;
-    if (!amountTyped && !rateInCell)
-        return;
-    // The amount does not depend on whether the taxable value is after the discount.
+    // Neither the amount nor the discount depends on whether the taxable value is after the
+    // discount.
     const PricingRules rules = pricingRules(kind, doc.header.saleType, 0);
     for (int i = 0; i < doc.lineCount(); ++i) {
         Line& line = doc.lines[size_t(i)];
         Line worked = line;
         worked.typedAmount.reset();
         worked.typedRate.reset();
+        worked.storedPricing.reset();
         priceLine(worked, rules);
         if (amountTyped && money::r2(worked.AMOUNT) != money::r2(line.AMOUNT))
             line.typedAmount = line.AMOUNT;
         if (rateInCell && money::r2(worked.PR_A_F_S) != money::r2(line.PR_A_F_S))
             line.typedRate = line.PR_A_F_S;
+        if (money::r2(worked.DIS_AMT) != money::r2(line.DIS_AMT))
+            keepStoredPricing(line, rules);
     }
 }
 
