@@ -1,6 +1,7 @@
 #include "ui/reports/party_box.h"
 
 #include "engine/dialogs/name_pick.h"
+#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -12,8 +13,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-
-#include <memory>
 
 namespace lekha::ui {
 
@@ -96,11 +95,11 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     auto* box = new QLineEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
     box->setGeometry(pxRect(13000, look.topTwips, 6855, 372));
-    // The box keeps its own typed text, and its own mark of a list opened by Enter: the same
-    // box over another window leaves both alone.
+    // The box keeps its own typed text; its mark of a list opened by Enter is the one the name
+    // boxes share, which the report's load puts down.
     auto* pick =
         new PickBox(box, QStringLiteral("wlist"), 480, nullptr, TextRestore::OnFocusAndChange);
-    auto listOpen = std::make_shared<bool>(false);
+    shell::pickListOpen() = false;
     pick->setSearch(PickBox::Search::Contains);
     // A refused character and Backspace cut the text to its length without leading and
     // trailing blanks, less one, so leading blanks take more than one character with them.
@@ -123,13 +122,13 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
         if (masterOpened)
             masterOpened();
     });
-    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick, listOpen, miss] {
-        *listOpen = false;
+    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick, miss] {
+        shell::pickListOpen() = false;
         pick->showList();
         if (miss == MissHighlights::First)
             pick->highlight(0);
     });
-    QObject::connect(pick, &PickBox::characterTyped, &w, [listOpen] { *listOpen = false; });
+    QObject::connect(pick, &PickBox::characterTyped, &w, [] { shell::pickListOpen() = false; });
     // Working in the grid, by click or key, puts the list away.
     QObject::connect(qApp, &QApplication::focusChanged, pick, [&w, pick](QWidget*, QWidget* now) {
         if (now == w.grid())
@@ -147,9 +146,9 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
         chosen(name);
         w.refill();
     };
-    QObject::connect(pick, &PickBox::enterInBox, &w, [pick, fill, listOpen] {
+    QObject::connect(pick, &PickBox::enterInBox, &w, [pick, fill] {
         FocusPaint::paint(pick->box(), Qt::white);
-        bool& open = *listOpen;
+        bool& open = shell::pickListOpen();
         const bool empty = pick->box()->text().isEmpty();
         if (!empty && open)
             return;
