@@ -40,11 +40,11 @@ inline QString focusOnOpening(QWidget& window)
     return detail::focusedIn(window);
 }
 
-// The window shown and active, the focus put in `from`, Tab pressed: the name of the control
-// that holds the focus then ("(none)" when no control of the window does).
-inline QString tabFrom(QWidget& window, const char* from)
+namespace detail {
+
+inline QString keyFrom(QWidget& window, const char* from, Qt::Key key, Qt::KeyboardModifiers mods)
 {
-    if (!detail::shownActive(window))
+    if (!shownActive(window))
         return QStringLiteral("(not active)");
     auto* start = window.findChild<QWidget*>(QString::fromLatin1(from));
     if (!start)
@@ -52,9 +52,24 @@ inline QString tabFrom(QWidget& window, const char* from)
     start->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : start;
-    QTest::keyClick(target, Qt::Key_Tab);
+    QTest::keyClick(target, key, mods);
     QApplication::processEvents();
-    return detail::focusedIn(window);
+    return focusedIn(window);
+}
+
+}  // namespace detail
+
+// The window shown and active, the focus put in `from`, Tab pressed: the name of the control
+// that holds the focus then ("(none)" when no control of the window does).
+inline QString tabFrom(QWidget& window, const char* from)
+{
+    return detail::keyFrom(window, from, Qt::Key_Tab, Qt::NoModifier);
+}
+
+// As tabFrom, with Shift+Tab: the control before `from` in the window's order.
+inline QString backTabFrom(QWidget& window, const char* from)
+{
+    return detail::keyFrom(window, from, Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
 }  // namespace lekha::test

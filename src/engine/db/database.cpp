@@ -44,9 +44,10 @@ QString driverError(const QSqlError& e)
 sqlite3* g_owing = nullptr;
 
 // Writes what the log holds into the data file itself; false when part of it stays in the log.
-// Between saves the file alone then holds every save: without this a day's saves wait in the
-// log until it has grown to a thousand pages. A plain copy of the file taken while a save runs
-// can still catch it half-written; the program's own BACKUP copies it whole at any time.
+// Between saves the file alone then holds every save, as long as no other program reads it (the
+// program's start refuses a second run on the file): without this a day's saves wait in the log
+// until it has grown to a thousand pages. A plain copy of the file taken while a save runs can
+// still catch it half-written; the program's own BACKUP copies it whole at any time.
 bool checkpoint(sqlite3* handle, bool warn)
 {
     int logFrames = 0;

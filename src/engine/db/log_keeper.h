@@ -7,7 +7,8 @@
 // held at the log's end on a second connection of ours keeps the log whole until the file is
 // synced, when the log has grown long or the file closes. Syncing the file at every save would
 // cost each save a disk write for every page it changed, one apart from the next wherever the
-// pages lie far apart in a large file.
+// pages lie far apart in a large file. The held read would stop another program's copies into
+// the file at its place: the program runs only once on a data file.
 
 #include <sqlite3.h>
 

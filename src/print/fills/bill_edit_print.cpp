@@ -9,6 +9,7 @@
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
 #include "print/engine/paginator.h"
+#include "print/fills/invoice_texts.h"
 #include "print/fills/stored_bill_input.h"
 
 #include <QStringList>
@@ -20,15 +21,6 @@ namespace {
 QString plain(double v)
 {
     return money::plainText(v);
-}
-
-// A caption pair printed only when its value is there.
-void pair(LayoutInstance& layout, const char* caption, const char* value, const QString& label,
-          const QString& text)
-{
-    const bool shown = !text.isEmpty();
-    layout.setCaption(QString::fromLatin1(caption), shown ? label : QString());
-    layout.setCaption(QString::fromLatin1(value), shown ? text : QString());
 }
 
 // The stored lines as the print's records, SL counted from 1, blank rows up to `rows`. A line
@@ -121,12 +113,7 @@ BillPrint billEditInvoice(const entry::EditMode& mode, const PrintInput& input,
         doc.party.PARTY_TIN.isEmpty() ? QString() : QStringLiteral("TIN: ") + doc.party.PARTY_TIN);
     set("LBLkot", input.numberText());
     set("LBLDt", input.dateText());
-    pair(L, "LBLTINC", "LBLTIN", c.TAX_NO_LABEL, c.CADD10);
-    // The company keeps its PAN in CADD7 and its bank details in CADD9 (CADD8 is the GSTIN).
-    pair(L, "LBLCSTC", "LBLCST", c.BANK_LABEL, c.CADD9);
-    pair(L, "LBLPANC", "LBLPAN", c.PAN_LABEL, c.CADD7);
-    set("LBLSVC", c.DECLARATION_LABEL);
-    set("LBLSVN", QString());
+    fillRetailCompanyLines(L, c);
     set("LBLTM1", c.PAYEE_LINE);
     set("LBLTM2", c.TERM_LINE2);
     set("LBLTM3", c.TERM_LINE3);

@@ -161,9 +161,8 @@ BillPrint compactBill3(const PrintInput& in)
     print.lines = std::move(filled.rows);
     print.KP = filled.KP;
 
+    // The small bill heads nothing of its own: the layout's word stands, whatever the kind.
     LayoutInstance& l = print.layout;
-    if (invoiceStyle(*in.kind).compactHeading)
-        l.setCaption(QStringLiteral("LBLBLHD"), compactHeading(in));
     l.setCaption(QStringLiteral("lbl_n"), in.doc.party.name);
     l.setCaption(QStringLiteral("lbl_ad1"), in.doc.party.address[0]);
     const bool addressAndFor = invoiceStyle(*in.kind).smallBillAddressAndFor;

@@ -23,7 +23,7 @@ QString amount(double value)
     return format::amountText(value);
 }
 
-FootLine sundryLine(const entry::SundryRow& row, bool upperWords)
+FootLine sundryLine(const entry::SundryRow& row, bool upperWords, bool amountText)
 {
     // The rate and the amount as the sundry grid shows them, trimmed.
     const entry::SundryCells cells = entry::sundryCells(row);
@@ -35,7 +35,7 @@ FootLine sundryLine(const entry::SundryRow& row, bool upperWords)
         caption += QStringLiteral(" @ ") + rate + QStringLiteral(" % ");
     else
         caption += rate + u' ';
-    return {caption, format::trimBlanks(cells.amount)};
+    return {caption, amountText ? amount(row.sun_amt) : format::trimBlanks(cells.amount)};
 }
 
 Control* footerControl(Section& footer, const QString& name)
@@ -145,7 +145,7 @@ bool SUNDBOOLEAN(const PrintInput& input)
     return input.doc.sundryRows() > 0;
 }
 
-std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords)
+std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords, bool amountText)
 {
     const entry::Document& doc = input.doc;
     std::vector<FootLine> lines;
@@ -154,7 +154,7 @@ std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords)
     const size_t rows = std::min(doc.sundries.size(), size_t(entry::Document::kMaxSundries));
     for (size_t i = 0; i < rows; ++i) {
         if (!doc.sundries[i].isEmpty())
-            lines.push_back(sundryLine(doc.sundries[i], upperWords));
+            lines.push_back(sundryLine(doc.sundries[i], upperWords, amountText));
     }
     lines.push_back(roundOffLine(doc.totals.NETTOT));
     return lines;
@@ -167,7 +167,8 @@ std::vector<FootLine> footLines(const PrintInput& input, bool upperWords, Invoic
     const bool previous =
         invoiceStyle(*input.kind).previousDues != InvoiceStyle::PreviousDues::None &&
         s.D_prv_bal_show > 0;
-    std::vector<FootLine> lines = sundryLines(input, upperWords);
+    const bool amountText = on == InvoiceStyle::kD && invoiceStyle(*input.kind).sundryAmountTextOnD;
+    std::vector<FootLine> lines = sundryLines(input, upperWords, amountText);
     const double net = doc.totals.NETTOT;
     lines.push_back(
         {previous ? QStringLiteral("Current Bill Amount") : QStringLiteral("NET AMOUNT"),

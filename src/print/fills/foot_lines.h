@@ -19,10 +19,10 @@ struct FootLine {
 };
 
 // The foot lines of a document, every one of them, in print order:
-// - each bill sundry with a name (a row without one is passed over): "Add" ("Additive") or "less"
-// (any
-//   other type), a blank, the name, a blank, then " @ ", the rate, " % " for a sundry marked
-//   "%", else the rate (empty when it has none) and a blank; its amount as format::amountText;
+// - each bill sundry with a name (a row without one is passed over): "Add" ("Additive") or
+//   "less" (any other type), a blank, the name, a blank, then " @ ", the rate, " % " for a sundry
+//   marked "%", else the rate (empty when it has none) and a blank; its amount as the sundry grid
+//   shows it;
 // - the round off (roundOffLine);
 // - the net: "NET AMOUNT", or "Current Bill Amount" when D_prv_bal_show is above 0; the net in
 //   whole rupees (money::rupees);
@@ -32,12 +32,16 @@ struct FootLine {
 //   something is due, its amount;
 // - with D_prv_bal_show above 0: "Previous Dues", the party's balance before the document (0.00
 //   when it has none), and "Grand Total", the net plus the previous dues in whole rupees.
-// Every other amount is format::amountText. `upperWords`: the sundries begin "ADD" and "LESS".
+// Every other amount is format::amountText. `upperWords`: the sundries begin "ADD" and "LESS";
+// on layout D (`on` kD) of a kind whose InvoiceStyle::sundryAmountTextOnD says so, the
+// sundries' amounts are format::amountText too.
 std::vector<FootLine> footLines(const PrintInput& input, bool upperWords = false,
                                 InvoiceStyle::Foot on = InvoiceStyle::kLayout1);
 
-// The lines of footLines above the net: each bill sundry with a name, then the round off.
-std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords = false);
+// The lines of footLines above the net: each bill sundry with a name, then the round off;
+// `amountText`: the sundries' amounts as format::amountText, not as the grid shows them.
+std::vector<FootLine> sundryLines(const PrintInput& input, bool upperWords = false,
+                                  bool amountText = false);
 
 // The round off of a net total to whole rupees by money::rupees, from the value itself: "Round
 // off (+)" and the paise added when the net rounds up, else "Round off (-)" and the paise taken

@@ -191,6 +191,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.serialHeading = "SL";
     s.emailAfterLine4 = true;
     s.upperSundryWordsOnD = true;
+    s.sundryAmountTextOnD = true;
     s.partyNumbers = InvoiceStyle::PartyNumbers::Bare;
     s.previousDues = InvoiceStyle::PreviousDues::OwedToParty;
     s.gOnePageOnlyPaymentWord = true;

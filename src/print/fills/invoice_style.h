@@ -56,8 +56,8 @@ struct InvoiceStyle {
     Formats formats;
     bool format3Wide;  // format 3 on family 1 is RPTZORMW, filled to L rows; else RPTZORA5
     // texts and places
-    // The heading of the compact bills and counter slips; null: the setting D_POS_BILL_HD (the
-    // small bill then keeps its layout's own).
+    // The heading of the compact bill of format 5 and the counter slips; null: the setting
+    // D_POS_BILL_HD. The small bill of format 3 keeps its layout's own whatever the kind.
     const char* compactHeading;
     const char* igstHeading;         // RPTIGST's heading
     const char* wideGstHeading;      // RPTZORM_DMP's heading of a GST bill
@@ -90,6 +90,9 @@ struct InvoiceStyle {
     bool emailAfterLine4 = false;
     // Layout D's sundry lines begin "ADD" and "LESS" (else "Add" and "less").
     bool upperSundryWordsOnD = false;
+    // Layout D's sundry lines print the amount as an amount text ("30" typed gives "30.00"); else
+    // as the sundry grid shows it.
+    bool sundryAmountTextOnD = false;
     // LBLCHD6 of RPTZOR and RPTZORA5.
     QString CompanyLines::*retailLineSix = &CompanyLines::CMP_DIST_STATE;
     // The terms lines LBLTM1 to LBLTM4: YearsTerms the year's D_TM1 to D_TM4; PayeeLines the

@@ -128,6 +128,48 @@ void fillPanAndDeclaration(LayoutInstance& layout, const CompanyLines& c)
     layout.setCaption(QStringLiteral("LBLSVN"), QString());
 }
 
+void fillRetailCompanyLines(LayoutInstance& layout, const CompanyLines& c)
+{
+    fillCompanyFooter(layout, c);
+    fillPanAndDeclaration(layout, c);
+    if (c.CADD8.isEmpty())
+        return;
+    // The layout keeps no line for the GSTIN: it takes the bank line's place, and the bank, PAN
+    // and declaration lines close up under it, each on its own row, above the terms.
+    // Its caption stands under the tax number's, its number as wide as the bank details.
+    const Control* taxCaption = layout.control(QStringLiteral("LBLTINC"));
+    const Control* bankCaption = layout.control(QStringLiteral("LBLCSTC"));
+    const Control* bankValue = layout.control(QStringLiteral("LBLCST"));
+    const Control* terms = layout.control(QStringLiteral("LBLTM1"));
+    if (!taxCaption || !bankCaption || !bankValue || !terms)
+        return;
+    const int top = bankCaption->top;
+    const int step = (terms->top - top) / 4;
+    Control caption = *taxCaption;
+    Control value = *bankValue;
+    caption.name = QStringLiteral("LBLGSTINC");
+    caption.caption = QStringLiteral("GSTIN NO.");
+    value.name = QStringLiteral("LBLGSTIN");
+    value.caption = c.CADD8;
+    std::vector<Control>& footer = layout.layout().section(SectionRole::ReportFooter).controls;
+    footer.push_back(std::move(caption));
+    footer.push_back(std::move(value));
+    const char* rows[][2] = {{"LBLGSTINC", "LBLGSTIN"},
+                             {"LBLCSTC", "LBLCST"},
+                             {"LBLPANC", "LBLPAN"},
+                             {"LBLSVC", "LBLSVN"}};
+    for (int row = 0; row < 4; ++row) {
+        for (const char* name : rows[row]) {
+            const QString label = QString::fromLatin1(name);
+            if (!layout.control(label))
+                continue;
+            layout.setTop(label, top + row * step);
+            // A box no taller than its row, so a line that wraps pushes the rows under it down.
+            layout.setHeight(label, step);
+        }
+    }
+}
+
 void setAmountLine(LayoutInstance& layout, const char* captionLabel, const char* valueLabel,
                    const QString& caption, const QString& amount, int top)
 {

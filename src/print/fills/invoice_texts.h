@@ -57,6 +57,14 @@ void fillTermsLines(LayoutInstance& layout, const PrintInput& input);
 // empty), on the layouts that carry them.
 void fillPanAndDeclaration(LayoutInstance& layout, const CompanyLines& company);
 
+// The company lines of the retail invoices (RPTZOR, RPTZORA5 and the bill edit windows' copy of
+// RPTZOR): the
+// tax number, the bank details and the PAN after their captions (fillCompanyFooter,
+// fillPanAndDeclaration), and the GSTIN (CADD8) after "GSTIN NO." in the bank line's place
+// (LBLGSTINC, LBLGSTIN), the bank, PAN and declaration lines then a row lower each, evenly down
+// to the first terms line. Without a GSTIN the lines keep the layout's places.
+void fillRetailCompanyLines(LayoutInstance& layout, const CompanyLines& company);
+
 // A caption and its amount at one top (the tax and TOTAL lines of the footers).
 void setAmountLine(LayoutInstance& layout, const char* captionLabel, const char* valueLabel,
                    const QString& caption, const QString& amount, int top);

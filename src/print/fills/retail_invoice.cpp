@@ -152,9 +152,8 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
             places[8] = ninth->top;
     }
     set(l, QStringLiteral("lblnump"), words);
-    fillCompanyFooter(l, c);
+    fillRetailCompanyLines(l, c);
     fillTermsLines(l, in);
-    fillPanAndDeclaration(l, c);
     set(l, QStringLiteral("LBLTAX"), frame.TAXPRINT);
     set(l, QStringLiteral("LBLSBV"), format::amountText(subTotal));
     set(l, QStringLiteral("LBLFOR"), QStringLiteral("FOR ") + c.comp_N);

@@ -103,16 +103,16 @@ void DocumentFlow::save()
 
 entry::Document DocumentFlow::underShownNumber() const
 {
-    // A number typed over the bill and not loaded (the question answered No) is the one the
-    // user sees: the bill goes under it, in place of what is stored there, or nowhere when the
-    // box names no number.
+    // A number typed over the bill and not loaded, one nothing was stored under, is the one
+    // the user sees: the bill goes there as a new one, so that the store never lets it replace
+    // a document stored there meanwhile; a box that names no number stores it nowhere.
     entry::Document doc = m_doc;
     const entry::BoxNumber box = entry::boxNumber(numberReading(), m_controls.number.text());
     const qint64 shown = box.ask == entry::BoxNumber::Document ? box.number : 0;
     if (shown != doc.header.number) {
         doc.header.number = shown;
-        if (doc.state == entry::DocState::New)
-            doc.state = entry::DocState::Loaded;
+        if (doc.state == entry::DocState::Loaded)
+            doc.state = entry::DocState::New;
     }
     return doc;
 }
@@ -214,7 +214,14 @@ void DocumentFlow::readBox(const QString& typed, const entry::BoxNumber& box, bo
                            const char* notFound)
 {
     if (box.ask == entry::BoxNumber::Document) {
-        open(box.number, notFound, keepFocus);
+        // Declined, the box names the document on the screen again: no save, REPRINT or
+        // DELETE reaches the stored one it was typed over to. A number nothing is stored under
+        // stays, the number the document is saved under as a new one.
+        if (!open(box.number, notFound, keepFocus) && hasUnsavedChanges() &&
+            entry::DocumentStore(m_kind).exists(box.number))
+            m_controls.number.setText(entry::validNumber(m_doc.header.number)
+                                          ? QString::number(m_doc.header.number)
+                                          : QString());
     } else if (box.ask == entry::BoxNumber::NotFound && mayDropShown(typed.trimmed())) {
         // The box goes on showing what was typed, never a stored document's number.
         if (!notFound)

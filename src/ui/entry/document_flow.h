@@ -82,7 +82,8 @@ public:
     // Enter in the number box: a whole number above 0 brings that stored document back (a
     // number no document carries is told as not found, the box as typed), and the focus goes
     // on to the date box whatever was found. Left by Tab or a click (`leaving`), the box loads
-    // it the same way and the focus stays where the user put it.
+    // it the same way and the focus stays where the user put it. Declined over unsaved changes,
+    // a stored document's number gives way to the shown one's again.
     void recall(const QString& typed, bool leaving = false);
     // The stored document of `typed` read again into the window, whatever it shows (asked
     // first when unsaved), or told as not found as recall() tells it; the focus stays.

@@ -8,6 +8,7 @@
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/account_master_window.h"
+#include "ui/masters/account_taker.h"
 #include "ui/reports/report_window.h"
 
 #include <QApplication>
@@ -42,6 +43,18 @@ private:
     std::function<void()> m_act;
 };
 
+// The party box, which takes the account that the master its F3 opened saves.
+class PartyBoxEdit : public QLineEdit, public AccountTaker {
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void(const masters::Account&)> taken;
+    void takeAccount(const masters::Account& account) override
+    {
+        if (taken)
+            taken(account);
+    }
+};
+
 // The stored name that Enter in the list takes: the highlighted entry's, else the typed text's;
 // nothing when neither names one, the failure when the names cannot be read.
 using Resolve =
@@ -49,13 +62,13 @@ using Resolve =
 
 QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
                   std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
-                  MissHighlights miss, std::function<void()> masterOpened = {},
-                  const NameBoxLook& look = {});
+                  MissHighlights miss, NewAccount newAccount = NewAccount::StaysInMaster,
+                  std::function<void()> masterOpened = {}, const NameBoxLook& look = {});
 
 }  // namespace
 
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, RefillList refill,
-                 MissHighlights miss, std::function<void()> masterOpened)
+                 MissHighlights miss, NewAccount newAccount, std::function<void()> masterOpened)
 {
     // The names are looked up when taken, so an account deleted or renamed meanwhile is not.
     addBox(
@@ -65,7 +78,8 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, Re
         [](const QString& entry, const QString& typed) {
             return dialogs::resolvePick(dialogs::kAccountPick, entry, typed);
         },
-        std::move(chosen), refill, DownTakes::AfterMatch, miss, std::move(masterOpened));
+        std::move(chosen), refill, DownTakes::AfterMatch, miss, newAccount,
+        std::move(masterOpened));
 }
 
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
@@ -81,18 +95,18 @@ QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
                 return std::optional(n);
         return std::optional<QString>();
     };
-    return addBox(w, names, listed, std::move(chosen), refill, down, MissHighlights::LastMatch, {},
-                  look);
+    return addBox(w, names, listed, std::move(chosen), refill, down, MissHighlights::LastMatch,
+                  NewAccount::StaysInMaster, {}, look);
 }
 
 namespace {
 
 QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
                   std::function<void(const QString&)> chosen, RefillList refill, DownTakes down,
-                  MissHighlights miss, std::function<void()> masterOpened,
+                  MissHighlights miss, NewAccount newAccount, std::function<void()> masterOpened,
                   const NameBoxLook& look)
 {
-    auto* box = new QLineEdit(&w);
+    auto* box = new PartyBoxEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
     box->setGeometry(pxRect(13000, look.topTwips, 6855, 372));
     // The box keeps its own typed text; its mark of a list opened by Enter is the one the name
@@ -116,12 +130,24 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     pick->setItems(names);
     pick->hideList();
     box->show();
-    // An account made there is handed back to no list: the pick keeps the names it opened with.
-    new KeyAction(box, Qt::Key_F3, [masterOpened = std::move(masterOpened)] {
-        AccountMasterWindow::open();
+    new KeyAction(box, Qt::Key_F3, [box, newAccount, masterOpened = std::move(masterOpened)] {
+        if (newAccount == NewAccount::HandedToBox)
+            AccountMasterWindow::openFor(box, box, masters::AccountCaller::ListParty);
+        else
+            AccountMasterWindow::openUnasked();
         if (masterOpened)
             masterOpened();
     });
+    // The name handed back stands in the box and in the list, highlighted: the next Enter takes
+    // it.
+    box->taken = [box, pick](const masters::Account& account) {
+        pick->addItem(account.NAME);
+        pick->setText(account.NAME);
+        pick->highlight(int(pick->items().indexOf(account.NAME)));
+        pick->hideList();
+        shell::pickListOpen() = false;
+        box->setFocus(Qt::OtherFocusReason);
+    };
     QObject::connect(pick, &PickBox::escapeInBox, &w, [pick, miss] {
         shell::pickListOpen() = false;
         pick->showList();

@@ -24,6 +24,11 @@ enum class DownTakes { AfterMatch, Second };
 // typing matched last, or the list's first name.
 enum class MissHighlights { LastMatch, First };
 
+// What the account master that F3 in the box opens does with the account it saves next: waits
+// for no window and clears for the next account, or hands the name to this box (the box shows it
+// and its list holds it, so that Enter takes it) and closes.
+enum class NewAccount { StaysInMaster, HandedToBox };
+
 // Where the box stands over its report and the colour of its list, from the report's layout:
 // the list stands 480 twips below the box's top, white unless the report names a colour.
 struct NameBoxLook {
@@ -38,10 +43,12 @@ struct NameBoxLook {
 // in the empty box, or Enter with text typed, takes the highlighted name, never the typed
 // text; Enter in the list takes the account the highlighted name is now, else the typed one's.
 // The name goes to `chosen` and the report fills again (an empty box: every party). F3 opens
-// the account master, then runs `masterOpened` where the report gives one.
+// the account master (`newAccount` says what it does with the account it saves), then runs
+// `masterOpened` where the report gives one.
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
                  RefillList refill = RefillList::Hides,
                  MissHighlights miss = MissHighlights::LastMatch,
+                 NewAccount newAccount = NewAccount::StaysInMaster,
                  std::function<void()> masterOpened = {});
 
 // The same box over other names (a report's products), F3 too; answers the box.

@@ -2,6 +2,7 @@
 
 #include "engine/config/settings.h"
 #include "exchange/textprint/grid_report.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid_list_keys.h"
 #include "ui/kit/keys.h"
@@ -134,6 +135,8 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         p.setColor(QPalette::Button,
                    m_spec.buttonColour.isValid() ? m_spec.buttonColour : kButtonFace);
         button->setPalette(p);
+        if (m_spec.buttonsFocusPainted)
+            FocusPaint::install(button, FocusPaint::OnLeave);
         button->setAutoDefault(true);
         if (b.click) {
             connect(button, &QPushButton::clicked, this, [this, click = b.click] { click(*this); });

@@ -86,6 +86,9 @@ struct ReportSpec {
     QColor textColour;
     QColor lineColour;
     QColor buttonColour;  // the buttons' face; none: orange
+    // A button turns RGB(255,100,100) while it has the focus and white once it loses it, where
+    // the report says so; else it keeps its face.
+    bool buttonsFocusPainted = false;
     // Every activation fills afresh (so a document changed through the drill-down shows
     // changed), or the report is built once when it opens.
     bool fillOnActivation = false;

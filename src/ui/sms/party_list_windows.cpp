@@ -147,6 +147,7 @@ void openCreditorList()
         c.captions[QStringLiteral("Label7")] = QStringLiteral("SUNDRY CREDITORS");
         return c;
     };
+    reportSpec.buttonsFocusPainted = true;
     reportSpec.buttons = {{QStringLiteral("Command1"),
                            QStringLiteral("SEND TO EXCELL"),
                            {12600, 840, 2000, 495},

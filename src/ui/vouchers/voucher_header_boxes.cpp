@@ -44,22 +44,23 @@ void VoucherWindow::clearHeaderBoxes()
     m_headerBoxes[2]->setText(money::plainText(m_vatPercent));  // TXTTXP
 }
 
-// Along the foot of the receipt, below the window's height, reached by Tab after `after` (the
-// receipt's grid); nothing fills, reads or empties it.
-void VoucherWindow::buildNetBox(QWidget* after)
+// Nothing fills, reads or empties it; its caption stands to its left.
+QWidget* VoucherWindow::buildNetBox(QPoint topLeftTwips)
 {
+    const int left = topLeftTwips.x();
+    const int top = topLeftTwips.y();
     auto* net = new QLineEdit(this);
     net->setObjectName(QStringLiteral("txtnet"));
-    net->setGeometry(pxRect(7560, 8640, 1092, 420));
+    net->setGeometry(pxRect(left, top, 1092, 420));
     QFont bold = net->font();
     bold.setBold(true);
     net->setFont(bold);
     FocusPaint::paint(net, QColor(255, 224, 192));
     auto* caption = new QLabel(QStringLiteral("Net Amount"), this);
     caption->setObjectName(QStringLiteral("Label8"));
-    caption->setGeometry(pxRect(5040, 8760, 1455, 255));
+    caption->setGeometry(pxRect(left - 2520, top + 120, 1455, 255));
     caption->setBuddy(net);
-    setTabOrder(after, net);
+    return net;
 }
 
 }  // namespace lekha::ui

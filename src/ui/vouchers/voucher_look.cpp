@@ -15,10 +15,13 @@ VoucherLook note(const char* name, const char* caption, QColor colour, const cha
             .widthTwips = 19500,
             .opensOnParty = true,
             .numberCaption = numberCaption,
+            .tabLeavesGrid = true,
             .partyListColour = kPickListColour,
             .newVoucherClearsTotalAndBills = true,
+            .netBoxTwips = QPoint(7680, 9720),
             .unpaid = UnpaidAmount::Zero,
-            .emptied = EmptiedTotals::PlainZero};
+            .emptied = EmptiedTotals::PlainZero,
+            .tabOrder = PartyTabOrder::Notes};
 }
 
 VoucherLook debitNote()
@@ -30,7 +33,6 @@ VoucherLook debitNote()
     l.dateLeftTwips = 5160;
     l.secondNoteCaption = "NOTE2 ";
     l.payModeCaptioned = false;
-    l.tabOrder = PartyTabOrder::DebitNote;
     return l;
 }
 
@@ -67,7 +69,7 @@ const VoucherLook& voucherLook(vouchers::VoucherKindId kind)
          .numberCaption = "Receipt No",
          .dateLeftLeadsOn = true,
          .tabLeavesGrid = true,
-         .netBox = true,
+         .netBoxTwips = QPoint(7560, 8640),
          .admissionBox = true,
          .lineTotal = LineTotalText::AsReceived,
          .emptied = EmptiedTotals::Zero},

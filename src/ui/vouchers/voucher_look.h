@@ -3,6 +3,7 @@
 #include "engine/vouchers/voucher_kind.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 
 #include <optional>
@@ -19,9 +20,9 @@ enum class UnpaidAmount { AsItStood, Zero };
 enum class EmptiedTotals { Blank, Zero, PlainZero };
 
 // The order Tab takes through the party and payment boxes: the receipt's (the addresses, the
-// grid, then the payment boxes), or the debit note's (the addresses, the amount, the payment
-// mode, the cheque, the bank and its date, then the grid and the date).
-enum class PartyTabOrder { Receipt, DebitNote };
+// grid, then the payment boxes), or the notes' (the addresses, the net amount, the amount, the
+// payment mode, the three note lines, then the grid, the date and the bills).
+enum class PartyTabOrder { Receipt, Notes };
 
 // How the party voucher's line total (lbltot) reads while lines are typed: plain decimal text,
 // or as the amount received is written, whole rupees grouped, a total with paise keeping them
@@ -57,8 +58,8 @@ struct VoucherLook {
     bool cancelLeavesZero = false;
     // Esc on REPRINT asks to quit, as on the other buttons; else REPRINT leaves it alone.
     bool escOnReprintQuits = false;
-    // The grid is one stop of the window's Tab order: Tab in it goes on to the next control,
-    // rather than from cell to cell.
+    // The grid and the bills with dues are stops of the window's Tab order: Tab in them goes on
+    // to the next control, rather than from cell to cell.
     bool tabLeavesGrid = false;
     // The grid's fixed row and column, and its pick list's background and height in twips
     // (its width is the cell's it shows under), where the window gives its own.
@@ -71,9 +72,10 @@ struct VoucherLook {
     // A new voucher drawn shows no total and hides the last party's bills (else they stay until
     // the next party is taken).
     bool newVoucherClearsTotalAndBills = false;
-    // The receipt's own boxes: the net amount under the grid, and a school's admission number
-    // where the data file holds students.
-    bool netBox = false;
+    // The Net Amount box's top left, below the window's foot, where the window has one: out of
+    // sight, nothing fills or reads it, and Tab still stops there. The receipt's own box: a
+    // school's admission number where the data file holds students.
+    std::optional<QPoint> netBoxTwips{};
     bool admissionBox = false;
     LineTotalText lineTotal = LineTotalText::Plain;
     UnpaidAmount unpaid = UnpaidAmount::AsItStood;

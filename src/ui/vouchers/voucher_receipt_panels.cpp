@@ -117,15 +117,17 @@ void VoucherWindow::buildReceipt()
     SelectOnEntry::install({m_payment});
 
     QWidget* const date = m_date;
-    const std::vector<QWidget*> order =
-        m_look.tabOrder == PartyTabOrder::DebitNote
-            ? std::vector<QWidget*>{m_number,  m_name,    m_address[0], m_address[1], m_address[2],
-                                    m_payment, m_payMode, m_cheque,     m_bank,       m_bankDate,
-                                    m_grid,    date,      m_dues}
-            : std::vector<QWidget*>{m_number,      date,         m_mobile,     m_name,
-                                    m_address[0],  m_address[1], m_address[2], m_grid,
-                                    m_receiptDues, m_payment,    m_payMode,    m_cheque,
-                                    m_bank,        m_bankDate,   m_balance,    m_balanceSide};
+    QWidget* const net = m_look.netBoxTwips ? buildNetBox(*m_look.netBoxTwips) : nullptr;
+    std::vector<QWidget*> order =
+        m_look.tabOrder == PartyTabOrder::Notes
+            ? std::vector<QWidget*>{m_number,   m_name,    m_address[0], m_address[1], m_address[2],
+                                    net,        m_payment, m_payMode,    m_cheque,     m_bank,
+                                    m_bankDate, m_grid,    date,         m_dues}
+            : std::vector<QWidget*>{m_number,     date,         m_mobile, m_name, m_address[0],
+                                    m_address[1], m_address[2], m_grid,   net,    m_receiptDues,
+                                    m_payment,    m_payMode,    m_cheque, m_bank, m_bankDate,
+                                    m_balance,    m_balanceSide};
+    std::erase(order, nullptr);
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     if (m_admission)

@@ -124,6 +124,7 @@ void VoucherWindow::build()
                                 : pxRect(grid.x(), grid.y(), grid.width(), grid.height()));
     m_dues = new Grid(16, 5, this);
     m_dues->setObjectName(QStringLiteral("MF3"));
+    m_dues->setTabKeyNavigation(!look.tabLeavesGrid);
     m_dues->setGeometry(receipt ? pxRect(12840, 480, 7215, 5775)
                                 : pxRect(dues.x(), dues.y(), dues.width(), dues.height()));
     m_dues->hide();
@@ -146,8 +147,6 @@ void VoucherWindow::build()
         w->installEventFilter(this);
     if (receipt)
         wireReceipt();
-    if (m_look.netBox)
-        buildNetBox(m_grid);
     if (receipt && !m_kind.keepsMobile)
         placeNote();
 }
@@ -674,7 +673,9 @@ void VoucherWindow::reprint()
                        .total = total,
                        .netAmount = money::rupees(total)},
                       output());
-    // Printed or not, the form goes on with the next voucher.
+    // Printed or not, the form goes on with the next voucher, and the entry windows' print
+    // hand-shake, raised by this REPRINT, is down again whoever left it up before.
+    entry::takeBillPrintState();
     startNew();
     m_date->setFocus(Qt::OtherFocusReason);
 }

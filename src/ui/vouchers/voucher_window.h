@@ -137,7 +137,7 @@ private:
     // voucher_header_boxes.cpp: the payment, journal and contra windows' hidden header
     void buildHeaderBoxes();
     void clearHeaderBoxes();
-    void buildNetBox(QWidget* after);  // the receipt's Net Amount box
+    QWidget* buildNetBox(QPoint topLeftTwips);  // the Net Amount box (txtnet)
 
     const vouchers::VoucherKind& m_kind;
     const VoucherLook& m_look;

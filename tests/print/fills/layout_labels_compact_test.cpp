@@ -39,8 +39,8 @@ Labels compactFooter()
 std::vector<Case> cases()
 {
     std::vector<Case> rows;
-    // The heading of the kind's compact bills: the settings' bill word unless the kind has its own.
-    // The purchase return prints format 5 alone.
+    // The heading of the kind's compact bill of format 5: the settings' bill word unless the kind
+    // has its own. The purchase return prints format 5 alone.
     for (const auto& [what, kind, heading, mobile] :
          {std::tuple{"sale", &entry::kSaleKind, "", "Ph. No. : "},
           {"sales return", &entry::kSalesReturnKind, "GOODS RETURN", "Ph. No.  : "},
@@ -79,8 +79,8 @@ std::vector<Case> cases()
                         {"lbl_n", QStringLiteral("Ravi Stores")},
                         {"lbl_ad1", kAddress1},
                         {"lbl_mob", QString::fromLatin1(mobile) + kMobile}};
-        if (*heading)
-            three["LBLBLHD"] = QString::fromLatin1(heading);
+        // The small bill heads nothing of its own, whatever the kind: the layout's word stands.
+        three["LBLBLHD"] = QStringLiteral("BILL");
         // The breakage entry's and the return's also print the second address line and "For "
         // and the company.
         Labels threeFooter = compactFooter();

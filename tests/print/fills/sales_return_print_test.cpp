@@ -60,7 +60,7 @@ TEST_F(SalesReturnPrint, TheSaveAndReprintTakeTheSalesLayoutByFormatAndSettings)
     }
 }
 
-TEST_F(SalesReturnPrint, TheCompactBillsAndSlipsAreHeadedGoodsReturn)
+TEST_F(SalesReturnPrint, TheCompactBillAndSlipsAreHeadedGoodsReturnButNotTheSmallBill)
 {
     PrintInput in = goodsBack(5);
     in.doc.totals.TOT = 1000;
@@ -78,9 +78,10 @@ TEST_F(SalesReturnPrint, TheCompactBillsAndSlipsAreHeadedGoodsReturn)
     EXPECT_EQ(caption(five, "LBL_TOT_AD_C"), QStringLiteral("SUB TOTAL"));
     EXPECT_EQ(caption(five, "LBL_TOT_AD_V"), QStringLiteral("900.00"));
 
+    // The small bill of format 3 heads nothing of its own: the layout's "BILL" stands.
     const BillPrint three = compactBill3(goodsBack(3));
     ASSERT_TRUE(three.ok()) << three.error.toStdString();
-    EXPECT_EQ(caption(three, "LBLBLHD"), QStringLiteral("GOODS RETURN"));
+    EXPECT_EQ(caption(three, "LBLBLHD"), QStringLiteral("BILL"));
 
     for (double tax : {0.0, 0.01}) {
         PrintInput slip = goodsBack(6);
@@ -174,7 +175,7 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
         std::vector<const char*> words;
     } cases[] = {
         {5, {"GOODS", "RETURN", "Bill", "No", "Pen", "SHREE"}},
-        {3, {"GOODS", "RETURN", "Pen", "Ravi"}},
+        {3, {"BILL", "Pen", "Ravi"}},  // the small bill keeps its layout's heading
         {8, {"Pen", "Ravi", "SHREE"}},
     };
     test::RecordingOutput out;

@@ -129,12 +129,12 @@ protected:
                     {number})
             .toString();
     }
-    // Bill 5 of the mode for `party` at `address`, two BOLT on credit, through the mode's save
-    // (a return of goods takes them from the stock BOLT has).
+    // Bill `number` of the mode for `party` at `address`, two BOLT on credit, through the mode's
+    // save (a return of goods takes them from the stock BOLT has).
     void storeTwoBolts(const entry::EditMode& mode, const QString& party,
-                       const QString& address = QString())
+                       const QString& address = QString(), qint64 number = 5)
     {
-        entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
+        entry::Document d = entry::newEditDocument(number, QDate::currentDate(), 0);
         d.party.name = party;
         d.party.address[0] = address;
         ASSERT_EQ(entry::takeEditProduct(d, 1, QStringLiteral("B1"), nullptr, &mode.kind), true);

@@ -1,9 +1,12 @@
-// A save stores the bill under the number its number box shows. A number typed over the bill
-// and not loaded (the question answered No) is the bill's number from then on: the bill goes
-// under it, in place of what is stored there; a box that names no number stores nothing and
-// the bill stays on the screen, in every entry window.
+// A save stores the bill under the number its number box shows. A number nothing is stored
+// under, typed over the bill and not loaded (the question answered No), is the bill's number
+// from then on: the bill goes there as a new one. Typed over to a stored document and not
+// loaded, the box names the bill on the screen again, and the stored document is never
+// replaced. A box that names no number stores nothing and the bill stays on the screen, in
+// every entry window.
 #include "engine/entry/document_store.h"
 #include "support/store_rows.h"
+#include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/kit/date_box.h"
@@ -65,7 +68,8 @@ struct Window {
     bool readsLeadingNumber;  // "12a" names document 12
 };
 
-// What the box holds at the save; 0: it names no number.
+// What was typed, and the number the bill goes under; 0: the box names no number at the save.
+// The cases run in turn: "12a", read by its leading number, stores 12 for the "12" after it.
 struct Typed {
     const char* text;
     qint64 number;
@@ -83,7 +87,7 @@ TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
         {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", false, true},
     };
     const Typed typed[] = {
-        {"12a", 0, 12}, {"12.5", 0, 0}, {"", 0, 0}, {"12", 12, 12}, {"5", 5, 5},
+        {"12a", 0, 12}, {"12.5", 0, 0}, {"", 0, 0}, {"12", 12, 1}, {"5", 1, 1},
     };
     for (const Window& w : windows) {
         for (qint64 number : {1, 5}) {
@@ -107,6 +111,8 @@ TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
             ASSERT_EQ(box("TXTNAME")->text(), w.party) << "the bill stays after a No";
             const QStringList before =
                 test::tableRows(file, {w.kind.lineTable, w.kind.headerTable, "LEDGER"});
+            const qint64 typedNumber = QString::fromLatin1(t.text).toLongLong();
+            const QString typedStreet = storedStreet(w.kind, typedNumber);
             save(w.savesByF2);
 
             const qint64 under = w.readsLeadingNumber ? t.underLeadingNumber : t.number;
@@ -122,11 +128,77 @@ TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
                 continue;
             }
             EXPECT_EQ(storedStreet(w.kind, under), street);
-            EXPECT_EQ(storedStreet(w.kind, 1), "STREET") << "the recalled bill is left as stored";
+            if (under == 1)
+                EXPECT_EQ(storedStreet(w.kind, typedNumber), typedStreet)
+                    << "the stored bill typed over to is left as stored";
+            else
+                EXPECT_EQ(storedStreet(w.kind, 1), "STREET")
+                    << "the recalled bill is left as stored";
             EXPECT_EQ(box("TXTNAME")->text(), "") << "the window starts the next bill";
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A stored document the box was typed over to and not loaded (No to the question) is never
+// reached by the save: from a recalled document and from a new one, in every entry window,
+// the box names the document on the screen again and the save stores that one.
+TEST_F(ShownNumberSave, ADeclinedRecallLeavesTheOtherStoredDocumentAsItWas)
+{
+    const Window windows[] = {
+        {kEntryWindows[0], entry::kSaleKind, "RAVI STORES", true, false},
+        {kEntryWindows[1], entry::kPurchaseKind, "AAA SUPPLIERS", false, false},
+        {kEntryWindows[2], entry::kSalesReturnKind, "RAVI STORES", false, false},
+        {kEntryWindows[3], entry::kPurchaseReturnKind, "AAA SUPPLIERS", false, false},
+        {kEntryWindows[4], entry::kStockInKind, "AAA SUPPLIERS", false, false},
+        {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", false, true},
+    };
+    for (const Window& w : windows) {
+        for (qint64 number : {1, 2}) {
+            entry::Document stored = todays(number, QString::fromLatin1(w.party),
+                                            {typedLine(QStringLiteral("SOAP BAR"), number, 50)},
+                                            QStringLiteral("GST SALE"));
+            stored.party.address = {QStringLiteral("MAIN ROAD"), QStringLiteral("STREET"),
+                                    QStringLiteral("TOWN")};
+            storeDocument(w.kind, stored);
+        }
+        for (const bool recalled : {true, false}) {
+            SCOPED_TRACE(std::string(w.window.window) + (recalled ? ": recalled" : ": new"));
+            // The recalled document 1 typed over to 2; a new one, a line typed, over to 1.
+            const qint64 other = recalled ? 2 : 1;
+            if (recalled) {
+                activate(w.window.open());
+                typeNumber(QStringLiteral("1"), true);
+                ASSERT_EQ(box("TXTNAME")->text(), w.party);
+            } else {
+                openWithQuantity(w.window.open, QStringLiteral("2"), QStringLiteral("3"));
+                ASSERT_EQ(cell(1, 1), "SOAP BAR");
+                box("TXTNAME")->setFocus();
+                keys(QString::fromLatin1(w.party));
+                enter();
+                ASSERT_EQ(box("TXTNAME")->text(), w.party);
+            }
+            const qint64 own = box("txtkot")->text().toLongLong();
+            ASSERT_NE(own, other);
+            box("TXtad2")->setFocus();
+            retype(QStringLiteral("NEW STREET"));
+            const QStringList before = test::documentRows(file, w.kind, other);
+            ASSERT_FALSE(before.isEmpty());
+            typeNumber(QString::number(other), false);
+            EXPECT_EQ(shown(), QStringList{QString(ui::kDropChanges) + QString::number(other)});
+            EXPECT_EQ(box("txtkot")->text(), QString::number(own))
+                << "the box names the document on the screen";
+            EXPECT_EQ(box("TXtad2")->text(), "NEW STREET");
+            save(w.savesByF2);
+
+            EXPECT_EQ(test::documentRows(file, w.kind, other), before)
+                << "the other document is left as stored";
+            EXPECT_EQ(storedStreet(w.kind, own), "NEW STREET") << "saved under its own number";
+            EXPECT_EQ(box("TXTNAME")->text(), "") << "the window starts the next document";
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

@@ -14,9 +14,11 @@
 #include "ui/reports/report_grid.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
+#include "ui/sms/party_list_windows.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
@@ -162,6 +164,85 @@ TEST(ReportLooks, TheSerialWindowsStandInTheirFrameAndMarkNoCell)
         w->grid()->setCurrentCell(2, 3);
         EXPECT_EQ(rgb(w->grid()->cellColour(1, 2)), rgb(w->grid()->cellColour(5, 5)));
         EXPECT_EQ(rgb(w->grid()->cellColour(2, 3)), rgb(w->grid()->cellColour(5, 5)));
+        w->close();
+    }
+}
+
+// Each report's buttons wear the colours its report names: most keep their face whether they
+// hold the focus or not; the creditor list's turns RGB(255,100,100) with the focus and white
+// once it loses it.
+TEST(ReportLooks, EachWindowsButtonsWearTheColoursItsReportNames)
+{
+    ReportYear year;
+    const QColor orange(255, 128, 0);
+    const QColor lightYellow(255, 255, 192);
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        std::vector<const char*> buttons;
+        QColor focused;
+        QColor left;  // once the focus has gone on to the grid
+    };
+    const std::vector<Case> cases = {
+        {"FRMOLED",
+         [] { ui::openAccountLedger("Cash", ui::LedgerPeriod::DateDialog); },
+         {"Command1", "Command3"},
+         orange,
+         orange},
+        {"FRMTRIALDET",
+         [] { ui::openTrialBalanceByAccounts(); },
+         {"Command1", "Command2"},
+         orange,
+         orange},
+        {"FRMPL", [] { ui::openProfitAndLoss(); }, {"Command1", "Command2"}, orange, orange},
+        {"FRMABL", [] { ui::openBalanceSheet(); }, {"Command1", "Command2"}, orange, orange},
+        {"FRMIT_SALE_SU", [] { ui::openItemSummary(); }, {"Command2"}, orange, orange},
+        {"FRMODLIST",
+         [] { ui::openOrderList(QStringLiteral("FRMODLIST")); },
+         {"Command1"},
+         orange,
+         orange},
+        {"FRMWRLIST",
+         [] { ui::openOrderList(QStringLiteral("FRMWRLIST")); },
+         {"Command1"},
+         orange,
+         orange},
+        {"FRM_PD_FI",
+         [] { ui::openSerialFinder(); },
+         {"CMD_QUIT", "Command1"},
+         lightYellow,
+         lightYellow},
+        {"FRMSTOCK_SL",
+         [] { ui::openSerialStock(); },
+         {"CMD_QUIT", "Command1"},
+         lightYellow,
+         lightYellow},
+        {"FRMCBT_LIST2",
+         [] { ui::openCreditorList(); },
+         {"Command1"},
+         QColor(255, 100, 100),
+         Qt::white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        c.open();
+        ui::ReportWindow* w = report(c.window);
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        for (const char* name : c.buttons) {
+            SCOPED_TRACE(name);
+            QPushButton* b = w->button(QString::fromLatin1(name));
+            ASSERT_NE(b, nullptr);
+            b->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(b->hasFocus());
+            EXPECT_EQ(rgb(b->palette().color(QPalette::Button)), rgb(c.focused))
+                << "with the focus";
+            w->grid()->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            EXPECT_EQ(rgb(b->palette().color(QPalette::Button)), rgb(c.left)) << "after it";
+        }
         w->close();
     }
 }

@@ -149,6 +149,16 @@ TEST(ProgramEnd, EveryWayTheProgramEndsLeavesTheDataFileWholeAndNoLogBesideIt)
          },
          "FRMBCP",
          [](QWidget* left) { left->windowHandle()->close(); }},
+        // The windows beside the frame stay and keep working; the last one's close ends the
+        // program.
+        {"Exit without a backup while a sale window was open, then its close box",
+         {true, false},
+         [&](MainWindow* w) {
+             w->menuAction(QStringLiteral("BLAD"))->trigger();
+             exitCommand(w);
+         },
+         "FRMNKOTO",
+         [](QWidget* left) { left->windowHandle()->close(); }},
     };
     for (const End& end : ends) {
         SCOPED_TRACE(end.how);

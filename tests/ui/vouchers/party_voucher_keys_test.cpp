@@ -470,14 +470,29 @@ TEST_F(PartyVoucherKeys, AVoucherLeftWithoutALineShowsItsTotalOfNothing)
     }
 }
 
-TEST_F(PartyVoucherKeys, TheDebitNotesTabOrderIsItsOwn)
+// Tab and Shift+Tab walk the notes' stored order, passing the shut number box and the hidden
+// lists; the Net Amount box lies below the window's foot, out of sight, and is still a stop. The
+// party's bills, once shown (the name box left), are the last stop.
+TEST_F(PartyVoucherKeys, TheNotesTabOrderWalksTheirStoredOrderPastShutAndHiddenControls)
 {
-    VoucherWindow* w = open(VoucherKindId::DebitNote);
-    const char* order[] = {"Txtad3",  "TXTPAYMENT", "TXTPAYMOD", "TXTCHQDD",
-                           "TXTBANK", "TXTBKDT",    "MF2"};
-    for (size_t i = 1; i < std::size(order); ++i)
-        EXPECT_EQ(tabFrom(*w, order[i - 1]), QLatin1String(order[i])) << order[i - 1];
-    EXPECT_EQ(tabFrom(*w, "txtdt"), "TXTNAME") << "the number box is shut, the bills hidden";
+    const char* order[] = {"TXTNAME",   "TXTAD1",   "TXtad2",  "Txtad3",  "txtnet", "TXTPAYMENT",
+                           "TXTPAYMOD", "TXTCHQDD", "TXTBANK", "TXTBKDT", "MF2",    "txtdt"};
+    for (VoucherKindId kind : {VoucherKindId::DebitNote, VoucherKindId::CreditNote}) {
+        SCOPED_TRACE(int(kind));
+        VoucherWindow* w = open(kind);
+        ASSERT_FALSE(find<ui::Grid>("MF3")->isVisible());
+        EXPECT_EQ(tabFrom(*w, "txtdt"), "TXTNAME") << "the bills hidden";
+        for (size_t i = 0; i + 1 < std::size(order); ++i) {
+            EXPECT_EQ(tabFrom(*w, order[i]), QLatin1String(order[i + 1])) << order[i];
+            EXPECT_EQ(backTabFrom(*w, order[i + 1]), QLatin1String(order[i])) << order[i + 1];
+        }
+        ASSERT_TRUE(find<ui::Grid>("MF3")->isVisible()) << "the name box left";
+        EXPECT_EQ(tabFrom(*w, "txtdt"), "MF3");
+        EXPECT_EQ(tabFrom(*w, "MF3"), "TXTNAME");
+        EXPECT_EQ(backTabFrom(*w, "TXTNAME"), "MF3");
+        EXPECT_EQ(backTabFrom(*w, "MF3"), "txtdt");
+        closeWindow(w);
+    }
 }
 
 TEST_F(PartyVoucherKeys, TheNotesListsAndGridWearTheirOwnColours)

@@ -3,6 +3,7 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/bill_print_state.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
@@ -428,6 +429,59 @@ TEST_F(VoucherWindowTest, TheOlderContraFromALedgerReprintsItsCompactBillWithThe
     click("Command9");
     EXPECT_EQ(out.printed.size(), 1u);
     EXPECT_TRUE(shownTrail().contains("CONTRA")) << shownTrail().toStdString();
+}
+
+// The entry windows' print hand-shake, left up by another window's save: the older contra's
+// REPRINT puts it down and starts the next voucher; the other vouchers' prints leave it as it
+// stands (the receipt's and the notes' save are their own test).
+TEST_F(VoucherWindowTest, AVoucherPrintLeavesTheHandShakeAnotherWindowLeftUpAsItsOwnPrintSays)
+{
+    enum class Route { Save, Reprint };
+    struct Case {
+        VoucherKindId kind;
+        bool older;  // the contra opened from the items-and-bank ledger
+        Route route;
+        bool flagAfter;
+        bool nextVoucher;  // the window cleared for the next number, the focus in the date
+    };
+    const Case cases[] = {
+        {VoucherKindId::Payment, false, Route::Save, true, true},
+        {VoucherKindId::Journal, false, Route::Save, true, true},
+        {VoucherKindId::Contra, false, Route::Save, true, true},
+        {VoucherKindId::Payment, false, Route::Reprint, true, false},
+        {VoucherKindId::Journal, false, Route::Reprint, true, false},
+        {VoucherKindId::Contra, false, Route::Reprint, true, false},
+        {VoucherKindId::Contra, true, Route::Reprint, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.kind) << (c.older ? " older" : "")
+                                        << (c.route == Route::Save ? " save" : " reprint"));
+        store(c.kind, 4);
+        if (!c.older) {
+            ui::openVoucher(c.kind, 4);
+        } else if (!ui::DocumentOpeners::open(books::DocumentKind::Contra, 4, kItemsAndBank)) {
+            FAIL() << "the ledgers open no contra";
+        }
+        VoucherWindow* w = VoucherWindow::find(c.kind);
+        ASSERT_NE(w, nullptr);
+        RecordingOutput out;
+        w->setPrintOutput(&out);
+        activate(w);
+        ASSERT_EQ(number(), "4");
+        ASSERT_EQ(w->voucher().lines.size(), 2u);
+
+        entry::setBillPrintState(true);
+        click(c.route == Route::Save ? "Command1" : "Command9");  // Yes to every question
+        EXPECT_EQ(entry::billPrintState(), c.flagAfter);
+        const db::Result<qint64> next = vouchers::VoucherStore(c.kind).nextNumber();
+        ASSERT_TRUE(next) << next.error().toStdString();
+        EXPECT_EQ(number(), c.nextVoucher ? QString::number(*next) : QStringLiteral("4"));
+        EXPECT_EQ(w->voucher().lines.empty(), c.nextVoucher);
+        EXPECT_EQ(focusName() == "txtdt", c.nextVoucher) << focusName().toStdString();
+        entry::setBillPrintState(false);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(VoucherWindowTest, TheOlderContraFromALedgerKeepsDeleteAndCancelToTheSuperAdministrator)

@@ -315,24 +315,18 @@ StudentSave saveStudent(Student s, bool isNew)
         return result;
     }
 
-    // The account stays the student's: renamed with it, or its old row replaced.
-    // A new admission never takes over an account: a name already held is refused below.
+    // A student saved under its name again has its account row written again. Renamed, it
+    // keeps the account of the earlier name, with all that was posted to it, and the new name
+    // gets an account of its own; a change of case alone is the same name. A name another
+    // account holds is refused below, so no student ever takes over an account.
+    const bool renamed = stored && oldName.compare(s.NAME, Qt::CaseInsensitive) != 0;
     const db::Result<std::optional<masters::StoredAccount>> account =
-        stored ? studentAccount(oldName) : std::optional<masters::StoredAccount>();
+        stored && !renamed ? studentAccount(oldName) : std::optional<masters::StoredAccount>();
     if (!account) {
         result.message = account.error();
         return result;
     }
     const std::optional<masters::StoredAccount>& old = *account;
-    if (old && oldName != s.NAME) {
-        bool posted = false;
-        if (!hasPostings(q, oldName, &result.message, &posted))
-            return result;
-        if (posted) {
-            result.message = QString::fromLatin1(kRenameWithPostings);
-            return result;
-        }
-    }
     for (const QString& table : {agen, ageno}) {
         if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE ADNO = ?").arg(table), {s.ADNO},
                      &result.message))

@@ -76,8 +76,6 @@ inline constexpr char kStudentNameBlank[] = "STUDENT NAME IS BLANK";
 inline constexpr char kHonoursBlank[] = "HOUNERS SUBJECT IS BLANK";
 inline constexpr char kHonoursPercent[] = "HOUNERS % IS BLANK OR  <0";
 inline constexpr char kAdmissionStored[] = "ADMISSION NO ALREADY EXIST";
-inline constexpr char kRenameWithPostings[] =
-    "THE STUDENT HAS TRANSACTIONS UNDER THE OLD NAME, THE NAME CAN NOT BE CHANGED";
 inline constexpr char kStudentHasPostings[] =
     "YOU CAN NOT DELETE ADMISSION NO FIRST DELETE ALL TRANSACTION BY THIS ADMISSION NO";
 inline constexpr char kStudentDeleted[] = "ADDMISSION NO DELETED SUCCESSFULY";
@@ -106,10 +104,11 @@ struct StudentSave {
     QString message;  // why nothing was saved
 };
 
-// One transaction: the student's AGEN and AGENO rows and its account (code = admission
-// number) are written through the account master's writer. A new admission whose number is
-// stored is refused; a loaded student's rows are replaced, its account renamed with it unless
-// the old name has postings. Runs prepareStudent first; nothing changes on a refusal.
+// One transaction: the student's AGEN and AGENO rows and its account are written, the account
+// through the account master's writer. A new admission whose number is stored is refused; a
+// loaded student's rows are replaced. A loaded student renamed keeps the account of its earlier
+// name as it stands, postings and all, and gets an account under the new one; a name another
+// account holds is refused. Runs prepareStudent first; nothing changes on a refusal.
 StudentSave saveStudent(Student s, bool isNew);
 
 // The stored student, its dates shown as dd/mm/yyyy; none when the number is not stored.

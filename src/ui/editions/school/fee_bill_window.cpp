@@ -614,7 +614,8 @@ entry::FeeBill FeeBillWindow::bill() const
 {
     entry::FeeBill b;
     b.number = format::trimBlanks(m_number->text()).toLongLong();
-    b.stored = m_stored;
+    // A number typed over the recalled one is a new bill under that number.
+    b.stored = m_stored && b.number == m_storedNumber;
     b.date = years::readDate(m_date->dateText()).value_or(QDate());
     b.name = m_name->text();
     b.adno = m_adno;

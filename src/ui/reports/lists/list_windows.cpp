@@ -461,7 +461,7 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
     s.setup = [state](ReportWindow& w) {
         addPartyBox(
             w, [state](const QString& party) { state->party = party; }, RefillList::Hides,
-            MissHighlights::First, [state] { state->masterSince = true; });
+            MissHighlights::First, NewAccount::HandedToBox, [state] { state->masterSince = true; });
     };
     s.kept = state;
     ReportWindow::open(std::move(s));

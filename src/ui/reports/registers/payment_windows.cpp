@@ -133,7 +133,9 @@ void openPaymentDetails()
                               asked->filledFor.period, true);
         })};
     reportSpec.setup = [asked](ReportWindow& w) {
-        addPartyBox(w, [asked](const QString& chosen) { asked->party = chosen; });
+        addPartyBox(
+            w, [asked](const QString& chosen) { asked->party = chosen; }, RefillList::Hides,
+            MissHighlights::LastMatch, NewAccount::HandedToBox);
     };
     ReportWindow::open(std::move(reportSpec));
 }

@@ -4,6 +4,7 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
+#include "support/fee_bills.h"
 #include "support/found.h"
 #include "support/store_rows.h"
 #include "support/stored_columns.h"
@@ -208,26 +209,72 @@ TEST(StudentStore, ANewAdmissionUnderAStoredNumberIsRefusedALoadedOneReplaced)
     EXPECT_EQ(agen(file, "SECTION", "A12"), QStringLiteral("B"));
 }
 
-TEST(StudentStore, ANameChangeRenamesTheAccountUnlessItHasPostings)
+// A recalled student saved under a new name: the account of the earlier name stays as it was,
+// with the fees posted to it, and the new name gets a student account of its own.
+TEST(StudentStore, ARenamedStudentKeepsTheEarlierAccountAndGetsOneUnderTheNewName)
+{
+    const struct {
+        const char* what;
+        bool feesPosted;
+    } cases[] = {{"nothing posted yet", false}, {"a fee bill posted", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
+        if (c.feesPosted) {
+            const entry::FeeSaveResult fees =
+                lekha::test::saveTuitionFeeBill(QStringLiteral("RAVI"), QStringLiteral("1"));
+            ASSERT_TRUE(fees.saved) << fees.message.toStdString();
+            ASSERT_GT(count(file, "LEDGER", "NAME = 'RAVI'", {}), 0);
+        }
+        const QStringList ledger = lekha::test::tableRows(file, {"LEDGER"});
+        const QString earlier =
+            QStringLiteral("SELECT * FROM %1 WHERE NAME = 'RAVI'").arg(db::yt("ACCOUNT"));
+        const QStringList earlierAccount = lekha::test::queryRows(file.db(), earlier);
+        ASSERT_EQ(earlierAccount.size(), 1);
+
+        const StudentSave renamed = saveStudent(minimal("1", "RAVI KUMAR"), false);
+        ASSERT_TRUE(renamed.saved) << renamed.message.toStdString();
+        EXPECT_EQ(renamed.message, QString());
+        EXPECT_EQ(agen(file, "NAME", "1"), QStringLiteral("RAVI KUMAR"));
+        EXPECT_EQ(count(file, "AGEN", "ADNO = '1'", {}), 1);
+        EXPECT_EQ(count(file, "AGENO", "ADNO = '1'", {}), 1);
+        EXPECT_EQ(lekha::test::queryRows(file.db(), earlier), earlierAccount)
+            << "the earlier name's account as it was";
+        EXPECT_EQ(lekha::test::tableRows(file, {"LEDGER"}), ledger) << "every posting where it was";
+        const auto now = found(masters::loadAccount(QStringLiteral("RAVI KUMAR")));
+        ASSERT_TRUE(now);
+        EXPECT_EQ(now->row.ENTRY_TY, QStringLiteral("STUDENT"));
+        EXPECT_EQ(now->row.AC_GROUP, QStringLiteral("Sundry Debtors"));
+        EXPECT_EQ(now->row.OP_BAL, 0);
+    }
+}
+
+// A name another account holds is never taken over, by a new admission or by a rename.
+TEST(StudentStore, ANameAnotherAccountHoldsIsRefusedAndNothingChanges)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
-    ASSERT_TRUE(saveStudent(minimal("1", "RAVI KUMAR"), false).saved);
-    EXPECT_EQ(masters::loadAccount(QStringLiteral("RAVI")), std::nullopt);
-    ASSERT_TRUE(found(masters::loadAccount(QStringLiteral("RAVI KUMAR"))));
-
-    file.exec("INSERT INTO \"4LEDGER\" (NAME) VALUES ('RAVI KUMAR')");
-    const StudentSave refused = saveStudent(minimal("1", "R KUMAR"), false);
-    EXPECT_FALSE(refused.saved);
-    EXPECT_EQ(refused.message, QString::fromLatin1(kRenameWithPostings));
-    EXPECT_EQ(agen(file, "NAME", "1"), QStringLiteral("RAVI KUMAR"));
-
-    // Another account's name is never taken over.
-    const StudentSave taken = saveStudent(minimal("2", "RAVI KUMAR"), true);
-    EXPECT_FALSE(taken.saved);
-    EXPECT_EQ(taken.message, QString::fromLatin1(masters::kNameTaken));
-    EXPECT_EQ(count(file, "AGEN", "ADNO = '2'", {}), 0);
+    masters::Account supplier;
+    supplier.NAME = QStringLiteral("MOHAN TRADERS");
+    supplier.AC_GROUP = QStringLiteral("Sundry Creditors");
+    ASSERT_EQ(masters::saveAccount(supplier, QString()), QString());
+    const QStringList before = lekha::test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"});
+    const struct {
+        const char* what;
+        Student student;
+        bool isNew;
+    } cases[] = {{"a new admission", minimal("2", "MOHAN TRADERS"), true},
+                 {"a rename", minimal("1", "MOHAN TRADERS"), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StudentSave taken = saveStudent(c.student, c.isNew);
+        EXPECT_FALSE(taken.saved);
+        EXPECT_EQ(taken.message, QString::fromLatin1(masters::kNameTaken));
+        EXPECT_EQ(lekha::test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"}), before);
+    }
 }
 
 TEST(StudentStore, AFailedAccountWriteLeavesEveryTableAsItWas)

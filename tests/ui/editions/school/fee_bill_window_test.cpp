@@ -10,6 +10,7 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/document_store.h"
 #include "support/recording_output.h"
+#include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/kit/grid.h"
@@ -218,6 +219,46 @@ TEST_F(FeeWindowTest, DeleteNamesTheStoredBillItActsOn)
     EXPECT_EQ(messages->texts(), QStringList{entry::kFeeBillNotFound});
     EXPECT_EQ(count("FEESALE"), 1);
     test::session().USER_TYPE.clear();
+}
+
+// A number typed over a recalled bill and not entered names no bill on the screen: the save
+// stores the bill shown as a new one, never over the stored bill the box names.
+TEST_F(FeeWindowTest, ASaveUnderANumberTypedOverARecalledBillLeavesThatStoredBill)
+{
+    for (const char* discount : {"10", ""}) {
+        typeInto("TXTCODE", "A12");
+        typeInto("TXTDISP", QString::fromLatin1(discount));
+        messages->answer(false);  // PRINT FEE RECEIPT
+        window->save();
+    }
+    ASSERT_EQ(count("FEESALE"), 2);
+    // Bill 2's lines, header and postings with its payment.
+    auto billTwo = [this] {
+        QStringList rows;
+        for (const auto& [base, column] :
+             {std::pair{"NFEE", "BILL_NO"}, std::pair{"FEESALE", "BILL_NO"},
+              std::pair{"LEDGER", "FEE_BILL"}})
+            rows += test::queryRows(
+                file.db(),
+                QStringLiteral("SELECT * FROM %1 WHERE %2 = 2 ORDER BY rowid")
+                    .arg(db::yt(QString::fromLatin1(base)), QString::fromLatin1(column)),
+                {}, QString::fromLatin1(base));
+        return rows;
+    };
+    const QStringList stored = billTwo();
+    ASSERT_TRUE(stored.filter(QStringLiteral("LEDGER")).size() > 0);
+
+    typeInto("txtkot", "1");
+    ASSERT_EQ(edit("TXTDISP")->text(), "10");
+    edit("txtkot")->setText("2");  // typed over, not entered
+    messages->clear();
+    messages->answer(false);  // PRINT FEE RECEIPT
+    window->save();
+
+    EXPECT_EQ(messages->texts(), (QStringList{QString::fromLatin1(entry::kFeeSavedAsNumber) + "3",
+                                              "PRINT FEE RECEIPT"}));
+    EXPECT_EQ(billTwo(), stored);
+    EXPECT_EQ(count("FEESALE", "BILL_NO = 1"), 1) << "the recalled bill stays as stored";
 }
 
 TEST_F(FeeWindowTest, APaymentIntoNoCashOrBankAccountIsRefusedAndNothingWritten)

@@ -9,6 +9,7 @@
 
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
+#include "support/fee_bills.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -163,6 +164,37 @@ TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTh
     EXPECT_EQ(box("TXTCODE")->text(), "2");
     EXPECT_EQ(box("txtname")->text(), "");
     EXPECT_EQ(box("txtadty")->text(), "N");
+}
+
+// Fees posted to the student, then the student recalled by its number and saved under a new
+// name: the fees stay on the earlier name's account and the new name gets one of its own.
+TEST_F(StudentWindowTest, ARecalledStudentSavedUnderANewNameKeepsTheFeesOnTheEarlierAccount)
+{
+    ASSERT_TRUE(test::saveTuitionFeeBill(QStringLiteral("D'Souza Ravi"), "A12").saved);
+    const QStringList ledger = test::tableRows(file, {"LEDGER"});
+    const QString earlier = "SELECT * FROM \"4ACCOUNT\" WHERE NAME = 'D''Souza Ravi'";
+    const QStringList earlierAccount = test::queryRows(file.db(), earlier);
+    ASSERT_EQ(earlierAccount.size(), 1);
+
+    open();
+    type("TXTCODE", "A12");
+    enter();
+    ASSERT_EQ(box("txtname")->text(), "D'Souza Ravi");
+    box("txtname")->setFocus();
+    box("txtname")->selectAll();
+    QTest::keyClicks(box("txtname"), "Ravi D'Souza");
+    window->findChild<QPushButton*>("Command1")->click();
+
+    EXPECT_EQ(messages->texts(), QStringList()) << "a save says nothing";
+    EXPECT_EQ(file.scalar("SELECT NAME FROM \"4AGEN\" WHERE ADNO = 'A12'").toString(),
+              "Ravi D'Souza");
+    EXPECT_EQ(test::queryRows(file.db(), earlier), earlierAccount);
+    EXPECT_EQ(test::tableRows(file, {"LEDGER"}), ledger);
+    EXPECT_EQ(file.scalar("SELECT AC_GROUP || '/' || ENTRY_TY FROM \"4ACCOUNT\" "
+                          "WHERE NAME = 'Ravi D''Souza'")
+                  .toString(),
+              "Sundry Debtors/STUDENT");
+    EXPECT_EQ(box("txtname")->text(), "") << "the window is cleared for the next admission";
 }
 
 TEST_F(StudentWindowTest, ABlankBirthDateStopsTheSaveAndKeepsTheBoxes)
