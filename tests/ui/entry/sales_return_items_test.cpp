@@ -159,16 +159,9 @@ TEST_F(SalesReturnItems, ANewWindowShowsTheTypeLastTakenAndEnterTakesItByName)
                  {true, "ig", "IGST-TAXINCL.", "IGST", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        if (c.inPurchaseWindow)
-            openEntry<ui::PurchaseWindow>();
-        else
-            openWindow();
-        box("txtclp")->setFocus();
-        keys(QString::fromLatin1(c.typed));
-        enter();
-        ASSERT_EQ(box("txtclp")->text(), c.carried);
-        ui::Windows::closeAll();
-
+        ASSERT_EQ(c.inPurchaseWindow ? leaveTypeFrom<ui::PurchaseWindow>(c.typed)
+                                     : leaveTypeFrom<SalesReturnWindow>(c.typed),
+                  c.carried);
         openWindow();
         box("txtclp")->setFocus();
         EXPECT_EQ(box("txtclp")->text(), c.carried);
