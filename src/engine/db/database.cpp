@@ -43,6 +43,9 @@ QString driverError(const QSqlError& e)
 // still reading when it committed, and SQLite writes no log into the file under a reader.
 sqlite3* g_owing = nullptr;
 
+// The openings of a data file so far, for the marks of each.
+quint64 g_openings = 0;
+
 // Writes what the log holds into the data file itself; false when part of it stays in the log.
 // Between saves the file alone then holds every save, as long as no other program reads it (the
 // program's start refuses a second run on the file): without this a day's saves wait in the log
@@ -74,6 +77,7 @@ int checkpointAfterCommit(void*, sqlite3* handle, const char*, int)
 QString open(const QString& path)
 {
     close();
+    ++g_openings;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -127,6 +131,19 @@ bool isOpen()
 QSqlDatabase connection()
 {
     return QSqlDatabase::database(kConnectionName, false);
+}
+
+std::optional<DataMark> dataMark()
+{
+    QSqlDatabase db = connection();
+    sqlite3* handle = internal::sqliteHandle(db);
+    if (!handle || !sqlite3_get_autocommit(handle))
+        return std::nullopt;
+    Rows r(db, QStringLiteral("SELECT data_version, schema_version FROM pragma_data_version, "
+                              "pragma_schema_version"));
+    if (!r.next())
+        return std::nullopt;
+    return DataMark{g_openings, sqlite3_total_changes64(handle), r.integer(0), r.integer(1)};
 }
 
 QString yt(const QString& base)

@@ -20,8 +20,15 @@ namespace {
 const QString kCashGroup = QString::fromLatin1(masters::kCashGroup);
 const QString kBankGroup = QString::fromLatin1(masters::kBankGroup);
 
-// The texts of the first `columns` columns of every row, in the statement's order.
-shell::NameList entries(const QString& sql, const QVariantList& values = {}, int columns = 1)
+// A list as one read gave it, and whether that read was whole: only a whole one is kept.
+struct ReadNames {
+    shell::NameList names;
+    bool whole = false;
+};
+
+// The texts of the first `columns` columns of every row, in the statement's order; nothing,
+// and not whole, when the read failed.
+ReadNames readEntries(const QString& sql, const QVariantList& values = {}, int columns = 1)
 {
     shell::NameList::Writer list;
     QSqlDatabase db = db::connection();
@@ -31,15 +38,47 @@ shell::NameList entries(const QString& sql, const QVariantList& values = {}, int
             list.add([&](QString& text, qsizetype& used) { r.appendText(c, text, used); });
     if (!r.ok())
         return {};
-    return std::move(list).list();
+    return {std::move(list).list(), true};
+}
+
+shell::NameList entries(const QString& sql, const QVariantList& values = {}, int columns = 1)
+{
+    return readEntries(sql, values, columns).names;
+}
+
+// A long list as last read whole, with the mark of the data file it was read under and what
+// was read (the year's table, the columns). While the file's mark stays, the file holds the
+// same names: a window opened again takes them with no read, still the list of its opening.
+struct KeptNames {
+    std::optional<db::DataMark> mark;
+    QString read;
+    shell::NameList names;
+};
+
+// The list `what` names: the kept one while the file is unchanged since it was read, else
+// read now by `read` and kept when whole. The mark is taken before the read, so a write in
+// between leaves a mark that no later one equals.
+template <class Read>
+shell::NameList keptOrRead(KeptNames& kept, const QString& what, Read read)
+{
+    const std::optional<db::DataMark> mark = db::dataMark();
+    if (mark && kept.mark == mark && kept.read == what)
+        return kept.names;
+    ReadNames names = read();
+    if (mark && names.whole)
+        kept = {mark, what, names.names};
+    else
+        kept = {};
+    return std::move(names.names);
 }
 
 // The scan of `table` through its index on one column, as "ORDER BY column" over that
 // column's collation reads it (equal names in the table's order), but in one step of
-// SQLite. False, with nothing handed, when the file has no such index.
+// SQLite. None, with nothing handed, when the file has no such index; else whether the scan
+// read every row.
 template <class Each>
-bool visitByName(const QString& table, const QString& columns, const QString& where,
-                 const QVariantList& values, Each each)
+std::optional<bool> visitByName(const QString& table, const QString& columns, const QString& where,
+                                const QVariantList& values, Each each)
 {
     bool visited = false;
     QSqlDatabase db = db::connection();
@@ -54,7 +93,9 @@ bool visitByName(const QString& table, const QString& columns, const QString& wh
             each(r);
         },
         nullptr);
-    return ok || visited;
+    if (!ok && !visited)
+        return std::nullopt;
+    return ok;
 }
 
 void addText(shell::NameList::Writer& list, db::Rows& r, int column)
@@ -184,6 +225,45 @@ std::optional<shell::NameList> pickIndexEntries(const QString& table, const QStr
     return std::move(list).list();
 }
 
+ReadNames readProducts(bool withCodes)
+{
+    // Without codes the name index alone answers already.
+    if (withCodes)
+        if (auto list = pickIndexEntries(QStringLiteral("SCHEEM"), QStringLiteral("SG_NAME"),
+                                         QStringLiteral("SG_NAME, SG_CODE"), 2, {}, {}))
+            return {std::move(*list), true};
+    shell::NameList::Writer list;
+    const int columns = withCodes ? 2 : 1;
+    if (const auto whole =
+            visitByName(QStringLiteral("SCHEEM"),
+                        withCodes ? QStringLiteral("SG_NAME, SG_CODE") : QStringLiteral("SG_NAME"),
+                        {}, {}, [&](db::Rows& r) {
+                            for (int c = 0; c < columns; ++c)
+                                addText(list, r, c);
+                        }))
+        return {std::move(list).list(), *whole};
+    return readEntries(QStringLiteral("SELECT SG_NAME, SG_CODE FROM %1 ORDER BY SG_NAME")
+                           .arg(db::yt(QStringLiteral("SCHEEM"))),
+                       {}, columns);
+}
+
+ReadNames readCustomers()
+{
+    const QVariantList income{QStringLiteral("Income(Revenue)")};
+    if (auto list =
+            pickIndexEntries(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"),
+                             QStringLiteral("NAME"), 1, QStringLiteral("AC_GROUP <> ?"), income))
+        return {std::move(*list), true};
+    shell::NameList::Writer list;
+    if (const auto whole = visitByName(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"),
+                                       QStringLiteral("AC_GROUP <> ?"), income,
+                                       [&](db::Rows& r) { addText(list, r, 0); }))
+        return {std::move(list).list(), *whole};
+    return readEntries(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP <> ? ORDER BY NAME")
+                           .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                       income);
+}
+
 }  // namespace
 
 QStringList saleTypeEntries()
@@ -195,23 +275,9 @@ QStringList saleTypeEntries()
 
 shell::NameList productEntries(bool withCodes)
 {
-    // Without codes the name index alone answers already.
-    if (withCodes)
-        if (auto list = pickIndexEntries(QStringLiteral("SCHEEM"), QStringLiteral("SG_NAME"),
-                                         QStringLiteral("SG_NAME, SG_CODE"), 2, {}, {}))
-            return std::move(*list);
-    shell::NameList::Writer list;
-    const int columns = withCodes ? 2 : 1;
-    if (visitByName(QStringLiteral("SCHEEM"),
-                    withCodes ? QStringLiteral("SG_NAME, SG_CODE") : QStringLiteral("SG_NAME"), {},
-                    {}, [&](db::Rows& r) {
-                        for (int c = 0; c < columns; ++c)
-                            addText(list, r, c);
-                    }))
-        return std::move(list).list();
-    return entries(QStringLiteral("SELECT SG_NAME, SG_CODE FROM %1 ORDER BY SG_NAME")
-                       .arg(db::yt(QStringLiteral("SCHEEM"))),
-                   {}, columns);
+    static KeptNames kept[2];  // without and with the codes
+    return keptOrRead(kept[withCodes], db::yt(QStringLiteral("SCHEEM")),
+                      [withCodes] { return readProducts(withCodes); });
 }
 
 bool showsProductCodes(const QString& setting)
@@ -228,19 +294,8 @@ QStringList staffEntries()
 
 shell::NameList customerEntries()
 {
-    const QVariantList income{QStringLiteral("Income(Revenue)")};
-    if (auto list = pickIndexEntries(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"),
-                                     QStringLiteral("NAME"), 1, QStringLiteral("AC_GROUP <> ?"),
-                                     income))
-        return std::move(*list);
-    shell::NameList::Writer list;
-    if (visitByName(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"),
-                    QStringLiteral("AC_GROUP <> ?"), income,
-                    [&](db::Rows& r) { addText(list, r, 0); }))
-        return std::move(list).list();
-    return entries(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP <> ? ORDER BY NAME")
-                       .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                   income);
+    static KeptNames kept;
+    return keptOrRead(kept, db::yt(QStringLiteral("ACCOUNT")), readCustomers);
 }
 
 QStringList paymentEntries()

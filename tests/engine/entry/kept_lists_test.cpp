@@ -1,0 +1,220 @@
+// The long pick lists of the entry windows, read again only when the data file changed: a window
+// opened on an unchanged file gets the names its opening would read, whatever changed the file.
+#include "engine/db/database.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/masters/account.h"
+#include "engine/masters/account_entry.h"
+#include "engine/masters/product.h"
+#include "support/hidden_table.h"
+#include "support/products.h"
+#include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace lekha::entry {
+namespace {
+
+using test::TestDataFile;
+
+void saveProduct(const char* code, const char* name)
+{
+    const masters::ProductResult saved =
+        masters::saveProduct(test::product(QLatin1String(code), QLatin1String(name)));
+    EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
+}
+
+void saveAccount(const char* name)
+{
+    masters::AccountEntry e;
+    e.name = QLatin1String(name);
+    e.group = QStringLiteral("Sundry Debtors");
+    e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
+    EXPECT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}), "");
+}
+
+// The products with their codes and the customers, as the file holds them now, read with SQL.
+QStringList storedProducts()
+{
+    QStringList names;
+    QSqlQuery q(db::connection());
+    EXPECT_TRUE(q.exec(
+        QStringLiteral("SELECT SG_NAME, SG_CODE FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM"))));
+    while (q.next())
+        for (int c = 0; c < 2; ++c)
+            if (const QString name = q.value(c).toString(); !name.isEmpty())
+                names << name;
+    return names;
+}
+
+QStringList storedCustomers()
+{
+    QStringList names;
+    QSqlQuery q(db::connection());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP <> 'Income(Revenue)' "
+                                      "ORDER BY NAME")
+                           .arg(db::yt("ACCOUNT"))));
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+// The statements the data file's connection starts while `read` runs.
+QStringList statementsDuring(const std::function<void()>& read)
+{
+    sqlite3* h = *static_cast<sqlite3**>(db::connection().driver()->handle().data());
+    QStringList started;
+    sqlite3_trace_v2(
+        h, SQLITE_TRACE_STMT,
+        [](unsigned, void* to, void* statement, void*) {
+            static_cast<QStringList*>(to)->append(
+                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
+            return 0;
+        },
+        &started);
+    read();
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    return started;
+}
+
+void expectTheStoredLists(const char* after)
+{
+    SCOPED_TRACE(after);
+    EXPECT_EQ(productEntries(true).toStringList(), storedProducts());
+    EXPECT_EQ(customerEntries().toStringList(), storedCustomers());
+}
+
+TEST(KeptLists, AnUnchangedFilesListsAreHandedAgainWithoutAReadOfItsProductsOrAccounts)
+{
+    TestDataFile f;
+    saveProduct("1", "RICE");
+    saveAccount("ALPHA TRADERS");
+    expectTheStoredLists("the first read");
+    QStringList products, customers;
+    const QStringList again = statementsDuring([&] {
+        products = productEntries(true).toStringList();
+        customers = customerEntries().toStringList();
+    });
+    EXPECT_EQ(products, storedProducts());
+    EXPECT_EQ(customers, storedCustomers());
+    EXPECT_FALSE(again.filter(QStringLiteral("SCHEEM")).size() +
+                 again.filter(QStringLiteral("ACCOUNT")).size())
+        << again.join(u'\n').toStdString();
+}
+
+// Each way the file changes between two reads: the second gives what the file holds then.
+TEST(KeptLists, AChangedFileIsReadAnewWhoeverChangedIt)
+{
+    const struct {
+        const char* what;
+        std::function<void(TestDataFile&)> change;
+    } cases[] = {
+        {"a product and an account the program saves",
+         [](TestDataFile&) {
+             saveProduct("2", "SUGAR");
+             saveAccount("BETA STORES");
+         }},
+        {"a product renamed and an account deleted by the program",
+         [](TestDataFile& f) {
+             f.exec(QStringLiteral("UPDATE %1 SET SG_NAME = 'BASMATI' WHERE SG_NAME = 'RICE'")
+                        .arg(db::yt("SCHEEM")));
+             f.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'ALPHA TRADERS'")
+                        .arg(db::yt("ACCOUNT")));
+         }},
+        {"a product and an account another program commits",
+         [](TestDataFile& f) {
+             {
+                 QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                                QStringLiteral("other program"));
+                 other.setDatabaseName(f.path());
+                 ASSERT_TRUE(other.open());
+                 QSqlQuery q(other);
+                 EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES "
+                                                   "('3', 'SALT')")
+                                        .arg(db::yt("SCHEEM"))));
+                 EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES "
+                                                   "('GAMMA AGENCIES', 'Sundry Debtors')")
+                                        .arg(db::yt("ACCOUNT"))));
+             }
+             QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDataFile f;
+        saveProduct("1", "RICE");
+        saveAccount("ALPHA TRADERS");
+        const QStringList products = storedProducts();
+        const QStringList customers = storedCustomers();
+        expectTheStoredLists("before");
+        c.change(f);
+        ASSERT_NE(storedProducts(), products);
+        ASSERT_NE(storedCustomers(), customers);
+        expectTheStoredLists("after");
+    }
+}
+
+// What a save wrote and then took back is listed while it stands, and not after.
+TEST(KeptLists, AWriteTakenBackLeavesTheListsAsTheFileHoldsThem)
+{
+    TestDataFile f;
+    saveProduct("1", "RICE");
+    saveAccount("ALPHA TRADERS");
+    expectTheStoredLists("before");
+    {
+        db::Transaction t;
+        ASSERT_TRUE(t.ok());
+        f.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES ('2', 'SUGAR')")
+                   .arg(db::yt("SCHEEM")));
+        f.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('BETA STORES', "
+                              "'Sundry Debtors')")
+                   .arg(db::yt("ACCOUNT")));
+        EXPECT_TRUE(productEntries(true).toStringList().contains("SUGAR"));
+        EXPECT_TRUE(customerEntries().toStringList().contains("BETA STORES"));
+    }
+    EXPECT_FALSE(productEntries(true).toStringList().contains("SUGAR"));
+    EXPECT_FALSE(customerEntries().toStringList().contains("BETA STORES"));
+    expectTheStoredLists("after");
+}
+
+// A table out of sight lists nothing, never the names read before it went; back, it lists them.
+TEST(KeptLists, ATableThatCannotBeReadListsNothingUntilItIsBack)
+{
+    TestDataFile f;
+    saveProduct("1", "RICE");
+    saveAccount("ALPHA TRADERS");
+    expectTheStoredLists("before");
+    for (const bool failingPartWay : {false, true}) {
+        SCOPED_TRACE(failingPartWay ? "failing on its last row" : "missing");
+        {
+            test::HiddenTable products(f, "SCHEEM", true, failingPartWay);
+            test::HiddenTable accounts(f, "ACCOUNT", true, failingPartWay);
+            EXPECT_TRUE(productEntries(true).isEmpty());
+            EXPECT_TRUE(customerEntries().isEmpty());
+        }
+        expectTheStoredLists("back");
+    }
+}
+
+// Another data file opened after the first, with as many rows written the same way, lists its
+// own names.
+TEST(KeptLists, AnotherDataFileListsItsOwnNames)
+{
+    for (const char* name : {"RICE", "WHEAT"}) {
+        SCOPED_TRACE(name);
+        TestDataFile f;
+        saveProduct("1", name);
+        saveAccount(name);
+        EXPECT_TRUE(productEntries(true).toStringList().contains(QLatin1String(name)));
+        EXPECT_TRUE(customerEntries().toStringList().contains(QLatin1String(name)));
+        expectTheStoredLists("opened");
+    }
+}
+
+}  // namespace
+}  // namespace lekha::entry
