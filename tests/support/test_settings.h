@@ -15,6 +15,13 @@ inline shell::Session& session()
     return shell::sessionForTests();
 }
 
+// The list mark the name boxes share put down, as the program starts it: for a case that
+// stands for a run of the program of its own.
+inline void putListMarkDown()
+{
+    session().PICK_LIST_OPEN = false;
+}
+
 // Every setting and session value at its start, with year 4 the working year, and the entry
 // windows' print hand-shake down: as the program starts on a new data file.
 void resetSettingsAndSession();

@@ -73,7 +73,7 @@ void GridEditing::listHidden()
 void GridEditing::clear()
 {
     m_text.clear();
-    m_openedByEnter = false;
+    opened() = false;
     m_boxShown = m_listShown = false;
     m_focus = EditPlace::Grid;
     m_row = m_col = 1;
@@ -154,10 +154,10 @@ EditCommand GridEditing::nameBoxKey(const EditKey& key)
                 m_focus = EditPlace::List;
             return {};
         case EditKey::Enter:
-            if (text().isEmpty() && !m_openedByEnter) {
+            if (text().isEmpty() && !opened()) {
                 showList();
                 highlight(0);
-                m_openedByEnter = true;
+                opened() = true;
                 return {};
             }
             return {EditCommand::Take, row(), col(), highlightedText(), text()};

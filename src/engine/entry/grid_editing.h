@@ -46,7 +46,8 @@ struct EditCommand {
 // The state both grid editings keep: the grid's current cell, the text typed into the entry
 // box, the box and the list shown or hidden, the list's entries and its highlight, the entry
 // the last typed character matched, and whether Enter in the empty box has opened the list.
-// Each editing of each window has its own: nothing here is shared with another box.
+// Each editing of each window has its own; only that last mark may live where the window's
+// name boxes share it (setOpenedByEnterIn).
 class GridEditing {
 public:
     GridEditing(int lastRow, int lastCol) : m_lastRow(lastRow), m_lastCol(lastCol) {}
@@ -68,9 +69,11 @@ public:
     bool listShown() const { return m_listShown; }
     int highlighted() const;  // -1: nothing highlighted
     EditPlace focus() const { return m_focus; }
-    bool openedByEnter() const { return m_openedByEnter; }
+    bool openedByEnter() const { return opened(); }
     // A recalled document counts its names as picked: the first Enter takes.
-    void markOpenedByEnter() { m_openedByEnter = true; }
+    void markOpenedByEnter() { opened() = true; }
+    // The mark that the first Enter opened the list lives in `mark` from now on.
+    void setOpenedByEnterIn(bool* mark) { m_openedMark = mark; }
     // Whether the key just handled searched the entries, and if so whether it found one; the
     // answer is given once.
     std::optional<bool> takeSearched() { return std::exchange(m_searched, std::nullopt); }
@@ -121,11 +124,14 @@ protected:
     int m_matched = 0;
     std::optional<bool> m_searched;
     EditPlace m_focus = EditPlace::Grid;
-    bool m_openedByEnter = false;
+    bool& opened() { return m_openedMark ? *m_openedMark : m_openedByEnter; }
+    bool opened() const { return m_openedMark ? *m_openedMark : m_openedByEnter; }
 
 private:
     int m_lastRow;
     int m_lastCol;
+    bool m_openedByEnter = false;
+    bool* m_openedMark = nullptr;
     // The entries of a pending setEntriesWhenNeeded, read now.
     void readEntries() const;
 

@@ -84,10 +84,10 @@ EditCommand SundryKeys::listKey(const EditKey& key)
         case EditKey::Enter:
             // Nothing typed and no Enter yet: as in the box, the first Enter only shows the
             // list on its first entry; the next one, here or in the box, takes.
-            if (text().isEmpty() && !m_openedByEnter) {
+            if (text().isEmpty() && !opened()) {
                 showList();
                 highlight(0);
-                m_openedByEnter = true;
+                opened() = true;
                 return {};
             }
             return {EditCommand::Take, row(), 1, highlightedText(), text()};

@@ -46,10 +46,18 @@ struct Session {
     QString TAX_NO_LABEL;
 
     qint16 TARGET_YEAR_CODE = 0;  // the balance transfer's target: the year created or chosen last
+
+    // The name boxes' one mark, shared by the windows that read it: Enter in an empty box has
+    // opened its list, so that the next Enter takes an entry. It lives for the program's run:
+    // each window sets and clears it on its own paths, and finds what the last one left.
+    bool PICK_LIST_OPEN = false;
 };
 
 // The balance transfer's target year, set by the year creation and the transfer's year list.
 void setTransferTarget(qint16 yearCode);
+
+// The shared list mark (Session::PICK_LIST_OPEN), for the windows that set and clear it.
+bool& pickListOpen();
 
 namespace detail {
 // The one live value. Read it through session(); write it only through the routines that own

@@ -2,6 +2,7 @@
 
 #include "engine/books/party_list.h"
 #include "engine/config/configuration.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "ui/config/fixed_default_pick.h"
 #include "ui/kit/arrow_nav.h"
@@ -287,7 +288,7 @@ void ConfigurationWindow::buildPosFrame()
         return new Pick({Pick::Kind::Type, box(name), list, std::nullopt, &m_typeListOpen,
                          &m_typePrefix, moveOnFrom(name), nullptr});
     };
-    m_partyS = party("TXTNAME_S", "WLIST_S", config::FixedParty::Sale, &m_partyListOpen);
+    m_partyS = party("TXTNAME_S", "WLIST_S", config::FixedParty::Sale, &shell::pickListOpen());
     m_typeS = type("TXTCLP_S", "LIST2");
     m_partyP = party("TXTNAME_P", "WLIST_P", config::FixedParty::Purchase, &m_typeListOpen);
     m_typeP = type("TXTCLP_P", "LIST2_P");

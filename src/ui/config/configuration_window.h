@@ -51,9 +51,8 @@ private:
     FixedDefaultPick* m_typeS = nullptr;
     FixedDefaultPick* m_partyP = nullptr;
     FixedDefaultPick* m_typeP = nullptr;
-    // Enter in an empty box has opened its list: the sale party box's mark, and the one the
-    // type boxes share with the purchase party box.
-    bool m_partyListOpen = false;
+    // Enter in an empty box has opened its list: the one mark the type boxes share with the
+    // purchase party box. The sale party box's is the one the name boxes share.
     bool m_typeListOpen = false;
     QString m_typePrefix;  // the type boxes' matched prefix
     EnterChain* m_posChain = nullptr;

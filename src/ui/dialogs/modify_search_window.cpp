@@ -1,6 +1,7 @@
 #include "ui/dialogs/modify_search_window.h"
 
 #include "engine/dialogs/name_pick.h"
+#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
@@ -79,6 +80,7 @@ ModifySearchWindow::ModifySearchWindow(std::optional<SearchScope> scope, QWidget
     // A refused character goes with any blanks typed before the name.
     m_pick->setMiss(PickBox::Miss::CutTrimmed);
     m_pick->setDownHighlightsSecond(true);
+    m_pick->setOpenedByEnterIn(&shell::pickListOpen());  // the first Enter the name boxes share
     FocusPaint::install(m_name, FocusPaint::OnLeave);
     m_name->installEventFilter(this);
     connect(m_pick, &PickBox::enterInBox, this, [this] {

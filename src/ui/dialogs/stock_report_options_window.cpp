@@ -2,6 +2,7 @@
 
 #include "engine/dialogs/name_pick.h"
 #include "engine/dialogs/stock_report_options.h"
+#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -94,6 +95,8 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     // A refused character goes with any blanks typed before the name.
     m_namePick->setMiss(PickBox::Miss::CutTrimmed);
     m_namePick->setDownHighlightsSecond(true);
+    // Both boxes' first Enter is the one the name boxes share.
+    m_namePick->setOpenedByEnterIn(&shell::pickListOpen());
     connect(m_namePick, &PickBox::enterInBox, this, [this] {
         FocusPaint::paint(m_name, Qt::white);
         if (!m_namePick->openOnFirstEnter())
@@ -109,6 +112,7 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     // The unit box: the beginning of one of three fixed choices.
     m_unitPick = new PickBox(m_unit, QStringLiteral("ULIST"), 350);
     m_unitPick->setDownHighlightsSecond(true);
+    m_unitPick->setOpenedByEnterIn(&shell::pickListOpen());
     m_unitPick->setMiss(PickBox::Miss::CutTrimmed);
     m_unitPick->setItems(
         {QStringLiteral("MAIN UNIT"), QStringLiteral("ALT. UNIT"), QStringLiteral("BOTH UNIT")});

@@ -14,6 +14,7 @@
 #include "engine/registers/register_admin.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "print/fills/bill_edit_print.h"
 #include "ui/entry/bill_edit_grid.h"
@@ -202,7 +203,7 @@ void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
     m_doc = entry::newEditDocument(next.number, date, vatPercent);
     m_payAccount.clear();
     m_payGroup.clear();
-    m_partyListOpened = false;
+    shell::pickListOpen() = false;
     m_code->clear();
     showDocument(gridRow);
     m_billNo->setEnabled(false);
@@ -230,7 +231,7 @@ void BillEditWindow::showDocument(int gridRow)
     m_courses->setText(h.saleType);
     // A recalled party opens the way: Enter in the name box looks it up, even once emptied.
     // What earlier typing highlighted goes, so that Enter reads the bill's own party.
-    m_partyListOpened = !m_doc.party.name.isEmpty();
+    shell::pickListOpen() = !m_doc.party.name.isEmpty();
     m_parties->clearHighlight();
     // Every bill shown afresh opens the payment-mode and class lists on their first Enter again.
     m_payModes->setOpenedByEnter(false);
@@ -370,7 +371,7 @@ void BillEditWindow::codeEnter()
     const bool found = *taken;
     if (found) {
         showParty();
-        m_partyListOpened = !m_doc.party.name.isEmpty();
+        shell::pickListOpen() = !m_doc.party.name.isEmpty();
     }
     // A student not found still leads to the lines; an account not found to the name box.
     if (!found && !student) {
@@ -402,10 +403,10 @@ void BillEditWindow::partyEnter()
     // Enter reads the account again, the highlighted one first, so that a recalled bill takes
     // its party's account as it stands now.
     FocusPaint::paint(m_name, Qt::white);
-    if (m_name->text().isEmpty() && !m_partyListOpened) {
+    if (m_name->text().isEmpty() && !shell::pickListOpen()) {
         m_parties->showList();
         m_parties->highlight(0);
-        m_partyListOpened = true;
+        shell::pickListOpen() = true;
         return;
     }
     if (!takeParty(m_parties->highlightedText(), m_parties->text()))
@@ -521,7 +522,7 @@ void BillEditWindow::takeAccount(const masters::Account& account)
         return;
     }
     m_parties->addItem(account.NAME);
-    m_partyListOpened = true;
+    shell::pickListOpen() = true;
     m_parties->hideList();
     m_doc.party = entry::partyOf(account);
     showParty();

@@ -119,7 +119,6 @@ private:
     DocumentFlow* m_flow = nullptr;
     BillEditGrid* m_grid = nullptr;
     AccountFor m_accountFor = AccountFor::Party;
-    bool m_partyListOpened = false;   // a first Enter opened the party list, or a recall a party
     bool m_courseListOpened = false;  // FLAGWP: Enter in the empty course box opened its list
     bool m_closing = false;
     bool m_listPicked = false;  // a party or course was taken from its list

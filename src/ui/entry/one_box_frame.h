@@ -155,9 +155,6 @@ struct OneBoxFrame {
     // Esc answered No in the sundry name column's box shows the sundry list again, the text as
     // it was; else the list stays hidden.
     bool sundryEscKeptShowsNames = false;
-    // A recalled document's sundry names count as picked: the first Enter on an empty name, in
-    // the box or the list, takes the highlighted sundry (else it only shows the list).
-    bool recallPicksSundryNames = false;
     // BelowASundry or ByItemRowCheck (a key on the item grid's product column below an empty
     // line closes the names, its F2 opens them).
     SundryNameGate sundryNames = SundryNameGate::BelowASundry;

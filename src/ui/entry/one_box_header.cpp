@@ -9,6 +9,7 @@
 #include "engine/entry/sale_type.h"
 #include "engine/entry/type_ahead.h"
 #include "engine/masters/account.h"
+#include "engine/shell/session.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/party_box.h"
 #include "ui/entry/serial_frame.h"
@@ -45,7 +46,7 @@ void OneBoxWindow::wireHeader()
     configurePartyPick(m_suppliers);
     // Down steps into the supplier list only while it shows; with it hidden the focus stays.
     m_suppliers->setDownLeavesHiddenList(true);
-    connect(m_suppliers, &PickBox::characterTyped, this, [this] { m_supplierListOpened = false; });
+    connect(m_suppliers, &PickBox::characterTyped, this, [this] { shell::pickListOpen() = false; });
     connect(m_suppliers, &PickBox::enterInBox, this, &OneBoxWindow::supplierEnter);
     connect(m_suppliers, &PickBox::enterInList, this, [this] {
         m_itemGrid->setListPicked(true);
@@ -110,7 +111,7 @@ bool OneBoxWindow::supplierKey(QKeyEvent* key)
 
 void OneBoxWindow::supplierEnter()
 {
-    switch (partyEnter(m_suppliers, m_supplierListOpened)) {
+    switch (partyEnter(m_suppliers, shell::pickListOpen())) {
         case PartyEnter::Stands:
             goItems();  // the supplier in the window stands
             return;
@@ -255,7 +256,7 @@ void OneBoxWindow::codeEnter()
     m_account->setChecked(true);
     m_doc.party = entry::partyOf((*found)->row);
     showSupplier();
-    m_supplierListOpened = true;
+    shell::pickListOpen() = true;
     goItems();
 }
 
@@ -277,7 +278,7 @@ void OneBoxWindow::codeEnterManual()
         if (m_doc.party.kind == entry::PartyKind::Account)
             m_account->setChecked(true);
         showSupplier();
-        m_supplierListOpened = !m_doc.party.name.isEmpty();
+        shell::pickListOpen() = !m_doc.party.name.isEmpty();
     }
     goItems();
 }
@@ -331,7 +332,7 @@ void OneBoxWindow::takeAccount(const masters::Account& account)
     // The new supplier's own details: nothing of the supplier before stays on the bill.
     m_account->setChecked(true);
     m_suppliers->addItem(account.NAME, /*movedToEnd=*/true);
-    m_supplierListOpened = true;
+    shell::pickListOpen() = true;
     m_suppliers->hideList();
     m_doc.party = entry::partyOf(account);
     showSupplier();

@@ -8,6 +8,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
+#include "engine/shell/session.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
@@ -352,7 +353,7 @@ void OneBoxWindow::clearFields()
     clearParty();
     if (!m_frame.clearingKeepsCode)
         m_code->clear();
-    m_supplierListOpened = false;
+    shell::pickListOpen() = false;
     m_typeBox->clear();
     if (m_partyBill)
         m_partyBill->clear();
@@ -447,10 +448,11 @@ void OneBoxWindow::showDocument(bool stored)
     if (takesOrders())
         m_code->setText(h.orderNumber);
     showSupplier();
-    // A recalled supplier stands: Enter in the name box moves on without a look-up.
-    m_supplierListOpened = stored || !m_doc.party.name.isEmpty();
     m_itemGrid->clear(stored);
-    m_sundries->clear(stored && m_frame.recallPicksSundryNames);
+    m_sundries->clear();
+    // A recalled supplier stands: Enter in the name box moves on without a look-up, and the
+    // sundry names, which share the mark, take at the first Enter.
+    shell::pickListOpen() = stored || !m_doc.party.name.isEmpty();
     if (stored && m_frame.firstEnterMark != FirstEnterMark::EachBoxOwn)
         m_typeOrPayModeListOpened = false;
     recalculate();

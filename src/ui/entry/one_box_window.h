@@ -148,7 +148,6 @@ private:
     SundryPanel* m_sundries = nullptr;
     SerialFrame* m_serials = nullptr;
     TypeBox* m_typeBox = nullptr;
-    bool m_supplierListOpened = false;       // Enter in the empty name box opened its list
     bool m_typeOrPayModeListOpened = false;  // the type and payment-mode boxes' shared mark
     int m_matchedRow = 0;  // the row the last match selected, where the boxes share it
     // Whether the last character typed into the supplier, product or sundry search found an

@@ -8,6 +8,7 @@
 #include "engine/registers/register_admin.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/receipt_party.h"
@@ -225,7 +226,7 @@ void OrderWindow::wire()
     });
     connect(m_customers, &PickBox::otherKeyInList, this,
             [this] { m_staff->setFocus(Qt::OtherFocusReason); });
-    connect(m_customers, &PickBox::characterTyped, this, [this] { m_pickListOpen = false; });
+    connect(m_customers, &PickBox::characterTyped, this, [this] { shell::pickListOpen() = false; });
     connect(m_staffs, &PickBox::enterInBox, this, &OrderWindow::staffEnter);
     connect(m_staffs, &PickBox::enterInList, this, [this] {
         takeStaff(m_staffs->highlightedText());
@@ -326,17 +327,17 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
 void OrderWindow::customerEnter()
 {
     // A name the account master handed back, or one taken before, stands.
-    if (m_pickListOpen && !m_customers->text().isEmpty()) {
+    if (shell::pickListOpen() && !m_customers->text().isEmpty()) {
         if (m_customers->text() == QLatin1String(entry::kWalkInName))
             m_address[0]->setFocus(Qt::OtherFocusReason);
         else
             goItems();
         return;
     }
-    if (m_customers->text().isEmpty() && !m_pickListOpen) {
+    if (m_customers->text().isEmpty() && !shell::pickListOpen()) {
         m_customers->showList();
         m_customers->highlight(0);
-        m_pickListOpen = true;
+        shell::pickListOpen() = true;
         return;
     }
     const auto byEntry = takeCustomer(m_customers->highlightedText(), m_customers->text());
@@ -445,7 +446,7 @@ void OrderWindow::takeAccount(const masters::Account& account)
     m_customers->hideList();
     m_staffs->hideList();
     previousDues();
-    m_pickListOpen = true;
+    shell::pickListOpen() = true;
     goItems();
 }
 
@@ -458,14 +459,14 @@ void OrderWindow::staffEnter()
                 return s;
         return std::nullopt;
     };
-    if (!m_staffs->text().isEmpty() && m_pickListOpen) {
+    if (!m_staffs->text().isEmpty() && shell::pickListOpen()) {
         if (const auto name = inStaff(m_staffs->highlightedText()))
             takeStaff(*name);
         goItems();
         return;
     }
     const bool blank = format::trimBlanks(m_staffs->text()).isEmpty();
-    if (!blank || m_pickListOpen) {
+    if (!blank || shell::pickListOpen()) {
         if (const auto name = inStaff(m_staffs->highlightedText())) {
             takeStaff(*name);
             goItems();
@@ -480,7 +481,7 @@ void OrderWindow::staffEnter()
         return;
     }
     m_staffs->highlight(0);
-    m_pickListOpen = true;
+    shell::pickListOpen() = true;
     m_staffs->list()->setFocus(Qt::OtherFocusReason);
 }
 

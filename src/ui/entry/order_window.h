@@ -124,8 +124,6 @@ private:
     QLineEdit* m_discount;
     QLineEdit* m_table;  // the customer number, hidden: always m_tableNo
     QString m_tableNo;   // the recalled order's customer number
-    bool m_pickListOpen =
-        false;             // a header list was shown, or the account master handed a name back
     int m_matchedRow = 0;  // the row the typing in any of the window's lists matched last
     QLineEdit* m_tax;
     double m_vatPercent = 0;  // the settings' VAT per cent, read at the load

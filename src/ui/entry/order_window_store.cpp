@@ -81,7 +81,7 @@ void OrderWindow::clearForNext()
     m_number->setText(QStringLiteral("0"));
     m_tableNo.clear();
     m_table->setText(m_tableNo);
-    m_pickListOpen = false;
+    shell::pickListOpen() = false;
     m_customers->setText(QString());
     m_staffs->setText(QString());
     m_mobile->clear();
@@ -102,7 +102,7 @@ void OrderWindow::nextNumber()
     if (!next)
         tellUnreadable(entry::kNumbersUnreadable, next.failure());
     m_number->setText(next ? QString::number(*next > 0 ? *next : 1) : QString());
-    m_pickListOpen = false;
+    shell::pickListOpen() = false;
 }
 
 void OrderWindow::numberLeft()

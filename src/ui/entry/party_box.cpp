@@ -1,6 +1,7 @@
 #include "ui/entry/party_box.h"
 
 #include "engine/entry/type_ahead.h"
+#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -83,6 +84,7 @@ bool askToQuit(QWidget* window, bool& active)
 void entryWindowClosing(bool& active)
 {
     active = false;
+    shell::pickListOpen() = false;
 }
 
 }  // namespace lekha::ui

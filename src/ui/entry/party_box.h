@@ -41,8 +41,8 @@ db::Result<std::optional<FoundParty>> findParty(const QString& listEntry, const 
 // Esc answered: asks "DO WANT TO QUIT ", and on Yes clears the window's own stored-document flag
 // and closes it. True when it closed.
 bool askToQuit(QWidget* window, bool& active);
-// An entry window closes: its own stored-document flag is cleared; other windows' marks stay as
-// they are.
+// An entry window closes: its own stored-document flag and the name boxes' shared list mark are
+// cleared; other windows' stored-document flags stay as they are.
 void entryWindowClosing(bool& active);
 
 }  // namespace lekha::ui

@@ -15,6 +15,7 @@
 #include "engine/masters/account.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "engine/shell/session.h"
 #include "engine/vouchers/party_dues.h"
 #include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/document_flow.h"
@@ -56,7 +57,7 @@ void SaleWindow::wireHeader()
 
     // The customer: the list follows names that hold the typed text anywhere.
     configurePartyPick(m_customers);
-    connect(m_customers, &PickBox::characterTyped, this, [this] { m_customerListOpened = false; });
+    connect(m_customers, &PickBox::characterTyped, this, [this] { shell::pickListOpen() = false; });
     connect(m_customers, &PickBox::enterInBox, this, &SaleWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, &SaleWindow::customerFromList);
     connect(m_customers, &PickBox::otherKeyInList, this, [this] { customerListKey(); });
@@ -109,7 +110,7 @@ bool SaleWindow::customerKey(QKeyEvent* key)
 
 void SaleWindow::customerEnter()
 {
-    switch (partyEnter(m_customers, m_customerListOpened)) {
+    switch (partyEnter(m_customers, shell::pickListOpen())) {
         case PartyEnter::Stands:
             afterCustomer();  // the customer in the window stands
             break;
@@ -301,7 +302,7 @@ void SaleWindow::takeAccount(const masters::Account& account)
     // The new customer's own details: nothing of the customer before stays on the bill.
     m_account->setChecked(true);
     m_customers->addItem(account.NAME);
-    m_customerListOpened = true;
+    shell::pickListOpen() = true;
     m_customers->hideList();
     m_doc.party = entry::partyOf(account);
     showCustomer();

@@ -6,6 +6,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/money.h"
+#include "engine/shell/session.h"
 #include "ui/entry/document_flow.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -26,6 +27,8 @@ void SaleWindow::wirePayments()
         w->installEventFilter(this);
     m_paymentBox->setReadOnly(true);
     FocusPaint::paint(m_paymentBox, kFocusColour);
+    // The account list's first Enter shares its mark with the customer and sundry lists.
+    m_paymentKeys.setOpenedByEnterIn(&shell::pickListOpen());
     connect(m_payments, &Grid::cellEntered, this,
             [this](int row, int col) { m_paymentKeys.setCell(row, col); });
     connect(m_paymentList, &PickList::currentRowChanged, this,

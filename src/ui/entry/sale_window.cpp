@@ -4,6 +4,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
+#include "engine/shell/session.h"
 #include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_layout.h"
@@ -230,7 +231,7 @@ void SaleWindow::clearForRecall()
 void SaleWindow::clearEntry(const QColor& firstEmptyItem)
 {
     clearParty();
-    m_customerListOpened = false;
+    shell::pickListOpen() = false;
     m_typeBox->clear();
     m_paymentKeys.clear();
     m_payModes->clear();

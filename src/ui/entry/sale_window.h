@@ -150,7 +150,6 @@ private:
     entry::PaymentKeys m_paymentKeys;
     StandingRefusal m_refusal;
     AccountFor m_accountFor = AccountFor::Customer;
-    bool m_customerListOpened = false;  // the same for the customer box
     bool m_closing = false;
     int m_itemRow = 1;  // the item grid's remembered row and column
     int m_itemCol = 1;

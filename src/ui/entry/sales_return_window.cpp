@@ -30,7 +30,7 @@ const OneBoxFrame kSalesReturnFrame{
     .linesFixed = QColor(192, 255, 192),
     .earlierFixed = QColor(128, 128, 255),
     .sundryValueKey = SundryValueKey::IntoEveryValueBackspaceCuts,
-    .recallPicksSundryNames = true,
+    .typeAtOpen = TypeAtOpen::LastLeft,
 };
 
 }  // namespace

@@ -41,7 +41,6 @@ const OneBoxFrame kStockJournalInFrame{
     .sundryDeleteMovesTexts = true,
     .absoluteSundryAmount = AbsoluteSundryAmount::WaitsWhenListedOrHandedBack,
     .sundryEscKeptShowsNames = true,
-    .recallPicksSundryNames = true,
     .rowDeleteHelp = RowDeleteHelp::OverGridOnly,
 };
 

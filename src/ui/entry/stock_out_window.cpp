@@ -40,7 +40,6 @@ const OneBoxFrame kStockOutFrame{
     .sundryHelp = "PRESS F3 TO ADD BILL SUNDRY  IN BILL SUNDRY ",
     .sundrySumsEnd = SundrySumsEnd::RateOnFirstFreeRow,
     .sundryEscKeptShowsNames = true,
-    .recallPicksSundryNames = true,
     .sundryNames = SundryNameGate::ByItemRowCheck,
     .summaryRates = entry::SummaryRates::NumberText,
 };

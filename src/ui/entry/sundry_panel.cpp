@@ -5,6 +5,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/masters/code_master.h"
 #include "engine/shell/money.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/kit/focus_paint.h"
@@ -37,6 +38,7 @@ SundryPanel::SundryPanel(QWidget* window, const SundryArea& area, entry::Documen
     m_keys.setMarkTakesKey(m_side.valueKey != SundryValueKey::IntoRateAndAmount);
     m_keys.setBackspaceCutsValue(m_side.valueKey == SundryValueKey::IntoEveryValueBackspaceCuts);
     m_keys.setEscKeptShowsNames(m_side.escKeptShowsNames);
+    m_keys.setOpenedByEnterIn(&shell::pickListOpen());
     m_box->setReadOnly(true);
     FocusPaint::paint(m_box, kFocusColour);
     connect(m_grid, &Grid::cellEntered, this,
@@ -52,11 +54,9 @@ void SundryPanel::load()
     m_list->addItems(m_keys.entries());
 }
 
-void SundryPanel::clear(bool namesPicked)
+void SundryPanel::clear()
 {
     m_keys.clear();
-    if (namesPicked)
-        m_keys.markOpenedByEnter();
     showRows();
 }
 

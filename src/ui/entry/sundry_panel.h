@@ -89,9 +89,9 @@ public:
 
     // The sundry list filled from the year's sundry master.
     void load();
-    // A new bill or a recalled one: nothing typed or shown, every row drawn from the document;
-    // with `namesPicked` the first Enter on an empty name takes (SundryKeys' first-Enter mark).
-    void clear(bool namesPicked = false);
+    // A new bill or a recalled one: nothing typed or shown, every row drawn from the document,
+    // and the first-Enter mark that the window's name boxes share put down.
+    void clear();
     // Every row drawn again from the document.
     void showRows();
     // The grid on row 1, column 1, with the focus.

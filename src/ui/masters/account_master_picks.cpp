@@ -1,5 +1,6 @@
 // The account master's type-ahead boxes: account group, Dr/Cr side, district and product group.
 #include "engine/masters/account_lookups.h"
+#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -24,7 +25,9 @@ constexpr int kGroupListTop = 350;
 void AccountMasterWindow::wirePicks()
 {
     m_groups = new PickBox(m_group, QStringLiteral("List1"), kGroupListTop);
-    connect(m_groups, &PickBox::matched, this, [this] { m_groupListOpen = true; });
+    // The group list shown by its first Enter or by typing sets the name boxes' shared mark:
+    // the next Enter takes.
+    connect(m_groups, &PickBox::matched, this, [] { shell::pickListOpen() = true; });
     connect(m_groups, &PickBox::enterInBox, this, &AccountMasterWindow::groupEnter);
     connect(m_groups, &PickBox::enterInList, this, &AccountMasterWindow::groupListEnter);
     connect(m_groups, &PickBox::escapeInBox, this, [this] {
@@ -69,7 +72,7 @@ bool AccountMasterWindow::takeGroup(const QString& name)
     m_groups->take(group->NAME);
     m_drCrKey = group->a_group;
     m_primaryGroup = group->O_GROUP;
-    m_groupListOpen = false;
+    shell::pickListOpen() = false;
     m_drCr->setText(m_drCrKey);
     go(m_opBal);
     return true;
@@ -84,13 +87,13 @@ void AccountMasterWindow::groupEnter()
         go(m_opBal);
         return;
     }
-    if (blank && !m_groupListOpen) {
+    if (blank && !shell::pickListOpen()) {
         m_groups->showList();
         m_groups->highlight(0);
-        m_groupListOpen = true;
+        shell::pickListOpen() = true;
         return;
     }
-    if (m_groupListOpen) {
+    if (shell::pickListOpen()) {
         if (!takeGroup(m_groups->highlightedText()) && !blank)
             go(m_opBal);
         return;

@@ -146,8 +146,6 @@ private:
     QPointer<QWidget> m_taker;
     std::optional<masters::AccountCaller> m_caller;  // none: no window waits for the account
     QString m_drCrKey;  // the side the Dr/Cr box shows: its group's or the one typed
-    // The group box's list was shown by its first Enter or by typing: the next Enter takes.
-    bool m_groupListOpen = false;
     bool m_upFromGroup = false;
     bool m_closing = false;
 };

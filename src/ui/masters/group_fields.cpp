@@ -1,5 +1,6 @@
 #include "ui/masters/group_fields.h"
 
+#include "engine/shell/session.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
@@ -75,7 +76,7 @@ void GroupFields::clear(bool)
     m_under->clear();
     m_primary->setText(QStringLiteral("Y"));
     m_groups->hideList();
-    m_listOpen = false;
+    shell::pickListOpen() = false;
 }
 
 void GroupFields::fillFromPick(const masters::PickedRow& picked)
@@ -135,10 +136,10 @@ std::optional<masters::Result> GroupFields::remove(const masters::CodeEntry& ent
 
 void GroupFields::enterInBox()
 {
-    if (m_under->text().isEmpty() && !m_listOpen) {
+    if (m_under->text().isEmpty() && !shell::pickListOpen()) {
         m_groups->showList();
         m_groups->highlight(0);
-        m_listOpen = true;
+        shell::pickListOpen() = true;
         return;
     }
     if (m_groups->highlighted() < 0)

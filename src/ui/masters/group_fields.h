@@ -40,7 +40,6 @@ private:
     QLabel* m_underLabel = nullptr;
     QLineEdit* m_under = nullptr;
     PickBox* m_groups = nullptr;
-    bool m_listOpen = false;  // the first Enter in the empty box has shown the list
     // The group FIND brought back, as stored: UPDATE renames that row and no other.
     QString m_pickedName;
     QString m_pickedCode;

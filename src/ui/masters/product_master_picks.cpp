@@ -2,6 +2,7 @@
 // lists, F3 into their masters and the masters' hand-back.
 #include "engine/masters/code_master.h"
 #include "engine/masters/product_figures.h"
+#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -134,11 +135,11 @@ void ProductMasterWindow::openCodeMaster(QLineEdit* box)
 
 void ProductMasterWindow::unitEnter()
 {
-    // Only the window's first Enter in the empty box shows the list.
-    if (m_unit->text().isEmpty() && !m_unitListShown) {
+    // Only the first Enter in the empty box shows the list, the mark the name boxes share.
+    if (m_unit->text().isEmpty() && !shell::pickListOpen()) {
         m_units->showList();
         m_units->highlight(0);
-        m_unitListShown = true;
+        shell::pickListOpen() = true;
         return;
     }
     if (const auto name = pickedOrTyped(CodeMaster::Unit, m_units)) {

@@ -182,7 +182,6 @@ private:
     std::map<QWidget*, Nav> m_nav;
 
     QString m_loadedName;
-    bool m_unitListShown = false;  // the main unit's list has been shown by a first Enter
     ProductTaker* m_taker = nullptr;
     std::optional<masters::ProductCallerId> m_caller;
     QPointer<QWidget> m_takerWindow;

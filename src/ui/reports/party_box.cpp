@@ -1,6 +1,7 @@
 #include "ui/reports/party_box.h"
 
 #include "engine/dialogs/name_pick.h"
+#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -13,8 +14,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-
-#include <memory>
 
 namespace lekha::ui {
 
@@ -110,11 +109,11 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     auto* box = new PartyBoxEdit(&w);
     box->setObjectName(QStringLiteral("TXTNAME"));
     box->setGeometry(pxRect(13000, look.topTwips, 6855, 372));
-    // The box keeps its own typed text, and its own mark of a list opened by Enter: the same
-    // box over another window leaves both alone.
+    // The box keeps its own typed text; its mark of a list opened by Enter is the one the name
+    // boxes share, which the report's load puts down.
     auto* pick =
         new PickBox(box, QStringLiteral("wlist"), 480, nullptr, TextRestore::OnFocusAndChange);
-    auto listOpen = std::make_shared<bool>(false);
+    shell::pickListOpen() = false;
     pick->setSearch(PickBox::Search::Contains);
     // A refused character and Backspace cut the text to its length without leading and
     // trailing blanks, less one, so leading blanks take more than one character with them.
@@ -141,21 +140,21 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     });
     // The name handed back stands in the box and in the list, highlighted: the next Enter takes
     // it.
-    box->taken = [box, pick, listOpen](const masters::Account& account) {
+    box->taken = [box, pick](const masters::Account& account) {
         pick->addItem(account.NAME);
         pick->setText(account.NAME);
         pick->highlight(int(pick->items().indexOf(account.NAME)));
         pick->hideList();
-        *listOpen = false;
+        shell::pickListOpen() = false;
         box->setFocus(Qt::OtherFocusReason);
     };
-    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick, listOpen, miss] {
-        *listOpen = false;
+    QObject::connect(pick, &PickBox::escapeInBox, &w, [pick, miss] {
+        shell::pickListOpen() = false;
         pick->showList();
         if (miss == MissHighlights::First)
             pick->highlight(0);
     });
-    QObject::connect(pick, &PickBox::characterTyped, &w, [listOpen] { *listOpen = false; });
+    QObject::connect(pick, &PickBox::characterTyped, &w, [] { shell::pickListOpen() = false; });
     // Working in the grid, by click or key, puts the list away.
     QObject::connect(qApp, &QApplication::focusChanged, pick, [&w, pick](QWidget*, QWidget* now) {
         if (now == w.grid())
@@ -173,9 +172,9 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
         chosen(name);
         w.refill();
     };
-    QObject::connect(pick, &PickBox::enterInBox, &w, [pick, fill, listOpen] {
+    QObject::connect(pick, &PickBox::enterInBox, &w, [pick, fill] {
         FocusPaint::paint(pick->box(), Qt::white);
-        bool& open = *listOpen;
+        bool& open = shell::pickListOpen();
         const bool empty = pick->box()->text().isEmpty();
         if (!empty && open)
             return;

@@ -39,12 +39,12 @@ struct NameBoxLook {
 // The party box over a report (TXTNAME with its pick list wlist): names of every account,
 // matched anywhere; the box shows its typed text again whenever it gets the focus. Esc shows
 // the list. The first Enter in the empty box opens the list on its first name; once it is
-// open (the box's own mark, cleared by a typed character) Enter in the empty box, or Enter with
-// text typed, takes the highlighted name, never the typed text; Enter in the list takes the
-// account the highlighted name is now, else the typed one's. The name goes to `chosen` and the
-// report fills again (an empty box: every party). F3 opens the account master (`newAccount`
-// says what it does with the account it saves), then runs `masterOpened` where the report gives
-// one.
+// open (the mark the name boxes share, put down by the load and by a typed character) Enter
+// in the empty box, or Enter with text typed, takes the highlighted name, never the typed
+// text; Enter in the list takes the account the highlighted name is now, else the typed one's.
+// The name goes to `chosen` and the report fills again (an empty box: every party). F3 opens
+// the account master (`newAccount` says what it does with the account it saves), then runs
+// `masterOpened` where the report gives one.
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
                  RefillList refill = RefillList::Hides,
                  MissHighlights miss = MissHighlights::LastMatch,

@@ -11,6 +11,7 @@
 #include "engine/masters/account.h"
 #include "engine/shell/format.h"
 #include "engine/shell/money.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/receipt_party.h"
@@ -208,7 +209,7 @@ void VoucherWindow::clearReceipt()
 void VoucherWindow::clearListMarks()
 {
     // The first Enter in an empty name or payment-mode box shows its list again.
-    m_partyListShown = false;
+    shell::pickListOpen() = false;
     m_payModes->setOpenedByEnter(false);
 }
 
@@ -320,10 +321,10 @@ bool VoucherWindow::partyKey(QKeyEvent* key)
 void VoucherWindow::partyEnter(bool fromList)
 {
     FocusPaint::paint(m_name, Qt::white);
-    if (!fromList && m_parties->text().isEmpty() && !m_partyListShown) {
+    if (!fromList && m_parties->text().isEmpty() && !shell::pickListOpen()) {
         m_parties->showList();
         m_parties->highlight(0);
-        m_partyListShown = true;
+        shell::pickListOpen() = true;
         return;
     }
     // The highlighted entry, not the typed text, unless the entry names no account; an entry

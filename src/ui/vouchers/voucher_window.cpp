@@ -494,6 +494,14 @@ bool VoucherWindow::quit()
     return true;
 }
 
+void VoucherWindow::closeEvent(QCloseEvent* event)
+{
+    // A party voucher's window puts the name boxes' shared list mark down as it closes.
+    if (m_parties)
+        shell::pickListOpen() = false;
+    QWidget::closeEvent(event);
+}
+
 bool VoucherWindow::quitAsked()
 {
     return quit();

@@ -73,6 +73,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // voucher_window.cpp: frame, number and date, recall, buttons
@@ -156,8 +157,6 @@ private:
     // The year check has rewritten the date box's date, which then prints as DD-MM-YYYY; the
     // box itself keeps its mask's form.
     bool m_dateChecked = false;
-    // The party box's first Enter has shown its list; a new voucher offers it again.
-    bool m_partyListShown = false;
     double m_vatPercent = 0;  // the settings' VAT per cent, read when the window opens
 
     QLineEdit* m_number = nullptr;  // txtkot

@@ -86,9 +86,9 @@ bool BalanceTransferWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_yearBox)
         return false;
     FocusPaint::paint(m_yearBox, Qt::white);
-    if (m_yearBox->text().isEmpty() && !m_listShown) {
+    if (m_yearBox->text().isEmpty() && !shell::pickListOpen()) {
         m_list->showFirst();
-        m_listShown = true;
+        shell::pickListOpen() = true;
     } else {
         m_transfer->setFocus();
     }

@@ -33,7 +33,6 @@ private:
     void chooseHighlightedYear();
     void transfer();
 
-    bool m_listShown = false;  // Enter in the empty box has shown the list once
     QLabel* m_caption;
     QLineEdit* m_yearBox;
     YearListBox* m_list;

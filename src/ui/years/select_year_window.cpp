@@ -110,11 +110,11 @@ bool SelectYearWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (isEnterKey(key)) {
         FocusPaint::paint(m_yearBox, Qt::white);
-        if (!m_yearBox->text().isEmpty() || m_listShown) {
+        if (!m_yearBox->text().isEmpty() || shell::pickListOpen()) {
             finish();
         } else {
             m_list->showFirst();
-            m_listShown = true;
+            shell::pickListOpen() = true;
         }
         return true;
     }

@@ -26,8 +26,7 @@ private:
     void loadHighlightedYear();
     void finish();
 
-    QString m_picked;          // the label of the year loaded last in this window
-    bool m_listShown = false;  // Enter in the empty box has shown the list once
+    QString m_picked;  // the label of the year loaded last in this window
     QLabel* m_caption;
     QLineEdit* m_yearBox;
     YearListBox* m_list;

@@ -47,6 +47,20 @@ protected:
         activate(w);
         return w;
     }
+    // A window of type W opened, `typed` keyed into its type box and taken with Enter, and the
+    // window closed: answers the type it took, the one it leaves for the entry window opened
+    // next.
+    template <class W>
+    QString leaveTypeFrom(const char* typed)
+    {
+        openEntry<W>();
+        box("txtclp")->setFocus();
+        keys(QString::fromLatin1(typed));
+        enter();
+        const QString taken = box("txtclp")->text();
+        ui::Windows::closeAll();
+        return taken;
+    }
     // A window of type W opened, then Up from the date box to the number, typed over, Enter.
     template <class W>
     W* recallEntry(qint64 number)

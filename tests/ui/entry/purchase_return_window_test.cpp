@@ -376,15 +376,9 @@ TEST_F(PurchaseReturnEntry, ANewWindowStartsWithTheTypeTheLastEntryWindowLeft)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ui::Windows::closeAll();
-        if (c.inPurchaseWindow)
-            openEntry<ui::PurchaseWindow>();
-        else
-            openWindow();
-        box("txtclp")->setFocus();
-        keys(QString::fromLatin1(c.typed));
-        enter();
-        ASSERT_EQ(box("txtclp")->text(), c.carried);
-        ui::Windows::closeAll();
+        ASSERT_EQ(c.inPurchaseWindow ? leaveTypeFrom<ui::PurchaseWindow>(c.typed)
+                                     : leaveTypeFrom<PurchaseReturnWindow>(c.typed),
+                  c.carried);
         openWindow();
         EXPECT_EQ(box("txtclp")->text(), c.carried);
         EXPECT_EQ(window->document().header.saleType, c.carried);

@@ -6,6 +6,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/entry_type_left.h"
 #include "engine/registers/lists/transaction_list.h"
 #include "engine/shell/money.h"
 #include "exchange/sms/sms_gateway.h"
@@ -19,6 +20,7 @@
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
+#include "ui/entry/purchase_window.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/product_taker.h"
 
@@ -114,6 +116,9 @@ TEST_F(SalesReturnItems, TheTypeTakenSetsTheTaxHeadsAndLeadsToTheName)
          {Case{nullptr, "IGST-TAXINCL.", "IGST", ""}, Case{"s", "SGST-TAXINCL.", "CGST", "SGST"},
           Case{"ig", "IGST-TAXINCL.", "IGST", ""}, Case{"igstw", "igstwide", "CGST", "SGST"}}) {
         SCOPED_TRACE(c.typed ? c.typed : "Enter");
+        // Each case types into an empty search text, as at the program's start: no entry
+        // window has left a type for the new window to show.
+        entry::leaveEntryType(QString());
         openWindow();
         enters(2);  // the date, then the empty code box: on to the type
         ASSERT_EQ(focusName(), "txtclp");
@@ -131,6 +136,42 @@ TEST_F(SalesReturnItems, TheTypeTakenSetsTheTaxHeadsAndLeadsToTheName)
         EXPECT_EQ(window->document().header.saleType, c.taken);
         EXPECT_EQ(find<QLabel>("Label6")->text(), c.first);
         EXPECT_EQ(find<QLabel>("Label4_1")->text(), c.second);
+        EXPECT_EQ(focusName(), "TXTNAME");
+        ui::Windows::closeAll();
+    }
+}
+
+// A new window's type box shows the type the last entry window took, in its own type box or in
+// another entry window's; Enter at once takes it by its name, adds it once more at the end of
+// the list and goes on to the party.
+TEST_F(SalesReturnItems, ANewWindowShowsTheTypeLastTakenAndEnterTakesItByName)
+{
+    openWindow();
+    EXPECT_EQ(box("txtclp")->text(), "") << "no entry window has left a type yet";
+    ui::Windows::closeAll();
+    const struct {
+        bool inPurchaseWindow;
+        const char* typed;
+        const char* carried;
+        const char* first;  // the tax heads the carried type sets
+        const char* second;
+    } cases[] = {{false, "s", "SGST-TAXINCL.", "CGST", "SGST"},
+                 {true, "ig", "IGST-TAXINCL.", "IGST", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_EQ(c.inPurchaseWindow ? leaveTypeFrom<ui::PurchaseWindow>(c.typed)
+                                     : leaveTypeFrom<SalesReturnWindow>(c.typed),
+                  c.carried);
+        openWindow();
+        box("txtclp")->setFocus();
+        EXPECT_EQ(box("txtclp")->text(), c.carried);
+        const QStringList before = entries("List2");
+        enter();
+        EXPECT_EQ(box("txtclp")->text(), c.carried);
+        EXPECT_EQ(window->document().header.saleType, c.carried);
+        EXPECT_EQ(find<QLabel>("Label6")->text(), c.first);
+        EXPECT_EQ(find<QLabel>("Label4_1")->text(), c.second);
+        EXPECT_EQ(entries("List2"), before + QStringList{c.carried}) << "listed once more";
         EXPECT_EQ(focusName(), "TXTNAME");
         ui::Windows::closeAll();
     }

@@ -1,5 +1,6 @@
 // Two windows open together: what one of them marks for itself, the other never sees,
-// whether the first is used, closed or only opened.
+// whether the first is used, closed or only opened; the list mark the name boxes share is the
+// one each of them sets and puts down.
 #include "engine/entry/bill_edit.h"
 #include "support/saved_bills.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -34,17 +35,33 @@ protected:
     }
 };
 
-TEST_F(WindowsApart, ClosingASaleLeavesTheYearSelectionsOpenListInPlace)
+// The year box's first Enter sets the list mark the name boxes share; a sale opened and closed
+// meanwhile puts it down, as the sale's load and close do: the year box's next Enter shows the
+// list again instead of closing the window.
+TEST_F(WindowsApart, ASaleOpenedAndClosedPutsTheYearSelectionsListMarkDown)
 {
-    QPointer<ui::SelectYearWindow> years = ui::Windows::show<ui::SelectYearWindow>();
-    activate(years);
-    auto* yearBox = years->findChild<QLineEdit*>(QStringLiteral("txtfr"));
-    QTest::keyClick(yearBox, Qt::Key_Return);  // the empty box: its list shows
-    closeNow(openEntry<SaleWindow>());
-    activate(years);
-    QTest::keyClick(yearBox, Qt::Key_Return);  // the second Enter takes the highlighted year
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(years.isNull() || !years->isVisible());
+    for (const bool saleBetween : {false, true}) {
+        SCOPED_TRACE(saleBetween ? "a sale between" : "no sale between");
+        putListMarkDown();
+        QPointer<ui::SelectYearWindow> years = ui::Windows::show<ui::SelectYearWindow>();
+        activate(years);
+        auto* yearBox = years->findChild<QLineEdit*>(QStringLiteral("txtfr"));
+        QTest::keyClick(yearBox, Qt::Key_Return);  // the empty box: its list shows
+        if (saleBetween) {
+            closeNow(openEntry<SaleWindow>());
+            activate(years);
+        }
+        QTest::keyClick(yearBox, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (saleBetween) {
+            ASSERT_FALSE(years.isNull());
+            EXPECT_TRUE(years->isVisible()) << "the window stays";
+            EXPECT_TRUE(years->findChild<QWidget*>(QStringLiteral("FLIST"))->isVisible());
+            closeNow(years);
+        } else {
+            EXPECT_TRUE(years.isNull() || !years->isVisible()) << "the second Enter closes it";
+        }
+    }
 }
 
 TEST_F(WindowsApart, APartyTakenFromItsListIsTheTakingWindowsAlone)

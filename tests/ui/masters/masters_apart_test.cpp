@@ -1,7 +1,9 @@
 // Masters open side by side: what one master's boxes remember is that master's own, so using
-// one leaves the boxes and lists of the other as they were.
+// one leaves the boxes and lists of the other as they were, but for the list mark that the name
+// boxes of every window share.
 #include "master_window_fixture.h"
 #include "support/master_waits.h"
+#include "support/test_settings.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_master_window.h"
@@ -89,25 +91,31 @@ struct WaitingWindow : QWidget, ProductTaker, AccountTaker {
 
 }  // namespace
 
-// The first Enter in an empty type-ahead box shows its list. That first Enter is each box's
-// own: a list shown in another master's box does not make it take a name instead.
-TEST_F(MastersApart, AListShownInOneMasterLeavesTheOthersFirstEnterShowingItsOwnList)
+// The first Enter in an empty type-ahead box shows its list. The account master's group box and
+// the product master's unit box keep that mark in the one the name boxes share: after the other
+// master's first Enter, Enter in the empty box looks the list's current entry up instead, finds
+// none and shows no list; the unit box goes on to the alternate-unit switch, the group box
+// keeps the focus.
+TEST_F(MastersApart, AListShownInOneMasterMakesTheOthersFirstEnterLookUpInstead)
 {
     const EmptyBox account{"account group", "TXTGROUP", "List1"};
     const EmptyBox product{"product unit", "TXTUN", "ULIST"};
-    const std::pair<EmptyBox, EmptyBox> pairs[] = {{account, product}, {product, account}};
-    for (const auto& [first, second] : pairs) {
+    const struct {
+        EmptyBox first, second;
+        const char* focusAfter;  // where the second master's Enter leaves the focus
+    } pairs[] = {{account, product, "TXTAL_YN"}, {product, account, "TXTGROUP"}};
+    for (const auto& [first, second, focusAfter] : pairs) {
         SCOPED_TRACE(std::string(first.name) + " then " + second.name);
+        putListMarkDown();  // each pair as the program starts
         openAt(first);
         enter();
         ASSERT_TRUE(list(first.list)->isVisible());
 
         openAt(second);
         enter();
-        EXPECT_TRUE(list(second.list)->isVisible());
-        EXPECT_EQ(focusName(), QString::fromLatin1(second.box))
-            << "nothing is taken at the first Enter";
-        EXPECT_TRUE(box(second.box)->text().isEmpty());
+        EXPECT_FALSE(list(second.list)->isVisible()) << "no list at this first Enter";
+        EXPECT_EQ(focusName(), QString::fromLatin1(focusAfter));
+        EXPECT_TRUE(box(second.box)->text().isEmpty()) << "and nothing taken";
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -142,7 +142,9 @@ TEST_F(LeavingKeyWalk, TheSalesPickBoxesTakeEveryKeyOfTheirLists)
 TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsList)
 {
     const std::vector<Step> byType = {{"\n", "txtclp"}, {"\n", "txtclp"}};
-    const std::vector<Step> byCode = then({{"\n", "TXTCODE"}}, then(byType, {{"\n", "TXTNAME"}}));
+    // The returns open with the type the purchase's walk took: the first Enter takes it.
+    const std::vector<Step> returnToName =
+        then({{"\n", "TXTCODE"}, {"\n", "txtclp"}}, {{"\n", "TXTNAME"}});
     struct Window {
         const EntryWindow& w;
         std::vector<Step> toName;
@@ -152,10 +154,8 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
     };
     const Window windows[] = {
         {kEntryWindows[1], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS", "yes"},
-        {kEntryWindows[2], byCode, "TXTNAME", "AAA SUPPLIERS", "no"},
-        // It opens with the type the purchase's walk took: the first Enter takes it.
-        {kEntryWindows[3], then({{"\n", "TXTCODE"}, {"\n", "txtclp"}}, {{"\n", "TXTNAME"}}),
-         "MF2 1,1", "AAA SUPPLIERS", "yes"},
+        {kEntryWindows[2], returnToName, "TXTNAME", "AAA SUPPLIERS", "no"},
+        {kEntryWindows[3], returnToName, "MF2 1,1", "AAA SUPPLIERS", "yes"},
         {kEntryWindows[4], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS", "no"},
         {kEntryWindows[5], then(byType, {{"\n", "TXTCODE"}, {"\n", "TXTNAME"}}), "TXTNAME",
          "AAA SUPPLIERS", "no"},  // the list's first name

@@ -48,14 +48,10 @@ std::vector<Walk> entryWalks()
         {"\x01", "TXtad2"}, {"\x01", "TXTAD1"},   {"\x01", "TXTNAME"},
     };
     const std::vector<Step>& purchase = kPurchaseFromAaa;
-    // The returns ask for the party's code first; a code that names no account leads on.
+    // The returns ask for the party's code first; a code that names no account leads on. Both
+    // open with the type the windows walked before them took: the first Enter in the type box
+    // takes it.
     const std::vector<Step> returns = {
-        {"\n", "TXTCODE"}, {"\n", "txtclp"},      {"\n", "txtclp"},
-        {"\n", "TXTNAME"}, {"ravi\n", "MF2 1,1"},
-    };
-    // The purchase return opens with the type the windows walked before it took: the first
-    // Enter in the type box takes it.
-    const std::vector<Step> purchaseReturn = {
         {"\n", "TXTCODE"},
         {"\n", "txtclp"},
         {"\n", "TXTNAME"},
@@ -106,7 +102,7 @@ std::vector<Walk> entryWalks()
         {"purchase line", kEntryWindows[1].open, "txtdt", then(withLine(purchase), billNumberTail)},
         {"sales return line", kEntryWindows[2].open, "txtdt", then(withLine(returns), returnTail)},
         {"purchase return line", kEntryWindows[3].open, "txtdt",
-         then(withLine(purchaseReturn), returnTail)},
+         then(withLine(returns), returnTail)},
         {"stock journal in line", kEntryWindows[4].open, "txtdt",
          then(withLine(stockIn), billNumberTail)},
         {"stock out line", kEntryWindows[5].open, "txtdt",
@@ -115,7 +111,7 @@ std::vector<Walk> entryWalks()
         {"sale to a walk-in customer", kEntryWindows[0].open, "txtdt", walkIn},
         {"purchase", kEntryWindows[1].open, "txtdt", purchase},
         {"sales return", kEntryWindows[2].open, "txtdt", returns},
-        {"purchase return", kEntryWindows[3].open, "txtdt", purchaseReturn},
+        {"purchase return", kEntryWindows[3].open, "txtdt", returns},
         {"sales return by code", kEntryWindows[2].open, "txtdt", returnsByCode},
         {"purchase return by code", kEntryWindows[3].open, "txtdt", returnsByCode},
         {"stock journal in, Up", kEntryWindows[4].open, "txtdt", stockInUp},

@@ -1676,28 +1676,43 @@ TEST_F(VoucherWindowTest, AReceiptKeepsItsPartyWhileAnotherVoucherWindowIsUsed)
 }
 
 // The first Enter on an empty party box shows its list; every later one takes the highlighted
-// party. Another window's list never counts as this box's first.
-TEST_F(VoucherWindowTest, EachPartyBoxsFirstEnterShowsItsOwnList)
+// party. The mark is the one the name boxes share: a note's window, which puts it down at its
+// load and its close, leaves the receipt's next Enter showing the list again.
+TEST_F(VoucherWindowTest, APartyBoxsFirstEnterShowsItsListAgainAfterANoteWindowClosed)
 {
-    VoucherWindow* receipt = open(VoucherKindId::Receipt);
-    box("TXTNAME")->setFocus();
-    enter();
-    ASSERT_TRUE(list("wlist")->isVisible());
-    EXPECT_EQ(box("TXTNAME")->text(), "");
+    for (const bool noteBetween : {false, true}) {
+        SCOPED_TRACE(noteBetween ? "a note opened and closed between" : "no note between");
+        VoucherWindow* receipt = open(VoucherKindId::Receipt);
+        box("TXTNAME")->setFocus();
+        enter();
+        ASSERT_TRUE(list("wlist")->isVisible());
+        EXPECT_EQ(box("TXTNAME")->text(), "");
 
-    open(VoucherKindId::DebitNote);
-    box("TXTNAME")->setFocus();
-    enter();
-    EXPECT_TRUE(list("wlist")->isVisible()) << "the note's own first Enter";
-    EXPECT_EQ(box("TXTNAME")->text(), "");
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (noteBetween) {
+            open(VoucherKindId::DebitNote);
+            box("TXTNAME")->setFocus();
+            enter();
+            EXPECT_TRUE(list("wlist")->isVisible()) << "the note's own first Enter";
+            EXPECT_EQ(box("TXTNAME")->text(), "");
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
 
-    activate(receipt);
-    box("TXTNAME")->setFocus();
-    enter();
-    EXPECT_EQ(box("TXTNAME")->text(), "Cash") << "the receipt's second Enter takes its entry";
-    EXPECT_EQ(focusName(), "MF2");
+        activate(receipt);
+        list("wlist")->hide();
+        box("TXTNAME")->setFocus();
+        enter();
+        if (noteBetween) {
+            EXPECT_EQ(box("TXTNAME")->text(), "") << "nothing taken";
+            EXPECT_TRUE(list("wlist")->isVisible()) << "the list offered again";
+            EXPECT_EQ(focusName(), "TXTNAME");
+        } else {
+            EXPECT_EQ(box("TXTNAME")->text(), "Cash") << "the second Enter takes its entry";
+            EXPECT_EQ(focusName(), "MF2");
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The sale window's Barcode option leads on to the items only after a name taken from one of

@@ -36,23 +36,25 @@ YearListBox* yearList(QWidget* window)
     return window->findChild<YearListBox*>(QStringLiteral("FLIST"));
 }
 
-// The first Enter in a window's empty year box shows that window's list.
-void firstEnter(QWidget* window)
+// Enter in a window's empty year box, the window active.
+void enterInEmptyBox(QWidget* window)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     yearList(window)->hide();
     yearBox(window)->setFocus();
+    ASSERT_TRUE(yearBox(window)->text().isEmpty());
     QTest::keyClick(yearBox(window), Qt::Key_Return);
-    EXPECT_TRUE(yearList(window)->isVisible()) << qPrintable(window->objectName());
-    EXPECT_TRUE(window->isVisible()) << qPrintable(window->objectName());
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
 
-// The year selection and the balance transfer each remember their own shown list: the
-// first Enter in one window's empty box never counts as the second Enter of the other.
-TEST(YearWindowsApart, EachWindowsFirstEnterShowsItsOwnList)
+// The year selection and the balance transfer share the list mark of the name boxes: the first
+// Enter in either window's empty box shows that window's list, and an Enter in the other
+// window's empty box then goes on as a second Enter does there: the transfer's to "Transfer",
+// the selection's closing the window with no year loaded.
+TEST(YearWindowsApart, TheFirstEnterInEitherWindowsEmptyBoxCountsInTheOther)
 {
     for (bool selectionFirst : {true, false}) {
         SCOPED_TRACE(selectionFirst ? "selection first" : "transfer first");
@@ -61,26 +63,21 @@ TEST(YearWindowsApart, EachWindowsFirstEnterShowsItsOwnList)
         QPointer<SelectYearWindow> selection = Windows::show<SelectYearWindow>();
         QPointer<BalanceTransferWindow> transfer = Windows::show<BalanceTransferWindow>();
         ASSERT_TRUE(selection && transfer);
-        if (selectionFirst) {
-            firstEnter(selection);
-            firstEnter(transfer);
-        } else {
-            firstEnter(transfer);
-            firstEnter(selection);
-        }
+        QWidget* first = selectionFirst ? static_cast<QWidget*>(selection) : transfer;
+        enterInEmptyBox(first);
+        EXPECT_TRUE(yearList(first)->isVisible()) << "the first Enter shows the list";
+        EXPECT_TRUE(first->isVisible());
 
-        // The second Enter in each box does what the window's own second Enter does.
-        transfer->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(transfer));
-        yearBox(transfer)->setFocus();
-        QTest::keyClick(yearBox(transfer), Qt::Key_Return);
-        EXPECT_TRUE(transfer->findChild<QPushButton*>(QStringLiteral("Command1"))->hasFocus());
-        selection->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
-        yearBox(selection)->setFocus();
-        QTest::keyClick(yearBox(selection), Qt::Key_Return);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(selection.isNull() || !selection->isVisible()) << "the selection closes";
+        if (selectionFirst) {
+            enterInEmptyBox(transfer);
+            EXPECT_FALSE(yearList(transfer)->isVisible());
+            EXPECT_TRUE(transfer->findChild<QPushButton*>(QStringLiteral("Command1"))->hasFocus())
+                << "on to Transfer";
+        } else {
+            enterInEmptyBox(selection);
+            EXPECT_TRUE(selection.isNull() || !selection->isVisible()) << "the selection closes";
+        }
         Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -144,9 +144,11 @@ void TableBillWindow::build()
         w->installEventFilter(this);
     FocusPaint::install({m_date, m_party}, FocusPaint::OnLeave);
     FocusPaint::install({m_number, m_discount, m_vat});
+    // The first Enter is the one the name boxes share, which this window never puts down.
+    m_parties->setOpenedByEnterIn(&shell::pickListOpen());
     connect(m_parties, &PickBox::enterInBox, this, [this] {
-        // Only the window's first Enter in an empty box shows the list, on its first name,
-        // whatever a type-ahead left lit; every later one takes the lit name.
+        // Only the first Enter in an empty box shows the list, on its first name, whatever a
+        // type-ahead left lit; every later one takes the lit name.
         if (m_parties->openOnFirstEnter())
             return;
         // The lit name must still be an account; the typed text is never looked up here.

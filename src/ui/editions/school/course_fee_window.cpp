@@ -2,6 +2,7 @@
 
 #include "engine/editions/school/course_fees.h"
 #include "engine/shell/money.h"
+#include "engine/shell/session.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -166,10 +167,10 @@ CourseFeeWindow* CourseFeeWindow::open()
 void CourseFeeWindow::courseEnter()
 {
     FocusPaint::paint(m_courseBox, Qt::white);
-    if (m_courseBox->text().isEmpty() && !m_listOffered) {
+    if (m_courseBox->text().isEmpty() && !shell::pickListOpen()) {
         m_course->showList();
         m_course->highlight(0);
-        m_listOffered = true;
+        shell::pickListOpen() = true;
         return;
     }
     recall(m_course->highlightedText(), false);

@@ -44,7 +44,6 @@ private:
     PickBox* m_course;
     // The list row the last typed key matched: Down highlights the one after it.
     int m_lastMatch = 0;
-    bool m_listOffered = false;  // the first Enter on the empty box offered the list
     Grid* m_grid;
     QLineEdit* m_editor;
     QListWidget* m_names;

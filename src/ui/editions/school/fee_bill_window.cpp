@@ -141,6 +141,8 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     m_payMode->setBackspace(PickBox::Backspace::CutTrimmed);
     // Down takes the list's first entry and steps into it (the window's own key).
     m_payMode->setDownOpensList(false);
+    // Its first Enter is the one the name boxes share; the window's clearing puts it down.
+    m_payMode->setOpenedByEnterIn(&shell::pickListOpen());
     for (QWidget* w : std::initializer_list<QWidget*>{m_payModeBox, m_discount, m_fine})
         w->installEventFilter(this);
     connect(m_payMode, &PickBox::enterInBox, this, [this] {
@@ -478,6 +480,7 @@ void FeeBillWindow::clear(bool drawNumber)
     for (QLineEdit* box : {m_code, m_name, m_course, m_discount, m_fine, m_cheque, m_payment})
         box->clear();
     m_payMode->setText(QString());
+    shell::pickListOpen() = false;
     m_keys.reset();
     offerFees(QString(), QString());
     showLines();

@@ -3,6 +3,7 @@
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/grade_ranges.h"
 #include "engine/editions/school/student_store.h"
+#include "engine/shell/session.h"
 #include "engine/shell/typed_number.h"
 #include "engine/years/typed_date.h"
 #include "print/fills/result_card_print.h"
@@ -284,7 +285,8 @@ void ResultWindow::buildPicks()
         PickBox** pick;
     };
     const Wiring wirings[] = {
-        {"TXTCLA", "LISTCLA", -1, &m_admittedOffered, "TXTALTADM", &m_admitted},
+        // The admitted class's first Enter is the one the name boxes share.
+        {"TXTCLA", "LISTCLA", -1, &shell::pickListOpen(), "TXTALTADM", &m_admitted},
         {"txtclp", "LISTCLP", 550, &m_presentOffered, "TXTSECTION", &m_present},
     };
     const QStringList classes =

@@ -72,8 +72,7 @@ private:
     PickBox* m_admitted = nullptr;  // TXTCLA
     PickBox* m_present = nullptr;   // txtclp
     int m_matchIndex = 0;           // shared by both class boxes
-    // Each class box's first Enter on its empty box offers its list once.
-    bool m_admittedOffered = false;
+    // The present class's first Enter on its empty box offers its list once.
     bool m_presentOffered = false;
     QRadioButton* m_gradeOnly;
     QRadioButton* m_withMarks;

@@ -327,8 +327,9 @@ void openItemProfit(const QString& windowName)
             *found = false;
         });
         QObject::connect(pick, &PickBox::enterInBox, &w, [&w, box] {
-            // No Enter here opens the search's list: an empty box always goes back to the top.
-            if (box->text().isEmpty()) {
+            // No Enter here opens the search's list. An empty box goes back to the top, unless
+            // another name box left the shared list mark up: then it goes on to the grid.
+            if (box->text().isEmpty() && !shell::pickListOpen()) {
                 w.grid()->setCurrentCell(1, 1);
                 return;
             }

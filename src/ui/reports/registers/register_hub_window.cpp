@@ -375,10 +375,12 @@ void RegisterHubWindow::unload()
 
 bool RegisterHubWindow::openOnFirstEnter(PickBox* pick)
 {
-    if (!pick->box()->text().isEmpty() || m_listOpenedByEnter)
+    // One mark for both pickers, the name boxes' shared one, which the hub never puts down:
+    // once set, Enter on an empty box takes the highlighted entry.
+    if (!pick->box()->text().isEmpty() || shell::pickListOpen())
         return false;
     pick->showForFirstEnter();
-    m_listOpenedByEnter = true;
+    shell::pickListOpen() = true;
     return true;
 }
 

@@ -73,9 +73,6 @@ private:
     PickBox* m_partyPick;
     QLineEdit* m_item;
     PickBox* m_itemPick;
-    // One mark for both pickers: the first Enter on an empty box of either opened its list, and
-    // from then on Enter on an empty box takes the highlighted entry.
-    bool m_listOpenedByEnter = false;
     QPushButton* m_itemSummary;
     std::vector<QPushButton*> m_escCloses;  // Command5, Command1 and Command2
     QGroupBox* m_admin;

@@ -1,9 +1,10 @@
 // The table bill's party box and item grid driven by keys: what their lists hold and what
 // Enter, Backspace and Esc do there.
-#include "ui/editions/restaurant/table_bill_window.h"
 #include "engine/db/database.h"
 #include "support/cheap_passwords.h"
 #include "support/recording_output.h"
+#include "support/test_settings.h"
+#include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/master_window_fixture.h"
@@ -52,12 +53,14 @@ protected:
         enter();
         ASSERT_EQ(focusName(), "MF2");
     }
-    // A table's case on a window of its own, its party taken and the cursor on line 1.
+    // A table's case on a window of its own, as the program starts it (the window never puts
+    // the name boxes' shared list mark down), its party taken and the cursor on line 1.
     void freshOnTheLines()
     {
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         messages->clear();
+        putListMarkDown();
         open();
         toTheLines();
     }

@@ -560,15 +560,19 @@ TEST_F(StudentWindowTest, EnterInAnEmptyNameBoxSaysSoAndStays)
 }
 
 // The school windows open side by side: a class taken in one window's class box leaves the
-// other's empty box offering its own list at its first Enter.
-TEST_F(StudentWindowTest, AClassTakenInOneWindowLeavesTheOtherWindowsClassListAlone)
+// other's empty box offering its own list at its first Enter, but where both boxes keep their
+// mark in the one the name boxes share (the result's admitted class and the course fee's
+// course): there the first Enter on the empty course box recalls the list's current course at
+// once, none, and the grid takes the focus.
+TEST_F(StudentWindowTest, AClassTakenInOneWindowOffersTheOthersListUnlessTheyShareTheMark)
 {
     enum Box { StudentCourse, ResultClass, ResultAdmittedClass, CourseFeeCourse };
     const struct {
         Box first, second;
-    } rows[] = {{StudentCourse, ResultClass},
-                {ResultClass, StudentCourse},
-                {ResultAdmittedClass, CourseFeeCourse}};
+        bool offered;  // the second box's first Enter shows its list
+    } rows[] = {{StudentCourse, ResultClass, true},
+                {ResultClass, StudentCourse, true},
+                {ResultAdmittedClass, CourseFeeCourse, false}};
     const auto enterIn = [](QWidget* window, QLineEdit* box) {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -610,11 +614,17 @@ TEST_F(StudentWindowTest, AClassTakenInOneWindowLeavesTheOtherWindowsClassListAl
         enterIn(second.window, second.classBox);
         const auto* list = second.window->findChild<ui::PickList*>(second.list);
         ASSERT_NE(list, nullptr);
-        EXPECT_TRUE(list->isVisible()) << "its own first Enter offers its list";
-        EXPECT_EQ(list->currentRow(), 0);
         EXPECT_EQ(second.classBox->text(), "") << "the other window's class is not shown here";
-        EXPECT_EQ(QApplication::focusWidget(), second.classBox);
+        if (row.offered) {
+            EXPECT_TRUE(list->isVisible()) << "its own first Enter offers its list";
+            EXPECT_EQ(list->currentRow(), 0);
+            EXPECT_EQ(QApplication::focusWidget(), second.classBox);
+        } else {
+            EXPECT_FALSE(list->isVisible());
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), second.next);
+        }
         window.reset();
+        test::putListMarkDown();  // the next row as the program starts
     }
 }
 
