@@ -149,7 +149,6 @@ TEST_F(LabelFontsSweep, LayoutOnePrintsEveryLabelInItsLayoutsFont)
     }
     // The sale's format 3 is its small bill.
     for (const auto* kind : {kPurchase, kSalesReturn, kPurchaseReturn})
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         rows.push_back({kind->texts.windowName, kind, 3, false, false, false, "RPTZORMW", kRPTZORMW,
                         Sized::None});
     checkAll(rows);
@@ -163,29 +162,21 @@ TEST_F(LabelFontsSweep, LayoutGPrintsTheCompanyNameInTheHeadingSizeWhereItsKindS
         {"sale", kSale, 4, true, false, false, "RPTZORMW", kRPTZORMW, Sized::Heading},
         {"sale", kSale, 1, true, false, false, "RPTZOR", kRPTZOR, Sized::None},
         {"sale", kSale, 2, true, false, false, "RPTZORA5", kRPTZORA5, Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"sales return", kSalesReturn, 4, true, true, false, "RPTIGST_G", kRPTIGSTG, Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"sales return", kSalesReturn, 4, true, false, false, "RPTZORMW", kRPTZORMW, Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"sales return", kSalesReturn, 3, true, false, false, "RPTZORMW", kRPTZORMW, Sized::None},
         {"sales return", kSalesReturn, 1, true, false, false, "RPTZOR", kRPTZOR, Sized::None},
         {"sales return", kSalesReturn, 2, true, false, false, "RPTZORA5", kRPTZORA5, Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"purchase return", kPurchaseReturn, 4, true, true, false, "RPTIGST_G", kRPTIGSTG,
          Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"purchase return", kPurchaseReturn, 4, true, false, false, "RPTZORMW", kRPTZORMW,
          Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"purchase return", kPurchaseReturn, 3, true, false, false, "RPTZORMW", kRPTZORMW,
          Sized::None},
         {"purchase return", kPurchaseReturn, 1, true, false, false, "RPTZOR", kRPTZOR, Sized::None},
         {"purchase return", kPurchaseReturn, 2, true, false, false, "RPTZORA5", kRPTZORA5,
          Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"stock journal in", kStockIn, 4, true, true, false, "RPTIGST_G", kRPTIGSTG, Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"stock journal in", kStockIn, 4, true, false, false, "RPTZORMW", kRPTZORMW, Sized::None},
         {"stock journal in", kStockIn, 1, true, false, false, "RPTZOR", kRPTZOR, Sized::None},
         {"stock journal in", kStockIn, 2, true, false, false, "RPTZORA5", kRPTZORA5, Sized::None},
@@ -232,13 +223,11 @@ TEST_F(LabelFontsSweep, PageByPagePrintsSizeTheCompanyNameAsEachKindsPrintSays)
         {"sale", kSale, 8, false, false, true, "RPTZORMW_DIS_D", kRPTZORMWDISD, Sized::Heading,
          Via::PagesSgstD},
         // The sales return: its G CGST/SGST pages and its D pages.
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"sales return", kSalesReturn, 4, true, true, true, "RPTIGST_G", kRPTIGSTG, Sized::None},
         {"sales return", kSalesReturn, 4, false, true, true, "RPTIGST_DMP", kRPTIGSTDMP,
          Sized::None},
         {"sales return", kSalesReturn, 4, true, false, true, "RPTZORMW_DIS", kRPTZORMWDIS,
          Sized::Heading},
-        // differs: invoice_style.h:244 sizes LBLCHD1 for all but the breakage entry
         {"sales return", kSalesReturn, 4, false, false, true, "RPTZORM_DMP_DIS", kRPTZORMDMPDIS,
          Sized::None},
         {"sales return", kSalesReturn, 8, false, true, true, "RPTIGST_D", kRPTIGSTD, Sized::Heading,
@@ -248,23 +237,17 @@ TEST_F(LabelFontsSweep, PageByPagePrintsSizeTheCompanyNameAsEachKindsPrintSays)
         // The purchase return and the stock journal in: none.
         {"purchase return", kPurchaseReturn, 4, false, true, true, "RPTIGST_DMP", kRPTIGSTDMP,
          Sized::None},
-        // differs: invoice_style.h:244 sizes LBLCHD1 for all but the breakage entry
         {"purchase return", kPurchaseReturn, 4, false, false, true, "RPTZORM_DMP_DIS",
          kRPTZORMDMPDIS, Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"purchase return", kPurchaseReturn, 4, true, true, true, "RPTIGST_G", kRPTIGSTG,
          Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"purchase return", kPurchaseReturn, 4, true, false, true, "RPTZORMW_DIS", kRPTZORMWDIS,
          Sized::None},
         {"stock journal in", kStockIn, 4, false, true, true, "RPTIGST_DMP", kRPTIGSTDMP,
          Sized::None},
-        // differs: invoice_style.h:244 sizes LBLCHD1 for all but the breakage entry
         {"stock journal in", kStockIn, 4, false, false, true, "RPTZORM_DMP_DIS", kRPTZORMDMPDIS,
          Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"stock journal in", kStockIn, 4, true, true, true, "RPTIGST_G", kRPTIGSTG, Sized::None},
-        // differs: layout_g_bill.cpp:195 sizes LBLCHD1 for every kind
         {"stock journal in", kStockIn, 4, true, false, true, "RPTZORMW_DIS", kRPTZORMWDIS,
          Sized::None},
         // The breakage entry: its G pair sized, its plain pair not; its D pages sized.
