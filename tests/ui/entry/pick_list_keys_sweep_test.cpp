@@ -85,27 +85,27 @@ protected:
 // The party box TXTNAME and its list wlist, "Account" chosen.
 
 enum class Party {
-    EnterEmpty,        // Enter on the empty box
-    EnterEmptyTwice,   // and a second Enter
-    TypedEnter,        // "qui" and Enter
-    Letter,            // "qu"
-    Refused,           // "quix": no name holds it
-    Backspace,         // "qui", Backspace
-    EscNo,             // "qu", Esc answered No
-    EscYes,            // "qu", Esc answered Yes
-    UpFresh,           // Up before anything is typed
-    UpAfterMatch,      // "qui", Up
-    DownHidden,        // Down before anything is typed, the list hidden
-    DownShown,         // "qu", Down
-    DownAtLast,        // the last name typed, Down
-    ListUpAtFirst,     // in the list on its first entry, Up
-    ListDownAtLast,    // in the list on its last entry, Down
-    ListEnter,         // in the list on its second entry, Enter
-    ListEscNo,         // in the list, Esc answered No
-    ListEscYes,        // in the list, Esc answered Yes
-    ListLetter,        // in the list, a letter
-    ListBackspace,     // in the list, Backspace
-    Click,             // the list opened by Enter, a click on its third entry
+    EnterEmpty,       // Enter on the empty box
+    EnterEmptyTwice,  // and a second Enter
+    TypedEnter,       // "qui" and Enter
+    Letter,           // "qu"
+    Refused,          // "quix": no name holds it
+    Backspace,        // "qui", Backspace
+    EscNo,            // "qu", Esc answered No
+    EscYes,           // "qu", Esc answered Yes
+    UpFresh,          // Up before anything is typed
+    UpAfterMatch,     // "qui", Up
+    DownHidden,       // Down before anything is typed, the list hidden
+    DownShown,        // "qu", Down
+    DownAtLast,       // the last name typed, Down
+    ListUpAtFirst,    // in the list on its first entry, Up
+    ListDownAtLast,   // in the list on its last entry, Down
+    ListEnter,        // in the list on its second entry, Enter
+    ListEscNo,        // in the list, Esc answered No
+    ListEscYes,       // in the list, Esc answered Yes
+    ListLetter,       // in the list, a letter
+    ListBackspace,    // in the list, Backspace
+    Click,            // the list opened by Enter, a click on its third entry
 };
 
 struct PartyRow {
@@ -225,10 +225,15 @@ TEST_F(PickKeys, EachKeyOfThePartyListInEachEntryWindow)
         // Up on the list's first name: the sale hides the list and goes back to the box; in
         // the others the arrows are the list's own.
         {sale, Party::ListUpAtFirst, {false, nullptr, "", "TXTNAME"}},
+        // differs: party_box.cpp:13 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {purchase, Party::ListUpAtFirst, {true, "#0", "", "wlist"}},
+        // differs: party_box.cpp:13 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {salesReturn, Party::ListUpAtFirst, {true, "#0", "", "wlist"}},
+        // differs: party_box.cpp:13 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {purchaseReturn, Party::ListUpAtFirst, {true, "#0", "", "wlist"}},
+        // differs: party_box.cpp:13 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {stockIn, Party::ListUpAtFirst, {true, "#0", "", "wlist"}},
+        // differs: party_box.cpp:13 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {stockOut, Party::ListUpAtFirst, {true, "#0", "", "wlist"}},
         {sale, Party::ListDownAtLast, {true, "#last", nullptr, "wlist"}},
         {purchase, Party::ListDownAtLast, {true, "#last", nullptr, "wlist"}},
@@ -266,11 +271,17 @@ TEST_F(PickKeys, EachKeyOfThePartyListInEachEntryWindow)
         {purchaseReturn, Party::ListLetter, {std::nullopt, nullptr, "", "MF2"}},
         {stockIn, Party::ListLetter, {std::nullopt, nullptr, "", "MF2"}},
         {stockOut, Party::ListLetter, {std::nullopt, nullptr, "", "MF2"}},
+        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {sale, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
+        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {purchase, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
+        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {salesReturn, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
+        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {purchaseReturn, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
+        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {stockIn, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
+        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {stockOut, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
         // A click only moves the highlight: Enter takes.
         {sale, Party::Click, {true, "#2", "", "wlist"}},
@@ -297,67 +308,81 @@ TEST_F(PickKeys, EachKeyOfThePartyListInEachEntryWindow)
         };
         messages->clear();
         switch (r.key) {
-        case Party::EnterEmpty: enter(); break;
-        case Party::EnterEmptyTwice: enters(2); break;
-        case Party::TypedEnter: keys("qui\n"); break;
-        case Party::Letter: keys("qu"); break;
-        case Party::Refused: keys("quix"); break;
-        case Party::Backspace:
-            keys("qui");
-            key(Qt::Key_Backspace);
-            break;
-        case Party::EscNo:
-        case Party::EscYes:
-            keys("qu");
-            messages->answer(r.key == Party::EscYes);
-            key(Qt::Key_Escape);
-            break;
-        case Party::UpFresh: key(Qt::Key_Up); break;
-        case Party::UpAfterMatch:
-            keys("qui");
-            key(Qt::Key_Up);
-            break;
-        case Party::DownHidden: key(Qt::Key_Down); break;
-        case Party::DownShown:
-            keys("qu");
-            key(Qt::Key_Down);
-            break;
-        case Party::DownAtLast:
-            keys(last);
-            key(Qt::Key_Down);
-            break;
-        case Party::ListUpAtFirst:
-            intoList();
-            key(Qt::Key_Up);  // onto the first entry
-            key(Qt::Key_Up);
-            break;
-        case Party::ListDownAtLast:
-            keys(last);
-            key(Qt::Key_Down);  // into the list, on the last entry
-            key(Qt::Key_Down);
-            break;
-        case Party::ListEnter:
-            intoList();
-            enter();
-            break;
-        case Party::ListEscNo:
-        case Party::ListEscYes:
-            intoList();
-            messages->answer(r.key == Party::ListEscYes);
-            key(Qt::Key_Escape);
-            break;
-        case Party::ListLetter:
-            intoList();
-            keys("q");
-            break;
-        case Party::ListBackspace:
-            intoList();
-            key(Qt::Key_Backspace);
-            break;
-        case Party::Click:
-            enter();
-            clickEntry("wlist", 2);
-            break;
+            case Party::EnterEmpty:
+                enter();
+                break;
+            case Party::EnterEmptyTwice:
+                enters(2);
+                break;
+            case Party::TypedEnter:
+                keys("qui\n");
+                break;
+            case Party::Letter:
+                keys("qu");
+                break;
+            case Party::Refused:
+                keys("quix");
+                break;
+            case Party::Backspace:
+                keys("qui");
+                key(Qt::Key_Backspace);
+                break;
+            case Party::EscNo:
+            case Party::EscYes:
+                keys("qu");
+                messages->answer(r.key == Party::EscYes);
+                key(Qt::Key_Escape);
+                break;
+            case Party::UpFresh:
+                key(Qt::Key_Up);
+                break;
+            case Party::UpAfterMatch:
+                keys("qui");
+                key(Qt::Key_Up);
+                break;
+            case Party::DownHidden:
+                key(Qt::Key_Down);
+                break;
+            case Party::DownShown:
+                keys("qu");
+                key(Qt::Key_Down);
+                break;
+            case Party::DownAtLast:
+                keys(last);
+                key(Qt::Key_Down);
+                break;
+            case Party::ListUpAtFirst:
+                intoList();
+                key(Qt::Key_Up);  // onto the first entry
+                key(Qt::Key_Up);
+                break;
+            case Party::ListDownAtLast:
+                keys(last);
+                key(Qt::Key_Down);  // into the list, on the last entry
+                key(Qt::Key_Down);
+                break;
+            case Party::ListEnter:
+                intoList();
+                enter();
+                break;
+            case Party::ListEscNo:
+            case Party::ListEscYes:
+                intoList();
+                messages->answer(r.key == Party::ListEscYes);
+                key(Qt::Key_Escape);
+                break;
+            case Party::ListLetter:
+                intoList();
+                keys("q");
+                break;
+            case Party::ListBackspace:
+                intoList();
+                key(Qt::Key_Backspace);
+                break;
+            case Party::Click:
+                enter();
+                clickEntry("wlist", 2);
+                break;
         }
         QCoreApplication::processEvents();
         if (reached)
@@ -401,8 +426,8 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
     const std::pair<const char*, const char*> more[] = {
         {"21", "SALT PACK"}, {"22", "SUGAR BAG"}, {"23", "TEA DUST"}};
     for (const auto& [code, name] : more) {
-        const masters::ProductResult saved = masters::saveProduct(
-            product(QString::fromLatin1(code), QString::fromLatin1(name)));
+        const masters::ProductResult saved =
+            masters::saveProduct(product(QString::fromLatin1(code), QString::fromLatin1(name)));
         ASSERT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
     }
     // The six windows run one product box and list, and each window's own keys of them agree:
@@ -419,6 +444,7 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
         {Product::DownFirst, {true, "#1", "", "List1"}, ""},
         {Product::DownAfterMatch, {true, "TEA DUST", "su", "List1"}, ""},
         {Product::DownAtLast, {true, "TEA DUST", "t", "List1"}, ""},
+        // differs: item_grid.cpp:75 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {Product::ListUpAtFirst, {true, "#0", "", "List1"}, ""},
         {Product::ListDownAtLast, {true, "#last", nullptr, "List1"}, ""},
         {Product::ListEnter, {false, nullptr, nullptr, "MF2"}, "#1"},
@@ -431,8 +457,7 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
     };
     for (const EntryWindow& w : kEntryWindows) {
         for (const ProductRow& r : rows) {
-            SCOPED_TRACE(std::string(w.window) + " key " +
-                         std::to_string(static_cast<int>(r.key)));
+            SCOPED_TRACE(std::string(w.window) + " key " + std::to_string(static_cast<int>(r.key)));
             QPointer<QWidget> window = w.open();
             activate(window);
             onItems(1, 1);
@@ -445,60 +470,72 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
             const QStringList before = entries("List1");
             messages->clear();
             switch (r.key) {
-            case Product::EnterEmpty: enter(); break;
-            case Product::TypedEnter: keys("so\n"); break;
-            case Product::Letter: keys("su"); break;
-            case Product::Refused: keys("sux"); break;
-            case Product::Backspace:
-                keys("sug");
-                key(Qt::Key_Backspace);
-                break;
-            case Product::Esc:
-                keys("su");
-                key(Qt::Key_Escape);
-                break;
-            case Product::Up:
-                keys("su");
-                key(Qt::Key_Up);
-                break;
-            case Product::DownFirst: key(Qt::Key_Down); break;
-            case Product::DownAfterMatch:
-                keys("su");
-                key(Qt::Key_Down);
-                break;
-            case Product::DownAtLast:
-                keys("t");
-                key(Qt::Key_Down);
-                break;
-            case Product::ListUpAtFirst:
-                key(Qt::Key_Down);
-                key(Qt::Key_Up);  // onto the first entry
-                key(Qt::Key_Up);
-                break;
-            case Product::ListDownAtLast:
-                keys("t");
-                key(Qt::Key_Down);  // into the list, on its last entry
-                key(Qt::Key_Down);
-                break;
-            case Product::ListEnter:
-                key(Qt::Key_Down);
-                enter();
-                break;
-            case Product::ListEscNo:
-            case Product::ListEscYes:
-                key(Qt::Key_Down);
-                messages->answer(r.key == Product::ListEscYes);
-                key(Qt::Key_Escape);
-                break;
-            case Product::ListLetter:
-                key(Qt::Key_Down);
-                keys("t");
-                break;
-            case Product::ListBackspace:
-                key(Qt::Key_Down);
-                key(Qt::Key_Backspace);
-                break;
-            case Product::Click: clickEntry("List1", 2); break;
+                case Product::EnterEmpty:
+                    enter();
+                    break;
+                case Product::TypedEnter:
+                    keys("so\n");
+                    break;
+                case Product::Letter:
+                    keys("su");
+                    break;
+                case Product::Refused:
+                    keys("sux");
+                    break;
+                case Product::Backspace:
+                    keys("sug");
+                    key(Qt::Key_Backspace);
+                    break;
+                case Product::Esc:
+                    keys("su");
+                    key(Qt::Key_Escape);
+                    break;
+                case Product::Up:
+                    keys("su");
+                    key(Qt::Key_Up);
+                    break;
+                case Product::DownFirst:
+                    key(Qt::Key_Down);
+                    break;
+                case Product::DownAfterMatch:
+                    keys("su");
+                    key(Qt::Key_Down);
+                    break;
+                case Product::DownAtLast:
+                    keys("t");
+                    key(Qt::Key_Down);
+                    break;
+                case Product::ListUpAtFirst:
+                    key(Qt::Key_Down);
+                    key(Qt::Key_Up);  // onto the first entry
+                    key(Qt::Key_Up);
+                    break;
+                case Product::ListDownAtLast:
+                    keys("t");
+                    key(Qt::Key_Down);  // into the list, on its last entry
+                    key(Qt::Key_Down);
+                    break;
+                case Product::ListEnter:
+                    key(Qt::Key_Down);
+                    enter();
+                    break;
+                case Product::ListEscNo:
+                case Product::ListEscYes:
+                    key(Qt::Key_Down);
+                    messages->answer(r.key == Product::ListEscYes);
+                    key(Qt::Key_Escape);
+                    break;
+                case Product::ListLetter:
+                    key(Qt::Key_Down);
+                    keys("t");
+                    break;
+                case Product::ListBackspace:
+                    key(Qt::Key_Down);
+                    key(Qt::Key_Backspace);
+                    break;
+                case Product::Click:
+                    clickEntry("List1", 2);
+                    break;
             }
             QCoreApplication::processEvents();
             expectSeen(window, "TXT_PRODUCT", "List1", r.seen, before, shown());
@@ -507,6 +544,213 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
             }
             ui::Windows::closeAll();
         }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The payment-mode box TXTPAYMOD and its list tlist, whose first entry is a blank one.
+
+enum class PayMode {
+    EnterEmpty,       // Enter on the empty box
+    EnterEmptyTwice,  // and a second Enter, on the blank entry
+    TypedEnter,       // "c" and Enter
+    Letter,           // "c"
+    Backspace,        // "ca", Backspace
+    EscNo,            // "c", Esc answered No
+    EscYes,           // "c", Esc answered Yes
+    Up,               // Up
+    DownHidden,       // Down before anything is typed, the list hidden
+    DownShown,        // the list opened by Enter, Down
+    ListEnter,        // in the list on CASH, Enter
+    ListEscNo,        // in the list, Esc answered No
+    ListEscYes,       // in the list, Esc answered Yes
+    ListUpAtFirst,    // in the list on its first entry, Up
+    ListDownAtLast,   // in the list on its last entry, Down
+    ListLetter,       // in the list, "c"
+    ListBackspace,    // in the list, Backspace
+    Click,            // the list opened by Enter, a click on CASH
+};
+
+struct PayModeRow {
+    const char* window;
+    PayMode key;
+    Seen seen;
+};
+
+TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
+{
+    const char* purchase = "purchase";
+    const char* purchaseReturn = "purchase return";
+    const char* stockIn = "stock in";
+    const char* stockOut = "stock out";
+    const PayModeRow rows[] = {
+        {purchase, PayMode::EnterEmpty, {true, "#0", "", "TXTPAYMOD"}},
+        {purchaseReturn, PayMode::EnterEmpty, {true, "#0", "", "TXTPAYMOD"}},
+        {stockIn, PayMode::EnterEmpty, {true, "#0", "", "TXTPAYMOD"}},
+        {stockOut, PayMode::EnterEmpty, {true, "#0", "", "TXTPAYMOD"}},
+        // The blank entry is no account: on to the payment, the mode left empty.
+        {purchase, PayMode::EnterEmptyTwice, {true, nullptr, "", "TXTPAYMENT"}},
+        {purchaseReturn, PayMode::EnterEmptyTwice, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
+        {stockIn, PayMode::EnterEmptyTwice, {true, nullptr, "", "TXTPAYMENT"}},
+        {stockOut, PayMode::EnterEmptyTwice, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
+        {purchase, PayMode::TypedEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
+        {purchaseReturn, PayMode::TypedEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
+        {stockIn, PayMode::TypedEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
+        {stockOut, PayMode::TypedEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
+        {purchase, PayMode::Letter, {true, "CASH", "c", "TXTPAYMOD"}},
+        {purchaseReturn, PayMode::Letter, {true, "CASH", "c", "TXTPAYMOD"}},
+        {stockIn, PayMode::Letter, {true, "CASH", "c", "TXTPAYMOD"}},
+        {stockOut, PayMode::Letter, {true, "CASH", "c", "TXTPAYMOD"}},
+        {purchase, PayMode::Backspace, {true, "CASH", "c", "TXTPAYMOD"}},
+        {purchaseReturn, PayMode::Backspace, {true, "CASH", "c", "TXTPAYMOD"}},
+        {stockIn, PayMode::Backspace, {true, "CASH", "c", "TXTPAYMOD"}},
+        {stockOut, PayMode::Backspace, {true, "CASH", "c", "TXTPAYMOD"}},
+        // Esc asks; after No the purchase's, the purchase return's (the sales return's
+        // routine) and the stock out's Esc goes on as a character no name continues, which
+        // shows the list again; the stock in leaves it hidden.
+        {purchase, PayMode::EscNo, {true, "CASH", "c", "TXTPAYMOD", true}},
+        {purchaseReturn, PayMode::EscNo, {true, "CASH", "c", "TXTPAYMOD", true}},
+        {stockIn, PayMode::EscNo, {false, "CASH", "c", "TXTPAYMOD", true}},
+        {stockOut, PayMode::EscNo, {true, "CASH", "c", "TXTPAYMOD", true}},
+        {purchase, PayMode::EscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
+        {purchaseReturn, PayMode::EscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
+        {stockIn, PayMode::EscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
+        {stockOut, PayMode::EscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
+        // Up goes back to the sundries.
+        {purchase, PayMode::Up, {false, nullptr, "", "MF6"}},
+        {purchaseReturn, PayMode::Up, {false, nullptr, "", "MF6"}},
+        {stockIn, PayMode::Up, {false, nullptr, "", "MF6"}},
+        {stockOut, PayMode::Up, {false, nullptr, "", "MF6"}},
+        // Down moves the highlight past the blank entry; a hidden list stays hidden.
+        {purchase, PayMode::DownHidden, {false, "CASH", "", "TXTPAYMOD"}},
+        {purchaseReturn, PayMode::DownHidden, {false, "CASH", "", "TXTPAYMOD"}},
+        {stockIn, PayMode::DownHidden, {false, "CASH", "", "TXTPAYMOD"}},
+        {stockOut, PayMode::DownHidden, {false, "CASH", "", "TXTPAYMOD"}},
+        {purchase, PayMode::DownShown, {true, "CASH", "", "tlist"}},
+        {purchaseReturn, PayMode::DownShown, {true, "CASH", "", "tlist"}},
+        {stockIn, PayMode::DownShown, {true, "CASH", "", "tlist"}},
+        {stockOut, PayMode::DownShown, {true, "CASH", "", "tlist"}},
+        {purchase, PayMode::ListEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
+        {purchaseReturn, PayMode::ListEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
+        {stockIn, PayMode::ListEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
+        {stockOut, PayMode::ListEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
+        {purchase, PayMode::ListEscNo, {false, nullptr, "", nullptr, true}},
+        {purchaseReturn, PayMode::ListEscNo, {false, nullptr, "", nullptr, true}},
+        {stockIn, PayMode::ListEscNo, {false, nullptr, "", nullptr, true}},
+        {stockOut, PayMode::ListEscNo, {false, nullptr, "", nullptr, true}},
+        {purchase, PayMode::ListEscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
+        {purchaseReturn, PayMode::ListEscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
+        {stockIn, PayMode::ListEscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
+        {stockOut, PayMode::ListEscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
+        // In the list the arrows and the letters are the list's own.
+        // differs: one_box_payment.cpp:51 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
+        {purchase, PayMode::ListUpAtFirst, {true, "#0", "", "tlist"}},
+        // differs: one_box_payment.cpp:51 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
+        {purchaseReturn, PayMode::ListUpAtFirst, {true, "#0", "", "tlist"}},
+        // differs: one_box_payment.cpp:51 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
+        {stockIn, PayMode::ListUpAtFirst, {true, "#0", "", "tlist"}},
+        // differs: one_box_payment.cpp:51 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
+        {stockOut, PayMode::ListUpAtFirst, {true, "#0", "", "tlist"}},
+        {purchase, PayMode::ListDownAtLast, {true, "#last", "", "tlist"}},
+        {purchaseReturn, PayMode::ListDownAtLast, {true, "#last", "", "tlist"}},
+        {stockIn, PayMode::ListDownAtLast, {true, "#last", "", "tlist"}},
+        {stockOut, PayMode::ListDownAtLast, {true, "#last", "", "tlist"}},
+        {purchase, PayMode::ListLetter, {true, "CASH", "", "tlist"}},
+        {purchaseReturn, PayMode::ListLetter, {true, "CASH", "", "tlist"}},
+        {stockIn, PayMode::ListLetter, {true, "CASH", "", "tlist"}},
+        {stockOut, PayMode::ListLetter, {true, "CASH", "", "tlist"}},
+        {purchase, PayMode::ListBackspace, {true, "CASH", "", "tlist"}},
+        {purchaseReturn, PayMode::ListBackspace, {true, "CASH", "", "tlist"}},
+        {stockIn, PayMode::ListBackspace, {true, "CASH", "", "tlist"}},
+        {stockOut, PayMode::ListBackspace, {true, "CASH", "", "tlist"}},
+        {purchase, PayMode::Click, {true, "CASH", "", "tlist"}},
+        {purchaseReturn, PayMode::Click, {true, "CASH", "", "tlist"}},
+        {stockIn, PayMode::Click, {true, "CASH", "", "tlist"}},
+        {stockOut, PayMode::Click, {true, "CASH", "", "tlist"}},
+    };
+    for (const PayModeRow& r : rows) {
+        SCOPED_TRACE(std::string(r.window) + " key " + std::to_string(static_cast<int>(r.key)));
+        QPointer<QWidget> w = openNamed(r.window);
+        activate(w);
+        box("TXTPAYMOD")->setFocus();
+        const QStringList before = entries("tlist");
+        bool reached = true;
+        // Into the list on CASH, opened by Enter.
+        auto intoList = [&] {
+            enter();
+            key(Qt::Key_Down);
+            reached = focusName() == u"tlist";
+            EXPECT_TRUE(reached) << "Down from the box opened by Enter steps into the list";
+        };
+        messages->clear();
+        switch (r.key) {
+            case PayMode::EnterEmpty:
+                enter();
+                break;
+            case PayMode::EnterEmptyTwice:
+                enters(2);
+                break;
+            case PayMode::TypedEnter:
+                keys("c\n");
+                break;
+            case PayMode::Letter:
+                keys("c");
+                break;
+            case PayMode::Backspace:
+                keys("ca");
+                key(Qt::Key_Backspace);
+                break;
+            case PayMode::EscNo:
+            case PayMode::EscYes:
+                keys("c");
+                messages->answer(r.key == PayMode::EscYes);
+                key(Qt::Key_Escape);
+                break;
+            case PayMode::Up:
+                key(Qt::Key_Up);
+                break;
+            case PayMode::DownHidden:
+                key(Qt::Key_Down);
+                break;
+            case PayMode::DownShown:
+                intoList();
+                break;
+            case PayMode::ListEnter:
+                intoList();
+                enter();
+                break;
+            case PayMode::ListEscNo:
+            case PayMode::ListEscYes:
+                intoList();
+                messages->answer(r.key == PayMode::ListEscYes);
+                key(Qt::Key_Escape);
+                break;
+            case PayMode::ListUpAtFirst:
+                intoList();
+                key(Qt::Key_Up);  // onto the blank entry
+                key(Qt::Key_Up);
+                break;
+            case PayMode::ListDownAtLast:
+                intoList();  // CASH, the last entry
+                key(Qt::Key_Down);
+                break;
+            case PayMode::ListLetter:
+                intoList();
+                keys("c");
+                break;
+            case PayMode::ListBackspace:
+                intoList();
+                key(Qt::Key_Backspace);
+                break;
+            case PayMode::Click:
+                enter();
+                clickEntry("tlist", 1);
+                break;
+        }
+        QCoreApplication::processEvents();
+        if (reached)
+            expectSeen(w, "TXTPAYMOD", "tlist", r.seen, before, shown());
+        ui::Windows::closeAll();
     }
 }
 
