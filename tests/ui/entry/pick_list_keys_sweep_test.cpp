@@ -225,15 +225,10 @@ TEST_F(PickKeys, EachKeyOfThePartyListInEachEntryWindow)
         // Up on the list's first name: the sale hides the list and goes back to the box; in
         // the others the arrows are the list's own.
         {sale, Party::ListUpAtFirst, {false, nullptr, "", "TXTNAME"}},
-        // differs: party_box.cpp:13 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {purchase, Party::ListUpAtFirst, {true, "#0", "", "wlist"}},
-        // differs: party_box.cpp:13 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {salesReturn, Party::ListUpAtFirst, {true, "#0", "", "wlist"}},
-        // differs: party_box.cpp:13 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {purchaseReturn, Party::ListUpAtFirst, {true, "#0", "", "wlist"}},
-        // differs: party_box.cpp:13 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {stockIn, Party::ListUpAtFirst, {true, "#0", "", "wlist"}},
-        // differs: party_box.cpp:13 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {stockOut, Party::ListUpAtFirst, {true, "#0", "", "wlist"}},
         {sale, Party::ListDownAtLast, {true, "#last", nullptr, "wlist"}},
         {purchase, Party::ListDownAtLast, {true, "#last", nullptr, "wlist"}},
@@ -271,17 +266,11 @@ TEST_F(PickKeys, EachKeyOfThePartyListInEachEntryWindow)
         {purchaseReturn, Party::ListLetter, {std::nullopt, nullptr, "", "MF2"}},
         {stockIn, Party::ListLetter, {std::nullopt, nullptr, "", "MF2"}},
         {stockOut, Party::ListLetter, {std::nullopt, nullptr, "", "MF2"}},
-        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {sale, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
-        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {purchase, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
-        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {salesReturn, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
-        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {purchaseReturn, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
-        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {stockIn, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
-        // differs: party_box.cpp:19 leaves Backspace to the list (kit/pick_box.cpp:450)
         {stockOut, Party::ListBackspace, {std::nullopt, nullptr, "", "MF2"}},
         // A click only moves the highlight: Enter takes.
         {sale, Party::Click, {true, "#2", "", "wlist"}},
@@ -444,7 +433,6 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
         {Product::DownFirst, {true, "#1", "", "List1"}, ""},
         {Product::DownAfterMatch, {true, "TEA DUST", "su", "List1"}, ""},
         {Product::DownAtLast, {true, "TEA DUST", "t", "List1"}, ""},
-        // differs: item_grid.cpp:75 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {Product::ListUpAtFirst, {true, "#0", "", "List1"}, ""},
         {Product::ListDownAtLast, {true, "#last", nullptr, "List1"}, ""},
         {Product::ListEnter, {false, nullptr, nullptr, "MF2"}, "#1"},
@@ -580,6 +568,7 @@ struct PayModeRow {
 TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
 {
     const char* purchase = "purchase";
+    const char* salesReturn = "sales return";
     const char* purchaseReturn = "purchase return";
     const char* stockIn = "stock in";
     const char* stockOut = "stock out";
@@ -643,13 +632,10 @@ TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
         {stockIn, PayMode::ListEscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
         {stockOut, PayMode::ListEscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
         // In the list the arrows and the letters are the list's own.
-        // differs: one_box_payment.cpp:51 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {purchase, PayMode::ListUpAtFirst, {true, "#0", "", "tlist"}},
-        // differs: one_box_payment.cpp:51 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
+        {salesReturn, PayMode::ListUpAtFirst, {true, "#0", "", "tlist"}},
         {purchaseReturn, PayMode::ListUpAtFirst, {true, "#0", "", "tlist"}},
-        // differs: one_box_payment.cpp:51 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {stockIn, PayMode::ListUpAtFirst, {true, "#0", "", "tlist"}},
-        // differs: one_box_payment.cpp:51 keeps the kit's Up back to the box (kit/pick_box.cpp:53)
         {stockOut, PayMode::ListUpAtFirst, {true, "#0", "", "tlist"}},
         {purchase, PayMode::ListDownAtLast, {true, "#last", "", "tlist"}},
         {purchaseReturn, PayMode::ListDownAtLast, {true, "#last", "", "tlist"}},
