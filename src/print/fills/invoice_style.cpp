@@ -11,6 +11,14 @@ using LineFour = InvoiceStyle::LineFour;
 using RetailPhone = InvoiceStyle::RetailPhone;
 using HeadingFont = InvoiceStyle::HeadingFont;
 
+// The company name in the heading size on layout D, in the layout's own on every other print.
+constexpr InvoiceStyle::HeadingFonts kHeadingSizeOnDAlone{.layout1Wide = HeadingFont::AsStored,
+                                                          .gOnePage = HeadingFont::AsStored,
+                                                          .gIgstPages = HeadingFont::AsStored,
+                                                          .gSgstPages = HeadingFont::AsStored,
+                                                          .layoutD = HeadingFont::BySetting,
+                                                          .dotMatrixPages = HeadingFont::AsStored};
+
 constexpr InvoiceStyle kSaleStyle{
     .freeInQuantity = true,
     .lineRows = InvoiceStyle::LineRows::DealsAndSerials,
@@ -237,13 +245,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.pagesTitle = InvoiceStyle::Title::FormC;
     s.receiptChequeBox = true;
     s.receiptInvoicePath = false;
-    // The heading size on layout D alone.
-    s.headingFonts = {.layout1Wide = HeadingFont::AsStored,
-                      .gOnePage = HeadingFont::AsStored,
-                      .gIgstPages = HeadingFont::AsStored,
-                      .gSgstPages = HeadingFont::AsStored,
-                      .layoutD = HeadingFont::BySetting,
-                      .dotMatrixPages = HeadingFont::AsStored};
+    s.headingFonts = kHeadingSizeOnDAlone;
     return s;
 }();
 
@@ -284,13 +286,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kDotMatrixPages;
     s.wordsOnD = InvoiceStyle::WordsOnD::AmongTheLines;
     s.dPagesBillHead = InvoiceStyle::BillHead::BySettings;
-    // The heading size on layout D alone: its G pages keep the layout's too.
-    s.headingFonts = {.layout1Wide = HeadingFont::AsStored,
-                      .gOnePage = HeadingFont::AsStored,
-                      .gIgstPages = HeadingFont::AsStored,
-                      .gSgstPages = HeadingFont::AsStored,
-                      .layoutD = HeadingFont::BySetting,
-                      .dotMatrixPages = HeadingFont::AsStored};
+    s.headingFonts = kHeadingSizeOnDAlone;  // its G pages too keep the layout's
     return s;
 }();
 
