@@ -20,14 +20,15 @@ struct Shows {
     const char* control;
     const char* text;
     bool enabled = true;
-    bool visible = true;
+    int visible = 1;  // kShown, kHidden, or kEither where a frame around it decides
     bool readOnly = false;
 };
 
 inline constexpr bool kOn = true;
 inline constexpr bool kOff = false;
-inline constexpr bool kShown = true;
-inline constexpr bool kHidden = false;
+inline constexpr int kShown = 1;
+inline constexpr int kHidden = 0;
+inline constexpr int kEither = -1;
 
 inline QString shownText(const QWidget* w)
 {
@@ -41,7 +42,8 @@ inline QString shownText(const QWidget* w)
 }
 
 // Every row's control in `window` as the row says; `action` names the row in a failure.
-inline void expectShows(const QWidget* window, const char* action, std::initializer_list<Shows> rows)
+inline void expectShows(const QWidget* window, const char* action,
+                        std::initializer_list<Shows> rows)
 {
     for (const Shows& row : rows) {
         const auto* w = window->findChild<const QWidget*>(QString::fromLatin1(row.control));
@@ -54,10 +56,13 @@ inline void expectShows(const QWidget* window, const char* action, std::initiali
         }
         EXPECT_EQ(w->isEnabled(), row.enabled) << action << ": " << row.control << " enabled";
         // A control is on screen when the window is: a hidden ancestor hides it.
-        EXPECT_EQ(w->isVisibleTo(window->window()), row.visible)
-            << action << ": " << row.control << " shown";
+        if (row.visible != kEither) {
+            EXPECT_EQ(w->isVisibleTo(window->window()), row.visible == kShown)
+                << action << ": " << row.control << " shown";
+        }
         if (auto* box = qobject_cast<const QLineEdit*>(w)) {
-            EXPECT_EQ(box->isReadOnly(), row.readOnly) << action << ": " << row.control << " read-only";
+            EXPECT_EQ(box->isReadOnly(), row.readOnly)
+                << action << ": " << row.control << " read-only";
         }
     }
 }

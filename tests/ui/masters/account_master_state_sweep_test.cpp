@@ -77,9 +77,9 @@ protected:
         return out;
     }
     static constexpr const char* kBoxes[] = {
-        "TXTCNAME", "TXTCODE",   "TXTGROUP", "TXTOPBAL", "TXTDC", "TXTAD1", "TXTAD2",
-        "TXTAD3",   "TXTAD4",    "TXTTEL",   "TXTFAX",   "TXTMOBILE", "TXTEMAIL", "TXTCP",
-        "TXTIT",    "TXTLST",    "TXTCST",   "TXTTIN",   "TXT_P_GROUP"};
+        "TXTCNAME", "TXTCODE", "TXTGROUP", "TXTOPBAL", "TXTDC",      "TXTAD1",   "TXTAD2",
+        "TXTAD3",   "TXTAD4",  "TXTTEL",   "TXTFAX",   "TXTMOBILE",  "TXTEMAIL", "TXTCP",
+        "TXTIT",    "TXTLST",  "TXTCST",   "TXTTIN",   "TXT_P_GROUP"};
 };
 
 // The buttons and the lists as every opening leaves them: four buttons in the row, the
@@ -111,7 +111,8 @@ TEST_F(AccountMasterStateSweep, EachOpeningForANewAccountLeavesItEmptyAndUnlocke
     const struct {
         const char* action;
         const char* before;  // the account an earlier opening edited and quit; none
-    } openings[] = {{"menu ADD", nullptr}, {"ADD after an edit of Anand", "Anand"},
+    } openings[] = {{"menu ADD", nullptr},
+                    {"ADD after an edit of Anand", "Anand"},
                     {"ADD after an edit of the fixed CASH", "CASH"}};
     for (const auto& o : openings) {
         SCOPED_TRACE(o.action);
@@ -270,8 +271,9 @@ TEST_F(AccountMasterStateSweep, ADeleteAndEscAnsweredNoLeaveEveryBoxAsItWas)
         EXPECT_EQ(texts(), loaded);
         EXPECT_EQ(focusName(), from);
         expectShows(master, from,
-                    {{"TXTCNAME", "Anand"}, {"TXTGROUP", "Sundry Debtors"}, {"List1", nullptr, kOn,
-                                                                             kHidden}});
+                    {{"TXTCNAME", "Anand"},
+                     {"TXTGROUP", "Sundry Debtors"},
+                     {"List1", nullptr, kOn, kHidden}});
     }
 }
 
@@ -301,7 +303,7 @@ TEST_F(AccountMasterStateSweep, TheReturnFromTheDistrictMasterKeepsTheAccountBei
     activate(master);
     EXPECT_EQ(texts(), loaded);
     EXPECT_EQ(lastEntry(list("LIST2")), "Udupi");
-    expectShows(master, "back from F3",
-                {{"TXTCNAME", "Anand"}, {"TXTGROUP", "Sundry Debtors"}, {"LIST2", nullptr, kOn,
-                                                                         kHidden}});
+    expectShows(
+        master, "back from F3",
+        {{"TXTCNAME", "Anand"}, {"TXTGROUP", "Sundry Debtors"}, {"LIST2", nullptr, kOn, kHidden}});
 }
