@@ -1,10 +1,14 @@
-// The highlight bar of the batch lists, a table over the line's batch pick and the list of
-// every item's batches: where the bar stands after the fill, Down, a click far below and Up,
-// each cell in the bar's colour, the colour of a row the bar left, or the list's plain colour;
-// and a fill that finds no batch.
+// The highlight bar of the batch lists, a table over the line's batch pick, the list of every
+// item's batches and the list of one item's batches: where the bar stands after the fill, Down,
+// a click far below and Up, each cell in the bar's colour, the colour of a row the bar left, or
+// the list's plain colour; and a fill that finds no batch.
+#include "engine/masters/product.h"
+#include "support/products.h"
 #include "ui/dialogs/line_owner.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/stock_pick_list.h"
+#include "ui/dialogs/stock_report_options_window.h"
+#include "ui/kit/pick_box.h"
 
 #include "ui/kit/grid.h"
 #include "ui/kit/windows.h"
@@ -38,18 +42,28 @@ struct PenLine : QWidget, ui::LineOwner {
 struct BatchList {
     const char* name;
     int paintedColumns;  // the bar's columns, 1 to this
+    bool shownWithNoBatch;  // the line's pick gives way to the batch dialog instead
     std::function<QWidget*(PenLine&)> open;
 };
 
+// The one item's list lists the product the stock report options name.
+QWidget* openPensBatches()
+{
+    auto* options = ui::StockReportOptionsWindow::open(dialogs::StockScope::Product);
+    options->namePick()->setText(QStringLiteral("Pen"));
+    return ui::StockPickList::open(ui::StockPickList::Scope::OneItem);
+}
+
 const BatchList kLists[] = {
-    {"the line's batch pick", 10,
+    {"the line's batch pick", 10, false,
      [](PenLine& line) -> QWidget* {
          return ui::PickBatchDialog::open({&line, &line, 1}, {});
      }},
-    {"every item's batches", 8,
+    {"every item's batches", 8, true,
      [](PenLine&) -> QWidget* {
          return ui::StockPickList::open(ui::StockPickList::Scope::AllItems);
      }},
+    {"one item's batches", 7, true, [](PenLine&) { return openPensBatches(); }},
 };
 
 class BatchListsGridSweep : public MasterWindowTest {
@@ -57,6 +71,7 @@ protected:
     // Twelve batches of Pen in stock.
     BatchListsGridSweep()
     {
+        EXPECT_EQ(masters::saveProduct(product("1", "Pen")).outcome, masters::Outcome::Done);
         for (int b = 1; b <= 12; ++b)
             file.exec(
                 "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE, MFGDT, "
@@ -88,7 +103,6 @@ TEST_F(BatchListsGridSweep, TheBarMovesOneRowAtATimeAndPaintsTheRowItLeft)
         EXPECT_EQ(grid->row(), 1);
         EXPECT_EQ(grid->col(), 1);
         expectRow("filled", grid, 1, n, kBar);
-        // differs: pick_batch_dialog.cpp:27 the plain colour is declared, never painted
         expectRow("filled", grid, 2, n, kPlain);
 
         QTest::keyClick(grid, Qt::Key_Down);
@@ -103,7 +117,6 @@ TEST_F(BatchListsGridSweep, TheBarMovesOneRowAtATimeAndPaintsTheRowItLeft)
         EXPECT_EQ(grid->row(), 3);
         expectRow("click on row 10", grid, 2, n, kLeft);
         expectRow("click on row 10", grid, 3, n, kBar);
-        // differs: pick_batch_dialog.cpp:27 the plain colour is declared, never painted
         expectRow("click on row 10", grid, 10, n, kPlain);
 
         QTest::keyClick(grid, Qt::Key_Up);
@@ -115,22 +128,27 @@ TEST_F(BatchListsGridSweep, TheBarMovesOneRowAtATimeAndPaintsTheRowItLeft)
     }
 }
 
-// No batch in stock: the list of every item's batches shows its numbered empty rows in the
-// plain colour, and entering a cell paints no bar.
+// No batch in stock: the lists of every item's and of one item's batches show their numbered
+// empty rows in the plain colour, and entering a cell paints no bar.
 TEST_F(BatchListsGridSweep, AFillThatFindsNoBatchPaintsNoBar)
 {
     file.exec("DELETE FROM \"4SCHEEMS\"");
-    QWidget* w = ui::StockPickList::open(ui::StockPickList::Scope::AllItems);
-    activate(w);
-    auto* grid = find<ui::Grid>("MF2");
-    EXPECT_EQ(grid->text(1, 2), "");
-    // differs: pick_batch_dialog.cpp:27 the plain colour is declared, never painted
-    expectRow("empty", grid, 1, 8, kPlain);
-    QTest::keyClick(grid, Qt::Key_Down);
-    // differs: pick_batch_dialog.cpp:27 the plain colour is declared, never painted
-    expectRow("empty, Down", grid, 1, 8, kPlain);
-    // differs: pick_batch_dialog.cpp:27 the plain colour is declared, never painted
-    expectRow("empty, Down", grid, 2, 8, kPlain);
+    PenLine line;
+    for (const BatchList& l : kLists) {
+        if (!l.shownWithNoBatch)
+            continue;
+        SCOPED_TRACE(l.name);
+        activate(l.open(line));
+        auto* grid = find<ui::Grid>("MF2");
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->text(1, 2), "");
+        expectRow("empty", grid, 1, l.paintedColumns, kPlain);
+        QTest::keyClick(grid, Qt::Key_Down);
+        expectRow("empty, Down", grid, 1, l.paintedColumns, kPlain);
+        expectRow("empty, Down", grid, 2, l.paintedColumns, kPlain);
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace lekha::test
