@@ -2,6 +2,7 @@
 // cell is painted, after each fill, search, jump and Enter: a table over both lists.
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
+#include "engine/masters/code_master.h"
 #include "engine/masters/product.h"
 #include "master_window_fixture.h"
 #include "support/control_states.h"
@@ -173,9 +174,18 @@ TEST_F(MasterListsGridSweep, TheProductListsCursorAfterEachFillAndEnter)
     grid()->setFocus();
     button("Command3")->click();
     ASSERT_EQ(grid()->text(6, 1), "Soap");
-    // differs: product_list_window.cpp:156 leaves it on the empty row after the last group
     EXPECT_EQ(grid()->row(), 6) << "the last row written";
     EXPECT_EQ(focusName(), "MF2") << "the focus is not moved";
+
+    // A last group with no product: its own row, 8, is the last written.
+    masters::CodeEntry dal;
+    dal.code = QStringLiteral("3");
+    dal.name = QStringLiteral("Dal");
+    ASSERT_EQ(masters::save(masters::CodeMaster::ProductGroup, dal).outcome,
+              masters::Outcome::Done);
+    button("Command3")->click();
+    ASSERT_EQ(grid()->text(8, 2), "Dal");
+    EXPECT_EQ(grid()->row(), 8) << "the group row written last";
 }
 
 // Enter in the product list: the cursor stays on ALIAS/CODE of the row.
