@@ -69,13 +69,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The texts of every box, to compare a window before and after an action that keeps them.
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const char* b : kBoxes)
-            out << box(b)->text();
-        return out;
-    }
+    QStringList texts() const { return boxTexts(kBoxes); }
     static constexpr const char* kBoxes[] = {
         "TXTCNAME", "TXTCODE", "TXTGROUP", "TXTOPBAL", "TXTDC",      "TXTAD1",   "TXTAD2",
         "TXTAD3",   "TXTAD4",  "TXTTEL",   "TXTFAX",   "TXTMOBILE",  "TXTEMAIL", "TXTCP",
@@ -288,17 +282,8 @@ TEST_F(AccountMasterStateSweep, TheReturnFromTheDistrictMasterKeepsTheAccountBei
     box("TXTCODE")->setFocus();
     box("TXTAD3")->setFocus();
     ASSERT_EQ(focusName(), "TXTAD3");
-    key(Qt::Key_F3);
-    auto* district = CodeMasterWindow::find(masters::CodeMaster::District);
+    CodeMasterWindow* district = saveNewDistrictByF3("Udupi");
     ASSERT_NE(district, nullptr);
-    activate(district);
-    district->nameBox()->setFocus();
-    type("Udupi");
-    window->findChild<QLineEdit*>("TXT_STATE")->setFocus();
-    type("K");
-    window->findChild<QLineEdit*>("TXT_ST_C")->setText("29");
-    district->saveButton()->setFocus(Qt::TabFocusReason);
-    enter();
     ASSERT_FALSE(district->isVisible());
     activate(master);
     EXPECT_EQ(texts(), loaded);

@@ -83,13 +83,7 @@ protected:
                           names->visualItemRect(items.front()).center());
         activate(master);
     }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const char* b : kBoxes)
-            out << box(b)->text();
-        return out;
-    }
+    QStringList texts() const { return boxTexts(kBoxes); }
     static constexpr const char* kBoxes[] = {
         "TXTCODE",   "TXTNAME", "TXTOPBAL", "TXT_OP_AMT", "txtpr",    "TXT_MRP",  "TXTHSN",
         "txttx",     "TXTDISP", "TXTUN",    "TXTAL_YN",   "TXTBRAND", "TXTGROUP", "TXTREOD",
