@@ -72,17 +72,21 @@ VoucherGrid::VoucherGrid(vouchers::Voucher& voucher, VoucherGridHost& host, QWid
 
 VoucherGrid::~VoucherGrid() = default;
 
+// The focus stays where the user put it: a voucher cleared or recalled as the number box is
+// left does not draw the focus into the grid.
 void VoucherGrid::restart()
 {
     restartKeys();
-    refresh();
+    showCells();
+    lay(EditorFocus::KeptOutside);
 }
 
 void VoucherGrid::showRecalled()
 {
     restartKeys();
     const bool moved = m_keys.leaveRecallCursor();
-    refresh();
+    showCells();
+    lay(EditorFocus::KeptOutside);
     if (moved)
         setCellColour(row(), col(), Qt::white);
 }
@@ -137,7 +141,7 @@ void VoucherGrid::showCells()
     m_writtenRows = lines;
 }
 
-void VoucherGrid::lay()
+void VoucherGrid::lay(EditorFocus focus)
 {
     m_laying = true;
     // Entries the keys have not read yet are the list's to read when it first shows; read
@@ -157,7 +161,7 @@ void VoucherGrid::lay()
         m_listed = m_keys.entries();
         m_list->setNames(m_listed);
     }
-    layGridEditor(parentWidget(), this, m_keys, m_editor, m_list);
+    layGridEditor(parentWidget(), this, m_keys, m_editor, m_list, QString(), focus);
     m_laying = false;
 }
 
