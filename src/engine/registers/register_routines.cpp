@@ -1,5 +1,8 @@
 #include "engine/registers/register_routines.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_date.h"
 #include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
@@ -7,9 +10,6 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/register_kinds.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/years/typed_date.h"
 
 #include <algorithm>
 #include <map>
