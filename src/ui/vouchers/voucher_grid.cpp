@@ -74,8 +74,15 @@ VoucherGrid::~VoucherGrid() = default;
 
 void VoucherGrid::restart()
 {
+    // The clearing stops on the first row it finds without a first cell.
+    int firstEmpty = 1;
+    while (firstEmpty < vouchers::VoucherGridKeys::kRows && !text(firstEmpty, 1).isEmpty())
+        ++firstEmpty;
     restartKeys();
+    const bool moved = m_keys.leaveClearingCursor(firstEmpty);
     refresh();
+    if (moved)
+        setCellColour(row(), col(), Qt::white);
 }
 
 void VoucherGrid::showRecalled()

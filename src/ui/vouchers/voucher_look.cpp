@@ -17,7 +17,7 @@ VoucherLook note(const char* name, const char* caption, QColor colour, const cha
             .numberCaption = numberCaption,
             .tabLeavesGrid = true,
             .partyListColour = kPickListColour,
-            .newVoucherClearsTotalAndBills = true,
+            .newVoucherHidesBills = true,
             .netBoxTwips = QPoint(7680, 9720),
             .unpaid = UnpaidAmount::Zero,
             .emptied = EmptiedTotals::PlainZero,

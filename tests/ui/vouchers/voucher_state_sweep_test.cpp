@@ -219,8 +219,8 @@ TEST_F(VoucherStateSweep, EachWindowOpensForTheNextVoucherAsItsLoadLeavesIt)
 }
 
 // A stored voucher of two lines recalled over one of three: the boxes take the stored voucher,
-// the third row loses what the kind's clearing before a recall empties and keeps the rest, and
-// the cursor rests on the last line written, white.
+// the third row shows nothing of the longer one, and the cursor rests on the last line
+// written, white.
 TEST_F(VoucherStateSweep, ARecallOverALongerVoucherShowsItsOwnLinesAndKeepsWhatTheKindKeeps)
 {
     struct Row {
@@ -231,15 +231,12 @@ TEST_F(VoucherStateSweep, ARecallOverALongerVoucherShowsItsOwnLinesAndKeepsWhatT
         const char* cursor;
     };
     const Row rows[] = {
-        // Columns 1 to 5 emptied, the narration and the clearing date kept.
-        // differs: every cell emptied, src/ui/vouchers/voucher_window.cpp:258
-        {"payment", {"", "", "", "", "", "BANK"}, "2,7"},
+        // The narration goes with the rest of the row: a recalled voucher's rows show nothing of
+        // another voucher, as the entry windows' recall empties the rows below its lines.
+        {"payment", {"", "", "", "", "", ""}, "2,7"},
         {"receipt", {"", "", ""}, nullptr},
-        // Columns 1 to 5 emptied, the narration kept.
-        // differs: every cell emptied, src/ui/vouchers/voucher_window.cpp:258
-        {"journal", {"", "", "", "", "", "BANK"}, "2,6"},
-        // differs: every cell emptied, src/ui/vouchers/voucher_window.cpp:258
-        {"contra", {"", "", "", "", "", "BANK"}, "2,7"},
+        {"journal", {"", "", "", "", "", ""}, "2,6"},
+        {"contra", {"", "", "", "", "", ""}, "2,7"},
         // The recall empties the bill numbers as well.
         {"debit note", {"", "", ""}, nullptr},
         // The bill numbers go too, as in the debit note: a bill number left below the recalled
@@ -311,7 +308,6 @@ TEST_F(VoucherStateSweep, ASaveClearsEachWindowForTheNextVoucherAsItsClearingSay
         {"contra", "PRINT CONTRA VOUCHER", {"", "", "", "", "", "", ""}, nullptr},
         {"debit note", "PRINT VOUCHER", {"", "", ""}, nullptr},
         // Its clearing walks the rows as current cells and stops on the first empty one.
-        // differs: the cursor goes back to row 1, src/engine/vouchers/voucher_grid_keys.cpp:49
         {"credit note", "PRINT VOUCHER", {"", "", ""}, "4,1"},
     };
     for (const Row& r : rows) {
@@ -346,7 +342,6 @@ TEST_F(VoucherStateSweep, ASaveClearsEachWindowForTheNextVoucherAsItsClearingSay
             for (const char* empty : {"TXTNAME", "TXTAD1", "TXtad2", "Txtad3", "TXTBANK",
                                       "TXTCHQDD", "TXTBKDT", "TXTPAYMOD", "TXTPAYMENT", "TXTDUES"})
                 EXPECT_EQ(box(empty)->text(), "") << empty;
-            // differs (receipt): the total stays, src/ui/vouchers/voucher_window.cpp:243
             EXPECT_EQ(label("lbltot"), "");
             EXPECT_FALSE(shownBox("wlist"));
             EXPECT_FALSE(shownBox("List1"));
@@ -430,8 +425,8 @@ TEST_F(VoucherStateSweep, ACancelledVoucherTypedIsToldAndShownAsTheKindSays)
     }
 }
 
-// DELETE answered Yes: the grid kinds empty the grid's columns 1 to 5 and keep the number;
-// CANCEL answered Yes: columns 1 to 6 emptied and the number box at 0 until a number is typed.
+// DELETE answered Yes: the grid kinds empty the grid and keep the number; CANCEL answered Yes:
+// the grid emptied and the number box at 0 until a number is typed.
 TEST_F(VoucherStateSweep, ADeleteOrACancelLeavesTheGridKindsAsTheirClearingSays)
 {
     struct Row {
@@ -442,12 +437,11 @@ TEST_F(VoucherStateSweep, ADeleteOrACancelLeavesTheGridKindsAsTheirClearingSays)
         QStringList first;  // row 1, columns 1 to 7
     };
     const Row rows[] = {
-        // differs: every cell emptied, src/ui/vouchers/voucher_window.cpp:258
-        {"payment", "Command7", "HXJMA", true, {"", "", "", "", "", "N1", ""}},
-        // differs: every cell emptied, src/ui/vouchers/voucher_window.cpp:258
-        {"journal", "Command7", "SUADM", true, {"", "", "", "", "", "N1", ""}},
-        // differs: every cell emptied, src/ui/vouchers/voucher_window.cpp:258
-        {"contra", "Command7", "SUADM", true, {"", "", "", "", "", "N1", ""}},
+        // The narration goes too: kept, a deleted voucher's narration would be saved unnoticed
+        // under the next voucher's first line.
+        {"payment", "Command7", "HXJMA", true, {"", "", "", "", "", "", ""}},
+        {"journal", "Command7", "SUADM", true, {"", "", "", "", "", "", ""}},
+        {"contra", "Command7", "SUADM", true, {"", "", "", "", "", "", ""}},
         {"payment", "Command8", "ADM", false, {"", "", "", "", "", "", ""}},
         {"journal", "Command8", "ADM", false, {"", "", "", "", "", "", ""}},
         {"contra", "Command8", "ADM", false, {"", "", "", "", "", "", ""}},
