@@ -98,14 +98,9 @@ TEST_F(OrderStateSweep, EachWindowOpensWithTheOpenListFilledAsItsLoadLeavesIt)
             EXPECT_EQ(grid("MF3")->cellColour(2, c),
                       k.closingTotal.count(c) ? kTotalColour : kWhite)
                 << c;
-        // The cancellation's fill ends on the row below the closing total line, column 7,
-        // painted white.
-        if (k.mode == OrderWindow::Mode::Cancel) {
-            // differs: the fill never moves the list's cursor,
-            // src/ui/entry/order_window_store.cpp:287
-            EXPECT_EQ(current("MF3"), "3,7");
-            EXPECT_EQ(grid("MF3")->cellColour(3, 7), kWhite);
-        }
+        // Each fill ends on the row below the closing total line, column 7, painted white.
+        EXPECT_EQ(current("MF3"), "3,7");
+        EXPECT_EQ(grid("MF3")->cellColour(3, 7), kWhite);
         closeAll();
     }
 }
@@ -113,8 +108,8 @@ TEST_F(OrderStateSweep, EachWindowOpensWithTheOpenListFilledAsItsLoadLeavesIt)
 // An order and a claim typed for RAMESH and saved by F5, the print declined: the header and
 // the customer emptied for the next one, the next number drawn, the focus in the date box, the
 // tax box back at the settings' per cent; the previous-dues boxes keep the last customer's
-// balance; the grid's first empty row's first cell white (the order's clearing leaves the
-// cursor there); the open list refilled with the saved one.
+// balance; the grid's first empty row's first cell white, the cursor left where the typing
+// left it; the open list refilled with the saved one.
 TEST_F(OrderStateSweep, ASaveClearsTheOrderAndTheClaimWindowsForTheNext)
 {
     for (const Kind& k : kKinds) {
@@ -143,12 +138,34 @@ TEST_F(OrderStateSweep, ASaveClearsTheOrderAndTheClaimWindowsForTheNext)
         EXPECT_EQ(cell(1, 4), "");
         EXPECT_EQ(grid()->cellColour(2, 1), kWhite);
         if (k.kind == &entry::kOrderKind) {
-            // differs: the clearing puts the cursor back on row 1,
-            // src/ui/entry/order_window_store.cpp:96
             EXPECT_EQ(current(), "2,1");
         }
         EXPECT_EQ(cell(1, 3, "MF3"), "1");
         EXPECT_EQ(cell(2, 4, "MF3"), "TOTAL ITEM = 1");
+        closeAll();
+    }
+}
+
+// The cursor moved back onto a typed line before F5: the clearing empties the lines under it and
+// leaves it there, in the order and the claim window alike.
+TEST_F(OrderStateSweep, ASaveLeavesTheItemCursorWhereItStood)
+{
+    for (const Kind& k : kKinds) {
+        if (k.mode == OrderWindow::Mode::Cancel)
+            continue;
+        SCOPED_TRACE(k.name);
+        openKind(k);
+        header("rame");
+        typeLine("CR", "11", "A2", "1");
+        grid()->setFocus();
+        grid()->setCurrentCell(1, 3);
+        messages->setDefaultAnswer(false);  // no print
+        key(Qt::Key_F5);
+        messages->setDefaultAnswer(true);
+        ASSERT_EQ(box("txtkot")->text(), "2");
+        EXPECT_EQ(cell(1, 1), "");
+        EXPECT_EQ(current(), "1,3");
+        EXPECT_EQ(grid()->cellColour(1, 3), kWhite);
         closeAll();
     }
 }
