@@ -32,6 +32,18 @@ const EditMode kPurchaseEdit{
     .clearingColoursAFullGridsLastRow = true,
 };
 
+namespace {
+
+constexpr const char* kSalesReturnTabs[] = {
+    "txtkot",     "txtdt",     "TXTCODE",  "TXTNAME",  "TXTAD1",     "TXtad2",
+    "Txtad3",     "wlist",     "MF2",      "txtclp",   "LIST2",      "Text2",
+    "List1",      "TXTDISP",   "TXTTXP",   "TXTFRPM",  "TXTFREIGHT", "TXTTBL",
+    "tlist",      "Option2",   "Option1",  "Command6", "txtnet",     "TXTTOT",
+    "Command2",   "Command4",  "Command5", "TXTRDTW",  "TEXTA",      "TXTDUES",
+    "TXTPAYMENT", "TXTPAYMOD", "TXTCHQDD", "TXTBANK",  "TXTBKDT",    "CMDRP"};
+
+}  // namespace
+
 const EditMode kSalesReturnEdit{
     .kind = kSalesReturnKind,
     .windowName = "FRMSRRN",
@@ -52,6 +64,7 @@ const EditMode kSalesReturnEdit{
     .commandsShown = true,
     .recallOnLastSerial = true,
     .clearingColoursAFullGridsLastRow = true,
+    .tabOrder = kSalesReturnTabs,
 };
 
 const EditMode kPurchaseReturnEdit{

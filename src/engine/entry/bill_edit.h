@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 namespace lekha::entry {
 
@@ -80,6 +81,9 @@ struct EditMode {
     // A clearing that finds a line in every row of the grid colours the last row's first cell,
     // as it colours the first empty row's; else it colours none.
     bool clearingColoursAFullGridsLastRow = false;
+    // The Tab order of the window's controls by name, first to last; a control the window does
+    // not have is passed over. Empty: the order the controls are made in.
+    std::span<const char* const> tabOrder = {};
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN

@@ -332,6 +332,10 @@ db::Result<std::optional<QString>> AccountGroups::of(const QString& name)
     if (!r.next())
         return r.ok() ? db::Result<std::optional<QString>>(std::nullopt) : r.failure();
     const QVariant group = r.value(0);
+    // Run to its end, the look-up holds nothing open on the file: the commit of the save that
+    // asked goes into the file at once, not again when the save is over.
+    if (!r.run())
+        return r.failure();
     // An empty group is kept as a text, never as NULL.
     m_found.insert(looked,
                    r.isText(0) && group.toString().isNull() ? QVariant(QStringLiteral("")) : group);

@@ -30,6 +30,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/select_on_entry.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/typed_date_overlay.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
@@ -82,6 +83,7 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                [this] { startNewBill(); }});
     m_flow->setEditMode(&m_mode);
     wire();
+    tabByNames(this, m_mode.tabOrder);
     load();
     onActivation(this, [this] { activated(); });
 }

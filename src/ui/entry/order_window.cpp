@@ -111,11 +111,8 @@ void OrderWindow::build()
     for (int w : m_kind.listWidths)
         m_open->setColumnWidthTwips(c++, w);
     buildHiddenBoxes();
-    if (!m_kind.tabOrder.empty()) {
+    if (!m_kind.tabOrder.empty())
         tabByNames(this, m_kind.tabOrder);
-        m_items->grid().setTabKeyNavigation(false);
-        m_open->setTabKeyNavigation(false);
-    }
 }
 
 void OrderWindow::buildHeader()

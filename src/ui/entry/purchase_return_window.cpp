@@ -7,6 +7,10 @@ namespace lekha::ui {
 
 namespace {
 
+// The order Tab begins with; the other controls follow as they are made.
+constexpr const char* kPurchaseReturnTabOrder[] = {"txtkot", "txtdt",  "TXTCODE", "TXTNAME",
+                                                   "TXTAD1", "TXtad2", "Txtad3"};
+
 // The return's settings fix neither a supplier nor a type; the code source stays "Account".
 // Clearing for the next return leaves the code box as it is.
 const OneBoxFrame kPurchaseReturnFrame{
@@ -36,6 +40,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::SharedByWindow,
     .typeAtOpen = TypeAtOpen::LastLeft,
+    .tabOrder = kPurchaseReturnTabOrder,
 };
 
 }  // namespace

@@ -29,6 +29,12 @@ void SaleWindow::build()
     buildSundries();
     buildPayments();
     buildButtonsAndHelp();
+    // Tab begins with the header and the customer; the sale type follows the address lines,
+    // the other controls as they are made.
+    QWidget* const order[] = {m_billNo,     m_date,       m_orderNo,   m_name,
+                              m_address[0], m_address[1], m_address[2]};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void SaleWindow::buildHeader()

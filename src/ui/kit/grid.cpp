@@ -63,6 +63,9 @@ Grid::Grid(int rows, int cols, QWidget* parent) : QTableWidget(parent)
     // The view keeps its one-pixel gap between cells; paintEvent fills the lines into it.
     setGridStyle(Qt::NoPen);
     setItemDelegate(new Cells(this));
+    // A grid is one stop of its window's Tab order: Tab goes on to the next control, and the
+    // grid's own keys walk its cells (nor does hiding an editor that holds the focus move them).
+    setTabKeyNavigation(false);
     setRowCount(rows - 1);
     setColumnCount(cols);
     for (int c = 0; c < cols; ++c)

@@ -5,6 +5,7 @@
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,7 +43,7 @@ std::optional<entry::EditKey> gridEditKey(const QKeyEvent* key)
 
 template <class List>
 void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, QLineEdit* box,
-                   List* list, const QString& emptyText)
+                   List* list, const QString& emptyText, EditorFocus focus)
 {
     // Whether the list said so already since it last stood closed.
     static constexpr char kToldEmpty[] = "lekhaToldEmpty";
@@ -72,6 +73,12 @@ void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, Q
         tell(emptyText);
     }
     grid->setCurrentCell(keys.row(), keys.col());
+    if (focus == EditorFocus::KeptOutside) {
+        QWidget* now = QApplication::focusWidget();
+        const auto holds = [now](const QWidget* w) { return now == w || w->isAncestorOf(now); };
+        if (!now || !(holds(grid) || holds(box) || holds(list)))
+            return;
+    }
     switch (empty && keys.focus() == entry::EditPlace::List ? entry::EditPlace::Box
                                                             : keys.focus()) {
         case entry::EditPlace::Grid:
@@ -87,8 +94,8 @@ void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, Q
 }
 
 template void layGridEditor(QWidget*, Grid*, const entry::GridEditing&, QLineEdit*, QListWidget*,
-                            const QString&);
+                            const QString&, EditorFocus);
 template void layGridEditor(QWidget*, Grid*, const entry::GridEditing&, QLineEdit*, PickList*,
-                            const QString&);
+                            const QString&, EditorFocus);
 
 }  // namespace lekha::ui

@@ -72,6 +72,8 @@ VoucherGrid::VoucherGrid(vouchers::Voucher& voucher, VoucherGridHost& host, QWid
 
 VoucherGrid::~VoucherGrid() = default;
 
+// The focus stays where the user put it: a voucher cleared or recalled as the number box is
+// left does not draw the focus into the grid.
 void VoucherGrid::restart()
 {
     // The clearing stops on the first row it finds without a first cell.
@@ -80,7 +82,8 @@ void VoucherGrid::restart()
         ++firstEmpty;
     restartKeys();
     const bool moved = m_keys.leaveClearingCursor(firstEmpty);
-    refresh();
+    showCells();
+    lay(EditorFocus::KeptOutside);
     if (moved)
         setCellColour(row(), col(), Qt::white);
 }
@@ -89,7 +92,8 @@ void VoucherGrid::showRecalled()
 {
     restartKeys();
     const bool moved = m_keys.leaveRecallCursor();
-    refresh();
+    showCells();
+    lay(EditorFocus::KeptOutside);
     if (moved)
         setCellColour(row(), col(), Qt::white);
 }
@@ -144,7 +148,7 @@ void VoucherGrid::showCells()
     m_writtenRows = lines;
 }
 
-void VoucherGrid::lay()
+void VoucherGrid::lay(EditorFocus focus)
 {
     m_laying = true;
     // Entries the keys have not read yet are the list's to read when it first shows; read
@@ -164,7 +168,7 @@ void VoucherGrid::lay()
         m_listed = m_keys.entries();
         m_list->setNames(m_listed);
     }
-    layGridEditor(parentWidget(), this, m_keys, m_editor, m_list);
+    layGridEditor(parentWidget(), this, m_keys, m_editor, m_list, QString(), focus);
     m_laying = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/vouchers/voucher_grid_keys.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/grid_editor.h"
 #include "ui/masters/account_taker.h"
 #include "ui/masters/product_taker.h"
 
@@ -75,7 +76,7 @@ private:
     bool handle(entry::EditPlace where, QKeyEvent* event);
     void react(const vouchers::GridReaction& reaction);
     void showCells();
-    void lay();
+    void lay(EditorFocus focus = EditorFocus::Follows);
     void openMaster(bool product);
 
     vouchers::Voucher& m_voucher;

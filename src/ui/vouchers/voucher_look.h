@@ -58,9 +58,6 @@ struct VoucherLook {
     bool cancelLeavesZero = false;
     // Esc on REPRINT asks to quit, as on the other buttons; else REPRINT leaves it alone.
     bool escOnReprintQuits = false;
-    // The grid and the bills with dues are stops of the window's Tab order: Tab in them goes on
-    // to the next control, rather than from cell to cell.
-    bool tabLeavesGrid = false;
     // The grid's fixed row and column, and its pick list's background and height in twips
     // (its width is the cell's it shows under), where the window gives its own.
     std::optional<QColor> gridFixedColour{};

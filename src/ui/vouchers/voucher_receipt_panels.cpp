@@ -187,7 +187,6 @@ void VoucherWindow::wireReceipt()
         if (!quit() && m_kind.payModeListAfterQuitNo == vouchers::ListAfterQuitNo::ShownAgain)
             m_payModes->showList();
     });
-    m_receiptDues->setEnabled(false);
     // The notes' box names what it is for until an account is picked; it is never posted to.
     m_payMode->setPlaceholderText(m_kind.payModePlaceholder);
 }
@@ -229,7 +228,7 @@ void VoucherWindow::showReceipt()
     const vouchers::ReceiptFigures f = vouchers::receiptFigures(m_voucher);
     if (const auto text = format::groupedAmountText(f.payment, m_kind.recalledPayment))
         m_payment->setText(*text);
-    m_receiptDues->setText(money::plainText(f.dues));
+    showWorkedDues();
     showReceiptNet();
     // The balance and bills beside the receipt are its own party's, never the last one's.
     if (m_kind.recallShowsPartyBills)
@@ -497,9 +496,15 @@ void VoucherWindow::confirmPayment()
     m_dirty = true;
     if (const auto text = format::groupedAmountText(received, format::GroupedForm::Payment))
         m_payment->setText(*text);
-    m_receiptDues->setText(money::plainText(vouchers::receiptFigures(m_voucher).dues));
+    showWorkedDues();
     showReceiptNet();
     save();
+}
+
+void VoucherWindow::showWorkedDues()
+{
+    m_receiptDues->setText(money::plainText(vouchers::receiptFigures(m_voucher).dues));
+    m_receiptDues->setEnabled(false);
 }
 
 void VoucherWindow::showPaymentTotals()

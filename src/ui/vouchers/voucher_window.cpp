@@ -111,7 +111,6 @@ void VoucherWindow::build()
     connect(m_date, &QLineEdit::textEdited, this, [this] { m_dateChecked = false; });
 
     m_grid = new VoucherGrid(m_voucher, *this, this);
-    m_grid->setTabKeyNavigation(!look.tabLeavesGrid);
     if (look.gridFixedColour)
         m_grid->setFixedColour(*look.gridFixedColour);
     if (look.listColour)
@@ -124,7 +123,6 @@ void VoucherWindow::build()
                                 : pxRect(grid.x(), grid.y(), grid.width(), grid.height()));
     m_dues = new Grid(16, 5, this);
     m_dues->setObjectName(QStringLiteral("MF3"));
-    m_dues->setTabKeyNavigation(!look.tabLeavesGrid);
     m_dues->setGeometry(receipt ? pxRect(12840, 480, 7215, 5775)
                                 : pxRect(dues.x(), dues.y(), dues.width(), dues.height()));
     m_dues->hide();

@@ -128,6 +128,9 @@ private:
     void confirmPayment();
     void showPaymentTotals();
     void showReceiptNet();
+    // The dues worked out from the net amount and the payment: written, and the box shut for
+    // the rest of the window's life (it is open only until the first of them).
+    void showWorkedDues();
     bool receiptKey(QWidget* w, QKeyEvent* key);
 
     // voucher_note_panels.cpp

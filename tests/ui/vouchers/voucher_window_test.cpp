@@ -1008,6 +1008,7 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
     EXPECT_EQ(box("TXTPAYMOD")->text(), "Cash");
     EXPECT_EQ(focusName(), "TXTPAYMENT");
     EXPECT_EQ(box("TXTPAYMENT")->text(), "1,500.00");
+    EXPECT_TRUE(box("TXTDUES")->isEnabled()) << "open until the first dues are worked out";
     struct Case {
         const char* typed;
         const char* shown;
@@ -1023,6 +1024,7 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
         EXPECT_EQ(shown(), QStringList{"SAVE VOUCHER"});
         EXPECT_EQ(box("TXTPAYMENT")->text(), c.shown);
         EXPECT_EQ(box("TXTDUES")->text(), c.dues);
+        EXPECT_FALSE(box("TXTDUES")->isEnabled());
         EXPECT_EQ(focusName(), "txtdt");
         EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
     }
@@ -1058,6 +1060,7 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
               "Cash/1500.0/0.0");
     EXPECT_EQ(number(), "2");
     EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_FALSE(box("TXTDUES")->isEnabled()) << "nothing opens the dues box again";
     EXPECT_EQ(box("TXTNAME")->text(), "");
     EXPECT_EQ(focusName(), "txtdt");
 }
@@ -1086,6 +1089,7 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     EXPECT_EQ(box("TXTPAYMOD")->text(), "State Bank");
     EXPECT_EQ(box("TXTPAYMENT")->text(), "1,235.00");
     EXPECT_EQ(box("TXTDUES")->text(), "0");
+    EXPECT_FALSE(box("TXTDUES")->isEnabled()) << "the recall works the dues out";
     EXPECT_EQ(box("TXTDUE_AMT")->text(), "734.5") << "500 opening less the 1234.5 received";
     EXPECT_EQ(box("TXTDRCR")->text(), "Cr.");
     EXPECT_TRUE(box("txtkot")->isEnabled());

@@ -111,8 +111,6 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     m_grid->numberRows();
     m_grid->setCellColours(kEnterColour, kLeaveColour);
     m_grid->installEventFilter(this);
-    // Hiding the editor that has the focus must not move the cursor on a cell.
-    m_grid->setTabKeyNavigation(false);
     connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
         if (!m_syncing)
             m_keys.setCell(row, col);

@@ -200,8 +200,6 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     cells.setColor(QPalette::Base, kCellColour);
     m_grid->setPalette(cells);
     m_grid->setCellColours(kEnterColour, kLeaveColour);
-    // Tab leaves the grid for the next control, as the grid's own Enter walks its cells.
-    m_grid->setTabKeyNavigation(false);
     m_grid->installEventFilter(this);
     connect(m_grid, &Grid::cellEntered, this, [this](int row, int col) {
         if (!m_syncing)

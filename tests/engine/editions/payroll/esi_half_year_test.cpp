@@ -188,3 +188,43 @@ TEST(EsiReturn, WhoeverWasInsuredInAMonthOfTheHalfIsListedWithThoseMonthsAlone)
     EXPECT_EQ(lines[2].months[1].employeeShare + lines[2].months[1].employerShare, 0);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM ESI WHERE emp_code = 4").toInt(), 0);
 }
+
+// From October the half runs over two years: October to December of the year typed and January
+// to March of the next, each month of its own year alone, the insured who left included.
+TEST(EsiReturn, TheOctoberHalfTakesEachMonthOfItsOwnYear)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::masterRow(file, 1, "Asha", {{"esr", 1}, {"INSURANCE_NUMBER", "300"}});
+    const struct {
+        qint64 code;
+        const char* year;
+        const char* month;
+        double wages;
+    } rows[] = {
+        {1, "2024", "October", 1000}, {1, "2024", "December", 2000}, {1, "2025", "January", 4000},
+        {1, "2025", "March", 8000},   {1, "2024", "January", 16000}, {1, "2025", "October", 32000},
+        {1, "2024", "March", 64000},  {2, "2024", "November", 500},  {2, "2025", "February", 700},
+        {2, "2023", "November", 900},
+    };
+    for (const auto& r : rows)
+        test::savedPayRow(file, r.code, r.year, r.month,
+                          {{"esr", 1},
+                           {"WORK_DAY", 30},
+                           {"grand_total", r.wages},
+                           {"EMP_NAME", r.code == 1 ? "Asha" : "Binu"},
+                           {"INSURANCE_NUMBER", r.code == 1 ? "300" : "100"}});
+    std::vector<EsiLine> lines;
+    ASSERT_EQ(rebuildEsiRegister("2024", false, &lines), QString());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].code, 2) << "Binu left the master; his insurance number comes first";
+    EXPECT_EQ(lines[0].name, "Binu");
+    EXPECT_EQ(lines[0].wagesTotal, 1200);
+    EXPECT_EQ(lines[0].months[1].wages, 500);
+    EXPECT_EQ(lines[0].months[4].wages, 700);
+    EXPECT_EQ(lines[1].code, 1);
+    EXPECT_EQ(lines[1].wagesTotal, 15000);
+    const double months[] = {1000, 0, 2000, 4000, 0, 8000};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(lines[1].months[i].wages, months[i]) << i;
+}

@@ -6,8 +6,11 @@
 #include "engine/shell/money.h"
 #include "engine/shell/typed_number.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 
+#include <array>
 #include <optional>
 
 namespace lekha::payroll {
@@ -60,25 +63,36 @@ QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<
         return tx.error();
     QString error;
     QSqlDatabase db = db::connection();
+    // The half's months under each of its years (one, or two from October): one search of the
+    // month index for each year, with no merging of six.
     QVariantList values;
-    QStringList months;
-    for (int i = 0; i < 6; ++i) {
-        months << QStringLiteral("(SYEAR = ? AND SMONTH = ?)");
-        values << half.years[i] << half.months[i];
+    QStringList years;
+    for (int i = 0; i < 6;) {
+        const QString& year = half.years[i];
+        values << year;
+        QStringList marks;
+        for (; i < 6 && half.years[i] == year; ++i) {
+            marks << QStringLiteral("?");
+            values << half.months[i];
+        }
+        years << QStringLiteral("(SYEAR = ? AND SMONTH IN (%1))").arg(marks.join(u','));
     }
-    const QString inHalf = months.join(QStringLiteral(" OR "));
+    const QString inHalf = years.join(QStringLiteral(" OR "));
     // The insured of today, and whoever was insured in a month of the half and is not today (an
     // employee who left, or whose insurance ended), by his last row of the half; in the order
-    // of the insurance numbers read as numbers.
-    db::Rows people(db, QStringLiteral("SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER FROM ("
-                                       "SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER, 0 AS last "
-                                       "FROM EMPMAST WHERE esr > 0 UNION ALL "
-                                       "SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER, MAX(rowid) "
-                                       "FROM PAY WHERE esr > 0 AND (%1) AND EMP_CODE NOT IN "
-                                       "(SELECT EMP_CODE FROM EMPMAST WHERE esr > 0) "
-                                       "GROUP BY EMP_CODE) "
-                                       "ORDER BY CAST(INSURANCE_NUMBER AS REAL), EMP_CODE")
-                            .arg(inHalf),
+    // of the insurance numbers read as numbers. The half's rows of those not insured today are
+    // found in the month index alone: only theirs are read whole.
+    db::Rows people(db,
+                    QStringLiteral("SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER FROM ("
+                                   "SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER, 0 AS last "
+                                   "FROM EMPMAST WHERE esr > 0 UNION ALL "
+                                   "SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER, MAX(rowid) "
+                                   "FROM PAY WHERE rowid IN (SELECT rowid FROM PAY WHERE "
+                                   "(%1) AND EMP_CODE NOT IN "
+                                   "(SELECT EMP_CODE FROM EMPMAST WHERE esr > 0)) "
+                                   "AND esr > 0 GROUP BY EMP_CODE) "
+                                   "ORDER BY CAST(INSURANCE_NUMBER AS REAL), EMP_CODE")
+                        .arg(inHalf),
                     values);
     QHash<qint64, size_t> byCode;
     while (people.next()) {
@@ -103,15 +117,21 @@ QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<
                          .arg(inHalf),
                  values);
     std::vector<std::array<bool, 6>> taken(lines.size(), std::array<bool, 6>{});
+    // The half's years and months as the rows hold their texts, matched with no string made.
+    std::array<QByteArray, 6> years8, months8;
+    for (int i = 0; i < 6; ++i) {
+        years8[i] = half.years[i].toUtf8();
+        months8[i] = half.months[i].toUtf8();
+    }
     while (pay.next()) {
         const auto at = byCode.constFind(pay.valueInteger(0));
         if (at == byCode.constEnd())
             continue;
-        const QString year = pay.valueText(1);
-        const QString month = pay.valueText(2);
+        const QByteArrayView year = pay.utf8(1);
+        const QByteArrayView month = pay.utf8(2);
         for (int i = 0; i < 6; ++i) {
             // SYEAR and SMONTH compare without case in the table; a month is its exact name.
-            if (taken[*at][i] || year != half.years[i] || month != half.months[i])
+            if (taken[*at][i] || year != years8[i] || month != months8[i])
                 continue;
             auto n = [&](int c) { return pay.valueReal(c); };
             lines[*at].months[i] = esiMonth(n(3), n(4), n(5), n(6), n(7), n(8), n(9), n(10));
