@@ -84,7 +84,8 @@ void VoucherGrid::restart()
     const bool moved = m_keys.leaveClearingCursor(firstEmpty);
     showCells();
     lay(EditorFocus::KeptOutside);
-    if (moved)
+    // A grid without the focus shows its cursor's cell white.
+    if (moved || !hasFocus())
         setCellColour(row(), col(), Qt::white);
 }
 
@@ -94,7 +95,7 @@ void VoucherGrid::showRecalled()
     const bool moved = m_keys.leaveRecallCursor();
     showCells();
     lay(EditorFocus::KeptOutside);
-    if (moved)
+    if (moved || !hasFocus())
         setCellColour(row(), col(), Qt::white);
 }
 
