@@ -46,7 +46,7 @@ shell::NameList entries(const QString& sql, const QVariantList& values = {}, int
     return readEntries(sql, values, columns).names;
 }
 
-// A long list as last read whole, with the mark of the data file it was read under and what
+// A list as last read whole, with the mark of the data file it was read under and what
 // was read (the year's table, the columns). While the file's mark stays, the file holds the
 // same names: a window opened again takes them with no read, still the list of its opening.
 struct KeptNames {
@@ -300,13 +300,14 @@ shell::NameList customerEntries()
 
 QStringList paymentEntries()
 {
-    QStringList list{QStringLiteral("  ")};
-    list << entries(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP = ? OR AC_GROUP = ? "
-                                   "ORDER BY rowid")
-                        .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                    {kCashGroup, kBankGroup})
-                .toStringList();
-    return list;
+    static KeptNames kept;
+    const QString sql =
+        QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP = ? OR AC_GROUP = ? ORDER BY rowid")
+            .arg(db::yt(QStringLiteral("ACCOUNT")));
+    const shell::NameList accounts = keptOrRead(kept, sql, [&] {
+        return readEntries(sql, {kCashGroup, kBankGroup});
+    });
+    return QStringList{QStringLiteral("  ")} + accounts.toStringList();
 }
 
 QStringList sundryEntries()

@@ -43,9 +43,9 @@ struct InvoiceStyle {
     // What the print formats print. AllLayouts: 3, 5 and 6 the small bill, the compact bill and
     // the counter slip, 8 layout D, the others layout 1 or G by D_ST_AD_SALE; CompactOnSave: so
     // on the save's print, REPRINT printing 3, 5 and 6 as any other format; CompactBillOnSave: as
-    // CompactOnSave, the save printing nothing under 3 and 6; NoCompactLayouts: 3, 5 and 6 have
-    // no layout (Yes to the save's print question prints nothing, REPRINT says so); Layout1Only:
-    // every format but 5 prints on layout 1, 5 nothing.
+    // CompactOnSave, the save printing nothing under 3 and 6; NoCompactLayouts: 3, 5 and 6 print
+    // nothing, by the save (Yes to its print question) and by REPRINT alike, and say nothing;
+    // Layout1Only: every format but 5 prints on layout 1, 5 nothing.
     enum class Formats {
         AllLayouts,
         CompactOnSave,

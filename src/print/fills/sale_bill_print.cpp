@@ -52,7 +52,7 @@ BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const en
         return format == 5 ? BillLayout::Nothing : BillLayout::Layout1;
     const bool compact = format == 3 || format == 5 || format == 6;
     if (formats == Formats::NoCompactLayouts && compact)
-        return BillLayout::NoLayout;
+        return BillLayout::Nothing;
     const BillLayout invoice =
         settings.D_ST_AD_SALE < 1 ? BillLayout::LayoutG : BillLayout::Layout1;
     const bool onSaveOnly =
@@ -75,11 +75,6 @@ BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX, const en
     }
 }
 
-bool formatHasLayout(const entry::DocKind& kind, const BillPrintSettings& settings)
-{
-    return billLayout(settings, 0, kind) != BillLayout::NoLayout;
-}
-
 std::optional<BillPrint> saleBillPrint(const PrintInput& input, PrintRoute route)
 {
     switch (billLayout(input.settings, input.doc.totals.TOT_TX, *input.kind, route)) {
@@ -97,7 +92,6 @@ std::optional<BillPrint> saleBillPrint(const PrintInput& input, PrintRoute route
         case BillLayout::LayoutD:
             return PRT_D(input);
         case BillLayout::Nothing:
-        case BillLayout::NoLayout:
             break;
     }
     return std::nullopt;
@@ -120,8 +114,6 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output, Prin
     switch (layout) {
         case BillLayout::Nothing:
             return {true, {}};
-        case BillLayout::NoLayout:
-            return {true, QString::fromLatin1(kNoLayoutForKind)};
         default:
             break;
     }

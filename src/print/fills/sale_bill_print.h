@@ -26,8 +26,6 @@ PrintOutput& programOutput();
 
 // Said when a bill's print format names a layout this program cannot print yet.
 inline constexpr const char* kFormatNotBuilt = "THIS PRINT FORMAT IS NOT AVAILABLE YET";
-// Said by REPRINT when the print format has no layout for the document's kind.
-inline constexpr const char* kNoLayoutForKind = "THIS PRINT FORMAT HAS NO LAYOUT FOR THIS ENTRY";
 
 // Which print asks for the layout: the save's, after "PRINT INVOICE", or REPRINT's.
 enum class PrintRoute { Save, Reprint };
@@ -44,15 +42,11 @@ enum class BillLayout {
     LayoutD,
     LayoutG,
     Layout1,
-    Nothing,
-    NoLayout
+    Nothing
 };
 BillLayout billLayout(const BillPrintSettings& settings, double TOT_TX,
                       const entry::DocKind& kind = entry::kSaleKind,
                       PrintRoute route = PrintRoute::Save);
-// Whether the save offers to print a document of the kind on the settings' print format: not
-// when the format has no layout for the kind.
-bool formatHasLayout(const entry::DocKind& kind, const BillPrintSettings& settings);
 
 // The print of a stored bill on its layout, for every kind. None for the bills the layout
 // families 1 and G hand to the page-by-page prints, and for BillLayout::Nothing. The one
@@ -78,8 +72,8 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = pro
 
 // The save's print and REPRINT of the working year's document `number` of a kind: its stored
 // snapshot (storedBillInput) printed by its format; notStoredMessage(kind) when it is not
-// stored, kNoLayoutForKind when the format has no layout for the kind, kFormatNotBuilt when
-// its layout cannot be printed.
+// stored, kFormatNotBuilt when its layout cannot be printed; nothing printed and nothing said
+// under a format the kind prints nothing on (BillLayout::Nothing).
 SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
                                 PrintOutput& output = programOutput(),
                                 PrintRoute route = PrintRoute::Save);

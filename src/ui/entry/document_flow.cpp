@@ -122,9 +122,7 @@ void DocumentFlow::finishSave(qint64 number)
     if (m_edit) {
         if (ask(QString::fromLatin1(m_edit->printQuestion)))
             printStored(number, print::PrintRoute::Save);
-    } else if (m_asks.print && ask(QString::fromLatin1(m_asks.print)) &&
-               print::formatHasLayout(m_kind, print::BillPrintSettings::fromSettings(settings()))) {
-        // Under a print format without a layout for the kind, Yes prints nothing.
+    } else if (m_asks.print && ask(QString::fromLatin1(m_asks.print))) {
         printStored(number, print::PrintRoute::Save);
     }
     m_storedShown = false;

@@ -1,5 +1,6 @@
-// The long pick lists of the entry windows, read again only when the data file changed: a window
-// opened on an unchanged file gets the names its opening would read, whatever changed the file.
+// The pick lists of the entry windows' products, parties and payment modes, read again only when
+// the data file changed: a window opened on an unchanged file gets the names its opening would
+// read, whatever changed the file.
 #include "engine/db/database.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/masters/account.h"
@@ -29,11 +30,11 @@ void saveProduct(const char* code, const char* name)
     EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
 }
 
-void saveAccount(const char* name)
+void saveAccount(const char* name, const char* group = "Sundry Debtors")
 {
     masters::AccountEntry e;
     e.name = QLatin1String(name);
-    e.group = QStringLiteral("Sundry Debtors");
+    e.group = QLatin1String(group);
     e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
     EXPECT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}), "");
 }
@@ -64,6 +65,18 @@ QStringList storedCustomers()
     return names;
 }
 
+QStringList storedPaymentModes()
+{
+    QStringList names{QStringLiteral("  ")};
+    QSqlQuery q(db::connection());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP IN ('Cash in Hands', "
+                                      "'Bank Accounts') ORDER BY rowid")
+                           .arg(db::yt("ACCOUNT"))));
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 // The statements the data file's connection starts while `read` runs.
 QStringList statementsDuring(const std::function<void()>& read)
 {
@@ -87,6 +100,7 @@ void expectTheStoredLists(const char* after)
     SCOPED_TRACE(after);
     EXPECT_EQ(productEntries(true).toStringList(), storedProducts());
     EXPECT_EQ(customerEntries().toStringList(), storedCustomers());
+    EXPECT_EQ(paymentEntries(), storedPaymentModes());
 }
 
 TEST(KeptLists, AnUnchangedFilesListsAreHandedAgainWithoutAReadOfItsProductsOrAccounts)
@@ -95,13 +109,15 @@ TEST(KeptLists, AnUnchangedFilesListsAreHandedAgainWithoutAReadOfItsProductsOrAc
     saveProduct("1", "RICE");
     saveAccount("ALPHA TRADERS");
     expectTheStoredLists("the first read");
-    QStringList products, customers;
+    QStringList products, customers, payments;
     const QStringList again = statementsDuring([&] {
         products = productEntries(true).toStringList();
         customers = customerEntries().toStringList();
+        payments = paymentEntries();
     });
     EXPECT_EQ(products, storedProducts());
     EXPECT_EQ(customers, storedCustomers());
+    EXPECT_EQ(payments, storedPaymentModes());
     EXPECT_FALSE(again.filter(QStringLiteral("SCHEEM")).size() +
                  again.filter(QStringLiteral("ACCOUNT")).size())
         << again.join(u'\n').toStdString();
@@ -117,13 +133,16 @@ TEST(KeptLists, AChangedFileIsReadAnewWhoeverChangedIt)
         {"a product and an account the program saves",
          [](TestDataFile&) {
              saveProduct("2", "SUGAR");
-             saveAccount("BETA STORES");
+             saveAccount("BETA STORES", "Bank Accounts");
          }},
         {"a product renamed and an account deleted by the program",
          [](TestDataFile& f) {
              f.exec(QStringLiteral("UPDATE %1 SET SG_NAME = 'BASMATI' WHERE SG_NAME = 'RICE'")
                         .arg(db::yt("SCHEEM")));
              f.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'ALPHA TRADERS'")
+                        .arg(db::yt("ACCOUNT")));
+             f.exec(QStringLiteral("UPDATE %1 SET AC_GROUP = 'Sundry Debtors' WHERE NAME = "
+                                   "'CANARA BANK'")
                         .arg(db::yt("ACCOUNT")));
          }},
         {"a product and an account another program commits",
@@ -138,7 +157,7 @@ TEST(KeptLists, AChangedFileIsReadAnewWhoeverChangedIt)
                                                    "('3', 'SALT')")
                                         .arg(db::yt("SCHEEM"))));
                  EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES "
-                                                   "('GAMMA AGENCIES', 'Sundry Debtors')")
+                                                   "('GAMMA AGENCIES', 'Cash in Hands')")
                                         .arg(db::yt("ACCOUNT"))));
              }
              QSqlDatabase::removeDatabase(QStringLiteral("other program"));
@@ -149,12 +168,15 @@ TEST(KeptLists, AChangedFileIsReadAnewWhoeverChangedIt)
         TestDataFile f;
         saveProduct("1", "RICE");
         saveAccount("ALPHA TRADERS");
+        saveAccount("CANARA BANK", "Bank Accounts");
         const QStringList products = storedProducts();
         const QStringList customers = storedCustomers();
+        const QStringList payments = storedPaymentModes();
         expectTheStoredLists("before");
         c.change(f);
         ASSERT_NE(storedProducts(), products);
         ASSERT_NE(storedCustomers(), customers);
+        ASSERT_NE(storedPaymentModes(), payments);
         expectTheStoredLists("after");
     }
 }
@@ -172,13 +194,15 @@ TEST(KeptLists, AWriteTakenBackLeavesTheListsAsTheFileHoldsThem)
         f.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES ('2', 'SUGAR')")
                    .arg(db::yt("SCHEEM")));
         f.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('BETA STORES', "
-                              "'Sundry Debtors')")
+                              "'Bank Accounts')")
                    .arg(db::yt("ACCOUNT")));
         EXPECT_TRUE(productEntries(true).toStringList().contains("SUGAR"));
         EXPECT_TRUE(customerEntries().toStringList().contains("BETA STORES"));
+        EXPECT_TRUE(paymentEntries().contains("BETA STORES"));
     }
     EXPECT_FALSE(productEntries(true).toStringList().contains("SUGAR"));
     EXPECT_FALSE(customerEntries().toStringList().contains("BETA STORES"));
+    EXPECT_FALSE(paymentEntries().contains("BETA STORES"));
     expectTheStoredLists("after");
 }
 
@@ -188,6 +212,7 @@ TEST(KeptLists, ATableThatCannotBeReadListsNothingUntilItIsBack)
     TestDataFile f;
     saveProduct("1", "RICE");
     saveAccount("ALPHA TRADERS");
+    saveAccount("CANARA BANK", "Bank Accounts");  // the last row, in every list
     expectTheStoredLists("before");
     for (const bool failingPartWay : {false, true}) {
         SCOPED_TRACE(failingPartWay ? "failing on its last row" : "missing");
@@ -196,6 +221,7 @@ TEST(KeptLists, ATableThatCannotBeReadListsNothingUntilItIsBack)
             test::HiddenTable accounts(f, "ACCOUNT", true, failingPartWay);
             EXPECT_TRUE(productEntries(true).isEmpty());
             EXPECT_TRUE(customerEntries().isEmpty());
+            EXPECT_EQ(paymentEntries(), QStringList{"  "});
         }
         expectTheStoredLists("back");
     }
@@ -209,9 +235,10 @@ TEST(KeptLists, AnotherDataFileListsItsOwnNames)
         SCOPED_TRACE(name);
         TestDataFile f;
         saveProduct("1", name);
-        saveAccount(name);
+        saveAccount(name, "Bank Accounts");
         EXPECT_TRUE(productEntries(true).toStringList().contains(QLatin1String(name)));
         EXPECT_TRUE(customerEntries().toStringList().contains(QLatin1String(name)));
+        EXPECT_TRUE(paymentEntries().contains(QLatin1String(name)));
         expectTheStoredLists("opened");
     }
 }

@@ -7,6 +7,7 @@
 #include "print/engine/paginator.h"
 #include "print/fills/bill_edit_print.h"
 #include "printed_labels.h"
+#include "support/recording_output.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,47 @@ TEST_F(KindPrintTexts, TheRetailInvoiceCarriesTheCompanysGstinWhereTheBankLineSt
                 EXPECT_GT(line->top, above) << name;
                 above = line->top;
                 EXPECT_LE(line->top + line->height, topOf(*p, "LBLTM1")) << name;
+            }
+        }
+    }
+}
+
+TEST_F(KindPrintTexts, AFormatWithoutAPrintOfTheKindPrintsNothingAndSaysNothing)
+{
+    // Formats 3, 5 and 6 by the save's print and by REPRINT: where the kind's print has nothing
+    // for the format (the stock journal in's 3, 5 and 6, the purchase's 5, the purchase return's
+    // save under 3 and 6), nothing is printed and nothing is said; every other prints once. The
+    // purchase's save prints nothing under any format.
+    const struct {
+        const entry::DocKind* kind;
+        bool saveAsks;
+        std::array<bool, 3> saved;  // formats 3, 5 and 6: printed by the save
+        std::array<bool, 3> reprinted;
+    } cases[] = {
+        {&entry::kSaleKind, true, {true, true, true}, {true, true, true}},
+        {&entry::kPurchaseKind, false, {false, false, false}, {true, false, true}},
+        {&entry::kSalesReturnKind, true, {true, true, true}, {true, true, true}},
+        {&entry::kPurchaseReturnKind, true, {false, true, false}, {true, true, true}},
+        {&entry::kStockInKind, true, {false, false, false}, {false, false, false}},
+        {&entry::kStockOutKind, true, {true, true, true}, {true, true, true}},
+    };
+    constexpr qint16 kFormats[] = {3, 5, 6};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->texts.windowName);
+        store(*c.kind, 1, 2, {}, QStringLiteral("SGST"));
+        for (int f = 0; f < 3; ++f) {
+            SCOPED_TRACE(kFormats[f]);
+            test::settings().RPT_NO = kFormats[f];
+            for (const PrintRoute route : {PrintRoute::Save, PrintRoute::Reprint}) {
+                const bool save = route == PrintRoute::Save;
+                if (save && !c.saveAsks)
+                    continue;
+                test::RecordingOutput out;
+                const SaleBillPrinted done = printStoredBill(*c.kind, 1, out, route);
+                EXPECT_EQ(done.error, QString()) << (save ? "save" : "REPRINT");
+                const bool prints = save ? c.saved[f] : c.reprinted[f];
+                EXPECT_EQ(out.printed.size() + out.previewed.size(), prints ? 1u : 0u)
+                    << (save ? "save" : "REPRINT");
             }
         }
     }

@@ -66,7 +66,6 @@ TEST_F(PurchaseReturnPrint, TheSaveAndReprintTakeCompactDOrLayoutOneOrGByFormatA
                       c.reprint)
                 << c.format << " " << c.D_ST_AD_SALE;
         }
-        EXPECT_TRUE(formatHasLayout(entry::kPurchaseReturnKind, s)) << "the save asks";
     }
 }
 

@@ -43,15 +43,15 @@ protected:
     }
 };
 
-TEST_F(StockInPrint, TheSaveAndReprintTakeOneDispatchAndFormatsThreeFiveAndSixHaveNoLayout)
+TEST_F(StockInPrint, TheSaveAndReprintTakeOneDispatchAndFormatsThreeFiveAndSixPrintNothing)
 {
     const struct {
         qint16 format, D_ST_AD_SALE;
         BillLayout layout;
     } cases[] = {
-        {3, 1, BillLayout::NoLayout}, {5, 0, BillLayout::NoLayout}, {6, 1, BillLayout::NoLayout},
-        {8, 1, BillLayout::LayoutD},  {8, 0, BillLayout::LayoutD},  {4, 0, BillLayout::LayoutG},
-        {1, -1, BillLayout::LayoutG}, {1, 1, BillLayout::Layout1},  {4, 2, BillLayout::Layout1},
+        {3, 1, BillLayout::Nothing},  {5, 0, BillLayout::Nothing}, {6, 1, BillLayout::Nothing},
+        {8, 1, BillLayout::LayoutD},  {8, 0, BillLayout::LayoutD}, {4, 0, BillLayout::LayoutG},
+        {1, -1, BillLayout::LayoutG}, {1, 1, BillLayout::Layout1}, {4, 2, BillLayout::Layout1},
         {0, 1, BillLayout::Layout1},
     };
     for (const auto& c : cases) {
@@ -59,15 +59,17 @@ TEST_F(StockInPrint, TheSaveAndReprintTakeOneDispatchAndFormatsThreeFiveAndSixHa
         s.RPT_NO = c.format;
         s.D_ST_AD_SALE = c.D_ST_AD_SALE;
         EXPECT_EQ(billLayout(s, 12.5, entry::kStockInKind), c.layout) << c.format;
-        EXPECT_EQ(formatHasLayout(entry::kStockInKind, s), c.layout != BillLayout::NoLayout)
+        EXPECT_EQ(billLayout(s, 12.5, entry::kStockInKind, PrintRoute::Reprint), c.layout)
             << c.format;
-        EXPECT_TRUE(formatHasLayout(entry::kSaleKind, s)) << c.format;
     }
-    // What the window's save prints nothing for, REPRINT says, and nothing is output.
+    // What the window's save prints nothing for, REPRINT prints nothing for either, and says
+    // nothing.
     test::RecordingOutput out;
-    const SaleBillPrinted done = printSaleBill(journal(5), out);
-    EXPECT_TRUE(done.handled);
-    EXPECT_EQ(done.error, QString::fromLatin1(kNoLayoutForKind));
+    for (const PrintRoute route : {PrintRoute::Save, PrintRoute::Reprint}) {
+        const SaleBillPrinted done = printSaleBill(journal(5), out, route);
+        EXPECT_TRUE(done.handled);
+        EXPECT_EQ(done.error, QString());
+    }
     EXPECT_TRUE(out.printed.empty() && out.previewed.empty());
 }
 
@@ -446,8 +448,8 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     const size_t before = out.previewed.size();
     for (qint16 format : {3, 5, 6}) {
         test::settings().RPT_NO = format;
-        EXPECT_EQ(printStoredBill(entry::kStockInKind, 7, out).error,
-                  QString::fromLatin1(kNoLayoutForKind));
+        EXPECT_EQ(printStoredBill(entry::kStockInKind, 7, out, PrintRoute::Reprint).error,
+                  QString());
     }
     for (qint64 number : {8, 0}) {
         EXPECT_EQ(printStoredBill(entry::kStockInKind, number, out).error,

@@ -1016,7 +1016,7 @@ TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
     const size_t output = printer.printed.size() + printer.previewed.size();
     messages->clear();
     click("CMDRP");
-    EXPECT_EQ(shown(), QStringList{print::kNoLayoutForKind});
+    EXPECT_EQ(shown(), QStringList()) << "nothing said";
     EXPECT_EQ(printer.printed.size() + printer.previewed.size(), output) << "nothing printed";
     test::settings().RPT_NO = 0;
     box("txtkot")->setText("abc");
@@ -1057,16 +1057,18 @@ TEST_F(StockJournalEntry, TheSaveAsksToPrintUnderEveryFormatAndReprintReadsTheSt
     test::settings().D_CH_RM = 0;
     test::settings().D_RPT_PV = 1;
     test::settings().D_ST_AD_SALE = 1;
+    // Under 3, 5 and 6 the journal has no print: Yes to the save's question and REPRINT print
+    // nothing and say nothing.
     const struct {
         qint16 format;
-        QStringList asked;    // by the save
-        QStringList reprint;  // what REPRINT says; empty: it prints
+        QStringList asked;  // by the save
+        bool prints;
     } cases[] = {
-        {1, {"SAVE INVOICE", "PRINT INVOICE"}, {}},
-        {8, {"SAVE INVOICE", "PRINT INVOICE"}, {}},
-        {3, {"SAVE INVOICE", "PRINT INVOICE"}, {print::kNoLayoutForKind}},
-        {5, {"SAVE INVOICE", "PRINT INVOICE"}, {print::kNoLayoutForKind}},
-        {6, {"SAVE INVOICE", "PRINT INVOICE"}, {print::kNoLayoutForKind}},
+        {1, {"SAVE INVOICE", "PRINT INVOICE"}, true},
+        {8, {"SAVE INVOICE", "PRINT INVOICE"}, true},
+        {3, {"SAVE INVOICE", "PRINT INVOICE"}, false},
+        {5, {"SAVE INVOICE", "PRINT INVOICE"}, false},
+        {6, {"SAVE INVOICE", "PRINT INVOICE"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
@@ -1075,15 +1077,15 @@ TEST_F(StockJournalEntry, TheSaveAsksToPrintUnderEveryFormatAndReprintReadsTheSt
         printer.previewed.clear();
         saveFromPayment(true);
         EXPECT_EQ(shown(), c.asked);
-        EXPECT_EQ(printer.previewed.size(), c.reprint.isEmpty() ? 1u : 0u);
+        EXPECT_EQ(printer.previewed.size(), c.prints ? 1u : 0u);
         ui::Windows::closeAll();
 
         recall(1);
         printer.previewed.clear();
         messages->clear();
         click("CMDRP");
-        EXPECT_EQ(shown(), c.reprint);
-        EXPECT_EQ(printer.previewed.size(), c.reprint.isEmpty() ? 1u : 0u);
+        EXPECT_EQ(shown(), QStringList());
+        EXPECT_EQ(printer.previewed.size(), c.prints ? 1u : 0u);
         ui::Windows::closeAll();
     }
 
