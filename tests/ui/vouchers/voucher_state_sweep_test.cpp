@@ -77,6 +77,13 @@ const Kind kKinds[] = {
      {"DESCRIPTION", "AMOUNT", "BILL NO"}},
 };
 
+const Kind& kindNamed(const char* name)
+{
+    return *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& x) {
+        return QLatin1String(x.name) == QLatin1String(name);
+    });
+}
+
 class VoucherStateSweep : public MasterWindowTest {
 protected:
     // A day of the working year other than today, so that a date the window keeps is told
@@ -245,9 +252,7 @@ TEST_F(VoucherStateSweep, ARecallOverALongerVoucherShowsItsOwnLinesAndKeepsWhatT
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.kind);
-        const Kind& k = *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& x) {
-            return QLatin1String(x.name) == QLatin1String(r.kind);
-        });
+        const Kind& k = kindNamed(r.kind);
         store(k, 1, 3);
         store(k, 2, 2);
         open(k);
@@ -312,9 +317,7 @@ TEST_F(VoucherStateSweep, ASaveClearsEachWindowForTheNextVoucherAsItsClearingSay
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.kind);
-        const Kind& k = *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& x) {
-            return QLatin1String(x.name) == QLatin1String(r.kind);
-        });
+        const Kind& k = kindNamed(r.kind);
         store(k, 1, 3);
         open(k);
         recall(k, 1);
@@ -403,9 +406,7 @@ TEST_F(VoucherStateSweep, ACancelledVoucherTypedIsToldAndShownAsTheKindSays)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.kind);
-        const Kind& k = *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& x) {
-            return QLatin1String(x.name) == QLatin1String(r.kind);
-        });
+        const Kind& k = kindNamed(r.kind);
         store(k, 1, 2);
         const vouchers::StoreResult c =
             vouchers::VoucherStore(k.id).cancel(1, QStringLiteral("SUADM"));
@@ -449,9 +450,7 @@ TEST_F(VoucherStateSweep, ADeleteOrACancelLeavesTheGridKindsAsTheirClearingSays)
     qint64 number = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.kind) + " " + r.button);
-        const Kind& k = *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& x) {
-            return QLatin1String(x.name) == QLatin1String(r.kind);
-        });
+        const Kind& k = kindNamed(r.kind);
         store(k, ++number, 3);
         open(k);
         recall(k, number);
@@ -551,9 +550,7 @@ TEST_F(VoucherStateSweep, ThePartysBillsGridIsFilledWithItsTotalLineTwoRowsBelow
                            {{"Pen", 1, 100.0 * b, 0}});
         for (const auto& w : windows) {
             SCOPED_TRACE(std::string(w.kind) + " " + std::to_string(bills));
-            const Kind& k = *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& x) {
-                return QLatin1String(x.name) == QLatin1String(w.kind);
-            });
+            const Kind& k = kindNamed(w.kind);
             open(k);
             box("TXTNAME")->setFocus();
             type(QString::fromLatin1(w.party).left(6));
