@@ -338,8 +338,8 @@ void ConfigurationWindow::wireKeys()
 
     // The purchase party list gets the sale party list's keys too, so both lists behave alike.
     auto showMaster = [this] { openAccountMaster(); };
-    ArrowNav::installPartyList(m_partyS->list(), box("TXTNAME_S"), showMaster);
-    ArrowNav::installPartyList(m_partyP->list(), box("TXTNAME_P"), showMaster);
+    ArrowNav::installPartyList(m_partyS->list(), showMaster);
+    ArrowNav::installPartyList(m_partyP->list(), showMaster);
 
     connect(box("TXT_POS"), &QLineEdit::textChanged, this, &ConfigurationWindow::posSwitched);
 }

@@ -45,6 +45,8 @@ void OneBoxWindow::wireHeader()
     configurePartyPick(m_suppliers);
     // Down steps into the supplier list only while it shows; with it hidden the focus stays.
     m_suppliers->setDownLeavesHiddenList(true);
+    // The list's arrows are its own: Up on its first name stays there.
+    m_suppliers->setUpStaysInList(true);
     connect(m_suppliers, &PickBox::characterTyped, this, [this] { m_supplierListOpened = false; });
     connect(m_suppliers, &PickBox::enterInBox, this, &OneBoxWindow::supplierEnter);
     connect(m_suppliers, &PickBox::enterInList, this, [this] {
@@ -54,7 +56,7 @@ void OneBoxWindow::wireHeader()
             goItems();
     });
     connect(m_suppliers, &PickBox::otherKeyInList, this, [this] { goItems(); });
-    ArrowNav::installPartyList(m_suppliers->list(), m_name, [this] { openAccountMaster(); });
+    ArrowNav::installPartyList(m_suppliers->list(), [this] { openAccountMaster(); });
     connect(m_others, &QRadioButton::clicked, this, &OneBoxWindow::othersChosen);
 
     // What is typed over a supplier's address lines, or over the mobile number, is the bill's.

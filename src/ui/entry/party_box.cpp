@@ -16,7 +16,7 @@ void configurePartyPick(PickBox* pick)
     pick->setMiss(PickBox::Miss::CutTrimmed);
     pick->setBackspace(PickBox::Backspace::CutTrimmed);
     pick->setDownStepsIn(true);
-    pick->setListKeys(PickBox::ListKeys::ReportCharacters);
+    pick->setListKeys(PickBox::ListKeys::ReportTyped);
 }
 
 bool typeOthersName(PickBox* pick, QKeyEvent* key, entry::Party& party, QLineEdit* firstAddress)

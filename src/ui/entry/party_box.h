@@ -16,7 +16,8 @@ class PickBox;
 // The party name box of an entry window with its account list (wlist), as every kind has it.
 
 // The list follows names that hold the typed text anywhere; a character no name holds with
-// the text before it is dropped; the list's other character keys are reported.
+// the text before it is dropped; the list's other character keys, Backspace among them, are
+// reported.
 void configurePartyPick(PickBox* pick);
 
 // "Others": a key typed into the name box while the party is typed freely (no list, no

@@ -60,7 +60,7 @@ void SaleWindow::wireHeader()
     connect(m_customers, &PickBox::enterInBox, this, &SaleWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, &SaleWindow::customerFromList);
     connect(m_customers, &PickBox::otherKeyInList, this, [this] { customerListKey(); });
-    ArrowNav::installPartyList(m_customers->list(), m_name,
+    ArrowNav::installPartyList(m_customers->list(),
                                [this] { openAccountMaster(AccountFor::Customer); });
     connect(m_others, &QRadioButton::clicked, this, &SaleWindow::othersChosen);
 

@@ -14,12 +14,11 @@ ArrowNav* ArrowNav::installList(QAbstractItemView* list, QWidget* box)
     return nav;
 }
 
-void ArrowNav::installPartyList(QAbstractItemView* list, QWidget* box,
-                                std::function<void()> openAccountMaster)
+void ArrowNav::installPartyList(QAbstractItemView* list, std::function<void()> openAccountMaster)
 {
     auto* nav = new ArrowNav(list);
     nav->m_list = list;
-    nav->m_box = box;
+    nav->m_upToBox = false;
     nav->m_onF3 = std::move(openAccountMaster);
     list->installEventFilter(nav);
 }
@@ -40,7 +39,7 @@ bool ArrowNav::eventFilter(QObject* watched, QEvent* event)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (m_list && watched == m_list) {
-        if (key == Qt::Key_Up && m_list->currentIndex().isValid() &&
+        if (key == Qt::Key_Up && m_upToBox && m_list->currentIndex().isValid() &&
             m_list->currentIndex().row() == 0) {
             // The box first: a list hidden while it has the focus would hand the focus to
             // whatever follows it in the window.

@@ -17,10 +17,10 @@ public:
     // every other key is the list's own. The rule is the list's child and its event filter.
     static ArrowNav* installList(QAbstractItemView* list, QWidget* box);
 
-    // Party-list shape: as the list shape, and F3 runs `openAccountMaster` (which names its
-    // caller to the master as the window does).
-    static void installPartyList(QAbstractItemView* list, QWidget* box,
-                                 std::function<void()> openAccountMaster);
+    // Party-list shape: F3 runs `openAccountMaster` (which names its caller to the master as
+    // the window does). Up is left to the list's pick box, whose window says where it leads
+    // (PickBox::setUpStaysInList).
+    static void installPartyList(QAbstractItemView* list, std::function<void()> openAccountMaster);
 
     // Box shape: Up gives `up` the focus; Down runs `beforeDown` (which may show a frame) and
     // gives `down` the focus. A null target leaves that key to the box.
@@ -37,6 +37,7 @@ private:
     QPointer<QWidget> m_box;
     QPointer<QWidget> m_up;
     QPointer<QWidget> m_down;
+    bool m_upToBox = true;  // Up on the list's first entry returns to m_box
     std::function<void()> m_onF3;
     std::function<void()> m_beforeDown;
 };

@@ -229,6 +229,30 @@ TEST_F(OrderWindowTest, F3InTheCustomerListOpensTheAccountMasterAsInTheNameBox)
     }
 }
 
+// Any key but Enter in the customer list, Backspace among them, leaves for the staff box: the
+// list stays shown and nothing is picked.
+TEST_F(OrderWindowTest, AnyOtherKeyInTheCustomerListGoesToTheStaffBoxTakingNothing)
+{
+    const Qt::Key keysInList[] = {Qt::Key_Q, Qt::Key_Backspace};
+    for (const OrderWindowKind& w : kOrderWindows) {
+        for (const Qt::Key k : keysInList) {
+            SCOPED_TRACE(std::string(w.kind.windowName) + " key " + std::to_string(k));
+            open(w.mode, w.kind);
+            box("TXT_CU_NAME")->setFocus();
+            type("ra");
+            key(Qt::Key_Down);
+            ASSERT_EQ(focusName(), "List2");
+            key(k);
+            EXPECT_EQ(focusName(), "TXTNAME");
+            EXPECT_TRUE(list("List2")->isVisible());
+            EXPECT_EQ(box("TXT_CU_NAME")->text(), "ra");
+            EXPECT_EQ(box("TXTAD1")->text(), "");
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
 // The window keeps one last matched row for all its lists: the staff and customer lists and
 // the product list. A refused key highlights that row again, whichever list matched it, and
 // Down steps on from it.

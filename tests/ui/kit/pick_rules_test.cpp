@@ -86,7 +86,7 @@ TEST(ArrowNav, F3InAPartyListOpensTheAccountMasterTheWindowGave)
 {
     Form form;
     int opened = 0;
-    ArrowNav::installPartyList(form.list, form.box, [&] { ++opened; });
+    ArrowNav::installPartyList(form.list, [&] { ++opened; });
     form.list->setFocus();
     QTest::keyClick(form.list, Qt::Key_F3);
     EXPECT_EQ(opened, 1);
