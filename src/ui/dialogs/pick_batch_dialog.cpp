@@ -58,6 +58,16 @@ void HighlightBar::follow(int row)
     m_moving = false;
 }
 
+Grid* newBatchGrid(int rows, int cols, QWidget* parent)
+{
+    auto* grid = new Grid(rows, cols, parent);
+    grid->setObjectName(QStringLiteral("MF2"));
+    QPalette cells = grid->palette();
+    cells.setColor(QPalette::Base, kPlainColour);
+    grid->setPalette(cells);
+    return grid;
+}
+
 void fillBatchGrid(Grid* grid, const std::vector<dialogs::BatchRow>& rows, BatchGrid form)
 {
     const int n = int(rows.size());
@@ -100,8 +110,7 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
     }
-    m_grid = new Grid(105, 11, this);
-    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid = newBatchGrid(105, 11, this);
     m_grid->setGeometry(pxRect(100, 500, 11000, 6300));
     const QString headings[] = {QString(),
                                 QStringLiteral("Sr.No."),

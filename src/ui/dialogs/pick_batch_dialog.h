@@ -45,6 +45,8 @@ private:
 // batch) and the two stock lists, all items and one item's batches. A grid has the rows its
 // form has always had, and grows when the batches need more.
 enum class BatchGrid { Pick, AllItems, OneItem };
+// A batch grid, MF2, of `rows` rows and `cols` columns, its plain cells in the lists' own colour.
+Grid* newBatchGrid(int rows, int cols, QWidget* parent);
 void fillBatchGrid(Grid* grid, const std::vector<dialogs::BatchRow>& rows, BatchGrid form);
 
 // The highlight bar of a batch grid: it starts on row 1 and every change of the selection moves

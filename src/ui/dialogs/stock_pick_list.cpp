@@ -35,8 +35,7 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
     }
     titles[1]->setText(all ? QStringLiteral(" TOTAL PRODUCT :")
                            : QStringLiteral(" ITEM : ") + item);
-    m_grid = new Grid(all ? 5000 : 105, all ? 9 : 8, this);
-    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid = newBatchGrid(all ? 5000 : 105, all ? 9 : 8, this);
     m_grid->setGeometry(pxRect(100, 1000, 17000, 7500));
     QStringList headings{QString(), QStringLiteral("Sr.No.")};
     if (all)

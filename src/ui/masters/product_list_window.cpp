@@ -152,8 +152,12 @@ void ProductListWindow::fillGroups()
     const std::vector<QStringList> rows = valueOrTold(
         masters::productGroupRows(), masters::kProductsUnreadable, std::vector<QStringList>());
     write(rows, 1);
-    // The cursor stays on the last row written.
-    m_grid->setCurrentCell(std::max(1, int(rows.size())), 1);
+    // The cursor stays on the last row written: the last group's last product, or the group
+    // itself where it has none; not the empty row after it.
+    int last = int(rows.size());
+    while (last > 1 && rows[size_t(last - 1)].isEmpty())
+        --last;
+    m_grid->setCurrentCell(std::max(1, last), 1);
 }
 
 void ProductListWindow::drillDown()

@@ -430,17 +430,8 @@ TEST_F(AccountMaster, ADistrictMadeWithF3StandsAtTheEndOfTheDistrictList)
     open();
     type("Udupi Stores");
     box("TXTAD3")->setFocus();
-    key(Qt::Key_F3);
-    auto* district = CodeMasterWindow::find(masters::CodeMaster::District);
+    CodeMasterWindow* district = saveNewDistrictByF3("Udupi");
     ASSERT_NE(district, nullptr);
-    activate(district);
-    district->nameBox()->setFocus();
-    type("Udupi");
-    window->findChild<QLineEdit*>("TXT_STATE")->setFocus();
-    type("K");
-    window->findChild<QLineEdit*>("TXT_ST_C")->setText("29");
-    district->saveButton()->setFocus(Qt::TabFocusReason);
-    enter();
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
     EXPECT_FALSE(district->isVisible());
 

@@ -5,6 +5,7 @@
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
+#include "ui/masters/code_master_window.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,34 @@ protected:
         type(keys);
     }
     void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // What the named boxes hold, to compare a window before and after an action that keeps it.
+    template <class Names>
+    QStringList boxTexts(const Names& names) const
+    {
+        QStringList out;
+        for (const char* b : names)
+            out << box(b)->text();
+        return out;
+    }
+    // F3 in the district box of the window with the focus: a new district of state 29 typed
+    // into the district master and saved there. The district master, or none when F3 opened
+    // none.
+    ui::CodeMasterWindow* saveNewDistrictByF3(const QString& name)
+    {
+        key(Qt::Key_F3);
+        auto* district = ui::CodeMasterWindow::find(masters::CodeMaster::District);
+        if (!district)
+            return nullptr;
+        activate(district);
+        district->nameBox()->setFocus();
+        type(name);
+        box("TXT_STATE")->setFocus();
+        type("K");
+        box("TXT_ST_C")->setText("29");
+        district->saveButton()->setFocus(Qt::TabFocusReason);
+        enter();
+        return district;
+    }
 
     QStringList shown() { return messages->texts(); }
     QVariant stored(const char* column, const QString& name)
