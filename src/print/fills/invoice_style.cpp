@@ -9,6 +9,15 @@ namespace {
 
 using LineFour = InvoiceStyle::LineFour;
 using RetailPhone = InvoiceStyle::RetailPhone;
+using HeadingFont = InvoiceStyle::HeadingFont;
+
+// The company name in the heading size on layout D, in the layout's own on every other print.
+constexpr InvoiceStyle::HeadingFonts kHeadingSizeOnDAlone{.layout1Wide = HeadingFont::AsStored,
+                                                          .gOnePage = HeadingFont::AsStored,
+                                                          .gIgstPages = HeadingFont::AsStored,
+                                                          .gSgstPages = HeadingFont::AsStored,
+                                                          .layoutD = HeadingFont::BySetting,
+                                                          .dotMatrixPages = HeadingFont::AsStored};
 
 constexpr InvoiceStyle kSaleStyle{
     .freeInQuantity = true,
@@ -35,6 +44,12 @@ constexpr InvoiceStyle kSaleStyle{
     .billInformation = true,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD6,
                     &CompanyLines::CADD5, &CompanyLines::CMP_DIST_STATE},
+    .headingFonts = {.layout1Wide = HeadingFont::AsStored,
+                     .gOnePage = HeadingFont::BySetting,
+                     .gIgstPages = HeadingFont::BySetting,
+                     .gSgstPages = HeadingFont::BySetting,
+                     .layoutD = HeadingFont::BySetting,
+                     .dotMatrixPages = HeadingFont::BySetting},
     .receiptInvoicePath = true,
     .licenceLine = InvoiceStyle::LicenceLine::AloneOnG,
     .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
@@ -68,6 +83,13 @@ constexpr InvoiceStyle kPurchaseStyle{
     .billInformation = false,
     .wideCompany = {&CompanyLines::CADD2, &CompanyLines::CADD3, &CompanyLines::CADD4,
                     &CompanyLines::CADD5, &CompanyLines::CADD6},
+    // It prints on layout 1 alone, and sets no font there.
+    .headingFonts = {.layout1Wide = HeadingFont::AsStored,
+                     .gOnePage = HeadingFont::AsStored,
+                     .gIgstPages = HeadingFont::AsStored,
+                     .gSgstPages = HeadingFont::AsStored,
+                     .layoutD = HeadingFont::AsStored,
+                     .dotMatrixPages = HeadingFont::AsStored},
     .itemCodeRows = false,
     .retailLineSix = &CompanyLines::CADD6,
     .terms = InvoiceStyle::Terms::PayeeLines,
@@ -136,6 +158,13 @@ constexpr InvoiceStyle kSalesReturnStyle = [] {
     s.wordsOnD = InvoiceStyle::WordsOnD::LaidOutOnPages;
     s.dPagesBillHead = InvoiceStyle::BillHead::Always;
     s.wordsBlankBeforeTwoDigits = true;
+    // The heading size on its CGST/SGST G pages and on layout D alone.
+    s.headingFonts = {.layout1Wide = HeadingFont::AsStored,
+                      .gOnePage = HeadingFont::AsStored,
+                      .gIgstPages = HeadingFont::AsStored,
+                      .gSgstPages = HeadingFont::BySetting,
+                      .layoutD = HeadingFont::BySetting,
+                      .dotMatrixPages = HeadingFont::AsStored};
     return s;
 }();
 
@@ -160,7 +189,13 @@ constexpr InvoiceStyle kStockOutStyle = [] {
     s.retailPhoneOnG = RetailPhone::MobileAlways;
     s.dotMatrixPagesGstinCaption = true;
     s.dotMatrixPagesLineFour = LineFour::AddressAndEmail;
-    s.dotMatrixPagesHeadingFont = InvoiceStyle::HeadingFont::AsStored;
+    // The heading size on every print of layouts G and D, none on the dot-matrix pages.
+    s.headingFonts = {.layout1Wide = HeadingFont::AsStored,
+                      .gOnePage = HeadingFont::BySetting,
+                      .gIgstPages = HeadingFont::BySetting,
+                      .gSgstPages = HeadingFont::BySetting,
+                      .layoutD = HeadingFont::BySetting,
+                      .dotMatrixPages = HeadingFont::AsStored};
     s.upperSundryWordsOnD = true;
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
                          InvoiceStyle::kDotMatrixPages;
@@ -210,6 +245,7 @@ constexpr InvoiceStyle kStockInStyle = [] {
     s.pagesTitle = InvoiceStyle::Title::FormC;
     s.receiptChequeBox = true;
     s.receiptInvoicePath = false;
+    s.headingFonts = kHeadingSizeOnDAlone;
     return s;
 }();
 
@@ -250,6 +286,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle = [] {
     s.paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kDotMatrixPages;
     s.wordsOnD = InvoiceStyle::WordsOnD::AmongTheLines;
     s.dPagesBillHead = InvoiceStyle::BillHead::BySettings;
+    s.headingFonts = kHeadingSizeOnDAlone;  // its G pages too keep the layout's
     return s;
 }();
 

@@ -80,6 +80,18 @@ struct InvoiceStyle {
     bool billInformation;
     // LBLCHD2 to LBLCHD6 of the wide invoices
     std::array<QString CompanyLines::*, 5> wideCompany;
+    // The company name's (LBLCHD1) font size on each family of the full-width prints: BySetting,
+    // D_HD_FNT_SZ when above 0; AsStored, the layout's own. The other prints keep the layout's.
+    enum class HeadingFont { BySetting, AsStored };
+    struct HeadingFonts {
+        HeadingFont layout1Wide;     // format 3's RPTZORMW on layout 1
+        HeadingFont gOnePage;        // the one-page RPTIGST_G and RPTZORMW of layout G
+        HeadingFont gIgstPages;      // RPTIGST_G page by page
+        HeadingFont gSgstPages;      // RPTZORMW_DIS
+        HeadingFont layoutD;         // layout D, on one page and page by page
+        HeadingFont dotMatrixPages;  // RPTZORM_DMP_DIS (RPTIGST_DMP keeps the layout's)
+    };
+    HeadingFonts headingFonts;
 
     // Rows of values added later: their defaults are the sale's.
     bool itemCodeRows = true;  // D_ITEM_CODE_PRINT prints the item code in place of the name
@@ -238,10 +250,6 @@ struct InvoiceStyle {
     // RPTZORM_DMP_DIS prints the party's GSTIN after "GSTIN : ", as RPTIGST_DMP does; else bare,
     // beside the layout's own heading. Its LBLCHD4 by the LineFour rule.
     bool dotMatrixPagesGstinCaption = false;
-    // The company name's font size on RPTZORM_DMP_DIS: BySetting D_HD_FNT_SZ (when above 0), or
-    // AsStored, the layout's own.
-    enum class HeadingFont { BySetting, AsStored };
-    HeadingFont dotMatrixPagesHeadingFont = HeadingFont::BySetting;
     LineFour dotMatrixPagesLineFour = LineFour::AsOnePage;
     // How a full-width or page-by-page invoice is titled by the sale type. ByType: the GST title
     // (wideGstTitle) for a type beginning "SGST" or "IGST", else the type's own text, an empty

@@ -156,7 +156,7 @@ BillPrint PRT_D(const PrintInput& in)
     if (asPages)
         fillWidePageHeader(l, in, title, pagesHeader(in, igst, true));
     else
-        fillWidePageHeader(l, in, title);
+        fillWidePageHeader(l, in, title, WideHeader{.headingFont = style.headingFonts.layoutD});
     if (style.plainLineFourOnD && !asPages)
         set(l, "LBLCHD4", in.company.*style.wideCompany[2]);
     // The party's numbers follow its name and address on either layout, whatever heads it.

@@ -90,6 +90,8 @@ BillPrint wideInvoiceG(const QString& name, const PrintInput& in, InvoiceFrame f
             invoiceHeading(in.doc.header.saleType, QString::fromLatin1(style.family1WideGstHeading))
                 .value_or(QString());
     WideHeader header;
+    header.headingFont =
+        family == Family::One ? style.headingFonts.layout1Wide : style.headingFonts.gOnePage;
     if (pages) {
         header = *pages;
     } else if (family1) {
@@ -131,6 +133,9 @@ WideHeader pagesHeader(const PrintInput& in, bool igst, bool layoutD)
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     WideHeader header;
     header.title = layoutD ? style.dPagesTitle : style.pagesTitle;
+    header.headingFont = layoutD ? style.headingFonts.layoutD
+                         : igst  ? style.headingFonts.gIgstPages
+                                 : style.headingFonts.gSgstPages;
     const InvoiceStyle::PagesHeader form = layoutD ? style.dPagesHeader
                                            : igst  ? style.igstGPagesHeader
                                                    : style.sgstGPagesHeader;
@@ -179,20 +184,20 @@ void fillBillHeadFields(LayoutInstance& l, const PrintInput& in, bool always)
 }
 
 void fillCompanyHeading(LayoutInstance& l, const PrintInput& in, const QString& title,
-                        bool headingFont)
+                        InvoiceStyle::HeadingFont headingFont)
 {
     if (!title.isNull())
         set(l, QStringLiteral("LBLBLHD"), title);
     fillLogo(l, QStringLiteral("Image1"), in, true);
     fillWideCompanyLines(l, in);
-    if (headingFont && in.settings.D_HD_FNT_SZ > 0)
+    if (headingFont == InvoiceStyle::HeadingFont::BySetting && in.settings.D_HD_FNT_SZ > 0)
         l.setFontSize(QStringLiteral("LBLCHD1"), in.settings.D_HD_FNT_SZ);
 }
 
 void fillWidePageHeader(LayoutInstance& l, const PrintInput& in, const QString& title,
                         const WideHeader& header)
 {
-    fillCompanyHeading(l, in, title);
+    fillCompanyHeading(l, in, title, header.headingFont);
     fillLineFour(l, in, header.lineFour);
     const entry::Party& party = in.doc.party;
     const InvoiceStyle& style = invoiceStyle(*in.kind);

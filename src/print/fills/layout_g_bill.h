@@ -31,6 +31,8 @@ struct WideHeader {
     int paymentField = 4;                      // Family1
     InvoiceStyle::LineFour lineFour = InvoiceStyle::LineFour::AsOnePage;  // LBLCHD4
     InvoiceStyle::Title title = InvoiceStyle::Title::ByType;  // a page-by-page print's (wideTitle)
+    // LBLCHD1's size: each route sets it from its family's InvoiceStyle::headingFonts.
+    InvoiceStyle::HeadingFont headingFont = InvoiceStyle::HeadingFont::AsStored;
 };
 
 // PRT_G: the sale bill on layout family G, chosen as family 1 chooses (chooseLayout1): an IGST
@@ -67,15 +69,15 @@ void fillBareLicenceLines(LayoutInstance& layout, const PrintInput& input);
 void fillLineFour(LayoutInstance& layout, const PrintInput& input, InvoiceStyle::LineFour lineFour);
 
 // The title, the logo and the company block (its name in D_HD_FNT_SZ points when that is set
-// and `headingFont` asks for it).
+// and `headingFont` is BySetting).
 void fillCompanyHeading(LayoutInstance& layout, const PrintInput& input, const QString& title,
-                        bool headingFont = true);
+                        InvoiceStyle::HeadingFont headingFont);
 
 // The page header the full-width G and D invoices share: the title, the logo, the company block
-// (its name in D_HD_FNT_SZ points when that is set), the party block and bill head as `header`
-// says, and the bill's number and date. A null title keeps the layout's heading.
+// (its name's size by header.headingFont), the party block and bill head as `header` says, and
+// the bill's number and date. A null title keeps the layout's heading.
 void fillWidePageHeader(LayoutInstance& layout, const PrintInput& input, const QString& title,
-                        const WideHeader& header = {});
+                        const WideHeader& header);
 
 // The page header of the kind's page-by-page G or D print (`layoutD`), IGST or CGST/SGST.
 WideHeader pagesHeader(const PrintInput& input, bool igst, bool layoutD);

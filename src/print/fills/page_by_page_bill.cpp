@@ -57,8 +57,7 @@ BillPrint PRT_SGST_PG(const PrintInput& in, InvoiceFrame frame)
     LayoutInstance& l = print.layout;
     setMarginsFromSettings(l, in.settings);
     const InvoiceStyle& style = invoiceStyle(*in.kind);
-    fillCompanyHeading(l, in, wideTitle(in, style.pagesTitle),
-                       style.dotMatrixPagesHeadingFont == InvoiceStyle::HeadingFont::BySetting);
+    fillCompanyHeading(l, in, wideTitle(in, style.pagesTitle), style.headingFonts.dotMatrixPages);
     fillLineFour(l, in, style.dotMatrixPagesLineFour);
     const entry::Party& party = in.doc.party;
     set(l, "LBLPHD1", partyPrintName(party));

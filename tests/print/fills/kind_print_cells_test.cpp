@@ -160,17 +160,19 @@ TEST_F(KindPrintForms, TheCompactAndCounterBillsPrintTheNetInEachKindsForm)
     }
 }
 
-TEST_F(KindPrintForms, ThePageByPageDotMatrixPrintSizesTheCompanyNameByTheSetting)
+TEST_F(KindPrintForms, OnlyTheSalesPageByPageDotMatrixPrintSizesTheCompanyNameByTheSetting)
 {
     // A long CGST/SGST bill on format 4 of layout 1 with D_HD_FNT_SZ 14: RPTZORM_DMP_DIS prints
-    // the company name in 14 points, the breakage entry's in the layout's own size. The purchase
-    // has no page-by-page print.
+    // the sale's company name in 14 points, every other kind's in the layout's own size. The
+    // purchase has no page-by-page print.
     const struct {
         const entry::DocKind* kind;
         bool bySetting;
     } cases[] = {
-        {&entry::kSaleKind, true},           {&entry::kSalesReturnKind, true},
-        {&entry::kPurchaseReturnKind, true}, {&entry::kStockInKind, true},
+        {&entry::kSaleKind, true},
+        {&entry::kSalesReturnKind, false},
+        {&entry::kPurchaseReturnKind, false},
+        {&entry::kStockInKind, false},
         {&entry::kStockOutKind, false},
     };
     test::settings().D_HD_FNT_SZ = 14;
