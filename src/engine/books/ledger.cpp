@@ -56,11 +56,17 @@ bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vecto
         "BILL_NO, PBILL_NO, PRBILL_NO, SRBILL_NO, pv_no, RV_NO, JV_NO, CRV_NO, DRv_no, LRDATE, "
         "NAME, DESCRIPTION, DEBIT, CREDIT, LED_NO, REF_NO, AC_GROUP, M_GROUP, UN_GROUP, "
         "LED_TXT1, ETYPE, VOUCHER, ac_name1, VCH_REM, FEE_BILL, REF_BILL, LED_TXT2");
-    const auto insertSql = [](const QString& group) {
+    // The owner's number under its key column and 0 under the other eight, written into the
+    // statement rather than bound again on every row.
+    QStringList keys;
+    for (int k = 0; k < kKeyCount; ++k)
+        keys << (k == int(owner.key) ? QStringLiteral("?") : QStringLiteral("0"));
+    const auto insertSql = [&keys](const QString& group) {
         return QStringLiteral(
-                   "INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                   "?, ?, ?, ?, COALESCE(%3, ?), ' ', ' ', ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(db::yt(QStringLiteral("LEDGER")), kColumns, group);
+                   "INSERT INTO %1 (%2) VALUES (%3, ?, ?, ?, ?, ?, ?, ?, "
+                   "COALESCE(%4, ?), ' ', ' ', ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(db::yt(QStringLiteral("LEDGER")), kColumns, keys.join(QStringLiteral(", ")),
+                 group);
     };
     db::Repeated insert(db,
                         insertSql(QStringLiteral("(SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1)")
@@ -71,8 +77,8 @@ bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vecto
         const auto known = read ? read->constFind(p.account) : ReadGroups::const_iterator();
         const bool wasRead = read && known != read->cend();
         values.clear();
-        for (int k = 0; k < kKeyCount; ++k)
-            values << (k == int(owner.key) ? owner.number : qint64(0));
+        if (int(owner.key) < kKeyCount)
+            values << owner.number;
         values << p.date << p.account << spaceIfEmpty(p.description) << money::r2(p.debit)
                << money::r2(p.credit) << p.ledNo << spaceIfEmpty(p.refNo)
                << (wasRead ? *known : QVariant(p.account)) << spaceIfEmpty(p.group)

@@ -39,42 +39,40 @@ void saveAccount(const char* name, const char* group = "Sundry Debtors")
     EXPECT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}), "");
 }
 
-// The products with their codes and the customers, as the file holds them now, read with SQL.
-QStringList storedProducts()
+// The texts of the first `columns` columns of every row of `sql`, the empty ones left out, as
+// the lists take them: what the file holds now, read with SQL.
+QStringList namesRead(const QString& sql, int columns = 1)
 {
     QStringList names;
     QSqlQuery q(db::connection());
-    EXPECT_TRUE(q.exec(
-        QStringLiteral("SELECT SG_NAME, SG_CODE FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM"))));
+    EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
     while (q.next())
-        for (int c = 0; c < 2; ++c)
+        for (int c = 0; c < columns; ++c)
             if (const QString name = q.value(c).toString(); !name.isEmpty())
                 names << name;
     return names;
 }
 
+QStringList storedProducts()
+{
+    return namesRead(
+        QStringLiteral("SELECT SG_NAME, SG_CODE FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM")),
+        2);
+}
+
 QStringList storedCustomers()
 {
-    QStringList names;
-    QSqlQuery q(db::connection());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP <> 'Income(Revenue)' "
-                                      "ORDER BY NAME")
-                           .arg(db::yt("ACCOUNT"))));
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
+    return namesRead(
+        QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP <> 'Income(Revenue)' ORDER BY NAME")
+            .arg(db::yt("ACCOUNT")));
 }
 
 QStringList storedPaymentModes()
 {
-    QStringList names{QStringLiteral("  ")};
-    QSqlQuery q(db::connection());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP IN ('Cash in Hands', "
-                                      "'Bank Accounts') ORDER BY rowid")
-                           .arg(db::yt("ACCOUNT"))));
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
+    return QStringList{QStringLiteral("  ")} +
+           namesRead(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP IN ('Cash in Hands', "
+                                    "'Bank Accounts') ORDER BY rowid")
+                         .arg(db::yt("ACCOUNT")));
 }
 
 // The statements the data file's connection starts while `read` runs.
