@@ -25,7 +25,7 @@ inline constexpr const char* kQuitQuestion = "DO WANT TO QUIT ";
 struct Seen {
     std::optional<bool> shown;
     const char* highlighted = nullptr;
-    const char* text = nullptr;  // the box's text
+    const char* text = nullptr;   // the box's text
     const char* focus = nullptr;  // "closed": the window shut
     bool asks = false;  // the window's quit question asked, answered as the row's key says
 };

@@ -25,26 +25,26 @@ protected:
 // accounts.
 
 enum class ReturnPay {
-    EnterEmpty,          // Enter on the empty box
-    EnterEmptyTwice,     // and a second Enter, on the blank entry
-    EnterEmptyAfterType, // the type list opened first by Enter, then Enter on the empty box
-    TypedEnter,          // "c" and Enter
-    Letter,              // "c"
-    Backspace,           // "ca", Backspace
-    EscNo,               // "c", Esc answered No
-    EscYes,              // "c", Esc answered Yes
-    Up,                  // Up
-    DownHidden,          // Down before anything is typed, the list hidden
-    DownShown,           // the list opened by Enter, Down
-    ListEnter,           // in the list on its second entry, Enter
-    ListEnterBlank,      // in the list on the blank entry, Enter
-    ListEscNo,           // in the list, Esc answered No
-    ListEscYes,          // in the list, Esc answered Yes
-    ListUpAtFirst,       // in the list on its first entry, Up
-    ListDownAtLast,      // in the list on its last entry, Down
-    ListLetter,          // in the list, "b"
-    ListBackspace,       // in the list, Backspace
-    Click,               // the list opened by Enter, a click on its third entry
+    EnterEmpty,           // Enter on the empty box
+    EnterEmptyTwice,      // and a second Enter, on the blank entry
+    EnterEmptyAfterType,  // the type list opened first by Enter, then Enter on the empty box
+    TypedEnter,           // "c" and Enter
+    Letter,               // "c"
+    Backspace,            // "ca", Backspace
+    EscNo,                // "c", Esc answered No
+    EscYes,               // "c", Esc answered Yes
+    Up,                   // Up
+    DownHidden,           // Down before anything is typed, the list hidden
+    DownShown,            // the list opened by Enter, Down
+    ListEnter,            // in the list on its second entry, Enter
+    ListEnterBlank,       // in the list on the blank entry, Enter
+    ListEscNo,            // in the list, Esc answered No
+    ListEscYes,           // in the list, Esc answered Yes
+    ListUpAtFirst,        // in the list on its first entry, Up
+    ListDownAtLast,       // in the list on its last entry, Down
+    ListLetter,           // in the list, "b"
+    ListBackspace,        // in the list, Backspace
+    Click,                // the list opened by Enter, a click on its third entry
 };
 
 struct ReturnPayRow {
@@ -196,31 +196,31 @@ TEST_F(PaymentPickKeys, EachKeyOfTheSalesReturnsPaymentModeList)
 // cell and the list tlist under it, on its blank entry.
 
 enum class SalePay {
-    EnterEmpty,           // Enter on the empty box
-    EnterEmptyTwice,      // and a second Enter
-    EnterEmptyAfterParty, // the party list opened first by Enter, then Enter on the empty box
-    TypedEnter,           // "c" and Enter
-    Letter,               // "c"
-    Refused,              // "cx": no account begins so
-    Backspace,            // "ca", Backspace
-    EscNo,                // "c", Esc answered No
-    EscYes,               // "c", Esc answered Yes
-    Up,                   // Up in the box
-    DownShown,            // Down on the box as it opened
-    DownAfterMatch,       // "c", Down
-    DownHidden,           // "c", Esc answered No (the list hidden), Down
-    ListUpAtFirst,        // in the list on its first entry, Up
-    ListDownAtLast,       // in the list on its last entry, Down
-    ListEnter,            // in the list on its second entry, Enter
-    ListEnterBlank,       // in the list on the blank entry, Enter
-    ListEscNo,            // in the list, Esc answered No
-    ListEscYes,           // in the list, Esc answered Yes
-    ListLetter,           // in the list, "b"
-    ListBackspace,        // in the list, Backspace
-    Click,                // a click on the list's third entry
-    GridLetter,           // on the grid's empty account cell, "c" (the selection type Barcode)
-    GridBackspace,        // on the grid's empty account cell, Backspace
-    GridEscNo,            // on the grid, Esc answered No
+    EnterEmpty,            // Enter on the empty box
+    EnterEmptyTwice,       // and a second Enter
+    EnterEmptyAfterParty,  // the party list opened first by Enter, then Enter on the empty box
+    TypedEnter,            // "c" and Enter
+    Letter,                // "c"
+    Refused,               // "cx": no account begins so
+    Backspace,             // "ca", Backspace
+    EscNo,                 // "c", Esc answered No
+    EscYes,                // "c", Esc answered Yes
+    Up,                    // Up in the box
+    DownShown,             // Down on the box as it opened
+    DownAfterMatch,        // "c", Down
+    DownHidden,            // "c", Esc answered No (the list hidden), Down
+    ListUpAtFirst,         // in the list on its first entry, Up
+    ListDownAtLast,        // in the list on its last entry, Down
+    ListEnter,             // in the list on its second entry, Enter
+    ListEnterBlank,        // in the list on the blank entry, Enter
+    ListEscNo,             // in the list, Esc answered No
+    ListEscYes,            // in the list, Esc answered Yes
+    ListLetter,            // in the list, "b"
+    ListBackspace,         // in the list, Backspace
+    Click,                 // a click on the list's third entry
+    GridLetter,            // on the grid's empty account cell, "c" (the selection type Barcode)
+    GridBackspace,         // on the grid's empty account cell, Backspace
+    GridEscNo,             // on the grid, Esc answered No
 };
 
 struct SalePayRow {

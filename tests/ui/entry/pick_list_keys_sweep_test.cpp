@@ -1,9 +1,9 @@
 // Each key of each pick list of the entry windows, window by window: what the list shows and
 // highlights, what its box holds and where the cursor is after the key. The windows share the
 // lists' routines but not all of their keys: each row says where its own window sends the key.
+#include "support/pick_keys.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
-#include "support/pick_keys.h"
 
 namespace lekha::test {
 namespace {

@@ -107,8 +107,7 @@ TEST_F(SundryPickKeys, EachKeyOfTheSundryListInEachEntryWindow)
     forAll(Sundry::DownShown, {true, "#1", "", "SUNDLIST"}, "");
     forAll(Sundry::DownAfterMatch, {true, "FREIGHT INWARD", "fr", "SUNDLIST"}, "");
     // A hidden list is not shown by Down: the cursor stays in the box.
-    rows.push_back(
-        {sale, Sundry::DownHidden, {false, "FREIGHT INWARD", "fr", "TEXT6", true}, ""});
+    rows.push_back({sale, Sundry::DownHidden, {false, "FREIGHT INWARD", "fr", "TEXT6", true}, ""});
     rows.push_back(
         {salesReturn, Sundry::DownHidden, {false, "FREIGHT INWARD", "fr", nullptr, true}, ""});
     forAll(Sundry::DownAtLast, {true, "#last", nullptr, "SUNDLIST"}, "");
