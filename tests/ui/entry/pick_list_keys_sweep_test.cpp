@@ -53,16 +53,6 @@ struct PartyRow {
     Seen seen;
 };
 
-// kEntryWindows's names, in its order.
-QWidget* openNamed(const char* window)
-{
-    for (const EntryWindow& w : kEntryWindows)
-        if (QByteArray(w.window) == window)
-            return w.open();
-    ADD_FAILURE() << "no window " << window;
-    return nullptr;
-}
-
 TEST_F(PickKeys, EachKeyOfThePartyListInEachEntryWindow)
 {
     const char* sale = "sale";
@@ -221,7 +211,7 @@ TEST_F(PickKeys, EachKeyOfThePartyListInEachEntryWindow)
     };
     for (const PartyRow& r : rows) {
         SCOPED_TRACE(std::string(r.window) + " key " + std::to_string(static_cast<int>(r.key)));
-        QPointer<QWidget> w = openNamed(r.window);
+        QPointer<QWidget> w = openEntryWindow(r.window);
         activate(w);
         box("TXTNAME")->setFocus();
         const QStringList before = entries("wlist");
@@ -595,7 +585,7 @@ TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
     };
     for (const PayModeRow& r : rows) {
         SCOPED_TRACE(std::string(r.window) + " key " + std::to_string(static_cast<int>(r.key)));
-        QPointer<QWidget> w = openNamed(r.window);
+        QPointer<QWidget> w = openEntryWindow(r.window);
         activate(w);
         box("TXTPAYMOD")->setFocus();
         const QStringList before = entries("tlist");

@@ -56,15 +56,6 @@ protected:
     }
 };
 
-QWidget* openNamed(const char* window)
-{
-    for (const EntryWindow& w : kEntryWindows)
-        if (QByteArray(w.window) == window)
-            return w.open();
-    ADD_FAILURE() << "no window " << window;
-    return nullptr;
-}
-
 TEST_F(SundryPickKeys, EachKeyOfTheSundryListInEachEntryWindow)
 {
     const char* sale = "sale";
@@ -146,7 +137,7 @@ TEST_F(SundryPickKeys, EachKeyOfTheSundryListInEachEntryWindow)
     for (const SundryRow& r : rows) {
         SCOPED_TRACE(std::string(r.window) + " key " + std::to_string(static_cast<int>(r.key)));
         masterOpeningsInBatchRows();
-        QPointer<QWidget> w = openNamed(r.window);
+        QPointer<QWidget> w = openEntryWindow(r.window);
         activate(w);
         if (r.key == Sundry::EnterEmptyAfterParty) {
             box("TXTNAME")->setFocus();

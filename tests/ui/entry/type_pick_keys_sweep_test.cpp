@@ -53,15 +53,6 @@ protected:
     }
 };
 
-QWidget* openNamed(const char* window)
-{
-    for (const EntryWindow& w : kEntryWindows)
-        if (QByteArray(w.window) == window)
-            return w.open();
-    ADD_FAILURE() << "no window " << window;
-    return nullptr;
-}
-
 TEST_F(TypePickKeys, EachKeyOfTheTypeListInEachEntryWindow)
 {
     const char* sale = "sale";
@@ -140,12 +131,12 @@ TEST_F(TypePickKeys, EachKeyOfTheTypeListInEachEntryWindow)
         masterOpeningsInBatchRows();
         entry::leaveEntryType(QString());  // each row on a program just started
         if (r.key == Type::Carried) {
-            activate(openNamed(purchaseReturn));
+            activate(openEntryWindow(purchaseReturn));
             box("txtclp")->setFocus();
             enters(2);  // the first type taken
             ui::Windows::closeAll();
         }
-        QPointer<QWidget> w = openNamed(r.window);
+        QPointer<QWidget> w = openEntryWindow(r.window);
         activate(w);
         box("txtclp")->setFocus();
         if (r.key == Type::Carried) {
