@@ -60,8 +60,6 @@ TEST_F(PaymentPickKeys, EachKeyOfTheSalesReturnsPaymentModeList)
         // The blank entry is no account: on to the payment, nothing else changed.
         {ReturnPay::EnterEmptyTwice, {std::nullopt, nullptr, "", "TXTPAYMENT"}, ""},
         // The type box's first Enter and the payment-mode box's are one mark of the window.
-        // differs: the sales return's frame keeps each box's own mark
-        // (src/ui/entry/sales_return_window.cpp:10, firstEnterMark left as EachBoxOwn)
         {ReturnPay::EnterEmptyAfterType, {std::nullopt, nullptr, "", "TXTPAYMENT"}, ""},
         // A pick writes the name, hides the list and offers 0.00 as the payment.
         {ReturnPay::TypedEnter, {false, nullptr, "CASH", "TXTPAYMENT"}, "0.00"},
@@ -236,9 +234,7 @@ TEST_F(PaymentPickKeys, EachKeyOfTheSalesPaymentGridAndItsList)
         // The blank entry and the empty text name no account: back to the grid, the box and
         // the list left as they were.
         {SalePay::EnterEmptyTwice, {true, nullptr, "", "MF10"}, ""},
-        // The party box's first Enter and the payment box's are one mark of the window.
-        // differs: the payment grid's editing keeps its own mark
-        // (src/engine/entry/grid_editing.cpp:157, src/ui/entry/sale_header.cpp:112)
+        // The party box's first Enter and the payment box's are one mark.
         {SalePay::EnterEmptyAfterParty, {true, nullptr, "", "MF10"}, ""},
         // A pick writes the account, hides the box and the list and goes back to the grid.
         {SalePay::TypedEnter, {false, nullptr, "", "MF10"}, "CASH"},

@@ -73,10 +73,7 @@ TEST_F(SundryPickKeys, EachKeyOfTheSundryListInEachEntryWindow)
     // The first Enter on the empty box shows the list on its first name; the second takes it.
     forAll(Sundry::EnterEmpty, {true, "#0", "", "TEXT6"}, "");
     forAll(Sundry::EnterEmptyTwice, {false, nullptr, "", "MF6"}, "#0");
-    // The first Enter's mark is the window's, whichever of its lists the Enter opened.
-    // differs: each window keeps the sundry box's first Enter apart from the party box's
-    // (src/engine/entry/sundry_keys.cpp:87, src/ui/entry/sale_header.cpp:112,
-    // src/ui/entry/one_box_header.cpp:115)
+    // The first Enter's mark is one, whichever list's Enter set it.
     forAll(Sundry::EnterEmptyAfterParty, {false, nullptr, "", "MF6"}, "#0");
     forAll(Sundry::TypedEnter, {false, nullptr, "", "MF6"}, "FREIGHT");
     forAll(Sundry::Letter, {true, "FREIGHT", "f", "TEXT6"}, "");
@@ -107,8 +104,6 @@ TEST_F(SundryPickKeys, EachKeyOfTheSundryListInEachEntryWindow)
     forAll(Sundry::ListDownAtLast, {true, "#last", nullptr, "SUNDLIST"}, "");
     // Enter in the list on an empty box: the sale takes the entry at once; the others only show
     // the list on its first entry the first time, and take it at the second Enter.
-    // differs: the list's Enter shows the first entry in every window
-    // (src/engine/entry/sundry_keys.cpp:87)
     rows.push_back({sale, Sundry::ListEnter, {false, nullptr, "", "MF6"}, "#1"});
     for (const char* w : {purchase, salesReturn, purchaseReturn, stockIn, stockOut}) {
         rows.push_back({w, Sundry::ListEnter, {true, "#0", nullptr, "SUNDLIST"}, ""});

@@ -76,14 +76,11 @@ TEST_F(TypePickKeys, EachKeyOfTheTypeListInEachEntryWindow)
         rows.push_back({w.window, Type::Letter, {true, "SGST-TAXINCL.", "s", "txtclp"}});
         // The sales return's box takes the refused character in after the search, as its
         // typing does; the others drop it.
-        // differs: the sales return's box drops it (src/ui/kit/pick_box.cpp:425)
         rows.push_back({w.window,
                         Type::Refused,
                         {true, "SGST-TAXINCL.", w.window == salesReturn ? "sx" : "s", "txtclp"}});
         rows.push_back({w.window, Type::Backspace, {true, "STOCK TRANSFER", "s", "txtclp"}});
         // Esc in the box is a character no type begins: the list shows and nothing is asked.
-        // differs: the stock in asks its quit question (src/ui/entry/one_box_window.cpp:507, its
-        // frame leaves escTypedInPicks off)
         rows.push_back(
             {w.window,
              Type::Esc,
@@ -91,9 +88,6 @@ TEST_F(TypePickKeys, EachKeyOfTheTypeListInEachEntryWindow)
         rows.push_back({w.window, Type::Up, {false, nullptr, "", w.up}});
         rows.push_back({w.window, Type::DownShown, {true, "#1", "", "List2"}});
         // Esc on a list hides it and asks.
-        // differs: the sale asks and leaves the list shown (src/ui/entry/sale_window.cpp:333, its
-        // quit hides the other four lists only); the sales return, the purchase return and the
-        // stock out neither hide nor ask (src/ui/entry/one_box_window.cpp:502)
         rows.push_back({w.window, Type::ListEscNo, {false, nullptr, nullptr, nullptr, true}});
         rows.push_back(
             {w.window, Type::ListEscYes, {std::nullopt, nullptr, nullptr, "closed", true}});
@@ -105,9 +99,6 @@ TEST_F(TypePickKeys, EachKeyOfTheTypeListInEachEntryWindow)
         rows.push_back({w.window, Type::TypedEnter, {false, nullptr, "STOCK TRANSFER", w.taken}});
         rows.push_back({w.window, Type::ListEnter, {false, nullptr, "#1", w.taken}});
         // The type taken last in any entry window is the one each type box shows on its focus.
-        // differs: only the purchase return shows it (src/ui/entry/one_box_window.cpp:285, the
-        // other frames leave typeAtOpen off; the sale never reads it,
-        // src/ui/entry/sale_layout.cpp:50)
         rows.push_back({w.window, Type::Carried, {false, nullptr, "IGST-TAXINCL.", "txtclp"}});
     }
     // Down on a hidden list: the sale shows it and steps in; the others move its highlight and
@@ -119,9 +110,6 @@ TEST_F(TypePickKeys, EachKeyOfTheTypeListInEachEntryWindow)
     rows.push_back({stockOut, Type::DownHidden, {false, "#1", "", "txtclp"}});
     // Up on the list's first entry: the sale hides the list and goes back to the box; in the
     // others the arrows are the list's own.
-    // differs: the sales return's, the purchase return's, the stock in's and the stock out's go
-    // back to the box too (src/ui/entry/one_box_window.cpp:173, the type box's pick keeps
-    // src/ui/kit/pick_box.cpp:53)
     rows.push_back({sale, Type::ListUpAtFirst, {false, nullptr, nullptr, "txtclp"}});
     for (const char* w : {salesReturn, purchaseReturn, stockIn, stockOut})
         rows.push_back({w, Type::ListUpAtFirst, {true, "#0", nullptr, "List2"}});
