@@ -2,6 +2,7 @@
 // window, a party picked, F2 and Esc in a list's party box. A label's text and its left edge
 // (which puts a total under its column), a button or a list shown or hidden, and where the
 // focus stands.
+#include "support/control_states.h"
 #include "support/ledger_books.h"
 #include "support/report_sweeps.h"
 #include "ui/kit/twips.h"
@@ -52,17 +53,6 @@ struct WindowSteps {
     std::vector<Step> steps;
 };
 
-QString textOf(const QWidget* w)
-{
-    if (auto* box = qobject_cast<const QLineEdit*>(w))
-        return box->text();
-    if (auto* label = qobject_cast<const QLabel*>(w))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(w))
-        return button->text();
-    return {};
-}
-
 void expectStep(ui::ReportWindow* w, const Step& step)
 {
     SCOPED_TRACE(step.action);
@@ -73,7 +63,7 @@ void expectStep(ui::ReportWindow* w, const Step& step)
             continue;
         }
         if (s.text) {
-            EXPECT_EQ(textOf(c), QString::fromUtf8(s.text)) << s.control;
+            EXPECT_EQ(shownText(c), QString::fromUtf8(s.text)) << s.control;
         }
         if (s.visible != kAny) {
             EXPECT_EQ(c->isVisibleTo(w), s.visible == 1) << s.control << " shown";
@@ -216,27 +206,16 @@ TEST(ReportStateSweep, EachListsPartyBoxAfterAPickF2AndEsc)
     const auto pick = [](ui::ReportWindow* w) { typeInBox(w, "city", Qt::Key_Return); };
     const auto f2 = [](ui::ReportWindow* w) { typeInBox(w, "", Qt::Key_F2); };
     const auto esc = [](ui::ReportWindow* w) { typeInBox(w, "", Qt::Key_Escape); };
+    const std::vector<Step> pickF2Esc = {
+        {"a party picked",
+         pick,
+         {{"TXTNAME", "CITY TRADERS", 1}, {"wlist", nullptr, 0}},
+         "TXTNAME"},
+        {"F2", f2, {{"wlist", nullptr, 0}}, "MF2"},
+        {"Esc", esc, {{"TXTNAME", "CITY TRADERS", 1}, {"wlist", nullptr, 1, 13000}}, "TXTNAME"}};
     const std::vector<WindowSteps> windows = {
-        partyList("FRMSLLIST", "SL3",
-                  {{"a party picked",
-                    pick,
-                    {{"TXTNAME", "CITY TRADERS", 1}, {"wlist", nullptr, 0}},
-                    "TXTNAME"},
-                   {"F2", f2, {{"wlist", nullptr, 0}}, "MF2"},
-                   {"Esc",
-                    esc,
-                    {{"TXTNAME", "CITY TRADERS", 1}, {"wlist", nullptr, 1, 13000}},
-                    "TXTNAME"}}),
-        partyList("FRMRECLIST", "RCLIST",
-                  {{"a party picked",
-                    pick,
-                    {{"TXTNAME", "CITY TRADERS", 1}, {"wlist", nullptr, 0}},
-                    "TXTNAME"},
-                   {"F2", f2, {{"wlist", nullptr, 0}}, "MF2"},
-                   {"Esc",
-                    esc,
-                    {{"TXTNAME", "CITY TRADERS", 1}, {"wlist", nullptr, 1, 13000}},
-                    "TXTNAME"}}),
+        partyList("FRMSLLIST", "SL3", pickF2Esc),
+        partyList("FRMRECLIST", "RCLIST", pickF2Esc),
         partyList("FRMODLIST", "OD_L", {{"F2", f2, {{"wlist", nullptr, 0}}, "MF2"}}),
         {"FRMPAYLIST",
          [] { listOf("PAY2", "FRMPAYLIST"); },
