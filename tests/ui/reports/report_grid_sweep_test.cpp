@@ -206,14 +206,11 @@ TEST(ReportGridSweep, EachLedgersCursorStaysOnTheDrilledCellThroughTheReturn)
     };
     const std::vector<int> ledgerWidths = {500, 1500, 1500, 1500, 3500, 1500, 1500, 1500, 4500};
     const std::vector<Ledger> ledgers = {
-        // differs: src/ui/reports/report_window.cpp:264 sends a refill's cursor to row 1 (the
-        // ledger's spec, ledger_windows.cpp:188, keeps none) and report_grid.cpp:275 drops the mark
         {"FRMOLED",
          [] {
              ui::openAccountLedger(QStringLiteral("Ravi Traders"), ui::LedgerPeriod::DateDialog);
          },
          2, kBlue, kWhite, ledgerWidths},
-        // differs: src/ui/reports/report_window.cpp:264, as the account ledger's
         {"FRMOLED_BL",
          [] {
              auto* options = ui::LedgerOptionsWindow::open(ui::LedgerOptionsWindow::Mode::Party);
@@ -222,8 +219,6 @@ TEST(ReportGridSweep, EachLedgersCursorStaysOnTheDrilledCellThroughTheReturn)
              options->ok();
          },
          2, kBlue, kWhite, ledgerWidths},
-        // differs: src/ui/kit/grid_list_keys.cpp:41 jumps to VCH/BILL, never passing TYPE, so
-        // TYPE keeps white where the bank book leaves its visited cells pale yellow
         {"FRMBK",
          [] { ui::openBankBook(); },
          1,
@@ -295,8 +290,6 @@ struct ListGrid {
 TEST(ReportGridSweep, EachListsCursorAndColoursAfterItsFirstAndSecondBuild)
 {
     const std::vector<ListGrid> lists = {
-        // differs: src/ui/reports/report_window.cpp:264 puts the cursor on row 1 after the build;
-        // the list's afterFill (lists/list_windows.cpp:182) leaves it there, not on END
         {"FRMSLLIST",
          "SL3",
          [](ui::ReportWindow* w) { pickParty(w, "city"); },
@@ -305,8 +298,6 @@ TEST(ReportGridSweep, EachListsCursorAndColoursAfterItsFirstAndSecondBuild)
          kWhite,
          kTotal,
          {500, 1200, 1500, 3500, 5000, 1300, 1000, 1500, 1500, 2000}},
-        // differs: src/ui/reports/report_window.cpp:264, lists/list_windows.cpp:385 as above:
-        // row 1 marked, not the last line's SHORT NARRATION
         {"FRMPAYLIST",
          "PAY2",
          [](ui::ReportWindow* w) { returnTo(w); },
@@ -315,7 +306,6 @@ TEST(ReportGridSweep, EachListsCursorAndColoursAfterItsFirstAndSecondBuild)
          kWhite,
          kSeparator,
          {500, 1500, 1500, 4300, 1500, 1500, 0, 2500}},
-        // differs: src/ui/reports/report_window.cpp:264, lists/list_windows.cpp:450 as above
         {"FRMRECLIST",
          "RCLIST",
          [](ui::ReportWindow* w) { pickParty(w, "city"); },
@@ -395,8 +385,6 @@ TEST(ReportGridSweep, EachRegistersCursorAfterItsLoadAMoveAndAReturn)
          {},
          false,
          {600, 1500, 3500, 1600, 1800, 1000, 2400, 2500, 2400, 2200}},
-        // differs: src/ui/reports/report_grid.cpp:287 sets 400 twips (26 px) under the header's
-        // least section width, which widens the number column to 30 px
         {"FRMIT_PROF",
          [] { ui::openItemProfit(); },
          {1, 1},
