@@ -1,7 +1,7 @@
-// Each key of the order window's customer box TXT_CU_NAME with its list List2, and of its staff
-// box TXTNAME with its list wlist: what the list shows and highlights, what the box holds and
-// where the cursor is. The customer list finds the names that hold the typed text, the staff
-// list those that begin with it; neither box asks anything on Esc.
+// Each key, in the order and the warranty claim windows, of the customer box TXT_CU_NAME with its
+// list List2, and of its staff box TXTNAME with its list wlist: what the list shows and highlights,
+// what the box holds and where the cursor is. The customer list finds the names that hold the typed
+// text, the staff list those that begin with it; neither box asks anything on Esc.
 #include "engine/shell/session.h"
 #include "support/pick_keys.h"
 #include "ui/entry/order_window_fixture.h"
@@ -35,6 +35,9 @@ struct PickRow {
     Seen seen;
 };
 
+// The order and the warranty claim run the same boxes.
+const entry::OrderKind* const kWindows[] = {&entry::kOrderKind, &entry::kClaimKind};
+
 // "+name": the entry after `name` in the list as it stood, or `name` itself when it is the last.
 QString entryAfter(const char* name, const QStringList& before)
 {
@@ -46,6 +49,12 @@ QString entryAfter(const char* name, const QStringList& before)
 
 class OrderPickKeys : public PickKeysTest<OrderWindowTest> {
 protected:
+    OrderPickKeys()
+    {
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2099, 3, 31);
+    }
+
     // The row's key in the box `boxName` with its list `listName`; `typed` the text a row
     // types, `longer` the text Backspace shortens to it, `found` a text whose name is followed
     // by others, `refused` a letter no name continues.
@@ -54,10 +63,11 @@ protected:
         const char* longer;
         const char* found;
     };
-    void drive(const PickRow& r, const char* boxName, const char* listName, const Texts& t)
+    void drive(const PickRow& r, const entry::OrderKind& kind, const char* boxName,
+               const char* listName, const Texts& t)
     {
         shell::pickListOpen() = false;  // as the program starts
-        open();
+        open(OrderWindow::Mode::Entry, kind);
         box(boxName)->setFocus();
         const QStringList before = entries(list(listName));
         ASSERT_GE(before.size(), 3) << before.join(u',').toStdString();
@@ -150,7 +160,7 @@ protected:
     }
 };
 
-TEST_F(OrderPickKeys, EachKeyOfTheCustomerListInTheOrder)
+TEST_F(OrderPickKeys, EachKeyOfTheCustomerListInTheOrderAndTheClaim)
 {
     const PickRow rows[] = {
         {Pick::EnterEmpty, {true, "#0", "", "TXT_CU_NAME"}},
@@ -179,13 +189,15 @@ TEST_F(OrderPickKeys, EachKeyOfTheCustomerListInTheOrder)
         {Pick::ListDownAtLast, {true, "#last", "rame", "List2"}},
         {Pick::Click, {true, "#2", "", "List2"}},
     };
-    for (const PickRow& r : rows) {
-        SCOPED_TRACE("key " + std::to_string(static_cast<int>(r.key)));
-        drive(r, "TXT_CU_NAME", "List2", {"ram", "rame", "rame"});
-    }
+    for (const entry::OrderKind* kind : kWindows)
+        for (const PickRow& r : rows) {
+            SCOPED_TRACE((kind == &entry::kOrderKind ? "order key " : "claim key ") +
+                         std::to_string(static_cast<int>(r.key)));
+            drive(r, *kind, "TXT_CU_NAME", "List2", {"ram", "rame", "rame"});
+        }
 }
 
-TEST_F(OrderPickKeys, EachKeyOfTheStaffListInTheOrder)
+TEST_F(OrderPickKeys, EachKeyOfTheStaffListInTheOrderAndTheClaim)
 {
     // The staff: Mysuru, Mandya and Salem.
     const PickRow rows[] = {
@@ -213,10 +225,12 @@ TEST_F(OrderPickKeys, EachKeyOfTheStaffListInTheOrder)
         {Pick::ListDownAtLast, {true, "#last", "ma", "wlist"}},
         {Pick::Click, {true, "#2", "", "wlist"}},
     };
-    for (const PickRow& r : rows) {
-        SCOPED_TRACE("key " + std::to_string(static_cast<int>(r.key)));
-        drive(r, "TXTNAME", "wlist", {"sa", "sal", "ma"});
-    }
+    for (const entry::OrderKind* kind : kWindows)
+        for (const PickRow& r : rows) {
+            SCOPED_TRACE((kind == &entry::kOrderKind ? "order key " : "claim key ") +
+                         std::to_string(static_cast<int>(r.key)));
+            drive(r, *kind, "TXTNAME", "wlist", {"sa", "sal", "ma"});
+        }
 }
 
 }  // namespace

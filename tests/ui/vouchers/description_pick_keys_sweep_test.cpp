@@ -71,8 +71,7 @@ TEST_F(DescriptionPickKeys, EachKeyOfThePaymentTypeListInTheReceiptAndTheNotes)
         for (VoucherKindId w : {receipt, debitNote, creditNote})
             rows.push_back({w, k, seen, description, column});
     };
-    auto notes = [&](Description k, Seen seen, const char* description = nullptr,
-                     int column = -1) {
+    auto notes = [&](Description k, Seen seen, const char* description = nullptr, int column = -1) {
         for (VoucherKindId w : {debitNote, creditNote})
             rows.push_back({w, k, seen, description, column});
     };
@@ -80,8 +79,8 @@ TEST_F(DescriptionPickKeys, EachKeyOfThePaymentTypeListInTheReceiptAndTheNotes)
     all(Description::GridEnterEmpty, {true, "#0", "", "Text2"}, "", 1);
     // Enter in the box takes the highlighted type: the receipt stops on its amount, the notes
     // fill the amount and go on to the bill number.
-    rows.push_back({receipt, Description::EnterTakes, {false, nullptr, nullptr, "MF2"}, "#0",
-                    amount});
+    rows.push_back(
+        {receipt, Description::EnterTakes, {false, nullptr, nullptr, "MF2"}, "#0", amount});
     notes(Description::EnterTakes, {false, nullptr, nullptr, "MF2"}, "#0", billNo);
     // A letter on the cell opens the box with it; the list waits for the next letter.
     all(Description::GridLetter, {false, nullptr, "s", "Text2"}, "");
@@ -91,8 +90,8 @@ TEST_F(DescriptionPickKeys, EachKeyOfThePaymentTypeListInTheReceiptAndTheNotes)
     notes(Description::Refused, {true, "CASH", "sh", "Text2"}, "");
     // Backspace makes no search: the list stands on its first type.
     all(Description::Backspace, {true, "#0", "sh", "Text2"}, "");
-    rows.push_back({receipt, Description::TypedEnter, {false, nullptr, nullptr, "MF2"},
-                    "SHORTAGE", amount});
+    rows.push_back(
+        {receipt, Description::TypedEnter, {false, nullptr, nullptr, "MF2"}, "SHORTAGE", amount});
     notes(Description::TypedEnter, {false, nullptr, nullptr, "MF2"}, "SHORTAGE", billNo);
     // Esc hides the list, the grid taking the cursor, and asks; after No the debit note's Esc
     // goes on as a character no type holds, which shows the list again over the box.

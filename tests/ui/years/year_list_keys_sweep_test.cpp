@@ -46,10 +46,10 @@ protected:
         QSqlDatabase db = db::connection();
         const years::CompanyLines company =
             test::readValue(years::companyForNewYear(db, test::session()));
-        EXPECT_TRUE(years::createYear(db, 4,
-                                      {QStringLiteral("01/04/2027"),
-                                       QStringLiteral("31/03/2028"), QString()},
-                                      company)
+        EXPECT_TRUE(years::createYear(
+                        db, 4,
+                        {QStringLiteral("01/04/2027"), QStringLiteral("31/03/2028"), QString()},
+                        company)
                         .created);
         const years::CreateYearResult next = years::createYear(
             db, 5, {QStringLiteral("01/04/2028"), QStringLiteral("31/03/2029"), QString()},
