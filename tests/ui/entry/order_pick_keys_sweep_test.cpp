@@ -3,6 +3,7 @@
 // what the box holds and where the cursor is. The customer list finds the names that hold the typed
 // text, the staff list those that begin with it; neither box asks anything on Esc.
 #include "engine/shell/session.h"
+#include "support/next_entry.h"
 #include "support/pick_keys.h"
 #include "ui/entry/order_window_fixture.h"
 
@@ -37,15 +38,6 @@ struct PickRow {
 
 // The order and the warranty claim run the same boxes.
 const entry::OrderKind* const kWindows[] = {&entry::kOrderKind, &entry::kClaimKind};
-
-// "+name": the entry after `name` in the list as it stood, or `name` itself when it is the last.
-QString entryAfter(const char* name, const QStringList& before)
-{
-    if (!name || name[0] != '+')
-        return name ? namedEntry(name, before) : QString();
-    const qsizetype at = before.indexOf(QString::fromLatin1(name + 1));
-    return before.value(qMin(at + 1, before.size() - 1));
-}
 
 class OrderPickKeys : public PickKeysTest<OrderWindowTest> {
 protected:
@@ -147,13 +139,8 @@ protected:
                 break;
         }
         QCoreApplication::processEvents();
-        Seen seen = r.seen;
-        const QByteArray highlight = entryAfter(seen.highlighted, before).toUtf8();
-        const QByteArray text = entryAfter(seen.text, before).toUtf8();
-        if (seen.highlighted)
-            seen.highlighted = highlight.constData();
-        if (seen.text)
-            seen.text = text.constData();
+        QByteArray texts[2];
+        const Seen seen = resolvedAfterNames(r.seen, before, texts);
         expectSeen(QPointer<QWidget>(order), boxName, listName, seen, before, shown());
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,6 +2,7 @@
 // accounts, on a debit line: what the list shows and highlights, what the box holds, where the
 // cursor is and what the account cell takes.
 #include "support/ledger_fixture.h"
+#include "support/next_entry.h"
 #include "support/pick_keys.h"
 #include "support/test_settings.h"
 #include "ui/kit/grid.h"
@@ -58,15 +59,6 @@ protected:
         messages->setDefaultAnswer(false);
     }
 };
-
-// "+name": the entry after `name` in the list as it stood, or `name` itself when it is the last.
-QString entryNamed(const char* name, const QStringList& before)
-{
-    if (name[0] != '+')
-        return namedEntry(name, before);
-    const qsizetype at = before.indexOf(QString::fromLatin1(name + 1));
-    return before.value(qMin(at + 1, before.size() - 1));
-}
 
 TEST_F(ContraPickKeys, EachKeyOfTheCashAndBankListInTheContra)
 {
@@ -205,12 +197,8 @@ TEST_F(ContraPickKeys, EachKeyOfTheCashAndBankListInTheContra)
                 break;
         }
         QCoreApplication::processEvents();
-        Seen seen = r.seen;
-        const QString highlight =
-            seen.highlighted ? entryNamed(seen.highlighted, before) : QString();
-        const QByteArray highlightText = highlight.toUtf8();
-        if (seen.highlighted)
-            seen.highlighted = highlightText.constData();
+        QByteArray texts[2];
+        const Seen seen = resolvedAfterNames(r.seen, before, texts);
         expectSeen(w, "Text2", "List1", seen, before, shown());
         if (w.isNull() || !w->isVisible()) {
             ui::Windows::closeAll();
