@@ -124,8 +124,7 @@ TEST_F(StudentPickKeys, EachKeyOfTheCourseAndCasteListsInTheStudentMaster)
     rows.push_back({&kCourse, Pick::Up, {false, nullptr, "", "txtsex"}});
     rows.push_back({&kCaste, Pick::Up, {false, nullptr, "", "txtmname"}});
     // Down on a hidden list moves its highlight only, the cursor staying in the box.
-    // differs: Down shows the hidden list and steps in,
-    // src/ui/editions/school/student_window.cpp:298
+    // differs: the hidden list shown, src/ui/editions/school/student_window.cpp:298
     both(Pick::DownHidden, {false, "#1", "", nullptr});
     rows.push_back({&kCourse, Pick::DownShown, {true, "BCA", "a", "LIST2"}});
     rows.push_back({&kCaste, Pick::DownShown, {true, "OBC", "g", "LIST3"}});
