@@ -1,10 +1,12 @@
-// Each key of the student master's course and caste category boxes and their lists: what the
-// list shows and highlights, what the box holds and where the cursor is after the key. Esc in
-// a box closes the window without a question.
+// Each key of the school windows' pick lists, the student master's course and caste category
+// lists and the course fee window's course list: what the list shows and highlights, what the
+// box holds and where the cursor is after the key.
 #include "engine/db/database.h"
+#include "engine/shell/session.h"
 #include "support/pick_keys.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/student_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
@@ -56,13 +58,13 @@ struct PickRow {
 };
 
 // The window and its controls, as the key tables read them.
-class StudentWindowKeys : public ::testing::Test {
+class SchoolWindowKeys : public ::testing::Test {
 protected:
     TestDataFile file;
     ui::ScriptedMessagesScope messages;
-    QPointer<ui::StudentWindow> window;
+    QPointer<QWidget> window;
 
-    StudentWindowKeys()
+    SchoolWindowKeys()
     {
         EXPECT_TRUE(file.ok());
         test::session().USER_TYPE.clear();
@@ -75,7 +77,10 @@ protected:
                       {QString::fromLatin1(caste)});
         messages->setDefaultAnswer(false);
     }
-    QLineEdit* box(const char* name) const { return window->box(name); }
+    QLineEdit* box(const char* name) const
+    {
+        return window->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
     QAbstractItemView* list(const char* name) const
     {
         return window->findChild<ui::PickList*>(QString::fromLatin1(name));
@@ -97,9 +102,9 @@ protected:
     }
 };
 
-class StudentPickKeys : public PickKeysTest<StudentWindowKeys> {};
+class SchoolPickKeys : public PickKeysTest<SchoolWindowKeys> {};
 
-TEST_F(StudentPickKeys, EachKeyOfTheCourseAndCasteListsInTheStudentMaster)
+TEST_F(SchoolPickKeys, EachKeyOfTheCourseAndCasteListsInTheStudentMaster)
 {
     std::vector<PickRow> rows;
     auto both = [&](Pick k, Seen seen) {
@@ -152,12 +157,13 @@ TEST_F(StudentPickKeys, EachKeyOfTheCourseAndCasteListsInTheStudentMaster)
         // A new admission: the next number drawn, the boxes empty.
         ui::StudentOpening opening;
         opening.nextNumber = true;
-        window = new ui::StudentWindow(opening);
+        auto* student = new ui::StudentWindow(opening);
+        window = student;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        QPointer<QWidget> w = window.data();
+        QPointer<QWidget> w = window;
         box(b.box)->setFocus();  // leaving the number box, which takes the new admission
         QCoreApplication::processEvents();
         box(b.box)->setFocus();
@@ -241,6 +247,146 @@ TEST_F(StudentPickKeys, EachKeyOfTheCourseAndCasteListsInTheStudentMaster)
         if (!seen.focus)
             seen.focus = b.box;  // the cursor stays in the box
         expectSeen(w, b.box, b.list, seen, before, messages->texts());
+        if (!w.isNull())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+enum class Course {
+    EnterEmpty,       // Enter on the empty box
+    EnterEmptyTwice,  // and a second Enter
+    Letter,           // "b"
+    Refused,          // "bx"
+    Backspace,        // "bco", Backspace
+    TypedEnter,       // "bco" and Enter
+    Esc,              // "b", Esc
+    Up,               // Up
+    DownShown,        // "a", Down
+    ListEnter,        // and Enter in the list
+    ListEsc,          // in the list, Esc
+    ListLetter,       // in the list, "z"
+    ListBackspace,    // in the list, Backspace
+    ListUpAtFirst,    // in the list on its first entry, Up
+    ListDownAtLast,   // in the list on its last entry, Down
+    Click,            // the list opened by Enter, a click on its third entry
+};
+
+struct CourseRow {
+    Course key;
+    Seen seen;
+};
+
+TEST_F(SchoolPickKeys, EachKeyOfTheCourseListInTheCourseFeeWindow)
+{
+    const CourseRow rows[] = {
+        {Course::EnterEmpty, {true, "#0", "", "TXTNAME"}},
+        // The second Enter recalls the first course, on to its fee heads.
+        {Course::EnterEmptyTwice, {false, nullptr, "ARTS", "MF2"}},
+        {Course::Letter, {true, "BCA", "b", "TXTNAME"}},
+        // A letter no course continues is dropped, the list back on its first course.
+        {Course::Refused, {true, "#0", "b", "TXTNAME"}},
+        {Course::Backspace, {true, "BCOM", "bc", "TXTNAME"}},
+        {Course::TypedEnter, {false, nullptr, "BCOM", "MF2"}},
+        // Esc is a character no course holds: dropped the same way, nothing asked.
+        // differs: Esc is no typed character there, src/ui/editions/school/course_fee_window.cpp:83
+        {Course::Esc, {true, "#0", "b", "TXTNAME"}},
+        {Course::Up, {std::nullopt, nullptr, "", "TXTNAME"}},
+        {Course::DownShown, {true, "BCA", "a", "wlist"}},
+        {Course::ListEnter, {false, nullptr, "BCA", "MF2"}},
+        // Enter is the list's only key; the others are the list's own.
+        {Course::ListEsc, {true, "BCA", "a", "wlist"}},
+        {Course::ListLetter, {true, nullptr, "a", "wlist"}},
+        {Course::ListBackspace, {true, "BCA", "a", "wlist"}},
+        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
+        // kept in the list at src/ui/editions/school/course_fee_window.cpp:83
+        {Course::ListUpAtFirst, {true, "#0", "a", "wlist"}},
+        {Course::ListDownAtLast, {true, "#last", "a", "wlist"}},
+        {Course::Click, {true, "#2", "", "wlist"}},
+    };
+    for (const CourseRow& r : rows) {
+        SCOPED_TRACE("course key " + std::to_string(static_cast<int>(r.key)));
+        shell::pickListOpen() = false;  // as the program starts
+        auto* fees = new ui::CourseFeeWindow();
+        window = fees;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QPointer<QWidget> w = window;
+        box("TXTNAME")->setFocus();
+        const QStringList before = entries(list("wlist"));
+        ASSERT_EQ(before, (QStringList{"ARTS", "BCA", "BCOM"}));
+        auto intoList = [&] {
+            keys("a");
+            key(Qt::Key_Down);
+        };
+        messages->clear();
+        switch (r.key) {
+            case Course::EnterEmpty:
+                keys("\n");
+                break;
+            case Course::EnterEmptyTwice:
+                keys("\n\n");
+                break;
+            case Course::Letter:
+                keys("b");
+                break;
+            case Course::Refused:
+                keys("bx");
+                break;
+            case Course::Backspace:
+                keys("bco");
+                key(Qt::Key_Backspace);
+                break;
+            case Course::TypedEnter:
+                keys("bco\n");
+                break;
+            case Course::Esc:
+                keys("b");
+                key(Qt::Key_Escape);
+                break;
+            case Course::Up:
+                key(Qt::Key_Up);
+                break;
+            case Course::DownShown:
+                intoList();
+                break;
+            case Course::ListEnter:
+                intoList();
+                key(Qt::Key_Return);
+                break;
+            case Course::ListEsc:
+                intoList();
+                key(Qt::Key_Escape);
+                break;
+            case Course::ListLetter:
+                intoList();
+                keys("z");
+                break;
+            case Course::ListBackspace:
+                intoList();
+                key(Qt::Key_Backspace);
+                break;
+            case Course::ListUpAtFirst:
+                intoList();
+                while (focusName() == u"wlist" && highlightedRow(list("wlist")) > 0)
+                    key(Qt::Key_Up);  // onto the first entry
+                key(Qt::Key_Up);
+                break;
+            case Course::ListDownAtLast:
+                intoList();
+                while (focusName() == u"wlist" && highlightedRow(list("wlist")) < before.size() - 1)
+                    key(Qt::Key_Down);  // onto the last entry
+                key(Qt::Key_Down);
+                break;
+            case Course::Click:
+                keys("\n");
+                clickEntry("wlist", 2);
+                break;
+        }
+        QCoreApplication::processEvents();
+        expectSeen(w, "TXTNAME", "wlist", r.seen, before, messages->texts());
         if (!w.isNull())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
