@@ -129,7 +129,7 @@ TEST_F(SchoolPickKeys, EachKeyOfTheCourseAndCasteListsInTheStudentMaster)
     rows.push_back({&kCourse, Pick::Up, {false, nullptr, "", "txtsex"}});
     rows.push_back({&kCaste, Pick::Up, {false, nullptr, "", "txtmname"}});
     // Down on a hidden list moves its highlight only, the cursor staying in the box.
-    // differs: the hidden list shown, src/ui/editions/school/student_window.cpp:298
+    // differs (both rows): the list shown, src/ui/editions/school/student_window.cpp:298
     both(Pick::DownHidden, {false, "#1", "", nullptr});
     rows.push_back({&kCourse, Pick::DownShown, {true, "BCA", "a", "LIST2"}});
     rows.push_back({&kCaste, Pick::DownShown, {true, "OBC", "g", "LIST3"}});
@@ -142,8 +142,8 @@ TEST_F(SchoolPickKeys, EachKeyOfTheCourseAndCasteListsInTheStudentMaster)
     rows.push_back({&kCaste, Pick::ListLetter, {true, nullptr, "g", "LIST3"}});
     rows.push_back({&kCourse, Pick::ListBackspace, {true, "BCA", "a", "LIST2"}});
     rows.push_back({&kCaste, Pick::ListBackspace, {true, "OBC", "g", "LIST3"}});
-    // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not kept
-    // in the list at src/ui/editions/school/student_window.cpp:292
+    // differs (both rows): Up on the first entry goes back to the box, pick_box.cpp:53, not
+    // kept in the list at src/ui/editions/school/student_window.cpp:292
     rows.push_back({&kCourse, Pick::ListUpAtFirst, {true, "#0", "a", "LIST2"}});
     rows.push_back({&kCaste, Pick::ListUpAtFirst, {true, "#0", "g", "LIST3"}});
     rows.push_back({&kCourse, Pick::ListDownAtLast, {true, "#last", "a", "LIST2"}});
