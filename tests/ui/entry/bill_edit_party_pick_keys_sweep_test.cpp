@@ -1,6 +1,6 @@
-// Each key of the party box TXTNAME and its list wlist in the purchase and the purchase return
-// bill edit windows: what the list shows and highlights, what the box holds and where the
-// cursor is after the key. Esc in the box closes the window without a question.
+// Each key of the party box TXTNAME and its list wlist in the purchase, sales return and
+// purchase return bill edit windows: what the list shows and highlights, what the box holds and
+// where the cursor is after the key. Esc in the box closes the window without a question.
 #include "engine/shell/session.h"
 #include "support/next_entry.h"
 #include "support/pick_keys.h"
@@ -38,11 +38,12 @@ struct PartyRow {
 
 class BillEditPartyKeys : public PickKeysTest<BillEditEntry> {};
 
-TEST_F(BillEditPartyKeys, EachKeyOfThePartyListInThePurchaseAndPurchaseReturnEdits)
+TEST_F(BillEditPartyKeys, EachKeyOfThePartyListInTheBillEdits)
 {
     std::vector<PartyRow> rows;
     auto both = [&](Party k, Seen seen) {
-        for (const entry::EditMode* m : {&entry::kPurchaseEdit, &entry::kPurchaseReturnEdit})
+        for (const entry::EditMode* m :
+             {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit})
             rows.push_back({m, k, seen});
     };
     both(Party::EnterEmpty, {true, "#0", "", "TXTNAME"});
@@ -73,7 +74,9 @@ TEST_F(BillEditPartyKeys, EachKeyOfThePartyListInThePurchaseAndPurchaseReturnEdi
     both(Party::Click, {true, "#2", "", "wlist"});
 
     for (const PartyRow& r : rows) {
-        SCOPED_TRACE(std::string(r.window == &entry::kPurchaseEdit ? "purchase" : "return") +
+        SCOPED_TRACE(std::string(r.window == &entry::kPurchaseEdit      ? "purchase"
+                                 : r.window == &entry::kSalesReturnEdit ? "sales return"
+                                                                        : "purchase return") +
                      " key " + std::to_string(static_cast<int>(r.key)));
         shell::pickListOpen() = false;  // as the program starts
         openEdit(*r.window);
