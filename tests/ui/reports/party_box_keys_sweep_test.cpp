@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/shell/session.h"
 #include "support/next_entry.h"
+#include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
@@ -15,28 +16,9 @@ namespace {
 
 using dialogs::ReportCaller;
 
-enum class Party {
-    EnterEmpty,       // Enter on the empty box
-    EnterEmptyTwice,  // and a second Enter
-    Letters,          // "tra"
-    Refused,          // "trax"
-    Backspace,        // "chet", Backspace
-    Esc,              // "tra", Esc
-    TypedEnter,       // "chet" and Enter
-    DownFresh,        // Down before anything is typed
-    DownAfterMatch,   // "chet", Down
-    ListEnter,        // "chet", Down, Enter
-    ListEsc,          // in the list, Esc
-    ListLetter,       // in the list, "z"
-    ListBackspace,    // in the list, Backspace
-    ListUpAtFirst,    // in the list on its first entry, Up
-    ListDownAtLast,   // in the list on its last entry, Down
-    Click,            // the list opened by Enter, a click on its third entry
-};
-
 struct PartyRow {
     const char* window;
-    Party key;
+    PickKey key;
     Seen seen;
 };
 
@@ -95,7 +77,7 @@ TEST_F(PartyBoxKeys, EachKeyOfThePartyListInEachListWindow)
     const char* orders = "FRMODLIST";
     const char* claims = "FRMWRLIST";
     std::vector<PartyRow> rows;
-    auto each = [&](std::initializer_list<const char*> windows, Party k, Seen seen) {
+    auto each = [&](std::initializer_list<const char*> windows, PickKey k, Seen seen) {
         for (const char* w : windows)
             rows.push_back({w, k, seen});
     };
@@ -105,43 +87,43 @@ TEST_F(PartyBoxKeys, EachKeyOfThePartyListInEachListWindow)
     const auto listHides = {sales, receipts, notes};  // the refill for a name hides the list
     const auto listStays = {orders, claims};
 
-    each(all, Party::EnterEmpty, {true, "#0", "", "TXTNAME"});
+    each(all, PickKey::EnterEmpty, {true, "#0", "", "TXTNAME"});
     // The second Enter lists the first name; the order and claim lists leave the list shown.
-    each(listHides, Party::EnterEmptyTwice, {false, nullptr, "#0", nullptr});
-    each(listStays, Party::EnterEmptyTwice, {true, nullptr, "#0", nullptr});
+    each(listHides, PickKey::EnterEmptyTwice, {false, nullptr, "#0", nullptr});
+    each(listStays, PickKey::EnterEmptyTwice, {true, nullptr, "#0", nullptr});
     // Typing finds the first name that holds the text.
-    each(all, Party::Letters, {true, "BHARAT TRADERS", "tra", "TXTNAME"});
-    each(lastMatch, Party::Refused, {true, "BHARAT TRADERS", "tra", "TXTNAME"});
-    each(firstName, Party::Refused, {true, "#0", "tra", "TXTNAME"});
-    each(all, Party::Backspace, {true, "CHETAN AGENCIES", "che", "TXTNAME"});
+    each(all, PickKey::Letters, {true, "BHARAT TRADERS", "tra", "TXTNAME"});
+    each(lastMatch, PickKey::Refused, {true, "BHARAT TRADERS", "tra", "TXTNAME"});
+    each(firstName, PickKey::Refused, {true, "#0", "tra", "TXTNAME"});
+    each(all, PickKey::Backspace, {true, "CHETAN AGENCIES", "che", "TXTNAME"});
     // Esc is a character no name holds: taken back, nothing asked.
-    each(lastMatch, Party::Esc, {true, "BHARAT TRADERS", "tra", "TXTNAME"});
-    each(firstName, Party::Esc, {true, "#0", "tra", "TXTNAME"});
-    each(listHides, Party::TypedEnter, {false, nullptr, "CHETAN AGENCIES", nullptr});
-    each(listStays, Party::TypedEnter, {true, nullptr, "CHETAN AGENCIES", nullptr});
+    each(lastMatch, PickKey::Esc, {true, "BHARAT TRADERS", "tra", "TXTNAME"});
+    each(firstName, PickKey::Esc, {true, "#0", "tra", "TXTNAME"});
+    each(listHides, PickKey::TypedEnter, {false, nullptr, "CHETAN AGENCIES", nullptr});
+    each(listStays, PickKey::TypedEnter, {true, nullptr, "CHETAN AGENCIES", nullptr});
     // Down shows the list and steps into it: past the name found last in the transaction,
     // order and claim lists, on the name found in the receipt and note lists.
-    each(lastMatch, Party::DownFresh, {true, "#1", "", "wlist"});
-    each(firstName, Party::DownFresh, {true, nullptr, "", "wlist"});
-    each(lastMatch, Party::DownAfterMatch, {true, "+CHETAN AGENCIES", "chet", "wlist"});
+    each(lastMatch, PickKey::DownHidden, {true, "#1", "", "wlist"});
+    each(firstName, PickKey::DownHidden, {true, nullptr, "", "wlist"});
+    each(lastMatch, PickKey::DownShown, {true, "+CHETAN AGENCIES", "chet", "wlist"});
     // differs: Down moves the highlight past the name found, src/ui/reports/party_box.cpp:81
-    each(firstName, Party::DownAfterMatch, {true, "CHETAN AGENCIES", "chet", "wlist"});
-    each(lastMatch, Party::ListEnter, {false, nullptr, "+CHETAN AGENCIES", nullptr});
+    each(firstName, PickKey::DownShown, {true, "CHETAN AGENCIES", "chet", "wlist"});
+    each(lastMatch, PickKey::ListEnter, {false, nullptr, "+CHETAN AGENCIES", nullptr});
     // differs: Down moves the highlight past the name found, src/ui/reports/party_box.cpp:81
-    each(firstName, Party::ListEnter, {false, nullptr, "CHETAN AGENCIES", nullptr});
+    each(firstName, PickKey::ListEnter, {false, nullptr, "CHETAN AGENCIES", nullptr});
     // Enter is the list's only key of its own; the others are the list's.
-    each(lastMatch, Party::ListEsc, {true, "+CHETAN AGENCIES", "chet", "wlist"});
+    each(lastMatch, PickKey::ListEsc, {true, "+CHETAN AGENCIES", "chet", "wlist"});
     // differs: Down moves the highlight past the name found, src/ui/reports/party_box.cpp:81
-    each(firstName, Party::ListEsc, {true, "CHETAN AGENCIES", "chet", "wlist"});
-    each(all, Party::ListLetter, {true, nullptr, "chet", "wlist"});
-    each(lastMatch, Party::ListBackspace, {true, "+CHETAN AGENCIES", "chet", "wlist"});
+    each(firstName, PickKey::ListEsc, {true, "CHETAN AGENCIES", "chet", "wlist"});
+    each(all, PickKey::ListLetter, {true, nullptr, "chet", "wlist"});
+    each(lastMatch, PickKey::ListBackspace, {true, "+CHETAN AGENCIES", "chet", "wlist"});
     // differs: Down moves the highlight past the name found, src/ui/reports/party_box.cpp:81
-    each(firstName, Party::ListBackspace, {true, "CHETAN AGENCIES", "chet", "wlist"});
+    each(firstName, PickKey::ListBackspace, {true, "CHETAN AGENCIES", "chet", "wlist"});
     // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
     // kept in the list at src/ui/reports/party_box.cpp:115
-    each(all, Party::ListUpAtFirst, {true, "#0", "chet", "wlist"});
-    each(all, Party::ListDownAtLast, {true, "#last", "chet", "wlist"});
-    each(all, Party::Click, {true, "#2", "", "wlist"});
+    each(all, PickKey::ListUpAtFirst, {true, "#0", "chet", "wlist"});
+    each(all, PickKey::ListDownAtLast, {true, "#last", "chet", "wlist"});
+    each(all, PickKey::Click, {true, "#2", "", "wlist"});
 
     for (const PartyRow& r : rows) {
         SCOPED_TRACE(std::string(r.window) + " key " + std::to_string(static_cast<int>(r.key)));
@@ -161,74 +143,7 @@ TEST_F(PartyBoxKeys, EachKeyOfThePartyListInEachListWindow)
         const QStringList before = entries(list());
         ASSERT_GE(before.size(), 4);
         year.messages->clear();
-        auto intoList = [&] {
-            keys("chet");
-            key(Qt::Key_Down);
-        };
-        switch (r.key) {
-            case Party::EnterEmpty:
-                keys("\n");
-                break;
-            case Party::EnterEmptyTwice:
-                keys("\n\n");
-                break;
-            case Party::Letters:
-                keys("tra");
-                break;
-            case Party::Refused:
-                keys("trax");
-                break;
-            case Party::Backspace:
-                keys("chet");
-                key(Qt::Key_Backspace);
-                break;
-            case Party::Esc:
-                keys("tra");
-                key(Qt::Key_Escape);
-                break;
-            case Party::TypedEnter:
-                keys("chet\n");
-                break;
-            case Party::DownFresh:
-                key(Qt::Key_Down);
-                break;
-            case Party::DownAfterMatch:
-                intoList();
-                break;
-            case Party::ListEnter:
-                intoList();
-                key(Qt::Key_Return);
-                break;
-            case Party::ListEsc:
-                intoList();
-                key(Qt::Key_Escape);
-                break;
-            case Party::ListLetter:
-                intoList();
-                keys("z");
-                break;
-            case Party::ListBackspace:
-                intoList();
-                key(Qt::Key_Backspace);
-                break;
-            case Party::ListUpAtFirst:
-                intoList();
-                while (focusName() == u"wlist" && list()->currentRow() > 0)
-                    key(Qt::Key_Up);  // onto the first entry
-                key(Qt::Key_Up);
-                break;
-            case Party::ListDownAtLast:
-                intoList();
-                while (focusName() == u"wlist" && list()->currentRow() < before.size() - 1)
-                    key(Qt::Key_Down);  // onto the last entry
-                key(Qt::Key_Down);
-                break;
-            case Party::Click:
-                keys("\n");
-                QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                                  entryRect(list(), 2).center());
-                break;
-        }
+        pressPickKey(r.key, PickTexts{"tra", "chet", "chet", "chet"}, list());
         QCoreApplication::processEvents();
         QByteArray texts[2];
         const Seen seen = resolvedAfterNames(r.seen, before, texts);
