@@ -29,6 +29,8 @@ enum class PickKey {
     DownShown,        // the found text, Down
     ListEnter,        // and Enter in the list
     ListEsc,          // in the list, Esc
+    ListEscNo,        // in the list, Esc answered No
+    ListEscYes,       // in the list, Esc answered Yes
     ListLetter,       // in the list, "z"
     ListBackspace,    // in the list, Backspace
     ListUpAtFirst,    // in the list on its first entry, Up
@@ -122,7 +124,11 @@ inline void pressPickKey(PickKey k, const PickTexts& t, QAbstractItemView* list,
             press(Qt::Key_Return);
             break;
         case PickKey::ListEsc:
+        case PickKey::ListEscNo:
+        case PickKey::ListEscYes:
             intoList();
+            if (answer && k != PickKey::ListEsc)
+                answer(k == PickKey::ListEscYes);
             press(Qt::Key_Escape);
             break;
         case PickKey::ListLetter:
