@@ -1,32 +1,13 @@
 // Each key of the product master's unit, brand and group boxes and their lists: what the list
 // shows and highlights, what the box holds and where the cursor is after the key.
 #include "engine/shell/session.h"
+#include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/masters/product_master_window.h"
 
 namespace lekha::test {
 namespace {
-
-enum class Pick {
-    EnterEmpty,       // Enter on the empty box
-    EnterEmptyTwice,  // and a second Enter
-    Letter,           // a name's first letter
-    Refused,          // and "x"
-    Backspace,        // a name's first two letters, Backspace
-    TypedEnter,       // a name's first letters and Enter
-    EscNo,            // a letter, Esc answered No
-    EscYes,           // a letter, Esc answered Yes
-    Up,               // Up
-    Down,             // Down
-    ListEnter,        // in the list on its second entry, Enter
-    ListEscNo,        // in the list, Esc answered No
-    ListUpAtFirst,    // in the list on its first entry, Up
-    ListDownAtLast,   // in the list on its last entry, Down
-    ListLetter,       // in the list, "z"
-    ListBackspace,    // in the list, Backspace
-    Click,            // the list opened by Down, a click on its first entry
-};
 
 struct Box {
     const char* box;
@@ -42,7 +23,7 @@ const Box kGroup{"TXTGROUP", "GLIST", "r", "ri", "Rice"};
 
 struct PickRow {
     const Box* box;
-    Pick key;
+    PickKey key;
     Seen seen;
 };
 
@@ -61,59 +42,59 @@ protected:
 TEST_F(ProductPickKeys, EachKeyOfTheUnitBrandAndGroupListsInTheProductMaster)
 {
     std::vector<PickRow> rows;
-    auto all = [&](Pick k, Seen seen) {
+    auto all = [&](PickKey k, Seen seen) {
         for (const Box* b : {&kUnit, &kBrand, &kGroup})
             rows.push_back({b, k, seen});
     };
     // The first Enter on the empty box shows the list on its first name; the second takes it
     // and goes on: the unit to the second-unit switch, the brand to the group, the group to
     // the reorder level.
-    all(Pick::EnterEmpty, {true, "#0", "", nullptr});
-    rows.push_back({&kUnit, Pick::EnterEmptyTwice, {false, nullptr, "#0", "TXTAL_YN"}});
-    rows.push_back({&kBrand, Pick::EnterEmptyTwice, {false, nullptr, "#0", "TXTGROUP"}});
-    rows.push_back({&kGroup, Pick::EnterEmptyTwice, {false, nullptr, "#0", "TXTREOD"}});
+    all(PickKey::EnterEmpty, {true, "#0", "", nullptr});
+    rows.push_back({&kUnit, PickKey::EnterEmptyTwice, {false, nullptr, "#0", "TXTAL_YN"}});
+    rows.push_back({&kBrand, PickKey::EnterEmptyTwice, {false, nullptr, "#0", "TXTGROUP"}});
+    rows.push_back({&kGroup, PickKey::EnterEmptyTwice, {false, nullptr, "#0", "TXTREOD"}});
     // Typing finds the first name that begins with the text and refuses a letter none
     // continues; Backspace makes no search.
-    rows.push_back({&kUnit, Pick::Letter, {true, "LTR", "l", nullptr}});
-    rows.push_back({&kBrand, Pick::Letter, {true, "Sunrise", "s", nullptr}});
-    rows.push_back({&kGroup, Pick::Letter, {true, "Rice", "r", nullptr}});
-    rows.push_back({&kUnit, Pick::Refused, {true, "LTR", "l", nullptr}});
-    rows.push_back({&kBrand, Pick::Refused, {true, "Sunrise", "s", nullptr}});
-    rows.push_back({&kGroup, Pick::Refused, {true, "Rice", "r", nullptr}});
-    rows.push_back({&kUnit, Pick::Backspace, {true, "LTR", "l", nullptr}});
-    rows.push_back({&kBrand, Pick::Backspace, {true, "Sunrise", "s", nullptr}});
-    rows.push_back({&kGroup, Pick::Backspace, {true, "Rice", "r", nullptr}});
-    rows.push_back({&kUnit, Pick::TypedEnter, {false, nullptr, "LTR", "TXTAL_YN"}});
-    rows.push_back({&kBrand, Pick::TypedEnter, {false, nullptr, "Sunrise", "TXTGROUP"}});
-    rows.push_back({&kGroup, Pick::TypedEnter, {false, nullptr, "Rice", "TXTREOD"}});
+    rows.push_back({&kUnit, PickKey::Letters, {true, "LTR", "l", nullptr}});
+    rows.push_back({&kBrand, PickKey::Letters, {true, "Sunrise", "s", nullptr}});
+    rows.push_back({&kGroup, PickKey::Letters, {true, "Rice", "r", nullptr}});
+    rows.push_back({&kUnit, PickKey::Refused, {true, "LTR", "l", nullptr}});
+    rows.push_back({&kBrand, PickKey::Refused, {true, "Sunrise", "s", nullptr}});
+    rows.push_back({&kGroup, PickKey::Refused, {true, "Rice", "r", nullptr}});
+    rows.push_back({&kUnit, PickKey::Backspace, {true, "LTR", "l", nullptr}});
+    rows.push_back({&kBrand, PickKey::Backspace, {true, "Sunrise", "s", nullptr}});
+    rows.push_back({&kGroup, PickKey::Backspace, {true, "Rice", "r", nullptr}});
+    rows.push_back({&kUnit, PickKey::TypedEnter, {false, nullptr, "LTR", "TXTAL_YN"}});
+    rows.push_back({&kBrand, PickKey::TypedEnter, {false, nullptr, "Sunrise", "TXTGROUP"}});
+    rows.push_back({&kGroup, PickKey::TypedEnter, {false, nullptr, "Rice", "TXTREOD"}});
     // Esc hides the list and asks; after No the list shows again on the name found last,
     // the text as it was.
-    rows.push_back({&kUnit, Pick::EscNo, {true, "LTR", "l", nullptr, true}});
-    rows.push_back({&kBrand, Pick::EscNo, {true, "Sunrise", "s", nullptr, true}});
-    rows.push_back({&kGroup, Pick::EscNo, {true, "Rice", "r", nullptr, true}});
-    all(Pick::EscYes, {std::nullopt, nullptr, nullptr, "closed", true});
-    rows.push_back({&kUnit, Pick::Up, {false, nullptr, "", "TXTDISP"}});
-    rows.push_back({&kBrand, Pick::Up, {false, nullptr, "", "TXTAL_YN"}});
-    rows.push_back({&kGroup, Pick::Up, {false, nullptr, "", "TXTBRAND"}});
+    rows.push_back({&kUnit, PickKey::EscNo, {true, "LTR", "l", nullptr, true}});
+    rows.push_back({&kBrand, PickKey::EscNo, {true, "Sunrise", "s", nullptr, true}});
+    rows.push_back({&kGroup, PickKey::EscNo, {true, "Rice", "r", nullptr, true}});
+    all(PickKey::EscYes, {std::nullopt, nullptr, nullptr, "closed", true});
+    rows.push_back({&kUnit, PickKey::Up, {false, nullptr, "", "TXTDISP"}});
+    rows.push_back({&kBrand, PickKey::Up, {false, nullptr, "", "TXTAL_YN"}});
+    rows.push_back({&kGroup, PickKey::Up, {false, nullptr, "", "TXTBRAND"}});
     // Down shows the list and steps into it on its second name.
-    rows.push_back({&kUnit, Pick::Down, {true, "#1", "", "ULIST"}});
-    rows.push_back({&kBrand, Pick::Down, {true, "#1", "", "BLIST"}});
-    rows.push_back({&kGroup, Pick::Down, {true, "#1", "", "GLIST"}});
+    rows.push_back({&kUnit, PickKey::DownHidden, {true, "#1", "", "ULIST"}});
+    rows.push_back({&kBrand, PickKey::DownHidden, {true, "#1", "", "BLIST"}});
+    rows.push_back({&kGroup, PickKey::DownHidden, {true, "#1", "", "GLIST"}});
     // Up on the list's first entry hides it and goes back to its box.
-    rows.push_back({&kUnit, Pick::ListUpAtFirst, {false, nullptr, "", "TXTUN"}});
-    rows.push_back({&kBrand, Pick::ListUpAtFirst, {false, nullptr, "", "TXTBRAND"}});
-    rows.push_back({&kGroup, Pick::ListUpAtFirst, {false, nullptr, "", "TXTGROUP"}});
-    rows.push_back({&kUnit, Pick::ListDownAtLast, {true, "#last", "", "ULIST"}});
-    rows.push_back({&kBrand, Pick::ListDownAtLast, {true, "#last", "", "BLIST"}});
-    rows.push_back({&kGroup, Pick::ListDownAtLast, {true, "#last", "", "GLIST"}});
+    rows.push_back({&kUnit, PickKey::ListUpAtFirst, {false, nullptr, "", "TXTUN"}});
+    rows.push_back({&kBrand, PickKey::ListUpAtFirst, {false, nullptr, "", "TXTBRAND"}});
+    rows.push_back({&kGroup, PickKey::ListUpAtFirst, {false, nullptr, "", "TXTGROUP"}});
+    rows.push_back({&kUnit, PickKey::ListDownAtLast, {true, "#last", "", "ULIST"}});
+    rows.push_back({&kBrand, PickKey::ListDownAtLast, {true, "#last", "", "BLIST"}});
+    rows.push_back({&kGroup, PickKey::ListDownAtLast, {true, "#last", "", "GLIST"}});
     // The unit list's own keys: Enter takes its name, on to the second-unit switch; Esc
     // answered No and any other character go there too, the list left shown after a
     // character.
-    rows.push_back({&kUnit, Pick::ListEnter, {false, nullptr, "#1", "TXTAL_YN"}});
-    rows.push_back({&kUnit, Pick::ListEscNo, {false, nullptr, "", "TXTAL_YN", true}});
-    rows.push_back({&kUnit, Pick::ListLetter, {true, nullptr, "", "TXTAL_YN"}});
-    rows.push_back({&kUnit, Pick::ListBackspace, {true, nullptr, "", "TXTAL_YN"}});
-    rows.push_back({&kUnit, Pick::Click, {true, "#0", "", "ULIST"}});
+    rows.push_back({&kUnit, PickKey::ListEnter, {false, nullptr, "#1", "TXTAL_YN"}});
+    rows.push_back({&kUnit, PickKey::ListEscNo, {false, nullptr, "", "TXTAL_YN", true}});
+    rows.push_back({&kUnit, PickKey::ListLetter, {true, nullptr, "", "TXTAL_YN"}});
+    rows.push_back({&kUnit, PickKey::ListBackspace, {true, nullptr, "", "TXTAL_YN"}});
+    rows.push_back({&kUnit, PickKey::Click, {true, "#2", "", "ULIST"}});
 
     for (const PickRow& r : rows) {
         const Box& b = *r.box;
@@ -126,71 +107,8 @@ TEST_F(ProductPickKeys, EachKeyOfTheUnitBrandAndGroupListsInTheProductMaster)
         const QStringList before = entries(list(b.list));
         ASSERT_GE(before.size(), 2) << before.join(u',').toStdString();
         messages->clear();
-        switch (r.key) {
-            case Pick::EnterEmpty:
-                enter();
-                break;
-            case Pick::EnterEmptyTwice:
-                enters(2);
-                break;
-            case Pick::Letter:
-                keys(b.letter);
-                break;
-            case Pick::Refused:
-                keys(QString::fromLatin1(b.letter) + u'x');
-                break;
-            case Pick::Backspace:
-                keys(b.two);
-                key(Qt::Key_Backspace);
-                break;
-            case Pick::TypedEnter:
-                keys(QString::fromLatin1(b.two) + u'\n');
-                break;
-            case Pick::EscNo:
-            case Pick::EscYes:
-                keys(b.letter);
-                messages->answer(r.key == Pick::EscYes);
-                key(Qt::Key_Escape);
-                break;
-            case Pick::Up:
-                key(Qt::Key_Up);
-                break;
-            case Pick::Down:
-                key(Qt::Key_Down);
-                break;
-            case Pick::ListEnter:
-                key(Qt::Key_Down);
-                enter();
-                break;
-            case Pick::ListEscNo:
-                key(Qt::Key_Down);
-                messages->answer(false);
-                key(Qt::Key_Escape);
-                break;
-            case Pick::ListUpAtFirst:
-                key(Qt::Key_Down);
-                key(Qt::Key_Up);  // onto the first entry
-                key(Qt::Key_Up);
-                break;
-            case Pick::ListDownAtLast:
-                key(Qt::Key_Down);
-                while (focusName() == b.list && highlightedRow(list(b.list)) < before.size() - 1)
-                    key(Qt::Key_Down);  // onto the last entry
-                key(Qt::Key_Down);
-                break;
-            case Pick::ListLetter:
-                key(Qt::Key_Down);
-                keys("z");
-                break;
-            case Pick::ListBackspace:
-                key(Qt::Key_Down);
-                key(Qt::Key_Backspace);
-                break;
-            case Pick::Click:
-                key(Qt::Key_Down);
-                clickEntry(b.list, 0);
-                break;
-        }
+        pressPickKey(r.key, PickTexts{b.letter, b.two, b.two, ""}, list(b.list),
+                     [this](bool yes) { messages->answer(yes); });
         QCoreApplication::processEvents();
         Seen seen = r.seen;
         if (!seen.focus)
