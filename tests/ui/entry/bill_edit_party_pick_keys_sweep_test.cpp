@@ -48,8 +48,6 @@ TEST_F(BillEditPartyKeys, EachKeyOfThePartyListInTheBillEdits)
     both(PickKey::ListLetter, {std::nullopt, nullptr, "gu", "MF2"});
     both(PickKey::ListBackspace, {std::nullopt, nullptr, "gu", "MF2"});
     // The arrows in the list are its own; a click only highlights.
-    // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-    // kept in the list at src/ui/entry/bill_edit_layout.cpp:185
     both(PickKey::ListUpAtFirst, {true, "#0", "gu", "wlist"});
     both(PickKey::ListDownAtLast, {true, "#last", "gu", "wlist"});
     both(PickKey::Click, {true, "#2", "", "wlist"});

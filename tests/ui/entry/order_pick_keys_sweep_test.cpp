@@ -73,8 +73,6 @@ TEST_F(OrderPickKeys, EachKeyOfTheCustomerListInTheOrderAndTheClaim)
         {PickKey::ListEsc, {true, nullptr, "rame", "TXTNAME"}},
         {PickKey::ListLetter, {true, nullptr, "rame", "TXTNAME"}},
         {PickKey::ListBackspace, {true, nullptr, "rame", "TXTNAME"}},
-        // differs: Up on the first entry goes back to the box, the sale's way set by
-        // src/ui/entry/order_window.cpp:146 (src/ui/kit/pick_box.cpp:53)
         {PickKey::ListUpAtFirst, {true, "#0", "rame", "List2"}},
         {PickKey::ListDownAtLast, {true, "#last", "rame", "List2"}},
         {PickKey::Click, {true, "#2", "", "List2"}},
@@ -109,8 +107,6 @@ TEST_F(OrderPickKeys, EachKeyOfTheStaffListInTheOrderAndTheClaim)
         {PickKey::ListEsc, {true, "+Mandya", "ma", "wlist"}},
         {PickKey::ListLetter, {true, nullptr, "ma", "wlist"}},
         {PickKey::ListBackspace, {true, "+Mandya", "ma", "wlist"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-        // kept in the list at src/ui/entry/order_window.cpp:129
         {PickKey::ListUpAtFirst, {true, "#0", "ma", "wlist"}},
         {PickKey::ListDownAtLast, {true, "#last", "ma", "wlist"}},
         {PickKey::Click, {true, "#2", "", "wlist"}},

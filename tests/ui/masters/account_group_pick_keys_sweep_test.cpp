@@ -45,8 +45,6 @@ TEST_F(AccountGroupKeys, EachKeyOfTheGroupListInTheAccountMaster)
         // In the list only Enter acts; the arrows are the list's own.
         {PickKey::ListLetter, {true, "+Sundry Creditors", "sun", "List1"}},
         {PickKey::ListBackspace, {true, "+Sundry Creditors", "sun", "List1"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-        // kept in the list at src/ui/masters/account_master_picks.cpp:27
         {PickKey::ListUpAtFirst, {true, "#0", "sun", "List1"}},
         {PickKey::ListDownAtLast, {true, "#last", "sun", "List1"}},
         {PickKey::Click, {true, "#2", "", "List1"}},

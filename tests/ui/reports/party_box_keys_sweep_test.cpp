@@ -101,26 +101,16 @@ TEST_F(PartyBoxKeys, EachKeyOfThePartyListInEachListWindow)
     each(firstName, PickKey::Esc, {true, "#0", "tra", "TXTNAME"});
     each(listHides, PickKey::TypedEnter, {false, nullptr, "CHETAN AGENCIES", nullptr});
     each(listStays, PickKey::TypedEnter, {true, nullptr, "CHETAN AGENCIES", nullptr});
-    // Down shows the list and steps into it: past the name found last in the transaction,
-    // order and claim lists, on the name found in the receipt and note lists.
-    each(lastMatch, PickKey::DownHidden, {true, "#1", "", "wlist"});
-    each(firstName, PickKey::DownHidden, {true, nullptr, "", "wlist"});
-    each(lastMatch, PickKey::DownShown, {true, "+CHETAN AGENCIES", "chet", "wlist"});
-    // differs: Down moves the highlight past the name found, src/ui/reports/party_box.cpp:81
-    each(firstName, PickKey::DownShown, {true, "CHETAN AGENCIES", "chet", "wlist"});
-    each(lastMatch, PickKey::ListEnter, {false, nullptr, "+CHETAN AGENCIES", nullptr});
-    // differs: Down moves the highlight past the name found, src/ui/reports/party_box.cpp:81
-    each(firstName, PickKey::ListEnter, {false, nullptr, "CHETAN AGENCIES", nullptr});
-    // Enter is the list's only key of its own; the others are the list's.
-    each(lastMatch, PickKey::ListEsc, {true, "+CHETAN AGENCIES", "chet", "wlist"});
-    // differs: Down moves the highlight past the name found, src/ui/reports/party_box.cpp:81
-    each(firstName, PickKey::ListEsc, {true, "CHETAN AGENCIES", "chet", "wlist"});
+    // Down shows the list and steps into it past the name found last; the receipt and note
+    // lists leave the entry Down lights to the program, which lights the one the others do.
+    each(all, PickKey::DownHidden, {true, "#1", "", "wlist"});
+    each(all, PickKey::DownShown, {true, "+CHETAN AGENCIES", "chet", "wlist"});
+    each(all, PickKey::ListEnter, {false, nullptr, "+CHETAN AGENCIES", nullptr});
+    // Enter is the list's only key of its own; the others, the arrows among them, are the
+    // list's.
+    each(all, PickKey::ListEsc, {true, "+CHETAN AGENCIES", "chet", "wlist"});
     each(all, PickKey::ListLetter, {true, nullptr, "chet", "wlist"});
-    each(lastMatch, PickKey::ListBackspace, {true, "+CHETAN AGENCIES", "chet", "wlist"});
-    // differs: Down moves the highlight past the name found, src/ui/reports/party_box.cpp:81
-    each(firstName, PickKey::ListBackspace, {true, "CHETAN AGENCIES", "chet", "wlist"});
-    // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-    // kept in the list at src/ui/reports/party_box.cpp:115
+    each(all, PickKey::ListBackspace, {true, "+CHETAN AGENCIES", "chet", "wlist"});
     each(all, PickKey::ListUpAtFirst, {true, "#0", "chet", "wlist"});
     each(all, PickKey::ListDownAtLast, {true, "#last", "chet", "wlist"});
     each(all, PickKey::Click, {true, "#2", "", "wlist"});

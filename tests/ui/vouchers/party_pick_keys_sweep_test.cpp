@@ -82,13 +82,9 @@ TEST_F(PartyPickKeys, EachKeyOfThePartyListInTheReceiptAndTheNotes)
     rows.push_back({creditNote, PickKey::ListEscNo, {false, nullptr, "m", "TXTNAME", true}});
     all(PickKey::ListEscYes, {std::nullopt, nullptr, nullptr, "closed", true});
     // A character in the list, Backspace among them, goes to the grid and takes nothing.
-    // differs: the grid's focus leaves the list shown, src/ui/vouchers/voucher_window.cpp:422
     all(PickKey::ListLetter, {false, nullptr, "m", "MF2"});
-    // differs: Backspace stays the list's own, src/ui/vouchers/voucher_receipt_panels.cpp:144
     all(PickKey::ListBackspace, {false, nullptr, "m", "MF2"});
     // The arrows in the list are its own.
-    // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-    // kept in the list at src/ui/vouchers/voucher_receipt_panels.cpp:139
     all(PickKey::ListUpAtFirst, {true, "#0", "m", "wlist"});
     all(PickKey::ListDownAtLast, {true, "#last", "m", "wlist"});
     all(PickKey::Click, {true, "#2", "", "wlist"});

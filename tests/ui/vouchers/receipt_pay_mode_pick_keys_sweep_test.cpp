@@ -75,8 +75,6 @@ TEST_F(ReceiptPayModeKeys, EachKeyOfThePaymentModeListInTheReceipt)
         {PayMode::ListEscNo, {false, nullptr, "", nullptr, true}},
         {PayMode::ListEscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
         // In the list the arrows and the letters are the list's own; a click only highlights.
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-        // kept in the list at src/ui/vouchers/voucher_receipt_panels.cpp:172
         {PayMode::ListUpAtFirst, {true, "#0", "", "tlist"}},
         {PayMode::ListDownAtLast, {true, "#last", "", "tlist"}},
         {PayMode::ListLetter, {true, nullptr, "", "tlist"}},

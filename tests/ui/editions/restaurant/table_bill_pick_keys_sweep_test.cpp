@@ -43,8 +43,6 @@ TEST_F(TableBillPartyKeys, EachKeyOfThePartyListInTheTableBill)
         // Up would go to the table box, which the window never shows.
         {PickKey::Up, {std::nullopt, nullptr, "", "TXTNAME"}},
         // Down steps into the list only while it shows.
-        // differs: Down shows the hidden list on its first name, the box's defaults at
-        // src/ui/editions/restaurant/table_bill_window.cpp:103 (src/ui/kit/pick_box.h:242)
         {PickKey::DownHidden, {false, "#1", "", "TXTNAME"}},
         {PickKey::DownShown, {true, "+ELM", "e", "wlist"}},
         {PickKey::ListEnter, {false, nullptr, "+ELM", "MF2"}},
@@ -52,8 +50,6 @@ TEST_F(TableBillPartyKeys, EachKeyOfThePartyListInTheTableBill)
         {PickKey::ListEsc, {true, "+ELM", "e", "wlist"}},
         {PickKey::ListLetter, {true, nullptr, "e", "wlist"}},
         {PickKey::ListBackspace, {true, "+ELM", "e", "wlist"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-        // kept in the list at src/ui/editions/restaurant/table_bill_window.cpp:103
         {PickKey::ListUpAtFirst, {true, "#0", "e", "wlist"}},
         {PickKey::ListDownAtLast, {true, "#last", "e", "wlist"}},
         {PickKey::Click, {true, "#2", "", "wlist"}},

@@ -110,7 +110,6 @@ TEST_F(SchoolPickKeys, EachKeyOfTheCourseAndCasteListsInTheStudentMaster)
     rows.push_back({&kCourse, PickKey::Up, {false, nullptr, "", "txtsex"}});
     rows.push_back({&kCaste, PickKey::Up, {false, nullptr, "", "txtmname"}});
     // Down on a hidden list moves its highlight only, the cursor staying in the box.
-    // differs (both rows): the list shown, src/ui/editions/school/student_window.cpp:298
     both(PickKey::DownHidden, {false, "#1", "", nullptr});
     rows.push_back({&kCourse, PickKey::DownShown, {true, "BCA", "a", "LIST2"}});
     rows.push_back({&kCaste, PickKey::DownShown, {true, "OBC", "g", "LIST3"}});
@@ -123,8 +122,6 @@ TEST_F(SchoolPickKeys, EachKeyOfTheCourseAndCasteListsInTheStudentMaster)
     rows.push_back({&kCaste, PickKey::ListLetter, {true, nullptr, "g", "LIST3"}});
     rows.push_back({&kCourse, PickKey::ListBackspace, {true, "BCA", "a", "LIST2"}});
     rows.push_back({&kCaste, PickKey::ListBackspace, {true, "OBC", "g", "LIST3"}});
-    // differs (both rows): Up on the first entry goes back to the box, pick_box.cpp:53, not
-    // kept in the list at src/ui/editions/school/student_window.cpp:292
     rows.push_back({&kCourse, PickKey::ListUpAtFirst, {true, "#0", "a", "LIST2"}});
     rows.push_back({&kCaste, PickKey::ListUpAtFirst, {true, "#0", "g", "LIST3"}});
     rows.push_back({&kCourse, PickKey::ListDownAtLast, {true, "#last", "a", "LIST2"}});
@@ -182,7 +179,6 @@ TEST_F(SchoolPickKeys, EachKeyOfTheCourseListInTheCourseFeeWindow)
         {PickKey::Backspace, {true, "BCOM", "bc", "TXTNAME"}},
         {PickKey::TypedEnter, {false, nullptr, "BCOM", "MF2"}},
         // Esc is a character no course holds: dropped the same way, nothing asked.
-        // differs: Esc is no typed character there, src/ui/editions/school/course_fee_window.cpp:83
         {PickKey::Esc, {true, "#0", "b", "TXTNAME"}},
         {PickKey::Up, {std::nullopt, nullptr, "", "TXTNAME"}},
         {PickKey::DownShown, {true, "BCA", "a", "wlist"}},
@@ -191,8 +187,6 @@ TEST_F(SchoolPickKeys, EachKeyOfTheCourseListInTheCourseFeeWindow)
         {PickKey::ListEsc, {true, "BCA", "a", "wlist"}},
         {PickKey::ListLetter, {true, nullptr, "a", "wlist"}},
         {PickKey::ListBackspace, {true, "BCA", "a", "wlist"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-        // kept in the list at src/ui/editions/school/course_fee_window.cpp:83
         {PickKey::ListUpAtFirst, {true, "#0", "a", "wlist"}},
         {PickKey::ListDownAtLast, {true, "#last", "a", "wlist"}},
         {PickKey::Click, {true, "#2", "", "wlist"}},
