@@ -4,6 +4,7 @@
 #include "print/engine/paginator.h"
 #include "print/fills/note_print.h"
 #include "print/fills/order_slip.h"
+#include "print/fills/voucher_receipt_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "printed_labels.h"
 #include "support/recording_output.h"
@@ -290,7 +291,6 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheDebitAndCreditNotesPrintsInItsForm)
         v.receipt.address1 = QStringLiteral("MG ROAD");
         v.receipt.address3 = QStringLiteral("MYSURU");
         v.receipt.payMode = QStringLiteral("REBATE");
-        v.receipt.received = r.received;
         const vouchers::StoreResult saved = store.save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         // The window's print: the stored note.
@@ -312,6 +312,61 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheDebitAndCreditNotesPrintsInItsForm)
                       line ? QString::number(n + 1) : QString());
             EXPECT_EQ(amount.count(n) ? amount.at(n) : QString(),
                       line ? QString::fromLatin1(r.printedAmounts[size_t(n)]) : QString());
+        }
+    }
+}
+
+// A receipt of an amount, and its amount line: the amount box as the payment leaves it (Indian
+// grouping, ".00" below a lakh, none from a lakh on), " ( ",
+// the words of the net (a two-digit amount's words after a blank of their own) and ")"; the
+// date as its box shows it; the payment mode where no cheque is given.
+TEST_F(SlipFormsSweep, EveryFigureOfTheReceiptPrintsInItsForm)
+{
+    using vouchers::VoucherKindId;
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
+    test::addAccounts(books.file, {{"CASH", "Cash in Hands"}});
+    const struct {
+        double amount;
+        const char* amountLine;
+    } rows[] = {
+        {1250, "1,250.00 ( One Thousand Two Hundred Fifty)"},
+        {123456, "1,23,456 ( One lakh Twenty Three Thousand Four Hundred Fifty Six)"},
+        {45, "45.00 (  Forty Five)"},
+        {750, "750.00 ( Seven Hundred Fifty)"},
+    };
+    qint64 number = 40;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.amount));
+        vouchers::VoucherStore store(VoucherKindId::Receipt);
+        vouchers::Voucher v =
+            test::makeVoucher(VoucherKindId::Receipt, ++number, QDate(2024, 6, 10),
+                              {vouchers::receiptLine(QStringLiteral("CASH"), r.amount, 0)});
+        v.receipt.party = QStringLiteral("Ravi Stores");
+        v.receipt.address1 = QStringLiteral("MG ROAD");
+        v.receipt.payMode = QStringLiteral("CASH");
+        const vouchers::StoreResult saved = store.save(v);
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+        // The window's print: the stored receipt.
+        const db::Result<vouchers::LoadResult> stored = store.load(v.number);
+        ASSERT_TRUE(stored && stored->found);
+        const db::Result<NumberWords> words = NumberWords::load();
+        ASSERT_TRUE(words);
+        const ReceiptPrint p = fillReceipt(
+            stored->voucher,
+            {test::session().COMP_N, test::session().CADD2, test::session().CADD3}, *words);
+        const PageDocument doc = paginate(p.layout, p.records);
+        for (const auto& [control, text] :
+             {std::pair{"Text3", QString::number(v.number)},
+              {"Text1", QStringLiteral("10/06/2024")},
+              {"text4", QStringLiteral("Ravi Stores")},
+              {"Text2", QStringLiteral("MG ROAD")},
+              {"Text5", QString::fromLatin1(r.amountLine)},
+              {"Text8", QStringLiteral("CASH")},
+              {"Text7", QStringLiteral("SMILE DENTAL LAB")},
+              {"lblhd2", QStringLiteral("SMILE DENTAL LAB")}}) {
+            const std::map<int, QString> drawn = cells(doc, control);
+            EXPECT_EQ(drawn.count(0) ? drawn.at(0) : QString(), text) << control;
         }
     }
 }
