@@ -128,7 +128,7 @@ TEST_F(PrintSwitchesSweep, TheBillHeadFieldsOfLayoutsGAndDFollowTheBillInfoAndOr
     }
     qint64 number = 400;
     for (const Row& r : rows) {
-        const bool layoutG = QByteArray(r.layout) == "RPTZORMW" || r.layout == kIgstG;
+        const bool layoutG = QByteArray(r.layout) == "RPTZORMW" || QByteArray(r.layout) == kIgstG;
         const bool own = layoutG && (r.kind == &entry::kSalesReturnKind ||
                                      r.kind == &entry::kPurchaseReturnKind ||
                                      r.kind == &entry::kStockInKind);

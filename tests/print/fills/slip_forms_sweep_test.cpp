@@ -62,7 +62,71 @@ protected:
         test::session().CADD3 = QStringLiteral("MYSURU");
     }
 
+    // The windows' prints of stored documents, as their save and their REPRINT make them: the
+    // document read back from its store and filled into its layout.
+    static PageDocument printedSlip(const entry::OrderKind& kind, qint64 number)
+    {
+        const entry::StoredOrder stored = entry::OrderStore(kind).load(number);
+        EXPECT_TRUE(stored.found) << stored.message.toStdString();
+        const OrderSlip slip = fillOrderSlip(
+            stored.order, kind, CompanyLines::fromSession(test::session(), test::settings()));
+        return paginate(slip.layout, slip.records);
+    }
+    static PageDocument printedFeeBill(qint64 number)
+    {
+        test::RecordingOutput out;
+        EXPECT_EQ(previewStoredFeeBill(number, out), QString());
+        return out.previewed.empty() ? PageDocument() : out.previewed.front();
+    }
+    // The receipt on its layout, a note on its own.
+    static PageDocument printedVoucher(vouchers::VoucherKindId kind, qint64 number)
+    {
+        const db::Result<vouchers::LoadResult> stored = vouchers::VoucherStore(kind).load(number);
+        const db::Result<NumberWords> words = NumberWords::load();
+        if (!stored || !stored->found || !words) {
+            ADD_FAILURE() << "voucher " << number << " not read";
+            return {};
+        }
+        if (kind == vouchers::VoucherKindId::Receipt) {
+            const ReceiptPrint p = fillReceipt(
+                stored->voucher,
+                {test::session().COMP_N, test::session().CADD2, test::session().CADD3}, *words);
+            return paginate(p.layout, p.records);
+        }
+        const NotePrint p = fillNote(stored->voucher, *words);
+        return paginate(p.layout, p.records);
+    }
+
+    // A note to MEHTA & CO of a line of SHORTAGE for each amount, against REBATE, its three note
+    // lines RATE, DIFF and NOTE, saved by its store.
+    void saveNote(vouchers::VoucherKindId kind, qint64 number, const std::vector<double>& amounts,
+                  std::optional<double> received = std::nullopt)
+    {
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
+        if (!accountsAdded) {
+            test::addAccounts(books.file, {{"REBATE", "Expence(Indirect)"},
+                                           {"MEHTA & CO", "Sundry Creditors"},
+                                           {"CASH", "Cash in Hands"}});
+            accountsAdded = true;
+        }
+        vouchers::Voucher v = test::makeVoucher(kind, number, QDate(2024, 6, 10), {});
+        for (double amount : amounts)
+            v.lines.push_back(vouchers::receiptLine(QStringLiteral("SHORTAGE"), amount, 101));
+        v.receipt.party = QStringLiteral("MEHTA & CO");
+        v.receipt.address1 = QStringLiteral("MG ROAD");
+        v.receipt.address3 = QStringLiteral("MYSURU");
+        v.receipt.payMode = QStringLiteral("REBATE");
+        v.receipt.bank = QStringLiteral("RATE");
+        v.receipt.chequeNo = QStringLiteral("DIFF");
+        v.receipt.bankDate = QStringLiteral("NOTE");
+        v.receipt.received = received;
+        const vouchers::StoreResult saved = vouchers::VoucherStore(kind).save(v);
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    }
+
     test::SaleBooks books;
+    bool accountsAdded = false;
 };
 
 // A line of an order or a claim: its quantity and its M R P (tooth) cell, and the forms the
@@ -115,12 +179,7 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheOrderSlipAndTheClaimReceiptPrintsInItsFor
         for (const SlipLine& l : r.lines)
             items.push_back({"CROWN", l.qty, 10, std::nullopt, l.tooth});
         test::storeOrder(*r.kind, {42, QDate(2024, 6, 15), QStringLiteral("Ravi Kumar")}, items);
-        // The window's REPRINT and its print after the save: the order as stored.
-        const entry::StoredOrder stored = entry::OrderStore(*r.kind).load(42);
-        ASSERT_TRUE(stored.found) << stored.message.toStdString();
-        const OrderSlip slip = fillOrderSlip(
-            stored.order, *r.kind, CompanyLines::fromSession(test::session(), test::settings()));
-        const PageDocument doc = paginate(slip.layout, slip.records);
+        const PageDocument doc = printedSlip(*r.kind, 42);
         expectLabels(doc, r.labels);
         const std::map<int, QString> sl = cells(doc, "Text1");
         const std::map<int, QString> qty = cells(doc, "Text3");
@@ -192,11 +251,7 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheFeeReceiptPrintsInItsForm)
         }
         const entry::FeeSaveResult saved = entry::FeeBillStore().save(bill);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-        // The window's print after the save and its REPRINT: the stored bill.
-        test::RecordingOutput out;
-        ASSERT_EQ(previewStoredFeeBill(saved.number, out), QString());
-        ASSERT_EQ(out.previewed.size(), 1u);
-        const PageDocument& doc = out.previewed.front();
+        const PageDocument doc = printedFeeBill(saved.number);
         expectLabels(doc, r.labels);
         const std::map<int, QString> sl = cells(doc, "Text2");
         const std::map<int, QString> months = cells(doc, "Text4");
@@ -238,16 +293,15 @@ struct NoteRow {
 TEST_F(SlipFormsSweep, EveryFigureOfTheDebitAndCreditNotesPrintsInItsForm)
 {
     using vouchers::VoucherKindId;
-    test::session().FDATE1 = QDate(2024, 4, 1);
-    test::session().FDATE2 = QDate(2025, 3, 31);
-    test::addAccounts(books.file, {{"REBATE", "Expence(Indirect)"},
-                                   {"MEHTA & CO", "Sundry Creditors"}});
     const Labels common = {{"lbldt", "10/06/2024"},
                            {"lbLN", "MEHTA & CO"},
                            {"LBLFN", "MG ROAD"},
                            {"lblad1", ""},
                            {"LBLAD3", "MYSURU"},
                            {"lblpaymod", "REBATE"},
+                           {"LBLBANK", "RATE"},
+                           {"lblchqdd", "DIFF"},
+                           {"LBLBKDT", "NOTE"},
                            {"LBLBI", ""}};
     auto with = [&common](Labels more) {
         for (const auto& [name, text] : common)
@@ -283,25 +337,10 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheDebitAndCreditNotesPrintsInItsForm)
     qint64 number = 7;
     for (const NoteRow& r : rows) {
         SCOPED_TRACE(std::string(r.what) + " of " + std::to_string(r.amounts.front()));
-        vouchers::VoucherStore store(r.kind);
-        vouchers::Voucher v = test::makeVoucher(r.kind, ++number, QDate(2024, 6, 10), {});
-        for (double amount : r.amounts)
-            v.lines.push_back(vouchers::receiptLine(QStringLiteral("SHORTAGE"), amount, 101));
-        v.receipt.party = QStringLiteral("MEHTA & CO");
-        v.receipt.address1 = QStringLiteral("MG ROAD");
-        v.receipt.address3 = QStringLiteral("MYSURU");
-        v.receipt.payMode = QStringLiteral("REBATE");
-        const vouchers::StoreResult saved = store.save(v);
-        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
-        // The window's print: the stored note.
-        const db::Result<vouchers::LoadResult> stored = store.load(v.number);
-        ASSERT_TRUE(stored && stored->found);
-        const db::Result<NumberWords> words = NumberWords::load();
-        ASSERT_TRUE(words);
-        const NotePrint p = fillNote(stored->voucher, *words);
-        const PageDocument doc = paginate(p.layout, p.records);
+        saveNote(r.kind, ++number, r.amounts, r.received);
+        const PageDocument doc = printedVoucher(r.kind, number);
         Labels labels = r.labels;
-        labels["lblkot"] = QString::number(v.number);
+        labels["lblkot"] = QString::number(number);
         expectLabels(doc, labels);
         const std::map<int, QString> sl = cells(doc, "Text2");
         const std::map<int, QString> amount = cells(doc, "Text6");
@@ -323,9 +362,7 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheDebitAndCreditNotesPrintsInItsForm)
 TEST_F(SlipFormsSweep, EveryFigureOfTheReceiptPrintsInItsForm)
 {
     using vouchers::VoucherKindId;
-    test::session().FDATE1 = QDate(2024, 4, 1);
-    test::session().FDATE2 = QDate(2025, 3, 31);
-    test::addAccounts(books.file, {{"CASH", "Cash in Hands"}});
+    saveNote(VoucherKindId::DebitNote, 1, {1});  // the period and the accounts
     const struct {
         double amount;
         const char* amountLine;
@@ -338,24 +375,15 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheReceiptPrintsInItsForm)
     qint64 number = 40;
     for (const auto& r : rows) {
         SCOPED_TRACE(std::to_string(r.amount));
-        vouchers::VoucherStore store(VoucherKindId::Receipt);
         vouchers::Voucher v =
             test::makeVoucher(VoucherKindId::Receipt, ++number, QDate(2024, 6, 10),
                               {vouchers::receiptLine(QStringLiteral("CASH"), r.amount, 0)});
         v.receipt.party = QStringLiteral("Ravi Stores");
         v.receipt.address1 = QStringLiteral("MG ROAD");
         v.receipt.payMode = QStringLiteral("CASH");
-        const vouchers::StoreResult saved = store.save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(VoucherKindId::Receipt).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
-        // The window's print: the stored receipt.
-        const db::Result<vouchers::LoadResult> stored = store.load(v.number);
-        ASSERT_TRUE(stored && stored->found);
-        const db::Result<NumberWords> words = NumberWords::load();
-        ASSERT_TRUE(words);
-        const ReceiptPrint p = fillReceipt(
-            stored->voucher,
-            {test::session().COMP_N, test::session().CADD2, test::session().CADD3}, *words);
-        const PageDocument doc = paginate(p.layout, p.records);
+        const PageDocument doc = printedVoucher(VoucherKindId::Receipt, v.number);
         for (const auto& [control, text] :
              {std::pair{"Text3", QString::number(v.number)},
               {"Text1", QStringLiteral("10/06/2024")},
