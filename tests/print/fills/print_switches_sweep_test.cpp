@@ -87,8 +87,13 @@ TEST_F(PrintSwitchesSweep, EachFamilyPrintsThePaymentDuesAndPreviousBalanceLines
         if (purchase)
             continue;
         rows.push_back({k.what, k.kind, 4, kPaidInPart, viaSaleBill(), "RPTZORMW", {}});
-        rows.push_back({k.what, k.kind, 8, kPaidInPart, viaSaleBill(),
-                        k.kind == &entry::kStockOutKind ? "RPTEST" : "RPTZORMW_D", {}});
+        rows.push_back({k.what,
+                        k.kind,
+                        8,
+                        kPaidInPart,
+                        viaSaleBill(),
+                        k.kind == &entry::kStockOutKind ? "RPTEST" : "RPTZORMW_D",
+                        {}});
     }
     qint64 number = 200;
     for (const Row& r : rows)
@@ -119,19 +124,24 @@ TEST_F(PrintSwitchesSweep, TheBillHeadFieldsOfLayoutsGAndDFollowTheBillInfoAndOr
         if (k.kind == &entry::kPurchaseKind)
             continue;  // printed on layout 1 only, which has no bill-head fields
         rows.push_back({k.what, k.kind, 4, kPaidInPart, viaSaleBill(), "RPTZORMW", {}});
-        rows.push_back({k.what, k.kind, 4, {{{"Pen", 1, 1000, 12}}, 400, 0, true}, viaSaleBill(),
-                        kIgstG, {}});
+        rows.push_back(
+            {k.what, k.kind, 4, {{{"Pen", 1, 1000, 12}}, 400, 0, true}, viaSaleBill(), kIgstG, {}});
         if (k.kind != &entry::kStockOutKind)
             rows.push_back({k.what, k.kind, 8, kPaidInPart, viaSaleBill(), "RPTZORMW_D", {}});
-        rows.push_back({k.what, k.kind, 8, {{{"Pen", 1, 1000, 12}}, 400, 0, true}, viaSaleBill(),
-                        "RPTIGST_D", {}});
+        rows.push_back({k.what,
+                        k.kind,
+                        8,
+                        {{{"Pen", 1, 1000, 12}}, 400, 0, true},
+                        viaSaleBill(),
+                        "RPTIGST_D",
+                        {}});
     }
     qint64 number = 400;
     for (const Row& r : rows) {
         const bool layoutG = QByteArray(r.layout) == "RPTZORMW" || QByteArray(r.layout) == kIgstG;
-        const bool own = layoutG && (r.kind == &entry::kSalesReturnKind ||
-                                     r.kind == &entry::kPurchaseReturnKind ||
-                                     r.kind == &entry::kStockInKind);
+        const bool own =
+            layoutG && (r.kind == &entry::kSalesReturnKind ||
+                        r.kind == &entry::kPurchaseReturnKind || r.kind == &entry::kStockInKind);
         const BillPrint stock = openBillPrint(QString::fromLatin1(r.layout));
         for (const auto& s : switches) {
             SCOPED_TRACE(std::string(r.what) + " on " + r.layout + ", bill info " +
@@ -139,8 +149,8 @@ TEST_F(PrintSwitchesSweep, TheBillHeadFieldsOfLayoutsGAndDFollowTheBillInfoAndOr
             PrintInput in = stored(r, ++number);
             in.settings.D_BILL_INFO_SHOW = s.info;
             in.settings.D_OD_NO_P = s.order;
-            in.settings.D_bl_OTH_FLD = {"Challan No.", "Vehicle", "Transport", "", "", "", "",
-                                        "", "", "Mode"};
+            in.settings.D_bl_OTH_FLD = {
+                "Challan No.", "Vehicle", "Transport", "", "", "", "", "", "", "Mode"};
             const std::optional<BillPrint> p = r.route(in);
             ASSERT_TRUE(p && p->ok()) << (p ? p->error.toStdString() : "no print");
             ASSERT_EQ(p->layout.layout().name, QString::fromLatin1(r.layout));
@@ -150,8 +160,8 @@ TEST_F(PrintSwitchesSweep, TheBillHeadFieldsOfLayoutsGAndDFollowTheBillInfoAndOr
                 const QString name = QString::fromLatin1(names[n]);
                 const Control* c = p->layout.control(name);
                 ASSERT_NE(c, nullptr) << names[n];
-                const QString want = own ? stock.layout.control(name)->caption
-                                         : QString::fromLatin1(s.captions[n]);
+                const QString want =
+                    own ? stock.layout.control(name)->caption : QString::fromLatin1(s.captions[n]);
                 EXPECT_EQ(c->caption, want) << names[n];
                 const auto read = printed.find(c->name);
                 EXPECT_EQ(read != printed.end() ? read->second : QString(),

@@ -1,11 +1,12 @@
 // The figures of the order slip, the claim receipt and the fee receipt in the forms their layouts
 // and prints give them: each document saved through its store, printed by the route its window
 // takes (the stored document on its layout), and read back label by label and cell by cell.
+#include "print/engine/fonts.h"
 #include "print/engine/paginator.h"
 #include "print/fills/note_print.h"
 #include "print/fills/order_slip.h"
-#include "print/fills/voucher_receipt_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "print/fills/voucher_receipt_print.h"
 #include "printed_labels.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <vector>
 
 using namespace lekha;
@@ -167,7 +169,8 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheOrderSlipAndTheClaimReceiptPrintsInItsFor
     const std::vector<SlipRow> rows = {
         {"order slip (RPTKOT)", &entry::kOrderKind, figures,
          with({{"lblst", "ORDER SLIP"}, {"lblkot", "42"}})},
-        {"claim receipt (RPTKOT_WR)", &entry::kClaimKind,
+        {"claim receipt (RPTKOT_WR)",
+         &entry::kClaimKind,
          {{1200, "", "1,200", ""}, {2.4, "", "2", ""}, {123456, "", "123,456", ""}},
          with({{"lblst", "WARRANTY/REPLACEMENT RECEIPT"},
                {"lblkot", "42"},
@@ -293,16 +296,11 @@ struct NoteRow {
 TEST_F(SlipFormsSweep, EveryFigureOfTheDebitAndCreditNotesPrintsInItsForm)
 {
     using vouchers::VoucherKindId;
-    const Labels common = {{"lbldt", "10/06/2024"},
-                           {"lbLN", "MEHTA & CO"},
-                           {"LBLFN", "MG ROAD"},
-                           {"lblad1", ""},
-                           {"LBLAD3", "MYSURU"},
-                           {"lblpaymod", "REBATE"},
-                           {"LBLBANK", "RATE"},
-                           {"lblchqdd", "DIFF"},
-                           {"LBLBKDT", "NOTE"},
-                           {"LBLBI", ""}};
+    const Labels common = {{"lbldt", "10/06/2024"}, {"lbLN", "MEHTA & CO"},
+                           {"LBLFN", "MG ROAD"},    {"lblad1", ""},
+                           {"LBLAD3", "MYSURU"},    {"lblpaymod", "REBATE"},
+                           {"LBLBANK", "RATE"},     {"lblchqdd", "DIFF"},
+                           {"LBLBKDT", "NOTE"},     {"LBLBI", ""}};
     auto with = [&common](Labels more) {
         for (const auto& [name, text] : common)
             more.emplace(name, text);
@@ -312,25 +310,37 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheDebitAndCreditNotesPrintsInItsForm)
     for (const VoucherKindId kind : {VoucherKindId::DebitNote, VoucherKindId::CreditNote}) {
         const bool debit = kind == VoucherKindId::DebitNote;
         const char* which = debit ? "debit note" : "credit note";
-        rows.push_back({which, kind, {250, 1000}, std::nullopt,
+        rows.push_back({which,
+                        kind,
+                        {250, 1000},
+                        std::nullopt,
                         with({{"lbltot", "1,250.00"},
                               {"lblpayment", "1,250.00"},
                               {"lblnump", "Rupees One Thousand Two Hundred Fifty only."}}),
                         {"250.00", "1,000.00"}});
-        rows.push_back({which, kind, {123456}, std::nullopt,
+        rows.push_back({which,
+                        kind,
+                        {123456},
+                        std::nullopt,
                         with({{"lbltot", "123,456.00"},
                               {"lblpayment", "1,23,456"},
                               {"lblnump",
                                "Rupees One lakh Twenty Three Thousand Four Hundred Fifty Six "
                                "only."}}),
                         {"1,23,456.00"}});
-        rows.push_back({which, kind, {750}, 0,
+        rows.push_back({which,
+                        kind,
+                        {750},
+                        0,
                         with({{"lbltot", "750.00"},
                               {"lblpayment", ""},
                               {"lblnump", "Rupees Seven Hundred Fifty only."}}),
                         {"750.00"}});
         // The amount credited is made whole half away from zero, as every bill's money.
-        rows.push_back({which, kind, {1250.5}, std::nullopt,
+        rows.push_back({which,
+                        kind,
+                        {1250.5},
+                        std::nullopt,
                         with({{"lbltot", "1,250.50"}, {"lblpayment", "1,251.00"}}),
                         {"1,250.50"}});
     }
@@ -384,17 +394,112 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheReceiptPrintsInItsForm)
         const vouchers::StoreResult saved = vouchers::VoucherStore(VoucherKindId::Receipt).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         const PageDocument doc = printedVoucher(VoucherKindId::Receipt, v.number);
-        for (const auto& [control, text] :
-             {std::pair{"Text3", QString::number(v.number)},
-              {"Text1", QStringLiteral("10/06/2024")},
-              {"text4", QStringLiteral("Ravi Stores")},
-              {"Text2", QStringLiteral("MG ROAD")},
-              {"Text5", QString::fromLatin1(r.amountLine)},
-              {"Text8", QStringLiteral("CASH")},
-              {"Text7", QStringLiteral("SMILE DENTAL LAB")},
-              {"lblhd2", QStringLiteral("SMILE DENTAL LAB")}}) {
+        for (const auto& [control, text] : {std::pair{"Text3", QString::number(v.number)},
+                                            {"Text1", QStringLiteral("10/06/2024")},
+                                            {"text4", QStringLiteral("Ravi Stores")},
+                                            {"Text2", QStringLiteral("MG ROAD")},
+                                            {"Text5", QString::fromLatin1(r.amountLine)},
+                                            {"Text8", QStringLiteral("CASH")},
+                                            {"Text7", QStringLiteral("SMILE DENTAL LAB")},
+                                            {"lblhd2", QStringLiteral("SMILE DENTAL LAB")}}) {
             const std::map<int, QString> drawn = cells(doc, control);
             EXPECT_EQ(drawn.count(0) ? drawn.at(0) : QString(), text) << control;
+        }
+    }
+}
+
+// A label's font as its layout gives it: the face where it is named, the size in points, and
+// bold, italic and underlined (-1: the layout's table does not say).
+struct SlipFont {
+    const char* control;
+    const char* family;
+    double size;
+    int bold, italic = 0, underline = -1;
+};
+
+constexpr const char* kArial = "Arial";
+constexpr const char* kTimes = "Times New Roman";
+
+const SlipFont kOrderSlipFonts[] = {
+    {"LBLHD1", nullptr, 14.25, 1}, {"LBLHD2", nullptr, 11.25, 0}, {"LBLHD3", nullptr, 11.25, 0},
+    {"lblst", nullptr, 12, 1},     {"Label3", nullptr, 9.75, 0},  {"lblwt", nullptr, 9.75, 0},
+    {"Label5", nullptr, 9.75, 0},  {"lblkot", nullptr, 9.75, 0},  {"Label9", nullptr, 9.75, 0},
+    {"lbldt", nullptr, 9.75, 0},   {"Label8", nullptr, 9.75, 0},  {"Label6", nullptr, 9.75, 0},
+    {"Label10", nullptr, 9.75, 0}, {"Label1", nullptr, 9.75, 0},
+};
+const SlipFont kClaimReceiptFonts[] = {
+    {"LBLHD1", kArial, 14.25, 1, 0, 1}, {"LBLHD2", kArial, 11.25, 0, 0, 0},
+    {"LBLHD3", kArial, 11.25, 0, 0, 0}, {"lblst", kArial, 12, 1, 0, 1},
+    {"Label6", kArial, 9, 0},           {"Label1", kArial, 9, 0},
+    {"Label2", kArial, 9, 0},           {"Label4", kArial, 9, 0},
+    {"Label7", kArial, 9, 0},           {"LBLFOR", "Calibri", 9.75, 0},
+    {"Label29", "Calibri", 9.75, 0},
+};
+const SlipFont kFeeReceiptFonts[] = {
+    {"lbLN", kTimes, 9.75, 0},      {"LBLBI", kTimes, 9.75, 0},   {"lblkot", kTimes, 9.75, 1},
+    {"lblpaymod", kTimes, 9.75, 1}, {"lbldt", kTimes, 9.75, 1},   {"Text2", kArial, 9.75, 0},
+    {"Text3", kArial, 9.75, 0},     {"Text4", kTimes, 9.75, 0},   {"Text5", kTimes, 9.75, 0},
+    {"Text6", kTimes, 9.75, 0},     {"lbltot", kArial, 11.25, 1}, {"lblnump", kArial, 9.75, 1, 1},
+    {"lblpayment", kTimes, 12, 1},
+};
+const SlipFont kNoteFonts[] = {
+    {"lblkot", kTimes, 9.75, 1},    {"lbldt", kTimes, 9.75, 1},   {"lbLN", kTimes, 9.75, 0},
+    {"lblpaymod", kTimes, 9.75, 1}, {"Text2", kArial, 9.75, 0},   {"Text3", kArial, 9.75, 0},
+    {"Text6", kTimes, 9.75, 0},     {"lbltot", kArial, 11.25, 1}, {"lblnump", kArial, 9.75, 1, 1},
+    {"lblpayment", kTimes, 12, 1},  {"LBLFN", kArial, 9.75, 0},   {"LBLAD3", kArial, 9.75, 0},
+    {"lblchqdd", kTimes, 9.75, 1},  {"LBLBANK", kTimes, 9.75, 1}, {"LBLBKDT", kTimes, 9.75, 1},
+};
+
+TEST_F(SlipFormsSweep, EveryLabelOfTheSlipsPrintsInItsLayoutsFont)
+{
+    test::storeOrder(entry::kOrderKind, {42, QDate(2024, 6, 15), QStringLiteral("Ravi Kumar")},
+                     {{"CROWN", 2, 10, std::nullopt, "11"}});
+    test::storeOrder(entry::kClaimKind, {42, QDate(2024, 6, 15), QStringLiteral("Ravi Kumar")},
+                     {{"CROWN", 2, 10, std::nullopt, "11"}});
+    entry::FeeBill bill;
+    bill.number = 1;
+    bill.date = QDate(2024, 4, 15);
+    bill.name = QStringLiteral("Ravi Stores");
+    bill.lines = {{"TUITION FEE", {2024, 4, 15}, {2024, 6, 30}, "", 3, 500, 1500}};
+    bill.payMode = QStringLiteral("CASH");
+    bill.payment = 1500;
+    const entry::FeeSaveResult fees = entry::FeeBillStore().save(bill);
+    ASSERT_TRUE(fees.saved) << fees.message.toStdString();
+    saveNote(vouchers::VoucherKindId::DebitNote, 8, {250, 1000});
+    saveNote(vouchers::VoucherKindId::CreditNote, 8, {250, 1000});
+
+    const struct {
+        const char* what;
+        PageDocument doc;
+        std::span<const SlipFont> fonts;
+    } prints[] = {
+        {"order slip", printedSlip(entry::kOrderKind, 42), kOrderSlipFonts},
+        {"claim receipt", printedSlip(entry::kClaimKind, 42), kClaimReceiptFonts},
+        {"fee receipt", printedFeeBill(fees.number), kFeeReceiptFonts},
+        {"debit note", printedVoucher(vouchers::VoucherKindId::DebitNote, 8), kNoteFonts},
+        {"credit note", printedVoucher(vouchers::VoucherKindId::CreditNote, 8), kNoteFonts},
+    };
+    for (const auto& p : prints) {
+        for (const SlipFont& f : p.fonts) {
+            SCOPED_TRACE(std::string(p.what) + ": " + f.control);
+            const TextOp* drawn = nullptr;
+            for (const Page& page : p.doc.pages)
+                for (const DrawOp& op : page.ops)
+                    if (const auto* t = std::get_if<TextOp>(&op);
+                        !drawn && t &&
+                        t->origin.control.compare(QLatin1String(f.control), Qt::CaseInsensitive) ==
+                            0)
+                        drawn = t;
+            ASSERT_NE(drawn, nullptr) << "printed nothing";
+            if (f.family) {
+                EXPECT_EQ(drawn->font.family(), printFamily(QString::fromLatin1(f.family)));
+            }
+            EXPECT_DOUBLE_EQ(drawn->font.pixelSize() / 20.0, f.size);  // drawn in twips
+            EXPECT_EQ(drawn->font.bold(), f.bold == 1);
+            EXPECT_EQ(drawn->font.italic(), f.italic == 1);
+            if (f.underline >= 0) {
+                EXPECT_EQ(drawn->font.underline(), f.underline == 1);
+            }
         }
     }
 }
