@@ -172,4 +172,47 @@ TEST_F(PrintSwitchesSweep, TheBillHeadFieldsOfLayoutsGAndDFollowTheBillInfoAndOr
     }
 }
 
+// The logo of the counter bills (print format 6): shown at the logo settings' place and size
+// only when the company names a picture and the logo switch is above 0, on each kind that prints
+// the counter bill.
+TEST_F(PrintSwitchesSweep, TheCounterBillsLogoFollowsTheLogoSwitchOnEveryKind)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(books.file.folder() + QStringLiteral("/logo.png")));
+    const struct {
+        const char* file;
+        qint16 D_LOGO_P;
+        bool shown;
+    } switches[] = {{"logo.png", 1, true}, {"", 1, false}, {"logo.png", 0, false}};
+    qint64 number = 600;
+    for (const Kind& k : kKinds) {
+        if (k.kind != &entry::kSaleKind && k.kind != &entry::kSalesReturnKind &&
+            k.kind != &entry::kStockOutKind)
+            continue;
+        for (const auto& s : switches) {
+            SCOPED_TRACE(std::string(k.what) + " logo \"" + s.file + "\" switch " +
+                         std::to_string(s.D_LOGO_P));
+            const Row r{k.what, k.kind, 6, kPaidInPart, viaSaleBill(), "RPTSALES_CU_GST", {}};
+            PrintInput in = stored(r, ++number);
+            in.company.COMP_LOGO = QString::fromLatin1(s.file);
+            in.settings.D_LOGO_P = s.D_LOGO_P;
+            in.settings.D_LOGO_TOP = 40;
+            in.settings.D_LOGO_LEFT = 60;
+            in.settings.D_LOGO_WD = 600;
+            in.settings.D_LOGO_HT = 500;
+            const std::optional<BillPrint> p = r.route(in);
+            ASSERT_TRUE(p && p->ok()) << (p ? p->error.toStdString() : "no print");
+            ASSERT_EQ(p->layout.layout().name, QString::fromLatin1(r.layout));
+            const Control* logo = p->layout.control(QStringLiteral("Image1"));
+            ASSERT_NE(logo, nullptr);
+            EXPECT_EQ(logo->visible && !logo->picture.isNull(), s.shown);
+            if (s.shown) {
+                EXPECT_EQ(QRect(logo->left, logo->top, logo->width, logo->height),
+                          QRect(60, 40, 600, 500));
+            }
+        }
+    }
+}
+
 }  // namespace
