@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <span>
 
@@ -147,6 +148,63 @@ TEST_F(PayrollFormsSweep, EveryFigureOfTheSalarySheetAndTheStatementsPrintsInIts
                             QString::fromLatin1(statementText(statement).title) + " January 2024",
                             statementScopeLine(statement, "", " ")),
               columns);
+}
+
+// A caption's size in points and whether bold and underlined, as each payroll layout gives it,
+// and a figure of the layout's detail in its report font.
+struct PayrollFont {
+    const char* text;  // the caption, or the figure "1,234.56" / "1234.56"
+    double size;
+    bool bold = false, underline = false;
+};
+
+TEST_F(PayrollFormsSweep, EveryCaptionAndFigureOfThePayrollLayoutsPrintsInItsSize)
+{
+    const PayRecords month = payRows({"2024", "January", {}, " ", std::nullopt});
+    const PayrollFont slip[] = {{"Less Fund Deduction as Follow", 7.5, true, true},
+                                {"Recoveries of deatiled below", 7.5, true, true},
+                                {"1. Basic Pay", 8.4}};
+    const PayrollFont sheet[] = {{"Sl.No.", 9.75}, {"Name of Employee", 9.75}, {kTwo, 8.4}};
+    const PayrollFont bank[] = {{"Name of Employee", 9.75}, {kTwo, 8.4}};
+    const PayrollFont loan[] = {{"Name of Employee", 10.5},
+                                {"Bank A/c No.", 10.5},
+                                {"Bank Loan Deducted", 10.5},
+                                {kTwo, 8.4}};
+    const PayrollFont fund[] = {{"Name of Employee", 9.75}, {kWhole, 8.4}};
+    const PayrollFont tax[] = {
+        {"Name of Employee", 10.5}, {"Income Tax Deuction", 10.5}, {kTwo, 7.8}};
+    auto statement = [&month](Statement s) {
+        return fillStatement(s, month, "Vidya Trust",
+                             QString::fromLatin1(statementText(s).title) + " January 2024",
+                             statementScopeLine(s, "", " "));
+    };
+    const std::pair<PayrollPrint, std::span<const PayrollFont>> prints[] = {
+        {fillPaySlips(month), slip},
+        {fillSalarySheet(month, "Vidya Trust", "Second line", salaryTitle("January", "2024"),
+                         sheetScopeLine("", " ")),
+         sheet},
+        {statement(Statement::BankSchedule), bank},
+        {statement(Statement::BankLoan), loan},
+        {statement(Statement::ProvidentFund), fund},
+        {statement(Statement::IncomeTax), tax},
+    };
+    for (const auto& [print, fonts] : prints) {
+        SCOPED_TRACE(print.layout.layout().name.toStdString());
+        const PageDocument doc = previewed(print);
+        for (const PayrollFont& f : fonts) {
+            SCOPED_TRACE(f.text);
+            const TextOp* drawn = nullptr;
+            for (const Page& page : doc.pages)
+                for (const DrawOp& op : page.ops)
+                    if (const auto* t = std::get_if<TextOp>(&op);
+                        !drawn && t && t->text.simplified() == QString::fromLatin1(f.text))
+                        drawn = t;
+            ASSERT_NE(drawn, nullptr) << "printed nowhere";
+            EXPECT_DOUBLE_EQ(drawn->font.pixelSize() / 20.0, std::round(f.size * 20) / 20);
+            EXPECT_EQ(drawn->font.bold(), f.bold);
+            EXPECT_EQ(drawn->font.underline(), f.underline);
+        }
+    }
 }
 
 }  // namespace
