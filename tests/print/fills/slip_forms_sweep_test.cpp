@@ -269,7 +269,6 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheFeeReceiptPrintsInItsForm)
             EXPECT_EQ(amount.count(n) ? amount.at(n) : QString(), QString::fromLatin1(want[3]));
         }
         // Thirteen rows under the lines, the last of them showing only the serial 1.
-        // differs: src/print/fills/fee_receipt_print.cpp:32 (the blank rows get no serial)
         const int last = int(r.lines.size()) + 12;
         for (int n = int(r.lines.size()); n <= last; ++n) {
             SCOPED_TRACE("filler row " + std::to_string(n + 1));
