@@ -6,8 +6,8 @@
 #include "support/control_states.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
+#include "ui/entry/cancellation_fixture.h"
 #include "ui/entry/cancellation_window.h"
-#include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/shell/menu_tree.h"
@@ -15,35 +15,18 @@
 namespace lekha::test {
 namespace {
 
-class CancellationStateSweep : public EntryWindowTest {
+// A second bill, 6, as bill 5; the shop's VAT per cent in the hidden fine box.
+class CancellationStateSweep : public CancellationEntry {
 protected:
     CancellationStateSweep()
     {
-        addSaleMasters(file);
         file.exec("UPDATE RPT SET VATP = 12.5");
-        test::session().USER_TYPE = QStringLiteral("SADM");
         entry::Document bill =
-            saleBill(5, {saleLine("Pen", 1, 100, 0), saleLine("Book", 1, 250.5, 0),
+            saleBill(6, {saleLine("Pen", 1, 100, 0), saleLine("Book", 1, 250.5, 0),
                          saleLine("Ink", 1, 49.5, 0)});
         bill.header.date = QDate(2025, 3, 5);
         bill.payments = {{"CASH", 150, "Cash in Hands"}};
         EXPECT_TRUE(entry::DocumentStore(entry::kSaleKind).save(bill).saved);
-        bill.header.number = 6;
-        EXPECT_TRUE(entry::DocumentStore(entry::kSaleKind).save(bill).saved);
-    }
-    void openWindow()
-    {
-        ASSERT_EQ(ui::runCommand("BLLIST"), ui::CommandResult::Opened);
-        window = ui::Windows::find<ui::CancellationWindow>();
-        ASSERT_NE(window, nullptr);
-        activate(window);
-    }
-    void recall(const char* number)
-    {
-        box("txtkot")->setFocus();
-        box("txtkot")->selectAll();
-        type(QString::fromLatin1(number));
-        enter();
     }
     // As expectShows; a shut box takes no keys, so whether it is also read-only is not asked.
     void expectState(const char* action, std::initializer_list<Shows> rows) const
@@ -99,7 +82,7 @@ TEST_F(CancellationStateSweep, EachControlShowsWhatTheLastActionLeft)
 
     // The recalled bill is shown shut: only the number, the bank, its date and the buttons
     // take keys.
-    recall("5");
+    recall(QStringLiteral("5"));
     const std::initializer_list<Shows> recalled = {
         {"txtkot", "5"},
         {"txtdt", nullptr, kOff},
@@ -155,7 +138,7 @@ TEST_F(CancellationStateSweep, EachControlShowsWhatTheLastActionLeft)
     EXPECT_EQ(firstEmptyRowColour(), QColor(255, 255, 200)) << "cancelled";
 
     // A delete clears the same way.
-    recall("6");
+    recall(QStringLiteral("6"));
     messages->clear();
     messages->answer(true);
     click("Command7");

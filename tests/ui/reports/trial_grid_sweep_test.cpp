@@ -1,8 +1,8 @@
 // The trial balance windows' grids after each thing the owner does in them: the fill, a letter
 // typed, a return from the window that Enter opened and a refill for another period. Where the
 // current cell stands, whether the grid holds the focus, and the rows below the list.
-#include "support/ledger_fixture.h"
 #include "support/report_windows.h"
+#include "support/trial_books.h"
 #include "ui/reports/trial_windows.h"
 
 #include <gtest/gtest.h>
@@ -17,28 +17,11 @@
 namespace lekha::test {
 namespace {
 
-// Four accounts of three groups; the by-account list reads Mohan Agencies, Ravi Traders, Sita
-// Stores, State Bank, and its totals differ (debit 1,884.50, credit 850.00).
+// The by-account list reads Mohan Agencies, Ravi Traders, Sita Stores, State Bank, and its
+// totals differ (debit 1,884.50, credit 850.00).
 class TrialGridSweep : public ::testing::Test {
 protected:
-    TestDataFile file;
-    ui::ScriptedMessagesScope messages;
-    ReportWindowsReset reset;
-    OpenPeriod period{"01/04/2024", "05/04/2025"};
-
-    TrialGridSweep()
-    {
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
-        test::session().USER_TYPE = QStringLiteral("SADM");
-        addAccount(file, "Ravi Traders", 100, 0, "Sundry Debtors", "D");
-        addAccount(file, "Sita Stores", 0, 0, "Sundry Debtors", "D");
-        addAccount(file, "Mohan Agencies", 0, 800, "Sundry Creditors", "C");
-        addAccount(file, "State Bank", 0, 0, "Bank Accounts", "D");
-        post(file, {"Ravi Traders", QDate(2024, 4, 2), "SALES", 1, 500, 0});
-        post(file, {"Ravi Traders", QDate(2024, 4, 3), "RECEIVE", 2, 0, 650, "State Bank"});
-        post(file, {"State Bank", QDate(2024, 4, 3), "RECEIVE", 2, 650, 0, "Ravi Traders"});
-        post(file, {"Sita Stores", QDate(2025, 4, 5), "SALES", 3, 1234.5, 0});
-    }
+    TrialBooks books;
 
     static void activate(QWidget* w)
     {
@@ -127,7 +110,7 @@ TEST_F(TrialGridSweep, EachFillPutsTheCursorOnTheFirstRowAndALetterOnTheFirstNam
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    messages->clear();
+    books.messages->clear();
 }
 
 // Below the list: the difference row where the totals differ (else left empty), then END.
@@ -154,7 +137,7 @@ TEST_F(TrialGridSweep, TheRowsBelowTheListHoldTheDifferenceThenTheEnd)
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    messages->clear();
+    books.messages->clear();
 }
 
 // A return from the window that Enter opened, or a new period, refills the grid with the
@@ -184,7 +167,7 @@ TEST_F(TrialGridSweep, ARefillPutsTheCursorBackOnTheFirstRow)
     {
         ui::ReportWindow* accounts = byAccounts();
         accounts->grid()->setCurrentCell(3, 1);
-        period.set("01/04/2024", "03/04/2024");
+        books.period.set("01/04/2024", "03/04/2024");
         QWidget* other = ui::Windows::findNamed<QWidget>(QStringLiteral("FRMTRIAL"));
         if (other)
             activate(other);
@@ -192,7 +175,7 @@ TEST_F(TrialGridSweep, ARefillPutsTheCursorBackOnTheFirstRow)
         expectCursor(accounts, {"FRMTRIALDET for another period", 1, 1});
         EXPECT_EQ(accounts->grid()->text(3, 2), "0.00") << "Sita's sale of 5 April left out";
     }
-    messages->clear();
+    books.messages->clear();
 }
 
 }  // namespace

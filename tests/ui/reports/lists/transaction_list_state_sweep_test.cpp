@@ -24,14 +24,10 @@ namespace {
 
 class TransactionListStateSweep : public ::testing::Test {
 protected:
-    TestDataFile file;
-    ui::ScriptedMessagesScope messages;
-    ReportWindowsReset reset;
+    ReportYear year;
 
     TransactionListStateSweep()
     {
-        test::session().FDATE1 = QDate(2024, 4, 1);
-        test::session().FDATE2 = QDate(2025, 3, 31);
         test::session().USER_TYPE = QStringLiteral("SADM");
         test::settings().D_FNY_DT = 1;
         for (const char* name : {"CITY TRADERS", "Ravi Stores"}) {
@@ -158,7 +154,7 @@ TEST_F(TransactionListStateSweep, ThePartyBoxAndItsListShowWhatEachKeyLeft)
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    messages->clear();
+    year.messages->clear();
 }
 
 }  // namespace

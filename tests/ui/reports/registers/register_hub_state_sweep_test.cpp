@@ -16,16 +16,9 @@ namespace {
 
 class RegisterHubStateSweep : public ::testing::Test {
 protected:
-    TestDataFile file;
-    ui::ScriptedMessagesScope messages;
-    ReportWindowsReset reset;
+    ReportYear year;
 
-    RegisterHubStateSweep()
-    {
-        test::session().FDATE1 = QDate(2024, 4, 1);
-        test::session().FDATE2 = QDate(2025, 3, 31);
-        test::session().USER_TYPE = QStringLiteral("SADM");
-    }
+    RegisterHubStateSweep() { test::session().USER_TYPE = QStringLiteral("SADM"); }
 };
 
 TEST_F(RegisterHubStateSweep, TheLoadLeavesTheYearSaleChosenAndTheAdministrationHidden)
@@ -72,7 +65,7 @@ TEST_F(RegisterHubStateSweep, TheLoadLeavesTheYearSaleChosenAndTheAdministration
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
               "Command1");
-    messages->clear();
+    year.messages->clear();
 }
 
 }  // namespace
