@@ -68,10 +68,10 @@ TEST_F(CancellationStateSweep, EachControlShowsWhatTheLastActionLeft)
                  {"TXTTXP", "12.5", kOn, kHidden},
                  {"TXTDISP", "", kOn, kHidden},
                  {"TXTCHQDD", ""},
+                 {"TXTDUES", ""},
                  // differs: src/ui/entry/cancellation_window.cpp:74 (the next four read-only)
                  {"TXTPAYMOD", ""},
                  {"TXTPAYMENT", ""},
-                 {"TXTDUES", ""},
                  {"TXTBANK", ""},
                  {"TXTBKDT", ""},
                  {"Command7", "DELETE"},
@@ -87,7 +87,8 @@ TEST_F(CancellationStateSweep, EachControlShowsWhatTheLastActionLeft)
         {"txtkot", "5"},
         {"txtdt", nullptr, kOff},
         {"TXTNAME", "Ravi Stores", kOff},
-        // differs: src/ui/entry/cancellation_window.cpp:311 (the next seven left enabled)
+        // differs: src/ui/entry/cancellation_window.cpp:311 (the address boxes, the grid, the
+        // discount, the fine, the payment mode and the payment left enabled)
         {"txtwn", "12 Market Road", kOff},
         {"TXTVEC", nullptr, kOff},
         {"MF2", nullptr, kOff},
