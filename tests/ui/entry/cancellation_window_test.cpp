@@ -1,6 +1,7 @@
 // The sale bill cancellation window: a stored sale bill recalled by its number, cancelled,
 // deleted and printed again as a receipt, by keys and clicks.
 #include "ui/entry/cancellation_window.h"
+#include "ui/entry/cancellation_fixture.h"
 
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_kind.h"
@@ -26,42 +27,6 @@ using ui::CancellationWindow;
 
 // How a question names bill 5 of the fixture.
 const QString kBill5 = QStringLiteral("BILL NO 5  DATE 05/03/2025  PARTY Ravi Stores  NET 400.00");
-
-class CancellationEntry : public EntryWindowTest {
-protected:
-    CancellationEntry()
-    {
-        addSaleMasters(file);
-        test::session().USER_TYPE = QStringLiteral("SADM");
-        entry::Document bill =
-            saleBill(5, {saleLine("Pen", 1, 100, 0), saleLine("Book", 1, 250.5, 0),
-                         saleLine("Ink", 1, 49.5, 0)});
-        bill.header.date = QDate(2025, 3, 5);
-        bill.payments = {{"CASH", 150, "Cash in Hands"}};
-        const entry::SaveResult saved = entry::DocumentStore(entry::kSaleKind).save(bill);
-        EXPECT_TRUE(saved.saved) << saved.message.toStdString();
-    }
-    void openWindow()
-    {
-        ASSERT_EQ(ui::runCommand("BLLIST"), ui::CommandResult::Opened);
-        window = ui::Windows::find<CancellationWindow>();
-        ASSERT_NE(window, nullptr);
-        activate(window);
-    }
-    void recall(const QString& number)
-    {
-        box("txtkot")->setFocus();
-        retype(number);
-        enter();
-    }
-    static print::PreviewWindow* preview()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<print::PreviewWindow*>(w); p && p->isVisible())
-                return p;
-        return nullptr;
-    }
-};
 
 TEST_F(CancellationEntry, RecallShowsTheStoredBillReadOnly)
 {
