@@ -61,15 +61,14 @@ TEST_F(CancellationStateSweep, EachControlShowsWhatTheLastActionLeft)
                 {{"txtkot", ""},
                  {"txtdt", nullptr},
                  {"TXTNAME", ""},
-                 {"txtwn", ""},   // differs: src/ui/entry/cancellation_window.cpp:74
-                 {"TXTVEC", ""},  // differs: src/ui/entry/cancellation_window.cpp:74
+                 {"txtwn", ""},
+                 {"TXTVEC", ""},
                  {"MF2", nullptr},
                  {"lbltot", ""},
                  {"TXTTXP", "12.5", kOn, kHidden},
                  {"TXTDISP", "", kOn, kHidden},
                  {"TXTCHQDD", ""},
                  {"TXTDUES", ""},
-                 // differs: src/ui/entry/cancellation_window.cpp:74 (the next four read-only)
                  {"TXTPAYMOD", ""},
                  {"TXTPAYMENT", ""},
                  {"TXTBANK", ""},
@@ -87,8 +86,6 @@ TEST_F(CancellationStateSweep, EachControlShowsWhatTheLastActionLeft)
         {"txtkot", "5"},
         {"txtdt", nullptr, kOff},
         {"TXTNAME", "Ravi Stores", kOff},
-        // differs: src/ui/entry/cancellation_window.cpp:311 (the address boxes, the grid, the
-        // discount, the fine, the payment mode and the payment left enabled)
         {"txtwn", "12 Market Road", kOff},
         {"TXTVEC", nullptr, kOff},
         {"MF2", nullptr, kOff},
@@ -99,7 +96,6 @@ TEST_F(CancellationStateSweep, EachControlShowsWhatTheLastActionLeft)
         {"TXTPAYMOD", "CASH", kOff},
         {"TXTPAYMENT", "150", kOff},
         {"TXTDUES", "250", kOff},
-        // differs: src/ui/entry/cancellation_window.cpp:74 (the bank and its date read-only)
         {"TXTBANK", " "},
         {"TXTBKDT", " "},
         {"Command7", "DELETE"},
@@ -116,8 +112,6 @@ TEST_F(CancellationStateSweep, EachControlShowsWhatTheLastActionLeft)
         {"txtkot", "0"},
         {"txtdt", nullptr, kOff},
         {"TXTNAME", "", kOff},
-        // differs: src/ui/entry/cancellation_window.cpp:311 (the address, the grid, the
-        // discount, the fine and the payment left enabled; the bank boxes read-only, :74)
         {"txtwn", "12 Market Road", kOff},
         {"MF2", nullptr, kOff},
         {"lbltot", ""},
