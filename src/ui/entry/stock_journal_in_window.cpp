@@ -43,6 +43,7 @@ const OneBoxFrame kStockJournalInFrame{
     .absoluteSundryAmount = AbsoluteSundryAmount::WaitsWhenListedOrHandedBack,
     .sundryEscKeptShowsNames = true,
     .rowDeleteHelp = RowDeleteHelp::OverGridOnly,
+    .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .typeAtOpen = TypeAtOpen::LastLeft,
 };
 

@@ -468,24 +468,25 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
 // The payment-mode box TXTPAYMOD and its list tlist, whose first entry is a blank one.
 
 enum class PayMode {
-    EnterEmpty,       // Enter on the empty box
-    EnterEmptyTwice,  // and a second Enter, on the blank entry
-    TypedEnter,       // "c" and Enter
-    Letter,           // "c"
-    Backspace,        // "ca", Backspace
-    EscNo,            // "c", Esc answered No
-    EscYes,           // "c", Esc answered Yes
-    Up,               // Up
-    DownHidden,       // Down before anything is typed, the list hidden
-    DownShown,        // the list opened by Enter, Down
-    ListEnter,        // in the list on CASH, Enter
-    ListEscNo,        // in the list, Esc answered No
-    ListEscYes,       // in the list, Esc answered Yes
-    ListUpAtFirst,    // in the list on its first entry, Up
-    ListDownAtLast,   // in the list on its last entry, Down
-    ListLetter,       // in the list, "c"
-    ListBackspace,    // in the list, Backspace
-    Click,            // the list opened by Enter, a click on CASH
+    EnterEmpty,           // Enter on the empty box
+    EnterEmptyTwice,      // and a second Enter, on the blank entry
+    EnterEmptyAfterType,  // the type list opened first by Enter, then Enter on the empty box
+    TypedEnter,           // "c" and Enter
+    Letter,               // "c"
+    Backspace,            // "ca", Backspace
+    EscNo,                // "c", Esc answered No
+    EscYes,               // "c", Esc answered Yes
+    Up,                   // Up
+    DownHidden,           // Down before anything is typed, the list hidden
+    DownShown,            // the list opened by Enter, Down
+    ListEnter,            // in the list on CASH, Enter
+    ListEscNo,            // in the list, Esc answered No
+    ListEscYes,           // in the list, Esc answered Yes
+    ListUpAtFirst,        // in the list on its first entry, Up
+    ListDownAtLast,       // in the list on its last entry, Down
+    ListLetter,           // in the list, "c"
+    ListBackspace,        // in the list, Backspace
+    Click,                // the list opened by Enter, a click on CASH
 };
 
 struct PayModeRow {
@@ -511,6 +512,10 @@ TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
         {purchaseReturn, PayMode::EnterEmptyTwice, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
         {stockIn, PayMode::EnterEmptyTwice, {true, nullptr, "", "TXTPAYMENT"}},
         {stockOut, PayMode::EnterEmptyTwice, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
+        // The type box's first Enter and the payment-mode box's are one mark of the window.
+        {purchase, PayMode::EnterEmptyAfterType, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
+        {purchaseReturn, PayMode::EnterEmptyAfterType, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
+        {stockIn, PayMode::EnterEmptyAfterType, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
         {purchase, PayMode::TypedEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
         {purchaseReturn, PayMode::TypedEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
         {stockIn, PayMode::TypedEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
@@ -587,6 +592,12 @@ TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
         SCOPED_TRACE(std::string(r.window) + " key " + std::to_string(static_cast<int>(r.key)));
         QPointer<QWidget> w = openEntryWindow(r.window);
         activate(w);
+        if (r.key == PayMode::EnterEmptyAfterType) {
+            box("txtclp")->setFocus();
+            ASSERT_EQ(box("txtclp")->text(), "") << "a new document's type box is empty";
+            enter();
+            ASSERT_TRUE(list("List2")->isVisible()) << "the type list opened by Enter";
+        }
         box("TXTPAYMOD")->setFocus();
         const QStringList before = entries("tlist");
         bool reached = true;
@@ -600,6 +611,7 @@ TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
         messages->clear();
         switch (r.key) {
             case PayMode::EnterEmpty:
+            case PayMode::EnterEmptyAfterType:
                 enter();
                 break;
             case PayMode::EnterEmptyTwice:
