@@ -125,8 +125,8 @@ TEST(ReportPrintsSweep, TheStockStatementPrintsEachLabelAndFigureInItsLayoutsFon
         {"Sugar", "KG", "1,250.00", "0.00", "0.50", "1,249.50"}};
     rows.resize(1000);
     rows.back() = {"Salt", "PKT", "30", "0", "0", "30"};
-    const StockStatementPrint p = fillStockStatement(
-        rows, "Ganesh Stores", "STOCK STATUS", StockPrintPeriod{"01/04/2024", "30/04/2024"});
+    const StockStatementPrint p = fillStockStatement(rows, "Ganesh Stores", "STOCK STATUS",
+                                                     StockPrintPeriod{"01/04/2024", "30/04/2024"});
     const Cell cells[] = {
         {"LBLHD1", -1, "Ganesh Stores", 10.5, true},
         {"LBLHD2", -1, "STOCK STATUS", 10.5, true},
@@ -178,11 +178,15 @@ TEST(ReportPrintsSweep, TheItemStockPrintsItsQuantitiesWithTwoDecimalsUnderItsTw
     const Quantities products[] = {{14, 7}, {0, 3.5}, {0, 0}, {1234.5, 0}};
     std::vector<StockPrintRow> rows;
     for (const Quantities& q : products)
-        rows.push_back({"Soap", {}, {}, registers::plainAmount(q.in),
-                        registers::plainAmount(q.out), registers::plainAmount(q.in - q.out)});
-    const StockStatementPrint p = fillStockStatement(
-        rows, QString::fromLatin1(registers::kItemStockFirm),
-        registers::itemStockTitle("01/04/2024", "30/04/2024"), std::nullopt);
+        rows.push_back({"Soap",
+                        {},
+                        {},
+                        registers::plainAmount(q.in),
+                        registers::plainAmount(q.out),
+                        registers::plainAmount(q.in - q.out)});
+    const StockStatementPrint p =
+        fillStockStatement(rows, QString::fromLatin1(registers::kItemStockFirm),
+                           registers::itemStockTitle("01/04/2024", "30/04/2024"), std::nullopt);
     const Cell cells[] = {
         {"LBLHD1", -1, registers::kItemStockFirm, 10.5, true},
         {"LBLHD2", -1, "STOCK DETAILS FROM 01/04/2024 TO 30/04/2024", 10.5, true},
