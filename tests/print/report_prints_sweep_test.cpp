@@ -3,8 +3,10 @@
 // groups in threes with two decimals, "#,##0" without; a text that is not a number, such as a
 // balance with its side, prints unchanged). Each print is filled and laid out as its window's
 // PRINT fills it for the preview.
+#include "engine/dialogs/expiry_report.h"
 #include "print/engine/fonts.h"
 #include "print/engine/paginator.h"
+#include "print/fills/expiry_report_print.h"
 #include "print/fills/item_report_print.h"
 #include "print/fills/ledger_items_print.h"
 #include "print/fills/stock_statement_print.h"
@@ -28,7 +30,7 @@ struct Cell {
     const char* control;
     int row;
     const char* text;
-    double size;
+    double size;  // 0 where the layout's fonts are its own
     bool bold = false;
 };
 
@@ -46,7 +48,7 @@ void check(const PageDocument& doc, std::span<const Cell> cells)
                 text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + t->text;
             }
         EXPECT_EQ(text.simplified(), QString::fromLatin1(c.text));
-        if (!first || !*c.text)
+        if (!first || !*c.text || c.size <= 0)
             continue;
         EXPECT_EQ(first->font.family(), printFamily(QStringLiteral("Arial")));
         EXPECT_DOUBLE_EQ(first->font.pixelSize() / 20.0, std::round(c.size * 20) / 20);
@@ -239,6 +241,36 @@ TEST(ReportPrintsSweep, TheItemWiseDetailsPrintEachLabelAndFigureInItsLayoutsFon
         {"Text5", 1, "10,000.00", 11.25},
         {"Label6", -1, "TOTAL", 11.25},
         {"Function1", -1, "11,250.50", 12},
+    };
+    check(paginate(p.layout, p.records), cells);
+}
+
+// The expiry report's batches as its grid shows them: the stock is printed as a whole number,
+// a half going to the even one, and a stock below nothing as 0; the other texts as they stand.
+TEST(ReportPrintsSweep, TheExpiryReportPrintsEachBatchsStockAsAWholeNumber)
+{
+    const std::vector<QStringList> grid = {
+        {"Cough Syrup", "0042", "03/27", "Acme", "01/24", "12.5"},
+        {"Cough Syrup", "B7", "04/27", "", "02/24", "13.5"},
+        {"Eye Drops", "X1", "05/27", "Acme", "", "-4"},
+        {"Tonic", "T9", "06/27", "Acme", "03/24", "1234"},
+    };
+    const ExpiryPrint p = fillExpiryReport(dialogs::expiryPrintRows(grid), "Ganesh Medicals",
+                                           QDate(2026, 12, 10), "Rs. 1,246.00");
+    const Cell cells[] = {
+        {"LBLHD1", -1, "Ganesh Medicals", 0},
+        {"LBLHD2", -1, "EXPIRY REPORT AS ON 10/12/2026", 0},
+        {"LBLTOT", -1, "Rs. 1,246.00", 0},
+        {"Text1", 0, "Cough Syrup", 0},
+        {"Text2", 0, "0042", 0},
+        {"Text3", 0, "03/27", 0},
+        {"Text4", 0, "Acme", 0},
+        {"Text5", 0, "01/24", 0},
+        {"Text6", 0, "12", 0},
+        {"Text6", 1, "14", 0},
+        {"Text4", 1, "", 0},
+        {"Text6", 2, "0", 0},
+        {"Text6", 3, "1234", 0},
     };
     check(paginate(p.layout, p.records), cells);
 }
