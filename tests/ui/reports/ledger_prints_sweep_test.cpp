@@ -4,6 +4,7 @@
 // window writes it (the account ledger's amount text in lakhs, the ledger with items' printout
 // mask grouped in threes).
 #include "ui/reports/ledger_options_window.h"
+#include "ui/reports/ledger_windows.h"
 #include "ui/reports/report_window.h"
 
 #include "exchange/textprint/ledger_text.h"
@@ -123,4 +124,33 @@ TEST(LedgerPrintsSweep, TheLedgerWithItemsPrintCarriesEachAmountInItsColumnsMask
     EXPECT_EQ(drawnText(doc, "LBLHD5").replace(u'|', u' ').simplified(),
               "CLOSING BALANCE 125,450.00 Dr.");
     preview->close();
+}
+
+// The bank book of the same April, the bank paying out a lakh and a quarter: its amounts in the
+// printout mask, the running balance with its side.
+TEST(LedgerPrintsSweep, TheBankBooksPrintoutCarriesEachAmountAsItsWindowWritesIt)
+{
+    Books books;
+    post(books.file, {"State Bank", QDate(2024, 4, 12), "PAYMENT", 3, 0, 125000, "Rent"});
+    OpenPeriod dates{"01/04/2024", "31/03/2025"};  // the date dialog's
+    openBankBook();
+    ReportWindow* bank = report("FRMBK");
+    ASSERT_NE(bank, nullptr);
+    bank->button("Command1")->click();
+    const struct {
+        const char* line;
+        int field;
+        const char* text;
+    } rows[] = {
+        {"12-04-2024", 5, "0.00"},           {"12-04-2024", 6, "125,000.00"},
+        {"12-04-2024", 7, "123,800.00 Cr."}, {"05-04-2024", 5, "200.00"},
+        {"05-04-2024", 7, "1,200.00 Dr."},   {"TOTAL", 2, "200.00"},
+        {"TOTAL", 3, "125,000.00"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.line) + " field " + std::to_string(r.field));
+        EXPECT_EQ(ledgerFields(QString::fromLatin1(r.line)).value(r.field), r.text);
+    }
+    EXPECT_EQ(ledgerFields("OPENING BALANCE").value(0), "OPENING BALANCE 1,000.00 Dr.");
+    EXPECT_EQ(ledgerFields("CLOSING BALANCE").value(0), "CLOSING BALANCE 123,800.00 Cr.");
 }
