@@ -76,6 +76,11 @@ TEST(TrialTextPrintsSweep, EveryAmountAndTotalOfTheTrialBalancesPrintsInItsWindo
                           {"State Bank", "650.00"},
                           {"DIFFERENCE IN OB", "/1,26,034.50"},
                           {"TOTAL", "126,884.50/126,884.50"}});
+    // The debtors' group balance, by Enter on its row of the trial balance.
+    keyOnCell(report("FRMTRIAL"), 3, 1, Qt::Key_Return);
+    check("FRMTRIALEN", {{"Ravi Traders", "/50.00"},
+                         {"Sita Stores", "1,26,234.50"},
+                         {"TOTAL", "1,26,234.50/50.00"}});
 }
 
 // The day book of the same books: each group's movement of the period and the totals in the
