@@ -2,11 +2,13 @@
 // PRINT of the window that lists it, each amount and each total in the form its window gives
 // it (the amount text in lakhs, the printout mask grouped in threes, a difference as its plain
 // number), read back from TRAIL.txt line by line.
+#include "engine/masters/account.h"
 #include "exchange/textprint/grid_report.h"
 #include "support/report_windows.h"
 #include "support/trial_books.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/trial_windows.h"
+#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 
@@ -94,4 +96,46 @@ TEST(TrialTextPrintsSweep, EveryAmountAndTotalOfTheDayBookPrintsInItsWindowsForm
                     {"Sundry Debtors", "126,084.50"},
                     {"DIFFERENCE IN TOTAL", "/126734.5"},
                     {"TOTAL", "126,734.50/126,734.50"}});
+}
+
+// The balance sheet of an owner's capital of a lakh and a quarter, all of it in cash: each side's
+// line ends in its amount text in lakhs, and the totals print as the window shows them.
+TEST(TrialTextPrintsSweep, EveryAmountAndTotalOfTheBalanceSheetPrintsInItsWindowsForm)
+{
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    ReportWindowsReset reset;
+    OpenPeriod period{"01/04/2024", "30/09/2024"};
+    test::session().COMP_N = kTrialCompany;
+    masters::Account owner;
+    owner.NAME = QStringLiteral("Owner");
+    owner.AC_GROUP = QStringLiteral("Capital");
+    owner.UN_GROUP = QStringLiteral("Capital A/C");
+    owner.OP_BAL_CR = 125000;
+    ASSERT_EQ(masters::saveAccount(owner, {}), QString());
+    masters::Account cash;
+    cash.NAME = QStringLiteral("Cash Box");
+    cash.AC_GROUP = QStringLiteral("Cash in Hand");
+    cash.UN_GROUP = QStringLiteral("Current Assets");
+    ASSERT_EQ(masters::saveAccount(cash, {}), QString());
+    post(file, {"Cash Box", QDate(2024, 6, 2), "RECEIVE", 1, 125000, 0, "Owner"});
+    ASSERT_TRUE(WindowOpeners::open("FRMABL"));
+    ReportWindow* w = report("FRMABL");
+    ASSERT_NE(w, nullptr);
+    w->button("Command1")->click();
+    QStringList capital, total;
+    for (const QString& line : printedLines()) {
+        if (line.contains(QStringLiteral("Capital Account")))
+            capital = line.split(u'|');
+        if (line.trimmed().startsWith(QStringLiteral("|  TOTAL")))
+            total = line.split(u'|');
+    }
+    ASSERT_GE(capital.size(), 3) << printedLines().join('\n').toStdString();
+    EXPECT_TRUE(capital[1].trimmed().endsWith(QStringLiteral(" 1,25,000.00")))
+        << capital[1].toStdString();
+    EXPECT_TRUE(capital[2].trimmed().endsWith(QStringLiteral(" 1,25,000.00")))
+        << capital[2].toStdString();
+    ASSERT_GE(total.size(), 4);
+    EXPECT_EQ(total[2].trimmed(), "1,25,000.00");
+    EXPECT_EQ(total[3].trimmed(), "1,25,000.00");
 }
