@@ -1,7 +1,7 @@
 // Each key of the stock report options' name box TXTNAME with its list wlist (the group
-// scope: CABLES, HARDWARE, Oil, Rice, WIRE ROPES, found by any part of the name) and of its unit box TXTUN
-// with its list ULIST (MAIN UNIT, ALT. UNIT, BOTH UNIT, found by their beginning): what the list
-// shows and highlights, what the box holds and where the cursor is after the key. Esc asks
+// scope: CABLES, HARDWARE, Oil, Rice, WIRE ROPES, found by any part of the name) and of its unit
+// box TXTUN with its list ULIST (MAIN UNIT, ALT. UNIT, BOTH UNIT, found by their beginning): what
+// the list shows and highlights, what the box holds and where the cursor is after the key. Esc asks
 // "DO WANT TO QUIT " everywhere.
 #include "engine/db/database.h"
 #include "engine/shell/session.h"

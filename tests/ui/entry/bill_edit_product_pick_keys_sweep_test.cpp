@@ -13,8 +13,8 @@ namespace {
 struct ItemRow {
     PickKey key;
     Seen seen;
-    const char* described = nullptr;  // the DESCRIPTION cell of row 1 afterwards
-    const char* then = nullptr;       // typed after the key, into whatever holds the focus
+    const char* described = nullptr;    // the DESCRIPTION cell of row 1 afterwards
+    const char* then = nullptr;         // typed after the key, into whatever holds the focus
     Qt::Key thenKey = Qt::Key_unknown;  // pressed after that
 };
 

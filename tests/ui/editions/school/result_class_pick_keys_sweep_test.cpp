@@ -95,8 +95,7 @@ TEST_F(ResultClassPickKeys, EachKeyOfTheClassListsInTheResultEntryWindow)
     };
     for (const ClassBox* b : {&kAdmitted, &kPresent})
         for (const PickRow& r : rows) {
-            SCOPED_TRACE(std::string(b->box) + " key " +
-                         std::to_string(static_cast<int>(r.key)));
+            SCOPED_TRACE(std::string(b->box) + " key " + std::to_string(static_cast<int>(r.key)));
             shell::pickListOpen() = false;  // as the program starts
             auto* result = new ui::ResultWindow;
             window = result;
@@ -117,7 +116,7 @@ TEST_F(ResultClassPickKeys, EachKeyOfTheClassListsInTheResultEntryWindow)
             QCoreApplication::processEvents();
             Seen seen = r.seen;
             const QByteArray where = seen.focus ? QByteArray(seen.focus) : QByteArray();
-            seen.focus = !seen.focus      ? b->box
+            seen.focus = !seen.focus       ? b->box
                          : where == "next" ? b->next
                          : where == "list" ? b->list
                                            : seen.focus;
