@@ -68,8 +68,8 @@ TEST_F(BillEditFooterPickKeys, EachKeyOfThePaymentModeListInEachBillEditWindow)
         {PickKey::ListEsc, {true, "+Capital Account", "cap", "tlist"}},
         {PickKey::ListLetter, {true, nullptr, "cap", "tlist"}},
         {PickKey::ListBackspace, {true, "+Capital Account", "cap", "tlist"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-        // kept in the list at src/ui/entry/bill_edit_layout.cpp:218
+        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:54; no
+        // setUpAtFirst(StaysInList) at src/ui/entry/bill_edit_layout.cpp:219
         {PickKey::ListUpAtFirst, {true, "#0", "cap", "tlist"}},
         {PickKey::ListDownAtLast, {true, "#last", "cap", "tlist"}},
         {PickKey::Click, {true, "#2", nullptr, nullptr}},
@@ -96,7 +96,7 @@ TEST_F(BillEditFooterPickKeys, EachKeyOfTheClassListInTheReturnEditWindows)
         // Esc is one more character no class continues: refused, nothing asked.
         {PickKey::Esc, {true, "BSC", "b", "txtclp"}},
         // As the payment-mode box's Down: a hidden list takes no focus.
-        // differs: Down shows the list and steps into it, src/ui/entry/bill_edit_layout.cpp:71
+        // differs: Down shows the list and steps into it, src/ui/entry/bill_edit_layout.cpp:70
         // (setDownStepsIn without setDownLeavesHiddenList)
         {PickKey::DownHidden, {false, "#1", "", "txtclp"}},
         {PickKey::DownShown, {true, "+BSC", "b", "LIST2"}},
@@ -105,8 +105,8 @@ TEST_F(BillEditFooterPickKeys, EachKeyOfTheClassListInTheReturnEditWindows)
         {PickKey::ListEsc, {true, "+BSC", "b", "LIST2"}},
         {PickKey::ListLetter, {true, nullptr, "b", "LIST2"}},
         {PickKey::ListBackspace, {true, "+BSC", "b", "LIST2"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-        // kept in the list at src/ui/entry/bill_edit_layout.cpp:71
+        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:54; no
+        // setUpAtFirst(StaysInList) at src/ui/entry/bill_edit_layout.cpp:70
         {PickKey::ListUpAtFirst, {true, "#0", "b", "LIST2"}},
         {PickKey::ListDownAtLast, {true, "#last", "b", "LIST2"}},
         {PickKey::Click, {true, "#2", nullptr, nullptr}},

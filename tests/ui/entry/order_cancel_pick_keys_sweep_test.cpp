@@ -70,8 +70,7 @@ TEST_F(OrderCancelPickKeys, EachKeyOfTheCustomerListInTheOrderCancellation)
         {PickKey::ListEsc, {true, nullptr, "rame", "TXTNAME"}},
         {PickKey::ListLetter, {true, nullptr, "rame", "TXTNAME"}},
         {PickKey::ListBackspace, {true, nullptr, "rame", "TXTNAME"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-        // kept in the list at src/ui/entry/order_window.cpp:146
+        // Up on the first entry stays in the list.
         {PickKey::ListUpAtFirst, {true, "#0", "rame", "List2"}},
         {PickKey::ListDownAtLast, {true, "#last", "rame", "List2"}},
         {PickKey::Click, {true, "#2", "", "List2"}},
@@ -103,8 +102,7 @@ TEST_F(OrderCancelPickKeys, EachKeyOfTheStaffListInTheOrderCancellation)
         {PickKey::ListEsc, {true, "+Mandya", "ma", "wlist"}},
         {PickKey::ListLetter, {true, nullptr, "ma", "wlist"}},
         {PickKey::ListBackspace, {true, "+Mandya", "ma", "wlist"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-        // kept in the list at src/ui/entry/order_window.cpp:129
+        // Up on the first entry stays in the list.
         {PickKey::ListUpAtFirst, {true, "#0", "ma", "wlist"}},
         {PickKey::ListDownAtLast, {true, "#last", "ma", "wlist"}},
         {PickKey::Click, {true, "#2", "", "wlist"}},

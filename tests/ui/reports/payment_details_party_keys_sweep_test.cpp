@@ -73,8 +73,7 @@ TEST_F(PaymentDetailsPartyKeys, EachKeyOfThePartyListInTheBillWisePaymentDetails
         {PickKey::ListEsc, {true, nullptr, "chet", "wlist"}},
         {PickKey::ListLetter, {true, nullptr, "chet", "wlist"}},
         {PickKey::ListBackspace, {true, nullptr, "chet", "wlist"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-        // kept in the list at src/ui/reports/party_box.cpp:115
+        // Up on the first entry stays in the list.
         {PickKey::ListUpAtFirst, {true, "#0", "chet", "wlist"}},
         {PickKey::ListDownAtLast, {true, "#last", "chet", "wlist"}},
         {PickKey::Click, {true, "#2", "", "wlist"}},

@@ -72,8 +72,6 @@ TEST_F(FeeCategoryPickKeys, EachKeyOfTheFeeCategoryListInTheStudentMaster)
         {PickKey::Esc, {std::nullopt, nullptr, nullptr, "closed"}},
         {PickKey::Up, {false, nullptr, "", "txtccateg"}},
         // Down on a hidden list moves its highlight only, the cursor staying in the box.
-        // differs: the list shown and stepped into, src/ui/editions/school/student_window.cpp:298
-        // (setDownStepsIn without setDownLeavesHiddenList)
         {PickKey::DownHidden, {false, "#1", "", "txtfcateg"}},
         {PickKey::DownShown, {true, "HALF", "d", "LIST4"}},
         {PickKey::ListEnter, {false, nullptr, "HALF", "txtfree"}},
@@ -81,8 +79,7 @@ TEST_F(FeeCategoryPickKeys, EachKeyOfTheFeeCategoryListInTheStudentMaster)
         {PickKey::ListEsc, {true, "HALF", "d", "LIST4"}},
         {PickKey::ListLetter, {true, nullptr, "d", "LIST4"}},
         {PickKey::ListBackspace, {true, "HALF", "d", "LIST4"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:53, not
-        // kept in the list at src/ui/editions/school/student_window.cpp:292
+        // The arrows are the list's own: Up on the first entry stays there.
         {PickKey::ListUpAtFirst, {true, "#0", "d", "LIST4"}},
         {PickKey::ListDownAtLast, {true, "#last", "d", "LIST4"}},
         {PickKey::Click, {true, "#2", "", "LIST4"}},
