@@ -72,8 +72,6 @@ TEST_F(StockOptionsPickKeys, EachKeyOfTheNameListInTheStockReportOptions)
         // The arrows and letters are the list's own; nothing else happens until Enter.
         {PickKey::ListLetter, {true, nullptr, "c", "wlist"}},
         {PickKey::ListBackspace, {true, "#1", "c", "wlist"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:54; no
-        // setUpAtFirst(StaysInList) at src/ui/dialogs/stock_report_options_window.cpp:93
         {PickKey::ListUpAtFirst, {true, "#0", "c", "wlist"}},
         {PickKey::ListDownAtLast, {true, "#last", "c", "wlist"}},
         {PickKey::Click, {true, "#2", nullptr, nullptr}},
@@ -107,8 +105,6 @@ TEST_F(StockOptionsPickKeys, EachKeyOfTheUnitListInTheStockReportOptions)
         {PickKey::ListEscYes, {std::nullopt, nullptr, nullptr, "closed", true}},
         {PickKey::ListLetter, {true, nullptr, "MAIN UNIT", "ULIST"}},
         {PickKey::ListBackspace, {true, "#1", "MAIN UNIT", "ULIST"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:54; no
-        // setUpAtFirst(StaysInList) at src/ui/dialogs/stock_report_options_window.cpp:113
         {PickKey::ListUpAtFirst, {true, "#0", "MAIN UNIT", "ULIST"}},
         {PickKey::ListDownAtLast, {true, "#last", "MAIN UNIT", "ULIST"}},
     };

@@ -64,12 +64,9 @@ TEST_F(BillEditFooterPickKeys, EachKeyOfThePaymentModeListInEachBillEditWindow)
         {PickKey::DownShown, {true, "+Capital Account", "cap", "tlist"}},
         {PickKey::ListEnter, {false, nullptr, "+Capital Account", "TXTPAYMENT"}},
         // Esc in the list does nothing; the other keys are the list's own.
-        // differs: Esc in the list shuts the window, src/ui/entry/bill_edit_keys.cpp:180
         {PickKey::ListEsc, {true, "+Capital Account", "cap", "tlist"}},
         {PickKey::ListLetter, {true, nullptr, "cap", "tlist"}},
         {PickKey::ListBackspace, {true, "+Capital Account", "cap", "tlist"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:54; no
-        // setUpAtFirst(StaysInList) at src/ui/entry/bill_edit_layout.cpp:219
         {PickKey::ListUpAtFirst, {true, "#0", "cap", "tlist"}},
         {PickKey::ListDownAtLast, {true, "#last", "cap", "tlist"}},
         {PickKey::Click, {true, "#2", nullptr, nullptr}},
@@ -96,17 +93,12 @@ TEST_F(BillEditFooterPickKeys, EachKeyOfTheClassListInTheReturnEditWindows)
         // Esc is one more character no class continues: refused, nothing asked.
         {PickKey::Esc, {true, "BSC", "b", "txtclp"}},
         // As the payment-mode box's Down: a hidden list takes no focus.
-        // differs: Down shows the list and steps into it, src/ui/entry/bill_edit_layout.cpp:70
-        // (setDownStepsIn without setDownLeavesHiddenList)
         {PickKey::DownHidden, {false, "#1", "", "txtclp"}},
         {PickKey::DownShown, {true, "+BSC", "b", "LIST2"}},
         {PickKey::ListEnter, {false, nullptr, "+BSC", "TXTAD1"}},
-        // differs: Esc in the list shuts the window, src/ui/entry/bill_edit_keys.cpp:180
         {PickKey::ListEsc, {true, "+BSC", "b", "LIST2"}},
         {PickKey::ListLetter, {true, nullptr, "b", "LIST2"}},
         {PickKey::ListBackspace, {true, "+BSC", "b", "LIST2"}},
-        // differs: Up on the first entry goes back to the box, src/ui/kit/pick_box.cpp:54; no
-        // setUpAtFirst(StaysInList) at src/ui/entry/bill_edit_layout.cpp:70
         {PickKey::ListUpAtFirst, {true, "#0", "b", "LIST2"}},
         {PickKey::ListDownAtLast, {true, "#last", "b", "LIST2"}},
         {PickKey::Click, {true, "#2", nullptr, nullptr}},

@@ -68,7 +68,6 @@ TEST_F(BillEditProductPickKeys, EachKeyOfTheProductListInEachBillEditWindow)
         // Enter in the list takes the highlighted entry: BOLT's code picks BOLT.
         {PickKey::ListEnter, {false, nullptr, nullptr, "MF2"}, "BOLT"},
         // Every other key in the list is the list's own: Esc does nothing there.
-        // differs: Esc hides the list for the grid, src/engine/entry/order_keys.cpp:349
         {PickKey::ListEsc, {true, "+BOLT", nullptr, "List1"}, ""},
         {PickKey::DownShown, {true, "CLAMP", nullptr, "List1"}, "", "c"},
         {PickKey::ListBackspace, {true, "+BOLT", nullptr, "List1"}, ""},

@@ -84,7 +84,6 @@ TEST_F(TableBillItemPickKeys, EachKeyOfTheItemListInTheTableBill)
         {PickKey::DownShown, {true, "+Cake", "c", "List1"}, ""},
         {PickKey::ListEnter, {false, nullptr, nullptr, "MF2"}, "cola"},
         // The other keys move in the list as usual: Esc does nothing there.
-        // differs: Esc hides the list for the grid, src/engine/entry/order_keys.cpp:349
         {PickKey::ListEsc, {true, "+Cake", nullptr, "List1"}, ""},
         {PickKey::ListLetter, {true, nullptr, nullptr, "List1"}, ""},
         {PickKey::ListBackspace, {true, "+Cake", nullptr, "List1"}, ""},
