@@ -415,3 +415,69 @@ TEST(LedgerStockGridSweep, TheSerialFinderEnterOnNothingTypedGoesToQuit)
         EXPECT_TRUE(shop.messages->texts().isEmpty()) << "no lookup runs";
     }
 }
+
+namespace {
+
+// A date box's Enter with `text` in it, or Tab or Shift+Tab from it.
+void keyOnDate(QWidget* w, const char* box, const char* text, Qt::Key k)
+{
+    auto* b = w->findChild<ui::DateBox*>(QString::fromLatin1(box));
+    ASSERT_NE(b, nullptr) << box;
+    b->setFocus();
+    if (text)
+        b->setDateText(QString::fromLatin1(text));
+    QTest::keyClick(b, k, k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+}  // namespace
+
+// Both options windows: Tab and Shift+Tab between the two date boxes, which stand next to each
+// other in the window's order; Enter in each with no date, a date outside the year and the year's
+// own dates, and where the focus goes.
+TEST(LedgerOptionsSweep, TheDateBoxesTabAndEnterInBothOptionsWindows)
+{
+    struct Row {
+        const char* box;
+        const char* text;  // nullptr: the box as it loads
+        Qt::Key key;
+        const char* focus;
+        const char* message;  // from its start; nullptr: none
+    };
+    struct Window {
+        Mode mode;
+        const char* afterEnd;  // where a valid end date's Enter goes
+    };
+    for (const Window& win : {Window{Mode::Report, "TXT_C_TY"}, Window{Mode::Party, "Command1"}}) {
+        const std::vector<Row> rows = {
+            {"txtdt1", nullptr, Qt::Key_Tab, "TXTDT2", nullptr},
+            {"TXTDT2", nullptr, Qt::Key_Backtab, "txtdt1", nullptr},
+            {"txtdt1", "  /  /    ", Qt::Key_Return, "txtdt1", "DATE IS NOT VALIED"},
+            {"txtdt1", "31/03/2024", Qt::Key_Return, "txtdt1", "DATE MUST BE"},
+            {"txtdt1", "01/04/2024", Qt::Key_Return, "TXTDT2", nullptr},
+            {"TXTDT2", "01/04/2025", Qt::Key_Return, "TXTDT2", "DATE MUST BE"},
+            {"TXTDT2", "31/03/2025", Qt::Key_Return, win.afterEnd, nullptr},
+        };
+        for (const Row& r : rows) {
+            SCOPED_TRACE(testing::Message()
+                         << ui::LedgerOptionsWindow::windowName(win.mode).toStdString() << ": "
+                         << r.box << " " << (r.text ? r.text : "as loaded") << " key " << r.key);
+            LedgerBooks books;
+            ui::LedgerOptionsWindow* w = ui::LedgerOptionsWindow::open(
+                win.mode, win.mode == Mode::Report ? std::optional(ReportCaller::AccountLedger)
+                                                   : std::nullopt);
+            ASSERT_NE(w, nullptr);
+            waitActive(w);
+            keyOnDate(w, r.box, r.text, r.key);
+            QApplication::processEvents();
+            EXPECT_EQ(focusedName(), QString::fromLatin1(r.focus)) << "focus";
+            const QStringList said = books.messages->texts();
+            if (r.message) {
+                ASSERT_EQ(said.size(), 1);
+                EXPECT_TRUE(said[0].startsWith(QString::fromLatin1(r.message)))
+                    << said[0].toStdString();
+            } else {
+                EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
+            }
+        }
+    }
+}

@@ -1,15 +1,19 @@
 // The sale register hub swept as the clerk meets it: each control's caption, shown or hidden and
 // checked after its load, the first date box's Enter, a stock journal out chosen, F10 and a wrong
 // password; and the focus after each.
+#include "engine/masters/product.h"
 #include "support/control_states.h"
+#include "support/products.h"
 #include "support/register_hub.h"
 #include "support/report_sweeps.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
 #include "ui/kit/pick_list.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 
@@ -191,4 +195,137 @@ TEST(RegisterHubSweep, TheButtonsStandInTheirRowAndTheListsInTheirOrder)
     QStringList sorted = names;
     sorted.sort();
     EXPECT_EQ(names, sorted) << "in name order";
+}
+
+namespace {
+
+struct PickStep {
+    const char* action;
+    std::function<void(QWidget*)> act;
+    std::vector<Shows> shows;
+    const char* focus = nullptr;
+    std::pair<const char*, QColor> colour = {nullptr, {}};             // a box's colour afterwards
+    std::pair<const char*, const char*> current = {nullptr, nullptr};  // a list's current entry
+};
+
+void typeInto(QWidget* hub, const char* box, const char* typed)
+{
+    auto* b = hub->findChild<QWidget*>(QString::fromLatin1(box));
+    ASSERT_NE(b, nullptr) << box;
+    b->setFocus();
+    QTest::keyClicks(b, QString::fromLatin1(typed));
+}
+
+void keyInto(QWidget* hub, const char* box, Qt::Key k)
+{
+    auto* b = hub->findChild<QWidget*>(QString::fromLatin1(box));
+    ASSERT_NE(b, nullptr) << box;
+    b->setFocus();
+    QTest::keyClick(b, k);
+}
+
+void focusTo(QWidget* hub, const char* control)
+{
+    hub->findChild<QWidget*>(QString::fromLatin1(control))->setFocus();
+}
+
+}  // namespace
+
+// The hub's party and item boxes: their colour with the focus and after it, the type-ahead and
+// Enter that confirm a name and move on to ITEM WISE SUMMERY, Down in the item box.
+TEST(RegisterHubSweep, ThePartyAndItemPickersKeysFocusAndColours)
+{
+    ListBooks books;
+    for (const auto& [code, name] : {std::pair{"88", "Gel Pen"}, std::pair{"89", "Ink Pot"}}) {
+        masters::ProductEntry p = product(QString::fromLatin1(code), QString::fromLatin1(name));
+        EXPECT_EQ(masters::saveProduct(p).outcome, masters::Outcome::Done);
+    }
+    ui::RegisterHubWindow* hub = ui::RegisterHubWindow::open();
+    ASSERT_NE(hub, nullptr);
+    waitActive(hub);
+    const QColor red(255, 100, 100);
+    const QColor white(255, 255, 255);
+    const std::vector<PickStep> steps = {
+        {"the party box takes the focus",
+         [](QWidget* h) { focusTo(h, "Rtxtname"); },
+         {},
+         "Rtxtname",
+         {"Rtxtname", red}},
+        {"\"city\" typed",
+         [](QWidget* h) { typeInto(h, "Rtxtname", "city"); },
+         {{"Rtxtname", "city"}, {"RLIST", nullptr, kOn, kShown}},
+         "Rtxtname",
+         {"Rtxtname", white},
+         {"RLIST", "CITY TRADERS"}},
+        {"Enter on it",
+         [](QWidget* h) { keyInto(h, "Rtxtname", Qt::Key_Return); },
+         {{"Rtxtname", "CITY TRADERS"}, {"RLIST", nullptr, kOn, kHidden}},
+         "Command1"},
+        {"the party box left",
+         [](QWidget* h) {
+             focusTo(h, "Rtxtname");
+             focusTo(h, "txtdt1");
+         },
+         {},
+         "txtdt1",
+         {"Rtxtname", white}},
+        // The item box has no colour of its own for a leaving: it stays as the focus left it.
+        {"the item box takes the focus and leaves it",
+         [](QWidget* h) {
+             focusTo(h, "ITNAME");
+             focusTo(h, "txtdt1");
+         },
+         {},
+         "txtdt1",
+         {"ITNAME", red}},
+        {"\"ink\" typed",
+         [](QWidget* h) { typeInto(h, "ITNAME", "ink"); },
+         {{"ITNAME", "ink"}, {"ITLIST", nullptr, kOn, kShown}},
+         "ITNAME",
+         {nullptr, {}},
+         {"ITLIST", "Ink Pot"}},
+        {"Down into the item list",
+         [](QWidget* h) { keyInto(h, "ITNAME", Qt::Key_Down); },
+         {{"ITLIST", nullptr, kOn, kShown}},
+         "ITLIST",
+         {nullptr, {}},
+         {"ITLIST", "Gel Pen"}},
+        // Enter looks up the entry the list highlights, not the typed text.
+        {"Enter back in the item box",
+         [](QWidget* h) { keyInto(h, "ITNAME", Qt::Key_Return); },
+         {{"ITNAME", "Gel Pen"}, {"ITLIST", nullptr, kOn, kHidden}},
+         "Command1"},
+        {"Down in the item box, its list hidden by the pick",
+         [](QWidget* h) { keyInto(h, "ITNAME", Qt::Key_Down); },
+         {{"ITLIST", nullptr, kOn, kHidden}},
+         "ITNAME",
+         {nullptr, {}},
+         {"ITLIST", "Gel Pen"}},
+    };
+    for (const PickStep& step : steps) {
+        SCOPED_TRACE(step.action);
+        step.act(hub);
+        QApplication::processEvents();
+        for (const Shows& s : step.shows)
+            expectShows(hub, step.action, {s});
+        if (step.focus) {
+            EXPECT_EQ(focusedName(), QString::fromLatin1(step.focus)) << "focus";
+        }
+        if (step.colour.first) {
+            const QColor c = ui::FocusPaint::colour(
+                hub->findChild<QWidget*>(QString::fromLatin1(step.colour.first)));
+            EXPECT_EQ(c.rgb(), step.colour.second.rgb()) << step.colour.first << " colour";
+        }
+        if (step.current.first) {
+            auto* list = hub->findChild<ui::PickList*>(QString::fromLatin1(step.current.first));
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->currentText(), QString::fromLatin1(step.current.second))
+                << "current entry";
+        }
+    }
+    // Esc in a picker's box closes the hub.
+    QPointer<ui::RegisterHubWindow> open(hub);
+    keyInto(hub, "Rtxtname", Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!open || !open->isVisible()) << "Esc closes the hub";
 }
