@@ -8,6 +8,9 @@
 #include "support/products.h"
 #include "support/report_sweeps.h"
 #include "support/saved_bills.h"
+#include "support/tab_walk.h"
+#include "ui/dialogs/stock_report_options_window.h"
+#include "ui/dialogs/stock_status_chooser.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -480,4 +484,108 @@ TEST(LedgerOptionsSweep, TheDateBoxesTabAndEnterInBothOptionsWindows)
             }
         }
     }
+}
+
+namespace {
+
+struct OptionsScope {
+    dialogs::StockScope scope;
+    const char* label;  // nullptr: the label and the name box hidden
+};
+
+// The answers every activation of the stock report options starts from.
+std::vector<Shows> stockAnswersAfresh()
+{
+    return {{"TXTNAME", ""},        {"wlist", nullptr, kOn, kHidden},
+            {"TXT_ST_ZERO", "N"},   {"TXT_ST_N", "N"},
+            {"TXTUN", "MAIN UNIT"}, {"ULIST", nullptr, kOn, kHidden},
+            {"TXTSTV", "N"},        {"txt_pd_ty", "Y"}};
+}
+
+}  // namespace
+
+// The stock report options in each scope: the answers and the name box after the activation and
+// after a return from a report, Enter and Down down the answers, and which report OK shows.
+TEST(StockOptionsSweep, EachScopesAnswersAfterItsActivationItsKeysAndItsOk)
+{
+    const OptionsScope scopes[] = {
+        {dialogs::StockScope::AllItems, nullptr},
+        {dialogs::StockScope::Group, "Specify the Group Name "},
+        {dialogs::StockScope::Brand, "Specify the Brand Name "},
+        {dialogs::StockScope::Product, "Specify the Item Name "},
+    };
+    for (const OptionsScope& s : scopes) {
+        SCOPED_TRACE(dialogs::stockScopeText(s.scope).toStdString());
+        StockShop shop;
+        ui::StockReportOptionsWindow* w = ui::StockReportOptionsWindow::open(s.scope);
+        ASSERT_NE(w, nullptr);
+        waitActive(w);
+        std::vector<Shows> fresh = stockAnswersAfresh();
+        if (s.label) {
+            // A scope with a name fills the name's list afresh and shows it, the focus in the box.
+            fresh.push_back({"LBLHD1", s.label, kOn, kShown});
+            fresh[1].visible = kShown;
+            EXPECT_EQ(focusedName(), QStringLiteral("TXTNAME")) << "the activation's focus";
+        } else {
+            fresh.push_back({"LBLHD1", nullptr, kOn, kHidden});
+            fresh[0] = {"TXTNAME", nullptr, kOn, kHidden};
+            EXPECT_EQ(focusedName(), QStringLiteral("TXT_ST_ZERO")) << "the activation's focus";
+        }
+        for (const Shows& row : fresh)
+            expectShows(w, "the activation", {row});
+
+        struct Key {
+            const char* box;
+            Qt::Key key;
+            const char* focus;
+        };
+        for (const Key& k :
+             {Key{"TXT_ST_ZERO", Qt::Key_Return, "TXTUN"},
+              Key{"TXT_ST_ZERO", Qt::Key_Down, "TXTUN"}, Key{"TXTUN", Qt::Key_Return, "TXTSTV"},
+              Key{"TXTSTV", Qt::Key_Return, "txt_pd_ty"},
+              Key{"txt_pd_ty", Qt::Key_Return, "Command1"}}) {
+            keyIn(w, k.box, k.key);
+            QApplication::processEvents();
+            EXPECT_EQ(focusedName(), QString::fromLatin1(k.focus)) << k.box << " key " << k.key;
+        }
+
+        // Answers changed, then OK by a click: the value answer "y" shows the stock with price;
+        // else the group and brand scopes the statement and the others the stock kind chooser.
+        w->findChild<QLineEdit*>("TXT_ST_ZERO")->setText("Y");
+        w->findChild<QLineEdit*>("TXTSTV")->setText("y");
+        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        EXPECT_NE(shownWindow("FRMSTOCKV"), nullptr) << "OK with the value answer y";
+        {
+            QWidget elsewhere;
+            elsewhere.resize(200, 100);
+            elsewhere.show();
+            waitActive(&elsewhere);
+            waitActive(w);
+        }
+        for (const Shows& row : fresh)
+            expectShows(w, "a return from the report", {row});
+        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        const bool statement =
+            s.scope == dialogs::StockScope::Group || s.scope == dialogs::StockScope::Brand;
+        EXPECT_NE(shownWindow(statement ? "FRMSTOCK" : "FRMCNBT"), nullptr) << "OK with N";
+        // Enter on OK shows the statement whatever the scope and the answers.
+        for (const char* shown : {"FRMSTOCKV", "FRMSTOCK", "FRMCNBT"})
+            if (QWidget* r = shownWindow(shown))
+                r->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        waitActive(w);
+        w->findChild<QLineEdit*>("TXTSTV")->setText("Y");
+        keyIn(w, "Command1", Qt::Key_Return);
+        EXPECT_NE(shownWindow("FRMSTOCK"), nullptr) << "Enter on OK";
+        EXPECT_EQ(shownWindow("FRMSTOCKV"), nullptr) << "Enter on OK";
+        closeWindows();
+    }
+}
+
+// The stock status chooser: Tab goes round its four buttons in their stored order, Shift+Tab back.
+TEST(StockOptionsSweep, TheStockStatusChoosersTabOrderBothWays)
+{
+    StockShop shop;
+    expectTabSteps(tabCycle({"Command1", "Command2", "Command3", "Command4"}),
+                   [] { return static_cast<QWidget*>(ui::StockStatusChooser::open()); });
 }
