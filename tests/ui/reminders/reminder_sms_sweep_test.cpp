@@ -3,6 +3,7 @@
 // a return), the grid's current cell and the colour of the cell entered and left, and Tab and
 // Shift+Tab round the SEND SMS window.
 
+#include "ui/reminders/reminder_entry_window.h"
 #include "ui/reminders/reminder_list_window.h"
 #include "ui/sms/party_list_windows.h"
 #include "ui/sms/sms_window.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLabel>
 
 #include <functional>
 
@@ -246,6 +248,112 @@ TEST_F(ReminderSmsSweep, TheDebtorAndCreditorListsHeadingsWidthsAndControls)
             EXPECT_EQ(rgb(ui::FocusPaint::colour(button)), rgb(kWhite)) << "after it";
         }
         w->close();
+    }
+}
+
+}  // namespace lekha::test
+
+namespace lekha::test {
+
+// The message box and the SEND and CLEAR MESSAGE BOX buttons of the SEND SMS window and of the
+// debtor list are red while they hold the focus and white after it; the language box is not
+// coloured.
+TEST_F(ReminderSmsSweep, TheMessagePanelsFocusColoursInBothWindows)
+{
+    struct Opened {
+        const char* window;
+        std::function<QWidget*()> open;
+    };
+    const Opened windows[] = {
+        {"FRMSMS", [] { return static_cast<QWidget*>(ui::SmsWindow::open()); }},
+        {"FRMDBT_LIST",
+         [] {
+             ui::openDebtorList();
+             return static_cast<QWidget*>(report("FRMDBT_LIST"));
+         }},
+    };
+    for (const Opened& o : windows) {
+        SCOPED_TRACE(o.window);
+        QWidget* w = o.open();
+        ASSERT_NE(w, nullptr);
+        activate(w);
+        QWidget* language = w->findChild<QWidget*>("TXT_FNT");
+        ASSERT_NE(language, nullptr);
+        const QString languageBefore = rgb(ui::FocusPaint::colour(language));
+        for (const char* name : {"TXT_MSG", "Command1", "Command3"}) {
+            QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(c, nullptr) << name;
+            c->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(rgb(ui::FocusPaint::colour(c)), rgb(kRed)) << name << " with the focus";
+            language->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(rgb(ui::FocusPaint::colour(c)), rgb(kWhite)) << name << " after it";
+        }
+        EXPECT_EQ(rgb(ui::FocusPaint::colour(language)), languageBefore) << "TXT_FNT not coloured";
+        closeWindows();
+    }
+}
+
+}  // namespace lekha::test
+
+namespace lekha::test {
+
+namespace {
+
+bool holdsLabel(const QWidget* w, const char* text)
+{
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->text() == QLatin1String(text) && l->isVisibleTo(w))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// The schedule entry and the reschedule: their captions and date labels, the number box that
+// never takes typing, and Enter from box to box down to SAVE.
+TEST_F(ReminderSmsSweep, BothReminderFormsCaptionsNumberBoxAndEnterChain)
+{
+    struct Form {
+        ui::ReminderEntryWindow::Mode mode;
+        const char* caption;
+        const char* dateLabel;
+    };
+    const Form forms[] = {
+        {ui::ReminderEntryWindow::Mode::Schedule, "SCHEDULE  ENTRY SYSTEM", "DATE"},
+        {ui::ReminderEntryWindow::Mode::Reschedule, "RESCHEDULE", "NEXT DATE"},
+    };
+    const char* const chain[] = {"TXTRDT", "TXTTM",   "TXTTM2", "TXTNAME",
+                                 "txtmob", "TXT_REP", "TXTDES", "Command1"};
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.caption);
+        auto* w = ui::ReminderEntryWindow::open(f.mode);
+        ASSERT_NE(w, nullptr);
+        activate(w);
+        EXPECT_EQ(w->windowTitle(), QString::fromLatin1(f.caption));
+        EXPECT_TRUE(holdsLabel(w, f.dateLabel)) << "the date box's label " << f.dateLabel;
+        expectShows(w, "the load",
+                    {{"txtkot", nullptr, kOff},
+                     {"TXTRDT", QDate::currentDate().toString("dd/MM/yyyy").toLatin1().constData()},
+                     {"TXT_MSG", "TYPE YOUR MESSAGE"},
+                     {"Command1", "SAVE"},
+                     {"Command2", "QUIT"},
+                     {"SEND", "SEND SMS"},
+                     {"cmd_clear", "CLEAR MESSAGE BOX"}});
+        // Where the reschedule's composing Enter in the description leaves the focus is its own
+        // to choose; the schedule entry goes on to SAVE.
+        const size_t steps =
+            std::size(chain) - (f.mode == ui::ReminderEntryWindow::Mode::Schedule ? 1 : 2);
+        for (size_t i = 0; i < steps; ++i) {
+            QWidget* from = w->findChild<QWidget*>(QString::fromLatin1(chain[i]));
+            ASSERT_NE(from, nullptr) << chain[i];
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(focusName(), QString::fromLatin1(chain[i + 1])) << "Enter in " << chain[i];
+        }
+        closeWindows();
     }
 }
 

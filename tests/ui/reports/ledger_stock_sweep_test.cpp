@@ -366,6 +366,9 @@ TEST(LedgerStockGridSweep, EachLedgerAndStockGridsHeadingsWidthsAndCursorAfterIt
           {"Command1", "PRINT"},
           {"Command2", "EXPORT TO EXCEL"}},
          {{"LBLDBTOT", 9400}, {"LBLCBTOT", 10900}}},
+        // A product without serial numbers: the grid is set up all the same, and the message
+        // says why it stays empty.
+        {"FRMSTOCK_SL", [] { ui::openSerialStock(); }, kSerialHeadings, kSerialWidths, {0, 0}, {}, {}},
         {"FRM_PD_FI",
          [] { ui::openSerialFinder(); },
          kSerialHeadings,
