@@ -368,7 +368,13 @@ TEST(LedgerStockGridSweep, EachLedgerAndStockGridsHeadingsWidthsAndCursorAfterIt
          {{"LBLDBTOT", 9400}, {"LBLCBTOT", 10900}}},
         // A product without serial numbers: the grid is set up all the same, and the message
         // says why it stays empty.
-        {"FRMSTOCK_SL", [] { ui::openSerialStock(); }, kSerialHeadings, kSerialWidths, {0, 0}, {}, {}},
+        {"FRMSTOCK_SL",
+         [] { ui::openSerialStock(); },
+         kSerialHeadings,
+         kSerialWidths,
+         {0, 0},
+         {},
+         {}},
         {"FRM_PD_FI",
          [] { ui::openSerialFinder(); },
          kSerialHeadings,
@@ -591,4 +597,46 @@ TEST(StockOptionsSweep, TheStockStatusChoosersTabOrderBothWays)
     StockShop shop;
     expectTabSteps(tabCycle({"Command1", "Command2", "Command3", "Command4"}),
                    [] { return static_cast<QWidget*>(ui::StockStatusChooser::open()); });
+}
+
+// The sale entry's party-ledger options: the account box first, then OK, then the two dates, and
+// round again; the account list between the box and OK only while it shows. No calculation box.
+TEST(LedgerOptionsSweep, ThePartyLedgerOptionsTabOrderAndLoad)
+{
+    LedgerBooks books;
+    const auto open = [] {
+        ui::LedgerOptionsWindow* w = ui::LedgerOptionsWindow::open(Mode::Party);
+        return static_cast<QWidget*>(w);
+    };
+    expectTabSteps(tabCycle({"TXTNAME", "Command1", "txtdt1", "TXTDT2"}), open);
+
+    ui::LedgerOptionsWindow* w = ui::LedgerOptionsWindow::open(Mode::Party);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(focusOnOpening(*w).toStdString(), "TXTNAME");
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Form2"));
+    expectShows(w, "the load",
+                {{"LBL2", "Select Account"},
+                 {"TXTNAME", ""},
+                 {"wlist", nullptr, kOn, kHidden},
+                 {"Label5", "STARTING DATE"},
+                 {"txtdt1", "01/04/2024"},
+                 {"Label1", "ENDING DATE"},
+                 {"TXTDT2", "31/03/2025"},
+                 {"Command1", "OK"}});
+    for (const char* absent : {"Label2", "TXT_C_TY", "LIST_C"}) {
+        const auto* c = w->findChild<const QWidget*>(QString::fromLatin1(absent));
+        EXPECT_TRUE(!c || !c->isVisibleTo(w)) << absent << " on show";
+    }
+    // A name matched from its start: "bank" begins no name, so it is dropped.
+    typeIn(w, "TXTNAME", "bank");
+    EXPECT_EQ(w->findChild<QLineEdit*>("TXTNAME")->text(), QString()) << "nothing begins with bank";
+    typeIn(w, "TXTNAME", "ra");
+    EXPECT_EQ(w->findChild<QLineEdit*>("TXTNAME")->text(), QStringLiteral("ra"));
+    EXPECT_EQ(accounts(w)->currentText(), QStringLiteral("Ravi Traders"));
+    // While the list shows, Tab goes from the box into it and on to OK.
+    expectShows(w, "\"ra\" typed", {{"wlist", nullptr, kOn, kShown}});
+    // differs: src/ui/kit/pick_box.cpp:49 (the list takes the focus by a click only)
+    EXPECT_EQ(tabFrom(*w, "TXTNAME").toStdString(), "wlist") << "the list on show";
+    expectShows(w, "Tab from the box", {{"wlist", nullptr, kOn, kShown}});
+    EXPECT_EQ(tabFrom(*w, "wlist").toStdString(), "Command1") << "from the list on show";
 }
