@@ -13,6 +13,7 @@
 #include "support/report_sweeps.h"
 #include "support/tab_walk.h"
 #include "support/test_settings.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
@@ -22,6 +23,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <functional>
 
@@ -353,8 +355,65 @@ TEST_F(ReminderSmsSweep, BothReminderFormsCaptionsNumberBoxAndEnterChain)
             QApplication::processEvents();
             EXPECT_EQ(focusName(), QString::fromLatin1(chain[i + 1])) << "Enter in " << chain[i];
         }
+        if (f.mode == ui::ReminderEntryWindow::Mode::Schedule) {
+            // Leaving the date box by a click on another box goes on to the time box.
+            QWidget* date = w->findChild<QWidget*>("TXTRDT");
+            date->setFocus();
+            QApplication::processEvents();
+            QTest::mouseClick(w->findChild<QWidget*>("TXTNAME"), Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(focusName(), QStringLiteral("TXTTM")) << "a click on the contact box";
+        }
         closeWindows();
     }
+}
+
+}  // namespace lekha::test
+
+namespace lekha::test {
+
+// RESCHEDULE pressed for a second reminder while the reschedule is open: the number and the four
+// texts are the second reminder's; the date, the times and the message stay as the clerk left
+// them.
+TEST_F(ReminderSmsSweep, ASecondRescheduleReplacesTheReminderAndKeepsTheDateTimesAndMessage)
+{
+    remind("Asha", "BIRTH DAY", "9800000001");
+    remind("Balu", "DEMO", "9800000002");
+    auto* list = ui::ReminderListWindow::open();
+    activate(list);
+    auto* grid = find<ui::Grid>("MF3");
+    ASSERT_NE(grid, nullptr);
+    const auto reschedule = [&](int row) {
+        activate(list);
+        grid->setFocus();
+        grid->setCurrentCell(row, 1);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::mouseClick(list->findChild<QPushButton*>("CMDOK"), Qt::LeftButton);
+        auto* w = ui::ReminderEntryWindow::find(ui::ReminderEntryWindow::Mode::Reschedule);
+        EXPECT_NE(w, nullptr);
+        if (w)
+            activate(w);
+        return w;
+    };
+    ui::ReminderEntryWindow* w = reschedule(1);
+    ASSERT_NE(w, nullptr);
+    const QString next = QDate::currentDate().addDays(3).toString("dd/MM/yyyy");
+    w->findChild<ui::DateBox*>("TXTRDT")->setDateText(next);
+    w->findChild<QLineEdit*>("TXTTM")->setText("11:15");
+    w->findChild<QLineEdit*>("TXTTM2")->setText("11:00");
+    w->findChild<QLineEdit*>("TXT_MSG")->setText("See you soon");
+    const QString secondNumber = grid->text(2, 1);
+    ASSERT_EQ(reschedule(2), w) << "the same window";
+    expectShows(w, "the second reminder",
+                {{"txtkot", secondNumber.toLatin1().constData(), kOff},
+                 {"TXTNAME", "Balu"},
+                 {"TXTDES", "DEMO"},
+                 {"txtmob", "9800000002"},
+                 {"TXT_REP", "Mohan"},
+                 {"TXTRDT", next.toLatin1().constData()},
+                 {"TXTTM", "11:15"},
+                 {"TXTTM2", "11:00"},
+                 {"TXT_MSG", "See you soon"}});
 }
 
 }  // namespace lekha::test

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -639,4 +640,13 @@ TEST(LedgerOptionsSweep, ThePartyLedgerOptionsTabOrderAndLoad)
     EXPECT_EQ(tabFrom(*w, "TXTNAME").toStdString(), "wlist") << "the list on show";
     expectShows(w, "Tab from the box", {{"wlist", nullptr, kOn, kShown}});
     EXPECT_EQ(tabFrom(*w, "wlist").toStdString(), "Command1") << "from the list on show";
+
+    // OK opens the bill-linked party ledger, whose build closes the options.
+    QPointer<ui::LedgerOptionsWindow> options(w);
+    w->ok();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(ui::ReportWindow::find(QStringLiteral("FRMOLED_BL")), nullptr);
+    EXPECT_EQ(ui::ReportWindow::find(QStringLiteral("FRMOLED")), nullptr);
+    EXPECT_EQ(ui::ReportWindow::find(QStringLiteral("FRMLEDGER")), nullptr);
+    EXPECT_TRUE(!options || !options->isVisible()) << "the options closed by the ledger's build";
 }
