@@ -636,7 +636,6 @@ TEST(LedgerOptionsSweep, ThePartyLedgerOptionsTabOrderAndLoad)
     EXPECT_EQ(accounts(w)->currentText(), QStringLiteral("Ravi Traders"));
     // While the list shows, Tab goes from the box into it and on to OK.
     expectShows(w, "\"ra\" typed", {{"wlist", nullptr, kOn, kShown}});
-    // differs: src/ui/kit/pick_box.cpp:49 (the list takes the focus by a click only)
     EXPECT_EQ(tabFrom(*w, "TXTNAME").toStdString(), "wlist") << "the list on show";
     expectShows(w, "Tab from the box", {{"wlist", nullptr, kOn, kShown}});
     EXPECT_EQ(tabFrom(*w, "wlist").toStdString(), "Command1") << "from the list on show";
@@ -649,4 +648,27 @@ TEST(LedgerOptionsSweep, ThePartyLedgerOptionsTabOrderAndLoad)
     EXPECT_EQ(ui::ReportWindow::find(QStringLiteral("FRMOLED")), nullptr);
     EXPECT_EQ(ui::ReportWindow::find(QStringLiteral("FRMLEDGER")), nullptr);
     EXPECT_TRUE(!options || !options->isVisible()) << "the options closed by the ledger's build";
+}
+
+// The menu's ledger options: the account list, while it shows, stands between the account box
+// and the start date in the Tab order, both ways.
+TEST(LedgerOptionsSweep, TheMenusLedgerOptionsAccountListOnShowIsATabStop)
+{
+    LedgerBooks books;
+    ui::LedgerOptionsWindow* w =
+        ui::LedgerOptionsWindow::open(Mode::Report, ReportCaller::AccountLedger);
+    ASSERT_NE(w, nullptr);
+    waitActive(w);
+    typeIn(w, "TXTNAME", "rav");
+    expectShows(w, "\"rav\" typed", {{"wlist", nullptr, kOn, kShown}});
+    const TabStep steps[] = {{"TXTNAME", "wlist", nullptr}, {"wlist", "txtdt1", "TXTNAME"}};
+    for (const TabStep& s : steps) {
+        EXPECT_EQ(tabFrom(*w, s.from).toStdString(), s.byTab) << "Tab from " << s.from;
+        if (s.byShiftTab) {
+            EXPECT_EQ(backTabFrom(*w, s.from).toStdString(), s.byShiftTab)
+                << "Shift+Tab from " << s.from;
+        }
+        expectShows(w, s.from, {{"wlist", nullptr, kOn, kShown}});
+    }
+    closeWindows();
 }
