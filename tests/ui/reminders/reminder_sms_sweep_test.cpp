@@ -8,8 +8,8 @@
 #include "ui/sms/party_list_windows.h"
 #include "ui/sms/sms_window.h"
 
-#include "engine/reminders/reminder_store.h"
 #include "support/control_states.h"
+#include "support/reminders.h"
 #include "support/report_sweeps.h"
 #include "support/tab_walk.h"
 #include "support/test_settings.h"
@@ -46,18 +46,6 @@ protected:
         test::session().COMP_N = QStringLiteral("Ganesh Stores");
     }
     ~ReminderSmsSweep() override { test::resetSettingsAndSession(); }
-
-    static void remind(const char* contact, const char* description, const char* mobile)
-    {
-        reminders::Reminder r;
-        r.date = QDate::currentDate();
-        r.contact = QString::fromLatin1(contact);
-        r.description = QString::fromLatin1(description);
-        r.time = QStringLiteral("10:00");
-        r.mobile = QString::fromLatin1(mobile);
-        r.representative = QStringLiteral("Mohan");
-        ASSERT_TRUE(reminders::appendNewReminder(r).ok);
-    }
 };
 
 // The list always covers today and its period boxes are never seen, so the window may go without

@@ -95,20 +95,20 @@ void expectOptionsStep(QWidget* w, const OptionsStep& step)
     }
 }
 
-// What the options show at their load, before the user touches them.
-std::vector<Shows> optionsAtLoad()
+// What the options show at their load, before the user touches them; the sale's party-ledger
+// options have no calculation box.
+std::vector<Shows> optionsAtLoad(Mode mode = Mode::Report)
 {
-    return {{"LBL2", "Select Account"},
-            {"TXTNAME", ""},
-            {"wlist", nullptr, kOn, kHidden},
-            {"Label5", "STARTING DATE"},
-            {"txtdt1", "01/04/2024"},
-            {"Label1", "ENDING DATE"},
-            {"TXTDT2", "31/03/2025"},
-            {"Label2", "CALCULATION  ON"},
-            {"TXT_C_TY", "BOTH"},
-            {"LIST_C", nullptr, kOn, kHidden},
-            {"Command1", "OK"}};
+    std::vector<Shows> rows = {{"LBL2", "Select Account"},       {"TXTNAME", ""},
+                               {"wlist", nullptr, kOn, kHidden}, {"Label5", "STARTING DATE"},
+                               {"txtdt1", "01/04/2024"},         {"Label1", "ENDING DATE"},
+                               {"TXTDT2", "31/03/2025"}};
+    if (mode == Mode::Report)
+        rows.insert(rows.end(), {{"Label2", "CALCULATION  ON"},
+                                 {"TXT_C_TY", "BOTH"},
+                                 {"LIST_C", nullptr, kOn, kHidden}});
+    rows.push_back({"Command1", "OK"});
+    return rows;
 }
 
 }  // namespace
@@ -615,15 +615,8 @@ TEST(LedgerOptionsSweep, ThePartyLedgerOptionsTabOrderAndLoad)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(focusOnOpening(*w).toStdString(), "TXTNAME");
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Form2"));
-    expectShows(w, "the load",
-                {{"LBL2", "Select Account"},
-                 {"TXTNAME", ""},
-                 {"wlist", nullptr, kOn, kHidden},
-                 {"Label5", "STARTING DATE"},
-                 {"txtdt1", "01/04/2024"},
-                 {"Label1", "ENDING DATE"},
-                 {"TXTDT2", "31/03/2025"},
-                 {"Command1", "OK"}});
+    for (const Shows& s : optionsAtLoad(Mode::Party))
+        expectShows(w, "the load", {s});
     for (const char* absent : {"Label2", "TXT_C_TY", "LIST_C"}) {
         const auto* c = w->findChild<const QWidget*>(QString::fromLatin1(absent));
         EXPECT_TRUE(!c || !c->isVisibleTo(w)) << absent << " on show";

@@ -59,36 +59,6 @@ TEST(RegisterHubSweep, TheHubsControlsAfterItsLoadTheDateEnterAndTheAdministrato
     ui::RegisterHubWindow* hub = ui::RegisterHubWindow::open();
     ASSERT_NE(hub, nullptr);
     waitActive(hub);
-    const std::vector<Shows> hiddenAdmin = {
-        {"Frame3", nullptr, kOn, kHidden},  {"TXTPASS", nullptr, kOn, kHidden},
-        {"TXTDIS", nullptr, kOn, kHidden},  {"TXTVAT", nullptr, kOn, kHidden},
-        {"lblvat", nullptr, kOn, kHidden},  {"Command3", nullptr, kOn, kHidden},
-        {"Command4", nullptr, kOn, kHidden}};
-    std::vector<Shows> atLoad = {{"Label1", "From"},
-                                 {"txtdt1", "01/04/2024"},
-                                 {"Label2", "To"},
-                                 {"TXTDT2", "31/03/2025"},
-                                 {"Label3", "DAYS"},
-                                 {"TXT_DAYS", ""},
-                                 {"Option1", "SALE"},
-                                 {"Option7", "PURCHASE"},
-                                 {"Option5", "SALE RETURN"},
-                                 {"Option6", "PURCHASE RETURN"},
-                                 {"Option3", "STOCK JOURNAL IN"},
-                                 {"Option4", "STOCK JOURNAL OUT"},
-                                 {"Option2", nullptr, kOn, kHidden},
-                                 {"Rtxtname", ""},
-                                 {"ITNAME", ""},
-                                 {"Command5", "BILL WISE DETAILS WITH TAX"},
-                                 {"CMD_HSN", "HSN CODE WISE"},
-                                 {"Command1", "ITEM WISE SUMMERY"},
-                                 {"Command6", "BILL WISE OUTSTANDING"},
-                                 {"Command8", "PAYMENT DETAILS"},
-                                 {"Command9", "PARTY WISE ITEM WISE"},
-                                 {"Command2", "EXIT"},
-                                 {"Command7", "GRAPH"},
-                                 {"TXTRDTW", nullptr, kOn, kHidden}};
-    atLoad.insert(atLoad.end(), hiddenAdmin.begin(), hiddenAdmin.end());
     std::vector<Shows> passwordAsked = {
         {"Frame3", nullptr, kOn, kShown},   {"TXTPASS", nullptr, kOn, kShown},
         {"TXTDIS", nullptr, kOn, kHidden},  {"TXTVAT", nullptr, kOn, kHidden},
@@ -96,7 +66,7 @@ TEST(RegisterHubSweep, TheHubsControlsAfterItsLoadTheDateEnterAndTheAdministrato
         {"Command4", nullptr, kOn, kHidden}};
 
     const std::vector<HubStep> steps = {
-        {"the load", {}, atLoad, nullptr, nullptr, {"Option1"}},
+        {"the load", {}, hubAtLoad(), nullptr, nullptr, {"Option1"}},
         {"Enter on the empty first date",
          [](QWidget* h) { enterIn(h, "txtdt1", "  /  /    "); },
          {},
