@@ -1,0 +1,143 @@
+// What the employee master shows after each thing the office does to it: opened on an empty
+// file, an employee added, called back by code, updated, a code without an employee, REFRESS
+// and DELETE. Each step is a row of the boxes' texts, the employee type chosen and the next code
+// proposed.
+#include "support/control_states.h"
+#include "support/test_data_file.h"
+#include "ui/editions/payroll/employee_master_window.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+using namespace lekha;
+using namespace lekha::test;
+
+namespace {
+
+// The boxes every clearing leaves as they are cleared: the figures at 0, the two account
+// numbers at one blank, the texts empty.
+std::vector<Shows> cleared(const char* code)
+{
+    std::vector<Shows> rows = {{"TXTEMP_CODE", code}, {"TXTEMP_NAME", ""}, {"TXTDESI", ""},
+                               {"TXTBAC", " "},       {"TXTPFAC", " "}};
+    for (const char* figure :
+         {"TXTBASIC", "TXTFPB", "TXTTOTAL", "TXTCLA", "TXTHRA", "TXTMA", "TXTCA", "TXTIR",
+          "TXTCNV", "TXTWA", "TXTOA", "TXTPDUE", "TXTGPF", "TXTCPF", "TXTGLI", "TXTHR", "TXTWT",
+          "TXTADV", "txtfe_ad", "Txtmed_ad", "TXTOTHER", "TXTBANK", "txtitax"})
+        rows.push_back({figure, "0"});
+    return rows;
+}
+
+}  // namespace
+
+TEST(PayrollStateSweep, TheEmployeeMasterAfterEachOfItsActions)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    ui::EmployeeMasterWindow* w = ui::EmployeeMasterWindow::open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto box = [w](const char* name) { return w->findChild<QLineEdit*>(name); };
+    const auto click = [w](const char* name) { w->findChild<QPushButton*>(name)->click(); };
+    // The code typed and the box left by Tab, as the office calls an employee back.
+    const auto leaveCode = [&](const char* code) {
+        box("TXTEMP_CODE")->setFocus();
+        box("TXTEMP_CODE")->setText(QString::fromLatin1(code));
+        QTest::keyClick(box("TXTEMP_CODE"), Qt::Key_Tab);
+    };
+
+    const struct Step {
+        const char* action;
+        std::function<void()> act;
+        QStringList said;
+        std::vector<Shows> shows;
+        bool teaching;
+        const char* scheme;
+    } steps[] = {
+        // No employee yet: no code is proposed.
+        {"opened", [] {}, {}, cleared(""), true, ""},
+        {"employee 1 added as non-teaching",
+         [&] {
+             box("TXTEMP_CODE")->setText("1");
+             box("TXTEMP_NAME")->setText("Meena");
+             box("TXTBASIC")->setText("1001");
+             box("TXTDESI")->setText("CLERK");
+             box("TXTPDUE")->setText("250");
+             w->findChild<QRadioButton*>("Option2")->click();
+             click("CMDADD");
+         },
+         {},
+         // The type chosen is not touched by the clearing.
+         cleared("2"),
+         false,
+         ""},
+        {"employee 1 called back",
+         [&] { leaveCode("1"); },
+         {},
+         // The previous salary due always comes back as 0.
+         {{"TXTEMP_CODE", "1"},
+          {"TXTEMP_NAME", "Meena"},
+          {"TXTBASIC", "1001"},
+          {"TXTFPB", "500"},  // 500.5 stored to the even rupee
+          {"TXTTOTAL", "1502"},
+          {"TXTDESI", "CLERK"},
+          {"TXTPDUE", "0"}},
+         false,
+         nullptr},
+        {"employee 1 updated",
+         [&] {
+             box("TXTEMP_NAME")->setText("Meena R");
+             click("Command2");
+         },
+         {"DATA IS UPDATED"},
+         cleared("2"),
+         false,
+         ""},
+        {"a code without an employee",
+         [&] { leaveCode("9"); },
+         {},
+         cleared("9"),
+         false,
+         ""},
+        {"REFRESS", [&] { click("Command1"); }, {}, cleared("2"), false, ""},
+        {"employee 1 deleted",
+         [&] {
+             leaveCode("1");
+             click("Command3");
+         },
+         {"EMPLOYEE RECORD IS DELETED"},
+         // No employee is left: the code box keeps the deleted code.
+         cleared("1"),
+         false,
+         ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.action);
+        messages->clear();
+        s.act();
+        QApplication::processEvents();
+        EXPECT_EQ(messages->texts(), s.said);
+        for (const Shows& b : s.shows)
+            expectShows(w, s.action, {b});
+        EXPECT_EQ(w->findChild<QRadioButton*>("Option1")->isChecked(), s.teaching) << "Teaching";
+        EXPECT_EQ(w->findChild<QRadioButton*>("Option2")->isChecked(), !s.teaching)
+            << "NonTeaching";
+        if (s.scheme) {
+            EXPECT_EQ(w->findChild<QComboBox*>("Combo1")->currentText(), s.scheme);
+        }
+    }
+    ui::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,261 @@
+// What the course fee window and the student master show after each thing the office does to
+// them: opened, a course or student called back, saved and cleared for the next, refused, and
+// deleted. Each step is a row of the boxes' texts and shown lists, where the cursor stands and,
+// in the fee grid, the current cell and the cells painted.
+#include "engine/db/database.h"
+#include "engine/editions/school/course_fees.h"
+#include "engine/editions/school/student_store.h"
+#include "support/control_states.h"
+#include "support/test_data_file.h"
+#include "support/test_settings.h"
+#include "ui/editions/school/course_fee_window.h"
+#include "ui/editions/school/student_window.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace lekha;
+using namespace lekha::test;
+
+namespace {
+
+const QColor kEntered(255, 100, 100);
+const QColor kLeft(255, 255, 200);
+
+struct Painted {
+    int row, col;
+    QColor colour;
+};
+
+class SchoolStateSweep : public ::testing::Test {
+protected:
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.ok());
+        test::session().USER_TYPE.clear();
+        // The courses and fee names have no window of their own here: the data file brings them.
+        file.exec("DELETE FROM TBL");
+        for (const char* course : {"BCOM", "ARTS", "BCA"})
+            file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(course)});
+        for (const char* fee : {"TUITION", "ADMISSION", "BUS"})
+            file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
+                      {QString::fromLatin1(fee)});
+        ASSERT_EQ(school::saveCourseFees("BCOM", {{"TUITION", "N", "400", "M", ""},
+                                                  {"BUS", "O", "600", "M", ""}}),
+                  QString());
+        school::Student s;
+        s.ADNO = "A12";
+        s.NAME = "Ravi";
+        s.ADATE = "05/03/2019";
+        s.CLASS = "BCA";
+        s.DBIRTH = "01/05/2004";
+        ASSERT_TRUE(school::saveStudent(s, true).saved);
+    }
+    void TearDown() override
+    {
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static void keys(const QString& text)
+    {
+        for (QChar c : text) {
+            if (c == u'\n')
+                QTest::keyClick(focus(), Qt::Key_Return);
+            else
+                QTest::keyClicks(focus(), QString(c));
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(SchoolStateSweep, TheCourseFeeWindowAfterEachOfItsActions)
+{
+    ui::CourseFeeWindow* w = ui::CourseFeeWindow::open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* grid = w->findChild<ui::Grid*>("MF2");
+    auto* course = w->findChild<QLineEdit*>("TXTNAME");
+    const std::vector<Shows> lists = {{"wlist", nullptr, kOn, kHidden},
+                                      {"List1", nullptr, kOn, kHidden},
+                                      {"List2", nullptr, kOn, kHidden},
+                                      {"Text2", nullptr, kOn, kHidden}};
+
+    const struct Step {
+        const char* action;
+        std::function<void()> act;
+        QStringList said;
+        std::vector<Shows> shows;
+        const char* focus;
+        int row, col;  // the grid's current cell, row 0 when not checked
+        std::vector<Painted> painted;
+        const char* firstFee;
+    } steps[] = {
+        {"opened", [] {}, {}, {{"TXTNAME", ""}, {"Command1", "SAVE"}, {"Command2", "EXIT"}},
+         "TXTNAME", 0, 0, {}, ""},
+        {"BCOM called back by its beginning",
+         [&] {
+             course->setFocus();
+             keys("bco\n");
+         },
+         {},
+         {{"TXTNAME", "BCOM"}},
+         "MF2",
+         // The last fee head's FEE CATEGORY cell, painted as the grid takes the cursor.
+         2, 5,
+         {{2, 5, kEntered}},
+         "TUITION"},
+        {"BCOM saved",
+         [&] { w->findChild<QPushButton*>("Command1")->click(); },
+         {},
+         // A single blank is left in the course box; the total keeps its figure.
+         {{"TXTNAME", " "}, {"lbltot", "1000"}},
+         "TXTNAME",
+         2, 5,  // differs: course_fee_window.cpp:234 moves the cursor to row 1
+         // The cell the cursor left, and the first row without a fee name, where the
+         // clearing stopped.
+         {{2, 5, kLeft}, {3, 1, kLeft}},  // differs: course_fee_window.cpp:233 paints no row
+         ""},
+        {"SAVE with the course box empty",
+         [&] {
+             course->setFocus();
+             course->clear();
+             w->findChild<QPushButton*>("Command1")->click();
+         },
+         {"EXAM NAME IS EMPT"},
+         {{"TXTNAME", ""}},
+         "TXTNAME",
+         0, 0, {}, ""},
+        {"ARTS, without fee heads, called back",
+         [&] {
+             course->setFocus();
+             keys("a\n");
+         },
+         {},
+         {{"TXTNAME", "ARTS"}},
+         "MF2",
+         1, 1,
+         {{1, 1, kEntered}},
+         ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.action);
+        messages->clear();
+        s.act();
+        QApplication::processEvents();
+        EXPECT_EQ(messages->texts(), s.said);
+        for (const Shows& b : s.shows)
+            expectShows(w, s.action, {b});
+        for (const Shows& b : lists)
+            expectShows(w, s.action, {b});
+        EXPECT_EQ(focusedName(), s.focus);
+        if (s.row > 0) {
+            EXPECT_EQ(grid->row(), s.row);
+            EXPECT_EQ(grid->col(), s.col);
+        }
+        for (const Painted& p : s.painted)
+            EXPECT_EQ(grid->cellColour(p.row, p.col), p.colour) << p.row << "," << p.col;
+        EXPECT_EQ(grid->text(1, 1), s.firstFee);
+    }
+}
+
+TEST_F(SchoolStateSweep, TheStudentMasterAfterEachOfItsActions)
+{
+    // The hidden class box's list is never shown, and the window does without it.
+    const std::vector<Shows> lists = {{"LIST2", nullptr, kOn, kHidden},
+                                      {"LIST3", nullptr, kOn, kHidden},
+                                      {"LIST4", nullptr, kOn, kHidden}};
+    // The boxes a clearing keeps: the previous student's further details.
+    const char* kept[] = {"TXTCP", "txtfocu", "txtmocu", "txtbs", "txtrem"};
+
+    // Opened on a stored student, from the list: the student's boxes, no number drawn.
+    auto shown = std::make_unique<ui::StudentWindow>(ui::StudentOpening{"A12"});
+    shown->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.get()));
+    expectShows(shown.get(), "opened on A12",
+                {{"TXTCODE", "A12"},
+                 {"txtname", "Ravi"},
+                 {"txtclp", "BCA"},
+                 {"TXTCLA", nullptr, kOn, kHidden},
+                 {"TXTPI", nullptr, kOn, kHidden}});
+    for (const Shows& l : lists)
+        expectShows(shown.get(), "opened on A12", {l});
+    EXPECT_EQ(focusedName(), "TXTCODE");
+
+    // DELETE answered No: nothing changes.
+    test::session().USER_TYPE = "SUADM";
+    messages->answer(false);
+    shown->findChild<QPushButton*>("Command7")->click();
+    EXPECT_EQ(messages->texts(), QStringList{"DELETE FEE STUDENT DETAILS"});
+    expectShows(shown.get(), "delete answered No", {{"TXTCODE", "A12"}, {"txtname", "Ravi"}});
+
+    // DELETE answered Yes: the student goes and the window is cleared, the number with it,
+    // the cursor in the number box. The course box puts its last course back on every change,
+    // so it keeps showing it.
+    messages->clear();
+    messages->answer(true);
+    shown->findChild<QPushButton*>("Command7")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"DELETE FEE STUDENT DETAILS", school::kStudentDeleted}));
+    expectShows(shown.get(), "deleted",
+                {{"TXTCODE", ""}, {"txtname", ""}, {"txtclp", "BCA"}, {"txtadty", "N"}});
+    EXPECT_EQ(shown->box("txtdtA")->displayText(), "  /  /    ");
+    EXPECT_EQ(focusedName(), "TXTCODE");
+    shown.reset();
+    test::session().USER_TYPE.clear();
+
+    // Opened for a new admission: the next number, the other boxes as designed.
+    auto w = std::make_unique<ui::StudentWindow>(ui::StudentOpening{QString(), true});
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    expectShows(w.get(), "opened for a new admission",
+                {{"TXTCODE", "1"}, {"txtname", ""}, {"txtadty", ""}});
+    for (const Shows& l : lists)
+        expectShows(w.get(), "opened for a new admission", {l});
+    EXPECT_EQ(focusedName(), "TXTCODE");
+
+    // Saved: cleared for the next admission with the next number; the admission type back at
+    // N, the dates empty, the kept boxes and the course box still showing what was typed.
+    static_cast<ui::DateBox*>(w->box("txtdtA"))->setDateText("05/03/2010");
+    static_cast<ui::DateBox*>(w->box("TXTBDT"))->setDateText("01/05/2004");
+    w->box("txtname")->setText("Meera K");
+    w->box("txthsub")->setText("HISTORY");
+    w->box("txthper")->setText("60");
+    for (ui::PickBox* p : w->findChildren<ui::PickBox*>())
+        if (p->box() == w->box("txtclp"))
+            p->setText("ARTS");
+    for (const char* k : kept)
+        w->box(k)->setText("typed");
+    messages->clear();
+    w->findChild<QPushButton*>("Command1")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(messages->texts(), QStringList{});
+    expectShows(w.get(), "saved",
+                {{"TXTCODE", "2"}, {"txtname", ""}, {"txtclp", "ARTS"}, {"txtadty", "N"}});
+    EXPECT_EQ(w->box("txtdtA")->displayText(), "  /  /    ");
+    EXPECT_EQ(w->box("TXTBDT")->displayText(), "  /  /    ");
+    for (const char* k : kept)
+        EXPECT_EQ(w->box(k)->text(), "typed") << k;
+    for (const Shows& l : lists)
+        expectShows(w.get(), "saved", {l});
+    EXPECT_EQ(focusedName(), "TXTCODE");
+}
