@@ -1,10 +1,12 @@
 // What the employee master shows after each thing the office does to it: opened on an empty
 // file, an employee added, called back by code, updated, a code without an employee, REFRESS
-// and DELETE. Each step is a row of the boxes' texts, the employee type chosen and the next code
-// proposed.
+// and DELETE; and what the monthly salary window shows as a month is chosen and walked. Each
+// step is a row of the boxes' texts, the employee type chosen, the next code proposed, and the
+// month's grid.
 #include "support/control_states.h"
 #include "support/test_data_file.h"
 #include "ui/editions/payroll/employee_master_window.h"
+#include "ui/editions/payroll/salary_month_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -138,6 +141,96 @@ TEST(PayrollStateSweep, TheEmployeeMasterAfterEachOfItsActions)
             EXPECT_EQ(w->findChild<QComboBox*>("Combo1")->currentText(), s.scheme);
         }
     }
+    ui::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(PayrollStateSweep, TheMonthlySalaryWindowAfterEachOfItsActions)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    // Three employees added through the employee master.
+    {
+        ui::EmployeeMasterWindow* master = ui::EmployeeMasterWindow::open();
+        for (const char* name : {"Asha", "Bala", "Chandru"}) {
+            if (master->findChild<QLineEdit*>("TXTEMP_CODE")->text().isEmpty())
+                master->findChild<QLineEdit*>("TXTEMP_CODE")->setText("1");
+            master->findChild<QLineEdit*>("TXTEMP_NAME")->setText(QString::fromLatin1(name));
+            master->findChild<QLineEdit*>("TXTBASIC")->setText("1000");
+            master->add();
+        }
+        ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ui::SalaryMonthWindow* w = ui::SalaryMonthWindow::open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto box = [w](const char* name) { return w->findChild<QLineEdit*>(name); };
+    const auto click = [w](const char* name) { w->findChild<QPushButton*>(name)->click(); };
+    auto* month = w->findChild<QComboBox*>("MCOMBO");
+    auto* grid = w->findChild<QTableWidget*>("DataGrid1");
+    const auto choose = [&](const char* name) {
+        month->setFocus();
+        const int i = month->findText(QString::fromLatin1(name));
+        ASSERT_GE(i, 0) << name;
+        month->setCurrentIndex(i);
+        emit month->activated(i);
+    };
+
+    const struct Step {
+        const char* action;
+        std::function<void()> act;
+        QStringList said;
+        const char* year;
+        const char* code;  // the employee shown in the boxes
+        const char* name;
+        int gridRows;      // -1 when not checked
+        const char* focus;
+    } steps[] = {
+        {"opened", [] {}, {}, "", "", "", -1, nullptr},
+        // Before any month, the walk changes no box.
+        {"FIRST before a month", [&] { click("Command3"); }, {}, "", "", "", -1, nullptr},
+        {"January chosen with the year left empty",
+         [&] { choose("January"); },
+         {},
+         "0",
+         "",
+         "",
+         3,
+         "DataGrid1"},
+        {"FIRST", [&] { click("Command3"); }, {}, "0", "1", "Asha", 3, nullptr},
+        {"NEXT", [&] { click("Command4"); }, {}, "0", "2", "Bala", 3, nullptr},
+        {"LAST", [&] { click("Command6"); }, {}, "0", "3", "Chandru", 3, nullptr},
+        // A step past the last row shows nothing new, and PREVIOUS comes back to the last.
+        {"NEXT on the last row", [&] { click("Command4"); }, {}, "0", "3", "Chandru", 3, nullptr},
+        {"PREVIOUS after it", [&] { click("Command5"); }, {}, "0", "3", "Chandru", 3, nullptr},
+        {"ENTRY CONFIRMED", [&] { click("Command8"); }, {}, "0", "3", "Chandru", 3, nullptr},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.action);
+        messages->clear();
+        s.act();
+        QApplication::processEvents();
+        EXPECT_EQ(messages->texts(), s.said);
+        expectShows(w, s.action,
+                    {{"TXTYR", s.year},
+                     {"TXTEMP_CODE", s.code},
+                     {"TXTEMPNAME", s.name},
+                     {"Command1", "SAVE"},
+                     {"CMDEXIT", "EXIT"},
+                     {"Command2", "PRINT"}});
+        if (s.gridRows >= 0) {
+            EXPECT_EQ(grid->rowCount(), s.gridRows);
+            EXPECT_TRUE(grid->isEnabled());
+            EXPECT_TRUE(grid->isVisible());
+        }
+        if (s.focus) {
+            EXPECT_EQ(focusedName(), s.focus);
+        }
+    }
+    EXPECT_EQ(box("TXTWORK")->text(), "31") << "January's work days in the boxes";
     ui::Windows::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

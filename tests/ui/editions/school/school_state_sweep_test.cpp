@@ -1,14 +1,17 @@
-// What the course fee window and the student master show after each thing the office does to
-// them: opened, a course or student called back, saved and cleared for the next, refused, and
-// deleted. Each step is a row of the boxes' texts and shown lists, where the cursor stands and,
+// What the course fee window, the student master and the result entry window show after each
+// thing the office does to them: opened, a course or student called back, saved and cleared for
+// the next, refused, and deleted. Each step is a row of the boxes' texts and shown lists, where the cursor stands and,
 // in the fee grid, the current cell and the cells painted.
 #include "engine/db/database.h"
 #include "engine/editions/school/course_fees.h"
+#include "engine/editions/school/grade_ranges.h"
 #include "engine/editions/school/student_store.h"
 #include "support/control_states.h"
+#include "support/result_layout.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/editions/school/course_fee_window.h"
+#include "ui/editions/school/result_window.h"
 #include "ui/editions/school/student_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
@@ -65,6 +68,8 @@ protected:
         s.NAME = "Ravi";
         s.ADATE = "05/03/2019";
         s.CLASS = "BCA";
+        s.ROLL = "7";
+        s.SECTION = "A";
         s.DBIRTH = "01/05/2004";
         ASSERT_TRUE(school::saveStudent(s, true).saved);
     }
@@ -258,4 +263,84 @@ TEST_F(SchoolStateSweep, TheStudentMasterAfterEachOfItsActions)
     for (const Shows& l : lists)
         expectShows(w.get(), "saved", {l});
     EXPECT_EQ(focusedName(), "TXTCODE");
+}
+
+TEST_F(SchoolStateSweep, TheResultWindowAfterEachWayOutOfTheAdmissionNumber)
+{
+    test::resultLayout(file, {"ENGLISH", "TOTAL"}, {"UNIT 1", "UNIT 2", "UNIT 3", "PART A"});
+    ASSERT_EQ(school::saveGradeRanges({{"ENGLISH", "UNIT 1", "0", "49", "C"}}),
+              QString(school::kGradeRangesSaved));
+    ui::ResultWindow* w = ui::ResultWindow::open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* grid = w->findChild<ui::Grid*>("MF2");
+    QLineEdit* number = w->box("TXTCODE");
+    const auto typed = [&](const char* text, Qt::Key leaving) {
+        number->setFocus();
+        number->setText(QString::fromLatin1(text));
+        QTest::keyClick(number, leaving);
+    };
+    const std::vector<Shows> hidden = {{"Text2", nullptr, kOn, kHidden},
+                                       {"LISTCLA", nullptr, kOn, kHidden},
+                                       {"LISTCLP", nullptr, kOn, kHidden}};
+
+    const struct Step {
+        const char* action;
+        std::function<void()> act;
+        QStringList said;
+        std::vector<Shows> shows;
+        const char* focus;
+        int row, col;  // the grid's current cell, row 0 when not checked
+    } steps[] = {
+        {"opened", [] {}, {}, {{"TXTCODE", ""}, {"txtname", ""}}, "TXTCODE", 0, 0},
+        {"Enter in the empty box",
+         [&] { typed("", Qt::Key_Return); },
+         {"Invalid Admission No, Please Enter Again."},
+         {{"TXTCODE", ""}},
+         "TXTCODE",
+         0, 0},
+        {"Tab out of the empty box",
+         [&] { typed("", Qt::Key_Tab); },
+         {"ADMISSION NO IS BLANK"},
+         {{"TXTCODE", ""}},
+         "TXTCODE",
+         0, 0},
+        // A student without a saved result: the details, the cursor on the first marks cell.
+        {"Enter on A12",
+         [&] { typed("A12", Qt::Key_Return); },
+         {},
+         {{"TXTCODE", "A12"},
+          {"txtname", "Ravi"},
+          {"TXTROLL", "7"},
+          {"txtclp", "BCA"},
+          {"TXTSECTION", "A"}},
+         "MF2",
+         1, 1},
+        // A number the student master does not know fills nothing, blanks nothing, and lets the
+        // cursor go where it was sent.
+        {"Tab out of an unknown number",
+         [&] { typed("Z9", Qt::Key_Tab); },
+         {},
+         {{"TXTCODE", "Z9"}, {"txtname", "Ravi"}, {"TXTROLL", "7"}},
+         "TXTDTA",
+         0, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.action);
+        messages->clear();
+        s.act();
+        QApplication::processEvents();
+        EXPECT_EQ(messages->texts(), s.said);
+        for (const Shows& b : s.shows)
+            expectShows(w, s.action, {b});
+        for (const Shows& b : hidden)
+            expectShows(w, s.action, {b});
+        EXPECT_EQ(focusedName(), s.focus);
+        if (s.row > 0) {
+            EXPECT_EQ(grid->row(), s.row);
+            EXPECT_EQ(grid->col(), s.col);
+        }
+        EXPECT_EQ(grid->text(1, 0), "ENGLISH");
+        EXPECT_EQ(grid->text(3, 0), "END");
+    }
 }
