@@ -32,12 +32,15 @@ namespace {
 // numbers at one blank, the texts empty.
 std::vector<Shows> cleared(const char* code)
 {
-    std::vector<Shows> rows = {{"TXTEMP_CODE", code}, {"TXTEMP_NAME", ""}, {"TXTDESI", ""},
-                               {"TXTBAC", " "},       {"TXTPFAC", " "}};
+    std::vector<Shows> rows = {{"TXTEMP_CODE", code},
+                               {"TXTEMP_NAME", ""},
+                               {"TXTDESI", ""},
+                               {"TXTBAC", " "},
+                               {"TXTPFAC", " "}};
     for (const char* figure :
-         {"TXTBASIC", "TXTFPB", "TXTTOTAL", "TXTCLA", "TXTHRA", "TXTMA", "TXTCA", "TXTIR",
-          "TXTCNV", "TXTWA", "TXTOA", "TXTPDUE", "TXTGPF", "TXTCPF", "TXTGLI", "TXTHR", "TXTWT",
-          "TXTADV", "txtfe_ad", "Txtmed_ad", "TXTOTHER", "TXTBANK", "txtitax"})
+         {"TXTBASIC", "TXTFPB", "TXTTOTAL", "TXTCLA",    "TXTHRA",   "TXTMA",   "TXTCA",  "TXTIR",
+          "TXTCNV",   "TXTWA",  "TXTOA",    "TXTPDUE",   "TXTGPF",   "TXTCPF",  "TXTGLI", "TXTHR",
+          "TXTWT",    "TXTADV", "txtfe_ad", "Txtmed_ad", "TXTOTHER", "TXTBANK", "txtitax"})
         rows.push_back({figure, "0"});
     return rows;
 }
@@ -108,12 +111,7 @@ TEST(PayrollStateSweep, TheEmployeeMasterAfterEachOfItsActions)
          cleared("2"),
          false,
          ""},
-        {"a code without an employee",
-         [&] { leaveCode("9"); },
-         {},
-         cleared("9"),
-         false,
-         ""},
+        {"a code without an employee", [&] { leaveCode("9"); }, {}, cleared("9"), false, ""},
         {"REFRESS", [&] { click("Command1"); }, {}, cleared("2"), false, ""},
         {"employee 1 deleted",
          [&] {
@@ -186,7 +184,7 @@ TEST(PayrollStateSweep, TheMonthlySalaryWindowAfterEachOfItsActions)
         const char* year;
         const char* code;  // the employee shown in the boxes
         const char* name;
-        int gridRows;      // -1 when not checked
+        int gridRows;  // -1 when not checked
         const char* focus;
     } steps[] = {
         {"opened", [] {}, {}, "", "", "", -1, nullptr},

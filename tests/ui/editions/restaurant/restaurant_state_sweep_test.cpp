@@ -60,9 +60,9 @@ protected:
         party.group = "Sundry Debtors";
         party.district = "Mysuru";
         party.entryTy = "ACCOUNT";
-        EXPECT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(party)),
-                                       {}),
-                  QString());
+        EXPECT_EQ(
+            masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(party)), {}),
+            QString());
         // The restaurant's tables have no master window of their own: the data file brings them.
         file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));
         EXPECT_EQ(registers::updateRegisterSettings(QStringLiteral("0"), QStringLiteral("Admin1"),
@@ -199,8 +199,8 @@ TEST_F(RestaurantStateSweep, TheTicketWindowAfterEachOfItsActions)
         if (s.firstItem) {
             EXPECT_EQ(grid->text(1, 2), s.firstItem);
         }
-        for (const char* b : {"Command1", "Command2", "Command3", "Command4", "Command5",
-                              "Command6"})
+        for (const char* b :
+             {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"})
             EXPECT_TRUE(button(b)->isEnabled()) << b;
     }
 }
@@ -250,14 +250,17 @@ TEST_F(RestaurantStateSweep, TheTableBillAfterEachOfItsActions)
          "txtkot",
          true,
          "",
-         0, 0, {}, false},
+         0,
+         0,
+         {},
+         false},
         {"a bill of 3 teas saved, the print declined",
          [&] {
              box("TXTNAME")->setFocus();
              enters(2);  // the party list on its first name, taken
              keys("T\n3\n");
              key(Qt::Key_F2);
-             keys("\n");  // the discount box left empty
+             keys("\n");               // the discount box left empty
              messages->answer(false);  // PRINT INVOICE
              enter();
          },
@@ -280,7 +283,10 @@ TEST_F(RestaurantStateSweep, TheTableBillAfterEachOfItsActions)
          true,
          "",
          // The first line emptied, the clearing stops on row 2's empty item cell.
-         2, 1, kLeft, true},  // differs: table_bill_window.cpp:455 puts the cursor on row 1
+         2,
+         1,
+         kLeft,
+         true},  // differs: table_bill_window.cpp:455 puts the cursor on row 1
         {"bill 1 called back",
          [&] {
              box("txtkot")->setFocus();
@@ -301,7 +307,10 @@ TEST_F(RestaurantStateSweep, TheTableBillAfterEachOfItsActions)
          false,  // differs: table_bill_window.cpp:379 makes the grid read-only, not disabled
          "TEA",
          // The typed number's load paints the last line's tax cell.
-         1, 5, kLeft, false},  // differs: table_bill_window.cpp:397 paints nothing
+         1,
+         5,
+         kLeft,
+         false},  // differs: table_bill_window.cpp:397 paints nothing
         {"bill 1 deleted",
          [&] {
              messages->answer(true);
@@ -317,7 +326,10 @@ TEST_F(RestaurantStateSweep, TheTableBillAfterEachOfItsActions)
          nullptr,
          false,  // differs: table_bill_window.cpp:379 makes the grid read-only, not disabled
          "TEA",
-         0, 0, {}, false},
+         0,
+         0,
+         {},
+         false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.action);

@@ -1,7 +1,7 @@
 // What the course fee window, the student master and the result entry window show after each
 // thing the office does to them: opened, a course or student called back, saved and cleared for
-// the next, refused, and deleted. Each step is a row of the boxes' texts and shown lists, where the cursor stands and,
-// in the fee grid, the current cell and the cells painted.
+// the next, refused, and deleted. Each step is a row of the boxes' texts and shown lists, where the
+// cursor stands and, in the fee grid, the current cell and the cells painted.
 #include "engine/db/database.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/grade_ranges.h"
@@ -12,12 +12,15 @@
 #include "support/test_settings.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/result_window.h"
+#include "ui/editions/school/student_list_window.h"
 #include "ui/editions/school/student_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
-#include "ui/kit/pick_box.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/windows.h"
+#include "ui/reports/report_grid.h"
+#include "ui/reports/report_window.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 using namespace lekha;
@@ -60,8 +64,8 @@ protected:
         for (const char* fee : {"TUITION", "ADMISSION", "BUS"})
             file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
                       {QString::fromLatin1(fee)});
-        ASSERT_EQ(school::saveCourseFees("BCOM", {{"TUITION", "N", "400", "M", ""},
-                                                  {"BUS", "O", "600", "M", ""}}),
+        ASSERT_EQ(school::saveCourseFees(
+                      "BCOM", {{"TUITION", "N", "400", "M", ""}, {"BUS", "O", "600", "M", ""}}),
                   QString());
         school::Student s;
         s.ADNO = "A12";
@@ -114,8 +118,15 @@ TEST_F(SchoolStateSweep, TheCourseFeeWindowAfterEachOfItsActions)
         std::vector<Painted> painted;
         const char* firstFee;
     } steps[] = {
-        {"opened", [] {}, {}, {{"TXTNAME", ""}, {"Command1", "SAVE"}, {"Command2", "EXIT"}},
-         "TXTNAME", 0, 0, {}, ""},
+        {"opened",
+         [] {},
+         {},
+         {{"TXTNAME", ""}, {"Command1", "SAVE"}, {"Command2", "EXIT"}},
+         "TXTNAME",
+         0,
+         0,
+         {},
+         ""},
         {"BCOM called back by its beginning",
          [&] {
              course->setFocus();
@@ -125,7 +136,8 @@ TEST_F(SchoolStateSweep, TheCourseFeeWindowAfterEachOfItsActions)
          {{"TXTNAME", "BCOM"}},
          "MF2",
          // The last fee head's FEE CATEGORY cell, painted as the grid takes the cursor.
-         2, 5,
+         2,
+         5,
          {{2, 5, kEntered}},
          "TUITION"},
         {"BCOM saved",
@@ -134,7 +146,8 @@ TEST_F(SchoolStateSweep, TheCourseFeeWindowAfterEachOfItsActions)
          // A single blank is left in the course box; the total keeps its figure.
          {{"TXTNAME", " "}, {"lbltot", "1000"}},
          "TXTNAME",
-         2, 5,  // differs: course_fee_window.cpp:234 moves the cursor to row 1
+         2,
+         5,  // differs: course_fee_window.cpp:234 moves the cursor to row 1
          // The cell the cursor left, and the first row without a fee name, where the
          // clearing stopped.
          {{2, 5, kLeft}, {3, 1, kLeft}},  // differs: course_fee_window.cpp:233 paints no row
@@ -148,7 +161,10 @@ TEST_F(SchoolStateSweep, TheCourseFeeWindowAfterEachOfItsActions)
          {"EXAM NAME IS EMPT"},
          {{"TXTNAME", ""}},
          "TXTNAME",
-         0, 0, {}, ""},
+         0,
+         0,
+         {},
+         ""},
         {"ARTS, without fee heads, called back",
          [&] {
              course->setFocus();
@@ -157,7 +173,8 @@ TEST_F(SchoolStateSweep, TheCourseFeeWindowAfterEachOfItsActions)
          {},
          {{"TXTNAME", "ARTS"}},
          "MF2",
-         1, 1,
+         1,
+         1,
          {{1, 1, kEntered}},
          ""},
     };
@@ -298,13 +315,15 @@ TEST_F(SchoolStateSweep, TheResultWindowAfterEachWayOutOfTheAdmissionNumber)
          {"Invalid Admission No, Please Enter Again."},
          {{"TXTCODE", ""}},
          "TXTCODE",
-         0, 0},
+         0,
+         0},
         {"Tab out of the empty box",
          [&] { typed("", Qt::Key_Tab); },
          {"ADMISSION NO IS BLANK"},
          {{"TXTCODE", ""}},
          "TXTCODE",
-         0, 0},
+         0,
+         0},
         // A student without a saved result: the details, the cursor on the first marks cell.
         {"Enter on A12",
          [&] { typed("A12", Qt::Key_Return); },
@@ -315,7 +334,8 @@ TEST_F(SchoolStateSweep, TheResultWindowAfterEachWayOutOfTheAdmissionNumber)
           {"txtclp", "BCA"},
           {"TXTSECTION", "A"}},
          "MF2",
-         1, 1},
+         1,
+         1},
         // A number the student master does not know fills nothing, blanks nothing, and lets the
         // cursor go where it was sent.
         {"Tab out of an unknown number",
@@ -323,7 +343,8 @@ TEST_F(SchoolStateSweep, TheResultWindowAfterEachWayOutOfTheAdmissionNumber)
          {},
          {{"TXTCODE", "Z9"}, {"txtname", "Ravi"}, {"TXTROLL", "7"}},
          "TXTDTA",
-         0, 0},
+         0,
+         0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.action);
@@ -343,4 +364,83 @@ TEST_F(SchoolStateSweep, TheResultWindowAfterEachWayOutOfTheAdmissionNumber)
         EXPECT_EQ(grid->text(1, 0), "ENGLISH");
         EXPECT_EQ(grid->text(3, 0), "END");
     }
+}
+
+// The student list's cursor: the red cell is the last one the window wrote, emptied or jumped
+// to, and every cell it passed over on the way is left in the pale yellow.
+TEST_F(SchoolStateSweep, TheStudentListsCursorAfterEachFillFilterAndJump)
+{
+    for (const auto& [adno, name, subject] :
+         {std::tuple{"B7", "Bala", "HISTORY"}, std::tuple{"C3", "Chitra", "MATHS"}}) {
+        school::Student s;
+        s.ADNO = adno, s.NAME = name, s.ADATE = "05/03/2019", s.CLASS = "BCA";
+        s.SUB_TAKEN = subject, s.DBIRTH = "01/05/2004";
+        ASSERT_TRUE(school::saveStudent(s, true).saved);
+    }
+    ui::ReportWindow* w = ui::openStudentList();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* grid = w->findChild<ui::ReportGrid*>("MF2");
+    auto* subject = w->findChild<QLineEdit*>("TXTSUB");
+    const auto filter = [&](const char* text) {
+        subject->setFocus();
+        subject->setText(QString::fromLatin1(text));
+        QTest::keyClick(subject, Qt::Key_Return);
+    };
+
+    const struct Step {
+        const char* action;
+        std::function<void()> act;
+        int row, col;                 // the current cell, painted red
+        std::vector<Painted> passed;  // cells left on the way, pale yellow
+        const char* firstName;
+    } steps[] = {
+        // Ravi, Bala and Chitra by name: the last written is Ravi's SUBJECT.
+        {"opened",
+         [] {},
+         3,
+         7,
+         {{1, 7, kLeft}, {3, 6, kLeft}},
+         "Bala"},  // differs: student_list_window.cpp:60 keeps the column, paints nothing
+        {"a subject no student takes",
+         [&] { filter("GEOGRAPHY"); },
+         1999,
+         7,
+         {{3, 7, kLeft}, {1998, 7, kLeft}},
+         ""},  // differs: student_list_window.cpp:56-60 leaves the cursor on row 1
+        {"the subject box emptied",
+         [&] { filter(""); },
+         3,
+         7,
+         {{1999, 7, kLeft}},
+         "Bala"},  // differs: student_list_window.cpp:60 keeps the column, paints nothing
+        {"HISTORY",
+         [&] { filter("HISTORY"); },
+         1,
+         7,
+         {{1, 6, kLeft}},
+         "Bala"},  // differs: student_list_window.cpp:60 keeps the column, paints nothing
+        {"C typed in the grid",
+         [&] {
+             filter("");
+             grid->setFocus();
+             QTest::keyClicks(grid, "C");
+         },
+         2,
+         1,
+         {{1, 1, kLeft}, {3, 7, kLeft}},
+         "Bala"},  // differs: student_list_window.cpp:60 keeps the column, paints nothing
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.action);
+        s.act();
+        QApplication::processEvents();
+        EXPECT_EQ(grid->row(), s.row);
+        EXPECT_EQ(grid->col(), s.col);
+        EXPECT_EQ(grid->cellColour(s.row, s.col), kEntered);
+        for (const Painted& p : s.passed)
+            EXPECT_EQ(grid->cellColour(p.row, p.col), p.colour) << p.row << "," << p.col;
+        EXPECT_EQ(grid->text(1, 1), s.firstName);
+    }
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
 }
