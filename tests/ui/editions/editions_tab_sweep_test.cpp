@@ -1,6 +1,8 @@
-// The restaurant's and the school's windows walked by Tab and Shift+Tab, each round its own
-// order of the controls on screen, and the control that holds the focus when each first shows.
+// The restaurant's, the school's and the payroll's windows walked by Tab and Shift+Tab, each round
+// its own order of the controls on screen, and the control that holds the focus when each first
+// shows.
 #include "support/tab_walk.h"
+#include "ui/editions/payroll/esi_return_window.h"
 #include "ui/editions/restaurant/kot_window.h"
 #include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/editions/school/course_fee_window.h"
@@ -10,6 +12,7 @@
 #include "ui/reports/report_window.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace lekha::test {
@@ -36,6 +39,15 @@ TEST_F(EditionsTabSweep, TabAndShiftTabGoRoundEachWindowsOwnOrder)
         return static_cast<QWidget*>(w);
     };
 
+    // The ESI return: the employer's boxes, the challan dates by columns, the two options, the
+    // buttons, then the year. The year box, empty, refuses to be left by either key.
+    std::vector<TabStep> esi = tabCycle(
+        {"TXT_EN", "TXTEN_DESIG", "TXTEN_ADD", "TXTFR", "TXTTO", "CHDT1", "CHDT3", "CHDT5", "CHDT2",
+         "CHDT4", "CHDT6", "Option1", "Option2", "CMdpf", "CMDEXIT", "TXTYR", "cmdpd"});
+    for (TabStep& step : esi)
+        if (std::string(step.from) == "TXTYR")
+            step = {"TXTYR", "TXTYR", "TXTYR"};
+
     const TabWindow windows[] = {
         // The table bill: its hidden table box and list, TOTAL button and total box are passed
         // over, and the grid lets Tab go on to the buttons.
@@ -58,6 +70,7 @@ TEST_F(EditionsTabSweep, TabAndShiftTabGoRoundEachWindowsOwnOrder)
         // neither Tab nor Shift+Tab leaves the grid
         {"FRMACLIST", [] { return static_cast<QWidget*>(ui::openStudentList()); }, "MF2",
          tabCycle({"MF2", "TXTSUB"})},
+        {"frm6", [] { return static_cast<QWidget*>(ui::EsiReturnWindow::open()); }, "TXT_EN", esi},
         // The two display options are one stop, the chosen one taking the cursor.
         // differs: result_window.cpp:181-184 leaves "Grade with marks" a stop of its own,
         // reached by Shift+Tab from the admission number
