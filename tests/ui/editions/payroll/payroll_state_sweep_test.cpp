@@ -4,9 +4,15 @@
 // step is a row of the boxes' texts, the employee type chosen, the next code proposed, and the
 // month's grid.
 #include "support/control_states.h"
+#include "support/tab_walk.h"
 #include "support/test_data_file.h"
+#include "ui/editions/payroll/bonus_window.h"
 #include "ui/editions/payroll/employee_master_window.h"
+#include "ui/editions/payroll/esi_return_window.h"
+#include "ui/editions/payroll/form3a_window.h"
+#include "ui/editions/payroll/pf_returns_window.h"
 #include "ui/editions/payroll/salary_month_window.h"
+#include "ui/editions/payroll/salary_sheet_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 
@@ -231,4 +237,120 @@ TEST(PayrollStateSweep, TheMonthlySalaryWindowAfterEachOfItsActions)
     EXPECT_EQ(box("TXTWORK")->text(), "31") << "January's work days in the boxes";
     ui::Windows::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The statement windows as each opens, and as its year box is left holding a year each refuses
+// and one each takes.
+TEST(PayrollStateSweep, EachStatementWindowAsItOpensAndAsItsYearIsLeft)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    struct YearLeft {
+        const char* typed;
+        QStringList said;
+        const char* boxAfter;
+        const char* focus;  // nullptr when the window does not say
+    };
+    const struct Window {
+        const char* window;
+        std::function<QWidget*()> open;
+        const char* opensIn;  // nullptr when the window does not say
+        std::vector<Shows> opened;
+        std::vector<const char*> optionsOn, optionsOff;
+        const char* year;
+        std::vector<YearLeft> years;
+    } windows[] = {
+        {"frmpf",
+         [] { return static_cast<QWidget*>(ui::PfReturnsWindow::open()); },
+         "TXTYR",
+         {{"TXTYR", ""},
+          {"DataGrid1", nullptr, kOff, kHidden},
+          {"DataGrid2", nullptr, kOff, kHidden},
+          // The REFRESH button, always hidden and without an action, is left out.
+          {"txtadm", ""},
+          {"txtins", ""},
+          {"txteadm", ""},
+          {"txtgd", ""}},
+         {},
+         {},
+         "TXTYR",
+         // A year not above 2000 becomes 0.
+         {{"2000", {}, "0", nullptr}, {"2001", {}, "2001", "MCOMBO"}}},
+        {"Form3",
+         [] { return static_cast<QWidget*>(ui::Form3aWindow::open()); },
+         nullptr,
+         {{"TXTYR", ""},
+          {"DataGrid1", nullptr, kOff, kHidden},
+          {"DataGrid2", nullptr, kOff, kHidden},
+          {"cmdref", nullptr, kOn, kHidden}},
+         {},
+         {},
+         "TXTYR",
+         {{"2000", {"Not valied year"}, "2000", "TXTYR"},
+          {"", {"Not valied year"}, "", "TXTYR"},
+          {"2001", {}, "2001", "MCOMBO"}}},
+        {"ssheet",
+         [] { return static_cast<QWidget*>(ui::SalarySheetWindow::open()); },
+         nullptr,
+         // The sheet's two grids and its Refresh button play no part and are never seen: the
+         // window does without them.
+         {{"txtyr", ""}},
+         {"Option10"},
+         {"Option7", "Option8"},
+         "txtyr",
+         {{"2000", {"Not valied year"}, "2000", "txtyr"},
+          {"", {"Not valied year"}, "", "txtyr"},
+          {"2001", {}, "2001", "mcombo"}}},
+        {"FRMBONUS",
+         [] { return static_cast<QWidget*>(ui::BonusWindow::open()); },
+         nullptr,
+         {{"TXTYR", ""}, {"lbld", nullptr, kOn, kHidden}},
+         {},
+         {},
+         "TXTYR",
+         {}},
+        {"frm6",
+         [] { return static_cast<QWidget*>(ui::EsiReturnWindow::open()); },
+         "TXT_EN",
+         {{"TXTYR", ""}, {"calco", nullptr, kOn, kHidden}},
+         {},
+         {"Option1", "Option2"},
+         "TXTYR",
+         {{"2000", {"Not a valied year"}, "2000", "TXTYR"},
+          {"", {"Not a valied year"}, "", "TXTYR"}}},
+    };
+    for (const Window& win : windows) {
+        SCOPED_TRACE(win.window);
+        QWidget* w = win.open();
+        ASSERT_NE(w, nullptr);
+        if (win.opensIn) {
+            EXPECT_EQ(focusOnOpening(*w).toStdString(), win.opensIn);
+        } else {
+            ASSERT_NE(focusOnOpening(*w), QStringLiteral("(not active)"));
+        }
+        EXPECT_EQ(w->objectName().toStdString(), win.window);
+        expectShows(w, "opened", {});
+        for (const Shows& b : win.opened)
+            expectShows(w, "opened", {b});
+        for (const char* o : win.optionsOn)
+            EXPECT_TRUE(w->findChild<QRadioButton*>(o)->isChecked()) << o;
+        for (const char* o : win.optionsOff)
+            EXPECT_FALSE(w->findChild<QRadioButton*>(o)->isChecked()) << o;
+        auto* year = w->findChild<QLineEdit*>(win.year);
+        for (const YearLeft& y : win.years) {
+            SCOPED_TRACE(y.typed);
+            messages->clear();
+            year->setFocus();
+            year->setText(QString::fromLatin1(y.typed));
+            QTest::keyClick(year, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(messages->texts(), y.said);
+            EXPECT_EQ(year->text(), y.boxAfter);
+            if (y.focus) {
+                EXPECT_EQ(detail::focusedIn(*w).toStdString(), y.focus);
+            }
+        }
+        closeWindows();
+    }
 }
