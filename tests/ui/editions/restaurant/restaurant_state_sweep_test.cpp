@@ -356,5 +356,86 @@ TEST_F(RestaurantStateSweep, TheTableBillAfterEachOfItsActions)
     }
 }
 
+// The table bill's grid as the cursor goes along a line by Enter: the cell entered red, the
+// cell left pale yellow, the cell it stands on pale yellow once the grid lets the focus go.
+TEST_F(RestaurantStateSweep, TheTableBillsGridColoursAlongALine)
+{
+    ui::TableBillWindow* bill = ui::TableBillWindow::open();
+    bill->setPrintOutput(&output);
+    activate(bill);
+    Grid* grid = find<Grid>("MF2");
+    struct Painted {
+        int row, col;
+        QColor colour;
+    };
+    const struct Step {
+        const char* action;
+        std::function<void()> act;
+        QStringList said;
+        const char* focus;
+        int row, col;  // the current cell
+        std::vector<Painted> painted;
+    } steps[] = {
+        {"the party taken",
+         [&] {
+             box("TXTNAME")->setFocus();
+             enters(2);
+         },
+         {},
+         "MF2",
+         1,
+         1,
+         {{1, 1, kEntered}}},  // differs: table_bill_window.cpp:161 paints no cell
+        {"TEA taken from the item list",
+         [&] { keys("T\n"); },
+         {},
+         "MF2",
+         1,
+         2,
+         {{1, 2, kEntered}, {1, 1, kLeft}}},
+        {"Enter on the quantity",
+         [&] { enter(); },
+         {},
+         "MF2",
+         1,
+         3,
+         {{1, 3, kEntered}, {1, 2, kLeft}}},
+        {"Enter on the rate and the amount",
+         [&] { enters(2); },
+         {},
+         "MF2",
+         1,
+         5,
+         {{1, 5, kEntered}, {1, 4, kLeft}}},
+        {"Enter on the tax", [&] { enter(); }, {}, "MF2", 2, 1, {{2, 1, kEntered}, {1, 5, kLeft}}},
+        {"F2", [&] { key(Qt::Key_F2); }, {}, "TXTDISP", 2, 1, {{2, 1, kLeft}}},
+        // A key on line 3's item cell with line 2 empty goes back to line 2 and says so.
+        {"a letter on line 3 below an empty line",
+         [&] {
+             grid->setFocus();
+             grid->setCurrentCell(3, 1);
+             keys("V");
+         },
+         {"INVALID SL.NO1"},
+         "MF2",
+         2,
+         1,
+         {{2, 1, kEntered}, {3, 1, kLeft}}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.action);
+        messages->clear();
+        s.act();
+        QApplication::processEvents();
+        EXPECT_EQ(shown(), s.said);
+        EXPECT_EQ(focusName(), s.focus);
+        EXPECT_EQ(grid->row(), s.row);
+        EXPECT_EQ(grid->col(), s.col);
+        for (const Painted& p : s.painted)
+            EXPECT_EQ(grid->cellColour(p.row, p.col), p.colour) << p.row << "," << p.col;
+    }
+    EXPECT_EQ(grid->text(1, 1), "TEA");
+}
+
 }  // namespace
 }  // namespace lekha::test
