@@ -335,7 +335,15 @@ TEST_F(SchoolStateSweep, TheResultWindowAfterEachWayOutOfTheAdmissionNumber)
           {"TXTSECTION", "A"}},
          "MF2",
          1,
-         1},
+         1},  // differs: result_window.cpp:568 leaves (1, 1) pale yellow, not red
+        // Enter in the grid without a mark typed walks on to the grade cell.
+        {"Enter on the first marks cell",
+         [&] { QTest::keyClick(grid, Qt::Key_Return); },
+         {},
+         {},
+         "MF2",
+         1,
+         2},
         // A number the student master does not know fills nothing, blanks nothing, and lets the
         // cursor go where it was sent.
         {"Tab out of an unknown number",
@@ -358,8 +366,13 @@ TEST_F(SchoolStateSweep, TheResultWindowAfterEachWayOutOfTheAdmissionNumber)
             expectShows(w, s.action, {b});
         EXPECT_EQ(focusedName(), s.focus);
         if (s.row > 0) {
+            // The cell entered red, the one left (by the recall's walk or by Enter) pale yellow.
             EXPECT_EQ(grid->row(), s.row);
             EXPECT_EQ(grid->col(), s.col);
+            EXPECT_EQ(grid->cellColour(s.row, s.col), kEntered);
+            if (s.col > 1) {
+                EXPECT_EQ(grid->cellColour(s.row, s.col - 1), kLeft);
+            }
         }
         EXPECT_EQ(grid->text(1, 0), "ENGLISH");
         EXPECT_EQ(grid->text(3, 0), "END");
