@@ -8,6 +8,7 @@
 #include "support/test_data_file.h"
 #include "ui/editions/payroll/bonus_window.h"
 #include "ui/editions/payroll/employee_master_window.h"
+#include "ui/editions/payroll/employee_update_window.h"
 #include "ui/editions/payroll/esi_return_window.h"
 #include "ui/editions/payroll/form3a_window.h"
 #include "ui/editions/payroll/pf_returns_window.h"
@@ -353,4 +354,42 @@ TEST(PayrollStateSweep, EachStatementWindowAsItOpensAndAsItsYearIsLeft)
         }
         closeWindows();
     }
+}
+
+// The employee update grid as it opens: told when no employee is there, else one row per
+// employee in the master's own order, its code never editable.
+TEST(PayrollStateSweep, TheEmployeeUpdateGridAsItOpens)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    const auto opened = [] {
+        ui::EmployeeUpdateWindow* w = ui::EmployeeUpdateWindow::open();
+        QApplication::processEvents();
+        return w->findChild<QTableWidget*>("DataGrid1");
+    };
+    QTableWidget* empty = opened();
+    EXPECT_EQ(messages->texts(), QStringList{"NO RECORS FOUND"});
+    EXPECT_EQ(empty->rowCount(), 0);
+    closeWindows();
+
+    ui::EmployeeMasterWindow* master = ui::EmployeeMasterWindow::open();
+    for (const char* code : {"5", "2"}) {
+        master->findChild<QLineEdit*>("TXTEMP_CODE")->setText(QString::fromLatin1(code));
+        master->findChild<QLineEdit*>("TXTEMP_NAME")->setText(QStringLiteral("E%1").arg(code));
+        master->add();
+    }
+    closeWindows();
+    messages->clear();
+    QTableWidget* grid = opened();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "emp_code");
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_NE(grid->item(r, 0), nullptr);
+        EXPECT_FALSE(grid->item(r, 0)->flags() & Qt::ItemIsEditable) << "the code is locked";
+        EXPECT_EQ(grid->item(r, 1)->text(), QStringLiteral("E%1").arg(grid->item(r, 0)->text()));
+    }
+    closeWindows();
 }
