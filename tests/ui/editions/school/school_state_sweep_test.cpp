@@ -11,6 +11,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/editions/school/course_fee_window.h"
+#include "ui/editions/school/result2_window.h"
 #include "ui/editions/school/result_window.h"
 #include "ui/editions/school/student_list_window.h"
 #include "ui/editions/school/student_window.h"
@@ -466,4 +467,95 @@ TEST_F(SchoolStateSweep, TheStudentListsCursorAfterEachFillFilterAndJump)
         EXPECT_EQ(grid->text(1, 1), s.firstName);
     }
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+}
+
+// The second part of the result: the thirty areas' names and indicators as the file's row of
+// descriptions gives them; UPDATE DESCRIPTION keeps every box; a grade typed does not come back
+// after BACK TO IST PART and SECOND PART.
+TEST_F(SchoolStateSweep, TheResultsSecondPartAfterEachOfItsActions)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        const char* indicator;
+        const char* grade;
+    } areas[] = {
+        {"TXTW1", "Work Experince", "TXTW1_D1", "TXTW1_G1"},
+        {"TXTW2", "Art Education", "TXTW2_D1", "TXTW2_G1"},
+        {"TXTW3", "Physical and Health Education", "TXTW3_D1", "TXTW3_G1"},
+        {"TXTW4", "Thinking Skills", "TXTW4_D1", "TXTW4_G1"},
+        {"TXTW5", "Social Skills", "TXTW5_D1", "TXTW5_G1"},
+        {"TXTW6", "Emottional Skills", "TXTW6_D1", "TXTW6_G1"},
+        {"TXTW7", "Teachers", "TXTW7_D1", "TXTW7_G1"},
+        {"TXTW8", "School Mates", "TXTW8_D1", "TXTW8_G1"},
+        {"TXTW9", "School Programmes", "TXTW9_D1", "TXTW9_G1"},
+        {"txtw10", "School Programmes", "TXTW10_D1", "TXTW10_G1"},
+        {"TXTW11", "Value Systems", "TXTW11_D1", "TXTW11_G1"},
+        {"TXTW12", "Literary  & Creative Skills", "TXTW12_D1", "TXTW12_G1"},
+        {"TXTW13", "Scientfic  & ICT Skills", "TXTW13_D1", "TXTW13_G1"},
+        {"TXTW14", "Sports Indigenous/ Spor", "TXTW14_D1", "TXTW14_G1"},
+        {"TXTW15", "Yoga", "TXTW15_D1", "TXTW15_G1"},
+        {"TXTW16", "Work Experince", "TXTW1_D2", "TXTW1_G2"},
+        {"TXTW17", "Art Education", "TXTW2_D2", "TXTW2_G2"},
+        {"TXTW18", "Physical and Health Education", "TXTW3_D2", "TXTW3_G2"},
+        {"TXTW19", "Physical and Health Education", "TXTW4_D2", "TXTW4_G2"},
+        {"TXTW20", "Physical and Health Education", "TXTW5_D2", "TXTW5_G2"},
+        {"TXTW21", "Emottional Skills", "TXTW6_D2", "TXTW6_G2"},
+        {"TXTW22", "Teachers", "TXTW7_D2", "TXTW7_G2"},
+        {"TXTW23", "School Mates", "TXTW8_D2", "TXTW8_G2"},
+        {"TXTW24", "School Programmes", "TXTW9_D2", "TXTW9_G2"},
+        {"TXTW25", "School Programmes", "TXTW10_D2", "txtw10_g2"},
+        {"TXTW26", "Value Systems", "TXTW11_D2", "TXTW11_G2"},
+        {"TXTW27", "Literary  & Creative Skills", "TXTW12_D2", "TXTW12_G2"},
+        {"TXTW28", "Scientfic  & ICT Skills", "TXTW13_D2", "TXTW13_G2"},
+        {"TXTW29", "Sports Indigenous/ Spor", "TXTW14_D2", "TXTW14_G2"},
+        {"TXTW30", "Yoga", "TXTW15_D2", "TXTW15_G2"},
+    };
+    ui::ResultWindow* first = ui::ResultWindow::open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    const auto secondPart = [&] {
+        first->findChild<QPushButton*>("CMDCN")->click();
+        QApplication::processEvents();
+        QWidget* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmresult2") && top->isVisible())
+                w = top;
+        return w;
+    };
+    // Each box as the file's descriptions row gives it: a name column without a value leaves
+    // the design's name; an indicator holding the heading marker shows empty beside "Grade".
+    const auto column = [&](const QString& name) {
+        return file.scalar(QStringLiteral("SELECT %1 FROM RESULTM").arg(name));
+    };
+    const auto expectAreas = [&](QWidget* w, const char* action) {
+        for (int m = 1; m <= 30; ++m) {
+            const auto& a = areas[m - 1];
+            const QVariant name = column(QStringLiteral("W%1").arg(m));
+            const QVariant indicator = column(QString::fromLatin1(a.indicator).mid(3));
+            const bool heading = indicator.toString() == QLatin1String("Descriptive Indicator");
+            const std::string nameText =
+                (name.isNull() ? QString::fromLatin1(a.text) : name.toString()).toStdString();
+            const std::string indicatorText = heading ? "" : indicator.toString().toStdString();
+            expectShows(w, action,
+                        {{a.name, nameText.c_str()},
+                         {a.indicator, indicatorText.c_str()},
+                         {a.grade, heading ? "Grade" : ""}});
+        }
+    };
+
+    QWidget* w = secondPart();
+    ASSERT_NE(w, nullptr);
+    expectAreas(w, "opened");
+    messages->clear();
+    w->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(messages->texts(), QStringList{"DESCRIPTION UPDATED"});
+    expectAreas(w, "UPDATE DESCRIPTION");
+
+    w->findChild<QLineEdit*>("TXTW1_G1")->setText("A+");
+    w->findChild<QPushButton*>("Command2")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible()) << "BACK TO IST PART closes the second part";
+    QWidget* again = secondPart();
+    ASSERT_NE(again, nullptr);
+    expectAreas(again, "BACK TO IST PART, then SECOND PART");
 }
