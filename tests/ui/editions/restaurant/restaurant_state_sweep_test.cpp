@@ -176,6 +176,14 @@ TEST_F(RestaurantStateSweep, TheTicketWindowAfterEachOfItsActions)
          {{"tcombo", ""}, {"wcombo", ""}},
          "txtdt",
          ""},
+        // A cancelled ticket comes back like an open one, its quantity and amount 0.
+        {"the cancelled ticket called back",
+         [&] { leaveNumber("1"); },
+         {},
+         {{"txtkot", "1"}, {"txtdt", date.c_str()}},
+         {{"tcombo", "5"}, {"wcombo", "Mysuru"}},
+         nullptr,
+         "TEA"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.action);
@@ -203,6 +211,8 @@ TEST_F(RestaurantStateSweep, TheTicketWindowAfterEachOfItsActions)
              {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"})
             EXPECT_TRUE(button(b)->isEnabled()) << b;
     }
+    EXPECT_EQ(grid->text(1, 3), "0") << "the cancelled line's quantity";
+    EXPECT_EQ(grid->text(1, 5), "0") << "the cancelled line's amount";
 }
 
 TEST_F(RestaurantStateSweep, TheTableBillAfterEachOfItsActions)
