@@ -352,6 +352,20 @@ TEST(PayrollStateSweep, EachStatementWindowAsItOpensAndAsItsYearIsLeft)
                 EXPECT_EQ(detail::focusedIn(*w).toStdString(), y.focus);
             }
         }
+        // A month chosen for a year without a saved month: told, and the grids stay away.
+        if (std::string(win.window) == "frmpf" || std::string(win.window) == "Form3") {
+            messages->clear();
+            auto* month = w->findChild<QComboBox*>("MCOMBO");
+            const int m = month->findText(QStringLiteral("January"));
+            ASSERT_GE(m, 0);
+            month->setCurrentIndex(m);
+            emit month->activated(m);
+            QApplication::processEvents();
+            EXPECT_EQ(messages->texts(), QStringList{"No data found for this month "});
+            expectShows(
+                w, "a month without pay rows",
+                {{"DataGrid1", nullptr, kOff, kHidden}, {"DataGrid2", nullptr, kOff, kHidden}});
+        }
         closeWindows();
     }
 }
