@@ -296,7 +296,7 @@ TEST_F(RestaurantStateSweep, TheTableBillAfterEachOfItsActions)
          2,
          1,
          kLeft,
-         true},  // differs: table_bill_window.cpp:455 puts the cursor on row 1
+         true},
         {"bill 1 called back",
          [&] {
              box("txtkot")->setFocus();
@@ -314,13 +314,13 @@ TEST_F(RestaurantStateSweep, TheTableBillAfterEachOfItsActions)
           {"LBLDISAMT", ".00"}},
          nullptr,
          // A called-back bill's lines cannot be edited.
-         false,  // differs: table_bill_window.cpp:379 makes the grid read-only, not disabled
+         false,
          "TEA",
          // The typed number's load paints the last line's tax cell.
          1,
          5,
          kLeft,
-         false},  // differs: table_bill_window.cpp:397 paints nothing
+         false},
         {"bill 1 deleted",
          [&] {
              messages->answer(true);
@@ -334,7 +334,7 @@ TEST_F(RestaurantStateSweep, TheTableBillAfterEachOfItsActions)
          // Nothing is cleared by the delete.
          {{"txtkot", "1"}, {"TXTNAME", "BALRAM"}, {"lbltot", "30.00"}},
          nullptr,
-         false,  // differs: table_bill_window.cpp:379 makes the grid read-only, not disabled
+         false,
          "TEA",
          0,
          0,
@@ -395,7 +395,7 @@ TEST_F(RestaurantStateSweep, TheTableBillsGridColoursAlongALine)
          "MF2",
          1,
          1,
-         {{1, 1, kEntered}}},  // differs: table_bill_window.cpp:161 paints no cell
+         {{1, 1, kEntered}}},
         {"TEA taken from the item list",
          [&] { keys("T\n"); },
          {},
