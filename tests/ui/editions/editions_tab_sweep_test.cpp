@@ -51,14 +51,10 @@ TEST_F(EditionsTabSweep, TabAndShiftTabGoRoundEachWindowsOwnOrder)
     const TabWindow windows[] = {
         // The table bill: its hidden table box and list, TOTAL button and total box are passed
         // over, and the grid lets Tab go on to the buttons.
-        // differs: table_bill_window.cpp:121-136 makes the three boxes before the buttons, so Tab
-        // goes grid, discount, VAT, net, REPRINT, EXIT, DELETE
         {"fmsale", [] { return static_cast<QWidget*>(ui::TableBillWindow::open()); }, "txtkot",
          tabCycle({"txtkot", "txtdt", "TXTNAME", "MF2", "Command2", "Command4", "Command5",
                    "TXTDISP", "txtnet", "TXTTXP"})},
         // The ticket window: the hidden item picker is passed over; UPDATE comes last.
-        // differs: kot_window.cpp:136-150 leaves the waiter list's own text box before the
-        // number box, so Shift+Tab from the number goes to the waiter, not to UPDATE
         {"FRMKOT", [] { return static_cast<QWidget*>(ui::KotWindow::open()); }, "txtkot",
          tabCycle({"txtkot", "txtdt", "tcombo", "wcombo", "DataGrid1", "Command1", "Command2",
                    "Command3", "Command4", "Command5", "Command6"})},
@@ -66,14 +62,10 @@ TEST_F(EditionsTabSweep, TabAndShiftTabGoRoundEachWindowsOwnOrder)
         {"FRMNM", [] { return static_cast<QWidget*>(ui::CourseFeeWindow::open()); }, "TXTNAME",
          tabCycle({"TXTNAME", "MF2", "Command1", "Command2"})},
         // The student list: the grid first, then the subject box.
-        // differs: report_grid.cpp:240 keeps the view's Tab moving from cell to cell, so
-        // neither Tab nor Shift+Tab leaves the grid
         {"FRMACLIST", [] { return static_cast<QWidget*>(ui::openStudentList()); }, "MF2",
          tabCycle({"MF2", "TXTSUB"})},
         {"frm6", [] { return static_cast<QWidget*>(ui::EsiReturnWindow::open()); }, "TXT_EN", esi},
         // The two display options are one stop, the chosen one taking the cursor.
-        // differs: result_window.cpp:181-184 leaves "Grade with marks" a stop of its own,
-        // reached by Shift+Tab from the admission number
         {"FRMRESULT", result, "TXTCODE",
          tabCycle({"TXTCODE",  "TXTDTA",   "TXTCLA",     "TXTALTADM", "txtadty",  "TXTBDT",
                    "txtsex",   "txtclp",   "TXTSECTION", "TXTROLL",   "txtname",  "txtfname",

@@ -158,10 +158,10 @@ TEST_F(SchoolStateSweep, TheCourseFeeWindowAfterEachOfItsActions)
          {{"TXTNAME", " "}, {"lbltot", "1000"}},
          "TXTNAME",
          2,
-         5,  // differs: course_fee_window.cpp:234 moves the cursor to row 1
+         5,
          // The cell the cursor left, and the first row without a fee name, where the
          // clearing stopped.
-         {{2, 5, kLeft}, {3, 1, kLeft}},  // differs: course_fee_window.cpp:233 paints no row
+         {{2, 5, kLeft}, {3, 1, kLeft}},
          ""},
         {"SAVE with the course box empty",
          [&] {
@@ -346,7 +346,7 @@ TEST_F(SchoolStateSweep, TheResultWindowAfterEachWayOutOfTheAdmissionNumber)
           {"TXTSECTION", "A"}},
          "MF2",
          1,
-         1},  // differs: result_window.cpp:568 leaves (1, 1) pale yellow, not red
+         1},
         // Enter in the grid without a mark typed walks on to the grade cell.
         {"Enter on the first marks cell",
          [&] { QTest::keyClick(grid, Qt::Key_Return); },
@@ -420,30 +420,15 @@ TEST_F(SchoolStateSweep, TheStudentListsCursorAfterEachFillFilterAndJump)
         const char* firstName;
     } steps[] = {
         // Ravi, Bala and Chitra by name: the last written is Ravi's SUBJECT.
-        {"opened",
-         [] {},
-         3,
-         7,
-         {{1, 7, kLeft}, {3, 6, kLeft}},
-         "Bala"},  // differs: student_list_window.cpp:60 keeps the column, paints nothing
+        {"opened", [] {}, 3, 7, {{1, 7, kLeft}, {3, 6, kLeft}}, "Bala"},
         {"a subject no student takes",
          [&] { filter("GEOGRAPHY"); },
          1999,
          7,
          {{3, 7, kLeft}, {1998, 7, kLeft}},
-         ""},  // differs: student_list_window.cpp:56-60 leaves the cursor on row 1
-        {"the subject box emptied",
-         [&] { filter(""); },
-         3,
-         7,
-         {{1999, 7, kLeft}},
-         "Bala"},  // differs: student_list_window.cpp:60 keeps the column, paints nothing
-        {"HISTORY",
-         [&] { filter("HISTORY"); },
-         1,
-         7,
-         {{1, 6, kLeft}},
-         "Bala"},  // differs: student_list_window.cpp:60 keeps the column, paints nothing
+         ""},
+        {"the subject box emptied", [&] { filter(""); }, 3, 7, {{1999, 7, kLeft}}, "Bala"},
+        {"HISTORY", [&] { filter("HISTORY"); }, 1, 7, {{1, 6, kLeft}}, "Bala"},
         {"C typed in the grid",
          [&] {
              filter("");
@@ -453,7 +438,7 @@ TEST_F(SchoolStateSweep, TheStudentListsCursorAfterEachFillFilterAndJump)
          2,
          1,
          {{1, 1, kLeft}, {3, 7, kLeft}},
-         "Bala"},  // differs: student_list_window.cpp:60 keeps the column, paints nothing
+         "Bala"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.action);
