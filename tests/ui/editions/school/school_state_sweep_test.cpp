@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -537,9 +538,10 @@ TEST_F(SchoolStateSweep, TheResultsSecondPartAfterEachOfItsActions)
     expectAreas(w, "UPDATE DESCRIPTION");
 
     w->findChild<QLineEdit*>("TXTW1_G1")->setText("A+");
+    const QPointer<QWidget> closing = w;  // a window closed may be gone once events have run
     w->findChild<QPushButton*>("Command2")->click();
     QApplication::processEvents();
-    EXPECT_FALSE(w->isVisible()) << "BACK TO IST PART closes the second part";
+    EXPECT_TRUE(!closing || !closing->isVisible()) << "BACK TO IST PART closes the second part";
     QWidget* again = secondPart();
     ASSERT_NE(again, nullptr);
     expectAreas(again, "BACK TO IST PART, then SECOND PART");
