@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -60,15 +61,12 @@ QStringList ledgerFields(const QString& text)
     return {};
 }
 
-}  // namespace
-
-TEST(LedgerPrintsSweep, TheAccountLedgersPrintoutCarriesEachAmountAsItsWindowWritesIt)
+// PRINT of the ledger `window` showing Ravi's April: each amount as the account ledger
+// writes it.
+void expectRavisLedgerPrintout(const char* window)
 {
-    Books books;
-    LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report,
-                              dialogs::ReportCaller::AccountLedger);
-    chooseRavi();
-    ReportWindow* ledger = report("FRMOLED");
+    SCOPED_TRACE(window);
+    ReportWindow* ledger = report(window);
     ASSERT_NE(ledger, nullptr);
     ledger->button("Command1")->click();
     const struct {
@@ -88,6 +86,30 @@ TEST(LedgerPrintsSweep, TheAccountLedgersPrintoutCarriesEachAmountAsItsWindowWri
     }
     EXPECT_EQ(ledgerFields("CLOSING BALANCE").value(0), "CLOSING BALANCE 1,25,450.00 Dr.");
     EXPECT_EQ(ledgerFields("OPENING BALANCE").value(0), "OPENING BALANCE 100.00 Dr.");
+}
+
+}  // namespace
+
+TEST(LedgerPrintsSweep, TheAccountLedgersPrintoutCarriesEachAmountAsItsWindowWritesIt)
+{
+    Books books;
+    LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report,
+                              dialogs::ReportCaller::AccountLedger);
+    chooseRavi();
+    expectRavisLedgerPrintout("FRMOLED");
+}
+
+// The sale entry's party ledger of the same April prints as the account ledger does.
+TEST(LedgerPrintsSweep, ThePartyLedgerOfTheSalePrintsEachAmountAsTheAccountLedgerDoes)
+{
+    Books books;
+    auto* options = LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Party);
+    waitActive(options);
+    QTest::keyClicks(options->findChild<QLineEdit*>(QStringLiteral("TXTNAME")),
+                     QStringLiteral("Ravi Traders"));
+    options->ok();
+    QCoreApplication::processEvents();
+    expectRavisLedgerPrintout("FRMOLED_BL");
 }
 
 TEST(LedgerPrintsSweep, TheLedgerWithItemsPrintCarriesEachAmountInItsColumnsMask)
