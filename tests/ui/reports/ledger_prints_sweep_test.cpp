@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace lekha;
@@ -86,6 +87,19 @@ void expectRavisLedgerPrintout(const char* window)
     }
     EXPECT_EQ(ledgerFields("CLOSING BALANCE").value(0), "CLOSING BALANCE 1,25,450.00 Dr.");
     EXPECT_EQ(ledgerFields("OPENING BALANCE").value(0), "OPENING BALANCE 100.00 Dr.");
+    // The head: the title in its place, the account and the period the ledger was filled for.
+    QFile file(exchange::ledgerTextPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.contains(QString(54, u' ') + QStringLiteral("ACCONT LEDGER")));
+    QString account;
+    for (const QString& l : lines)
+        if (l.contains(QStringLiteral("ACCOUNT : ")) && account.isEmpty())
+            account = l;
+    const QRegularExpression head(
+        QStringLiteral("^    ACCOUNT : Ravi Traders {92}From "
+                       "\\d\\d/\\d\\d/\\d{4} to \\d\\d/\\d\\d/\\d{4}$"));
+    EXPECT_TRUE(head.match(account).hasMatch()) << account.toStdString();
 }
 
 }  // namespace
