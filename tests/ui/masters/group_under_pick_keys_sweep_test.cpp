@@ -48,7 +48,6 @@ TEST_F(GroupUnderKeys, EachKeyOfTheUnderGroupListInTheProductGroupMaster)
         // Typing finds the first group after the first one that begins with the text, and the
         // box keeps what was typed; Backspace makes no search.
         {PickKey::Letters, {true, "Beverages", "be", "TXTEXUND"}},
-        // differs: the refused letter is not shown, src/ui/masters/group_fields.cpp:46
         {PickKey::Refused, {true, "Beverages", "bex", "TXTEXUND"}},
         {PickKey::Backspace, {true, "Beverages", "be", "TXTEXUND"}},
         {PickKey::TypedEnter, {false, nullptr, "Beverages", "Command1"}},
@@ -167,7 +166,6 @@ TEST_F(DistrictStateKeys, EachKeyInTheStateListReachedByTab)
         {"ke", Qt::Key_Return, {false, nullptr, "Kerala", "Command1"}},
         {"ke", Qt::Key_Z, {false, nullptr, "ke", "Command1"}},
         {"ke", Qt::Key_Escape, {false, nullptr, "ke", "Command1"}},
-        // differs: Backspace is kept as the list's own, src/ui/kit/pick_box.cpp:457
         {"ke", Qt::Key_Backspace, {false, nullptr, "ke", "Command1"}},
         {"k", Qt::Key_Up, {false, nullptr, "k", "TXT_STATE"}},
         {"t", Qt::Key_Down, {true, "#last", "t", "ST_LIST"}},
