@@ -1,6 +1,6 @@
 #include "ui/kit/pick_box.h"
 
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -68,6 +68,11 @@ void PickBox::setUpAtFirst(UpAtFirst up)
 void PickBox::setOtherChangesStay(bool on)
 {
     m_restore->setEvents(on ? m_restoreEvents & ~TextRestore::OnChange : m_restoreEvents);
+}
+
+void PickBox::setListTakesTab(bool on)
+{
+    m_list->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void PickBox::setItems(const QStringList& names)
