@@ -21,7 +21,7 @@ struct ListState {
     const char* list;
     ui::StockPickList::Scope scope;
     const char* heading;  // LBLHD2 after the load
-    int batchColumn;  // where Enter leaves the cursor
+    int batchColumn;      // where Enter leaves the cursor
 };
 
 const ListState kLists[] = {

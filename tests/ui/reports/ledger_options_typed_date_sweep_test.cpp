@@ -1,11 +1,11 @@
 // The typed-date box of the ledger's report options and of the sale's party-ledger options, a
 // table over what is typed into it while it lies over a date box and Enter: the date boxes'
 // texts, whether the typed-date box still shows, where the focus stands and what is said.
+#include "engine/base/typed_date.h"
 #include "support/test_settings.h"
 #include "ui/kit/date_box.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/reports/ledger_options_window.h"
-#include "engine/base/typed_date.h"
 
 namespace lekha::test {
 namespace {
@@ -17,8 +17,8 @@ enum class Over { Start, End, Apart };
 struct TypedCase {
     Over over;
     const char* typed;
-    QString start;  // txtdt1 afterwards
-    QString end;  // TXTDT2 afterwards
+    QString start;    // txtdt1 afterwards
+    QString end;      // TXTDT2 afterwards
     bool stillShown;  // TXTRDTW
     const char* focus;
     QStringList said;
@@ -49,9 +49,19 @@ TEST_F(LedgerOptionsTypedDateSweep, EnterInTheTypedDateBoxFillsTheBoxBeneathOrSa
         {Over::Start, "0104", "01/04/" + year, "31/03/2025", false, "txtdt1", {}},
         {Over::Start, "01-04-2024", "01/04/2024", "31/03/2025", false, "txtdt1", {}},
         {Over::End, "01/04/2024", "01/04/2024", "01/04/2024", false, "TXTDT2", {}},
-        {Over::Start, "31/02/2024", "01/04/2024", "31/03/2025", true, "TXTRDTW",
+        {Over::Start,
+         "31/02/2024",
+         "01/04/2024",
+         "31/03/2025",
+         true,
+         "TXTRDTW",
          {"DATE IS NOT CORRECT"}},
-        {Over::End, "31/02/2024", "01/04/2024", "31/03/2025", true, "TXTRDTW",
+        {Over::End,
+         "31/02/2024",
+         "01/04/2024",
+         "31/03/2025",
+         true,
+         "TXTRDTW",
          {"DATE IS NOT CORRECT"}},
         {Over::Start, "", "01/04/2024", "31/03/2025", true, "TXTRDTW", {"DATE IS NOT CORRECT"}},
         // Over neither date box Enter does nothing.
@@ -61,7 +71,8 @@ TEST_F(LedgerOptionsTypedDateSweep, EnterInTheTypedDateBoxFillsTheBoxBeneathOrSa
         for (const TypedCase& c : cases) {
             SCOPED_TRACE(Ledger::windowName(mode).toStdString() + " typed \"" + c.typed + "\" " +
                          (c.over == Over::Start ? "over txtdt1"
-                                                : c.over == Over::End ? "over TXTDT2" : "apart"));
+                          : c.over == Over::End ? "over TXTDT2"
+                                                : "apart"));
             activate(Ledger::open(mode, dialogs::ReportCaller::AccountLedger));
             auto* start = find<ui::DateBox>("txtdt1");
             auto* end = find<ui::DateBox>("TXTDT2");

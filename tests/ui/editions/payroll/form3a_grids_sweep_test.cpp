@@ -35,8 +35,7 @@ struct Form3aGridsSweep : ::testing::Test {
                           {{"EMP_NAME", "Casual Worker"}, {"EMP_TYPE", "Temp/Casual"}});
         test::savedPayRow(file, 3, "2024", "August",
                           {{"EMP_NAME", "Casual Worker"}, {"EMP_TYPE", "Temp/Casual"}});
-        test::savedPayRow(file, 4, "2024", "May",
-                          {{"EMP_NAME", "P4"}, {"EMP_TYPE", "Permanent"}});
+        test::savedPayRow(file, 4, "2024", "May", {{"EMP_NAME", "P4"}, {"EMP_TYPE", "Permanent"}});
     }
 };
 
@@ -54,7 +53,7 @@ TEST_F(Form3aGridsSweep, EachMonthShowsOnlyItsPermanentStaffOrPutsTheGridsAway)
     const struct {
         const char* month;
         QStringList codes;  // the statement grid's first column, top down
-        bool shown;  // both grids shown and enabled, the statement grid focused
+        bool shown;         // both grids shown and enabled, the statement grid focused
         QStringList said;
     } steps[] = {
         {"July", {"2", "10"}, true, {}},

@@ -28,8 +28,8 @@ struct PfGridsSweep : ::testing::Test {
         ASSERT_TRUE(file.ok());
         ASSERT_TRUE(db::payrollCompany());
         file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
-        const test::Figures paid = {{"pfr", 1}, {"work_day", 26}, {"total", 10000},
-                                    {"grand_total", 12000}};
+        const test::Figures paid = {
+            {"pfr", 1}, {"work_day", 26}, {"total", 10000}, {"grand_total", 12000}};
         auto with = [&](test::Figures f, test::Figures more) {
             f.insert(f.end(), more.begin(), more.end());
             return f;
@@ -59,7 +59,7 @@ TEST_F(PfGridsSweep, EachMonthListsItsPaidEmployeesOrPutsTheGridsAway)
         const char* year;
         const char* month;
         QStringList codes;  // column 0 of DataGrid1, top down
-        bool shown;  // both grids shown and enabled
+        bool shown;         // both grids shown and enabled
         QStringList said;
     } steps[] = {
         {"2024", "July", {"3", "7"}, true, {}},

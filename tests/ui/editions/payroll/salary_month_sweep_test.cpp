@@ -55,8 +55,9 @@ struct SalaryMonthSweep : ::testing::Test {
     {
         QStringList out;
         QSqlQuery q(file.db());
-        q.exec("SELECT EMP_CODE, WORK_DAY FROM PAY WHERE SYEAR = '2024' AND SMONTH = 'January' "
-               "ORDER BY EMP_CODE");
+        q.exec(
+            "SELECT EMP_CODE, WORK_DAY FROM PAY WHERE SYEAR = '2024' AND SMONTH = 'January' "
+            "ORDER BY EMP_CODE");
         while (q.next())
             out << q.value(0).toString() + u':' + q.value(1).toString();
         return out.join(u' ');
@@ -116,9 +117,9 @@ TEST_F(SalaryMonthSweep, SaveWithNoMonthChosenSavesNothing)
 // columns the switches never touch.
 TEST_F(SalaryMonthSweep, TheSwitchesShowTheirColumnsAtTheirWidths)
 {
-    const int widths[38] = {400, 2500, 400, 600, 600, 400, 400, 400, 400, 400, 400, 400, 900,
-                            1200, 600, 600, 600, 600, 600, 900, 600, 600, 600, 600, 600, 600,
-                            600, 600, 1200, 600, 1200, 600, 600, 1200, 1200, 1200, 1200, 1200};
+    const int widths[38] = {400,  2500, 400,  600, 600,  400, 400, 400,  400,  400,  400,  400, 900,
+                            1200, 600,  600,  600, 600,  600, 900, 600,  600,  600,  600,  600, 600,
+                            600,  600,  1200, 600, 1200, 600, 600, 1200, 1200, 1200, 1200, 1200};
     QStringList columns;
     {
         QSqlQuery q(file.db());
@@ -131,8 +132,7 @@ TEST_F(SalaryMonthSweep, TheSwitchesShowTheirColumnsAtTheirWidths)
         SCOPED_TRACE(on ? "all on" : "all off");
         // The switches are the install's own settings row: no window writes them.
         file.exec(QStringLiteral("UPDATE soft SET %1 = '%2'")
-                      .arg(columns.mid(0, 38).join(on ? " = 'T', " : " = 'F', "),
-                           on ? "T" : "F"));
+                      .arg(columns.mid(0, 38).join(on ? " = 'T', " : " = 'F', "), on ? "T" : "F"));
         choose("2024", "January");
         for (int c = 0; c < 38; ++c) {
             EXPECT_EQ(grid()->isColumnHidden(c), !on) << "column " << c;

@@ -57,13 +57,21 @@ TEST_F(KotGridSweep, ACodeAndAQuantityFillTheLineOrLeaveItAsItWas)
         // differs: src/engine/entry/order.cpp:188 (a half rupee rounds up, not to the even rupee)
         {"1 at 2.5", true, "21", "1", {"21", "HALF", "1", "2.5", "2", "5"}, {}},
         {"0 at 12.5", true, "7", "0", {"7", "TEA", "0", "12.5", "0", "5"}, {}},
-        // differs: src/engine/entry/order.cpp:32 (a line with a code shows 0 in its untouched cells)
+        // differs: src/engine/entry/order.cpp:32 (untouched cells of a coded line show 0)
         {"-1 at 12.5", true, "7", "-1", {"7", "TEA", "-1", "12.5", "", "5"}, {}},
         // A ticket of 35000 is worked out, never left unpriced for being large.
-        {"70 at 500, a large ticket", true, "22", "70",
-         {"22", "FEAST", "70", "500", "35000", "5"}, {}},
-        // differs: src/engine/entry/order.cpp:32 (a line with a code shows 0 in its untouched cells)
-        {"a code not in the products", true, "99", "", {"99", "", "", "", "", ""},
+        {"70 at 500, a large ticket",
+         true,
+         "22",
+         "70",
+         {"22", "FEAST", "70", "500", "35000", "5"},
+         {}},
+        // differs: src/engine/entry/order.cpp:32 (untouched cells of a coded line show 0)
+        {"a code not in the products",
+         true,
+         "99",
+         "",
+         {"99", "", "", "", "", ""},
          {"CODE NOT FOUND"}},
     };
     for (const TypedLine& c : cases) {
@@ -111,7 +119,7 @@ TEST_F(KotGridSweep, ACodeTypedBeforeTheTableOrTheWaiterFillsNothing)
         keys("7");
         enter();
         EXPECT_EQ(grid()->text(1, 2), "");
-        // differs: src/engine/entry/order.cpp:32 (a line with a code shows 0 in its untouched cells)
+        // differs: src/engine/entry/order.cpp:32 (untouched cells of a coded line show 0)
         EXPECT_EQ(grid()->text(1, 4), "");
         ASSERT_FALSE(shown().isEmpty());
         EXPECT_EQ(shown().first(), "TABLE NO OR WATER NAME IS EMPTY");

@@ -54,9 +54,9 @@ TEST_F(HsnRegisterGridSweep, EachCodeSoldInThePeriodTakesItsTaxRowsAndEndClosesT
 
     const struct {
         int row;
-        const char* hsn;   // column 1
-        const char* qty;   // column 3
-        bool integrated;   // column 7 holds the tax, 8 and 9 empty; else the other way
+        const char* hsn;  // column 1
+        const char* qty;  // column 3
+        bool integrated;  // column 7 holds the tax, 8 and 9 empty; else the other way
     } rows[] = {
         {1, "4820", "3", false},
         {2, "9608", "2", false},

@@ -32,10 +32,19 @@ protected:
     }
 };
 
-QWidget* focused() { return QApplication::focusWidget(); }
-void press(Qt::Key k) { QTest::keyClick(focused(), k); }
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+void press(Qt::Key k)
+{
+    QTest::keyClick(focused(), k);
+}
 
-int shown(bool on) { return on ? kShown : kHidden; }
+int shown(bool on)
+{
+    return on ? kShown : kHidden;
+}
 
 }  // namespace
 
@@ -59,35 +68,54 @@ TEST_F(RegisterHubAdminStateSweep, EachStepShowsOnlyWhatTheAdministrationHasReac
              hub->findChild<ui::DateBox*>(QStringLiteral("txtdt1"))->setFocus();
              press(Qt::Key_F10);
          },
-         true, false, "TXTPASS", {}},
+         true,
+         false,
+         "TXTPASS",
+         {}},
         {"a password in other letters",
          [&] {
              QTest::keyClicks(password, "shop@1");
              press(Qt::Key_Return);
          },
-         true, false, "TXTPASS", {"YOUR ARE NOT AUTHORISED"}},
+         true,
+         false,
+         "TXTPASS",
+         {"YOUR ARE NOT AUTHORISED"}},
         {"the right password",
          [&] {
              password->clear();
              QTest::keyClicks(password, "Shop@1");
              press(Qt::Key_Return);
          },
-         true, true, "TXTDIS", {}},
+         true,
+         true,
+         "TXTDIS",
+         {}},
         {"Enter in the discount box", [&] { press(Qt::Key_Return); }, true, true, "Command3", {}},
         {"CLEAR DATA answered No",
          [&] {
              year.messages->answer(false);
              hub->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
          },
-         true, true, nullptr, {"DELETION CONFIRMED"}},
+         true,
+         true,
+         nullptr,
+         {"DELETION CONFIRMED"}},
         {"CLEAR DATA answered Yes",
          [&] {
              year.messages->answer(true);
              hub->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
          },
-         true, true, nullptr, {"DELETION CONFIRMED"}},
-        {"UPDATE", [&] { hub->findChild<QPushButton*>(QStringLiteral("Command3"))->click(); },
-         false, false, "txtdt1", {}},
+         true,
+         true,
+         nullptr,
+         {"DELETION CONFIRMED"}},
+        {"UPDATE",
+         [&] { hub->findChild<QPushButton*>(QStringLiteral("Command3"))->click(); },
+         false,
+         false,
+         "txtdt1",
+         {}},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.action);
