@@ -54,10 +54,10 @@ TEST_F(KotGridSweep, ACodeAndAQuantityFillTheLineOrLeaveItAsItWas)
 {
     const TypedLine cases[] = {
         {"3 at 12.5", true, "7", "3", {"7", "TEA", "3", "12.5", "38", "5"}, {}},
-        // differs: src/engine/entry/order.cpp:188 (a half rupee rounds up, not to the even rupee)
-        {"1 at 2.5", true, "21", "1", {"21", "HALF", "1", "2.5", "2", "5"}, {}},
+        // A stored amount is whole rupees with the half away from nought, as every other bill
+        // of the shop rounds it.
+        {"1 at 2.5", true, "21", "1", {"21", "HALF", "1", "2.5", "3", "5"}, {}},
         {"0 at 12.5", true, "7", "0", {"7", "TEA", "0", "12.5", "0", "5"}, {}},
-        // differs: src/engine/entry/order.cpp:32 (untouched cells of a coded line show 0)
         {"-1 at 12.5", true, "7", "-1", {"7", "TEA", "-1", "12.5", "", "5"}, {}},
         // A ticket of 35000 is worked out, never left unpriced for being large.
         {"70 at 500, a large ticket",
@@ -66,7 +66,6 @@ TEST_F(KotGridSweep, ACodeAndAQuantityFillTheLineOrLeaveItAsItWas)
          "70",
          {"22", "FEAST", "70", "500", "35000", "5"},
          {}},
-        // differs: src/engine/entry/order.cpp:32 (untouched cells of a coded line show 0)
         {"a code not in the products",
          true,
          "99",
@@ -119,7 +118,6 @@ TEST_F(KotGridSweep, ACodeTypedBeforeTheTableOrTheWaiterFillsNothing)
         keys("7");
         enter();
         EXPECT_EQ(grid()->text(1, 2), "");
-        // differs: src/engine/entry/order.cpp:32 (untouched cells of a coded line show 0)
         EXPECT_EQ(grid()->text(1, 4), "");
         ASSERT_FALSE(shown().isEmpty());
         EXPECT_EQ(shown().first(), "TABLE NO OR WATER NAME IS EMPTY");
