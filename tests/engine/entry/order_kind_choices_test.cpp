@@ -264,7 +264,6 @@ TEST(OrderKindChoices, TheOpenListShowsAfterThePriceWhatEachKindsListNames)
     }
 }
 
-
 // A line begun by typing one cell shows nothing in the number cells not yet written, on every
 // kind's grid: a rate typed on an empty row writes the amount 0 and leaves the quantity blank.
 TEST(OrderKindChoices, ANumberCellNotYetWrittenStaysBlank)
