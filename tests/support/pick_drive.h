@@ -301,4 +301,128 @@ inline void pressCellPickKey(CellPickKey k, const CellPickTexts& t, QAbstractIte
     QCoreApplication::processEvents();
 }
 
+// The keys of a one-box payment-mode list, which opens on a blank entry.
+enum class PayModeKey {
+    EnterEmpty,           // Enter on the empty box
+    EnterEmptyTwice,      // and a second Enter, on the blank entry
+    EnterEmptyAfterType,  // the type list opened first by Enter, then Enter on the empty box
+    TypedEnter,           // the letter and Enter
+    Letter,               // the letter
+    Backspace,            // the longer text, Backspace
+    EscNo,                // the letter, Esc answered No
+    EscYes,               // the letter, Esc answered Yes
+    Up,                   // Up
+    DownHidden,           // Down before anything is typed, the list hidden
+    DownShown,            // the list opened by Enter, Down
+    ListEnter,            // in the list past the blank entry, Enter
+    ListEnterBlank,       // in the list on the blank entry, Enter
+    ListEscNo,            // in the list, Esc answered No
+    ListEscYes,           // in the list, Esc answered Yes
+    ListUpAtFirst,        // in the list on its first entry, Up
+    ListDownAtLast,       // in the list on its last entry, Down
+    ListLetter,           // in the list, a letter
+    ListBackspace,        // in the list, Backspace
+    Click,                // the list opened by Enter, a click on an entry
+};
+
+struct PayModeTexts {
+    const char* letter;
+    const char* longer;      // Backspace
+    const char* listLetter;  // ListLetter
+    int downsToLast;         // the Downs from the entry after the blank one to the last
+    int clicked;             // the entry Click clicks
+};
+
+// Presses `k` as the row says; false where Down from the box opened by Enter did not step into
+// `list`.
+inline bool pressPayModeKey(PayModeKey k, const PayModeTexts& t, QAbstractItemView* list,
+                            const std::function<void(bool)>& answer)
+{
+    using detail::press;
+    using detail::typeText;
+    auto type = [](const char* text) { typeText(QString::fromLatin1(text)); };
+    bool reached = true;
+    auto intoList = [&] {
+        press(Qt::Key_Return);
+        press(Qt::Key_Down);
+        reached = QApplication::focusWidget() == list;
+    };
+    switch (k) {
+        case PayModeKey::EnterEmpty:
+        case PayModeKey::EnterEmptyAfterType:
+            press(Qt::Key_Return);
+            break;
+        case PayModeKey::EnterEmptyTwice:
+            press(Qt::Key_Return);
+            press(Qt::Key_Return);
+            break;
+        case PayModeKey::TypedEnter:
+            type(t.letter);
+            press(Qt::Key_Return);
+            break;
+        case PayModeKey::Letter:
+            type(t.letter);
+            break;
+        case PayModeKey::Backspace:
+            type(t.longer);
+            press(Qt::Key_Backspace);
+            break;
+        case PayModeKey::EscNo:
+        case PayModeKey::EscYes:
+            type(t.letter);
+            answer(k == PayModeKey::EscYes);
+            press(Qt::Key_Escape);
+            break;
+        case PayModeKey::Up:
+            press(Qt::Key_Up);
+            break;
+        case PayModeKey::DownHidden:
+            press(Qt::Key_Down);
+            break;
+        case PayModeKey::DownShown:
+            intoList();
+            break;
+        case PayModeKey::ListEnter:
+            intoList();
+            press(Qt::Key_Return);
+            break;
+        case PayModeKey::ListEnterBlank:
+            intoList();
+            press(Qt::Key_Up);
+            press(Qt::Key_Return);
+            break;
+        case PayModeKey::ListEscNo:
+        case PayModeKey::ListEscYes:
+            intoList();
+            answer(k == PayModeKey::ListEscYes);
+            press(Qt::Key_Escape);
+            break;
+        case PayModeKey::ListUpAtFirst:
+            intoList();
+            press(Qt::Key_Up);  // onto the blank entry
+            press(Qt::Key_Up);
+            break;
+        case PayModeKey::ListDownAtLast:
+            intoList();
+            for (int i = 0; i < t.downsToLast; ++i)
+                press(Qt::Key_Down);
+            break;
+        case PayModeKey::ListLetter:
+            intoList();
+            type(t.listLetter);
+            break;
+        case PayModeKey::ListBackspace:
+            intoList();
+            press(Qt::Key_Backspace);
+            break;
+        case PayModeKey::Click:
+            press(Qt::Key_Return);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              entryRect(list, t.clicked).center());
+            break;
+    }
+    QCoreApplication::processEvents();
+    return reached;
+}
+
 }  // namespace lekha::test

@@ -2,6 +2,7 @@
 // TXTPAYMOD and its list tlist, and the sale's payment grid MF10 with its box TEXT10 over the
 // cell and tlist under it. What the list shows and highlights, what the box holds, where the
 // cursor is and what the payment takes.
+#include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/sale_window.h"
@@ -24,28 +25,7 @@ protected:
 // The sales return's payment-mode box and its list: a blank entry, then the cash and bank
 // accounts.
 
-enum class ReturnPay {
-    EnterEmpty,           // Enter on the empty box
-    EnterEmptyTwice,      // and a second Enter, on the blank entry
-    EnterEmptyAfterType,  // the type list opened first by Enter, then Enter on the empty box
-    TypedEnter,           // "c" and Enter
-    Letter,               // "c"
-    Backspace,            // "ca", Backspace
-    EscNo,                // "c", Esc answered No
-    EscYes,               // "c", Esc answered Yes
-    Up,                   // Up
-    DownHidden,           // Down before anything is typed, the list hidden
-    DownShown,            // the list opened by Enter, Down
-    ListEnter,            // in the list on its second entry, Enter
-    ListEnterBlank,       // in the list on the blank entry, Enter
-    ListEscNo,            // in the list, Esc answered No
-    ListEscYes,           // in the list, Esc answered Yes
-    ListUpAtFirst,        // in the list on its first entry, Up
-    ListDownAtLast,       // in the list on its last entry, Down
-    ListLetter,           // in the list, "b"
-    ListBackspace,        // in the list, Backspace
-    Click,                // the list opened by Enter, a click on its third entry
-};
+using ReturnPay = PayModeKey;
 
 struct ReturnPayRow {
     ReturnPay key;
@@ -99,86 +79,11 @@ TEST_F(PaymentPickKeys, EachKeyOfTheSalesReturnsPaymentModeList)
         box("TXTPAYMOD")->setFocus();
         const QStringList before = entries("tlist");
         ASSERT_GE(before.size(), 3) << "the blank entry, the cash and the bank accounts";
-        bool reached = true;
-        auto intoList = [&] {
-            enter();
-            key(Qt::Key_Down);
-            reached = focusName() == u"tlist";
-            EXPECT_TRUE(reached) << "Down from the box opened by Enter steps into the list";
-        };
         messages->clear();
-        switch (r.key) {
-            case ReturnPay::EnterEmpty:
-            case ReturnPay::EnterEmptyAfterType:
-                enter();
-                break;
-            case ReturnPay::EnterEmptyTwice:
-                enters(2);
-                break;
-            case ReturnPay::TypedEnter:
-                keys("c\n");
-                break;
-            case ReturnPay::Letter:
-                keys("c");
-                break;
-            case ReturnPay::Backspace:
-                keys("ca");
-                key(Qt::Key_Backspace);
-                break;
-            case ReturnPay::EscNo:
-            case ReturnPay::EscYes:
-                keys("c");
-                messages->answer(r.key == ReturnPay::EscYes);
-                key(Qt::Key_Escape);
-                break;
-            case ReturnPay::Up:
-                key(Qt::Key_Up);
-                break;
-            case ReturnPay::DownHidden:
-                key(Qt::Key_Down);
-                break;
-            case ReturnPay::DownShown:
-                intoList();
-                break;
-            case ReturnPay::ListEnter:
-                intoList();
-                enter();
-                break;
-            case ReturnPay::ListEnterBlank:
-                intoList();
-                key(Qt::Key_Up);
-                enter();
-                break;
-            case ReturnPay::ListEscNo:
-            case ReturnPay::ListEscYes:
-                intoList();
-                messages->answer(r.key == ReturnPay::ListEscYes);
-                key(Qt::Key_Escape);
-                break;
-            case ReturnPay::ListUpAtFirst:
-                intoList();
-                key(Qt::Key_Up);  // onto the blank entry
-                key(Qt::Key_Up);
-                break;
-            case ReturnPay::ListDownAtLast:
-                intoList();
-                for (qsizetype i = 1; i < before.size(); ++i)
-                    key(Qt::Key_Down);
-                break;
-            case ReturnPay::ListLetter:
-                intoList();
-                keys("b");
-                break;
-            case ReturnPay::ListBackspace:
-                intoList();
-                key(Qt::Key_Backspace);
-                break;
-            case ReturnPay::Click:
-                enter();
-                clickEntry("tlist", 2);
-                break;
-        }
-        QCoreApplication::processEvents();
+        const bool reached =
+            pressPayModeKey(r.key, {"c", "ca", "b", int(before.size()) - 1, 2}, list("tlist"),
+                            [&](bool yes) { messages->answer(yes); });
+        EXPECT_TRUE(reached) << "Down from the box opened by Enter steps into the list";
         if (!reached)
             continue;
         expectSeen(w, "TXTPAYMOD", "tlist", r.seen, before, shown());

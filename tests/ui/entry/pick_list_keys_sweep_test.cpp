@@ -1,6 +1,7 @@
 // Each key of each pick list of the entry windows, window by window: what the list shows and
 // highlights, what its box holds and where the cursor is after the key. The windows share the
 // lists' routines but not all of their keys: each row says where its own window sends the key.
+#include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -467,27 +468,7 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
 // ---------------------------------------------------------------------------------------------
 // The payment-mode box TXTPAYMOD and its list tlist, whose first entry is a blank one.
 
-enum class PayMode {
-    EnterEmpty,           // Enter on the empty box
-    EnterEmptyTwice,      // and a second Enter, on the blank entry
-    EnterEmptyAfterType,  // the type list opened first by Enter, then Enter on the empty box
-    TypedEnter,           // "c" and Enter
-    Letter,               // "c"
-    Backspace,            // "ca", Backspace
-    EscNo,                // "c", Esc answered No
-    EscYes,               // "c", Esc answered Yes
-    Up,                   // Up
-    DownHidden,           // Down before anything is typed, the list hidden
-    DownShown,            // the list opened by Enter, Down
-    ListEnter,            // in the list on CASH, Enter
-    ListEscNo,            // in the list, Esc answered No
-    ListEscYes,           // in the list, Esc answered Yes
-    ListUpAtFirst,        // in the list on its first entry, Up
-    ListDownAtLast,       // in the list on its last entry, Down
-    ListLetter,           // in the list, "c"
-    ListBackspace,        // in the list, Backspace
-    Click,                // the list opened by Enter, a click on CASH
-};
+using PayMode = PayModeKey;
 
 struct PayModeRow {
     const char* window;
@@ -600,81 +581,10 @@ TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
         }
         box("TXTPAYMOD")->setFocus();
         const QStringList before = entries("tlist");
-        bool reached = true;
-        // Into the list on CASH, opened by Enter.
-        auto intoList = [&] {
-            enter();
-            key(Qt::Key_Down);
-            reached = focusName() == u"tlist";
-            EXPECT_TRUE(reached) << "Down from the box opened by Enter steps into the list";
-        };
         messages->clear();
-        switch (r.key) {
-            case PayMode::EnterEmpty:
-            case PayMode::EnterEmptyAfterType:
-                enter();
-                break;
-            case PayMode::EnterEmptyTwice:
-                enters(2);
-                break;
-            case PayMode::TypedEnter:
-                keys("c\n");
-                break;
-            case PayMode::Letter:
-                keys("c");
-                break;
-            case PayMode::Backspace:
-                keys("ca");
-                key(Qt::Key_Backspace);
-                break;
-            case PayMode::EscNo:
-            case PayMode::EscYes:
-                keys("c");
-                messages->answer(r.key == PayMode::EscYes);
-                key(Qt::Key_Escape);
-                break;
-            case PayMode::Up:
-                key(Qt::Key_Up);
-                break;
-            case PayMode::DownHidden:
-                key(Qt::Key_Down);
-                break;
-            case PayMode::DownShown:
-                intoList();
-                break;
-            case PayMode::ListEnter:
-                intoList();
-                enter();
-                break;
-            case PayMode::ListEscNo:
-            case PayMode::ListEscYes:
-                intoList();
-                messages->answer(r.key == PayMode::ListEscYes);
-                key(Qt::Key_Escape);
-                break;
-            case PayMode::ListUpAtFirst:
-                intoList();
-                key(Qt::Key_Up);  // onto the blank entry
-                key(Qt::Key_Up);
-                break;
-            case PayMode::ListDownAtLast:
-                intoList();  // CASH, the last entry
-                key(Qt::Key_Down);
-                break;
-            case PayMode::ListLetter:
-                intoList();
-                keys("c");
-                break;
-            case PayMode::ListBackspace:
-                intoList();
-                key(Qt::Key_Backspace);
-                break;
-            case PayMode::Click:
-                enter();
-                clickEntry("tlist", 1);
-                break;
-        }
-        QCoreApplication::processEvents();
+        const bool reached = pressPayModeKey(r.key, {"c", "ca", "c", 1, 1}, list("tlist"),
+                                             [&](bool yes) { messages->answer(yes); });
+        EXPECT_TRUE(reached) << "Down from the box opened by Enter steps into the list";
         if (reached)
             expectSeen(w, "TXTPAYMOD", "tlist", r.seen, before, shown());
         ui::Windows::closeAll();
