@@ -46,11 +46,6 @@ struct SerialPlace {
 std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& product,
                                      const QString& serial, QString* error = nullptr);
 
-// The same answer for many serials as one statement, for the reports: the columns SL_NO,
-// SG_NAME, MV_KIND, DOC_NO, MV_DT, MV_IN of every serial that `where` (a condition on SL_NO
-// and SG_NAME; empty: all) selects. The condition's values are bound twice, in this order.
-QString serialPlacesSql(const QString& where = {});
-
 // What the rule says of the serial for a document of the kind numbered `number` on a line of
 // `product`: empty when the document may take it (or holds it already), else the kind's own
 // refusal (kSerialNotInStock, or the held text with the document that holds it).

@@ -2,9 +2,9 @@
 
 #include "engine/base/money.h"
 #include "engine/base/typed_number.h"
-#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/entry/signed_lines.h"
 #include "engine/registers/register_kinds.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "ui/entry/one_box_window.h"
 
 #include "engine/base/session.h"
-#include "engine/entry/edit_lookups.h"
+#include "engine/editions/school/edit_lookups.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"

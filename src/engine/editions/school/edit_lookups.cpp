@@ -1,4 +1,4 @@
-#include "engine/entry/edit_lookups.h"
+#include "engine/editions/school/edit_lookups.h"
 
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/bill_edit.h"
