@@ -3,6 +3,7 @@
 #include "support/test_data_file.h"
 #include "ui/kit/app_style.h"
 #include "ui/masters/product_master_window.h"
+#include "ui/shell/opener_table.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lekha"));
     // The windows are tested as the program shows them.
     lekha::ui::useAppStyle();
+    lekha::ui::installOpeners();
     lekha::test::setForgetOnNewRun(&lekha::ui::ProductMasterWindow::forgetListsOpened);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClosePreviews);
     return RUN_ALL_TESTS();

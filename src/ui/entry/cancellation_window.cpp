@@ -23,8 +23,8 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
