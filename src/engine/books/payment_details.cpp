@@ -5,6 +5,7 @@
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/entry/sale_type.h"
 
 #include <QSqlQuery>
 
@@ -112,8 +113,8 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
             l.amount = r.number(7).value_or(0);
             l.cgst = r.number(8).value_or(0);
             l.sgst = r.number(9).value_or(0);
-            // The bill's path by its type's first four letters, compared exactly.
-            if (r.text(11).left(4) == QLatin1String("IGST"))
+            // The bill's tax kind as the entry reads its type.
+            if (entry::taxPath(r.text(11)) == entry::TaxPath::Igst)
                 l.igst = r.number(10).value_or(0);
             l.discount = r.number(12).value_or(0);
             listing.bills.back().lines.push_back(l);

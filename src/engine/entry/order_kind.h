@@ -199,6 +199,9 @@ struct OrderKind {
     // A recall leaves the item grid's cursor on this column of the document's last line, the
     // last cell it wrote; none: on the first cell.
     std::optional<OrderColumn> recallCursor = std::nullopt;
+    // The clearing for the next document leaves the item grid's cursor where it stood; else on
+    // the first cell.
+    bool clearingKeepsCursor = false;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.

@@ -75,6 +75,7 @@ const OrderKind kOrderKind{
     .tabOrder = kTabs,
     .focusOutLeavesCell = true,
     .recallCursor = OrderColumn::Hsn,
+    .clearingKeepsCursor = true,
 };
 
 // The order's own kind with the cancel window's differences.

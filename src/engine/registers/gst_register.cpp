@@ -29,24 +29,6 @@ struct Slot {
     bool first = false;  // the bill's first slot
 };
 
-// How the register reads a bill's sale type: its first four letters, in any case, make its
-// rates' columns IGST pairs or CGST/SGST groups; its slots fill them only where those letters
-// are "IGST" or "SGST" as written. Another type ("CGST...") makes no column and fills none.
-struct TypeUse {
-    std::optional<entry::TaxPath> columns;
-    bool fills = false;
-};
-
-TypeUse typeUse(const QString& saleType)
-{
-    const QString head = saleType.left(4);
-    for (const auto& [letters, path] : {std::pair{QLatin1String("IGST"), entry::TaxPath::Igst},
-                                        std::pair{QLatin1String("SGST"), entry::TaxPath::CgstSgst}})
-        if (head.compare(letters, Qt::CaseInsensitive) == 0)
-            return {path, head == letters};
-    return {};
-}
-
 // A bill as read; its texts are kept in the register's pool, made into cells when painted.
 struct HeaderBill {
     qint64 number = 0;
@@ -56,14 +38,12 @@ struct HeaderBill {
     quint32 gstin = 0;
     double net = 0;
     std::optional<double> other;
-    TypeUse type;
+    entry::TaxPath path = entry::TaxPath::CgstSgst;  // as the entry read the bill's type
     std::array<Slot, kSlots> filled{};
     int used = 0;         // the used slots, from the first
     bool listed = false;  // the party asked for, or every party
     std::span<const Slot> taxes() const { return {filled.data(), size_t(used)}; }
-    // The slots placed in the rate columns: none for a type that fills none.
-    std::span<const Slot> placed() const { return type.fills ? taxes() : std::span<const Slot>(); }
-    bool igst() const { return type.columns == entry::TaxPath::Igst; }
+    bool igst() const { return path == entry::TaxPath::Igst; }
 };
 
 struct ReadBills {
@@ -93,28 +73,32 @@ QString rateText(double rate)
 }
 
 // The product rates that lines of the kind in the period were taxed at on each path, whoever
-// the party: an IGST line by its rate, a CGST/SGST line by its SGST rate. A zero-rated line
-// counts like any other, though its bill's tax summary holds no slot for it.
+// the party, the path read from each line's type as the entry reads it: an IGST line by its
+// rate, a CGST/SGST line by its SGST rate. A zero-rated line counts like any other, though its
+// bill's tax summary holds no slot for it.
 bool addLineRates(QSqlDatabase& db, const entry::DocKind& kind, const books::Period& period,
                   std::map<double, int>& igst, std::map<double, int>& cgstSgst, QString* error)
 {
     const struct {
-        const char* head;
+        entry::TaxPath path;
         const char* lineRate;
         const char* productRate;
         std::map<double, int>& into;
-    } paths[] = {{"IGST", "TAX", "TAX", igst}, {"SGST", "D_SGST_P", "DSGSTP", cgstSgst}};
+    } paths[] = {{entry::TaxPath::Igst, "TAX", "TAX", igst},
+                 {entry::TaxPath::CgstSgst, "D_SGST_P", "DSGSTP", cgstSgst}};
     for (const auto& path : paths) {
+        // The type's first four letters as written: the path rule reads no more of it.
         db::Rows r(db,
-                   QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE BILL_DT BETWEEN ? AND ? "
-                                  "AND UPPER(SUBSTR(DCLASS, 1, 4)) = ? "
-                                  "AND %1 IN (SELECT %3 FROM %4)")
+                   QStringLiteral("SELECT DISTINCT SUBSTR(DCLASS, 1, 4) COLLATE BINARY, %1 "
+                                  "FROM %2 "
+                                  "WHERE BILL_DT BETWEEN ? AND ? AND %1 IN (SELECT %3 FROM %4)")
                        .arg(QString::fromLatin1(path.lineRate),
                             db::yt(QString::fromLatin1(kind.lineTable)),
                             QString::fromLatin1(path.productRate), db::yt("SCHEEM")),
-                   {period.from, period.to, QString::fromLatin1(path.head)});
+                   {period.from, period.to});
         while (r.next())
-            path.into.emplace(r.real(0), 0);
+            if (entry::taxPath(r.text(0)) == path.path)
+                path.into.emplace(r.real(1), 0);
         if (!r.ok()) {
             *error = r.error();
             return false;
@@ -157,7 +141,7 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
     // Dates and sale types are few: each distinct text is read once, as a QVariant reads it.
     db::TextPool dates, types;
     std::vector<QDate> dayOf;
-    std::vector<TypeUse> useOf;
+    std::vector<entry::TaxPath> pathOf;
     std::vector<HeaderBill> made;
     const auto readRow = [&](db::Rows& r) {
         HeaderBill& b = made.emplace_back();
@@ -172,9 +156,9 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
         b.net = r.number(5).value_or(0);
         b.other = r.number(6);
         const quint32 type = r.pooled(7, types);
-        while (useOf.size() < types.size())
-            useOf.push_back(typeUse(types[quint32(useOf.size())]));
-        b.type = useOf[type];
+        while (pathOf.size() < types.size())
+            pathOf.push_back(entry::taxPath(types[quint32(pathOf.size())]));
+        b.path = pathOf[type];
         for (int n = 0; n < kSlots; ++n) {
             const int c = 8 + 4 * n;
             const auto rate = r.number(c);
@@ -260,7 +244,7 @@ public:
                 written = true;
             }
         };
-        for (const Slot& s : b.placed()) {
+        for (const Slot& s : b.taxes()) {
             if (b.igst()) {
                 const int first = m_igst.at(s.rate);
                 add(first, s.taxable);
@@ -337,9 +321,8 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
     std::map<double, int> igst;
     std::map<double, int> cgstSgst;
     for (const HeaderBill& b : bills)
-        if (b.type.columns)
-            for (const Slot& s : b.taxes())
-                (b.igst() ? igst : cgstSgst).emplace(s.rate, 0);
+        for (const Slot& s : b.taxes())
+            (b.igst() ? igst : cgstSgst).emplace(s.rate, 0);
     if (registered) {
         QString error;
         if (!addLineRates(db, *docKindOf(kind), period, igst, cgstSgst, &error)) {
@@ -373,7 +356,7 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
         std::erase_if(bills, [](const HeaderBill& b) { return !b.listed; });
         for (const HeaderBill& b : bills) {
             netTotal += b.net;
-            for (const Slot& s : b.placed()) {
+            for (const Slot& s : b.taxes()) {
                 if (b.igst()) {
                     const int c = igst.at(s.rate);
                     totals[size_t(c)] += s.taxable;

@@ -13,9 +13,10 @@ namespace lekha::registers {
 // `party`, compared as typed, is not empty: a party of blanks lists none), in number order and each
 // number once; the fixed columns (date, number, party, GSTIN, bill amount), the taxable and tax
 // columns of every rate the period's bills carry in their tax summary (IGST pairs by rate, then
-// CGST/SGST groups of four by rate), and the other charges. A bill's path is its sale type's; each
-// slot goes to its rate's columns, two slots at one rate add and an empty slot writes nothing; an
-// IGST bill's first slot writes its tax only above 0. An empty row stands before the bills and
+// CGST/SGST groups of four by rate), and the other charges. A bill's path is its sale type's as
+// the entry reads it (entry::taxPath), so every tax a bill stored shows; each slot goes to its
+// rate's columns, two slots at one rate add and an empty slot writes nothing; an IGST bill's
+// first slot writes its tax only above 0. An empty row stands before the bills and
 // after them, then TOTAL and END. The sale, purchase and both returns have a register; any other
 // kind gives the frame alone.
 RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,

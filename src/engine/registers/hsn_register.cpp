@@ -4,6 +4,7 @@
 #include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/entry/sale_type.h"
 #include "engine/entry/signed_lines.h"
 #include "engine/registers/register_kinds.h"
 
@@ -322,16 +323,11 @@ std::optional<QHash<QString, CodeProduct>> codeProducts(QSqlDatabase& db, QStrin
     return products;
 }
 
-// The row a sale type's lines count on, by its first four letters as written: 0 for "SGST"
-// (CGST/SGST), 1 for "IGST"; none for any other type.
-std::optional<int> rowPath(const QString& saleType)
+// The row a sale type's lines count on, its tax kind as the entry reads it: 0 for CGST/SGST, 1
+// for IGST.
+int rowPath(const QString& saleType)
 {
-    const QStringView head = QStringView(saleType).left(4);
-    if (head == u"SGST")
-        return 0;
-    if (head == u"IGST")
-        return 1;
-    return std::nullopt;
+    return entry::taxPath(saleType) == entry::TaxPath::Igst ? 1 : 0;
 }
 
 bool hasRegister(ReportType kind)
@@ -408,16 +404,14 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
                   [](const auto& a, const auto& b) { return groupedBefore(*a.first, *b.first); });
         for (const auto& [group, t] : groups) {
             const QString& code = group->code;
-            const std::optional<int> path = rowPath(group->type);
-            if (!path)
-                continue;
+            const int path = rowPath(group->type);
             // A code's lines make one row, whatever their rates; a code no product carries
             // keeps a row for each rate, which its Rate cell names.
             const double rate = products.contains(code) ? 0.0 : group->rate.number();
-            Sums& s = sums[{shell::leadingNumber(code), code, *path, rate}];
+            Sums& s = sums[{shell::leadingNumber(code), code, path, rate}];
             s.qty += t.qty.value();
             s.taxable += t.taxable.value();
-            if (*path == 1) {
+            if (path == 1) {
                 s.igst += t.igst.value();
             } else {
                 s.cgst += t.cgst.value();

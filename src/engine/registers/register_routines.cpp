@@ -7,6 +7,7 @@
 #include "engine/db/rows.h"
 #include "engine/db/year_tables.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/sale_type.h"
 #include "engine/entry/signed_lines.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/register_kinds.h"
@@ -301,6 +302,7 @@ ReturnHeading returnHeadingOrLineTest(QSqlDatabase& db, ReportType kind,
     ReturnHeading result;
     QString sql;
     QVariantList values{period.from, period.to};
+    bool ofClass = false;  // a row counts only where its type's tax kind is the class's
     if (kind == ReportType::SaleReturn) {
         result.title = QStringLiteral("BILL WISE SALE RETURN DETAILS FROM  ") + fromText +
                        QStringLiteral(" TO ") + toText;
@@ -313,16 +315,20 @@ ReturnHeading returnHeadingOrLineTest(QSqlDatabase& db, ReportType kind,
     } else if (kind == ReportType::Purchase || kind == ReportType::PurchaseReturn) {
         const entry::DocKind& lines =
             kind == ReportType::Purchase ? entry::kPurchaseKind : entry::kPurchaseReturnKind;
+        // The lines at the rate of each type's first four letters as written; the class's tax
+        // kind is theirs as the entry reads both.
         sql = QStringLiteral(
-                  "SELECT 1 FROM %1 WHERE BILL_DT BETWEEN ? AND ? AND "
-                  "SUBSTR(DCLASS, 1, 4) = ? AND TAX = ? LIMIT 1")
+                  "SELECT DISTINCT SUBSTR(DCLASS, 1, 4) COLLATE BINARY FROM %1 "
+                  "WHERE BILL_DT BETWEEN ? AND ? AND TAX = ?")
                   .arg(table(lines.lineTable));
-        values << classText.left(4) << rate;
+        values << rate;
+        ofClass = true;
     } else {
         return result;
     }
     db::Rows r(db, sql, values);
-    result.hasRows = r.next();
+    while (!result.hasRows && r.next())
+        result.hasRows = !ofClass || entry::taxPath(r.text(0)) == entry::taxPath(classText);
     result.error = r.error();
     return result;
 }

@@ -80,8 +80,8 @@ struct ReturnHeading {
     bool hasRows = false;  // the listing's returns, or the test's lines, were found
     QString error;
 };
-// The line test reads the lines of the period whose class begins with `classText` (four
-// letters) and whose tax is `rate`.
+// The line test reads the lines of the period whose tax is `rate` and whose type's tax kind is
+// that of `classText`, each as the entry reads it (entry::taxPath).
 ReturnHeading returnHeadingOrLineTest(QSqlDatabase& db, ReportType kind,
                                       const books::Period& period, const QString& party,
                                       const QString& fromText, const QString& toText,

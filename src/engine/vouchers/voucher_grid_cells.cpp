@@ -78,6 +78,7 @@ VoucherGridLayout creditNoteGrid()
     VoucherGridLayout l = noteGrid(masters::ProductCallerId::CreditNote);
     l.deleteWritesNumbers = true;
     l.editorEscape = EditorEscape::HidesList;
+    l.clearingWalksRows = true;
     return l;
 }
 

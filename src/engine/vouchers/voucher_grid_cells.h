@@ -103,6 +103,9 @@ struct VoucherGridLayout {
     // recall writes (the clearing date; the journal's narration, its group not being stored);
     // none: row 1, column 1.
     std::optional<int> recallCursorCol;
+    // The clearing for the next voucher walks the rows it empties as the cursor and leaves it on
+    // the first row whose first cell was empty, column 1 (the credit note's); else row 1.
+    bool clearingWalksRows = false;
 
     int cols() const { return int(headings.size()); }
     int lastCol() const { return cols() - 1; }

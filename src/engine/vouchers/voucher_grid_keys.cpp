@@ -62,6 +62,15 @@ bool VoucherGridKeys::leaveRecallCursor()
     return true;
 }
 
+bool VoucherGridKeys::leaveClearingCursor(int firstEmpty)
+{
+    const int row = std::clamp(firstEmpty, 1, kRows);
+    if (!m_layout.clearingWalksRows || row == 1)
+        return false;
+    moveTo(row, 1);
+    return true;
+}
+
 GridReaction VoucherGridKeys::key(EditPlace where, const EditKey& key)
 {
     m_reaction = {};

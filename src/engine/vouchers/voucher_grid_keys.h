@@ -65,6 +65,10 @@ public:
     // A recalled voucher shown: the cursor goes where the kind's recall leaves it. True when
     // it moved off row 1, column 1.
     bool leaveRecallCursor();
+    // The shown voucher was cleared for the next: the cursor goes where the kind's clearing
+    // leaves it, `firstEmpty` being the first row whose first cell the clearing found empty. True
+    // when it moved off row 1, column 1.
+    bool leaveClearingCursor(int firstEmpty);
     // Esc on the grid was answered No: what the column then makes of the key. True when the
     // editor opened.
     bool escapeDeclined();

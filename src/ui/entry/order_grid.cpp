@@ -98,7 +98,10 @@ void OrderGrid::showRow(int row)
 
 void OrderGrid::reset()
 {
+    const int row = m_keys.row(), col = m_keys.col();
     m_keys.clear();
+    if (m_kind.clearingKeepsCursor)
+        m_keys.setCell(row, col);
     searchReset();
     m_masterRow = 0;
     showRows();

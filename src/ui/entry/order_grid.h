@@ -28,7 +28,8 @@ public:
 
     // The product list from the year's products, every row drawn from the order.
     void loadProducts();
-    // A fresh order or a recalled one: nothing typed, the cursor on the first cell.
+    // A fresh order or a recalled one: nothing typed, the cursor on the first cell or, where the
+    // kind's clearing keeps it, where it stood.
     void reset();
     // A stored order just taken into the window: its rows shown, the cursor where the kind's
     // recall leaves it.

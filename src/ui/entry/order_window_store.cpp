@@ -23,12 +23,15 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace lekha::ui {
 
 namespace {
 
 const QColor kTotalColour(239, 228, 170);
+// The last column the closing total line writes: the fill ends on it, one row further down.
+constexpr int kListEndCol = 7;
 const QString kDiscardQuestion = QStringLiteral("DISCARD THE UNSAVED LINES");
 const char* const kDeleteOrderQuestion = "ARE YOU SURE TO DELETE ORDER";
 
@@ -281,6 +284,16 @@ void OrderWindow::fillOpenList()
     // A busy year outgrows the 4999 rows: the newest orders, listed last, must not drop off.
     if (int(rows.size()) >= m_open->rows())
         m_open->setRows(int(rows.size()) + 1);
+    // The fill ends on the row below the closing total line, that cell white; the cell it
+    // leaves is painted over by the fill, and the list stays scrolled as it was.
+    const int below = int(rows.size()) + 1;
+    if (!rows.empty()) {
+        const int top = m_open->verticalScrollBar()->value();
+        const int left = m_open->horizontalScrollBar()->value();
+        m_open->setCurrentCell(below, kListEndCol);
+        m_open->verticalScrollBar()->setValue(top);
+        m_open->horizontalScrollBar()->setValue(left);
+    }
     int r = 1;
     for (const entry::OpenListRow& row : rows) {
         if (r >= m_open->rows())
@@ -291,8 +304,8 @@ void OrderWindow::fillOpenList()
             // columns 9 on do not.
             const bool staff =
                 c == 9 && m_kind.listTail != entry::OpenListTail::LabWarrantyVerification;
-            const bool beige =
-                row.kind == entry::OpenListRow::Total && (c <= 5 || staff || (row.last && c <= 7));
+            const bool beige = row.kind == entry::OpenListRow::Total &&
+                               (c <= 5 || staff || (row.last && c <= kListEndCol));
             m_open->setCellColour(r, c, beige ? kTotalColour : QColor(Qt::white));
         }
         ++r;
@@ -303,6 +316,8 @@ void OrderWindow::fillOpenList()
             m_open->setText(e, c, QString());
             m_open->setCellColour(e, c, Qt::white);
         }
+    if (!rows.empty() && m_open->row() == below)
+        m_open->setCellColour(below, kListEndCol, Qt::white);
     m_openRows = r - 1;
 }
 

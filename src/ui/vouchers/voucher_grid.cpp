@@ -76,9 +76,17 @@ VoucherGrid::~VoucherGrid() = default;
 // left does not draw the focus into the grid.
 void VoucherGrid::restart()
 {
+    // The clearing stops on the first row it finds without a first cell.
+    int firstEmpty = 1;
+    while (firstEmpty < vouchers::VoucherGridKeys::kRows && !text(firstEmpty, 1).isEmpty())
+        ++firstEmpty;
     restartKeys();
+    const bool moved = m_keys.leaveClearingCursor(firstEmpty);
     showCells();
     lay(EditorFocus::KeptOutside);
+    // A grid without the focus shows its cursor's cell white.
+    if (moved || !hasFocus())
+        setCellColour(row(), col(), Qt::white);
 }
 
 void VoucherGrid::showRecalled()
@@ -87,7 +95,7 @@ void VoucherGrid::showRecalled()
     const bool moved = m_keys.leaveRecallCursor();
     showCells();
     lay(EditorFocus::KeptOutside);
-    if (moved)
+    if (moved || !hasFocus())
         setCellColour(row(), col(), Qt::white);
 }
 

@@ -48,7 +48,8 @@ public:
     PickList* pickList() const { return m_list; }
     const vouchers::VoucherGridKeys& keys() const { return m_keys; }
 
-    // The voucher was replaced by a new one: shown afresh, cursor on row 1.
+    // The voucher was replaced by a new one: shown afresh, the cursor where the kind's clearing
+    // leaves it (row 1, or the first row it found empty, that cell white).
     void restart();
     // A recalled voucher shown afresh, the cursor where its kind's recall leaves it, that
     // cell white.

@@ -16,7 +16,7 @@ VoucherLook note(const char* name, const char* caption, QColor colour, const cha
             .opensOnParty = true,
             .numberCaption = numberCaption,
             .partyListColour = kPickListColour,
-            .newVoucherClearsTotalAndBills = true,
+            .newVoucherHidesBills = true,
             .netBoxTwips = QPoint(7680, 9720),
             .unpaid = UnpaidAmount::Zero,
             .emptied = EmptiedTotals::PlainZero,

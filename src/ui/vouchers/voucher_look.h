@@ -66,9 +66,9 @@ struct VoucherLook {
     // The party list's and the payment-mode list's backgrounds, where the window gives them.
     std::optional<QColor> partyListColour{};
     std::optional<QColor> payModeListColour{};
-    // A new voucher drawn shows no total and hides the last party's bills (else they stay until
-    // the next party is taken).
-    bool newVoucherClearsTotalAndBills = false;
+    // A new voucher drawn hides the last party's bills (else they stay until the next party is
+    // taken).
+    bool newVoucherHidesBills = false;
     // The Net Amount box's top left, below the window's foot, where the window has one: out of
     // sight, nothing fills or reads it, and Tab still stops there. The receipt's own box: a
     // school's admission number where the data file holds students.

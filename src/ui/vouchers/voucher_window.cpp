@@ -237,10 +237,11 @@ void VoucherWindow::startNew()
         m_number->clear();
     if (m_kind.againstPayMode)
         m_number->setEnabled(false);
-    if (m_look.newVoucherClearsTotalAndBills) {
+    // The last voucher's total is not shown beside the next one's number.
+    if (m_parties)
         m_lineTotal->clear();
+    if (m_look.newVoucherHidesBills)
         m_dues->hide();
-    }
 }
 
 void VoucherWindow::clearVoucher(qint64 number)

@@ -231,14 +231,16 @@ TEST(GstRegister, APartyListsOnlyItsBillsWhileTheColumnsStayThePeriods)
     }
 }
 
-// A sale type's first four letters in any case make its rates' columns; only "IGST" or "SGST"
-// as written place its slots in them. A type beginning otherwise ("CGST") does neither.
-TEST(GstRegister, TheSaleTypesHeadPicksTheColumnsAndOnlyAnExactHeadFillsThem)
+// A bill's tax kind is its sale type's as the entry reads it: "IGST" as written begins an IGST
+// bill's type, any other type (in small letters, or "CGST") a CGST/SGST bill's, whose slots fill
+// the CGST/SGST columns of their rate.
+TEST(GstRegister, AnyTypeButOneBeginningIgstIsACgstSgstBillAndFillsItsColumns)
 {
     TestDataFile file;
     addHeader(file, entry::kSaleKind, {9, "SGST", {{9, 1000, 90, 90}}, 1180});
-    addHeader(file, entry::kSaleKind, {10, "igst", {{18, 100, 18}}, 118});
-    addHeader(file, entry::kSaleKind, {11, "CGST", {{18, 100, 18}}, 118});
+    addHeader(file, entry::kSaleKind, {10, "igst", {{9, 100, 9, 9}}, 118});
+    addHeader(file, entry::kSaleKind, {11, "CGST", {{9, 100, 9, 9}}, 118});
+    addHeader(file, entry::kSaleKind, {12, "IGST", {{18, 100, 18}}, 118});
     const auto s = sheetOf(file, ReportType::Sale);
     EXPECT_EQ(s.headings.mid(6),
               QStringList({"IGST Txbl Amt @ 18%", "IGST Tax Amt @ 18%", "CGST Txbl Amt @ 9%",
@@ -249,9 +251,10 @@ TEST(GstRegister, TheSaleTypesHeadPicksTheColumnsAndOnlyAnExactHeadFillsThem)
         QStringList rateCells;  // columns 6 to 11
     } rows[] = {
         {2, {"", "", "1000", "90", "1000", "90"}},
-        {3, {"", "", "", "", "", ""}},
-        {4, {"", "", "", "", "", ""}},
-        {6, {"", "", "1000", "90", "1000", "90"}},  // TOTAL
+        {3, {"", "", "100", "9", "100", "9"}},
+        {4, {"", "", "100", "9", "100", "9"}},
+        {5, {"100", "18", "", "", "", ""}},
+        {7, {"100", "18", "1200", "108", "1200", "108"}},  // TOTAL
     };
     for (const auto& r : rows) {
         QStringList cells;
@@ -259,8 +262,8 @@ TEST(GstRegister, TheSaleTypesHeadPicksTheColumnsAndOnlyAnExactHeadFillsThem)
             cells << cell(s, r.row, c);
         EXPECT_EQ(cells, r.rateCells) << cell(s, r.row, 2).toStdString();
     }
-    EXPECT_EQ(cell(s, 6, 1), "TOTAL");
-    EXPECT_EQ(cell(s, 6, 5), "1416") << "every bill's amount counts";
+    EXPECT_EQ(cell(s, 7, 1), "TOTAL");
+    EXPECT_EQ(cell(s, 7, 5), "1534") << "every bill's amount counts";
 }
 
 TEST(GstRegister, ADayOutsideThePeriodIsNotListedBothEndsAre)

@@ -97,9 +97,10 @@ TEST(HsnRegister, RatesOfOneCodeAreRowsOfTheirOwnAndAZeroTaxableMakesNone)
     EXPECT_EQ(rowTexts(s, 2).mid(4, 3), QStringList({"28", "12.5", "3.5"}));
 }
 
-// A code's lines of one path make one row, named and rated by the code's first product; only a
-// type written "SGST" or "IGST" counts; a row stands where its total value is above 0, the IGST
-// total counting only where the lines carry tax.
+// A code's lines of one path make one row, named and rated by the code's first product; the
+// path is the type's as the entry reads it, any type not beginning "IGST" as written a CGST/SGST
+// one; a row stands where its total value is above 0, the IGST total counting only where the
+// lines carry tax.
 TEST(HsnRegister, ACodesRowIsItsFirstProductsAndStandsOnItsTotalValue)
 {
     TestDataFile file;
@@ -120,7 +121,7 @@ TEST(HsnRegister, ACodesRowIsItsFirstProductsAndStandsOnItsTotalValue)
         {"2002", "SGST", 12, 1, 100, 12},
         {"3003", "IGST", 18, 1, 0, 5},     // no taxable value, but a tax
         {"4004", "IGST", 18, 1, 100, 0},   // IGST without tax: no row
-        {"5005", "CGST", 18, 1, 100, 18},  // neither SGST nor IGST: no row
+        {"5005", "CGST", 18, 1, 100, 18},  // CGST/SGST lines, as their entry taxed them
         {"5005", "sgst", 18, 1, 100, 18},
     };
     for (const LineRow& l : lines)
@@ -130,8 +131,9 @@ TEST(HsnRegister, ACodesRowIsItsFirstProductsAndStandsOnItsTotalValue)
     QStringList rows;
     for (const auto& row : s.rows)
         rows << row.cells.join(u'|');
-    EXPECT_EQ(rows, QStringList({"2002|Beta|2|230|12|200||15|15", "3003|Delta|1|5|18|0|5||",
-                                 "||||||||", "||||||||", "END||||||||"}));
+    EXPECT_EQ(rows,
+              QStringList({"2002|Beta|2|230|12|200||15|15", "3003|Delta|1|5|18|0|5||",
+                           "5005|Zed|2|236|18|200||18|18", "||||||||", "||||||||", "END||||||||"}));
 }
 
 TEST(HsnRegister, CodesComeInTheirNumericOrder)

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include <QApplication>
 #include <QBarSeries>
@@ -805,5 +806,53 @@ TEST(ItemWindows, ComeBackToTheirPlaceOnLavenderAndNumberAllTheirRows)
         EXPECT_EQ(w->grid()->rows(), c.rows);
         EXPECT_EQ(w->grid()->text(c.rows - 1, 0).trimmed(), QString::number(c.rows - 1));
         w->close();
+    }
+}
+
+// A bill's tax shows in both registers and their exports under the tax kind its entry read
+// from its type: a type beginning "IGST" in the IGST columns, any other (a shop's "GST SALE")
+// in the CGST/SGST ones.
+TEST(RegisterExports, ABillsTaxShowsUnderTheKindItsEntryReadFromItsType)
+{
+    const struct {
+        const char* type;
+        // The bill-wise register's columns 6 to 9: an IGST bill's two rate columns are
+        // followed by its OTHER CHARGES.
+        QStringList billCells;
+        QStringList codeCells;  // the HSN-wise one's taxable value and its three taxes
+    } cases[] = {
+        {"GST SALE", {"1000", "90", "1000", "90"}, {"1000", "", "90", "90"}},
+        {"SGST SALE", {"1000", "90", "1000", "90"}, {"1000", "", "90", "90"}},
+        {"IGST SALE", {"1000", "180", "0", ""}, {"1000", "180", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Registers r;
+        r.account("Ravi Stores");
+        storeTyped(entry::kSaleKind, {1, kRegisterDay, "Ravi Stores", c.type},
+                   {{"Pen", 1, 1000, 18}});
+        RegisterHubWindow* hub = openHub();
+        for (const auto& [button, name, row, cells] :
+             {std::tuple{"Command5", "FRMSLR4", 2, c.billCells},
+              std::tuple{"CMD_HSN", "FRMSLR15", 1, c.codeCells}}) {
+            SCOPED_TRACE(name);
+            ReportWindow* w = fromHub(hub, button, name);
+            ASSERT_NE(w, nullptr);
+            QStringList shown;
+            for (int col = 6; col <= 9; ++col)
+                shown << w->grid()->text(row, col);
+            EXPECT_EQ(shown, cells);
+            test::OpenedExports exports;
+            w->button("Command1")->click();
+            const exchange::Sheet sheet = exports.last();
+            QStringList exported;
+            for (int col = 6; col <= 9; ++col)
+                exported << sheet.cell(6 + row, col).text.trimmed();
+            EXPECT_EQ(exported, cells);
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        hub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
