@@ -2,12 +2,12 @@
 #include "ui/entry/item_grid.h"
 #include "ui/entry/one_box_window.h"
 
+#include "engine/base/sale_type.h"
 #include "engine/base/session.h"
 #include "engine/editions/school/edit_lookups.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
-#include "engine/entry/sale_type.h"
 #include "engine/entry/type_ahead.h"
 #include "engine/masters/account.h"
 #include "ui/entry/document_flow.h"
