@@ -82,6 +82,17 @@ struct ReportWindowsReset {
     }
 };
 
+// The lists as an administrator opens them over the working year 2024-25, each document with
+// its date, over the year's first day to today.
+inline void listsOverTheYear()
+{
+    test::session().FDATE1 = QDate(2024, 4, 1);
+    test::session().FDATE2 = QDate(2025, 3, 31);
+    test::session().USER_TYPE = QStringLiteral("SADM");
+    test::settings().D_LIST_OD = 1;
+    test::settings().D_FNY_DT = 1;
+}
+
 // A data file for the report windows: its working year 2024-25, a date window open on the whole
 // year, the messages scripted, every window closed afterwards.
 struct ReportYear {

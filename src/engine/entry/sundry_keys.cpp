@@ -84,7 +84,7 @@ EditCommand SundryKeys::listKey(const EditKey& key)
         case EditKey::Enter:
             // Nothing typed and no Enter yet: as in the box, the first Enter only shows the
             // list on its first entry; the next one, here or in the box, takes.
-            if (text().isEmpty() && !opened()) {
+            if (!m_listEnterTakesAtOnce && text().isEmpty() && !opened()) {
                 showList();
                 highlight(0);
                 opened() = true;

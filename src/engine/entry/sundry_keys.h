@@ -35,6 +35,9 @@ public:
     // no sundry and is dropped, and the list, hidden by the question, shows again with the text
     // as it was. Else the list stays hidden.
     void setEscKeptShowsNames(bool on) { m_escKeptShowsNames = on; }
+    // Enter in the list on an empty box takes the highlighted sundry at once, the first-Enter
+    // mark neither read nor set; else the list's Enter opens on the first entry as the box's.
+    void setListEnterTakesAtOnce(bool on) { m_listEnterTakesAtOnce = on; }
     // The window's Esc handling asked and the window stays: where `where` was.
     void quitRefused(EditPlace where);
 
@@ -54,6 +57,7 @@ private:
     bool m_markTakesKey = false;
     bool m_backspaceCutsValue = false;
     bool m_escKeptShowsNames = false;
+    bool m_listEnterTakesAtOnce = false;
 };
 
 }  // namespace lekha::entry

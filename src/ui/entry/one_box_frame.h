@@ -121,11 +121,16 @@ struct OneBoxFrame {
     // Types of the kind's own after the sale types in the type list, taken as they stand.
     std::span<const char* const> ownTypes = {};
     TypeLeft typeLeft = TypeLeft::AsTyped;
-    // Esc in the type box is typed like any other key (it shows the list and matches nothing),
-    // and in the type list it does nothing; in the payment-mode box, after No to the quit
-    // question, it is typed too (the list shows again). Else Esc there asks to quit as
-    // everywhere and is never typed.
-    bool escTypedInPicks = false;
+    // Esc in the type box is typed like any other key (it shows the list and matches nothing);
+    // else it asks to quit there as everywhere. In the type list it always hides the list and
+    // asks.
+    bool escTypedInType = false;
+    // Esc in the payment-mode box, after No to the quit question, is typed too (the list shows
+    // again); else it only asks.
+    bool escTypedInPayMode = false;
+    // A character no type continues still shows in the type box after the typed text went
+    // back to its last match; else the box shows only that match.
+    bool typeRefusedShown = false;
     bool clearingKeepsCode = false;  // the code box stays for the next document
     ManualCode manualCode = ManualCode::AccountName;
     const char* codeCaption = "Code";                // Label11 beside TXTCODE

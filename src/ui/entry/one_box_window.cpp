@@ -175,9 +175,13 @@ void OneBoxWindow::build()
         takeType(name, headingsFollow);
     });
     connect(m_typeBox, &TypeBox::takenFromList, this, [this] { m_itemGrid->setListPicked(true); });
-    m_typeBox->pick()->setEscTyped(m_frame.escTypedInPicks);
+    m_typeBox->pick()->setEscTyped(m_frame.escTypedInType);
     // Down steps into the type list only while it shows; a hidden one only moves its highlight.
     m_typeBox->pick()->setDownLeavesHiddenList(true);
+    // The type list's arrows are its own: Up on its first entry stays there.
+    m_typeBox->pick()->setUpStaysInList(true);
+    if (m_frame.typeRefusedShown)
+        m_typeBox->pick()->setMiss(PickBox::Miss::BackToPrefixKeyShown);
 
     const PartyArea party = layPartyArea(this, "Label4_0", "Label4_2");
     m_name = party.name;
@@ -463,13 +467,18 @@ bool OneBoxWindow::escape(QWidget* w)
 {
     // Esc hides a list and asks; it is never typed into a box as well.
     const bool fromPartyList = w == m_suppliers->list();
+    if (w == m_typeBox->pick()->list()) {
+        m_typeBox->pick()->hideList();
+        askToQuit(this, active());
+        return true;
+    }
     if (quit())
         return true;
     if (w == m_date)
         hideOpenList();
     else if (fromPartyList && m_frame.partyEscNo != PartyEscNo::Stays)
         goItems();
-    else if (w == m_payMode && m_frame.escTypedInPicks)
+    else if (w == m_payMode && m_frame.escTypedInPayMode)
         m_payModes->showList();  // typed: no account matches it
     else if (w == m_name && m_frame.partyEscNo == PartyEscNo::ListToItemsNameShowsList)
         m_suppliers->showList();
@@ -501,10 +510,8 @@ bool OneBoxWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape) {
-        if (m_frame.escTypedInPicks && w == m_typeBox->pick()->list())
-            return true;
         // The type box's own pick types it.
-        if (m_frame.escTypedInPicks && w == m_type)
+        if (m_frame.escTypedInType && w == m_type)
             return false;
         return escape(w);
     }

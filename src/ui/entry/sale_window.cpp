@@ -3,6 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
 #include "ui/entry/date_flow.h"
@@ -71,16 +72,22 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                                        goItems();
                                },
                                [this](const QDate& date) { m_doc.header.date = date; }});
-    m_sundryPanel = new SundryPanel(
-        this, m_sundryArea, m_doc,
-        {[this] { recalculate(); },
-         [this] {
-             m_paymentKeys.setCell(1, 1);
-             showPaymentEditing();
-             m_payments->setFocus(Qt::OtherFocusReason);
-         },
-         [this] { return quit(); }, [this] { return m_barcode->isChecked(); }, "SALES",
-         SundryNameGate::AnyRow, true, kSundryDeleteMovesTexts, SundryValueKey::IntoEveryValue});
+    SundryPanel::WindowSide sundrySide{[this] { recalculate(); },
+                                       [this] {
+                                           m_paymentKeys.setCell(1, 1);
+                                           showPaymentEditing();
+                                           m_payments->setFocus(Qt::OtherFocusReason);
+                                       },
+                                       [this] { return quit(); },
+                                       [this] { return m_barcode->isChecked(); },
+                                       "SALES",
+                                       SundryNameGate::AnyRow,
+                                       true,
+                                       kSundryDeleteMovesTexts,
+                                       SundryValueKey::IntoEveryValue};
+    // The sale's sundry list never reads the first-Enter mark: its Enter takes at once.
+    sundrySide.listEnterTakesAtOnce = true;
+    m_sundryPanel = new SundryPanel(this, m_sundryArea, m_doc, std::move(sundrySide));
     wirePayments();
     m_itemGrid =
         new ItemGrid(this, m_itemArea, m_doc, entry::kSaleKind,
@@ -144,6 +151,8 @@ void SaleWindow::load()
     m_dateFlow->takeDate();
 
     m_typeBox->load();
+    // The sale type the last entry window took, which the box shows; a fixed one replaces it.
+    m_saleTypes->setText(entry::entryTypeLeft());
     // Read when the clerk first types an item: the product frame stands hidden until then.
     m_products->setNamesWhenNeeded([codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
         return entry::productEntries(codes);
@@ -328,6 +337,12 @@ bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
         return true;
     if (w == m_saleType) {
         m_saleTypes->type(QChar(27));
+        return true;
+    }
+    // The sale-type list is none of the four the Esc routine looks at: it hides itself.
+    if (w == m_saleTypes->list()) {
+        m_saleTypes->hideList();
+        askToQuit(this, m_flow->storedShown());
         return true;
     }
     const bool fromCustomerList = w == m_customers->list();

@@ -22,7 +22,9 @@ const OneBoxFrame kSalesReturnFrame{
     .dateToCode = true,
     .fixedParty = {},
     .fixedType = {},
-    .escTypedInPicks = true,
+    .escTypedInType = true,
+    .escTypedInPayMode = true,
+    .typeRefusedShown = true,
     .manualCode = ManualCode::StudentAdmission,
     .payModeMiss = PayModeMiss::MovesOnAfterAFind,
     .paidBoxColour = PaidBoxColour::Kept,
@@ -30,6 +32,7 @@ const OneBoxFrame kSalesReturnFrame{
     .linesFixed = QColor(192, 255, 192),
     .earlierFixed = QColor(128, 128, 255),
     .sundryValueKey = SundryValueKey::IntoEveryValueBackspaceCuts,
+    .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .typeAtOpen = TypeAtOpen::LastLeft,
 };
 

@@ -32,6 +32,7 @@ const OneBoxFrame kStockJournalInFrame{
     .numberCaption = "SL No.",
     .ownTypes = kOwnTypes,
     .typeLeft = TypeLeft::DocumentsType,
+    .escTypedInType = true,
     .clearingKeepsCode = true,
     .partyEscNo = PartyEscNo::ListToItems,
     .width = 20500,
@@ -42,6 +43,8 @@ const OneBoxFrame kStockJournalInFrame{
     .absoluteSundryAmount = AbsoluteSundryAmount::WaitsWhenListedOrHandedBack,
     .sundryEscKeptShowsNames = true,
     .rowDeleteHelp = RowDeleteHelp::OverGridOnly,
+    .firstEnterMark = FirstEnterMark::SharedTillTypedType,
+    .typeAtOpen = TypeAtOpen::LastLeft,
 };
 
 }  // namespace

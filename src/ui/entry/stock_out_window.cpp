@@ -27,7 +27,8 @@ const OneBoxFrame kStockOutFrame{
     .fixedType = {&config::Settings::d_SALE_TY_FIX, &config::Settings::d_SALE_TY_N_FIX},
     .numberCaption = "BK/EX  SL NO",
     .ownTypes = kOwnTypes,
-    .escTypedInPicks = true,
+    .escTypedInType = true,
+    .escTypedInPayMode = true,
     .clearingKeepsCode = true,
     .codeCaption = "Order No.",
     .partyBillCaption = "REMARKS",
@@ -42,6 +43,7 @@ const OneBoxFrame kStockOutFrame{
     .sundryEscKeptShowsNames = true,
     .sundryNames = SundryNameGate::ByItemRowCheck,
     .summaryRates = entry::SummaryRates::NumberText,
+    .typeAtOpen = TypeAtOpen::LastLeft,
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ SundryPanel::SundryPanel(QWidget* window, const SundryArea& area, entry::Documen
     m_keys.setMarkTakesKey(m_side.valueKey != SundryValueKey::IntoRateAndAmount);
     m_keys.setBackspaceCutsValue(m_side.valueKey == SundryValueKey::IntoEveryValueBackspaceCuts);
     m_keys.setEscKeptShowsNames(m_side.escKeptShowsNames);
+    m_keys.setListEnterTakesAtOnce(m_side.listEnterTakesAtOnce);
     m_keys.setOpenedByEnterIn(&shell::pickListOpen());
     m_box->setReadOnly(true);
     FocusPaint::paint(m_box, kFocusColour);

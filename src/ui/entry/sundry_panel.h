@@ -83,6 +83,8 @@ public:
         bool escKeptShowsNames = false;
         // After each character the name search took: whether it found a sundry.
         std::function<void(bool found)> searched = {};
+        // Enter in the sundry list takes its entry at once (SundryKeys::setListEnterTakesAtOnce).
+        bool listEnterTakesAtOnce = false;
     };
 
     SundryPanel(QWidget* window, const SundryArea& area, entry::Document& doc, WindowSide side);

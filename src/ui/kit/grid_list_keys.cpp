@@ -37,6 +37,8 @@ bool GridListKeys::eventFilter(QObject* watched, QEvent* event)
     switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (m_enterPasses > 0)
+                m_grid->setCurrentCell(m_grid->row(), m_enterPasses);
             if (m_enterColumn > 0)
                 m_grid->setCurrentCell(m_grid->row(), m_enterColumn);
             if (m_onEnter)

@@ -26,6 +26,9 @@ public:
     // The column Enter puts the cursor on before it acts (1 unless set); 0 leaves it in its own
     // column (a two-sided statement drills down by its side).
     void setEnterColumn(int col) { m_enterColumn = col; }
+    // A column Enter makes current first, on its way to the enter column (a ledger reads the
+    // row's type there before its number); 0: none.
+    void setEnterPasses(int col) { m_enterPasses = col; }
 
     // The search itself: the row it stops on for the character.
     static int rowFor(const GridCursor& grid, QChar c);
@@ -42,6 +45,7 @@ private:
     std::function<void()> m_onEsc;
     bool m_letterSearch;
     int m_enterColumn = 1;
+    int m_enterPasses = 0;
 };
 
 }  // namespace lekha::ui

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -319,6 +320,7 @@ void PickBox::refuse(const QString& candidate)
         case Miss::KeepText:
             break;  // the character goes again; the box keeps the beginning of a listed name
         case Miss::BackToPrefix:
+        case Miss::BackToPrefixKeyShown:
             remembered() = prefixRef();
             break;
         case Miss::CutTrimmed:
@@ -329,6 +331,10 @@ void PickBox::refuse(const QString& candidate)
             break;
     }
     restore();
+    if (m_miss == Miss::BackToPrefixKeyShown && candidate.back().isPrint()) {
+        const QSignalBlocker quiet(m_box);  // shown only: the remembered text stays
+        m_box->setText(remembered() + candidate.right(1));
+    }
 }
 
 void PickBox::backspace()

@@ -122,6 +122,8 @@ public:
     enum class Miss {
         KeepText,      // the text stays as it was
         BackToPrefix,  // the text goes back to the matched prefix
+        // that, and the box shows a printable character after it until the next key or focus
+        BackToPrefixKeyShown,
         // the text with the character, cut to its length without leading and trailing blanks
         // less one; a text of blanks only goes back to the matched prefix
         CutTrimmed,

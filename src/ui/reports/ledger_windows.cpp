@@ -34,6 +34,7 @@ using Column = ReportSpec::Column;
 
 const QColor kDarkGreen(0, 64, 0);
 // Enter reads the row's type and then its number, and leaves the cursor on the number.
+constexpr int kTypeColumn = 2;
 constexpr int kNumberColumn = 3;
 
 QString blanks(int n)
@@ -185,7 +186,11 @@ ReportSpec ledgerFrame(const LedgerLook& look, bool party)
     reportSpec.leaveColour = Qt::white;
     reportSpec.fixedColour = QColor(0, 255, 0);
     reportSpec.enterColumn = kNumberColumn;
+    reportSpec.enterPasses = kTypeColumn;
     reportSpec.fillOnActivation = true;
+    // Each activation's fill writes the texts only: the cursor and the colours stay.
+    reportSpec.refillKeepsCursor = true;
+    reportSpec.refillKeepsColours = true;
     return reportSpec;
 }
 
@@ -306,6 +311,7 @@ void openBankBook()
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = QColor(255, 255, 200);
     reportSpec.enterColumn = kNumberColumn;
+    reportSpec.enterPasses = kTypeColumn;
     reportSpec.opensFor = DocumentOpeners::Caller::ItemsAndBankLedger;
     reportSpec.fill = [shown]() -> ReportContent {
         const dialogs::ReportPeriod period = openReportPeriod();
@@ -359,6 +365,7 @@ void openLedgerWithItems(const QString& account, const QString& fromText, const 
     reportSpec.enterColour = QColor(255, 100, 100);
     reportSpec.leaveColour = Qt::white;
     reportSpec.enterColumn = kNumberColumn;
+    reportSpec.enterPasses = kTypeColumn;
     reportSpec.opensFor = DocumentOpeners::Caller::ItemsAndBankLedger;
     reportSpec.fill = [shown, account, fromText, toText]() -> ReportContent {
         const books::PeriodCheck check = books::checkPeriod(fromText, toText);

@@ -119,14 +119,16 @@ public:
         endResetModel();
     }
 
-    void fill(QStringList headings, books::StatementRows rows)
+    void fill(QStringList headings, books::StatementRows rows, bool keepColours)
     {
         beginResetModel();
         m_headings = std::move(headings);
         m_cols = std::max(m_baseCols, int(m_headings.size()));
         m_rows = std::move(rows);
-        m_colours.clear();
-        m_textColours.clear();
+        if (!keepColours) {
+            m_colours.clear();
+            m_textColours.clear();
+        }
         endResetModel();
     }
 
@@ -244,6 +246,8 @@ ReportGrid::ReportGrid(int cols, QWidget* parent, const std::optional<QFont>& fo
     setModel(m_model);
     setItemDelegate(new ReportCellDelegate(m_model, this));
     setGridLook(*this);
+    // A column is as narrow as its report sets it, under the width its heading would take.
+    horizontalHeader()->setMinimumSectionSize(1);
     // The view keeps its one-pixel gap between cells; paintEvent fills the lines into it.
     setGridStyle(Qt::NoPen);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -270,11 +274,12 @@ QString ReportGrid::text(int row, int col) const
     return m_model->text(row - 1, col);
 }
 
-void ReportGrid::fill(QStringList headings, books::StatementRows rows)
+void ReportGrid::fill(QStringList headings, books::StatementRows rows, bool keepColours)
 {
-    m_model->fill(std::move(headings), std::move(rows));
+    m_model->fill(std::move(headings), std::move(rows), keepColours);
     // The colours went with the rows: the next cursor move enters afresh.
-    forgetCurrent();
+    if (!keepColours)
+        forgetCurrent();
 }
 
 void ReportGrid::setLeastRows(int rows)

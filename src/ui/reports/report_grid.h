@@ -28,8 +28,9 @@ public:
     int cols() const override;
     QString text(int row, int col) const override;
 
-    // The headings and the rows in place of the last ones, no colour kept and no cell current.
-    void fill(QStringList headings, books::StatementRows rows);
+    // The headings and the rows in place of the last ones, no colour kept and no cell current;
+    // with `keepColours`, the texts only: every cell keeps its colours and the cursor its cell.
+    void fill(QStringList headings, books::StatementRows rows, bool keepColours = false);
     // At least this many rows, the heading row included, whatever a fill holds: the rows below
     // the fill's show their numbers and nothing else.
     void setLeastRows(int rows);

@@ -113,6 +113,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         },
         m_spec.letterSearch);
     keys->setEnterColumn(m_spec.enterColumn);
+    keys->setEnterPasses(m_spec.enterPasses);
     if (m_spec.f2)
         m_grid->installEventFilter(this);
     for (const ReportSpec::Box& b : m_spec.boxes) {
@@ -196,8 +197,15 @@ void ReportWindow::refill()
 {
     const ReportContent content = m_spec.fill ? m_spec.fill() : ReportContent{};
     present(content);
-    if (content.error.isEmpty() && m_spec.afterFill)
+    if (!content.error.isEmpty())
+        return;
+    if (m_spec.afterFill)
         m_spec.afterFill(*this);
+    if (m_spec.buildEndsInColumn > 0 && !content.rows.empty()) {
+        m_grid->setCurrentCell(int(content.rows.size()), m_spec.buildEndsInColumn);
+        // The build's last cell is current; the list is still shown from its top.
+        m_grid->scrollToTop();
+    }
 }
 
 void ReportWindow::present(const ReportContent& content)
@@ -249,7 +257,8 @@ void ReportWindow::display(const ReportContent& content)
         headings << (c < content.headings.size() ? content.headings[c] : m_spec.columns[c].heading);
     const int row = m_grid->row();
     const int col = m_grid->col();
-    m_grid->fill(std::move(headings), content.rows);
+    m_grid->fill(std::move(headings), content.rows, m_filled && m_spec.refillKeepsColours);
+    m_filled = true;
     for (int c = 0; c < cols; ++c) {
         const int width = c < specColumns ? m_spec.columns[c].width : m_spec.grownColumnWidth;
         if (width > 0)
@@ -260,7 +269,7 @@ void ReportWindow::display(const ReportContent& content)
     if (m_spec.refillKeepsCursor && row >= 1 && row < m_grid->rows() && col >= 1 &&
         col < m_grid->cols())
         m_grid->setCurrentCell(row, col);
-    else if (!content.rows.empty())
+    else if (!content.rows.empty() && m_spec.buildEndsInColumn == 0)
         m_grid->setCurrentCell(1, 1);
 }
 

@@ -95,6 +95,13 @@ struct ReportSpec {
     // A fill after the first keeps the current cell where it stood (a ledger back from the
     // document its Enter opened), where the others start again at row 1, column 1.
     bool refillKeepsCursor = false;
+    // A fill after the first writes the texts only: every cell keeps its colour (a ledger's
+    // drilled cell stays marked when it comes back).
+    bool refillKeepsColours = false;
+    // A build that writes its grid cell by cell ends with the cursor on the last cell it wrote,
+    // this column of its last row, entered there and marked; 0: a fill starts the cursor at
+    // row 1, column 1.
+    int buildEndsInColumn = 0;
     std::function<ReportContent()> fill;
     std::vector<Button> buttons;
     std::function<void(ReportWindow&)> afterFill;
@@ -127,6 +134,8 @@ struct ReportSpec {
     // The column Enter puts the cursor on before it acts; 0 leaves it in the current cell's own
     // column.
     int enterColumn = 1;
+    // A column Enter makes current on its way to `enterColumn`; 0: none.
+    int enterPasses = 0;
 };
 
 // The screen row's place for a report (`width` in place of its width when above 0), or
@@ -184,6 +193,7 @@ private:
     QMap<QString, QPushButton*> m_buttons;
     QMap<QString, QLineEdit*> m_boxes;
     bool m_skipActivation = false;
+    bool m_filled = false;  // a fill has written the grid since the window was made
     // The window it was opened from, given the keys back when this one closes.
 };
 

@@ -11,6 +11,8 @@
 #include "ui/entry/stock_journal_in_window.h"
 #include "ui/entry/stock_out_window.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace lekha::test {
@@ -28,6 +30,16 @@ inline const EntryWindow kEntryWindows[] = {
     {"stock in", [] { return ui::StockJournalInWindow::open(); }},
     {"stock out", [] { return ui::StockOutWindow::open(); }},
 };
+
+// The window of kEntryWindows named `window`, opened.
+inline QWidget* openEntryWindow(const char* window)
+{
+    for (const EntryWindow& w : kEntryWindows)
+        if (QByteArray(w.window) == window)
+            return w.open();
+    ADD_FAILURE() << "no window " << window;
+    return nullptr;
+}
 
 // The document an entry window of kEntryWindows holds.
 inline const entry::Document& entryDocument(QWidget* w)

@@ -1,29 +1,14 @@
 // Each key of each pick list of the entry windows, window by window: what the list shows and
 // highlights, what its box holds and where the cursor is after the key. The windows share the
 // lists' routines but not all of their keys: each row says where its own window sends the key.
+#include "support/pick_keys.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
-
-#include <QPointer>
-
-#include <optional>
 
 namespace lekha::test {
 namespace {
 
-constexpr const char* kQuit = "DO WANT TO QUIT ";
-
-// What a row expects. A name is written as the list shows it, or as a place in the list:
-// "#0", "#1", "#2" its first three entries, "#last" its last. Null: not looked at.
-struct Seen {
-    std::optional<bool> shown;
-    const char* highlighted = nullptr;
-    const char* text = nullptr;  // the box's text
-    const char* focus = nullptr;
-    bool asks = false;  // "DO WANT TO QUIT " asked, answered as the row's key says
-};
-
-class PickKeys : public EntryWindowTest {
+class PickKeys : public PickKeysTest<EntryWindowTest> {
 protected:
     PickKeys()
     {
@@ -32,52 +17,6 @@ protected:
         addAccount(QStringLiteral("QUILL MART"), QStringLiteral("Sundry Debtors"));
         addAccount(QStringLiteral("ZINC WORKS"), QStringLiteral("Sundry Debtors"));
         messages->setDefaultAnswer(false);
-    }
-
-    // `name` resolved against the list as it stood before the key.
-    static QString named(const char* name, const QStringList& before)
-    {
-        const QString n = QString::fromLatin1(name);
-        if (n == u"#last")
-            return before.value(before.size() - 1);
-        if (n.startsWith(u'#'))
-            return before.value(n.mid(1).toInt());
-        return n;
-    }
-    // Up to the place a row names: the row of `name` in the list as it stood.
-    static int rowOf(const char* name, const QStringList& before)
-    {
-        return static_cast<int>(before.indexOf(named(name, before)));
-    }
-
-    void clickEntry(const char* listName, int row)
-    {
-        QAbstractItemView* l = list(listName);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, entryRect(l, row).center());
-    }
-
-    // What the row expects against what the window shows; `closed` when Yes shut it.
-    void expectSeen(const QPointer<QWidget>& w, const char* boxName, const char* listName,
-                    const Seen& want, const QStringList& before, const QStringList& asked)
-    {
-        EXPECT_EQ(asked, want.asks ? QStringList{kQuit} : QStringList{});
-        if (want.focus && QByteArray(want.focus) == "closed") {
-            EXPECT_TRUE(w.isNull() || !w->isVisible()) << "Yes closes the window";
-            return;
-        }
-        ASSERT_FALSE(w.isNull() || !w->isVisible()) << "the window stays";
-        if (want.shown) {
-            EXPECT_EQ(list(listName)->isVisible(), *want.shown) << "the list shown";
-        }
-        if (want.highlighted) {
-            EXPECT_EQ(highlighted(listName), named(want.highlighted, before)) << "highlighted";
-        }
-        if (want.text) {
-            EXPECT_EQ(box(boxName)->text(), named(want.text, before)) << "the box's text";
-        }
-        if (want.focus) {
-            EXPECT_EQ(focusName(), QString::fromLatin1(want.focus)) << "the focus";
-        }
     }
 };
 
@@ -113,16 +52,6 @@ struct PartyRow {
     Party key;
     Seen seen;
 };
-
-// kEntryWindows's names, in its order.
-QWidget* openNamed(const char* window)
-{
-    for (const EntryWindow& w : kEntryWindows)
-        if (QByteArray(w.window) == window)
-            return w.open();
-    ADD_FAILURE() << "no window " << window;
-    return nullptr;
-}
 
 TEST_F(PickKeys, EachKeyOfThePartyListInEachEntryWindow)
 {
@@ -282,7 +211,7 @@ TEST_F(PickKeys, EachKeyOfThePartyListInEachEntryWindow)
     };
     for (const PartyRow& r : rows) {
         SCOPED_TRACE(std::string(r.window) + " key " + std::to_string(static_cast<int>(r.key)));
-        QPointer<QWidget> w = openNamed(r.window);
+        QPointer<QWidget> w = openEntryWindow(r.window);
         activate(w);
         box("TXTNAME")->setFocus();
         const QStringList before = entries("wlist");
@@ -539,24 +468,25 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
 // The payment-mode box TXTPAYMOD and its list tlist, whose first entry is a blank one.
 
 enum class PayMode {
-    EnterEmpty,       // Enter on the empty box
-    EnterEmptyTwice,  // and a second Enter, on the blank entry
-    TypedEnter,       // "c" and Enter
-    Letter,           // "c"
-    Backspace,        // "ca", Backspace
-    EscNo,            // "c", Esc answered No
-    EscYes,           // "c", Esc answered Yes
-    Up,               // Up
-    DownHidden,       // Down before anything is typed, the list hidden
-    DownShown,        // the list opened by Enter, Down
-    ListEnter,        // in the list on CASH, Enter
-    ListEscNo,        // in the list, Esc answered No
-    ListEscYes,       // in the list, Esc answered Yes
-    ListUpAtFirst,    // in the list on its first entry, Up
-    ListDownAtLast,   // in the list on its last entry, Down
-    ListLetter,       // in the list, "c"
-    ListBackspace,    // in the list, Backspace
-    Click,            // the list opened by Enter, a click on CASH
+    EnterEmpty,           // Enter on the empty box
+    EnterEmptyTwice,      // and a second Enter, on the blank entry
+    EnterEmptyAfterType,  // the type list opened first by Enter, then Enter on the empty box
+    TypedEnter,           // "c" and Enter
+    Letter,               // "c"
+    Backspace,            // "ca", Backspace
+    EscNo,                // "c", Esc answered No
+    EscYes,               // "c", Esc answered Yes
+    Up,                   // Up
+    DownHidden,           // Down before anything is typed, the list hidden
+    DownShown,            // the list opened by Enter, Down
+    ListEnter,            // in the list on CASH, Enter
+    ListEscNo,            // in the list, Esc answered No
+    ListEscYes,           // in the list, Esc answered Yes
+    ListUpAtFirst,        // in the list on its first entry, Up
+    ListDownAtLast,       // in the list on its last entry, Down
+    ListLetter,           // in the list, "c"
+    ListBackspace,        // in the list, Backspace
+    Click,                // the list opened by Enter, a click on CASH
 };
 
 struct PayModeRow {
@@ -582,6 +512,10 @@ TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
         {purchaseReturn, PayMode::EnterEmptyTwice, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
         {stockIn, PayMode::EnterEmptyTwice, {true, nullptr, "", "TXTPAYMENT"}},
         {stockOut, PayMode::EnterEmptyTwice, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
+        // The type box's first Enter and the payment-mode box's are one mark of the window.
+        {purchase, PayMode::EnterEmptyAfterType, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
+        {purchaseReturn, PayMode::EnterEmptyAfterType, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
+        {stockIn, PayMode::EnterEmptyAfterType, {std::nullopt, nullptr, "", "TXTPAYMENT"}},
         {purchase, PayMode::TypedEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
         {purchaseReturn, PayMode::TypedEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
         {stockIn, PayMode::TypedEnter, {false, nullptr, "CASH", "TXTPAYMENT"}},
@@ -656,8 +590,14 @@ TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
     };
     for (const PayModeRow& r : rows) {
         SCOPED_TRACE(std::string(r.window) + " key " + std::to_string(static_cast<int>(r.key)));
-        QPointer<QWidget> w = openNamed(r.window);
+        QPointer<QWidget> w = openEntryWindow(r.window);
         activate(w);
+        if (r.key == PayMode::EnterEmptyAfterType) {
+            box("txtclp")->setFocus();
+            ASSERT_EQ(box("txtclp")->text(), "") << "a new document's type box is empty";
+            enter();
+            ASSERT_TRUE(list("List2")->isVisible()) << "the type list opened by Enter";
+        }
         box("TXTPAYMOD")->setFocus();
         const QStringList before = entries("tlist");
         bool reached = true;
@@ -671,6 +611,7 @@ TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
         messages->clear();
         switch (r.key) {
             case PayMode::EnterEmpty:
+            case PayMode::EnterEmptyAfterType:
                 enter();
                 break;
             case PayMode::EnterEmptyTwice:

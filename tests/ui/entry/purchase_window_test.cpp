@@ -407,11 +407,13 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
         EXPECT_EQ(highlighted("List2"), "IGST INTER");
         key(Qt::Key_Down);
         ASSERT_EQ(focusName(), "List2");
+        messages->answer(false);
         key(Qt::Key_Escape);
-        EXPECT_EQ(shown(), QStringList()) << "the type list";
-        EXPECT_EQ(focusName(), "List2");
+        EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the type list";
+        EXPECT_FALSE(list("List2")->isVisible()) << "Esc on a list hides it";
         EXPECT_TRUE(w->isVisible());
 
+        messages->clear();
         box("TXTPAYMOD")->setFocus();
         list("tlist")->hide();
         messages->answer(false);
@@ -481,7 +483,8 @@ TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)
     saleName->setFocus();
     keys("ra");
     EXPECT_EQ(saleName->text(), "ra");
-    EXPECT_EQ(sale->document().header.saleType, "");
+    // Only the type is one for every entry window: the sale starts with the one taken last.
+    EXPECT_EQ(sale->document().header.saleType, "IGST INTER");
     EXPECT_EQ(sale->findChild<QLabel*>("Label6")->text(), "CGST");
     activate(purchase);
     EXPECT_EQ(box("TXTNAME")->text(), "ALPHA TRADERS");

@@ -3,6 +3,7 @@
 #include "ui/entry/sale_window.h"
 #include "ui/entry/open_document.h"
 
+#include "engine/entry/entry_type_left.h"
 #include "support/master_waits.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/bill_information_dialog.h"
@@ -425,6 +426,7 @@ TEST_F(SaleEntry, TheSaleTypeSetsTheTaxPathOfTheBill)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        entry::leaveEntryType(QString());  // each on a program just started
         openSale();
         box("txtclp")->setFocus();
         if (*c.typed == 0) {

@@ -6,6 +6,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
+#include "engine/entry/entry_type_left.h"
 #include "engine/masters/product_figures.h"
 #include "print/fills/amount_words.h"
 #include "print/fills/fee_receipt_print.h"
@@ -163,6 +164,7 @@ TEST_F(StockJournalEntry, TheEntryTypeIsTheJournalsAndSetsItsTaxPath)
          {Case{"", "IGST INTER", "IGST", ""}, Case{"ch", "CHALLAN", "CGST", "SGST"},
           Case{"op", "OPENING BALANCE", "CGST", "SGST"}, Case{"s", "SGST LOCAL", "CGST", "SGST"}}) {
         SCOPED_TRACE(c.keys);
+        entry::leaveEntryType(QString());  // each on a program just started
         openJournal();
         box("txtclp")->setFocus();
         if (QString(c.keys).isEmpty()) {
@@ -280,6 +282,7 @@ TEST_F(StockJournalEntry, AProductTakesItsPriceLessDiscountAndTheRatesOfTheEntry
           Case{"igst l", "igst low", 1, "0", "0", " "}}) {
         SCOPED_TRACE(c.type);
         test::settings().D_BL_TX_SHOW = c.taxShown;
+        entry::leaveEntryType(QString());  // each on a program just started
         openJournal();
         takeType(QString::fromLatin1(c.keys));
         ASSERT_EQ(doc().header.saleType, c.type);

@@ -3,6 +3,7 @@
 // frame, and a hundred-line entry stored twice.
 #include "engine/db/database.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/entry_type_left.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/order_store.h"
 #include "print/pdf_words.h"
@@ -59,9 +60,11 @@ protected:
         storeEarlier(entry::kStockOutKind, number, QString::fromLatin1(to),
                      {QString::fromLatin1(item)}, QStringLiteral("BREAKAGE"));
     }
-    // The window opened afresh on entry type `type`, taken by its first letters.
+    // The window opened afresh on entry type `type`, taken by its first letters: no window took
+    // a type before it.
     void openOnType(const char* type)
     {
+        entry::leaveEntryType(QString());
         openWindow();
         onType();
         keys(QString::fromLatin1(type).left(4));
@@ -782,6 +785,7 @@ TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rates[0].toStdString());
+        entry::leaveEntryType(QString());  // each on a program just started
         openWindow();
         onType();
         keys(QString::fromLatin1(c.type));

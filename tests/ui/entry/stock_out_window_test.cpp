@@ -95,8 +95,8 @@ TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
         EXPECT_FALSE(list("List2")->isVisible());
     }
 
-    // Esc is typed in the type box like a letter that matches nothing, and does nothing in the
-    // list: no quit question in either.
+    // Esc is typed in the type box like a letter that matches nothing: no quit question; on the
+    // list it hides the list and asks.
     onType();
     key(Qt::Key_A, Qt::ControlModifier);
     for (int i = 0; i < 20; ++i)
@@ -107,12 +107,13 @@ TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
     key(Qt::Key_Escape);
     EXPECT_TRUE(list("List2")->isVisible()) << "Esc opens the list";
     EXPECT_EQ(box("txtclp")->text(), "ch");
+    EXPECT_EQ(shown(), QStringList());
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List2");
+    messages->answer(false);
     key(Qt::Key_Escape);
-    EXPECT_EQ(focusName(), "List2");
-    EXPECT_TRUE(list("List2")->isVisible());
-    EXPECT_EQ(shown(), QStringList());
+    EXPECT_FALSE(list("List2")->isVisible());
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -142,9 +142,11 @@ TEST_F(LeavingKeyWalk, TheSalesPickBoxesTakeEveryKeyOfTheirLists)
 TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsList)
 {
     const std::vector<Step> byType = {{"\n", "txtclp"}, {"\n", "txtclp"}};
-    // The returns open with the type the purchase's walk took: the first Enter takes it.
+    // The returns and the stock journals open with the type the purchase's walk took: the
+    // first Enter takes it.
     const std::vector<Step> returnToName =
         then({{"\n", "TXTCODE"}, {"\n", "txtclp"}}, {{"\n", "TXTNAME"}});
+    const std::vector<Step> carriedType = {{"\n", "txtclp"}};
     struct Window {
         const EntryWindow& w;
         std::vector<Step> toName;
@@ -156,8 +158,9 @@ TEST_F(LeavingKeyWalk, ThePartyBoxOfEachWindowOfOnePaymentBoxTakesEveryKeyOfItsL
         {kEntryWindows[1], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS", "yes"},
         {kEntryWindows[2], returnToName, "TXTNAME", "AAA SUPPLIERS", "no"},
         {kEntryWindows[3], returnToName, "MF2 1,1", "AAA SUPPLIERS", "yes"},
-        {kEntryWindows[4], then(byType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS", "no"},
-        {kEntryWindows[5], then(byType, {{"\n", "TXTCODE"}, {"\n", "TXTNAME"}}), "TXTNAME",
+        {kEntryWindows[4], then(carriedType, {{"\n", "TXTNAME"}}), "MF2 1,1", "AAA SUPPLIERS",
+         "no"},
+        {kEntryWindows[5], then(carriedType, {{"\n", "TXTCODE"}, {"\n", "TXTNAME"}}), "TXTNAME",
          "AAA SUPPLIERS", "no"},  // the list's first name
     };
     for (const Window& x : windows) {

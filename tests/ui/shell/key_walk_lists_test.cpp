@@ -116,8 +116,12 @@ TEST_F(ListKeyWalk, TheTransactionListOpensABillByEnter)
     test::settings().D_FNY_DT = 1;
     const auto list =
         report([] { ui::openTransactionList(dialogs::ReportCaller::SaleList); }, "FRMSLLIST");
-    walk({"sale list", list, "FRMSLLIST/MF2 1,1", {{"\n", "FRMNKOTO/txtdt"}}});
-    walk({"sale list, Esc", list, "FRMSLLIST/MF2 1,1", {{"\x1b", "FRMSLLIST/MF2 1,1"}}});
+    // The build ends on its END row; the bill's first row is clicked before its Enter.
+    walk({"sale list",
+          list,
+          "FRMSLLIST/MF2 15,1",
+          {{"MF2 1,1\x04", "FRMSLLIST/MF2 1,1"}, {"\n", "FRMNKOTO/txtdt"}}});
+    walk({"sale list, Esc", list, "FRMSLLIST/MF2 15,1", {{"\x1b", "FRMSLLIST/MF2 15,1"}}});
 }
 
 }  // namespace

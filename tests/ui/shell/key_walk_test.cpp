@@ -30,15 +30,15 @@ using vouchers::VoucherKindId;
 std::vector<Walk> entryWalks()
 {
     const std::vector<Step>& saleToRavi = kSaleToRavi;
+    // The sale opens with the type the windows walked before it took: Enter takes it.
     const std::vector<Step> sale = {
-        {"\n", "txtclp"},     // the date
-        {"\n", "txtclp"},     // the empty sale type offers its list ...
-        {"\n", "TXTCODE"},    // ... and the second Enter takes its first type
-        {"\x02", "txtclp"},   // Down in the order box: back to the sale type
-        {"\x01", "TXTCODE"},  // Up in the sale type: the order box
-        {"\n", "TXTNAME"},    // no order to bill
-        {"\x01", "txtclp"},   // Up from the customer: past the order box
-        {"\n", "TXTCODE"},    // the type taken stays
+        {"\n", "txtclp"},                            // the date
+        {"\n", "TXTCODE"},                           // the type shown is taken
+        {"\x02", "txtclp"},                          // Down in the order box: back to the sale type
+        {"\x01", "TXTCODE"},                         // Up in the sale type: the order box
+        {"\n", "TXTNAME"},                           // no order to bill
+        {"\x01", "txtclp"},                          // Up from the customer: past the order box
+        {"\n", "TXTCODE"},                           // the type taken stays
         {"\n", "TXTNAME"},   {"ravi\n", "MF2 1,1"},  // a customer
         {"\x01", "Txtad3"},  // Up in the grid's first row: the last address line
     };

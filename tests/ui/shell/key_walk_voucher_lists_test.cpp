@@ -61,8 +61,9 @@ TEST_F(VoucherListKeyWalk, ThePaymentListPaintsItsCursorAndOpensAVoucherByEnter)
 {
     walk({"payment list",
           listByMenu("PAY2", "FRMPAYLIST"),
-          "FRMPAYLIST/MF2 1,1",
-          {{"\x02",
+          "FRMPAYLIST/MF2 5,7",
+          {{"MF2 1,1\x04", "FRMPAYLIST/MF2 1,1"},
+           {"\x02",
             "FRMPAYLIST/MF2 2,1",
             {{"FRMPAYLIST/MF2 2,1 colour", kCursor}, {"FRMPAYLIST/MF2 1,1 colour", kLeft}}},
            {"\x02", "FRMPAYLIST/MF2 3,1", {{"FRMPAYLIST/MF2 3,1 colour", kSeparator}}},
@@ -72,8 +73,8 @@ TEST_F(VoucherListKeyWalk, ThePaymentListPaintsItsCursorAndOpensAVoucherByEnter)
             {{"FRMPAY/txtkot", "2"},
              {"FRMPAYLIST/MF2 cursor", "4,2"},
              {"FRMPAYLIST/MF2 4,2 colour", kCursor}}},
-           // The voucher closed, the list is active again and so filled again, from row 1.
-           {"\x1b", "FRMPAYLIST/MF2 1,1", {}, {"DO WANT TO QUIT "}},
+           // The voucher closed, the list is active again and so built again, to its last cell.
+           {"\x1b", "FRMPAYLIST/MF2 5,7", {}, {"DO WANT TO QUIT "}},
            {"\x1b", kClosed}}});
 }
 
@@ -83,8 +84,9 @@ TEST_F(VoucherListKeyWalk, TheReceiptListOpensAReceiptByEnter)
 {
     walk({"receipt list",
           listByMenu("RCLIST", "FRMRECLIST"),
-          "FRMRECLIST/MF2 1,1",
-          {{"\x02",
+          "FRMRECLIST/MF2 4,1",
+          {{"MF2 1,1\x04", "FRMRECLIST/MF2 1,1"},
+           {"\x02",
             "FRMRECLIST/MF2 2,1",
             {{"FRMRECLIST/MF2 2,1 colour", "125,125,255"}, {"FRMRECLIST/MF2 1,1 colour", kLeft}}},
            {"\x01", "FRMRECLIST/MF2 1,1"},

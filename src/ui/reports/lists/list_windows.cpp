@@ -48,8 +48,9 @@ const QColor kListBackground(230, 230, 249);
 // The total colour of a transaction list as its build leaves it: every document's closing
 // rows (the TOTAL row whole, the figures of the others), and from the last document's closing
 // rows on every cell written, through the GRAND TOTAL, the summary and END. Line rows are the
-// ones with a quantity; the GRAND TOTAL row has none.
-void paintClosingRows(ReportGrid& g)
+// ones with a quantity; the GRAND TOTAL row has none. END, on row `endRow`, is where the build
+// ends: entered and never left, so it is marked rather than in the total colour.
+void paintClosingRows(ReportGrid& g, int endRow)
 {
     constexpr int kLastCol = 9;
     int grand = g.rows();
@@ -66,7 +67,8 @@ void paintClosingRows(ReportGrid& g)
             continue;
         const bool totalRow = r < grand && g.text(r, 6) == QLatin1String("TOTAL");
         for (int c = 1; c <= kLastCol; ++c)
-            if (totalRow || (afterLines ? !g.text(r, c).isEmpty() : c >= 8))
+            if ((totalRow || (afterLines ? !g.text(r, c).isEmpty() : c >= 8)) &&
+                (r != endRow || c != 1))
                 g.setCellColour(r, c, kTotalColour);
     }
     if (lastLine + 1 < g.rows())
@@ -179,8 +181,9 @@ void openTransactionList(std::optional<dialogs::ReportCaller> caller)
                                                QStringLiteral(" TO ") + state->period.endText;
         return c;
     };
+    s.buildEndsInColumn = 1;  // END
     s.afterFill = [state](ReportWindow& w) {
-        paintClosingRows(*w.grid());
+        paintClosingRows(*w.grid(), int(w.content().rows.size()));
         // The list of one party gives its item names more room.
         if (state->rebuilt)
             w.grid()->setColumnWidthTwips(4, 5000);
@@ -382,6 +385,7 @@ void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
         c.rows = state->sheet.list.sheet.rows;
         return c;
     };
+    s.buildEndsInColumn = 7;  // the last line's SHORT NARRATION
     s.afterFill = [state](ReportWindow& w) {
         for (int r : state->sheet.separators)
             for (int c = 1; c <= 7; ++c)
@@ -447,6 +451,7 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
         c.rows = state->sheet.list.sheet.rows;
         return c;
     };
+    s.buildEndsInColumn = 1;  // END
     s.afterFill = [state](ReportWindow& w) {
         for (int r : state->sheet.totalRows)
             w.grid()->setTextColour(r, 5, QColor(100, 0, 0));

@@ -30,11 +30,7 @@ struct ListFigures : SignedBills {
 
     ListFigures()
     {
-        test::session().FDATE1 = QDate(2024, 4, 1);
-        test::session().FDATE2 = QDate(2025, 3, 31);
-        test::session().USER_TYPE = QStringLiteral("SADM");
-        test::settings().D_LIST_OD = 1;
-        test::settings().D_FNY_DT = 1;  // the lists' period: the year's first day to today
+        listsOverTheYear();
     }
 
     // Three sales: Pen 1250 and 0.5 untaxed; Book 100 less 20 % at 12 % with a freight of 5;

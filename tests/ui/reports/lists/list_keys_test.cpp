@@ -38,11 +38,7 @@ struct StoredLists {
 
     StoredLists()
     {
-        test::session().FDATE1 = QDate(2024, 4, 1);
-        test::session().FDATE2 = QDate(2025, 3, 31);
-        test::session().USER_TYPE = QStringLiteral("SADM");
-        test::settings().D_LIST_OD = 1;
-        test::settings().D_FNY_DT = 1;
+        listsOverTheYear();
         test::settings().D_SUND_EN = 0;
         addSaleMasters(file);
         messages->setDefaultAnswer(false);

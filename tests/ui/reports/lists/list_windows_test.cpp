@@ -53,11 +53,7 @@ struct Lists {
 
     Lists()
     {
-        test::session().FDATE1 = QDate(2024, 4, 1);
-        test::session().FDATE2 = QDate(2025, 3, 31);
-        test::session().USER_TYPE = QStringLiteral("SADM");
-        test::settings().D_LIST_OD = 1;
-        test::settings().D_FNY_DT = 1;  // the lists' period: the year's first day to today
+        listsOverTheYear();
         for (const char* name : {"CITY TRADERS", "Ravi Stores"})
             account(name);
     }
