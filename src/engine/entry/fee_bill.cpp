@@ -70,7 +70,8 @@ FeeFigures feeFigures(double total, double discountPercent, double fine, double 
     f.base = money::rupees(f.total - f.discount);
     f.fine = money::r2(fine);
     f.net = money::rupees(f.fine + f.base + 0.1);
-    f.payment = payment > 0 ? money::r2(payment) : 0;
+    // Whole rupees, as the header keeps it: the books and a reprinted receipt take the same.
+    f.payment = payment > 0 ? money::rupees(payment) : 0;
     f.dues = money::r2(f.net - f.payment);
     return f;
 }

@@ -53,8 +53,8 @@ struct FeeFigures {
     double base = 0;  // total less discount, whole rupees
     double fine = 0;
     double net = 0;
-    double payment = 0;
-    double dues = 0;  // net less payment
+    double payment = 0;  // whole rupees
+    double dues = 0;     // net less payment
 };
 FeeFigures feeFigures(double total, double discountPercent, double fine, double payment);
 

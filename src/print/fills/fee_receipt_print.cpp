@@ -31,6 +31,8 @@ FeeReceiptPrint fillFeeReceipt(const FeeReceipt& receipt, const NumberWords& wor
     } else {
         for (int i = 0; i < kFeeReceiptBlankRows; ++i)
             r.addRow();
+        // The serial the window writes into the record set's current row: the last one added.
+        r.set(r.rowCount() - 1, QStringLiteral("SL"), 1);
     }
 
     LayoutInstance& l = print.layout;

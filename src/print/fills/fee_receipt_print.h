@@ -46,7 +46,8 @@ struct FeeReceiptPrint {
 };
 
 // The receipt's lines numbered from 1 and 13 blank rows under them (the printed form's ruled
-// space), none of them numbered; every print starts from a fresh layout and record set.
+// space), the last of them showing only the serial 1; every print starts from a fresh layout and
+// record set.
 FeeReceiptPrint fillFeeReceipt(const FeeReceipt& receipt, const NumberWords& words);
 
 inline constexpr int kFeeReceiptBlankRows = 13;

@@ -6,7 +6,6 @@
 #include "ui/entry/bill_edit_grid.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/party_box.h"
-#include "ui/kit/arrow_nav.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -184,6 +183,7 @@ void BillEditWindow::wire()
     // hidden list the highlight moves all the same and the focus stays, for Enter to take it.
     m_parties->setDownStepsIn(true);
     m_parties->setDownLeavesHiddenList(true);
+    m_parties->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     connect(m_parties, &PickBox::enterInBox, this, &BillEditWindow::partyEnter);
     connect(m_parties, &PickBox::enterInList, this, [this] {
         m_listPicked = true;
@@ -206,7 +206,6 @@ void BillEditWindow::wire()
         m_listPicked = true;
         courseTaken(m_courses->text());
     });
-    ArrowNav::installList(m_parties->list(), m_name);
     for (int i = 0; i < 3; ++i)
         connect(m_address[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { m_doc.party.address[size_t(i)] = text; });

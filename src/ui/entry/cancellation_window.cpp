@@ -21,6 +21,8 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
+#include "ui/kit/pay_mode_pick.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
@@ -71,7 +73,6 @@ QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width)
     auto* b = new QLineEdit(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(pxRect(left, top, width, 315));
-    b->setReadOnly(true);  // a recalled bill is shown, never edited here
     return b;
 }
 
@@ -116,7 +117,6 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     sizeFrame(this, pxSize(15000, 13000));
     onActivation(this, [this] { placeFrame(this, pxRect(0, 0, 15000, 13000)); });
 
-    m_number->setReadOnly(false);
     caption(this, "Bill No", 120, 240, 1000);
     caption(this, "Date", 3000, 240, 600);
     m_date->setObjectName(QStringLiteral("txtdt"));
@@ -168,17 +168,17 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     });
 
     FocusPaint::install(m_number);
-    // Until a recall the name box takes typing: the focus shows it the picked name, which no
-    // list of this window picks, in the focus colour; a change turns it white.
-    m_name->setReadOnly(false);
+    // Until a recall the name box takes typing: the focus shows it the name the payment mode
+    // took last, in the focus colour; a change turns it white.
     TextRestore::install(
-        m_name, [] { return QString(); }, TextRestore::OnFocus);
+        m_name, [this] { return m_pickText; }, TextRestore::OnFocus);
     FocusPaint::install(m_name);
     m_vatPercent =
         valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0);
     wireBoxes();
     for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+        if (w != m_payModes->list())
+            w->installEventFilter(this);
     setTabOrder(m_number, del);
     setTabOrder(del, reprint);
     setTabOrder(reprint, cancel);
@@ -187,9 +187,12 @@ CancellationWindow::CancellationWindow(QWidget* parent)
 
 void CancellationWindow::wireBoxes()
 {
-    // Typed into while no bill is shown; a recall disables the date, cheque and dues boxes.
-    for (QLineEdit* b : {m_cheque, m_dues, m_discount, m_fine})
-        b->setReadOnly(false);
+    // The focus shows the payment mode the name box shares; a window's own text stays.
+    auto* payModes = new PayModePick(m_payMode, &m_pickText, TextRestore::OnFocus);
+    m_payModes = payModes->pick();
+    m_payModes->setOtherChangesStay(true);
+    connect(payModes, &PayModePick::taken, this, [this] { m_payment->setFocus(); });
+    FocusPaint::install({m_payMode, m_payment});
     for (QLineEdit* b : {m_bank, m_bankDate, m_cheque, m_discount, m_dues})
         FocusPaint::paint(b, kBoxBack);
     FocusPaint::install(m_cheque);
@@ -307,8 +310,11 @@ void CancellationWindow::recall()
 bool CancellationWindow::showStored(qint64 number, bool sayCancelled)
 {
     const entry::LoadResult loaded = entry::DocumentStore(entry::kSaleKind).load(number);
-    // Found or not, a recall leaves the date, name, cheque and dues boxes disabled for good.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_date, m_name, m_cheque, m_dues})
+    // Found or not, a recall shuts the bill's boxes and its grid for good: only the number, the
+    // bank, its date and the buttons stay open.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_date, m_name, m_address1, m_address2, m_grid, m_discount,
+                                         m_fine, m_cheque, m_payMode, m_payment, m_dues})
         w->setEnabled(false);
     m_name->setReadOnly(true);
     if (!loaded.found) {
@@ -389,12 +395,15 @@ void CancellationWindow::showFigures()
     m_discountAmount->setText(format::threesMaskText(f.discount));
     m_fineAmount->setText(format::threesMaskText(f.fine));
     m_net->setText(format::threesMaskText(f.net));
+    m_dues->setEnabled(false);
 }
 
 void CancellationWindow::clearFields()
 {
     m_number->setText(QStringLiteral("0"));
+    m_pickText.clear();
     m_name->clear();
+    shell::pickListOpen() = false;
     for (QLabel* label : {m_total, m_discountAmount, m_fineAmount, m_net})
         label->clear();
     m_discount->clear();

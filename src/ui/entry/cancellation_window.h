@@ -18,8 +18,9 @@ namespace lekha::ui {
 
 class DateBox;
 class Grid;
+class PickBox;
 
-// OTHER CHARGES  CANCELLATION: a stored sale bill shown read-only by its number, to be
+// OTHER CHARGES  CANCELLATION: a stored sale bill shown shut by its number, to be
 // cancelled, deleted or printed again as a receipt. The sale store does the changes; this
 // window only shows, asks and tells.
 class CancellationWindow : public QWidget {
@@ -75,12 +76,14 @@ private:
     QLabel* m_net;             // LBLNETAMT, never shown
     QLineEdit* m_cheque;
     QLineEdit* m_payMode;
+    PickBox* m_payModes;  // its list and type-ahead
     QLineEdit* m_payment;
     QLineEdit* m_dues;
     QLineEdit* m_bank;
     QLineEdit* m_bankDate;
     QLineEdit* m_discount;                   // never shown
     QLineEdit* m_fine;                       // never shown
+    QString m_pickText;                      // the payment mode's typing, which the name shows
     double m_vatPercent = 0;                 // the settings' VAT per cent, read at the load
     std::optional<entry::Document> m_shown;  // the bill recalled last, as stored
     print::PrintOutput* m_output = nullptr;

@@ -73,7 +73,8 @@ ItemGrid::ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
     m_products->setMiss(PickBox::Miss::CutTrimmed);
     m_products->setBackspace(PickBox::Backspace::CutTrimmed);
     m_products->setListKeys(PickBox::ListKeys::Own);
-    m_products->setUpStaysInList(true);  // the list acts on Enter, Esc and F3 alone
+    // The list acts on Enter, Esc and F3 alone.
+    m_products->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_products->setEmptyText(QString::fromLatin1(entry::kNoProducts));
     for (QWidget* w : std::initializer_list<QWidget*>{m_grid, m_editor, m_box, m_products->list()})
         w->installEventFilter(this);

@@ -47,7 +47,7 @@ void OneBoxWindow::wireHeader()
     // Down steps into the supplier list only while it shows; with it hidden the focus stays.
     m_suppliers->setDownLeavesHiddenList(true);
     // The list's arrows are its own: Up on its first name stays there.
-    m_suppliers->setUpStaysInList(true);
+    m_suppliers->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     connect(m_suppliers, &PickBox::characterTyped, this, [this] { shell::pickListOpen() = false; });
     connect(m_suppliers, &PickBox::enterInBox, this, &OneBoxWindow::supplierEnter);
     connect(m_suppliers, &PickBox::enterInList, this, [this] {

@@ -49,7 +49,7 @@ void OneBoxWindow::wirePayment()
     m_payModes->setDownStepsIn(true);
     m_payModes->setDownLeavesHiddenList(true);  // a hidden list stays hidden, the focus here
     m_payModes->setListKeys(PickBox::ListKeys::Own);
-    m_payModes->setUpStaysInList(true);
+    m_payModes->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     connect(m_payModes, &PickBox::enterInBox, this, &OneBoxWindow::paymentModeEnter);
     if (m_frame.payModeMiss == PayModeMiss::MovesOnAfterAFind) {
         // The supplier's and the products' searches tell what their last character found.

@@ -179,7 +179,7 @@ void OneBoxWindow::build()
     // Down steps into the type list only while it shows; a hidden one only moves its highlight.
     m_typeBox->pick()->setDownLeavesHiddenList(true);
     // The type list's arrows are its own: Up on its first entry stays there.
-    m_typeBox->pick()->setUpStaysInList(true);
+    m_typeBox->pick()->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     if (m_frame.typeRefusedShown)
         m_typeBox->pick()->setMiss(PickBox::Miss::BackToPrefixKeyShown);
 

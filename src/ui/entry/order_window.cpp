@@ -131,6 +131,7 @@ void OrderWindow::buildHeader()
     // Down moves the highlight; a hidden list stays hidden and the focus in the box.
     m_staffs->setDownStepsIn(true);
     m_staffs->setDownLeavesHiddenList(true);
+    m_staffs->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_staffs->setMatchedRowIn(&m_matchedRow);
     m_staffs->setEmptyText(QString::fromLatin1(entry::kNoStaff));
 }
@@ -144,6 +145,8 @@ void OrderWindow::buildCustomer()
     m_customers =
         new PickBox(m_name, QStringLiteral("List2"), -1, nullptr, TextRestore::OnFocusAndChange);
     configurePartyPick(m_customers);
+    // Unlike the sale's list, Up on the first name stays in it.
+    m_customers->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_customers->setMatchedRowIn(&m_matchedRow);
     label(this, "Label13", "F3  TO  ADD", 13920, 960, 1695);
     const int tops[3] = {975, 1440, 1875};

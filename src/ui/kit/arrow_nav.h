@@ -19,7 +19,7 @@ public:
 
     // Party-list shape: F3 runs `openAccountMaster` (which names its caller to the master as
     // the window does). Up is left to the list's pick box, whose window says where it leads
-    // (PickBox::setUpStaysInList).
+    // (PickBox::setUpAtFirst).
     static void installPartyList(QAbstractItemView* list, std::function<void()> openAccountMaster);
 
     // Box shape: Up gives `up` the focus; Down runs `beforeDown` (which may show a frame) and

@@ -58,10 +58,10 @@ PickBox::PickBox(QLineEdit* box, const QString& listName, int topTwips, QString*
     });
 }
 
-void PickBox::setUpStaysInList(bool on)
+void PickBox::setUpAtFirst(UpAtFirst up)
 {
     m_list->removeEventFilter(m_upNav);
-    if (!on)
+    if (up == UpAtFirst::BackToBox)
         m_list->installEventFilter(m_upNav);
 }
 

@@ -23,8 +23,9 @@ namespace lekha::ui {
 // shows the text its search remembers. A typed character stays only while some listed name
 // still begins with the text (or, in the contains search, holds it), letter case ignored; the
 // first such name is highlighted. Backspace shortens the text without searching. Down opens
-// the list or steps into it, Up on the list's first entry returns to the box, and F9 switches
-// between the two searches where the window allows it. A party list of an entry window adds
+// the list or steps into it, Up on the list's first entry returns to the box unless the window
+// keeps it in the list (setUpAtFirst), and F9 switches between the two searches where the
+// window allows it. A party list of an entry window adds
 // ArrowNav::installPartyList on list() for its F3.
 //
 // What Enter takes, and where the focus goes then, differs from box to box: the box reports
@@ -191,8 +192,12 @@ public:
     void setListKeys(ListKeys keys) { m_listKeys = keys; }
     // A double click only moves the highlight: the list is picked from by Enter alone.
     void setPickNeedsEnter(bool on) { m_pickNeedsEnter = on; }
-    // Up on the list's first entry stays in the list instead of returning to the box.
-    void setUpStaysInList(bool on);
+    // Where Up on the list's first entry leads; each window's box says which.
+    enum class UpAtFirst {
+        BackToBox,    // the list is hidden and the box takes the focus (the default)
+        StaysInList,  // the highlight stays on the first entry, the focus in the list
+    };
+    void setUpAtFirst(UpAtFirst up);
     // Only the focus and the box's own keys show the remembered text: a paste, or a text a
     // window sets on the box, stays until then.
     void setOtherChangesStay(bool on);

@@ -25,6 +25,7 @@ constexpr int kGroupListTop = 350;
 void AccountMasterWindow::wirePicks()
 {
     m_groups = new PickBox(m_group, QStringLiteral("List1"), kGroupListTop);
+    m_groups->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // The group list shown by its first Enter or by typing sets the name boxes' shared mark:
     // the next Enter takes.
     connect(m_groups, &PickBox::matched, this, [] { shell::pickListOpen() = true; });

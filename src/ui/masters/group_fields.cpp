@@ -48,7 +48,7 @@ void GroupFields::build(QGridLayout* grid, int& row)
     m_groups->setDownHighlightsSecond(true);
     m_groups->setDownStepsIn(true);
     m_groups->setListKeys(PickBox::ListKeys::Own);
-    m_groups->setUpStaysInList(true);
+    m_groups->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_groups->setPickNeedsEnter(true);
     connect(m_groups, &PickBox::enterInBox, this, &GroupFields::enterInBox);
     connect(m_groups, &PickBox::enterInList, this, &GroupFields::enterInList);

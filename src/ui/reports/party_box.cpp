@@ -120,6 +120,7 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     pick->setMiss(PickBox::Miss::CutTrimmed);
     pick->setBackspace(PickBox::Backspace::CutTrimmed);
     pick->setDownStepsIn(true);  // shown, and the focus in it
+    pick->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     pick->setDownHighlightsSecond(down == DownTakes::Second);
     pick->setMissHighlightsFirst(miss == MissHighlights::First);
     if (look.listColour.isValid()) {

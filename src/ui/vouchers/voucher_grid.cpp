@@ -118,6 +118,7 @@ void VoucherGrid::focusInEvent(QFocusEvent* event)
 {
     Grid::focusInEvent(event);
     paintCursor(kFocusColour);
+    m_host.gridFocused();
 }
 
 void VoucherGrid::focusOutEvent(QFocusEvent* event)

@@ -28,6 +28,8 @@ public:
     // a reference, narration or seventh cell is committed.
     virtual void showDues(const QString& /*account*/, const QString& /*side*/) {}
     virtual void hideDues() {}
+    // The grid took the focus: the window's own pick lists stand hidden then.
+    virtual void gridFocused() {}
     // A key changed the voucher: the totals are to be shown again.
     virtual void voucherChanged() {}
 };

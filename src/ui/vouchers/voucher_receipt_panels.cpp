@@ -141,8 +141,10 @@ void VoucherWindow::wireReceipt()
     m_parties->setMiss(PickBox::Miss::CutTrimmed);
     m_parties->setBackspace(PickBox::Backspace::CutTrimmed);
     m_parties->setDownOpensList(false);
-    m_parties->setListKeys(PickBox::ListKeys::ReportCharacters);
+    // Every character in the list, Backspace among them, goes on to the grid.
+    m_parties->setListKeys(PickBox::ListKeys::ReportTyped);
     m_parties->setPickNeedsEnter(true);
+    m_parties->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // Both lists are read when first needed: the window opens with them hidden.
     m_parties->setNamesWhenNeeded([setting = settings().SC_V_REC_YN] {
         return shell::NameList(vouchers::receiptParties(setting));
@@ -172,6 +174,7 @@ void VoucherWindow::wireReceipt()
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"));
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
     m_payModes->setPickNeedsEnter(true);
+    m_payModes->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // Down steps into a shown list only; a hidden one stays hidden, the focus in the box.
     m_payModes->setDownStepsIn(true);
     m_payModes->setDownLeavesHiddenList(true);

@@ -539,6 +539,14 @@ void VoucherWindow::hideDues()
     m_dues->hide();
 }
 
+void VoucherWindow::gridFocused()
+{
+    if (m_parties) {
+        m_parties->hideList();
+        m_payModes->hideList();
+    }
+}
+
 void VoucherWindow::fillDues(const std::vector<books::DueBill>& bills)
 {
     const std::vector<books::DuesRow> rows = books::duesRows(bills);

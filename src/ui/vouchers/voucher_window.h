@@ -66,6 +66,7 @@ public:
     void nextStage() override;
     void showDues(const QString& account, const QString& side) override;
     void hideDues() override;
+    void gridFocused() override;
     void voucherChanged() override;
 
     // The receipt's new party from the account master.

@@ -200,6 +200,57 @@ TEST(FeeBillStore, SavesEveryLineOneHeaderAndBalancedPostingsUnderFeeBill)
     EXPECT_EQ(b.store.nextNumber(), 8);
 }
 
+// The header keeps the payment and the dues in whole rupees, half away from zero; the cash and
+// the student's account are posted the same figures, so the books and a reprinted receipt agree.
+TEST(FeeBillStore, APaymentInPaiseIsKeptInWholeRupeesAlikeInTheHeaderAndTheBooks)
+{
+    const struct {
+        double fee, payment;
+        const char* header;  // net/payment/dues
+        double paid, dues;
+    } cases[] = {
+        {0.5, 0.5, "1.0/1.0/0.0", 1, 0},
+        {1000, 400.5, "1000.0/401.0/599.0", 401, 599},
+        {1000, 400.4, "1000.0/400.0/600.0", 400, 600},
+        {1000, 2.5, "1000.0/3.0/997.0", 3, 997},
+    };
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payment);
+        FeeBooks b;
+        ASSERT_TRUE(b.file.ok());
+        FeeBill bill;
+        bill.number = ++number;
+        bill.date = QDate(2024, 6, 15);
+        bill.name = QStringLiteral("Anu Joseph");
+        bill.lines = {{"LATE FEE", {2024, 6, 1}, {2024, 6, 30}, "", 1, c.fee, c.fee}};
+        bill.payMode = QStringLiteral("CASH");
+        bill.payment = c.payment;
+        const FeeSaveResult saved = b.store.save(bill);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        const QString fee = QStringLiteral("FEE_BILL = %1 AND ETYPE = 'FEE' AND ").arg(number);
+        const auto debit = [&](const char* name) {
+            return b.file
+                .scalar(QStringLiteral("SELECT SUM(DEBIT) FROM %1 WHERE %2 NAME = '%3'")
+                            .arg(db::yt("LEDGER"), fee, QString::fromLatin1(name)))
+                .toDouble();
+        };
+        EXPECT_EQ(b.file
+                      .scalar(QStringLiteral("SELECT net_amount || '/' || payment || '/' || dues "
+                                             "FROM %1 WHERE BILL_NO = %2")
+                                  .arg(db::yt("FEESALE"))
+                                  .arg(number))
+                      .toString()
+                      .toStdString(),
+                  c.header);
+        EXPECT_EQ(debit("CASH"), c.paid);
+        EXPECT_EQ(debit("Anu Joseph"), c.dues);
+        const QString sums = QStringLiteral("SELECT ROUND(SUM(%1), 2) FROM %2 WHERE FEE_BILL = %3");
+        EXPECT_EQ(b.file.scalar(sums.arg("DEBIT", db::yt("LEDGER")).arg(number)).toDouble(),
+                  b.file.scalar(sums.arg("CREDIT", db::yt("LEDGER")).arg(number)).toDouble());
+    }
+}
+
 TEST(FeeBillStore, RefusesWithoutChangingWhatIsStored)
 {
     FeeBooks b;

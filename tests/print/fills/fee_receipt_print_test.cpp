@@ -52,7 +52,7 @@ QString caption(const FeeReceiptPrint& p, const char* name)
 
 }  // namespace
 
-TEST_F(FeeReceiptTest, ListsTheLinesThenThirteenUnnumberedBlankRows)
+TEST_F(FeeReceiptTest, ListsTheLinesThenThirteenBlankRowsTheLastShowingOnlyTheSerialOne)
 {
     const FeeReceiptPrint p = fill(twoLines(1500));
     EXPECT_TRUE(p.layout.skipped().empty());
@@ -60,8 +60,12 @@ TEST_F(FeeReceiptTest, ListsTheLinesThenThirteenUnnumberedBlankRows)
     EXPECT_EQ(p.records.value(0, "SL").toInt(), 1);
     EXPECT_EQ(p.records.value(1, "SL").toInt(), 2);
     EXPECT_EQ(p.records.value(1, "ITEM").toString(), "BUS FEE");
-    for (int row = 2; row < p.records.rowCount(); ++row)
+    const int last = p.records.rowCount() - 1;
+    for (int row = 2; row < last; ++row)
         EXPECT_TRUE(p.records.value(row, "SL").isNull()) << row;
+    EXPECT_EQ(p.records.value(last, "SL").toInt(), 1);
+    for (const char* field : {"ITEM", "QTY", "RATE", "AMOUNT"})
+        EXPECT_TRUE(p.records.value(last, field).isNull()) << field;
 
     const FeeReceiptPrint again = fill(twoLines(1500));
     EXPECT_EQ(again.records.rowCount(), p.records.rowCount()) << "every print starts afresh";
@@ -109,7 +113,8 @@ TEST_F(FeeReceiptTest, ThePrintedPageReadsBack)
     int ones = 0;
     for (const test::PdfWord& w : printed)
         ones += w.text == "1";
-    EXPECT_EQ(ones, 2) << "the serial of the first line and its months; no blank row numbered";
+    EXPECT_EQ(ones, 3)
+        << "the serial of the first line, its months and the last blank row's serial";
 }
 
 TEST_F(FeeReceiptTest, AStoredFeeBillPrintsItsLinesAndFigures)

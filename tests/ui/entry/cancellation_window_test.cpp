@@ -1,7 +1,9 @@
 // The sale bill cancellation window: a stored sale bill recalled by its number, cancelled,
 // deleted and printed again as a receipt, by keys and clicks.
 #include "ui/entry/cancellation_window.h"
+#include "ui/entry/cancellation_fixture.h"
 
+#include "engine/base/session.h"
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
@@ -14,6 +16,7 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/pick_list.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QLabel>
@@ -26,42 +29,6 @@ using ui::CancellationWindow;
 
 // How a question names bill 5 of the fixture.
 const QString kBill5 = QStringLiteral("BILL NO 5  DATE 05/03/2025  PARTY Ravi Stores  NET 400.00");
-
-class CancellationEntry : public EntryWindowTest {
-protected:
-    CancellationEntry()
-    {
-        addSaleMasters(file);
-        test::session().USER_TYPE = QStringLiteral("SADM");
-        entry::Document bill =
-            saleBill(5, {saleLine("Pen", 1, 100, 0), saleLine("Book", 1, 250.5, 0),
-                         saleLine("Ink", 1, 49.5, 0)});
-        bill.header.date = QDate(2025, 3, 5);
-        bill.payments = {{"CASH", 150, "Cash in Hands"}};
-        const entry::SaveResult saved = entry::DocumentStore(entry::kSaleKind).save(bill);
-        EXPECT_TRUE(saved.saved) << saved.message.toStdString();
-    }
-    void openWindow()
-    {
-        ASSERT_EQ(ui::runCommand("BLLIST"), ui::CommandResult::Opened);
-        window = ui::Windows::find<CancellationWindow>();
-        ASSERT_NE(window, nullptr);
-        activate(window);
-    }
-    void recall(const QString& number)
-    {
-        box("txtkot")->setFocus();
-        retype(number);
-        enter();
-    }
-    static print::PreviewWindow* preview()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<print::PreviewWindow*>(w); p && p->isVisible())
-                return p;
-        return nullptr;
-    }
-};
 
 TEST_F(CancellationEntry, RecallShowsTheStoredBillReadOnly)
 {
@@ -405,10 +372,11 @@ TEST_F(CancellationEntry, TheBoxesTakeTheFocusColourAndEnterLeadsOnFromTheCheque
         EXPECT_TRUE(box(name)->isEnabled()) << name;
 }
 
-// The discount, fine and net labels stand hidden beside the bill's total: a recall works them
-// out from the lines' total, the discount and fine boxes (the fine box holding the shop's VAT
-// per cent, as at the start) and the payment; leaving either box works them out again, and a
-// cancel empties them.
+// The discount, fine and net labels stand hidden beside the bill's total. Before any recall
+// the discount and fine boxes take typing, and leaving either works the figures out from a
+// total of nought; a recall works them out from the lines' total, the discount and fine boxes
+// (the fine box holding the shop's VAT per cent, as at the start) and the payment, and shuts
+// both boxes; a cancel empties the figures.
 TEST_F(CancellationEntry, TheHiddenDiscountFineAndNetFollowTheRecalledBillAndItsBoxes)
 {
     file.exec("UPDATE RPT SET VATP = 12.5");
@@ -425,10 +393,6 @@ TEST_F(CancellationEntry, TheHiddenDiscountFineAndNetFollowTheRecalledBillAndIts
         ASSERT_NE(find<QLabel>(name), nullptr) << name;
         EXPECT_FALSE(find<QLabel>(name)->isVisible()) << name;
     }
-    recall("5");
-    EXPECT_EQ(labels(), (QStringList{"400.00", ".00", "12.50", "413.00"}));
-    EXPECT_EQ(box("TXTDISP")->text(), "0") << "no discount shows 0";
-    EXPECT_EQ(box("TXTDUES")->text(), "250") << "the dues stay the stored bill's";
 
     // Shown and typed into: a discount of 10 per cent and a fine of 50, each box left.
     for (const char* name : {"TXTDISP", "TXTTXP"})
@@ -438,10 +402,10 @@ TEST_F(CancellationEntry, TheHiddenDiscountFineAndNetFollowTheRecalledBillAndIts
         const char* typed;
         QStringList shows;
     } steps[] = {
-        {"TXTDISP", "10", {"400.00", "40.00", "12.50", "373.00"}},
-        {"TXTTXP", "50", {"400.00", "40.00", "50.00", "410.00"}},
-        {"TXTTXP", "2.45", {"400.00", "40.00", "2.45", "363.00"}},
-        {"TXTDISP", "-5", {"400.00", ".00", "2.45", "403.00"}},
+        {"TXTDISP", "10", {".00", ".00", "12.50", "13.00"}},
+        {"TXTTXP", "50", {".00", ".00", "50.00", "50.00"}},
+        {"TXTTXP", "2.45", {".00", ".00", "2.45", "3.00"}},
+        {"TXTDISP", "-5", {".00", ".00", "2.45", "3.00"}},
     };
     for (const auto& st : steps) {
         SCOPED_TRACE(std::string(st.box) + " " + st.typed);
@@ -451,13 +415,19 @@ TEST_F(CancellationEntry, TheHiddenDiscountFineAndNetFollowTheRecalledBillAndIts
         EXPECT_EQ(labels(), st.shows);
     }
     EXPECT_EQ(box("TXTDISP")->text(), "0");
-    // Enter in the fine works them out too; it leads on to the cheque box, which a recall has
-    // disabled, so the focus stays.
+    // Enter in the fine works them out too and leads on to the cheque box.
     box("TXTTXP")->setFocus();
     retype("0.5");
     enter();
-    EXPECT_EQ(labels(), (QStringList{"400.00", ".00", ".50", "401.00"}));
-    EXPECT_EQ(focusName(), "TXTTXP");
+    EXPECT_EQ(labels(), (QStringList{".00", ".00", ".50", "1.00"}));
+    EXPECT_EQ(focusName(), "TXTCHQDD");
+
+    recall("5");
+    EXPECT_EQ(labels(), (QStringList{"400.00", ".00", "12.50", "413.00"}));
+    EXPECT_EQ(box("TXTDISP")->text(), "0") << "no discount shows 0";
+    EXPECT_EQ(box("TXTDUES")->text(), "250") << "the dues stay the stored bill's";
+    for (const char* name : {"TXTDISP", "TXTTXP"})
+        EXPECT_FALSE(box(name)->isEnabled()) << name << " after a recall";
 
     // A number without lines: the total is 0 and the net the fine alone.
     file.exec(
@@ -476,11 +446,10 @@ TEST_F(CancellationEntry, TheHiddenDiscountFineAndNetFollowTheRecalledBillAndIts
 }
 
 // The cursor moving in the grid paints the cell it enters red and the one it leaves pale
-// yellow.
+// yellow; a recall shuts the grid, so a click moves nothing.
 TEST_F(CancellationEntry, TheGridPaintsTheCellTheCursorEntersAndTheOneItLeaves)
 {
     openWindow();
-    recall("5");
     ui::Grid* grid = items();
     const auto clickCell = [grid](int row, int col) {
         const QRect r = grid->visualRect(grid->model()->index(row - 1, col));
@@ -489,6 +458,12 @@ TEST_F(CancellationEntry, TheGridPaintsTheCellTheCursorEntersAndTheOneItLeaves)
     clickCell(2, 1);
     EXPECT_EQ(grid->cellColour(2, 1), QColor(255, 100, 100));
     clickCell(3, 4);
+    EXPECT_EQ(grid->cellColour(2, 1), QColor(255, 255, 200));
+    EXPECT_EQ(grid->cellColour(3, 4), QColor(255, 100, 100));
+
+    recall("5");
+    EXPECT_FALSE(grid->isEnabled());
+    clickCell(2, 1);
     EXPECT_EQ(grid->cellColour(2, 1), QColor(255, 255, 200));
     EXPECT_EQ(grid->cellColour(3, 4), QColor(255, 100, 100));
 }
@@ -528,6 +503,84 @@ TEST_F(CancellationEntry, TheNameBoxTakesTypingUntilARecallAndF3ShowsTheStudentM
     recall("5");
     EXPECT_EQ(name->text(), "Ravi Stores");
     EXPECT_FALSE(name->isEnabled());
+}
+
+// Before any recall the payment mode types ahead over the cash and bank accounts, under a blank
+// first entry that typing never finds: the first Enter in the empty box shows the list on that
+// entry, an Enter on it takes nothing, a letter no account goes on with is refused, and Enter
+// takes the account and goes on to the payment. The name box shows the payment mode taken
+// when it gets the focus. A recall shuts the payment boxes and leaves the bank's open.
+TEST_F(CancellationEntry, ThePaymentModeTypesAheadOverTheCashAndBankAccountsUntilARecall)
+{
+    openWindow();
+    auto* list = find<ui::PickList>("tlist");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_GE(list->count(), 2);
+    EXPECT_EQ(list->text(0).trimmed(), "");
+    const struct {
+        const char* keys;  // typed, or "Enter", "Down", "Esc"
+        const char* shows;
+        bool listShown;
+        const char* highlighted;
+        const char* focus;
+    } steps[] = {
+        {"Enter", "", true, "  ", "TXTPAYMOD"},
+        {"Enter", "", true, "  ", "TXTPAYMOD"},
+        {"c", "c", true, "CASH", "TXTPAYMOD"},
+        {"x", "c", true, "CASH", "TXTPAYMOD"},
+        {"Enter", "CASH", false, nullptr, "TXTPAYMENT"},
+    };
+    box("TXTPAYMOD")->setFocus();
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.keys);
+        const std::string k = st.keys;
+        if (k == "Enter")
+            enter();
+        else
+            type(QString::fromLatin1(st.keys));
+        EXPECT_EQ(box("TXTPAYMOD")->text(), st.shows);
+        EXPECT_EQ(list->isVisible(), st.listShown);
+        if (st.highlighted) {
+            EXPECT_EQ(list->currentText(), st.highlighted);
+        }
+        EXPECT_EQ(focusName(), st.focus);
+    }
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    box("TXTNAME")->setFocus();
+    EXPECT_EQ(box("TXTNAME")->text(), "CASH");
+
+    // Down steps into the list on its first entry; Esc there closes nothing.
+    box("TXTPAYMOD")->setFocus();
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "tlist");
+    EXPECT_EQ(list->currentRow(), 0);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(ui::Windows::find<CancellationWindow>(), window);
+
+    for (const char* name : {"TXTPAYMENT", "TXTBANK", "TXTBKDT", "txtwn", "TXTVEC"}) {
+        SCOPED_TRACE(name);
+        box(name)->setFocus();
+        retype("12");
+        EXPECT_EQ(box(name)->text(), "12");
+    }
+    recall("5");
+    for (const char* name : {"TXTPAYMOD", "TXTPAYMENT", "txtwn", "TXTVEC"})
+        EXPECT_FALSE(box(name)->isEnabled()) << name;
+    for (const char* name : {"TXTBANK", "TXTBKDT"}) {
+        SCOPED_TRACE(name);
+        box(name)->setFocus();
+        retype("SBI");
+        enter();
+        EXPECT_EQ(box(name)->text(), "SBI");
+        EXPECT_EQ(focusName(), name);
+    }
+    messages->answer(true);
+    click("Command1");
+    EXPECT_FALSE(shell::pickListOpen()) << "the clearing puts the list's mark down";
+    box("TXTBANK")->setFocus();
+    retype("HDFC");
+    EXPECT_EQ(box("TXTBANK")->text(), "HDFC");
 }
 
 // A number whose lines are gone but whose header stands: the not-found message, an empty grid,

@@ -333,7 +333,7 @@ TEST(PickBox, APickCanNeedEnterAndUpCanStayInTheList)
     int picks = 0;
     QObject::connect(f.pick, &PickBox::enterInList, [&] { ++picks; });
     f.pick->setPickNeedsEnter(true);
-    f.pick->setUpStaysInList(true);
+    f.pick->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     f.pick->showList();
     f.list()->setFocus();
     const QRect row = f.list()->rowRect(2);
@@ -347,7 +347,7 @@ TEST(PickBox, APickCanNeedEnterAndUpCanStayInTheList)
     f.key(Qt::Key_Return);
     EXPECT_EQ(picks, 1);
 
-    f.pick->setUpStaysInList(false);
+    f.pick->setUpAtFirst(PickBox::UpAtFirst::BackToBox);
     f.key(Qt::Key_Up);
     EXPECT_FALSE(f.list()->isVisible());
 }

@@ -104,6 +104,10 @@ void TableBillWindow::build()
         new PickBox(m_party, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
     // Esc is typed like any key: the list shows, and no name continues it.
     m_parties->setEscTyped(true);
+    // Down lights the name after the last match; it steps into the list only while it shows.
+    m_parties->setDownStepsIn(true);
+    m_parties->setDownLeavesHiddenList(true);
+    m_parties->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // The bill's table, never shown: only the recall and the clearing write it, and the merge of
     // the table's open tickets (billcal) reads it.
     m_table = make<QLineEdit>(this, "TXTTBL", 5400, 5640, 975, 375);

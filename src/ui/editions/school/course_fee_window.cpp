@@ -88,6 +88,9 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     m_course->setBackspace(PickBox::Backspace::CutTrimmed);
     m_course->setDownStepsIn(true);
     m_course->setDownLeavesHiddenList(true);
+    // Esc is typed like any key: no course holds it, so the list goes back to its first.
+    m_course->setEscTyped(true);
+    m_course->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // A recalled course stands in the box until its next focus brings back the typed text.
     m_course->setOtherChangesStay(true);
     m_course->setItems(

@@ -23,6 +23,7 @@
 #include "ui/kit/grid_editor.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/pay_mode_pick.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/product_master_window.h"
@@ -132,27 +133,11 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     m_dues->setReadOnly(true);
     layout->addLayout(foot);
 
-    m_payMode = new PickBox(m_payModeBox, QStringLiteral("tlist"));
-    m_payMode->setParent(this);
-    m_payMode->setItems(entry::paymentEntries());
-    // Typing never finds the blank first entry; a letter no account goes on with is refused.
-    m_payMode->setSearchFromSecond(true);
-    m_payMode->setMiss(PickBox::Miss::BackToPrefix);
-    m_payMode->setBackspace(PickBox::Backspace::CutTrimmed);
-    // Down takes the list's first entry and steps into it (the window's own key).
-    m_payMode->setDownOpensList(false);
-    // Its first Enter is the one the name boxes share; the window's clearing puts it down.
-    m_payMode->setOpenedByEnterIn(&shell::pickListOpen());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_payModeBox, m_discount, m_fine})
+    auto* payMode = new PayModePick(m_payModeBox);
+    m_payMode = payMode->pick();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_discount, m_fine})
         w->installEventFilter(this);
-    connect(m_payMode, &PickBox::enterInBox, this, [this] {
-        if (payModeEntered())
-            m_payment->setFocus();
-    });
-    connect(m_payMode, &PickBox::enterInList, this, [this] {
-        if (payModeEntered())
-            m_payment->setFocus();
-    });
+    connect(payMode, &PayModePick::taken, this, [this] { m_payment->setFocus(); });
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* text, auto slot) {
@@ -232,13 +217,6 @@ bool FeeBillWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == m_payModeBox && key->key() == Qt::Key_Down) {
-        m_payMode->showList();
-        m_payMode->highlight(0);
-        if (m_payMode->listShown())
-            m_payMode->list()->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
     if (watched == m_grid)
         return chargeKey(entry::EditPlace::Grid, key);
     if (watched == m_editor)
@@ -647,23 +625,6 @@ void FeeBillWindow::countFigures()
     }
     m_counted = entry::FeeTotalCount::Figures;
     showFigures();
-}
-
-bool FeeBillWindow::payModeEntered()
-{
-    if (m_payMode->openOnFirstEnter())
-        return false;
-    const auto read = entry::findPaymentMode(m_payMode->highlightedText(), m_payMode->text());
-    if (!read) {
-        tellUnreadable(entry::kPaymentAccountUnreadable, read.failure());
-        return false;
-    }
-    const std::optional<entry::PaymentAccount>& account = *read;
-    // An entry that names no account takes nothing and says nothing: the key stays where it was.
-    if (!account)
-        return false;
-    m_payMode->take(account->NAME);
-    return true;
 }
 
 QString FeeBillWindow::figureProblem(QLineEdit* box) const

@@ -70,7 +70,6 @@ private:
     void countFigures();
     // A fresh bill, numbered with the next free number unless the caller gives it its own.
     void clear(bool drawNumber = true);
-    bool payModeEntered();
     // DISCOUNT %, FINE and PAYMENT take one plain number, grouping commas in place: why the
     // box's text is none (empty when it is one), and the refusal told with the focus kept there.
     QString figureProblem(QLineEdit* box) const;

@@ -306,7 +306,7 @@ void ResultWindow::buildPicks()
         p->setDownStepsIn(true);
         p->setDownLeavesHiddenList(true);
         p->setListKeys(PickBox::ListKeys::Own);
-        p->setUpStaysInList(true);
+        p->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
         p->setPickNeedsEnter(true);
         p->setItems(classes);
         *w.pick = p;

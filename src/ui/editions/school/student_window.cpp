@@ -295,7 +295,10 @@ void StudentWindow::wirePicks()
         p->setListOver(this);
         p->setMiss(PickBox::Miss::CutTrimmed);
         p->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
+        // Down moves the highlight; a hidden list stays hidden and the focus in the box.
         p->setDownStepsIn(true);
+        p->setDownLeavesHiddenList(true);
+        p->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
         p->setItems(entries);
         p->list()->setStyleSheet(QStringLiteral("background: rgb(255,192,255)"));
         return p;
