@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/books/serial_places.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
@@ -45,6 +46,9 @@ struct SerialPlace {
 // moved it (or the read failed: `error` set).
 std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& product,
                                      const QString& serial, QString* error = nullptr);
+
+// Where each serial is now, as the stock reads it.
+using books::serialPlacesSql;
 
 // What the rule says of the serial for a document of the kind numbered `number` on a line of
 // `product`: empty when the document may take it (or holds it already), else the kind's own

@@ -13,6 +13,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
+#include "ui/masters/area_export.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -292,19 +293,6 @@ void AccountListWindow::changeEvent(QEvent* event)
     m_grid->setMinimumWidth(0);
     m_grid->setMaximumWidth(width() - px(2000));
     fillAll();
-}
-
-exchange::ExportSpec areaExport(const QString& district, const QString& state,
-                                const QString& productGroup)
-{
-    exchange::ExportSpec layout{
-        QStringLiteral("QVACM"),
-        {{1, 1, QStringLiteral("PLACE : ") + district + QStringLiteral(" ( ") + state + u')'}},
-        2};
-    if (!productGroup.isEmpty())
-        layout.headings.push_back({1, 3, QStringLiteral("PRODUCT GROUP : ") + productGroup});
-    layout.picked = {{1, 1}, {6, 2}, {8, 4}, {9, 5}};
-    return layout;
 }
 
 }  // namespace lekha::ui

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "exchange/xlsx/grid_export.h"
-
-#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -13,10 +10,6 @@ namespace lekha::ui {
 
 class Grid;
 class PickBox;
-
-// The account list by place: the place and product group picked, names, mobiles, addresses.
-exchange::ExportSpec areaExport(const QString& district, const QString& state,
-                                const QString& productGroup);
 
 // REPORT / LIST OF ACCOUNTS: every account of the working year with its opening balances and
 // their totals, narrowed by district and product group, a jump by first letter, and Enter to
