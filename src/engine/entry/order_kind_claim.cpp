@@ -81,7 +81,7 @@ const OrderKind kClaimKind{
     .listEntryMiss = ListEntryMiss::NameText,
     .listNumberedRows = 4999,  // as its load numbers them
     .focusOutLeavesCell = true,
-    .clearingKeepsCursor = true,
+    .clearingCursor = ClearingCursor::Kept,
 };
 
 }  // namespace lekha::entry

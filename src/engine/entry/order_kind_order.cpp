@@ -75,7 +75,7 @@ const OrderKind kOrderKind{
     .tabOrder = kTabs,
     .focusOutLeavesCell = true,
     .recallCursor = OrderColumn::Hsn,
-    .clearingKeepsCursor = true,
+    .clearingCursor = ClearingCursor::Kept,
 };
 
 // The order's own kind with the cancel window's differences.
