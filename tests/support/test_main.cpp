@@ -36,12 +36,13 @@ int main(int argc, char* argv[])
                                                   QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
+    // Before the tests are listed: some take their cases from the windows the openers hold.
+    lekha::ui::installOpeners();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lekha"));
     // The windows are tested as the program shows them.
     lekha::ui::useAppStyle();
-    lekha::ui::installOpeners();
     lekha::test::setForgetOnNewRun(&lekha::ui::ProductMasterWindow::forgetListsOpened);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClosePreviews);
     return RUN_ALL_TESTS();
