@@ -58,6 +58,7 @@ const entry::OrderKind kTableBillLines{
     // again with the tenth (orderLineAmount).
     .amount = entry::OrderAmount::WithTenth,
     .productNotFoundMessage = kBarcodeNotFound,
+    .listEscCloses = false,
     .listHoldsCodes = false,
     .gridEscTyped = true,
     .editorEscTyped = true,
