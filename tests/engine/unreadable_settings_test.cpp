@@ -3,7 +3,6 @@
 // start-up would run on another year, a login would say "no such user" or "wrong password",
 // and a year's tables would be dropped as unlisted.
 #include "engine/base/session.h"
-#include "engine/config/company_details.h"
 #include "engine/config/configuration.h"
 #include "engine/config/extra_settings.h"
 #include "engine/config/settings.h"
@@ -16,6 +15,7 @@
 #include "engine/registers/register_admin.h"
 #include "engine/shell/administration.h"
 #include "engine/shell/clear_data.h"
+#include "engine/shell/company_details.h"
 #include "engine/shell/number_words.h"
 #include "engine/shell/startup.h"
 #include "engine/shell/users.h"

@@ -4,7 +4,7 @@
 // written behind them, so that a test meets the rows the program writes.
 
 #include "engine/db/database.h"
-#include "engine/dialogs/line_dialogs.h"
+#include "engine/entry/line_dialogs.h"
 #include "engine/masters/product.h"
 #include "support/test_data_file.h"
 

@@ -3,7 +3,6 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "support/test_settings.h"
-#include "ui/masters/product_master_window.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +11,24 @@
 
 namespace lekha::test {
 
+namespace {
+
+void (*forgetOnNewRun)() = nullptr;
+
+}  // namespace
+
+void setForgetOnNewRun(void (*forget)())
+{
+    forgetOnNewRun = forget;
+}
+
 TestDataFile::TestDataFile() : m_oldHome(qgetenv("LEKHA_HOME"))
 {
     qputenv("LEKHA_HOME", m_dir.path().toLocal8Bit());
     resetSettingsAndSession();
     // A new data file stands for a new run of the program.
-    ui::ProductMasterWindow::forgetListsOpened();
+    if (forgetOnNewRun)
+        forgetOnNewRun();
     m_error = db::open(db::dataFilePath());
 }
 

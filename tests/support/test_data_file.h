@@ -32,6 +32,10 @@ private:
     QString m_error;
 };
 
+// What a new data file makes the program forget of its last run beside the settings and the
+// session (the windows' marks): the window tests' main sets it, the engine's tests need none.
+void setForgetOnNewRun(void (*forget)());
+
 // Every column of every row a query reads, as text joined by '|', one entry a row; fails the
 // current test on error.
 QStringList rowTexts(const QString& sql, const QVariantList& values = {});

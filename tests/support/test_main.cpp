@@ -1,6 +1,9 @@
-// Every test program runs headless with a QApplication, so window tests and printouts work.
+// The window, print and exchange tests run headless with a QApplication, so windows work.
 #include "print/engine/preview_window.h"
+#include "support/test_data_file.h"
 #include "ui/kit/app_style.h"
+#include "ui/masters/product_master_window.h"
+#include "ui/shell/opener_table.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +36,14 @@ int main(int argc, char* argv[])
                                                   QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
+    // Before the tests are listed: some take their cases from the windows the openers hold.
+    lekha::ui::installOpeners();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lekha"));
     // The windows are tested as the program shows them.
     lekha::ui::useAppStyle();
+    lekha::test::setForgetOnNewRun(&lekha::ui::ProductMasterWindow::forgetListsOpened);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClosePreviews);
     return RUN_ALL_TESTS();
 }

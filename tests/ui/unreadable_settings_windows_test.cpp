@@ -1,11 +1,11 @@
 // Windows over users, the administrator's password, the company row or the years they cannot
 // read: each says so in words, never "User Not Found", "not authorised" or empty company lines,
 // lets nobody in and stores nothing.
-#include "engine/config/company_details.h"
 #include "engine/config/configuration.h"
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
 #include "engine/registers/register_admin.h"
+#include "engine/shell/company_details.h"
 #include "engine/shell/users.h"
 #include "engine/years/working_year.h"
 #include "support/cheap_passwords.h"

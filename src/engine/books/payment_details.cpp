@@ -2,10 +2,10 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "engine/base/sale_type.h"
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/entry/sale_type.h"
 
 #include <QSqlQuery>
 

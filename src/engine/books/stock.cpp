@@ -7,7 +7,6 @@
 #include "engine/books/stock_report_options.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/entry/doc_serials.h"
 
 #include <QHash>
 #include <QSqlQuery>

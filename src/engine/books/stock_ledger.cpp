@@ -7,7 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 
-#include "engine/entry/doc_serials.h"
+#include "engine/books/serial_places.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -184,14 +184,14 @@ const char* kSerialColumns =
     "s.SL_NO, s.SG_NAME, s.P_BILL_NO, s.P_DT, s.D_PUR_DES1, s.S_BILL_NO, s.S_DT, s.D_SALE_DES1, "
     "s.D_SALE_DES2, s.D_SALE_DES3, s.D_SALE_DES4";
 
-// The serial rows with where each serial is now (entry::serialPlacesSql), `where` on the rows.
+// The serial rows with where each serial is now (serialPlacesSql), `where` on the rows.
 QString serialRowsSql(const QString& where)
 {
     return QStringLiteral(
                "SELECT %1, p.MV_IN FROM %2 s LEFT JOIN (%3) p ON p.SL_NO = "
                "s.SL_NO AND p.SG_NAME = s.SG_NAME%4")
         .arg(QString::fromLatin1(kSerialColumns), db::yt(QStringLiteral("SCHEEM_SL")),
-             entry::serialPlacesSql(),
+             books::serialPlacesSql(),
              where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/config/settings.h"
-#include "engine/config/settings_row.h"
 #include "engine/db/result.h"
+#include "engine/db/settings_row.h"
 
 #include <QHash>
 #include <QString>

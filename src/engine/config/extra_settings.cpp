@@ -1,8 +1,8 @@
 #include "engine/config/extra_settings.h"
 
 #include "engine/config/settings.h"
-#include "engine/config/settings_row.h"
 #include "engine/db/database.h"
+#include "engine/db/settings_row.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

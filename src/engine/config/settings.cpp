@@ -1,7 +1,7 @@
 #include "engine/config/settings.h"
 
-#include "engine/config/settings_row.h"
 #include "engine/db/database.h"
+#include "engine/db/settings_row.h"
 
 #include <QSqlDatabase>
 
@@ -18,12 +18,7 @@ const char* const kTermLine3 =
     "centres. We don't have any legal or financial liability for the same.";
 const char* const kTermLine4 = "4)  Goods once sold cannot be exchanged or taken back";
 
-// The one live value, empty until the start-up loads it.
-Settings theSettings;
-
 }  // namespace
-
-Settings* const detail::live = &theSettings;
 
 void setStartValues(Settings& s)
 {

@@ -1,8 +1,8 @@
 #include "engine/db/schema.h"
 
-#include "engine/config/settings_row.h"
 #include "engine/db/database.h"
 #include "engine/db/result.h"
+#include "engine/db/settings_row.h"
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
 

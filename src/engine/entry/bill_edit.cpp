@@ -2,9 +2,9 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "engine/base/sale_type.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_rows.h"
-#include "engine/entry/sale_type.h"
 #include "engine/entry/totals.h"
 
 #include <QSqlQuery>

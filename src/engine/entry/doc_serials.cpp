@@ -1,5 +1,6 @@
 #include "engine/entry/doc_serials.h"
 
+#include "engine/books/serial_places.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace lekha::entry {
@@ -36,25 +36,9 @@ bool same(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-struct Mark {
-    const char* number;
-    const char* date;
-    bool inward;
-    const char* words;  // how a refusal names such a document, before its number
-};
-
-// The number and date columns of the documents a serial row names, in the order a serial
-// lived them before movements were kept: brought in, sold, brought back, sent away.
-constexpr Mark kSerialMarks[] = {{"P_BILL_NO", "P_DT", true, "PURCHASE BILL NO "},
-                                 {"J_IN_NO", "J_DT", true, "STOCK JOURNAL NO "},
-                                 {"S_BILL_NO", "S_DT", false, "SALE BILL NO "},
-                                 {"SR_BILL_NO", "SR_DT", true, "SALES RETURN NO "},
-                                 {"PR_BILL_NO", "PR_DT", false, "PURCHASE RETURN NO "},
-                                 {"J_OUT_NO", "J_OUT_DT", false, "BREAKAGE/EXPIRY NO "}};
-
 QString documentWords(const QString& kindColumn, qint64 number)
 {
-    for (const Mark& m : kSerialMarks)
+    for (const books::SerialMark& m : books::kSerialMarks)
         if (kindColumn == QLatin1String(m.number))
             return QString::fromLatin1(m.words) + QString::number(number);
     return kindColumn + u' ' + QString::number(number);
@@ -111,7 +95,7 @@ db::Result<std::optional<SerialPlace>> readPlace(QSqlDatabase& db, const QString
                                                  const QString& serial)
 {
     db::Rows q(db,
-               serialPlacesSql(QStringLiteral("SL_NO = ? AND SG_NAME = ?")) +
+               books::serialPlacesSql(QStringLiteral("SL_NO = ? AND SG_NAME = ?")) +
                    QStringLiteral(" LIMIT 1"),
                {serial, product, serial, product});
     if (!q.next())
@@ -225,7 +209,7 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
     // The kind's own mark takes the number and date; every other mark is empty.
     QStringList marks;
     QStringList markValues;
-    for (const Mark& m : kSerialMarks) {
+    for (const books::SerialMark& m : books::kSerialMarks) {
         marks << column(m.number) << column(m.date);
         markValues << (QLatin1String(m.number) == QLatin1String(kind.serials.column)
                            ? QStringLiteral("?, ?")
@@ -295,32 +279,6 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
 }
 
 }  // namespace
-
-QString serialPlacesSql(const QString& where)
-{
-    const QString condition = where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(where);
-    // A row without movements: its latest marked document, in the order of kSerialMarks.
-    QString kind, number, date, in;
-    for (auto m = std::rbegin(kSerialMarks); m != std::rend(kSerialMarks); ++m) {
-        const QString when =
-            QStringLiteral(" WHEN COALESCE(s.%1, 0) > 0 THEN ").arg(column(m->number));
-        kind += when + QStringLiteral("'%1'").arg(column(m->number));
-        number += when + QStringLiteral("s.") + column(m->number);
-        date += when + QStringLiteral("s.") + column(m->date);
-        in += when + (m->inward ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    return QStringLiteral(
-               "SELECT m.SL_NO, m.SG_NAME, m.MV_KIND, m.DOC_NO, m.MV_DT, m.MV_IN FROM %1 m "
-               "WHERE %2NOT EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = m.SL_NO AND "
-               "x.SG_NAME = m.SG_NAME AND "
-               "x.MV_NO > m.MV_NO) "
-               "UNION ALL SELECT s.SL_NO, s.SG_NAME, CASE%4 ELSE '' END, CASE%5 ELSE 0 END, "
-               "CASE%6 ELSE ' ' END, CASE%7 ELSE 1 END FROM %3 s WHERE %2NOT EXISTS "
-               "(SELECT 1 FROM %1 x WHERE x.SL_NO = s.SL_NO AND x.SG_NAME = s.SG_NAME) AND NOT "
-               "EXISTS (SELECT 1 FROM %3 y WHERE y.SL_NO = s.SL_NO AND y.SG_NAME = s.SG_NAME "
-               "AND y.rowid < s.rowid)")
-        .arg(moveTable(), condition, serialTable(), kind, number, date, in);
-}
 
 std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& product,
                                      const QString& serial, QString* error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/books/serial_places.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
@@ -46,10 +47,8 @@ struct SerialPlace {
 std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& product,
                                      const QString& serial, QString* error = nullptr);
 
-// The same answer for many serials as one statement, for the reports: the columns SL_NO,
-// SG_NAME, MV_KIND, DOC_NO, MV_DT, MV_IN of every serial that `where` (a condition on SL_NO
-// and SG_NAME; empty: all) selects. The condition's values are bound twice, in this order.
-QString serialPlacesSql(const QString& where = {});
+// Where each serial is now, as the stock reads it.
+using books::serialPlacesSql;
 
 // What the rule says of the serial for a document of the kind numbered `number` on a line of
 // `product`: empty when the document may take it (or holds it already), else the kind's own

@@ -16,9 +16,9 @@
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/doc_values.h"
 #include "engine/entry/product_line.h"
+#include "engine/entry/row_refusals.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
-#include "engine/vouchers/voucher_store.h"
 
 #include <QSet>
 #include <QSqlQuery>

@@ -5,9 +5,9 @@
 #include "engine/base/typed_number.h"
 #include "engine/books/item_stock.h"
 #include "engine/db/database.h"
-#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/item_line.h"
+#include "engine/entry/line_dialogs.h"
 #include "engine/entry/number_text.h"
 #include "engine/masters/product.h"
 

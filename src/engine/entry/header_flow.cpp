@@ -2,7 +2,7 @@
 
 #include "engine/config/settings.h"
 #include "engine/entry/document_store.h"
-#include "engine/vouchers/voucher_totals.h"
+#include "engine/entry/row_refusals.h"
 
 namespace lekha::entry {
 

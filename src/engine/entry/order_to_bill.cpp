@@ -6,8 +6,8 @@
 #include "engine/books/item_stock.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/item_line.h"
+#include "engine/entry/line_dialogs.h"
 #include "engine/entry/order_kind.h"
 #include "engine/entry/pricing.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/sale_type.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
-#include "engine/entry/sale_type.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "engine/registers/hsn_register.h"
 
 #include "engine/base/money.h"
+#include "engine/base/sale_type.h"
 #include "engine/base/typed_number.h"
-#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/entry/sale_type.h"
+#include "engine/entry/signed_lines.h"
 #include "engine/registers/register_kinds.h"
 
 #include <QHash>

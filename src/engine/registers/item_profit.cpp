@@ -2,11 +2,11 @@
 
 #include "engine/base/format.h"
 #include "engine/base/typed_number.h"
-#include "engine/books/signed_lines.h"
 #include "engine/books/stock.h"
 #include "engine/books/stock_report_options.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/entry/signed_lines.h"
 
 #include <QHash>
 

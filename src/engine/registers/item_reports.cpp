@@ -1,9 +1,9 @@
 #include "engine/registers/item_reports.h"
 
 #include "engine/base/format.h"
-#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/entry/signed_lines.h"
 #include "engine/registers/register_kinds.h"
 
 namespace lekha::registers {

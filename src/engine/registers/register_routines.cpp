@@ -2,13 +2,13 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "engine/base/sale_type.h"
 #include "engine/base/typed_date.h"
-#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/db/year_tables.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/sale_type.h"
+#include "engine/entry/signed_lines.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/register_kinds.h"
 

@@ -277,11 +277,6 @@ std::optional<qint64> voucherNumber(const QString& text)
     return n;
 }
 
-QString accountNotFound(int row)
-{
-    return QStringLiteral("ROW %1: ACCOUNT NOT FOUND").arg(row);
-}
-
 QString savedAs(qint64 number)
 {
     return QStringLiteral("SAVED AS VOUCHER NO %1").arg(number);

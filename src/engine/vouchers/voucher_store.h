@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/db/result.h"
+#include "engine/entry/row_refusals.h"
 #include "engine/vouchers/voucher.h"
 
 #include <QSqlDatabase>
@@ -79,8 +80,6 @@ inline constexpr char kVoucherNotFound[] = "VOUCHER NOT FOUND";
 inline constexpr char kPartyNotFound[] = "PARTY NOT FOUND";
 inline constexpr char kPayModeNotFound[] = "PAYMENT MODE NOT FOUND";
 
-// "ROW n: ACCOUNT NOT FOUND": a line names no account of the master.
-QString accountNotFound(int row);
 // "SAVED AS VOUCHER NO n".
 QString savedAs(qint64 number);
 

@@ -84,13 +84,6 @@ QString lineOnBothSides(int row)
     return QStringLiteral("ROW %1: ENTER EITHER A DEBIT OR A CREDIT ON A LINE, NOT BOTH").arg(row);
 }
 
-QString dateOutsideYear(const QDate& yearStart, const QDate& yearEnd)
-{
-    const QString form = QStringLiteral("dd-MM-yyyy");
-    return QStringLiteral("YOUR DATE MUST BE >") + yearStart.toString(form) +
-           QStringLiteral(" AND  < ") + yearEnd.toString(form);
-}
-
 QString cancelledNotice(const VoucherKind& kind, qint64 number)
 {
     return QString::number(number) + u' ' + kind.cancelledNotice;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entry/row_refusals.h"
 #include "engine/vouchers/voucher.h"
 
 #include <QDate>
@@ -62,8 +63,6 @@ inline constexpr char kReceivedNotLineTotal[] =
 QString lineNotComplete(int row);
 // A line posts on one side: "ROW n: ENTER EITHER A DEBIT OR A CREDIT ON A LINE, NOT BOTH".
 QString lineOnBothSides(int row);
-// "YOUR DATE MUST BE >dd-mm-yyyy AND  < dd-mm-yyyy".
-QString dateOutsideYear(const QDate& yearStart, const QDate& yearEnd);
 // The number, one blank and the kind's notice: "12 JOURNAL VOUCHER Is Cancelled".
 QString cancelledNotice(const VoucherKind& kind, qint64 number);
 

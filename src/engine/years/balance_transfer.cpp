@@ -5,10 +5,10 @@
 #include "engine/base/session.h"
 #include "engine/books/balance.h"
 #include "engine/books/final_accounts.h"
+#include "engine/books/serial_places.h"
 #include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
-#include "engine/entry/doc_serials.h"
 #include "engine/years/working_year.h"
 
 #include <QSet>
@@ -243,7 +243,7 @@ QString inStockNow(const QString& row)
     return QStringLiteral(
                "EXISTS (SELECT 1 FROM (%1) p WHERE p.SL_NO = %2.SL_NO AND "
                "p.SG_NAME = %2.SG_NAME AND p.MV_IN = 1)")
-        .arg(entry::serialPlacesSql(), row);
+        .arg(books::serialPlacesSql(), row);
 }
 
 QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)

@@ -7,8 +7,8 @@
 #include "ui/kit/context_events.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <QEvent>
 #include <QFileInfo>

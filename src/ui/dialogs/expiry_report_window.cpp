@@ -13,8 +13,8 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

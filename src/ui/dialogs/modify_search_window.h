@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/kit/activation_watch.h"
-#include "ui/shell/opening.h"
+#include "ui/kit/opening.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/dialogs/line_dialogs.h"
+#include "engine/entry/line_dialogs.h"
 #include "ui/dialogs/line_owner.h"
 
 #include <QWidget>

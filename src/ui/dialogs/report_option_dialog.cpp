@@ -13,8 +13,8 @@
 #include "ui/kit/period_choice.h"
 #include "ui/kit/period_date_check.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <QKeyEvent>
 #include <QLabel>

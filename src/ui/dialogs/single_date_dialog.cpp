@@ -9,8 +9,8 @@
 #include "ui/kit/period_date_check.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/typed_date_overlay.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <QEvent>
 #include <QLabel>

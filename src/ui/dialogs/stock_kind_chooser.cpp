@@ -5,8 +5,8 @@
 #include "ui/kit/keys.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

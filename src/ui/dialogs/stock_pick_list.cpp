@@ -10,8 +10,8 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/reports/stock/stock_windows.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,7 +94,10 @@ bool StockPickList::eventFilter(QObject* watched, QEvent* event)
     const QString batch = listed ? m_rows[size_t(row - 1)].BATCH : QString();
     // The batch is read from its cell, where the cursor stays.
     m_grid->setCurrentCell(m_grid->row(), m_scope == Scope::AllItems ? 6 : 5);
-    openBatchLedger(item, batch);
+    Opening ledger;
+    ledger.name = item;
+    ledger.batch = batch;
+    WindowOpeners::open(QStringLiteral("FRMSTLED_B"), ledger);
     return true;
 }
 

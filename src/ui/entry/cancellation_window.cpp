@@ -25,8 +25,8 @@
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "ui/entry/entry_layout.h"
 
+#include "engine/base/sale_type.h"
 #include "engine/entry/document.h"
 #include "engine/entry/item_grid_layout.h"
 #include "engine/entry/number_text.h"
-#include "engine/entry/sale_type.h"
 #include "engine/entry/totals.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"

@@ -1,4 +1,4 @@
-#include "ui/shell/opener_rows.h"
+#include "ui/kit/opener_rows.h"
 
 #include "engine/entry/bill_edit.h"
 #include "ui/entry/bill_edit_mode.h"

@@ -1,12 +1,12 @@
 #include "ui/entry/one_box_window.h"
 
 #include "engine/base/session.h"
-#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/item_line.h"
+#include "engine/entry/line_dialogs.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
 #include "print/fills/sale_bill_print.h"

@@ -1,4 +1,4 @@
-#include "ui/shell/opener_rows.h"
+#include "ui/kit/opener_rows.h"
 
 #include "engine/entry/order_kind.h"
 #include "ui/entry/cancellation_window.h"

@@ -28,9 +28,9 @@
 #include "ui/kit/pick_box.h"
 #include "ui/kit/tab_order.h"
 #include "ui/kit/window_colour.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
-#include "ui/shell/window_openers.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>

@@ -4,6 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "engine/base/sale_type.h"
 #include "engine/base/session.h"
 #include "engine/config/configuration.h"
 #include "engine/config/settings.h"
@@ -13,7 +14,6 @@
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/party_balance.h"
-#include "engine/entry/sale_type.h"
 #include "engine/entry/type_ahead.h"
 #include "engine/masters/account.h"
 #include "engine/vouchers/party_dues.h"

@@ -8,9 +8,9 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_box.h"
-#include "ui/kit/twips.h"
-#include "ui/shell/window_openers.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
-#include "ui/reports/report_exports.h"
+#include "ui/masters/area_export.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -8,10 +8,10 @@
 #include "engine/shell/rights.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/window_openers.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/account_taker.h"
 #include "ui/reminders/reminder_entry_window.h"
-#include "ui/shell/window_openers.h"
 
 #include <QApplication>
 #include <QLineEdit>

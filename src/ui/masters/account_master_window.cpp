@@ -9,10 +9,10 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_taker.h"
 #include "ui/masters/code_master_window.h"
-#include "ui/shell/window_openers.h"
 
 #include <QApplication>
 #include <QCloseEvent>

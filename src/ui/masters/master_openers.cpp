@@ -1,4 +1,4 @@
-#include "ui/shell/opener_rows.h"
+#include "ui/kit/opener_rows.h"
 
 #include "ui/dialogs/modify_search_window.h"
 #include "ui/masters/account_list_window.h"

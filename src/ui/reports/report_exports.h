@@ -2,6 +2,7 @@
 
 #include "engine/registers/register_params.h"
 #include "exchange/xlsx/grid_export.h"
+#include "ui/masters/area_export.h"
 #include "ui/reports/report_window.h"
 
 #include <QRect>
@@ -64,10 +65,6 @@ exchange::ExportSpec partyItemExport(registers::ReportType kind,
                                      const dialogs::ReportPeriod& period);
 // Stock with price and the item profits: F2 the company, C3 the stock statement's title.
 exchange::ExportSpec stockValueExport(const dialogs::ReportPeriod& period);
-
-// The account list by place: the place and product group picked, names, mobiles, addresses.
-exchange::ExportSpec areaExport(const QString& district, const QString& state,
-                                const QString& productGroup);
 
 // The town that ends each addressee line of the kerosene letters: "exports/addresseeTown" in
 // lekha.ini, empty until set.

@@ -1,4 +1,4 @@
-#include "ui/shell/opener_rows.h"
+#include "ui/kit/opener_rows.h"
 
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/expiry_report_window.h"
@@ -70,7 +70,8 @@ OpenerRows reportOpeners()
          [](const Opening& o) {
              o.name.isEmpty() ? openStockLedger() : openStockLedgerOf(o.name, {});
          }},
-        {"FRMSTLED_B", [](const Opening&) { openBatchLedger(); }},
+        {"FRMSTLED_B",
+         [](const Opening& o) { o.batch ? openBatchLedger(o.name, *o.batch) : openBatchLedger(); }},
         {"FRM_OD_L", [](const Opening&) { openReorderList(); }},
         {"FRM_PD_FI", [](const Opening&) { openSerialFinder(); }},
         {"FRMSTOCK_SL", [](const Opening&) { openSerialStock(); }},

@@ -2,6 +2,7 @@
 
 #include "engine/config/settings.h"
 #include "exchange/textprint/grid_report.h"
+#include "ui/kit/document_openers.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid_list_keys.h"
@@ -10,10 +11,9 @@
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/report_grid.h"
-#include "ui/shell/document_openers.h"
-#include "ui/shell/window_openers.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/books/statement_rows.h"
+#include "ui/kit/document_openers.h"
 #include "ui/reports/report_grid.h"
-#include "ui/shell/document_openers.h"
 
 #include <QColor>
 #include <QMap>

@@ -9,9 +9,9 @@
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/menu_tree.h"
-#include "ui/shell/window_openers.h"
 
 #include <QAction>
 #include <QMap>

@@ -3,7 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/shell/rights.h"
 #include "ui/kit/messages.h"
-#include "ui/shell/window_openers.h"
+#include "ui/kit/window_openers.h"
 
 namespace lekha::ui {
 

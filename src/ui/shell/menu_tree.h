@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/opening.h"
+#include "ui/kit/opening.h"
 
 #include <QString>
 

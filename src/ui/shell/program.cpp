@@ -7,6 +7,7 @@
 #include "ui/shell/login_window.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/one_run.h"
+#include "ui/shell/opener_table.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,6 +56,7 @@ void cannotOpen(const QString& error)
 
 int runProgram()
 {
+    installOpeners();
     // Before anything touches the data folder: a second start leaves the running one's alone.
     const OneRun run(db::dataFilePath(), comeForward);
     if (run.claim() == OneRun::Claim::Running) {

@@ -1,4 +1,4 @@
-#include "ui/shell/opener_rows.h"
+#include "ui/kit/opener_rows.h"
 
 #include "ui/config/company_details_window.h"
 #include "ui/config/configuration_window.h"

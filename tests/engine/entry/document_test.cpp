@@ -1,6 +1,6 @@
 #include "engine/entry/document.h"
+#include "engine/base/sale_type.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/sale_type.h"
 
 #include <gtest/gtest.h>
 

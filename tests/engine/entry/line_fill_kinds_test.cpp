@@ -1,8 +1,8 @@
 // A product put into a line where the six entry windows differ: each kind's expected rates and
 // cells are what its own window's fill writes.
-#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
+#include "engine/entry/line_dialogs.h"
 #include "engine/entry/totals.h"
 #include "engine/entry/trading_kinds.h"
 

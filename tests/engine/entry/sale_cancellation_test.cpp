@@ -4,12 +4,12 @@
 
 #include "engine/books/bill_outstanding.h"
 #include "engine/books/payment_details.h"
-#include "engine/books/signed_lines.h"
 #include "engine/books/statements.h"
 #include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/signed_lines.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
 #include "support/sale_books.h"

@@ -4,12 +4,12 @@
 // add up to the stock the statement shows, and that to a recount of the six line tables done
 // here.
 #include "engine/books/item_stock.h"
-#include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/edit_grid.h"
 #include "engine/entry/item_line.h"
+#include "engine/entry/line_dialogs.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"

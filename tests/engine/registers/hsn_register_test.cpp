@@ -2,8 +2,8 @@
 
 #include "support/register_books.h"
 
-#include "engine/books/signed_lines.h"
 #include "engine/db/schema.h"
+#include "engine/entry/signed_lines.h"
 
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"

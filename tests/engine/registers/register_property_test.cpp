@@ -4,9 +4,9 @@
 // and lines tell, summed here by their own rule.
 
 #include "engine/base/money.h"
+#include "engine/base/sale_type.h"
 #include "engine/books/party_list.h"
 #include "engine/entry/document_store.h"
-#include "engine/entry/sale_type.h"
 #include "engine/entry/totals.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/hsn_register.h"

@@ -7,10 +7,10 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/account_taker.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

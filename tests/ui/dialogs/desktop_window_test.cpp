@@ -6,8 +6,8 @@
 #include "support/test_settings.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/open_stock_report_options.h"
 #include "ui/dialogs/stock_report_options_window.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/window_openers.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/reports/report_window.h"
 #include "ui/shell/menu_tree.h"
-#include "ui/shell/window_openers.h"
 
 #include <QLabel>
 #include <QPushButton>

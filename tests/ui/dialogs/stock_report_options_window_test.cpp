@@ -10,8 +10,8 @@
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

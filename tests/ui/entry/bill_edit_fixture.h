@@ -20,7 +20,7 @@
 #include "ui/entry/purchase_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/twips.h"
-#include "ui/shell/window_openers.h"
+#include "ui/kit/window_openers.h"
 
 namespace lekha::test {
 

@@ -7,12 +7,12 @@
 #include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/window_openers.h"
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include "support/test_settings.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/trial_windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

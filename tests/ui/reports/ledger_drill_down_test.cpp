@@ -8,11 +8,11 @@
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "ui/kit/document_openers.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
-#include "ui/shell/document_openers.h"
 #include "ui/shell/menu_tree.h"
 #include "ui/vouchers/voucher_window.h"
 

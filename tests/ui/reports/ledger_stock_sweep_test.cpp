@@ -18,7 +18,7 @@
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/report_grid.h"
 #include "ui/reports/stock/stock_windows.h"
-#include "ui/shell/window_openers.h"
+#include "ui/kit/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -15,13 +15,13 @@
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/document_openers.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/document_openers.h"
 #include "ui/shell/menu_tree.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 #include "ui/kit/pick_list.h"
-#include "ui/shell/window_openers.h"
+#include "ui/kit/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
+#include "ui/kit/window_openers.h"
 #include "ui/reports/ledger_windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

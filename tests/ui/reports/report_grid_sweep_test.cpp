@@ -13,7 +13,7 @@
 #include "ui/reports/report_grid.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
-#include "ui/shell/document_openers.h"
+#include "ui/kit/document_openers.h"
 
 #include <gtest/gtest.h>
 

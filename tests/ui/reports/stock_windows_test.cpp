@@ -15,13 +15,13 @@
 #include "ui/dialogs/stock_kind_chooser.h"
 #include "ui/dialogs/stock_pick_list.h"
 #include "ui/dialogs/stock_report_options_window.h"
+#include "ui/kit/document_openers.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/stock/stock_windows.h"
-#include "ui/shell/document_openers.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/trial_windows.h"
-#include "ui/shell/window_openers.h"
+#include "ui/kit/window_openers.h"
 
 #include <gtest/gtest.h>
 

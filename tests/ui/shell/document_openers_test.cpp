@@ -1,6 +1,6 @@
 // The way from a ledger's row into its document: every built kind opens its stored document in
 // its own window through the one registry, and a window with unsaved work asks first.
-#include "ui/shell/document_openers.h"
+#include "ui/kit/document_openers.h"
 
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"

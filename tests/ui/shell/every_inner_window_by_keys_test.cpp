@@ -25,8 +25,8 @@
 #include "support/sale_books.h"
 #include "support/window_keys.h"
 #include "ui/kit/grid_cursor.h"
+#include "ui/kit/window_openers.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

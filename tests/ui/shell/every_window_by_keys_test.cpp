@@ -6,9 +6,9 @@
 #include "engine/shell/users.h"
 #include "support/qt_printers.h"
 #include "support/window_keys.h"
+#include "ui/kit/window_openers.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_tree.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // from the batch list, the reorder list, the serial finder and the serial stock of a product.
 #include "engine/masters/product.h"
 #include "support/open_period.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/shell/key_walk.h"
-#include "ui/shell/window_openers.h"
 
 namespace lekha::test {
 namespace {

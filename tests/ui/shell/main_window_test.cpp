@@ -6,10 +6,10 @@
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/menu_tree.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

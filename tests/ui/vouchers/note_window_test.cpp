@@ -12,9 +12,9 @@
 #include "support/vouchers.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/window_openers.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
-#include "ui/shell/window_openers.h"
 #include "ui/vouchers/voucher_grid.h"
 
 #include <QLabel>

@@ -2,11 +2,11 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
-#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/document.h"
+#include "engine/entry/signed_lines.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/lists/transaction_sums.h"
 

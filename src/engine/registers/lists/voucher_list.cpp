@@ -1,8 +1,8 @@
 #include "engine/registers/lists/voucher_list.h"
 
 #include "engine/base/format.h"
-#include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
+#include "engine/entry/signed_lines.h"
 #include "engine/registers/lists/list_kinds.h"
 
 #include <QSqlError>

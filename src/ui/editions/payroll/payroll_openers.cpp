@@ -1,4 +1,4 @@
-#include "ui/shell/opener_rows.h"
+#include "ui/kit/opener_rows.h"
 
 #include "ui/editions/payroll/bonus_window.h"
 #include "ui/editions/payroll/employee_master_window.h"

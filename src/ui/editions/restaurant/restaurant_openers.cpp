@@ -1,4 +1,4 @@
-#include "ui/shell/opener_rows.h"
+#include "ui/kit/opener_rows.h"
 
 #include "ui/editions/restaurant/kot_window.h"
 #include "ui/editions/restaurant/table_bill_window.h"

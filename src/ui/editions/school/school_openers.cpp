@@ -1,4 +1,4 @@
-#include "ui/shell/opener_rows.h"
+#include "ui/kit/opener_rows.h"
 
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/fee_bill_window.h"

@@ -24,10 +24,10 @@
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/typed_date_overlay.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/register_windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 #include "engine/editions/payroll/employee_store.h"
 #include "support/payroll_rows.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/shell/window_openers.h"
 
 #include <QApplication>
 

@@ -24,10 +24,10 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/shell/menu_tree.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "support/report_windows.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/pick_box.h"
-#include "ui/shell/window_openers.h"
+#include "ui/kit/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 #include "support/signed_bills.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "ui/kit/document_openers.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/masters/master_window_fixture.h"
-#include "ui/shell/document_openers.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -13,15 +13,15 @@
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/document_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/reports/registers/graph_window.h"
 #include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/register_hub_window.h"
-#include "ui/shell/document_openers.h"
-#include "ui/shell/window_openers.h"
 
 #include <gtest/gtest.h>
 

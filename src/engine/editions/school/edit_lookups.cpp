@@ -1,9 +1,9 @@
-#include "engine/entry/edit_lookups.h"
+#include "engine/editions/school/edit_lookups.h"
 
+#include "engine/base/sale_type.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/entry_lists.h"
-#include "engine/entry/sale_type.h"
 #include "engine/masters/account.h"
 
 namespace lekha::entry {

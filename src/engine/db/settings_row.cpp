@@ -1,6 +1,6 @@
-#include "engine/config/settings_row.h"
+#include "engine/db/settings_row.h"
 
-#include "engine/config/settings.h"
+#include "engine/base/settings_values.h"
 #include "engine/db/database.h"
 
 #include <QSqlQuery>

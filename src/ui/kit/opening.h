@@ -20,6 +20,7 @@ struct Opening {
     std::optional<dialogs::ReportCaller> report;  // for the report dialogs and the lists
     std::optional<SearchScope> search;            // for the modify search
     QString name;  // for the account and product masters: the one to show (none: a new one)
+    std::optional<QString> batch;  // for the batch ledger: the batch of the item in `name`
     OpenedBy by = OpenedBy::Window;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/config/settings_row.h"
+#include "engine/db/settings_row.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "support/test_data_file.h"

@@ -1,5 +1,5 @@
-#include "engine/config/settings.h"
-#include "engine/config/settings_row.h"
+#include "engine/base/settings_values.h"
+#include "engine/db/settings_row.h"
 
 namespace lekha::config {
 

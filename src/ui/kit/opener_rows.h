@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/window_openers.h"
+#include "ui/kit/window_openers.h"
 
 #include <vector>
 

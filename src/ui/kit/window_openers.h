@@ -1,10 +1,11 @@
 #pragma once
 
-#include "ui/shell/opening.h"
+#include "ui/kit/opening.h"
 
 #include <QString>
 
 #include <functional>
+#include <map>
 
 namespace lekha::ui {
 
@@ -25,6 +26,9 @@ public:
     static bool openOrSay(const QString& window, const Opening& opening = {});
     // Puts in another opener (an empty one removes it) and gives back the one it replaced.
     static Opener set(const QString& window, Opener opener);
+    // The shell's table of every window, put in at the first start (the program's, a test
+    // run's); later calls change nothing.
+    static void install(std::map<QString, Opener> windows);
 };
 
 }  // namespace lekha::ui

@@ -1,7 +1,10 @@
-#include "ui/shell/document_openers.h"
+#include "ui/shell/opener_table.h"
 
 #include "engine/entry/doc_kind.h"
 #include "ui/entry/open_document.h"
+#include "ui/kit/document_openers.h"
+#include "ui/kit/opener_rows.h"
+#include "ui/kit/window_openers.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include <map>
@@ -12,6 +15,17 @@ namespace {
 
 using books::DocumentKind;
 using vouchers::VoucherKindId;
+
+std::map<QString, WindowOpeners::Opener> builtWindows()
+{
+    std::map<QString, WindowOpeners::Opener> windows;
+    for (OpenerRows (*folder)() :
+         {entryOpeners, orderOpeners, masterOpeners, reportOpeners, voucherOpeners, schoolOpeners,
+          restaurantOpeners, payrollOpeners, shellOpeners})
+        for (OpenerRow& row : folder())
+            windows.emplace(QString::fromLatin1(row.window), std::move(row.open));
+    return windows;
+}
 
 // The windows that open a document by its number: every entry and voucher window.
 std::map<DocumentKind, DocumentOpeners::Opener> builtOpeners()
@@ -53,46 +67,12 @@ std::map<DocumentKind, DocumentOpeners::Opener> builtOpeners()
     return openers;
 }
 
-std::map<DocumentKind, DocumentOpeners::Opener>& registry()
-{
-    static std::map<DocumentKind, DocumentOpeners::Opener> openers = builtOpeners();
-    return openers;
-}
-
 }  // namespace
 
-bool DocumentOpeners::has(books::DocumentKind kind)
+void installOpeners()
 {
-    const auto it = registry().find(kind);
-    return it != registry().end() && it->second;
-}
-
-bool DocumentOpeners::open(books::DocumentKind kind, qint64 number, Caller caller)
-{
-    const auto it = registry().find(kind);
-    if (it == registry().end() || !it->second)
-        return false;
-    const Opener opener = it->second;  // a copy: the opener may replace itself
-    opener(number, caller);
-    return true;
-}
-
-DocumentOpeners::Opener DocumentOpeners::set(books::DocumentKind kind, Opener opener)
-{
-    Opener old = std::move(registry()[kind]);
-    registry().erase(kind);
-    if (opener)
-        registry().emplace(kind, std::move(opener));
-    return old;
-}
-
-DocumentOpeners::Opener DocumentOpeners::set(books::DocumentKind kind,
-                                             std::function<void(qint64 number)> opener)
-{
-    if (!opener)
-        return set(kind, Opener());
-    return set(kind,
-               Opener([opener = std::move(opener)](qint64 number, Caller) { opener(number); }));
+    WindowOpeners::install(builtWindows());
+    DocumentOpeners::install(builtOpeners());
 }
 
 }  // namespace lekha::ui

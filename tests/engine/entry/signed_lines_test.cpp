@@ -1,4 +1,4 @@
-#include "engine/books/signed_lines.h"
+#include "engine/entry/signed_lines.h"
 
 #include "engine/db/database.h"
 #include "support/signed_bills.h"

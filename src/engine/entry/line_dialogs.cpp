@@ -1,4 +1,4 @@
-#include "engine/dialogs/line_dialogs.h"
+#include "engine/entry/line_dialogs.h"
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"

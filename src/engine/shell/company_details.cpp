@@ -1,4 +1,4 @@
-#include "engine/config/company_details.h"
+#include "engine/shell/company_details.h"
 
 #include "engine/db/database.h"
 #include "engine/shell/startup.h"

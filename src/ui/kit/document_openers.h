@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <map>
 
 namespace lekha::ui {
 
@@ -23,6 +24,9 @@ public:
     static bool open(books::DocumentKind kind, qint64 number, Caller caller = Caller::Report);
     // Puts in another opener (an empty one removes it) and gives back the one it replaced.
     static Opener set(books::DocumentKind kind, Opener opener);
+    // The shell's table of every entry and voucher window, put in at the first start; later
+    // calls change nothing.
+    static void install(std::map<books::DocumentKind, Opener> openers);
     // An opener that serves every caller alike.
     static Opener set(books::DocumentKind kind, std::function<void(qint64 number)> opener);
 };

@@ -1,4 +1,4 @@
-#include "engine/dialogs/line_dialogs.h"
+#include "engine/entry/line_dialogs.h"
 
 #include "engine/entry/trading_kinds.h"
 #include "support/test_data_file.h"

@@ -1,4 +1,4 @@
-#include "engine/entry/sale_type.h"
+#include "engine/base/sale_type.h"
 
 namespace lekha::entry {
 

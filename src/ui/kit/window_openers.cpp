@@ -1,29 +1,23 @@
-#include "ui/shell/window_openers.h"
+#include "ui/kit/window_openers.h"
 
 #include "ui/kit/messages.h"
-#include "ui/shell/opener_rows.h"
 
-#include <map>
+#include <utility>
 
 namespace lekha::ui {
 
 namespace {
 
-std::map<QString, WindowOpeners::Opener> builtWindows()
+std::map<QString, WindowOpeners::Opener>& registry()
 {
-    std::map<QString, WindowOpeners::Opener> windows;
-    for (OpenerRows (*folder)() :
-         {entryOpeners, orderOpeners, masterOpeners, reportOpeners, voucherOpeners, schoolOpeners,
-          restaurantOpeners, payrollOpeners, shellOpeners})
-        for (OpenerRow& row : folder())
-            windows.emplace(QString::fromLatin1(row.window), std::move(row.open));
+    static std::map<QString, WindowOpeners::Opener> windows;
     return windows;
 }
 
-std::map<QString, WindowOpeners::Opener>& registry()
+bool& installed()
 {
-    static std::map<QString, WindowOpeners::Opener> windows = builtWindows();
-    return windows;
+    static bool once = false;
+    return once;
 }
 
 }  // namespace
@@ -51,6 +45,14 @@ bool WindowOpeners::openOrSay(const QString& window, const Opening& opening)
         return true;
     tell(QString::fromLatin1(kNotBuilt));
     return false;
+}
+
+void WindowOpeners::install(std::map<QString, Opener> windows)
+{
+    if (std::exchange(installed(), true))
+        return;
+    for (auto& [window, opener] : windows)
+        registry().emplace(window, std::move(opener));
 }
 
 WindowOpeners::Opener WindowOpeners::set(const QString& window, Opener opener)
