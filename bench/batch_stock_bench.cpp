@@ -1,8 +1,8 @@
 // The full batch-stock recount (STOCK UPDATION) over a busy year: 10,000 batches and 100,000
 // document lines spread over the six kinds of line.
+#include "engine/books/stock_formula.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/years/stock_formula.h"
 
 #include "bench_support.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // A shop's data file and a 104-line sale bill for the invoice benchmarks.
 #include "bench_support.h"
+#include "engine/base/money.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/money.h"
 #include "print/engine/layout_instance.h"
 #include "print/engine/paginator.h"
 #include "print/engine/pdf_backend.h"

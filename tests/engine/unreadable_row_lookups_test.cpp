@@ -1,6 +1,7 @@
 // A look-up of one row whose table cannot be read is a failed read, never "none": a window would
 // draw number 1 over stored bills, take a sundry, payment account, fee, course or product as
 // not found, propose shares at rates of 0, and a change of an employee would say he is not there.
+#include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/db/result.h"
 #include "engine/editions/payroll/employee_store.h"
@@ -19,7 +20,6 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/unreached_routines.h"
-#include "engine/years/stock_formula.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
 #include "support/payroll_rows.h"

@@ -2,6 +2,7 @@
 // cannot be read are a failed read, never "none": a window would show empty company lines, a
 // start-up would run on another year, a login would say "no such user" or "wrong password",
 // and a year's tables would be dropped as unlisted.
+#include "engine/base/session.h"
 #include "engine/config/company_details.h"
 #include "engine/config/configuration.h"
 #include "engine/config/extra_settings.h"
@@ -16,7 +17,6 @@
 #include "engine/shell/administration.h"
 #include "engine/shell/clear_data.h"
 #include "engine/shell/number_words.h"
-#include "engine/shell/session.h"
 #include "engine/shell/startup.h"
 #include "engine/shell/users.h"
 #include "engine/years/balance_transfer.h"

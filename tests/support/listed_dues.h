@@ -3,9 +3,9 @@
 // What the two dues windows list of a party, as their rows show it: the bill-wise outstanding's
 // sum and the payment details' TOTAL DUES.
 
+#include "engine/base/money.h"
 #include "engine/books/bill_outstanding.h"
 #include "engine/books/payment_details.h"
-#include "engine/shell/money.h"
 
 #include <gtest/gtest.h>
 

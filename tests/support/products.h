@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/db/database.h"
+#include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
-#include "engine/years/master_opening.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>

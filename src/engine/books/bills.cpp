@@ -1,9 +1,9 @@
 #include "engine/books/bills.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 
 #include <QSqlQuery>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "engine/books/final_accounts.h"
 
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 
 #include <cmath>
 

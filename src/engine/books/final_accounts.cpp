@@ -1,10 +1,10 @@
 #include "engine/books/final_accounts.h"
 
+#include "engine/base/money.h"
 #include "engine/books/stock.h"
 #include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/money.h"
 
 #include <QSqlQuery>
 #include <QVariant>

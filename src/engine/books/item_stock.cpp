@@ -1,9 +1,9 @@
 #include "engine/books/item_stock.h"
 
+#include "engine/base/money.h"
+#include "engine/base/session.h"
 #include "engine/books/stock.h"
 #include "engine/db/database.h"
-#include "engine/shell/money.h"
-#include "engine/shell/session.h"
 
 #include <QSqlQuery>
 

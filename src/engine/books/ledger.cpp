@@ -1,8 +1,8 @@
 #include "engine/books/ledger.h"
 
+#include "engine/base/money.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/money.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

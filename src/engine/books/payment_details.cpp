@@ -1,11 +1,11 @@
 #include "engine/books/payment_details.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/sale_type.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #include "engine/books/period.h"
 
-#include "engine/years/typed_date.h"
+#include "engine/base/typed_date.h"
 
 namespace lekha::books {
 

@@ -1,9 +1,9 @@
 #include "engine/books/statements.h"
 
+#include "engine/base/format.h"
+#include "engine/base/session.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/format.h"
-#include "engine/shell/session.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,11 +1,11 @@
 #include "engine/books/stock.h"
 #include "engine/books/stock_detail.h"
 
+#include "engine/base/format.h"
+#include "engine/base/typed_number.h"
+#include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/format.h"
-#include "engine/shell/typed_number.h"
-#include "engine/years/stock_formula.h"
 
 #include "engine/entry/doc_serials.h"
 

@@ -1,13 +1,13 @@
 #include "engine/books/stock.h"
 #include "engine/books/stock_detail.h"
 
+#include "engine/base/format.h"
+#include "engine/base/session.h"
 #include "engine/books/final_accounts.h"
+#include "engine/books/stock_formula.h"
+#include "engine/books/stock_report_options.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/dialogs/stock_report_options.h"
-#include "engine/shell/format.h"
-#include "engine/shell/session.h"
-#include "engine/years/stock_formula.h"
 
 #include <QHash>
 #include <QSqlQuery>

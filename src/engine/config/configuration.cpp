@@ -1,7 +1,7 @@
 #include "engine/config/configuration.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
-#include "engine/shell/typed_number.h"
 
 #include <QLocale>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
-#include "engine/shell/session.h"
 
 // The live settings and session, writable: for the tests and benchmarks that seed them before
 // a routine or window reads them. The program writes them only through their own routines.

@@ -1,10 +1,10 @@
 #include "engine/db/database.h"
 
+#include "engine/base/session.h"
 #include "engine/db/log_keeper.h"
 #include "engine/db/rows.h"
 #include "engine/db/rows_internal.h"
 #include "engine/db/schema.h"
-#include "engine/shell/session.h"
 
 #include <QSqlDriver>
 #include <QSqlError>

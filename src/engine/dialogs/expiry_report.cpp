@@ -1,8 +1,8 @@
 #include "engine/dialogs/expiry_report.h"
 
+#include "engine/base/format.h"
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
-#include "engine/shell/format.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

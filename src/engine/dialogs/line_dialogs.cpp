@@ -1,15 +1,15 @@
 #include "engine/dialogs/line_dialogs.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
+#include "engine/books/stock_formula.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/number_text.h"
+#include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
-#include "engine/years/master_opening.h"
-#include "engine/years/stock_formula.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,8 +1,8 @@
 #include "engine/dialogs/report_period.h"
 
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 #include "engine/config/settings.h"
-#include "engine/shell/session.h"
-#include "engine/years/typed_date.h"
 
 namespace lekha::dialogs {
 

@@ -1,11 +1,11 @@
 #include "engine/entry/bill_edit.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/sale_type.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #include "engine/entry/bill_named.h"
 
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 
 namespace lekha::entry {
 

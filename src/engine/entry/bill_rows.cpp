@@ -1,9 +1,9 @@
 #include "engine/entry/bill_rows.h"
 
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/row_gap.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 
 namespace lekha::entry {
 

@@ -1,9 +1,9 @@
 #include "engine/entry/doc_batches.h"
 
+#include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_rows.h"
-#include "engine/years/stock_formula.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/books/stock_formula.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
-#include "engine/years/stock_formula.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "engine/entry/doc_kind.h"
 
+#include "engine/base/format.h"
 #include "engine/db/database.h"
 #include "engine/entry/document.h"
-#include "engine/shell/format.h"
 
 #include <QByteArray>
 

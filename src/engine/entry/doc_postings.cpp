@@ -1,8 +1,8 @@
 #include "engine/entry/doc_postings.h"
 
+#include "engine/base/money.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/sale_type.h"
-#include "engine/shell/money.h"
 
 #include <algorithm>
 

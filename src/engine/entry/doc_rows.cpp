@@ -1,14 +1,14 @@
 #include "engine/entry/doc_rows.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/number_text.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

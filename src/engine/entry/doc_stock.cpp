@@ -1,5 +1,6 @@
 #include "engine/entry/doc_stock.h"
 
+#include "engine/base/format.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
@@ -7,7 +8,6 @@
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/item_keys.h"
 #include "engine/entry/item_line.h"
-#include "engine/shell/format.h"
 
 namespace lekha::entry {
 

@@ -1,7 +1,7 @@
 #include "engine/entry/doc_values.h"
 
+#include "engine/base/money.h"
 #include "engine/entry/pricing.h"
-#include "engine/shell/money.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "engine/entry/document.h"
 
+#include "engine/base/format.h"
 #include "engine/entry/row_gap.h"
-#include "engine/shell/format.h"
 
 #include <algorithm>
 #include <limits>

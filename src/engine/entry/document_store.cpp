@@ -1,7 +1,11 @@
 #include "engine/entry/document_store.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/session.h"
 #include "engine/books/bills.h"
 #include "engine/books/ledger.h"
+#include "engine/books/stock_formula.h"
 #include "engine/db/rows.h"
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/bill_print_state.h"
@@ -13,12 +17,8 @@
 #include "engine/entry/doc_values.h"
 #include "engine/entry/product_line.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "engine/shell/rights.h"
-#include "engine/shell/session.h"
 #include "engine/vouchers/voucher_store.h"
-#include "engine/years/stock_formula.h"
 
 #include <QSet>
 #include <QSqlQuery>

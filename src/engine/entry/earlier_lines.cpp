@@ -1,7 +1,7 @@
 #include "engine/entry/earlier_lines.h"
 
+#include "engine/base/money.h"
 #include "engine/db/database.h"
-#include "engine/shell/money.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

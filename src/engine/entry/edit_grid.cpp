@@ -1,5 +1,8 @@
 #include "engine/entry/edit_grid.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/books/item_stock.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/line_dialogs.h"
@@ -7,9 +10,6 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/number_text.h"
 #include "engine/masters/product.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "engine/entry/entry_lists.h"
 
+#include "engine/base/format.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/type_ahead.h"
-#include "engine/shell/format.h"
 
 #include <QSqlQuery>
 #include <QVariant>

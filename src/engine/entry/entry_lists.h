@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/name_list.h"
 #include "engine/db/result.h"
 #include "engine/entry/document.h"
 #include "engine/masters/account.h"
-#include "engine/shell/name_list.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,14 +1,14 @@
 #include "engine/entry/fee_bill_store.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/books/ledger.h"
 #include "engine/db/rows.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_lookups.h"
-#include "engine/shell/format.h"
 #include "engine/shell/rights.h"
-#include "engine/shell/money.h"
 
 #include <QSqlQuery>
 

@@ -1,8 +1,8 @@
 #include "engine/entry/header_payment.h"
 
+#include "engine/base/format.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/format.h"
 
 namespace lekha::entry {
 

@@ -1,9 +1,9 @@
 #include "engine/entry/item_cell.h"
 
+#include "engine/base/money.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
-#include "engine/shell/money.h"
 
 namespace lekha::entry {
 

@@ -1,11 +1,11 @@
 #include "engine/entry/item_line.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/number_text.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 
 #include <QSqlQuery>
 

@@ -1,8 +1,8 @@
 #include "engine/entry/number_text.h"
 
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "engine/entry/order_list.h"
 
+#include "engine/base/money.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_rows.h"
-#include "engine/shell/money.h"
 
 #include <QDate>
 #include <QSqlQuery>

@@ -1,11 +1,11 @@
 #include "engine/entry/order_store.h"
 
+#include "engine/base/format.h"
+#include "engine/base/session.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_values.h"
 #include "engine/entry/order_to_bill.h"
-#include "engine/shell/format.h"
-#include "engine/shell/session.h"
 
 #include <QSqlQuery>
 #include <QStringList>

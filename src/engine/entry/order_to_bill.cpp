@@ -1,5 +1,8 @@
 #include "engine/entry/order_to_bill.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/books/item_stock.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
@@ -7,9 +10,6 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/order_kind.h"
 #include "engine/entry/pricing.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 
 namespace lekha::entry {
 

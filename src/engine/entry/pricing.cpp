@@ -1,7 +1,7 @@
 #include "engine/entry/pricing.h"
 
+#include "engine/base/money.h"
 #include "engine/entry/sale_type.h"
-#include "engine/shell/money.h"
 
 namespace lekha::entry {
 

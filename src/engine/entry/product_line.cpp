@@ -1,7 +1,7 @@
 #include "engine/entry/product_line.h"
 
+#include "engine/base/money.h"
 #include "engine/db/database.h"
-#include "engine/shell/money.h"
 
 #include <QSqlQuery>
 

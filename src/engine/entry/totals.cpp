@@ -1,10 +1,10 @@
 #include "engine/entry/totals.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/books/bills.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/pricing.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 
 #include <algorithm>
 #include <cmath>

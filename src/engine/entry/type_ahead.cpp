@@ -1,6 +1,6 @@
 #include "engine/entry/type_ahead.h"
 
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 
 namespace lekha::entry {
 

@@ -1,8 +1,8 @@
 #include "engine/entry/unreached_routines.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/entry/bill_footer.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 
 #include <QSqlQuery>
 

@@ -1,9 +1,9 @@
 #include "engine/masters/account.h"
 
+#include "engine/base/format.h"
+#include "engine/base/names.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/format.h"
-#include "engine/shell/names.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

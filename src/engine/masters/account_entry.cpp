@@ -1,8 +1,8 @@
 #include "engine/masters/account_entry.h"
 
-#include "engine/shell/money.h"
-#include "engine/shell/names.h"
-#include "engine/shell/typed_number.h"
+#include "engine/base/money.h"
+#include "engine/base/names.h"
+#include "engine/base/typed_number.h"
 
 namespace lekha::masters {
 

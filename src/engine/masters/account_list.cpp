@@ -1,7 +1,7 @@
 #include "engine/masters/account_list.h"
 
+#include "engine/base/format.h"
 #include "engine/db/database.h"
-#include "engine/shell/format.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

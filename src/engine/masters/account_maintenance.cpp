@@ -1,10 +1,10 @@
 #include "engine/masters/account_maintenance.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 

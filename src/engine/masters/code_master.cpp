@@ -1,10 +1,10 @@
 #include "engine/masters/code_master.h"
 
+#include "engine/base/format.h"
+#include "engine/base/names.h"
+#include "engine/base/session.h"
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
-#include "engine/shell/format.h"
-#include "engine/shell/names.h"
-#include "engine/shell/session.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

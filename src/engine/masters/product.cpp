@@ -1,11 +1,11 @@
 #include "engine/masters/product.h"
 
+#include "engine/base/money.h"
+#include "engine/base/names.h"
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
+#include "engine/masters/master_opening.h"
 #include "engine/masters/product_figures.h"
-#include "engine/shell/money.h"
-#include "engine/shell/names.h"
-#include "engine/shell/typed_number.h"
-#include "engine/years/master_opening.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #include "engine/masters/product_figures.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/masters/code_master.h"
-#include "engine/shell/typed_number.h"
 
 #include <iterator>
 

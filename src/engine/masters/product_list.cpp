@@ -1,10 +1,10 @@
 #include "engine/masters/product_list.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/masters/account_list.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,9 +1,9 @@
 #include "engine/masters/search_tags.h"
 
+#include "engine/base/format.h"
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/masters/code_master.h"
-#include "engine/shell/format.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,11 +1,11 @@
 #include "engine/registers/gst_register.h"
 
+#include "engine/base/typed_date.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/sale_type.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_kinds.h"
-#include "engine/years/typed_date.h"
 
 #include <array>
 #include <map>

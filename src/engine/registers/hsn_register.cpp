@@ -1,12 +1,12 @@
 #include "engine/registers/hsn_register.h"
 
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/sale_type.h"
 #include "engine/registers/register_kinds.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 
 #include <QHash>
 #include <QSqlError>

@@ -1,12 +1,12 @@
 #include "engine/registers/item_profit.h"
 
+#include "engine/base/format.h"
+#include "engine/base/typed_number.h"
 #include "engine/books/signed_lines.h"
 #include "engine/books/stock.h"
+#include "engine/books/stock_report_options.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/dialogs/stock_report_options.h"
-#include "engine/shell/format.h"
-#include "engine/shell/typed_number.h"
 
 #include <QHash>
 

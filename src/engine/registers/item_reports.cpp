@@ -1,10 +1,10 @@
 #include "engine/registers/item_reports.h"
 
+#include "engine/base/format.h"
 #include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/registers/register_kinds.h"
-#include "engine/shell/format.h"
 
 namespace lekha::registers {
 

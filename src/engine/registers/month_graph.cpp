@@ -1,9 +1,9 @@
 #include "engine/registers/month_graph.h"
 
+#include "engine/base/format.h"
 #include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/format.h"
 
 namespace lekha::registers {
 

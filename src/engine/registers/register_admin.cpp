@@ -1,8 +1,8 @@
 #include "engine/registers/register_admin.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/shell/passwords.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 

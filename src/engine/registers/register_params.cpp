@@ -1,8 +1,8 @@
 #include "engine/registers/register_params.h"
 
-#include "engine/shell/format.h"
-#include "engine/shell/session.h"
-#include "engine/years/typed_date.h"
+#include "engine/base/format.h"
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 
 namespace lekha::registers {
 

@@ -1,5 +1,8 @@
 #include "engine/registers/register_routines.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_date.h"
 #include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
@@ -8,9 +11,6 @@
 #include "engine/entry/sale_type.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/register_kinds.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/years/typed_date.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 #include "engine/registers/register_sheet.h"
 
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "engine/reminders/reminder_store.h"
 
+#include "engine/base/typed_date.h"
 #include "engine/db/database.h"
-#include "engine/years/typed_date.h"
 
 #include <QSqlQuery>
 #include <QTime>

@@ -1,9 +1,9 @@
 #include "engine/shell/administration.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/shell/passwords.h"
 #include "engine/shell/rights.h"
-#include "engine/shell/typed_number.h"
 #include "engine/shell/users.h"
 
 #include <QSqlQuery>

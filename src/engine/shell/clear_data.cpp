@@ -1,8 +1,8 @@
 #include "engine/shell/clear_data.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/typed_number.h"
 
 namespace lekha::shell {
 

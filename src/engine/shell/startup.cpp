@@ -1,9 +1,9 @@
 #include "engine/shell/startup.h"
 
+#include "engine/base/format.h"
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
-#include "engine/shell/format.h"
-#include "engine/shell/session.h"
 
 #include <QDate>
 #include <QSqlDatabase>

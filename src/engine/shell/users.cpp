@@ -1,9 +1,9 @@
 #include "engine/shell/users.h"
 
+#include "engine/base/names.h"
+#include "engine/base/session.h"
 #include "engine/db/database.h"
-#include "engine/shell/names.h"
 #include "engine/shell/passwords.h"
-#include "engine/shell/session.h"
 
 #include <QSqlQuery>
 

@@ -1,7 +1,7 @@
 #include "engine/sms/ready_texts.h"
 
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 
 namespace lekha::sms {
 

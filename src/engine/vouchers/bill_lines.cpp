@@ -1,10 +1,10 @@
 #include "engine/vouchers/bill_lines.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "engine/vouchers/voucher_rows.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "engine/vouchers/party_dues.h"
 
+#include "engine/base/money.h"
 #include "engine/books/balance.h"
-#include "engine/shell/money.h"
 #include "engine/vouchers/voucher.h"
 
 namespace lekha::vouchers {

@@ -1,7 +1,7 @@
 #include "engine/vouchers/voucher.h"
 
-#include "engine/shell/format.h"
-#include "engine/shell/typed_number.h"
+#include "engine/base/format.h"
+#include "engine/base/typed_number.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "engine/vouchers/voucher_grid_cells.h"
 
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 
 namespace lekha::vouchers {
 

@@ -1,10 +1,10 @@
 #include "engine/vouchers/voucher_grid_keys.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/entry/type_ahead.h"
 #include "engine/masters/account.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 #include "engine/vouchers/voucher_totals.h"
 
 #include <algorithm>

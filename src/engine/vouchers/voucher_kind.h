@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/format.h"
 #include "engine/books/bills.h"
 #include "engine/books/ledger.h"
 #include "engine/masters/account.h"
-#include "engine/shell/format.h"
 
 #include <QString>
 #include <QStringList>

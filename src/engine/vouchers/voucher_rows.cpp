@@ -1,11 +1,11 @@
 #include "engine/vouchers/voucher_rows.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_date.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "engine/vouchers/voucher_totals.h"
-#include "engine/years/typed_date.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #include "engine/vouchers/voucher_totals.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/entry/document.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 
 namespace lekha::vouchers {
 

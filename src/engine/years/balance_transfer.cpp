@@ -1,14 +1,14 @@
 #include "engine/years/balance_transfer.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/session.h"
 #include "engine/books/balance.h"
 #include "engine/books/final_accounts.h"
+#include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
 #include "engine/entry/doc_serials.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/shell/session.h"
-#include "engine/years/stock_formula.h"
 #include "engine/years/working_year.h"
 
 #include <QSet>

@@ -1,11 +1,11 @@
 #include "engine/years/year_creation.h"
 
+#include "engine/base/format.h"
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 #include "engine/db/database.h"
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/format.h"
-#include "engine/shell/session.h"
-#include "engine/years/typed_date.h"
 #include "engine/years/working_year.h"
 
 #include <QSqlDriver>

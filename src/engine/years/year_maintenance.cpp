@@ -1,10 +1,10 @@
 #include "engine/years/year_maintenance.h"
 
+#include "engine/base/session.h"
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/session.h"
 #include "engine/years/working_year.h"
 
 #include <QSqlDriver>

@@ -1,8 +1,8 @@
 #include "exchange/sms/sms_gateway.h"
 
+#include "engine/base/format.h"
 #include "engine/config/settings.h"
 #include "engine/db/data_folder.h"
-#include "engine/shell/format.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

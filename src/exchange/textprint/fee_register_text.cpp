@@ -1,7 +1,7 @@
 #include "exchange/textprint/fee_register_text.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/db/data_folder.h"
-#include "engine/shell/typed_number.h"
 #include "exchange/textprint/text_file.h"
 
 #include <algorithm>

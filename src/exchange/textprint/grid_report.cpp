@@ -1,6 +1,6 @@
 #include "exchange/textprint/grid_report.h"
 
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 #include "exchange/textprint/text_file.h"
 
 #include <algorithm>

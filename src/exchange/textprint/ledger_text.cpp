@@ -1,7 +1,7 @@
 #include "exchange/textprint/ledger_text.h"
 
+#include "engine/base/format.h"
 #include "engine/db/data_folder.h"
-#include "engine/shell/format.h"
 #include "exchange/textprint/text_file.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "exchange/textprint/voucher_text.h"
 
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/vouchers/voucher_grid_cells.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "exchange/textprint/text_file.h"

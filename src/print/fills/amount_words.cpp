@@ -1,6 +1,6 @@
 #include "print/fills/amount_words.h"
 
-#include "engine/shell/money.h"
+#include "engine/base/money.h"
 
 #include <cmath>
 

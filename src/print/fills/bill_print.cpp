@@ -1,7 +1,7 @@
 #include "print/fills/bill_print.h"
 
+#include "engine/base/money.h"
 #include "engine/entry/sale_type.h"
-#include "engine/shell/money.h"
 #include "print/fills/amount_words.h"
 #include "print/fills/invoice_style.h"
 

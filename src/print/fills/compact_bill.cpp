@@ -1,8 +1,8 @@
 #include "print/fills/compact_bill.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "print/fills/foot_lines.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/print_lines.h"

@@ -1,6 +1,6 @@
 #include "print/fills/expiry_report_print.h"
 
-#include "engine/years/typed_date.h"
+#include "engine/base/typed_date.h"
 
 namespace lekha::print {
 

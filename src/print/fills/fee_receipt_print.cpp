@@ -1,9 +1,9 @@
 #include "print/fills/fee_receipt_print.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 #include "print/fills/bill_print.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"

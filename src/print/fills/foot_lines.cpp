@@ -1,9 +1,9 @@
 #include "print/fills/foot_lines.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/number_text.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "print/engine/fonts.h"
 #include "print/fills/bill_print.h"
 #include "print/fills/invoice_style.h"

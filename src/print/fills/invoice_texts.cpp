@@ -1,9 +1,9 @@
 #include "print/fills/invoice_texts.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "print/fills/invoice_style.h"
 
 #include <cmath>

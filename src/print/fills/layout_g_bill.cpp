@@ -1,6 +1,6 @@
 #include "print/fills/layout_g_bill.h"
 
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/page_by_page_bill.h"

@@ -1,7 +1,7 @@
 #include "print/fills/note_print.h"
 
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/vouchers/voucher_totals.h"
 
 namespace lekha::print {

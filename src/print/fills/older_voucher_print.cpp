@@ -1,7 +1,7 @@
 #include "print/fills/older_voucher_print.h"
 
+#include "engine/base/money.h"
 #include "engine/db/database.h"
-#include "engine/shell/money.h"
 #include "print/fills/amount_words.h"
 
 namespace lekha::print {

@@ -1,9 +1,9 @@
 #include "print/fills/print_input.h"
 
+#include "engine/base/format.h"
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/db/data_folder.h"
-#include "engine/shell/format.h"
-#include "engine/shell/session.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #include "print/fills/print_lines.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "print/fills/invoice_style.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The invoices of family 1 with the bill-information box: RPTZOR for print format 1 and the
 // half-sheet RPTZORA5.
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/layout1_bill.h"

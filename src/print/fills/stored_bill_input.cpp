@@ -1,9 +1,9 @@
 #include "print/fills/stored_bill_input.h"
 
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/party_balance.h"
-#include "engine/shell/session.h"
 #include "print/fills/invoice_style.h"
 
 namespace lekha::print {

@@ -1,7 +1,7 @@
 #include "print/fills/tax_line.h"
 
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 
 namespace lekha::print {
 

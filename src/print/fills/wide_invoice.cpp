@@ -1,8 +1,8 @@
 // The full-width GST invoices of family 1 with the same page design: RPTIGST for IGST bills
 // and RPTZORM_DMP for print format 4.
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "print/fills/extra_columns.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"

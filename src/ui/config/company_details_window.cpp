@@ -1,7 +1,7 @@
 #include "ui/config/company_details_window.h"
 
+#include "engine/base/session.h"
 #include "engine/config/company_details.h"
-#include "engine/shell/session.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/context_events.h"
 #include "ui/kit/enter_chain.h"

@@ -1,9 +1,9 @@
 #include "ui/config/configuration_window.h"
 
+#include "engine/base/session.h"
+#include "engine/base/typed_number.h"
 #include "engine/books/party_list.h"
 #include "engine/config/configuration.h"
-#include "engine/shell/session.h"
-#include "engine/shell/typed_number.h"
 #include "ui/config/fixed_default_pick.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/enter_chain.h"

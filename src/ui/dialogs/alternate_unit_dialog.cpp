@@ -1,6 +1,6 @@
 #include "ui/dialogs/alternate_unit_dialog.h"
 
-#include "engine/shell/money.h"
+#include "engine/base/money.h"
 #include "ui/dialogs/line_dialog_parts.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/kit/enter_chain.h"

@@ -1,9 +1,9 @@
 #include "ui/dialogs/batch_dialog.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "ui/dialogs/line_dialog_parts.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/kit/enter_chain.h"

@@ -1,8 +1,8 @@
 #include "ui/dialogs/date_range_dialog.h"
 
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/session.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"

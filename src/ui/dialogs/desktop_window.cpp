@@ -1,9 +1,9 @@
 #include "ui/dialogs/desktop_window.h"
 
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/db/data_folder.h"
 #include "engine/shell/rights.h"
-#include "engine/shell/session.h"
 #include "ui/kit/context_events.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"

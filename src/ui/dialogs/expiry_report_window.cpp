@@ -1,9 +1,9 @@
 #include "ui/dialogs/expiry_report_window.h"
 
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 #include "engine/config/settings.h"
 #include "engine/dialogs/expiry_report.h"
-#include "engine/shell/session.h"
-#include "engine/years/typed_date.h"
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
 #include "print/fills/expiry_report_print.h"

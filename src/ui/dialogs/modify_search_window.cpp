@@ -1,7 +1,7 @@
 #include "ui/dialogs/modify_search_window.h"
 
+#include "engine/base/session.h"
 #include "engine/dialogs/name_pick.h"
-#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"

@@ -1,8 +1,8 @@
 #include "ui/dialogs/open_report_choices.h"
 
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 #include "engine/config/settings.h"
-#include "engine/shell/session.h"
-#include "engine/years/typed_date.h"
 #include "ui/dialogs/single_date_dialog.h"
 #include "ui/kit/period_choice.h"
 

@@ -1,11 +1,11 @@
 #include "ui/dialogs/pick_batch_dialog.h"
 
+#include "engine/base/money.h"
 #include "engine/books/item_stock.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/product_line.h"
 #include "engine/masters/product.h"
-#include "engine/shell/money.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/kit/focus_paint.h"

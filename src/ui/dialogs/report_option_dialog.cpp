@@ -1,9 +1,9 @@
 #include "ui/dialogs/report_option_dialog.h"
 
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 #include "engine/config/settings.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/session.h"
-#include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/single_date_dialog.h"
 
-#include "engine/shell/session.h"
-#include "engine/years/typed_date.h"
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"

@@ -1,8 +1,8 @@
 #include "ui/dialogs/stock_report_options_window.h"
 
+#include "engine/base/session.h"
+#include "engine/books/stock_report_options.h"
 #include "engine/dialogs/name_pick.h"
-#include "engine/dialogs/stock_report_options.h"
-#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/dialogs/stock_report_options.h"
+#include "engine/books/stock_report_options.h"
 #include "ui/kit/activation_watch.h"
 
 #include <QWidget>

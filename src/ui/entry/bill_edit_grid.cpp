@@ -1,5 +1,6 @@
 #include "ui/entry/bill_edit_grid.h"
 
+#include "engine/base/money.h"
 #include "engine/books/item_stock.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/line_dialogs.h"
@@ -7,7 +8,6 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/item_line.h"
 #include "engine/masters/product_figures.h"
-#include "engine/shell/money.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"

@@ -1,6 +1,6 @@
 #include "ui/entry/date_flow.h"
 
-#include "engine/shell/session.h"
+#include "engine/base/session.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
 

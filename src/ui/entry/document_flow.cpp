@@ -1,5 +1,6 @@
 #include "ui/entry/document_flow.h"
 
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/line_dialogs.h"
@@ -11,7 +12,6 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
-#include "engine/shell/session.h"
 #include "exchange/sms/sms_gateway.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/fills/invoice_style.h"

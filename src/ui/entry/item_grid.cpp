@@ -1,5 +1,7 @@
 #include "ui/entry/item_grid.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/books/item_stock.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
@@ -12,8 +14,6 @@
 #include "engine/entry/pricing.h"
 #include "engine/masters/product.h"
 #include "engine/masters/product_figures.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"

@@ -1,7 +1,7 @@
 #include "ui/entry/keyed_line_grid.h"
 
+#include "engine/base/format.h"
 #include "engine/entry/entry_lists.h"
-#include "engine/shell/format.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/item_key_event.h"
 #include "ui/kit/focus_paint.h"

@@ -2,6 +2,7 @@
 #include "ui/entry/item_grid.h"
 #include "ui/entry/one_box_window.h"
 
+#include "engine/base/session.h"
 #include "engine/entry/edit_lookups.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/entry_type_left.h"
@@ -9,7 +10,6 @@
 #include "engine/entry/sale_type.h"
 #include "engine/entry/type_ahead.h"
 #include "engine/masters/account.h"
-#include "engine/shell/session.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/party_box.h"
 #include "ui/entry/serial_frame.h"

@@ -2,14 +2,14 @@
 // of cash and bank accounts, the amount paid and the dues; Enter in the amount saves.
 #include "ui/entry/one_box_window.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/sundry_panel.h"

@@ -1,5 +1,6 @@
 #include "ui/entry/one_box_window.h"
 
+#include "engine/base/session.h"
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
@@ -8,7 +9,6 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
-#include "engine/shell/session.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"

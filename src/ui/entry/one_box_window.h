@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/format.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
-#include "engine/shell/format.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/one_box_frame.h"
 #include "ui/entry/standing_refusal.h"

@@ -1,12 +1,12 @@
 #include "ui/entry/order_grid.h"
 
+#include "engine/base/format.h"
 #include "engine/db/database.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/product_line.h"
 #include "engine/entry/row_gap.h"
 #include "engine/masters/product.h"
 #include "engine/masters/product_figures.h"
-#include "engine/shell/format.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/item_key_event.h"
 #include "ui/kit/focus_paint.h"

@@ -1,6 +1,8 @@
 // The order window's saves, recalls, cancel, delete, slip, SMS and open-orders list.
 #include "ui/entry/order_window.h"
 
+#include "engine/base/money.h"
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/bill_named.h"
@@ -9,8 +11,6 @@
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
-#include "engine/shell/money.h"
-#include "engine/shell/session.h"
 #include "exchange/sms/sms_gateway.h"
 #include "print/engine/paginator.h"
 #include "print/fills/order_slip.h"

@@ -1,7 +1,7 @@
 #include "ui/entry/party_box.h"
 
+#include "engine/base/session.h"
 #include "engine/entry/type_ahead.h"
-#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"

@@ -1,9 +1,9 @@
 // The sale window drawn again from its document after a recall or an order.
 #include "ui/entry/sale_window.h"
 
+#include "engine/base/money.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/money.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/kit/date_box.h"

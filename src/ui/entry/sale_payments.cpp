@@ -1,12 +1,12 @@
 // The sale window's payment grid, its entry box and its list of cash and bank accounts.
 #include "ui/entry/sale_window.h"
 
+#include "engine/base/money.h"
+#include "engine/base/session.h"
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/money.h"
-#include "engine/shell/session.h"
 #include "ui/entry/document_flow.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"

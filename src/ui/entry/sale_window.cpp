@@ -1,11 +1,11 @@
 #include "ui/entry/sale_window.h"
 
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/session.h"
 #include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_layout.h"

@@ -1,10 +1,10 @@
 #include "ui/entry/serial_frame.h"
 
+#include "engine/base/format.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/pricing.h"
-#include "engine/shell/format.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"

@@ -1,8 +1,8 @@
 #include "ui/entry/stock_journal_in_window.h"
 
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/shell/session.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"

@@ -1,7 +1,7 @@
 #include "ui/kit/pay_mode_pick.h"
 
+#include "engine/base/session.h"
 #include "engine/entry/entry_lists.h"
-#include "engine/shell/session.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 

@@ -1,8 +1,8 @@
 #include "ui/kit/period_date_check.h"
 
+#include "engine/base/typed_date.h"
 #include "engine/books/period.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/years/typed_date.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 

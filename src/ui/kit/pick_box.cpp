@@ -1,6 +1,6 @@
 #include "ui/kit/pick_box.h"
 
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/shell/name_list.h"
+#include "engine/base/name_list.h"
 
 #include <QListView>
 #include <QRect>

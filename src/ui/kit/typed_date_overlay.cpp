@@ -1,6 +1,6 @@
 #include "ui/kit/typed_date_overlay.h"
 
-#include "engine/years/typed_date.h"
+#include "engine/base/typed_date.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 

@@ -1,9 +1,9 @@
 #include "ui/masters/account_list_window.h"
 
+#include "engine/base/session.h"
 #include "engine/books/party_list.h"
 #include "engine/masters/account_list.h"
 #include "engine/masters/account_lookups.h"
-#include "engine/shell/session.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_export.h"

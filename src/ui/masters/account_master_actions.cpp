@@ -1,11 +1,11 @@
 // The account master's buttons: SAVE with its hand-back, DELETE, SHEDULE and the hidden
 // maintenance actions.
+#include "engine/base/session.h"
+#include "engine/base/typed_number.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_hand_back.h"
 #include "engine/masters/account_maintenance.h"
 #include "engine/shell/rights.h"
-#include "engine/shell/session.h"
-#include "engine/shell/typed_number.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/masters/account_master_window.h"

@@ -1,6 +1,6 @@
 // The account master's type-ahead boxes: account group, Dr/Cr side, district and product group.
+#include "engine/base/session.h"
 #include "engine/masters/account_lookups.h"
-#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"

@@ -1,6 +1,6 @@
 #include "ui/masters/code_master_window.h"
 
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"

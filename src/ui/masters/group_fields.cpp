@@ -1,6 +1,6 @@
 #include "ui/masters/group_fields.h"
 
-#include "engine/shell/session.h"
+#include "engine/base/session.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"

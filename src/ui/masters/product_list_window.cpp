@@ -1,9 +1,9 @@
 #include "ui/masters/product_list_window.h"
 
+#include "engine/base/session.h"
 #include "engine/db/data_folder.h"
 #include "engine/masters/product_import.h"
 #include "engine/masters/product_list.h"
-#include "engine/shell/session.h"
 #include "exchange/xlsx/workbook_reader.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/frame_place.h"

@@ -1,7 +1,7 @@
 // The product master's keys: Enter, Up and Down through the boxes, the alternate-unit switch,
 // the conversion type and its list, and the buttons.
+#include "engine/base/typed_number.h"
 #include "engine/masters/product_figures.h"
-#include "engine/shell/typed_number.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/keys.h"

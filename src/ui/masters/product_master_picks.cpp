@@ -1,8 +1,8 @@
 // The product master's type-ahead boxes: main unit, alternate unit, brand and group, their
 // lists, F3 into their masters and the masters' hand-back.
+#include "engine/base/session.h"
 #include "engine/masters/code_master.h"
 #include "engine/masters/product_figures.h"
-#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"

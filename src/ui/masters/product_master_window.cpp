@@ -1,8 +1,8 @@
 #include "ui/masters/product_master_window.h"
 
+#include "engine/base/session.h"
 #include "engine/masters/product_figures.h"
 #include "engine/masters/search_tags.h"
-#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"

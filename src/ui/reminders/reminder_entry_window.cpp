@@ -1,9 +1,9 @@
 #include "ui/reminders/reminder_entry_window.h"
 
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 #include "engine/reminders/reminder_store.h"
-#include "engine/shell/session.h"
 #include "engine/sms/ready_texts.h"
-#include "engine/years/typed_date.h"
 #include "exchange/sms/sms_gateway.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/enter_chain.h"

@@ -1,7 +1,7 @@
 #include "ui/reminders/reminder_list_window.h"
 
+#include "engine/base/session.h"
 #include "engine/reminders/reminder_store.h"
-#include "engine/shell/session.h"
 #include "engine/shell/users.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_run.h"

@@ -1,9 +1,9 @@
 #include "ui/reports/final_account_windows.h"
 
+#include "engine/base/session.h"
 #include "engine/books/final_accounts.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/session.h"
 #include "exchange/textprint/grid_report.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/reports/report_exports.h"

@@ -1,9 +1,9 @@
 #include "ui/reports/ledger_options_window.h"
 
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 #include "engine/books/period.h"
 #include "engine/dialogs/name_pick.h"
-#include "engine/shell/session.h"
-#include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"

@@ -1,9 +1,9 @@
 #include "ui/reports/ledger_windows.h"
 
+#include "engine/base/session.h"
 #include "engine/books/statements.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/session.h"
 #include "exchange/textprint/ledger_text.h"
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"

@@ -1,7 +1,7 @@
 #include "ui/reports/party_box.h"
 
+#include "engine/base/session.h"
 #include "engine/dialogs/name_pick.h"
-#include "engine/shell/session.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"

@@ -1,7 +1,7 @@
 #include "ui/reports/report_exports.h"
 
+#include "engine/base/session.h"
 #include "engine/db/data_folder.h"
-#include "engine/shell/session.h"
 #include "ui/kit/grid_export.h"
 #include "ui/reports/report_grid.h"
 

@@ -1,9 +1,9 @@
 #include "ui/reports/trial_windows.h"
 
+#include "engine/base/session.h"
 #include "engine/books/trial_balance_rows.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/shell/session.h"
 #include "exchange/textprint/grid_report.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/messages.h"

@@ -1,7 +1,7 @@
 #include "ui/shell/administration_window.h"
 
+#include "engine/base/session.h"
 #include "engine/shell/administration.h"
-#include "engine/shell/session.h"
 #include "engine/shell/users.h"
 #include "ui/kit/capitals.h"
 #include "ui/kit/focus_paint.h"

@@ -1,10 +1,10 @@
 #include "ui/shell/backup_window.h"
 
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/shell/backup.h"
 #include "engine/shell/rights.h"
-#include "engine/shell/session.h"
 #include "engine/shell/startup.h"
 #include "ui/kit/context_events.h"
 #include "ui/kit/focus_paint.h"

@@ -1,7 +1,7 @@
 #include "ui/shell/login_window.h"
 
+#include "engine/base/session.h"
 #include "engine/shell/passwords.h"
-#include "engine/shell/session.h"
 #include "engine/shell/users.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"

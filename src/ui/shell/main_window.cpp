@@ -1,8 +1,8 @@
 #include "ui/shell/main_window.h"
 
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
-#include "engine/shell/session.h"
 #include "engine/shell/startup.h"
 #include "print/engine/stored_printer_choice.h"
 #include "ui/dialogs/desktop_window.h"

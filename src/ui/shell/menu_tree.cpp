@@ -1,7 +1,7 @@
 #include "ui/shell/menu_tree.h"
 
+#include "engine/base/session.h"
 #include "engine/shell/rights.h"
-#include "engine/shell/session.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/window_openers.h"
 

@@ -1,10 +1,10 @@
 #include "ui/sms/party_list_windows.h"
 
+#include "engine/base/format.h"
+#include "engine/base/session.h"
 #include "engine/books/party_list.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/shell/format.h"
-#include "engine/shell/session.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_run.h"
 #include "ui/kit/desktop_files.h"

@@ -4,8 +4,8 @@
 // back. The receipt keeps a Net Amount box that Tab reaches, which takes typing and nothing else.
 #include "ui/vouchers/voucher_window.h"
 
+#include "engine/base/money.h"
 #include "engine/registers/register_admin.h"
-#include "engine/shell/money.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/twips.h"
 

@@ -1,6 +1,6 @@
 #include "ui/vouchers/voucher_print.h"
 
-#include "engine/shell/session.h"
+#include "engine/base/session.h"
 #include "engine/vouchers/voucher_store.h"
 #include "exchange/textprint/text_file.h"
 #include "exchange/textprint/voucher_text.h"

@@ -1,7 +1,7 @@
 #include "ui/years/balance_transfer_window.h"
 
+#include "engine/base/session.h"
 #include "engine/db/database.h"
-#include "engine/shell/session.h"
 #include "engine/years/balance_transfer.h"
 #include "engine/years/working_year.h"
 #include "ui/kit/focus_paint.h"

@@ -1,9 +1,9 @@
 #include "ui/years/create_year_window.h"
 
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 #include "engine/db/database.h"
-#include "engine/shell/session.h"
 #include "engine/shell/startup.h"
-#include "engine/years/typed_date.h"
 #include "engine/years/working_year.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_maintenance.h"

@@ -1,7 +1,7 @@
 #include "ui/years/select_year_window.h"
 
+#include "engine/base/session.h"
 #include "engine/db/database.h"
-#include "engine/shell/session.h"
 #include "engine/years/working_year.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/focus_paint.h"

@@ -1,7 +1,7 @@
 #include "ui/years/stock_update_window.h"
 
+#include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
-#include "engine/years/stock_formula.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"

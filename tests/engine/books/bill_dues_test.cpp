@@ -2,9 +2,9 @@
 // whole rupees of their printed nets: a party whose account only its bills and their
 // settlements touch lists exactly its ledger balance.
 
+#include "engine/base/format.h"
 #include "engine/books/bills.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"
 

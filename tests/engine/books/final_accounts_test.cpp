@@ -1,8 +1,8 @@
 #include "engine/books/final_accounts.h"
 #include "engine/books/stock.h"
 
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "support/ledger_fixture.h"
 #include "support/stock_books.h"
 

@@ -1,7 +1,7 @@
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/books/statement_rows.h"
 #include "engine/books/statements.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "support/ledger_fixture.h"
 #include "support/saved_bills.h"
 

@@ -4,11 +4,11 @@
 // bill's stored dues are what the ledger holds for it, and every party's stored dues,
 // bill-wise outstanding and payment-details dues are its ledger balance.
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/books/bills.h"
 #include "engine/books/party_list.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"
 

@@ -1,13 +1,13 @@
 // A long random day of bills and the vouchers that pay them: after every step the bills, the
 // vouchers and the ledger must still tell one story, and so must the stock and the serials.
 
+#include "engine/base/money.h"
 #include "engine/books/balance.h"
 #include "engine/books/bills.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/money.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/settled_books.h"
 

@@ -1,7 +1,7 @@
 #include "engine/books/statements.h"
+#include "engine/base/format.h"
 #include "engine/books/statement_rows.h"
 #include "engine/db/database.h"
-#include "engine/shell/format.h"
 #include "support/ledger_fixture.h"
 
 #include <gtest/gtest.h>

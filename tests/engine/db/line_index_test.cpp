@@ -1,6 +1,6 @@
+#include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
-#include "engine/years/stock_formula.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>

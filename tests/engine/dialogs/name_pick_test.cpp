@@ -1,5 +1,5 @@
 #include "engine/dialogs/name_pick.h"
-#include "engine/dialogs/stock_report_options.h"
+#include "engine/books/stock_report_options.h"
 
 #include "engine/db/database.h"
 #include "support/qt_print.h"

@@ -2,10 +2,10 @@
 // recounting the year's lines: after every save, re-save and delete of every kind, each batch
 // row is exactly what a recount of all its lines gives.
 
+#include "engine/books/stock_formula.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
-#include "engine/years/stock_formula.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"

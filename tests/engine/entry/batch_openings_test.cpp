@@ -3,13 +3,13 @@
 // item. Each is counted in the batch rows as the stock statement and STOCK UPDATION count it,
 // and what the product master would not keep as an opening is refused in its words.
 #include "engine/books/item_stock.h"
+#include "engine/books/stock_formula.h"
 #include "engine/dialogs/line_dialogs.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/totals.h"
+#include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
-#include "engine/years/master_opening.h"
-#include "engine/years/stock_formula.h"
 #include "support/found.h"
 #include "support/products.h"
 #include "support/settled_books.h"

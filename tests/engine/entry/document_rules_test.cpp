@@ -2,7 +2,9 @@
 // account, a document with item lines, values the windows would take, numbers that leave a
 // next one, batch rows counted whatever the order of the saves.
 
+#include "engine/base/money.h"
 #include "engine/books/ledger.h"
+#include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/bill_rows.h"
@@ -12,8 +14,6 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/money.h"
-#include "engine/years/stock_formula.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"

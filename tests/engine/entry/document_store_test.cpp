@@ -1,8 +1,8 @@
 #include "engine/entry/document_store.h"
+#include "engine/base/money.h"
 #include "engine/books/ledger.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/money.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 

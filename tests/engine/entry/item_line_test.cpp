@@ -1,8 +1,8 @@
 #include "engine/entry/item_line.h"
 
 #include "engine/books/item_stock.h"
+#include "engine/books/stock_formula.h"
 #include "engine/entry/pricing.h"
-#include "engine/years/stock_formula.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 

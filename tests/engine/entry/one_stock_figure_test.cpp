@@ -1,6 +1,7 @@
 // One stock figure: what the item grid lets a line take is what the save lets it take, and the
 // batch rows hold the opening stock typed in the product master as the stock statement does.
 #include "engine/books/item_stock.h"
+#include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "engine/dialogs/line_dialogs.h"
@@ -8,9 +9,8 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
+#include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
-#include "engine/years/master_opening.h"
-#include "engine/years/stock_formula.h"
 #include "support/products.h"
 #include "support/settled_books.h"
 

@@ -2,12 +2,12 @@
 // claim, the kitchen ticket and the table bill's lines) differ, each a table over the kinds
 // that have it: the amount a typed quantity makes, the SMS piece of a finished line, what the
 // open list shows after the price, and what the save, the date check and the cancel keep.
+#include "engine/base/money.h"
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/order.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
-#include "engine/shell/money.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"

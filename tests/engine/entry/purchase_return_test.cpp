@@ -1,6 +1,8 @@
 // The purchase return on the entry core: its totals and sundries, and its store (numbering,
 // save, postings, batch stock, recall, delete, serials).
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/books/item_stock.h"
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
@@ -11,8 +13,6 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "support/found.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"

@@ -1,3 +1,4 @@
+#include "engine/base/money.h"
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
@@ -6,7 +7,6 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/money.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 

@@ -2,6 +2,7 @@
 // delete, the lookups it shares with the sale, and its store (save, postings, batch stock,
 // recall, numbering, delete, serials).
 
+#include "engine/base/money.h"
 #include "engine/books/item_stock.h"
 #include "engine/books/ledger.h"
 #include "engine/entry/bill_rows.h"
@@ -12,7 +13,6 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/money.h"
 #include "support/found.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"

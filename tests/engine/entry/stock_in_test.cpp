@@ -1,6 +1,8 @@
 // The stock journal in: a row of the kind table on the entry core with the purchase's totals,
 // and its store (numbering, rows, batches as opening stock, challan postings, delete, recall).
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/books/item_stock.h"
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
@@ -10,8 +12,6 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "support/found.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"

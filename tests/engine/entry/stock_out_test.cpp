@@ -2,6 +2,8 @@
 // with the sale's totals, and its store (numbering, rows, batches out, challan postings, order
 // link, serials, delete, recall).
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
 #include "engine/entry/bill_rows.h"
@@ -11,8 +13,6 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/registers/lists/voucher_list.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 

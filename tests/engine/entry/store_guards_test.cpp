@@ -1,11 +1,11 @@
 // What the entry windows refuse at the keys, the document store refuses at the save, whatever
 // way a document reaches it: an order loaded into a bill, a window that skipped a check, stock
 // sold in another window between typing and saving.
+#include "engine/base/format.h"
 #include "engine/entry/doc_values.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"

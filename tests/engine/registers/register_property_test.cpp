@@ -3,6 +3,7 @@
 // cancel and a delete: every register, list and item report must tell what the stored headers
 // and lines tell, summed here by their own rule.
 
+#include "engine/base/money.h"
 #include "engine/books/party_list.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/sale_type.h"
@@ -13,7 +14,6 @@
 #include "engine/registers/item_reports.h"
 #include "engine/registers/lists/transaction_list.h"
 #include "engine/registers/month_graph.h"
-#include "engine/shell/money.h"
 #include "support/signed_bills.h"
 
 #include <gtest/gtest.h>

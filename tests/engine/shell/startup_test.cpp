@@ -1,7 +1,7 @@
 #include "engine/shell/startup.h"
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
-#include "engine/shell/session.h"
 #include "support/hidden_table.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"

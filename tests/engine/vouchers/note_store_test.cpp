@@ -2,9 +2,9 @@
 // postings a line against the payment-mode account, one transaction a save.
 #include "engine/vouchers/voucher_store.h"
 
+#include "engine/base/money.h"
 #include "engine/db/database.h"
 #include "engine/entry/number_text.h"
-#include "engine/shell/money.h"
 #include "engine/vouchers/voucher_grid_keys.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/store_rows.h"

@@ -1,10 +1,10 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 
+#include "engine/base/money.h"
 #include "engine/books/balance.h"
 #include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
-#include "engine/shell/money.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"

@@ -1,7 +1,7 @@
 #include "engine/years/working_year.h"
 
+#include "engine/base/session.h"
 #include "engine/db/database.h"
-#include "engine/shell/session.h"
 #include "engine/shell/startup.h"
 #include "engine/years/year_rows.h"
 #include "support/found.h"

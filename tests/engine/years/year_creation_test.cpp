@@ -1,9 +1,9 @@
 #include "engine/years/year_creation.h"
 
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/session.h"
-#include "engine/years/typed_date.h"
 #include "engine/years/year_rows.h"
 #include "support/found.h"
 #include "support/test_data_file.h"

@@ -2,11 +2,11 @@
 // the freight line by its sign, a layout that lacks a label, and REPRINT from the store.
 #include "print/fills/bill_edit_print.h"
 #include "bill_checks.h"
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "print/fills/amount_words.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"

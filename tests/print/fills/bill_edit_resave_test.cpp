@@ -1,10 +1,10 @@
 // Bills the entry kinds saved, recalled in the bill edit windows and saved unchanged: every row
 // of the data file stays as it was, and the print shows the stored net.
+#include "engine/base/format.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/format.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/pdf_words.h"
 #include "support/recording_output.h"

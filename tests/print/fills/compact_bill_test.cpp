@@ -2,7 +2,7 @@
 #include "print/fills/compact_bill.h"
 #include "print/fills/counter_bill.h"
 
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 #include "print/engine/paginator.h"
 
 #include "bill_checks.h"

@@ -1,7 +1,7 @@
 // The counter bills of print format 6.
 #include "print/fills/counter_bill.h"
 
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 #include "print/engine/paginator.h"
 
 #include "bill_checks.h"

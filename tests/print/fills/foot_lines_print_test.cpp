@@ -3,7 +3,7 @@
 #include "print/fills/foot_lines.h"
 
 #include "bill_checks.h"
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 #include "print/engine/paginator.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"

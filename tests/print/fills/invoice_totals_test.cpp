@@ -1,9 +1,9 @@
 // Every total an invoice prints is the sum of the figures printed above it, whether the tax is
 // reckoned before or after the line discount: read back from the PDF.
 #include "bill_checks.h"
+#include "engine/base/money.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
-#include "engine/shell/money.h"
 #include "print/engine/paginator.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"

@@ -3,7 +3,7 @@
 #include "print/fills/layout_g_bill.h"
 
 #include "bill_checks.h"
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 #include "print/engine/paginator.h"
 #include "print/pdf_words.h"
 #include "print/recording_sink.h"

@@ -2,7 +2,7 @@
 #include "print/fills/page_by_page_bill.h"
 
 #include "bill_checks.h"
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 #include "invoice_checks.h"
 #include "print/engine/layout_json.h"
 #include "print/engine/paginator.h"

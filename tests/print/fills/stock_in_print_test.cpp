@@ -2,10 +2,10 @@
 // print and REPRINT, layout 1 and its page-by-page prints, and a stored journal printed from
 // the store.
 #include "bill_checks.h"
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/number_text.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "invoice_checks.h"
 #include "print/engine/paginator.h"
 #include "print/fills/amount_words.h"

@@ -5,8 +5,8 @@
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/shell/menu_tree.h"
 
+#include "engine/base/typed_date.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/years/typed_date.h"
 #include "support/fake_window.h"
 #include "support/open_period.h"
 #include "support/qt_print.h"

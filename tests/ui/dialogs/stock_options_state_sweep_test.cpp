@@ -1,6 +1,6 @@
 // The stock report options as each scope of the stock status chooser opens them, and after Esc
 // answered No with the name list shown: each control's text, shown or hidden, and the focus.
-#include "engine/dialogs/stock_report_options.h"
+#include "engine/books/stock_report_options.h"
 #include "support/control_states.h"
 #include "support/tab_walk.h"
 #include "ui/dialogs/stock_report_options_window.h"

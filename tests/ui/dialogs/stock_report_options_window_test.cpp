@@ -1,7 +1,7 @@
 #include "ui/dialogs/stock_report_options_window.h"
 
+#include "engine/books/stock_report_options.h"
 #include "engine/db/database.h"
-#include "engine/dialogs/stock_report_options.h"
 #include "support/fake_window.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"

@@ -1,7 +1,7 @@
 // Each key of the party box TXTNAME and its list wlist in the purchase, sales return and
 // purchase return bill edit windows: what the list shows and highlights, what the box holds and
 // where the cursor is after the key. Esc in the box closes the window without a question.
-#include "engine/shell/session.h"
+#include "engine/base/session.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"

@@ -3,10 +3,10 @@
 #include "ui/entry/cancellation_window.h"
 #include "ui/entry/cancellation_fixture.h"
 
+#include "engine/base/session.h"
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
-#include "engine/shell/session.h"
 #include "engine/shell/rights.h"
 #include "print/engine/preview_window.h"
 #include "print/pdf_words.h"

@@ -2,7 +2,7 @@
 // list List2, and of its staff box TXTNAME with its list wlist: what the list shows and highlights,
 // what the box holds and where the cursor is. The customer list finds the names that hold the typed
 // text, the staff list those that begin with it; neither box asks anything on Esc.
-#include "engine/shell/session.h"
+#include "engine/base/session.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"

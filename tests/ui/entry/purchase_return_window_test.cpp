@@ -4,7 +4,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/years/master_opening.h"
+#include "engine/masters/master_opening.h"
 #include "print/pdf_words.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"

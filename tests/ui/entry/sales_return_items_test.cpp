@@ -3,12 +3,12 @@
 // unit dialogs, the sundries, the payment, and a recall over unsaved edits.
 #include "ui/entry/sales_return_window.h"
 
+#include "engine/base/money.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/registers/lists/transaction_list.h"
-#include "engine/shell/money.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/answered_save.h"
 #include "support/fake_gateway.h"

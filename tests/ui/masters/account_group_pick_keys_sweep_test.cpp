@@ -1,6 +1,6 @@
 // Each key of the account master's group box TXTGROUP and its list List1: what the list shows
 // and highlights, what the box holds and where the cursor is after the key.
-#include "engine/shell/session.h"
+#include "engine/base/session.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"

@@ -1,6 +1,6 @@
 // Each key of the product master's unit, brand and group boxes and their lists: what the list
 // shows and highlights, what the box holds and where the cursor is after the key.
-#include "engine/shell/session.h"
+#include "engine/base/session.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "ui/masters/master_window_fixture.h"

@@ -3,9 +3,9 @@
 #include "ui/reminders/reminder_entry_window.h"
 #include "ui/reminders/reminder_list_window.h"
 
+#include "engine/base/typed_date.h"
 #include "engine/db/data_folder.h"
 #include "engine/reminders/reminder_store.h"
-#include "engine/years/typed_date.h"
 #include "support/fake_gateway.h"
 #include "support/test_settings.h"
 #include "support/window_places.h"

@@ -1,8 +1,8 @@
 // Each key of the party box TXTNAME and its list wlist over the list windows: the transaction
 // list, the receipt and note lists, the order and warranty lists. What the list shows and
 // highlights, what the box holds and where the cursor is after the key; none of them asks.
+#include "engine/base/session.h"
 #include "engine/db/database.h"
-#include "engine/shell/session.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"

@@ -1,7 +1,7 @@
 #include "ui/reports/report_window.h"
 
+#include "engine/books/stock_report_options.h"
 #include "engine/db/database.h"
-#include "engine/dialogs/stock_report_options.h"
 #include "engine/masters/product.h"
 #include "print/engine/preview_window.h"
 #include "support/exports.h"

@@ -1,7 +1,7 @@
 // Each key of the party box TXTNAME and its list wlist in the receipt and the two note windows:
 // what the list shows and highlights, what the box holds and where the cursor is after the key.
 // The receipt finds the names that begin with the typed text, the notes those that hold it.
-#include "engine/shell/session.h"
+#include "engine/base/session.h"
 #include "support/ledger_fixture.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"

@@ -1,7 +1,7 @@
 // Each key of the year box txtfr and its year list FLIST in the year selection and the balance
 // transfer: what the list shows and highlights, what the box holds and where the cursor is.
+#include "engine/base/session.h"
 #include "engine/db/database.h"
-#include "engine/shell/session.h"
 #include "engine/years/year_creation.h"
 #include "support/found.h"
 #include "support/pick_keys.h"

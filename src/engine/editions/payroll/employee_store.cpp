@@ -1,8 +1,8 @@
 #include "engine/editions/payroll/employee_store.h"
 
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlDriver>
 #include <QSqlError>

@@ -1,7 +1,7 @@
 #include "engine/editions/payroll/establishment.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,8 +1,8 @@
 #include "engine/editions/payroll/pay_book.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/editions/payroll/salary_month.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>

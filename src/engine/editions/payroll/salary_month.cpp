@@ -1,7 +1,7 @@
 #include "engine/editions/payroll/salary_month.h"
 
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "engine/editions/restaurant/table_bill.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/order_store.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>

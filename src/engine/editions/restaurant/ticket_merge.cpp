@@ -1,9 +1,9 @@
 #include "engine/editions/restaurant/ticket_merge.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/entry/bill_footer.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 

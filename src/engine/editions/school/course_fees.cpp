@@ -1,8 +1,8 @@
 #include "engine/editions/school/course_fees.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 

@@ -1,9 +1,9 @@
 #include "engine/editions/school/grade_ranges.h"
 
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/editions/school/result.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 #include <QVariant>

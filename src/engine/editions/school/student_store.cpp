@@ -1,10 +1,10 @@
 #include "engine/editions/school/student_store.h"
 
+#include "engine/base/typed_date.h"
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_lookups.h"
-#include "engine/shell/typed_number.h"
-#include "engine/years/typed_date.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,8 +1,8 @@
 #include "engine/registers/lists/accounting_lists.h"
 
+#include "engine/base/format.h"
 #include "engine/books/statement_rows.h"
 #include "engine/db/database.h"
-#include "engine/shell/format.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
 #include "engine/registers/lists/order_lists.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

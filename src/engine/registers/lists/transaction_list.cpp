@@ -1,5 +1,7 @@
 #include "engine/registers/lists/transaction_list.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
@@ -7,8 +9,6 @@
 #include "engine/entry/document.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/lists/transaction_sums.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

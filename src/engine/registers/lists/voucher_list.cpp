@@ -1,9 +1,9 @@
 #include "engine/registers/lists/voucher_list.h"
 
+#include "engine/base/format.h"
 #include "engine/books/signed_lines.h"
 #include "engine/db/database.h"
 #include "engine/registers/lists/list_kinds.h"
-#include "engine/shell/format.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
 #include "ui/editions/payroll/bonus_window.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/config/settings.h"
 #include "engine/editions/payroll/pay_book.h"
 #include "engine/editions/payroll/pay_prints.h"
-#include "engine/shell/typed_number.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"

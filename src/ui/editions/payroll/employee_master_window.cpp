@@ -1,11 +1,11 @@
 #include "ui/editions/payroll/employee_master_window.h"
 
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/editions/payroll/employee_store.h"
 #include "engine/editions/payroll/establishment.h"
 #include "engine/editions/payroll/pay_prints.h"
 #include "engine/editions/payroll/salary_month.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"

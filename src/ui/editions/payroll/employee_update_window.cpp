@@ -1,9 +1,9 @@
 #include "ui/editions/payroll/employee_update_window.h"
 
+#include "engine/base/money.h"
+#include "engine/base/typed_date.h"
+#include "engine/base/typed_number.h"
 #include "engine/editions/payroll/employee_store.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
-#include "engine/years/typed_date.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/save_exit_row.h"

@@ -1,7 +1,7 @@
 #include "ui/editions/payroll/establishment_window.h"
 
+#include "engine/base/money.h"
 #include "engine/editions/payroll/establishment.h"
-#include "engine/shell/money.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/save_exit_row.h"

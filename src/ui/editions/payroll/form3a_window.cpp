@@ -1,10 +1,10 @@
 #include "ui/editions/payroll/form3a_window.h"
 
+#include "engine/base/money.h"
 #include "engine/config/settings.h"
 #include "engine/editions/payroll/month_store.h"
 #include "engine/editions/payroll/returns/form3a.h"
 #include "engine/editions/payroll/salary_month.h"
-#include "engine/shell/money.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"

@@ -1,11 +1,11 @@
 #include "ui/editions/payroll/salary_month_window.h"
 
+#include "engine/base/format.h"
+#include "engine/base/money.h"
 #include "engine/config/settings.h"
 #include "engine/db/result.h"
 #include "engine/editions/payroll/pay_prints.h"
 #include "engine/shell/administration.h"
-#include "engine/shell/format.h"
-#include "engine/shell/money.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"

@@ -1,11 +1,11 @@
 #include "ui/editions/payroll/salary_sheet_window.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/config/settings.h"
 #include "engine/editions/payroll/month_store.h"
 #include "engine/editions/payroll/pay_book.h"
 #include "engine/editions/payroll/salary_month.h"
 #include "engine/shell/administration.h"
-#include "engine/shell/typed_number.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"

@@ -1,5 +1,6 @@
 #include "ui/editions/restaurant/kot_window.h"
 
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
@@ -8,7 +9,6 @@
 #include "engine/entry/order_store.h"
 #include "engine/entry/product_line.h"
 #include "engine/masters/product.h"
-#include "engine/shell/session.h"
 #include "print/engine/paginator.h"
 #include "print/fills/kitchen_ticket.h"
 #include "print/fills/sale_bill_print.h"

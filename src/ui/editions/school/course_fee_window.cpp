@@ -1,8 +1,8 @@
 #include "ui/editions/school/course_fee_window.h"
 
+#include "engine/base/money.h"
+#include "engine/base/session.h"
 #include "engine/editions/school/course_fees.h"
-#include "engine/shell/money.h"
-#include "engine/shell/session.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"

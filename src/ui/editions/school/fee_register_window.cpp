@@ -1,7 +1,7 @@
 #include "ui/editions/school/fee_register_window.h"
 
+#include "engine/base/session.h"
 #include "engine/editions/school/fee_register.h"
-#include "engine/shell/session.h"
 #include "exchange/textprint/fee_register_text.h"
 #include "exchange/textprint/text_file.h"
 #include "ui/dialogs/open_report_choices.h"

@@ -1,11 +1,11 @@
 #include "ui/editions/school/student_window.h"
 
+#include "engine/base/session.h"
+#include "engine/base/typed_date.h"
 #include "engine/config/settings.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/result.h"
 #include "engine/shell/rights.h"
-#include "engine/shell/session.h"
-#include "engine/years/typed_date.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/enter_chain.h"

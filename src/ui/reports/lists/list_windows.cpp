@@ -1,5 +1,7 @@
 #include "ui/reports/lists/list_windows.h"
 
+#include "engine/base/format.h"
+#include "engine/base/session.h"
 #include "engine/books/period.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
@@ -10,8 +12,6 @@
 #include "engine/registers/lists/order_lists.h"
 #include "engine/registers/lists/voucher_list.h"
 #include "engine/registers/register_kinds.h"
-#include "engine/shell/format.h"
-#include "engine/shell/session.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/order_window.h"

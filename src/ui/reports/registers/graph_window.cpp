@@ -1,9 +1,9 @@
 #include "ui/reports/registers/graph_window.h"
 
+#include "engine/base/session.h"
 #include "engine/db/database.h"
 #include "engine/registers/month_graph.h"
 #include "engine/registers/register_params.h"
-#include "engine/shell/session.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"

@@ -1,6 +1,6 @@
 #include "ui/reports/registers/open_register_params.h"
 
-#include "engine/shell/session.h"
+#include "engine/base/session.h"
 #include "ui/reports/registers/register_hub_window.h"
 
 namespace lekha::ui {

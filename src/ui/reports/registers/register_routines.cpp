@@ -1,12 +1,12 @@
 #include "ui/reports/registers/register_routines.h"
 
+#include "engine/base/session.h"
 #include "engine/books/period.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/dialogs/report_period.h"
 #include "engine/registers/register_params.h"
 #include "engine/registers/register_routines.h"
-#include "engine/shell/session.h"
 #include "print/fills/text_file_print.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/messages.h"

@@ -1,12 +1,12 @@
 #include "ui/reports/registers/register_windows.h"
 
+#include "engine/base/session.h"
 #include "engine/books/period.h"
 #include "engine/db/database.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"
-#include "engine/shell/session.h"
 #include "ui/entry/open_document.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"

@@ -1,8 +1,8 @@
 #include "engine/registers/lists/transaction_list.h"
 
+#include "engine/base/format.h"
 #include "engine/db/database.h"
 #include "engine/registers/lists/list_kinds.h"
-#include "engine/shell/format.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"

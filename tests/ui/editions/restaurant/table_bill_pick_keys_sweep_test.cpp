@@ -1,8 +1,8 @@
 // Each key of the table bill's party box TXTNAME and its list wlist: what the list shows and
 // highlights, what the box holds and where the cursor is after the key. Nothing asks: Esc in
 // the box is a character no name begins with.
+#include "engine/base/session.h"
 #include "engine/db/database.h"
-#include "engine/shell/session.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"

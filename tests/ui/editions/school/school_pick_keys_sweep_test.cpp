@@ -1,8 +1,8 @@
 // Each key of the school windows' pick lists, the student master's course and caste category
 // lists and the course fee window's course list: what the list shows and highlights, what the
 // box holds and where the cursor is after the key.
+#include "engine/base/session.h"
 #include "engine/db/database.h"
-#include "engine/shell/session.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/test_data_file.h"

@@ -1,11 +1,11 @@
 #include "ui/reports/lists/list_windows.h"
 
+#include "engine/base/typed_date.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_params.h"
 #include "engine/vouchers/voucher_store.h"
-#include "engine/years/typed_date.h"
 #include "support/exports.h"
 #include "support/fake_window.h"
 #include "support/listed_windows.h"

@@ -1,6 +1,6 @@
 // The item-wise profit report lists the products the stock report options choose, as the options
 // stand when it loads.
-#include "engine/dialogs/stock_report_options.h"
+#include "engine/books/stock_report_options.h"
 #include "engine/masters/product.h"
 #include "support/listed_windows.h"
 #include "support/products.h"

@@ -1,9 +1,9 @@
 #include "ui/reports/registers/register_hub_window.h"
 
+#include "engine/base/typed_date.h"
 #include "engine/db/database.h"
 #include "engine/registers/register_admin.h"
 #include "engine/shell/users.h"
-#include "engine/years/typed_date.h"
 #include "support/cheap_passwords.h"
 #include "support/report_windows.h"
 #include "support/sale_books.h"

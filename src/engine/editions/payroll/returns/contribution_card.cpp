@@ -1,6 +1,6 @@
 #include "engine/editions/payroll/returns/contribution_card.h"
 
-#include "engine/shell/money.h"
+#include "engine/base/money.h"
 
 namespace lekha::payroll {
 

@@ -1,7 +1,7 @@
 #include "engine/editions/payroll/returns/form3a.h"
 
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 

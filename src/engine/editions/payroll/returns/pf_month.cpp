@@ -1,10 +1,10 @@
 #include "engine/editions/payroll/returns/pf_month.h"
 
+#include "engine/base/money.h"
+#include "engine/base/typed_number.h"
 #include "engine/db/database.h"
 #include "engine/editions/payroll/establishment.h"
 #include "engine/editions/payroll/salary_month.h"
-#include "engine/shell/money.h"
-#include "engine/shell/typed_number.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,7 +1,7 @@
 #include "engine/editions/payroll/returns/pf_statement.h"
 
+#include "engine/base/money.h"
 #include "engine/db/database.h"
-#include "engine/shell/money.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

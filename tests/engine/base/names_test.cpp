@@ -1,4 +1,4 @@
-#include "engine/shell/names.h"
+#include "engine/base/names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/shell/typed_number.h"
+#include "engine/base/typed_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "engine/years/stock_formula.h"
+#include "engine/books/stock_formula.h"
 
+#include "engine/base/session.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/db/year_tables.h"
-#include "engine/shell/session.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "engine/dialogs/stock_report_options.h"
+#include "engine/books/stock_report_options.h"
 
 #include "engine/db/database.h"
 

@@ -1,8 +1,8 @@
-#include "engine/years/master_opening.h"
+#include "engine/masters/master_opening.h"
 
+#include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/years/stock_formula.h"
 
 namespace lekha::years {
 

@@ -1,4 +1,4 @@
-#include "engine/years/typed_date.h"
+#include "engine/base/typed_date.h"
 
 #include <gtest/gtest.h>
 

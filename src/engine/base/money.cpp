@@ -1,4 +1,4 @@
-#include "engine/shell/money.h"
+#include "engine/base/money.h"
 
 #include <charconv>
 #include <cmath>

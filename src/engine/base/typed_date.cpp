@@ -1,6 +1,6 @@
-#include "engine/years/typed_date.h"
+#include "engine/base/typed_date.h"
 
-#include "engine/shell/typed_number.h"
+#include "engine/base/typed_number.h"
 
 #include <QStringList>
 

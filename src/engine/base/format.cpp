@@ -1,6 +1,6 @@
-#include "engine/shell/format.h"
+#include "engine/base/format.h"
 
-#include "engine/shell/money.h"
+#include "engine/base/money.h"
 
 #include <bit>
 #include <cmath>

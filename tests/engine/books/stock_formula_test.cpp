@@ -1,4 +1,4 @@
-#include "engine/years/stock_formula.h"
+#include "engine/books/stock_formula.h"
 
 #include "engine/db/database.h"
 #include "engine/years/year_rows.h"

@@ -1,4 +1,4 @@
-#include "engine/shell/session.h"
+#include "engine/base/session.h"
 
 namespace lekha::shell {
 

@@ -1,4 +1,4 @@
-#include "engine/shell/name_list.h"
+#include "engine/base/name_list.h"
 
 namespace lekha::shell {
 

@@ -1,6 +1,6 @@
-#include "engine/shell/typed_number.h"
+#include "engine/base/typed_number.h"
 
-#include "engine/shell/money.h"
+#include "engine/base/money.h"
 
 #include <QLocale>
 #include <QRegularExpression>
