@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include "engine/registers/register_params.h"
+#include "support/control_states.h"
 #include "ui/reports/registers/register_hub_window.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <utility>
+#include <vector>
 
 namespace lekha::test {
 
@@ -55,6 +57,43 @@ inline ui::RegisterHubWindow* hubOn(registers::ReportType kind, const QString& p
         QTest::keyClicks(box, text);
     }
     return hub;
+}
+
+// Each control of the hub as its load leaves it in the working year 2024-25: the dates, the
+// report types, the empty name boxes, the buttons, and the administrator's boxes hidden.
+inline std::vector<Shows> hubAtLoad()
+{
+    return {{"Label1", "From"},
+            {"txtdt1", "01/04/2024"},
+            {"Label2", "To"},
+            {"TXTDT2", "31/03/2025"},
+            {"Label3", "DAYS"},
+            {"TXT_DAYS", ""},
+            {"Option1", "SALE"},
+            {"Option7", "PURCHASE"},
+            {"Option5", "SALE RETURN"},
+            {"Option6", "PURCHASE RETURN"},
+            {"Option3", "STOCK JOURNAL IN"},
+            {"Option4", "STOCK JOURNAL OUT"},
+            {"Option2", "PARTY WISE SALE", kOn, kHidden},
+            {"Rtxtname", ""},
+            {"ITNAME", ""},
+            {"Command5", "BILL WISE DETAILS WITH TAX"},
+            {"CMD_HSN", "HSN CODE WISE"},
+            {"Command1", "ITEM WISE SUMMERY"},
+            {"Command6", "BILL WISE OUTSTANDING"},
+            {"Command8", "PAYMENT DETAILS"},
+            {"Command9", "PARTY WISE ITEM WISE"},
+            {"Command2", "EXIT"},
+            {"Command7", "GRAPH"},
+            {"TXTRDTW", nullptr, kOn, kHidden},
+            {"Frame3", nullptr, kOn, kHidden},
+            {"TXTPASS", nullptr, kOn, kHidden},
+            {"TXTDIS", nullptr, kOn, kHidden},
+            {"TXTVAT", nullptr, kOn, kHidden},
+            {"lblvat", nullptr, kOn, kHidden},
+            {"Command3", nullptr, kOn, kHidden},
+            {"Command4", nullptr, kOn, kHidden}};
 }
 
 // The hub closed: the windows it served read a fresh hub's values.

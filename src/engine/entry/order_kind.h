@@ -38,6 +38,15 @@ enum class OrderDate {
     InYearAtSave,
 };
 
+// Where the clearing for the next document leaves the item grid's cursor.
+enum class ClearingCursor {
+    FirstCell,  // the first line's first cell
+    Kept,       // where it stood
+    // The item cell of the first line the clearing found without an item, where it stopped,
+    // in the colour of a cell left; the last line's when every line held one.
+    FirstEmptyItem,
+};
+
 // What a line whose amount is not above 0 is.
 enum class UnpricedLine {
     // A line like the others: the document is its rows up to the first empty one.
@@ -199,9 +208,7 @@ struct OrderKind {
     // A recall leaves the item grid's cursor on this column of the document's last line, the
     // last cell it wrote; none: on the first cell.
     std::optional<OrderColumn> recallCursor;
-    // The clearing for the next document leaves the item grid's cursor where it stood; else on
-    // the first cell.
-    bool clearingKeepsCursor;
+    ClearingCursor clearingCursor;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.

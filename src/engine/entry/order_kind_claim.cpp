@@ -98,7 +98,7 @@ const OrderKind kClaimKind{
     .listNumberedRows = 4999,  // as its load numbers them
     .focusOutLeavesCell = true,
     .recallCursor = std::nullopt,
-    .clearingKeepsCursor = true,
+    .clearingCursor = ClearingCursor::Kept,
 };
 
 }  // namespace lekha::entry

@@ -98,7 +98,7 @@ const OrderKind kOrderKind{
     .listNumberedRows = std::nullopt,
     .focusOutLeavesCell = true,
     .recallCursor = OrderColumn::Hsn,
-    .clearingKeepsCursor = true,
+    .clearingCursor = ClearingCursor::Kept,
 };
 
 // The order cancel window: the order's row but for its own captions, keys and list.
@@ -155,7 +155,7 @@ const OrderKind kOrderCancelKind{
     .listNumberedRows = std::nullopt,
     .focusOutLeavesCell = true,
     .recallCursor = std::nullopt,  // its grid starts on the first cell
-    .clearingKeepsCursor = true,
+    .clearingCursor = ClearingCursor::Kept,
 };
 
 }  // namespace lekha::entry

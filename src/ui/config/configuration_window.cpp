@@ -179,7 +179,6 @@ QLineEdit* ConfigurationWindow::addBox(QWidget* parent, const char* name, const 
 void ConfigurationWindow::styleList(PickList* list)
 {
     list->setFixedHeight(px(1020));
-    list->setFocusPolicy(Qt::StrongFocus);  // a tab stop, as the window's other controls
     QPalette p = list->palette();
     p.setColor(QPalette::Base, kListColour);
     list->setPalette(p);

@@ -39,6 +39,7 @@ FixedDefaultPick::FixedDefaultPick(const Setup& setup)
     m_pick->setDownStepsIn(true);
     m_pick->setListKeys(PickBox::ListKeys::Own);
     m_pick->setPickNeedsEnter(true);
+    m_pick->setListTakesTab(true);  // a tab stop, as the window's other controls
     if (isParty()) {
         m_pick->setMiss(PickBox::Miss::CutTrimmed);
         m_pick->setBackspace(PickBox::Backspace::CutTrimmed);

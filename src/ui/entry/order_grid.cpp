@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 using entry::ItemKey;
@@ -99,13 +101,35 @@ void OrderGrid::showRow(int row)
 void OrderGrid::reset()
 {
     const int row = m_keys.row(), col = m_keys.col();
+    // Read off the grid before its rows go: the lines the clearing empties.
+    const int stop = firstEmptyItemRow();
     m_keys.clear();
-    if (m_kind.clearingKeepsCursor)
+    if (m_kind.clearingCursor == entry::ClearingCursor::Kept)
         m_keys.setCell(row, col);
+    else if (m_kind.clearingCursor == entry::ClearingCursor::FirstEmptyItem)
+        m_keys.setCell(stop, itemColumn());
     searchReset();
     m_masterRow = 0;
     showRows();
     show(false);
+    if (m_kind.clearingCursor == entry::ClearingCursor::FirstEmptyItem)
+        m_grid->paintCurrentLeft();
+}
+
+int OrderGrid::itemColumn() const
+{
+    const auto& columns = m_kind.gridColumns;
+    const auto at = std::find(columns.begin(), columns.end(), entry::OrderColumn::Item);
+    return at == columns.end() ? 1 : int(at - columns.begin()) + 1;
+}
+
+int OrderGrid::firstEmptyItemRow() const
+{
+    const int col = itemColumn();
+    for (int r = 1; r < entry::OrderKeys::kLastRow; ++r)
+        if (m_grid->text(r, col).isEmpty())
+            return r;
+    return entry::OrderKeys::kLastRow;
 }
 
 db::Result<bool> OrderGrid::takeProduct(int row)

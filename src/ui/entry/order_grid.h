@@ -53,6 +53,9 @@ public:
 
 private:
     entry::OrderLine& line(int row);
+    int itemColumn() const;
+    // The first line whose item cell the grid shows empty; the last line when none is.
+    int firstEmptyItemRow() const;
     void showRow(int row) override;
     void cursorEntered(int row, int col) override;
 

@@ -70,6 +70,11 @@ void PickBox::setOtherChangesStay(bool on)
     m_restore->setEvents(on ? m_restoreEvents & ~TextRestore::OnChange : m_restoreEvents);
 }
 
+void PickBox::setListTakesTab(bool on)
+{
+    m_list->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void PickBox::setItems(const QStringList& names)
 {
     m_list->setNames(names);

@@ -201,6 +201,9 @@ public:
     // Only the focus and the box's own keys show the remembered text: a paste, or a text a
     // window sets on the box, stays until then.
     void setOtherChangesStay(bool on);
+    // The shown list holds its place in the window's Tab order; else only a click or the box's
+    // keys put the focus in it.
+    void setListTakesTab(bool on);
 
     // The type-ahead itself, for windows that pass a key on after their own handling.
     void type(QChar c);

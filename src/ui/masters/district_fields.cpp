@@ -39,6 +39,7 @@ void DistrictFields::build(QGridLayout* grid, int& row)
                            TextRestore::OnChange | TextRestore::SkipsSameText);
     m_states->setMiss(PickBox::Miss::CutTrimmed);
     m_states->setBackspace(PickBox::Backspace::CutTrimmed);
+    m_states->setListTakesTab(true);  // it has its tab position
     m_states->setControlsTyped(true);
     m_states->setDownOpensList(false);
     m_states->setListKeys(PickBox::ListKeys::ReportCharacters);
@@ -53,7 +54,6 @@ void DistrictFields::build(QGridLayout* grid, int& row)
     });
     PickList* list = m_states->list();
     list->setFixedHeight(px(1740));
-    list->setFocusPolicy(Qt::StrongFocus);  // it has its tab position
     paintList(list);
     m_states->setItems(valueOrTold(masters::allNames(masters::CodeMaster::State),
                                    masters::kCodeMasterUnreadable, QStringList()));

@@ -50,11 +50,11 @@ void GroupFields::build(QGridLayout* grid, int& row)
     m_groups->setListKeys(PickBox::ListKeys::Own);
     m_groups->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_groups->setPickNeedsEnter(true);
+    m_groups->setListTakesTab(true);  // it has its tab position
     connect(m_groups, &PickBox::enterInBox, this, &GroupFields::enterInBox);
     connect(m_groups, &PickBox::enterInList, this, &GroupFields::enterInList);
     PickList* list = m_groups->list();
     list->setFixedSize(pxSize(3375, 1860));
-    list->setFocusPolicy(Qt::StrongFocus);  // it has its tab position
     paintList(list);
 
     grid->addWidget(m_primaryLabel, row, 0);

@@ -97,6 +97,7 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, std::optional<dialogs::Repor
     m_pick->setBackspace(PickBox::Backspace::CutTrimmed);
     m_pick->setDownStepsIn(true);
     m_pick->setDownLeavesHiddenList(true);
+    m_pick->setListTakesTab(true);
     // Its first Enter is the one the name boxes share: once set, other windows put it down.
     m_pick->setOpenedByEnterIn(&shell::pickListOpen());
     colour(m_pick->list(), kListColour);

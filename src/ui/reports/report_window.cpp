@@ -113,6 +113,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         },
         m_spec.letterSearch);
     keys->setEnterColumn(m_spec.enterColumn);
+    m_grid->setTabKeyNavigation(!m_spec.tabLeavesGrid);
     keys->setEnterPasses(m_spec.enterPasses);
     if (m_spec.f2)
         m_grid->installEventFilter(this);

@@ -129,6 +129,9 @@ struct ReportSpec {
     std::function<void(ReportWindow&)> f2;
     // A typed character moves the cursor to the first name beginning with it.
     bool letterSearch = false;
+    // Tab and Shift+Tab go on from the grid to the window's other controls, where its report
+    // says so; else they move the cursor from cell to cell.
+    bool tabLeavesGrid = false;
     // Esc on the grid closes the window; a window that closes only by its title bar says no.
     bool escCloses = true;
     // The column Enter puts the cursor on before it acts; 0 leaves it in the current cell's own

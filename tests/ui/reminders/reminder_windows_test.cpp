@@ -7,6 +7,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/reminders/reminder_store.h"
 #include "support/fake_gateway.h"
+#include "support/reminders.h"
 #include "support/test_settings.h"
 #include "support/window_places.h"
 #include "ui/kit/date_box.h"
@@ -69,18 +70,6 @@ protected:
             rows << cells.join(u'|');
         }
         return rows;
-    }
-    void remind(const char* contact, const char* description, const char* mobile = "9800000001",
-                const QDate& day = QDate::currentDate())
-    {
-        reminders::Reminder r;
-        r.date = day;
-        r.contact = QString::fromLatin1(contact);
-        r.description = QString::fromLatin1(description);
-        r.time = QStringLiteral("10:00");
-        r.mobile = QString::fromLatin1(mobile);
-        r.representative = QStringLiteral("Mohan");
-        ASSERT_TRUE(reminders::appendNewReminder(r).ok);
     }
     void waitForMessage()
     {

@@ -71,7 +71,7 @@ const entry::OrderKind kKotKind{
     .listNumberedRows = std::nullopt,
     .focusOutLeavesCell = false,
     .recallCursor = std::nullopt,
-    .clearingKeepsCursor = false,
+    .clearingCursor = entry::ClearingCursor::FirstCell,
 };
 
 }  // namespace lekha::restaurant

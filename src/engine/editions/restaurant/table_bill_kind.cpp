@@ -22,6 +22,11 @@ constexpr OrderColumn kGrid[] = {OrderColumn::Item, OrderColumn::Quantity, Order
                                  OrderColumn::Amount, OrderColumn::Tax};
 constexpr const char* kHeadings[] = {"DESCRIPTION", "QTY.", "RATE", "AMOUNT", ""};
 constexpr int kWidths[] = {500, 6000, 1000, 1000, 1000, 0};
+// The buttons come before the figures' boxes; the hidden table box, its list and the TOTAL
+// button and box take no place.
+constexpr const char* kTabs[] = {"txtkot",   "txtdt",    "TXTNAME",  "wlist",   "MF2",
+                                 "Command2", "Command4", "Command5", "TXTDISP", "txtnet",
+                                 "TXTTXP",   "Text2",    "List1"};
 
 }  // namespace
 
@@ -74,11 +79,11 @@ const entry::OrderKind kTableBillLines{
     .cancelsBilled = false,
     .listEntryMiss = entry::ListEntryMiss::StaffText,
     .listKeepsTotalColour = false,
-    .tabOrder = {},
+    .tabOrder = kTabs,
     .listNumberedRows = std::nullopt,
     .focusOutLeavesCell = false,
     .recallCursor = std::nullopt,
-    .clearingKeepsCursor = false,
+    .clearingCursor = entry::ClearingCursor::FirstEmptyItem,
 };
 
 const entry::DocKind kTableBillKind{

@@ -71,6 +71,14 @@ void FeeGridKeys::clearRows()
     std::fill(m_rows.begin(), m_rows.end(), FeeRow{});
 }
 
+std::optional<int> FeeGridKeys::clearingStop() const
+{
+    for (int r = 1; r <= kFeeRows; ++r)
+        if (cell(r, 1).isEmpty())
+            return r;
+    return std::nullopt;
+}
+
 void FeeGridKeys::open(List list, int highlight)
 {
     m_list = list;

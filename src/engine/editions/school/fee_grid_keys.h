@@ -39,6 +39,8 @@ public:
     // A recalled course's heads from row 1; the rows below are emptied.
     void setRows(const std::vector<FeeRow>& rows);
     void clearRows();
+    // The row whose empty fee name a clearing stops on; none when every row holds a fee name.
+    std::optional<int> clearingStop() const;
     const std::vector<FeeRow>& rows() const { return m_rows; }
     QString cell(int row, int col) const;
     void setCellText(int row, int col, const QString& text);

@@ -101,6 +101,9 @@ void KotWindow::build()
     caption("Label3", "Table No", {360, 720, 972, 252}, m_table);
     m_waiter = combo(this, "wcombo", 5640, 720, 3252);
     caption("Label4", "Waiter Name", {4200, 720, 1332, 252}, m_waiter);
+    // Before the Tab order: a pick puts a text box of its own into the list, which would
+    // otherwise stand last in the order, behind UPDATE.
+    onEntryPicked(m_waiter, this, [this](int) { waiterPicked(); });
     m_lines = new OrderGrid(this, kKotKind, m_ticket,
                             {[] {}, [](int) {}, [this] { save(); },
                              [this](int row) { codeTyped(row); },
@@ -110,6 +113,7 @@ void KotWindow::build()
     grid->setGeometry(pxRect(360, 1200, 10332, 4332));
     m_items = combo(this, "icombo", 2500, m_pickerTop, 2500);
     m_items->hide();
+    onEntryPicked(m_items, this, [this](int index) { itemPicked(m_items->itemText(index)); });
     QGroupBox* buttons = frame(this, "Frame1", "", 1080, 5640, 6012, 732);
     struct Button {
         const char* name;
@@ -151,8 +155,6 @@ void KotWindow::build()
     for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_table, m_waiter})
         w->installEventFilter(this);
     FocusPaint::install({m_number, m_date}, FocusPaint::OnLeave);
-    onEntryPicked(m_waiter, this, [this](int) { waiterPicked(); });
-    onEntryPicked(m_items, this, [this](int index) { itemPicked(m_items->itemText(index)); });
 }
 
 void KotWindow::load()

@@ -25,6 +25,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/windows.h"
 
 #include <QFocusEvent>
@@ -146,6 +147,7 @@ void TableBillWindow::build()
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_number, m_date, m_discount, m_vat, &m_grid->grid()})
         w->installEventFilter(this);
+    tabByNames(this, kTableBillLines.tabOrder);
     FocusPaint::install({m_date, m_party}, FocusPaint::OnLeave);
     FocusPaint::install({m_number, m_discount, m_vat});
     // The first Enter is the one the name boxes share, which this window never puts down.
@@ -162,12 +164,12 @@ void TableBillWindow::build()
             return;
         m_parties->take(*name);
         m_parties->hideList();
-        m_grid->focusFirstCell();
+        toFirstLine();
     });
     connect(m_parties, &PickBox::enterInList, this, [this] {
         m_parties->take(m_parties->highlightedText());
         m_parties->hideList();
-        m_grid->focusFirstCell();
+        toFirstLine();
     });
 }
 
@@ -379,8 +381,16 @@ void TableBillWindow::recall(qint64 number)
         return;
     }
     showBill(stored.document);
-    // A recalled bill is reprinted, deleted or saved with other per cents; its lines stand.
-    m_grid->setReadOnly(true);
+    // A recalled bill is reprinted, deleted or saved with other per cents; its lines stand,
+    // the grid taking neither the cursor nor a key until the bill is cleared.
+    m_grid->grid().setEnabled(false);
+}
+
+void TableBillWindow::toFirstLine()
+{
+    m_grid->focusFirstCell();
+    // The lines are entered afresh, the cell painted even where the cursor already stood.
+    m_grid->grid().paintCurrent();
 }
 
 void TableBillWindow::showBill(const entry::Document& doc)
@@ -398,7 +408,10 @@ void TableBillWindow::showBill(const entry::Document& doc)
         m_discount->setText(money::plainText(doc.footer->DISP));
         m_vat->setText(money::plainText(doc.footer->TX_PER));
     }
-    m_grid->reset();
+    m_grid->showRecalled();
+    // The number's load leaves the last line's tax cell in the colour of a cell left.
+    if (const int last = int(m_lines.lines.size()); last > 0)
+        m_grid->grid().setCellColour(last, int(kTableBillLines.gridColumns.size()), kGridCellLeft);
     SUNCAL();
 }
 
@@ -434,8 +447,8 @@ void TableBillWindow::billcal()
         m_parties->setText(d.party.name);
     m_lines = entry::Order();
     m_lines.lines = restaurant::gridLines(d.lines);
-    m_grid->reset();
-    m_grid->setReadOnly(true);
+    m_grid->showRecalled();
+    m_grid->grid().setEnabled(false);
     showTotal();
     // The merge's VAT per cent is its last taxed row's; the boxes it fills show its totals.
     m_vat->setText(merge.bill.TXTTXP);
@@ -455,7 +468,8 @@ void TableBillWindow::clearForNext()
         l->clear();
     m_discount->clear();
     m_vat->setText(money::plainText(m_vatPercent));
-    m_grid->setReadOnly(false);
+    // A new bill is typed afresh, whatever the last one's lines were.
+    m_grid->grid().setEnabled(true);
     m_grid->reset();
 }
 

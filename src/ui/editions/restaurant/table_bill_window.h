@@ -38,6 +38,8 @@ public:
     void reprint();  // REPRINT: the stored bill of the number box
     void remove();   // DELETE
     void recall(qint64 number);
+    // The party taken: the cursor onto the first line's item cell, the grid focused.
+    void toFirstLine();
     // The open tickets of the bill's table (the hidden box the recall writes) merged into the
     // bill; no key of the window runs it.
     void billcal();

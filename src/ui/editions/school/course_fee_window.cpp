@@ -233,10 +233,13 @@ void CourseFeeWindow::save()
         return;
     }
     m_savedTotal = m_keys.total();
+    const std::optional<int> stop = m_keys.clearingStop();
+    // The clearing leaves the cursor where it stood.
     m_keys.clearRows();
-    m_keys.setCell(1, 1);
     m_recalled.clear();
     sync();
+    if (stop)
+        m_grid->setCellColour(*stop, 1, kLeaveColour);
     // The saved course is not offered again: a second SAVE would empty its heads.
     m_course->setText(QStringLiteral(" "));
     m_courseBox->setFocus();

@@ -189,6 +189,13 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
         o->setPalette(p);
     }
     m_gradeOnly->setChecked(true);
+    // The two options are one stop of the Tab order, the chosen one taking the cursor.
+    const auto chosenStops = [this] {
+        for (QRadioButton* o : {m_gradeOnly, m_withMarks})
+            o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    chosenStops();
+    connect(m_gradeOnly, &QRadioButton::toggled, this, chosenStops);
 
     m_grid = new Grid(school::kResultRows + 1, school::kGridColumns + 1, general);
     m_grid->setObjectName(QStringLiteral("MF2"));
@@ -259,8 +266,10 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
 
     takeLayout(school::resultLayout());
     showCells();
-    // The load walks row 0 and column 0 only, from the first cell, which it leaves tinted.
+    // The load walks row 0 and column 0 only, from the first cell, which it leaves tinted, and
+    // ends on the heading row: the first move into the marks enters its cell afresh.
     m_grid->setCellColour(1, 1, kLeaveColour);
+    m_grid->setCurrentCell(0, m_grid->cols() - 1);
     box("TXTCODE")->setFocus();
 }
 

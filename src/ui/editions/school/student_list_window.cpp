@@ -11,6 +11,8 @@ namespace lekha::ui {
 
 namespace {
 
+const QColor kStudentCellLeft(255, 255, 200);
+
 // Every one of the list's rows shows its serial number, a student in it or not.
 ReportContent listed(const QString& subject)
 {
@@ -32,6 +34,24 @@ ReportContent listed(const QString& subject)
     return c;
 }
 
+// The cursor as the cell-by-cell writing leaves it: every cell it passed in the colour of a
+// cell left, the last one written (or, finding no student, the last one emptied) entered.
+// Enter at once opens the last student listed.
+void studentsWritten(ReportGrid& grid, bool emptiedFirst)
+{
+    constexpr int kLastColumn = 7;
+    int last = 0;
+    for (int r = 1; r <= school::kStudentListRows; ++r)
+        if (!grid.text(r, 2).isEmpty())
+            last = r;
+    const int passed = emptiedFirst ? school::kStudentListRows : last;
+    for (int r = 1; r <= passed; ++r)
+        for (int c = 1; c <= kLastColumn; ++c)
+            grid.setCellColour(r, c, kStudentCellLeft);
+    if (passed > 0)
+        grid.setCurrentCell(last > 0 ? last : passed, kLastColumn);
+}
+
 }  // namespace
 
 ReportWindow* openStudentList()
@@ -45,24 +65,20 @@ ReportWindow* openStudentList()
     s.columns = {{"SL", 500},    {"NAME", 4000},    {"ADMISSION NO", 1500}, {"FATHER'S NAME", 4300},
                  {"CLASS", 900}, {"SECTION", 1000}, {"ROLL NO", 1000},      {"SUBJECT", 2000}};
     s.enterColour = QColor(255, 100, 100);
-    s.leaveColour = QColor(255, 255, 200);
+    s.leaveColour = kStudentCellLeft;
     s.letterSearch = true;
+    s.tabLeavesGrid = true;
     s.enterColumn = 2;  // Enter takes the student by the ADMISSION NO cell, which it makes current
     auto subject = std::make_shared<QString>();
+    // A filter empties every row before it fills, cell by cell; the first fill writes only.
+    auto emptiedFirst = std::make_shared<bool>(false);
     s.fill = [subject] { return listed(*subject); };
-    // The fill leaves the cursor on the last student it wrote: Enter at once opens that one.
-    s.afterFill = [](ReportWindow& w) {
-        ReportGrid* grid = w.grid();
-        int last = 1;
-        for (int r = 1; r <= school::kStudentListRows; ++r)
-            if (!grid->text(r, 2).isEmpty())
-                last = r;
-        grid->setCurrentCell(last, grid->col());
-    };
+    s.afterFill = [emptiedFirst](ReportWindow& w) { studentsWritten(*w.grid(), *emptiedFirst); };
     s.boxes = {{QStringLiteral("TXTSUB"),
                 {10920, 240, 2295, 495},
-                [subject](ReportWindow& w, const QString& text) {
+                [subject, emptiedFirst](ReportWindow& w, const QString& text) {
                     *subject = text;
+                    *emptiedFirst = true;
                     w.refill();
                 }}};
     s.enter = [](ReportWindow& w) { StudentWindow::open(w.grid()->text(w.grid()->row(), 2)); };

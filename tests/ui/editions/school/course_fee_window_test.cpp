@@ -352,12 +352,13 @@ TEST_F(CourseFeeWindowTest, TheCurrentCellTurnsPaleYellowWhenTheFocusLeavesTheGr
         {"F2", 2, 3, [&] { QTest::keyClick(grid(), Qt::Key_F2); }, "Command1", 2, 3},
         {"a click in the course box", 1, 2, [&] { QTest::mouseClick(box(), Qt::LeftButton); },
          "TXTNAME", 1, 2},
+        // The save's clearing empties the rows and leaves the cursor where it stood.
         {"SAVE", 2, 4,
          [&] {
              QTest::keyClick(grid(), Qt::Key_F2);
              QTest::keyClick(save, Qt::Key_Space);
          },
-         "TXTNAME", 1, 1},
+         "TXTNAME", 2, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // The sale register hub as its load leaves it: each control's text or caption, whether it is
 // chosen, shown or hidden; and where the focus goes when the stock journal out is chosen.
 #include "support/control_states.h"
+#include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 #include "ui/kit/date_box.h"
@@ -27,32 +28,8 @@ TEST_F(RegisterHubStateSweep, TheLoadLeavesTheYearSaleChosenAndTheAdministration
     ASSERT_NE(hub, nullptr);
     hub->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(hub));
-    expectShows(hub, "loaded",
-                {{"TXT_DAYS", ""},
-                 {"Option1", "SALE"},
-                 {"Option7", "PURCHASE"},
-                 {"Option5", "SALE RETURN"},
-                 {"Option6", "PURCHASE RETURN"},
-                 {"Option3", "STOCK JOURNAL IN"},
-                 {"Option4", "STOCK JOURNAL OUT"},
-                 {"Option2", "PARTY WISE SALE", kOn, kHidden},
-                 {"Rtxtname", ""},
-                 {"ITNAME", ""},
-                 {"Command5", "BILL WISE DETAILS WITH TAX"},
-                 {"CMD_HSN", "HSN CODE WISE"},
-                 {"Command1", "ITEM WISE SUMMERY"},
-                 {"Command6", "BILL WISE OUTSTANDING"},
-                 {"Command8", "PAYMENT DETAILS"},
-                 {"Command9", "PARTY WISE ITEM WISE"},
-                 {"Command2", "EXIT"},
-                 {"Command7", "GRAPH"},
-                 {"Frame3", nullptr, kOn, kHidden},
-                 {"TXTPASS", nullptr, kOn, kHidden},
-                 {"TXTDIS", nullptr, kOn, kHidden},
-                 {"TXTVAT", nullptr, kOn, kHidden},
-                 {"Command3", nullptr, kOn, kHidden},
-                 {"Command4", nullptr, kOn, kHidden},
-                 {"TXTRDTW", nullptr, kOn, kHidden}});
+    for (const Shows& s : hubAtLoad())
+        expectShows(hub, "loaded", {s});
     EXPECT_EQ(hub->findChild<ui::DateBox*>(QStringLiteral("txtdt1"))->dateText(), "01/04/2024");
     EXPECT_EQ(hub->findChild<ui::DateBox*>(QStringLiteral("TXTDT2"))->dateText(), "31/03/2025");
     for (const char* option : {"Option1", "Option7", "Option5", "Option6", "Option3", "Option4"})
