@@ -188,6 +188,7 @@ LineGridProfile editGridProfile(const EditMode& mode)
             .nameStaysOnItem = true,
             .saveKey = false,
             .f2Leaves = true,
+            .listEscCloses = false,
             .backspaceLightsFirst = true};
 }
 

@@ -66,8 +66,35 @@ QString orderCellText(const OrderLine& l, OrderColumn column)
     return QString();
 }
 
+namespace {
+
+constexpr OrderColumn kFigures[] = {OrderColumn::Quantity, OrderColumn::Rate, OrderColumn::Amount,
+                                    OrderColumn::Tax};
+
+void figureWritten(OrderLine& l, OrderColumn column)
+{
+    l.typed.erase(column);
+}
+
+}  // namespace
+
+void beginOrderLine(OrderLine& l)
+{
+    if (!l.isEmpty() || l.startsAtNought)
+        return;
+    for (OrderColumn c : kFigures)
+        l.typed.try_emplace(c);
+}
+
+bool figureHeld(const OrderLine& l, OrderColumn column)
+{
+    const auto typed = l.typed.find(column);
+    return typed == l.typed.end() || !format::trimBlanks(typed->second).isEmpty();
+}
+
 void typeOrderCell(OrderLine& l, OrderColumn column, const QString& text)
 {
+    beginOrderLine(l);
     const double n = shell::leadingNumber(text);
     switch (column) {
         case OrderColumn::Item:
@@ -85,16 +112,22 @@ void typeOrderCell(OrderLine& l, OrderColumn column, const QString& text)
         case OrderColumn::Quantity:
             l.QTY = n;
             l.AMOUNT = orderLineAmount(l.QTY, l.RATE);
+            figureWritten(l, column);
+            figureWritten(l, OrderColumn::Amount);
             break;
         case OrderColumn::Rate:
             l.RATE = n;
             l.AMOUNT = orderLineAmount(l.QTY, l.RATE);
+            figureWritten(l, column);
+            figureWritten(l, OrderColumn::Amount);
             break;
         case OrderColumn::Amount:
             l.AMOUNT = n;
+            figureWritten(l, column);
             break;
         case OrderColumn::Tax:
             l.TAX = n;
+            figureWritten(l, column);
             break;
         case OrderColumn::Unit:
             l.unit = text;
@@ -122,14 +155,22 @@ void typeOrderCell(OrderLine& l, OrderColumn column, const QString& text)
 void typeOrderCell(OrderLine& l, const OrderKind& kind, OrderColumn column, const QString& text)
 {
     const double amount = l.AMOUNT;
+    beginOrderLine(l);
+    const auto amountShown = l.typed.find(OrderColumn::Amount);
+    const std::optional<QString> amountText =
+        amountShown == l.typed.end() ? std::nullopt : std::optional(amountShown->second);
     typeOrderCell(l, column, text);
     // A typed quantity or rate writes the amount again, by the kind's rule.
     bool amountWritten = column == OrderColumn::Quantity || column == OrderColumn::Rate;
     if (kind.amount == OrderAmount::WholeRupeesAtRate && amountWritten) {
         l.AMOUNT = amount;
-        const auto a = l.RATE > 0 ? wholeRupeeAmount(l.QTY, l.RATE) : std::nullopt;
+        const auto a = l.RATE > 0 && figureHeld(l, OrderColumn::Quantity)
+                           ? wholeRupeeAmount(l.QTY, l.RATE)
+                           : std::nullopt;
         amountWritten = a.has_value();
         l.AMOUNT = a.value_or(amount);
+        if (!amountWritten && amountText)
+            l.typed[OrderColumn::Amount] = *amountText;
     }
     if (!kind.cellsAsTyped) {
         // An amount a kitchen ticket's pick left unworked shows as it was until one is written.

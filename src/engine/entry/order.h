@@ -71,6 +71,11 @@ struct Order {
 // was typed (OrderLine::typed), else the number as plain decimal text (nothing for a number of
 // an empty cell, unless its line starts at nought).
 QString orderCellText(const OrderLine& line, OrderColumn column);
+// A line begun with nothing in it keeps its number cells blank until each is written; a line
+// the grid added at nought shows its noughts.
+void beginOrderLine(OrderLine& line);
+// The number cell holds a number: written, or typed with something in it.
+bool figureHeld(const OrderLine& line, OrderColumn column);
 // A cell typed: a text column takes the text; a number column its leading number ("2 pcs" is
 // 2). A typed quantity or rate makes the amount again; a typed amount stands.
 void typeOrderCell(OrderLine& line, OrderColumn column, const QString& text);

@@ -10,6 +10,7 @@ LineGridProfile lineGridProfile(const OrderKind& kind)
     p.gridFinishColumn = kind.gridFinishColumn;
     p.gridFinishPiece = kind.gridFinishPiece;
     p.listF3OpensMaster = kind.listF3OpensMaster;
+    p.listEscCloses = kind.listEscCloses;
     p.unpriced = kind.unpriced;
     p.recallCursor = kind.recallCursor;
     p.gridEscTyped = kind.gridEscTyped;
@@ -347,7 +348,8 @@ bool OrderKeys::listKey(const ItemKey& key)
             return true;
         }
         case ItemKey::Escape:
-            closeAll();
+            if (m_profile.listEscCloses)
+                closeAll();
             return true;
         case ItemKey::F3:
             if (m_profile.listF3OpensMaster)

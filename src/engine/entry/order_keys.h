@@ -36,6 +36,7 @@ struct LineGridProfile {
     std::optional<OrderColumn> gridFinishColumn = std::nullopt;
     GridFinishPiece gridFinishPiece = GridFinishPiece::Added;
     bool listF3OpensMaster = true;               // as the order kind's
+    bool listEscCloses = true;                   // as the order kind's
     UnpricedLine unpriced = UnpricedLine::Kept;  // as the order kind's
     // Backspace in the item editor lights the list's first entry again (else the last match
     // stays lit), so that an Enter right after it takes the first product.

@@ -172,6 +172,8 @@ struct OrderKind {
     const char* hintLabel;
     // F3 in the product list opens the product master (else it opens nothing).
     bool listF3OpensMaster;
+    // Esc in the product list hides it and goes back to the grid (else the list keeps it).
+    bool listEscCloses;
     // The product list holds each product's code after its name, and an entry is looked up as
     // a code first (else the names alone, looked up by name).
     bool listHoldsCodes;

@@ -83,6 +83,7 @@ const OrderKind kClaimKind{
     .gridFinishPiece = GridFinishPiece::Added,
     .hintLabel = "Label10",
     .listF3OpensMaster = false,
+    .listEscCloses = true,
     .listHoldsCodes = true,
     .gridEscTyped = false,
     .editorEscTyped = false,

@@ -83,6 +83,7 @@ const OrderKind kOrderKind{
     .gridFinishPiece = GridFinishPiece::Added,
     .hintLabel = "Label15",
     .listF3OpensMaster = true,
+    .listEscCloses = true,
     .listHoldsCodes = true,
     .gridEscTyped = false,
     .editorEscTyped = false,
@@ -140,6 +141,7 @@ const OrderKind kOrderCancelKind{
     .gridFinishPiece = GridFinishPiece::NotAdded,
     .hintLabel = nullptr,  // F5 prints nothing here
     .listF3OpensMaster = true,
+    .listEscCloses = true,
     .listHoldsCodes = true,
     .gridEscTyped = false,
     .editorEscTyped = false,

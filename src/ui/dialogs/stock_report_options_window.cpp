@@ -95,6 +95,7 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     // A refused character goes with any blanks typed before the name.
     m_namePick->setMiss(PickBox::Miss::CutTrimmed);
     m_namePick->setDownHighlightsSecond(true);
+    m_namePick->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // Both boxes' first Enter is the one the name boxes share.
     m_namePick->setOpenedByEnterIn(&shell::pickListOpen());
     connect(m_namePick, &PickBox::enterInBox, this, [this] {
@@ -112,6 +113,7 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     // The unit box: the beginning of one of three fixed choices.
     m_unitPick = new PickBox(m_unit, QStringLiteral("ULIST"), 350);
     m_unitPick->setDownHighlightsSecond(true);
+    m_unitPick->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_unitPick->setOpenedByEnterIn(&shell::pickListOpen());
     m_unitPick->setMiss(PickBox::Miss::CutTrimmed);
     m_unitPick->setItems(

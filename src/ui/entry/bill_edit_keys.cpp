@@ -174,8 +174,10 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // The address, course and footer figure boxes take no Esc: a slip there loses nothing.
+        // Nor do the class and payment-mode lists: Esc there leaves the list as it stands.
         if (w == m_address[0] || w == m_address[1] || w == m_address[2] || w == m_course ||
-            w == m_disp || w == m_txp || w == m_frpm || w == m_freight)
+            w == m_disp || w == m_txp || w == m_frpm || w == m_freight || w == m_courses->list() ||
+            w == m_payModes->list())
             return true;
         close();
         return true;

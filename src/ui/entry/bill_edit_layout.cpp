@@ -68,6 +68,8 @@ void BillEditWindow::build()
     m_courses->setMiss(PickBox::Miss::CutTrimmed);
     m_courses->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
     m_courses->setDownStepsIn(true);
+    m_courses->setDownLeavesHiddenList(true);
+    m_courses->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // The first class is taken from the list, never by typing.
     m_courses->setSearchFromSecond(true);
     if (!m_mode.courseBoxShown) {
@@ -219,6 +221,7 @@ void BillEditWindow::wire()
     m_payModes->setDownStepsIn(true);
     m_payModes->setDownLeavesHiddenList(true);  // a hidden list stays hidden, the focus here
     m_payModes->setListKeys(PickBox::ListKeys::Own);
+    m_payModes->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     connect(m_payModes, &PickBox::enterInBox, this, [this] {
         if (!m_payModes->openOnFirstEnter())
             takePaymentMode(m_payModes->highlightedText());

@@ -42,7 +42,7 @@ void DistrictFields::build(QGridLayout* grid, int& row)
     m_states->setListTakesTab(true);  // it has its tab position
     m_states->setControlsTyped(true);
     m_states->setDownOpensList(false);
-    m_states->setListKeys(PickBox::ListKeys::ReportCharacters);
+    m_states->setListKeys(PickBox::ListKeys::ReportTyped);  // Backspace leaves for SAVE too
     m_states->setPickNeedsEnter(true);
     connect(m_states, &PickBox::enterInBox, this, &DistrictFields::enter);
     connect(m_states, &PickBox::enterInList, this, [this] {

@@ -38,12 +38,12 @@ void GroupFields::build(QGridLayout* grid, int& row)
 
     // The box keeps its colour and shows its type-ahead text on the focus and after its keys
     // only, so what a check or a paste puts in it stays; the first group is never found by
-    // typing.
+    // typing, and a character no group continues still shows after the text it went back to.
     m_groups = new PickBox(m_under, QStringLiteral("List2"), -1, nullptr,
                            TextRestore::OnFocus | TextRestore::Unpainted);
     m_groups->setOtherChangesStay(true);
     m_groups->setSearchFromSecond(true);
-    m_groups->setMiss(PickBox::Miss::BackToPrefix);
+    m_groups->setMiss(PickBox::Miss::BackToPrefixKeyShown);
     m_groups->setBackspace(PickBox::Backspace::CutTrimmed);
     m_groups->setDownHighlightsSecond(true);
     m_groups->setDownStepsIn(true);

@@ -264,5 +264,21 @@ TEST(OrderKindChoices, TheOpenListShowsAfterThePriceWhatEachKindsListNames)
     }
 }
 
+// A line begun by typing one cell shows nothing in the number cells not yet written, on every
+// kind's grid: a rate typed on an empty row writes the amount 0 and leaves the quantity blank.
+TEST(OrderKindChoices, ANumberCellNotYetWrittenStaysBlank)
+{
+    for (const OrderKind* kind : {&kOrderKind, &kOrderCancelKind, &kClaimKind}) {
+        SCOPED_TRACE(kind->windowName);
+        OrderLine l;
+        entry::typeOrderCell(l, *kind, OrderColumn::ToothNo, QStringLiteral("11"));
+        EXPECT_EQ(entry::orderCellText(l, OrderColumn::Quantity), QString());
+        EXPECT_EQ(entry::orderCellText(l, OrderColumn::Tax), QString());
+        entry::typeOrderCell(l, *kind, OrderColumn::Rate, QStringLiteral("12"));
+        EXPECT_EQ(entry::orderCellText(l, OrderColumn::Quantity), QString());
+        EXPECT_EQ(entry::orderCellText(l, OrderColumn::Amount), QStringLiteral("0"));
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test

@@ -417,10 +417,18 @@ TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesThe
         EXPECT_EQ(box("txtclp")->text(), "BCOM");
         EXPECT_EQ(focusName(), "TXTAD1");
         EXPECT_EQ(edit->document().header.saleType, "BCOM");
-        // In the list: Down, Down, Enter.
+        // Down on the hidden list keeps the cursor in the box; typing shows the list, and Down
+        // then steps into it (past the last class the highlight stays).
         box("txtclp")->setFocus();
         key(Qt::Key_Down);
+        EXPECT_FALSE(list("LIST2")->isVisible());
+        EXPECT_EQ(focusName(), "txtclp");
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Backspace);
+        keys("m");
+        EXPECT_EQ(highlighted("LIST2"), "MBA");
         key(Qt::Key_Down);
+        EXPECT_EQ(focusName(), "LIST2");
         enter();
         EXPECT_EQ(box("txtclp")->text(), "MBA");
         EXPECT_FALSE(list("LIST2")->isVisible());

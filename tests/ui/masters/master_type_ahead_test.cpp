@@ -131,7 +131,9 @@ TEST(GroupUnderBox, TheFirstGroupIsNeverFoundByTyping)
         key(Qt::Key_Backspace);
     EXPECT_TRUE(under->text().isEmpty());
     type("Bak");
-    EXPECT_EQ(under->text(), "B") << "Bakery stands first: the search begins at the second entry";
+    EXPECT_EQ(under->text(), "Bk")
+        << "Bakery stands first: the search begins at the second entry; the box goes back to "
+           "the matched text and still shows the refused letter";
     EXPECT_EQ(child<ui::PickList>(w, "List2")->currentText(), "Beverages");
     key(Qt::Key_Backspace);
     EXPECT_EQ(under->text(), "");

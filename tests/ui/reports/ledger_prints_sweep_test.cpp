@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -60,15 +62,12 @@ QStringList ledgerFields(const QString& text)
     return {};
 }
 
-}  // namespace
-
-TEST(LedgerPrintsSweep, TheAccountLedgersPrintoutCarriesEachAmountAsItsWindowWritesIt)
+// PRINT of the ledger `window` showing Ravi's April: each amount as the account ledger
+// writes it.
+void expectRavisLedgerPrintout(const char* window)
 {
-    Books books;
-    LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report,
-                              dialogs::ReportCaller::AccountLedger);
-    chooseRavi();
-    ReportWindow* ledger = report("FRMOLED");
+    SCOPED_TRACE(window);
+    ReportWindow* ledger = report(window);
     ASSERT_NE(ledger, nullptr);
     ledger->button("Command1")->click();
     const struct {
@@ -88,6 +87,43 @@ TEST(LedgerPrintsSweep, TheAccountLedgersPrintoutCarriesEachAmountAsItsWindowWri
     }
     EXPECT_EQ(ledgerFields("CLOSING BALANCE").value(0), "CLOSING BALANCE 1,25,450.00 Dr.");
     EXPECT_EQ(ledgerFields("OPENING BALANCE").value(0), "OPENING BALANCE 100.00 Dr.");
+    // The head: the title in its place, the account and the period the ledger was filled for.
+    QFile file(exchange::ledgerTextPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.contains(QString(54, u' ') + QStringLiteral("ACCONT LEDGER")));
+    QString account;
+    for (const QString& l : lines)
+        if (l.contains(QStringLiteral("ACCOUNT : ")) && account.isEmpty())
+            account = l;
+    const QRegularExpression head(
+        QStringLiteral("^    ACCOUNT : Ravi Traders {92}From "
+                       "\\d\\d/\\d\\d/\\d{4} to \\d\\d/\\d\\d/\\d{4}$"));
+    EXPECT_TRUE(head.match(account).hasMatch()) << account.toStdString();
+}
+
+}  // namespace
+
+TEST(LedgerPrintsSweep, TheAccountLedgersPrintoutCarriesEachAmountAsItsWindowWritesIt)
+{
+    Books books;
+    LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Report,
+                              dialogs::ReportCaller::AccountLedger);
+    chooseRavi();
+    expectRavisLedgerPrintout("FRMOLED");
+}
+
+// The sale entry's party ledger of the same April prints as the account ledger does.
+TEST(LedgerPrintsSweep, ThePartyLedgerOfTheSalePrintsEachAmountAsTheAccountLedgerDoes)
+{
+    Books books;
+    auto* options = LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Party);
+    waitActive(options);
+    QTest::keyClicks(options->findChild<QLineEdit*>(QStringLiteral("TXTNAME")),
+                     QStringLiteral("Ravi Traders"));
+    options->ok();
+    QCoreApplication::processEvents();
+    expectRavisLedgerPrintout("FRMOLED_BL");
 }
 
 TEST(LedgerPrintsSweep, TheLedgerWithItemsPrintCarriesEachAmountInItsColumnsMask)

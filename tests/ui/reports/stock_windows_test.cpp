@@ -641,3 +641,33 @@ TEST(SerialWindows, SendToExcelWritesTheBuyerOfASoldSerial)
     EXPECT_EQ(sold.rows.size(), 1u);
     EXPECT_TRUE(exports.last().rows.empty()) << "a serial never sold has no buyer";
 }
+
+// The product's ledger and its batch ledger carry their heading and total labels in bold, each
+// in its own size, the title the largest.
+TEST(StockLedgerWindow, EachLabelOfBothLedgersStandsInItsBoldSize)
+{
+    const struct {
+        const char* label;
+        qreal points;
+    } labels[] = {
+        {"LBLHD1", 12},   {"LBLHD2", 8.25},   {"LBLHD3", 8.25},
+        {"LBLHD4", 8.25}, {"LBLDBTOT", 9.75}, {"LBLCBTOT", 9.75},
+    };
+    for (const bool ofBatch : {false, true}) {
+        SCOPED_TRACE(ofBatch ? "FRMSTLED_B" : "FRMSTLED");
+        StoredLedgerShop shop;
+        if (ofBatch)
+            openBatchLedger(QStringLiteral("Gel Pen"), QStringLiteral("B1"));
+        else
+            openStockLedgerOf(QStringLiteral("Gel Pen"), {});
+        ReportWindow* ledger = report(ofBatch ? "FRMSTLED_B" : "FRMSTLED");
+        ASSERT_NE(ledger, nullptr);
+        EXPECT_EQ(ledger->label("LBLHD1")->text().trimmed(), "STOCK LEDGER");
+        for (const auto& l : labels) {
+            SCOPED_TRACE(l.label);
+            const QFont font = ledger->label(QString::fromLatin1(l.label))->font();
+            EXPECT_DOUBLE_EQ(font.pointSizeF(), l.points);
+            EXPECT_TRUE(font.bold());
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include "exchange/textprint/grid_report.h"
 #include "support/report_windows.h"
 #include "support/trial_books.h"
+#include "ui/reports/final_account_windows.h"
 #include "ui/reports/report_window.h"
 #include "ui/reports/trial_windows.h"
 #include "ui/shell/window_openers.h"
@@ -138,4 +139,73 @@ TEST(TrialTextPrintsSweep, EveryAmountAndTotalOfTheBalanceSheetPrintsInItsWindow
     ASSERT_GE(total.size(), 4);
     EXPECT_EQ(total[2].trimmed(), "1,25,000.00");
     EXPECT_EQ(total[3].trimmed(), "1,25,000.00");
+}
+
+// The profit and loss account printed by its PRINT: the trial balance's page head, word for
+// word and in its places, above the account's two sides.
+TEST(TrialTextPrintsSweep, TheProfitAndLossPrintoutCarriesTheTrialBalancesHead)
+{
+    TrialBooks books;
+    openProfitAndLoss();
+    ReportWindow* w = report("FRMPL");
+    ASSERT_NE(w, nullptr);
+    w->button("Command1")->click();
+    const QStringList lines = printedLines();
+    ASSERT_GE(lines.size(), 12) << lines.join('\n').toStdString();
+    struct Line {
+        int at;
+        const char* text;  // without blanks at either end
+    };
+    const Line rows[] = {
+        {0, "Ganesh General Store"},          {1, ""}, {2, "TRAIL BALANCE"}, {3, ""},
+        {4, "From 01/04/2024 to 05/04/2025"}, {5, ""}, {6, "ALL GROUP"},
+    };
+    for (const Line& r : rows) {
+        SCOPED_TRACE(r.at);
+        EXPECT_EQ(lines[r.at].trimmed(), QString::fromLatin1(r.text));
+    }
+    EXPECT_TRUE(lines[6].startsWith(QString(10, u' ') + QStringLiteral("ALL GROUP")));
+    EXPECT_TRUE(lines[7].trimmed().startsWith(QStringLiteral("==="))) << "a rule line";
+    EXPECT_TRUE(lines[8].trimmed().startsWith(QStringLiteral("|  D E B I T         (Rs.)")))
+        << lines[8].toStdString();
+    EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("Profit & Loss A/c")))
+        << "the window's own heading is not printed";
+    bool total = false;
+    for (const QString& l : lines)
+        total = total || l.trimmed().startsWith(QStringLiteral("|  TOTAL"));
+    EXPECT_TRUE(total) << "the closing TOTAL line";
+}
+
+// The day book's second levels of the same books, by F2 (every account) and by Enter on the
+// debtors' row (that group's accounts): each printout under the day book's title and its scope,
+// the balances masked or plain as each window writes them, the totals grouped in threes.
+TEST(TrialTextPrintsSweep, EveryAmountOfTheDayBooksSecondLevelsPrintsInItsWindowsForm)
+{
+    TrialBooks books;
+    post(books.file, {"Sita Stores", QDate(2024, 4, 10), "SALES", 5, 125000, 0});
+    openDayBook();
+    keyOnCell(report("FRMDB"), 1, 1, Qt::Key_F2);
+    const auto head = [](const char* title, const char* scope) {
+        const QStringList lines = printedLines();
+        ASSERT_GE(lines.size(), 7);
+        EXPECT_EQ(lines[2].trimmed(), QString::fromLatin1(title));
+        EXPECT_EQ(lines[6].trimmed(), QString::fromLatin1(scope));
+    };
+    check("FRMDBDET", {{"Mohan Agencies", "/800.00"},
+                       {"Ravi Traders", "/50.00"},
+                       {"Sita Stores", "126,234.50"},
+                       {"State Bank", "650.00"},
+                       {"DIFFERENCE IN TOTAL", "/126034.5"},
+                       {"TOTAL", "126,884.50/126,884.50"}});
+    {
+        SCOPED_TRACE("FRMDBDET head");
+        head("DAY BOOK", "ALL GROUP");
+    }
+    keyOnCell(report("FRMDB"), 2, 1, Qt::Key_Return);
+    check("FRMDBEN",
+          {{"Ravi Traders", "/50"}, {"Sita Stores", "126234.5"}, {"TOTAL", "126,234.50/50.00"}});
+    {
+        SCOPED_TRACE("FRMDBEN head");
+        head("DAY BOOK", "Sundry Debtors");
+    }
 }

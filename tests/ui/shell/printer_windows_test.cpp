@@ -4,6 +4,7 @@
 #include "print/engine/stored_printer_choice.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
+#include "support/tab_walk.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/main_window.h"
@@ -237,5 +238,28 @@ TEST(PrinterSettingsLines, DuplexAndColourAreWordedAsTheDriverReportsThem)
         const QStringList lines = print::printerSettingsLines(f, QPageLayout::Landscape);
         EXPECT_EQ(lines.at(7), c.line);
         EXPECT_EQ(lines.at(4), "Color or Monochrome: MONOCHROME");
+    }
+}
+
+// The orientation window opens on its button; Tab walks between the button and the orientation
+// choice beside it, which the button alone would not say.
+TEST_F(Printers, TheOrientationWindowOpensOnItsButtonAndTabWalksTheChoiceAndTheButton)
+{
+    install({"Counter Laser"}, "Counter Laser");
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape in force" : "portrait in force");
+        print::printerChoice() = {"Counter Laser",
+                                  landscape ? QPageLayout::Landscape : QPageLayout::Portrait};
+        // The two orientations are one stop (the arrows move between them).
+        const std::vector<test::TabStep> steps = {{"Command1", "Option1", "Option2"},
+                                                  {"Option1", "Command1", nullptr},
+                                                  {"Option2", nullptr, "Command1"}};
+        {
+            PrinterOrientationWindow* w = PrinterOrientationWindow::open();
+            EXPECT_EQ(test::focusOnOpening(*w), "Command1");
+            EXPECT_EQ(child<QPushButton>(*w, "Command1")->text(), "Command1");
+            test::closeWindows();
+        }
+        test::expectTabSteps(steps, [] { return PrinterOrientationWindow::open(); });
     }
 }

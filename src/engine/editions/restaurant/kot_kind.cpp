@@ -56,6 +56,7 @@ const entry::OrderKind kKotKind{
     .gridFinishPiece = entry::GridFinishPiece::Added,
     .hintLabel = "Label15",
     .listF3OpensMaster = true,
+    .listEscCloses = true,
     .listHoldsCodes = true,
     .gridEscTyped = false,
     .editorEscTyped = false,

@@ -16,6 +16,7 @@ void takePickedItem(entry::OrderLine& line, const entry::ProductForLine& product
 {
     // The pick works no amount out: the cell keeps what it showed until an amount is written.
     // A line with nothing worked out yet shows none, or 0 where the grid added it at 0.
+    entry::beginOrderLine(line);
     if (!line.typed.contains(entry::OrderColumn::Amount))
         line.typed[entry::OrderColumn::Amount] =
             line.AMOUNT == 0 && !line.startsAtNought
@@ -25,12 +26,14 @@ void takePickedItem(entry::OrderLine& line, const entry::ProductForLine& product
     line.ITEM = product.SG_NAME;
     line.RATE = product.PRICE;
     line.TAX = product.TAX;
+    line.typed.erase(entry::OrderColumn::Rate);
+    line.typed.erase(entry::OrderColumn::Tax);
 }
 
 void takeProduct(entry::OrderLine& line, const entry::ProductForLine& product)
 {
     takePickedItem(line, product);
-    if (line.RATE > 0)
+    if (line.RATE > 0 && entry::figureHeld(line, entry::OrderColumn::Quantity))
         if (const auto a = entry::wholeRupeeAmount(line.QTY, line.RATE)) {
             line.AMOUNT = *a;
             line.typed.erase(entry::OrderColumn::Amount);

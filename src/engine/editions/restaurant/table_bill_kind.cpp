@@ -68,6 +68,7 @@ const entry::OrderKind kTableBillLines{
     .gridFinishPiece = entry::GridFinishPiece::Added,
     .hintLabel = "Label15",
     .listF3OpensMaster = true,
+    .listEscCloses = false,
     .listHoldsCodes = false,
     .gridEscTyped = true,
     .editorEscTyped = true,

@@ -1,6 +1,7 @@
-// Each key of the school windows' pick lists, the student master's course and caste category
-// lists and the course fee window's course list: what the list shows and highlights, what the
-// box holds and where the cursor is after the key.
+// Each key of the school windows' pick lists, the student master's course, caste category and
+// fee category lists, the course fee window's course list and the result entry window's class
+// lists: what the list shows and highlights, what the box holds and where the cursor is after
+// the key.
 #include "engine/base/session.h"
 #include "engine/db/database.h"
 #include "support/pick_drive.h"
@@ -8,6 +9,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/editions/school/course_fee_window.h"
+#include "ui/editions/school/result_window.h"
 #include "ui/editions/school/student_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
@@ -56,6 +58,10 @@ protected:
         for (const char* caste : {"ST", "GENERAL", "SC", "OBC"})
             file.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES (?)").arg(db::yt("CCAT")),
                       {QString::fromLatin1(caste)});
+        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("FCAT")));
+        for (const char* category : {"HOSTEL", "STAFF", "DAY", "HALF"})
+            file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES (?)").arg(db::yt("FCAT")),
+                      {QString::fromLatin1(category)});
         messages->setDefaultAnswer(false);
     }
     QLineEdit* box(const char* name) const
@@ -212,6 +218,136 @@ TEST_F(SchoolPickKeys, EachKeyOfTheCourseListInTheCourseFeeWindow)
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(SchoolPickKeys, EachKeyOfTheFeeCategoryListInTheStudentMaster)
+{
+    // Fee categories DAY, HALF, HOSTEL, STAFF.
+    const CourseRow rows[] = {
+        {PickKey::EnterEmpty, {true, "#0", "", "txtfcateg"}},
+        // The second Enter takes the first category, on to the free or half free box.
+        {PickKey::EnterEmptyTwice, {false, nullptr, "DAY", "txtfree"}},
+        {PickKey::Letters, {true, "HALF", "h", "txtfcateg"}},
+        {PickKey::Refused, {true, "HALF", "h", "txtfcateg"}},
+        // Backspace makes no search.
+        {PickKey::Backspace, {true, "HOSTEL", "h", "txtfcateg"}},
+        {PickKey::TypedEnter, {false, nullptr, "HOSTEL", "txtfree"}},
+        // Esc shuts the window, nothing asked.
+        {PickKey::Esc, {std::nullopt, nullptr, nullptr, "closed"}},
+        {PickKey::Up, {false, nullptr, "", "txtccateg"}},
+        // Down on a hidden list moves its highlight only, the cursor staying in the box.
+        {PickKey::DownHidden, {false, "#1", "", "txtfcateg"}},
+        {PickKey::DownShown, {true, "HALF", "d", "LIST4"}},
+        {PickKey::ListEnter, {false, nullptr, "HALF", "txtfree"}},
+        // Enter is the list's only key; the others are the list's own, Esc doing nothing.
+        {PickKey::ListEsc, {true, "HALF", "d", "LIST4"}},
+        {PickKey::ListLetter, {true, nullptr, "d", "LIST4"}},
+        {PickKey::ListBackspace, {true, "HALF", "d", "LIST4"}},
+        // The arrows are the list's own: Up on the first entry stays there.
+        {PickKey::ListUpAtFirst, {true, "#0", "d", "LIST4"}},
+        {PickKey::ListDownAtLast, {true, "#last", "d", "LIST4"}},
+        {PickKey::Click, {true, "#2", "", "LIST4"}},
+    };
+    for (const CourseRow& r : rows) {
+        SCOPED_TRACE("key " + std::to_string(static_cast<int>(r.key)));
+        // A new admission: the next number drawn, the boxes empty.
+        ui::StudentOpening opening;
+        opening.nextNumber = true;
+        auto* student = new ui::StudentWindow(opening);
+        window = student;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QPointer<QWidget> w = window;
+        box("txtfcateg")->setFocus();  // leaving the number box, which takes the new admission
+        QCoreApplication::processEvents();
+        box("txtfcateg")->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(focusName(), "txtfcateg") << messages->texts().join(u',').toStdString();
+        const QStringList before = entries(list("LIST4"));
+        ASSERT_EQ(before, (QStringList{"DAY", "HALF", "HOSTEL", "STAFF"}));
+        messages->clear();
+        pressPickKey(r.key, PickTexts{"h", "ho", "ho", "d"}, list("LIST4"));
+        QCoreApplication::processEvents();
+        expectSeen(w, "txtfcateg", "LIST4", r.seen, before, messages->texts());
+        if (!w.isNull())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+struct ClassBox {
+    const char* box;
+    const char* list;
+    const char* next;  // where a class taken, and Up, send the cursor
+};
+
+// The result entry window's class boxes.
+const ClassBox kAdmitted{"TXTCLA", "LISTCLA", "TXTALTADM"};
+const ClassBox kPresent{"txtclp", "LISTCLP", "TXTSECTION"};
+
+TEST_F(SchoolPickKeys, EachKeyOfTheClassListsInTheResultEntryWindow)
+{
+    // The rows hold for both boxes; "next" stands for the box's next box.
+    const CourseRow rows[] = {
+        {PickKey::EnterEmpty, {true, "#0", "", nullptr}},
+        {PickKey::EnterEmptyTwice, {false, nullptr, "ARTS", "next"}},
+        // Typing never finds the first entry.
+        {PickKey::Letters, {true, "BCA", "b", nullptr}},
+        {PickKey::Refused, {true, "BCA", "b", nullptr}},
+        // Backspace makes no search: the highlight stays.
+        {PickKey::Backspace, {true, "BCOM", "bc", nullptr}},
+        {PickKey::TypedEnter, {false, nullptr, "BCOM", "next"}},
+        // Esc is one more character no class continues: refused, nothing asked.
+        {PickKey::Esc, {true, "BCA", "b", nullptr}},
+        // Up goes on to the next box, as a class taken does.
+        {PickKey::Up, {false, nullptr, "", "next"}},
+        // Down lights the entry after the one matched last; a hidden list takes no focus.
+        {PickKey::DownHidden, {false, "#1", "", nullptr}},
+        {PickKey::DownShown, {true, "BCOM", "b", "list"}},
+        {PickKey::ListEnter, {false, nullptr, "BCOM", "next"}},
+        // Enter is the list's only key; the others are the list's own.
+        {PickKey::ListEsc, {true, "BCOM", "b", "list"}},
+        {PickKey::ListLetter, {true, nullptr, "b", "list"}},
+        {PickKey::ListBackspace, {true, "BCOM", "b", "list"}},
+        {PickKey::ListUpAtFirst, {true, "#0", "b", "list"}},
+        {PickKey::ListDownAtLast, {true, "#last", "b", "list"}},
+        // A click lights its entry and puts the cursor on the list.
+        {PickKey::Click, {true, "#2", "", "list"}},
+    };
+    for (const ClassBox* b : {&kAdmitted, &kPresent})
+        for (const CourseRow& r : rows) {
+            SCOPED_TRACE(std::string(b->box) + " key " + std::to_string(static_cast<int>(r.key)));
+            shell::pickListOpen() = false;  // as the program starts
+            auto* result = new ui::ResultWindow;
+            window = result;
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QPointer<QWidget> w = window;
+            box("TXTCODE")->setText(QStringLiteral("NOBODY"));  // a number the box lets go of
+            box(b->box)->setFocus();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(focusName(), b->box);
+            ASSERT_EQ(box(b->box)->text(), "");
+            const QStringList before = entries(list(b->list));
+            ASSERT_EQ(before, (QStringList{"ARTS", "BCA", "BCOM"}));
+            messages->clear();
+            pressPickKey(r.key, PickTexts{"b", "bco", "bco", "b"}, list(b->list));
+            QCoreApplication::processEvents();
+            Seen seen = r.seen;
+            const QByteArray where = seen.focus ? QByteArray(seen.focus) : QByteArray();
+            seen.focus = !seen.focus       ? b->box
+                         : where == "next" ? b->next
+                         : where == "list" ? b->list
+                                           : seen.focus;
+            expectSeen(w, b->box, b->list, seen, before, messages->texts());
+            if (!w.isNull())
+                w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
 }
 
 }  // namespace
