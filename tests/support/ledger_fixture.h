@@ -2,6 +2,9 @@
 
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
+#include "engine/masters/account.h"
+#include "engine/masters/account_entry.h"
+#include "engine/masters/account_lookups.h"
 #include "support/test_data_file.h"
 
 #include <QDate>
@@ -11,15 +14,42 @@
 
 namespace lekha::test {
 
-// An account of the working year with its openings as the account master stores them.
+// A new account as the account master's save stores it: the boxes a clerk leaves blank as the
+// save leaves them, the group's primary group as the group box takes it, no opening.
+inline masters::Account newAccount(const QString& name,
+                                   const QString& group = QStringLiteral("Sundry Debtors"),
+                                   const QString& adc = QStringLiteral("D"))
+{
+    masters::AccountEntry entry;
+    entry.name = name;
+    entry.group = group;
+    entry.drCr = adc;
+    entry.entryTy = QString::fromLatin1(masters::kAccountEntryType);
+    const auto found = masters::findAccountGroup(group);
+    EXPECT_TRUE(found) << found.error().toStdString();
+    if (found && *found)
+        entry.primaryGroup = (*found)->O_GROUP;
+    return masters::accountFromEntry(masters::preparedForSave(entry));
+}
+
+// Saved by the account master's save as a new account.
+inline void storeAccount(const masters::Account& row)
+{
+    const QString problem = masters::saveAccount(row, {});
+    EXPECT_TRUE(problem.isEmpty()) << row.NAME.toStdString() << ": " << problem.toStdString();
+}
+
+// An account of the working year with its openings as given (both sides when a test asks, as
+// an older file may hold them), saved by the account master's save.
 inline void addAccount(TestDataFile& file, const QString& name, double opBal, double opBalCr,
                        const QString& group = QStringLiteral("Sundry Debtors"),
                        const QString& adc = QStringLiteral("D"))
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, ADC, OP_BAL_CR) "
-                             "VALUES (?, ?, ?, ?, ?)")
-                  .arg(db::yt("ACCOUNT")),
-              {name, group, opBal, adc, opBalCr});
+    (void)file;
+    masters::Account row = newAccount(name, group, adc);
+    row.OP_BAL = opBal;
+    row.OP_BAL_CR = opBalCr;
+    storeAccount(row);
 }
 
 // The accounts and payment types the voucher windows are tried on: cash, a bank, an expense

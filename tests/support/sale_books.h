@@ -8,6 +8,8 @@
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 
@@ -22,28 +24,19 @@ namespace lekha::test {
 inline const QDate kSaleDate(2024, 6, 15);
 inline const QTime kSaleTime(10, 30, 0);
 
-inline void addBatch(TestDataFile& file, const QString& item, const QString& batch, double opening)
-{
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, "
-                             "PUR_FREE, PUR_RET, PUR_RET_FREE, SALE, SALE_FREE, SALE_RET, "
-                             "SALE_RET_FREE, D_QTY_OUT, STOCK) "
-                             "VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)")
-                  .arg(db::yt("SCHEEMS")),
-              {item, batch, opening, opening, opening});
-}
-
 // The customer Ravi Stores and the products Pen, Book and Ink with 100 in batch B1.
 inline void addSaleMasters(TestDataFile& file)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, mobile) "
-                             "VALUES ('Ravi Stores', 'Sundry Debtors', 'D', 0, 0, "
-                             "'9876543210')")
-                  .arg(db::yt("ACCOUNT")));
+    masters::Account ravi = newAccount(QStringLiteral("Ravi Stores"));
+    ravi.mobile = QStringLiteral("9876543210");
+    storeAccount(ravi);
     for (const char* item : {"Pen", "Book", "Ink"}) {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES (?, 100, 'Y')")
-                      .arg(db::yt("SCHEEM")),
-                  {QString::fromLatin1(item)});
-        addBatch(file, QString::fromLatin1(item), QStringLiteral("B1"), 100);
+        const QString name = QString::fromLatin1(item);
+        const auto held = masters::productByName(name);
+        ASSERT_TRUE(held) << held.error().toStdString();
+        if (!*held)
+            addProduct(madeProduct(name.left(3).toUpper(), name));
+        addBatch(file, name, QStringLiteral("B1"), 100);
     }
 }
 

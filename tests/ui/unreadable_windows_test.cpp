@@ -105,7 +105,6 @@ TEST_F(UnreadableWindows, TheKotWindowTellsATicketItCannotReadAndShowsNoneOfIt)
 TEST_F(UnreadableWindows, TheFeeBillWindowTellsABillItCannotReadAndShowsNoneOfIt)
 {
     addAccount(file, QStringLiteral("Anu Joseph"), 0, 0);
-    addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"));
     entry::FeeBill bill;
     bill.number = 1;
     bill.date = kDay;

@@ -23,7 +23,6 @@ struct Bills {
 
     Bills()
     {
-        addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"));
         file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Pen', 0, 'Y')")
                       .arg(db::yt("SCHEEM")));
         addBatch(file, QStringLiteral("Pen"), QStringLiteral("B1"), 1000000);

@@ -6,6 +6,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "support/older_rows.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
@@ -149,7 +150,7 @@ TEST(BatchMoves, ASecondRowOfAMovedBatchTakesItsThousandthsAndStockAlone)
     // A second row of the batch left by an older program, its sale off the thousandths: the
     // re-save moves the first row; the second keeps its sale and, as every row of a moved batch,
     // takes the thousandths of its columns and STOCK.
-    b.batch(QStringLiteral("Pen"), QStringLiteral("B1"), 50);
+    test::olderBatchRow(b.file, QStringLiteral("Pen"), QStringLiteral("B1"), 50);
     const QString second = QStringLiteral("(SELECT MAX(rowid) FROM %1)").arg(db::yt("SCHEEMS"));
     b.file.exec(QStringLiteral("UPDATE %1 SET SALE = 4.0001, SALE_RET = 0.0000000001, STOCK = 0 "
                                "WHERE rowid = %2")

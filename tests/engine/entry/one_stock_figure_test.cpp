@@ -11,6 +11,7 @@
 #include "engine/entry/totals.h"
 #include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
+#include "support/older_rows.h"
 #include "support/products.h"
 #include "support/settled_books.h"
 
@@ -148,7 +149,7 @@ TEST(OneStockFigure, AnOlderFilesMasterOpeningComesIntoItsBatchRowsOnce)
     file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('SOAP', 20, 'Y'), "
                              "('Pen', 100, 'Y')")
                   .arg(db::yt("SCHEEM")));
-    test::addBatch(file, QStringLiteral("Pen"), QStringLiteral("B1"), 100);
+    test::olderBatchRow(file, QStringLiteral("Pen"), QStringLiteral("B1"), 100);
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ITEM, D_batch, QTY, DIT_SL) "
                              "VALUES (1, '2024-06-14', 'SOAP', ' ', 4, 1)")
                   .arg(db::yt("SALES")));

@@ -150,15 +150,16 @@ WantRow notesRow(const char* table, const char* dateColumn)
 // kept in D_OP_STOCK), `moved` the kind's columns and the stock they leave.
 WantRow batchRow(const char* item, Cells moved, double stock, Cells attributes = {})
 {
-    Cells c = {{"SG_NAME", T(item)}, {"OP_BAL", N(1e6)},     {"SALE_PRICE", kNull},
-               {"PTR", kNull},       {"MRP", kNull},         {"PUR_PRICE", kNull},
-               {"MANUF", kNull},     {"BATCH", T("B1")},     {"EXPIRY", kNull},
-               {"STOCK", N(stock)},  {"PACK", kNull},        {"MFGDT", kNull},
+    // As the batch opening-stock window makes the batch: its boxes left blank.
+    Cells c = {{"SG_NAME", T(item)}, {"OP_BAL", N(1e6)},     {"SALE_PRICE", N(0)},
+               {"PTR", N(0)},        {"MRP", N(0)},          {"PUR_PRICE", N(0)},
+               {"MANUF", kSpace},    {"BATCH", T("B1")},     {"EXPIRY", kSpace},
+               {"STOCK", N(stock)},  {"PACK", kSpace},       {"MFGDT", kSpace},
                {"PUR", N(0)},        {"SALE", N(0)},         {"PUR_RET", N(0)},
-               {"SALE_RET", N(0)},   {"packing2", kNull},    {"PUR_FREE", N(0)},
+               {"SALE_RET", N(0)},   {"packing2", N(1)},     {"PUR_FREE", N(0)},
                {"SALE_FREE", N(0)},  {"PUR_RET_FREE", N(0)}, {"SALE_RET_FREE", N(0)},
-               {"D_QTY_OUT", N(0)},  {"D_PUR_PRICE", kNull}, {"D_SCH_DEALS", kNull},
-               {"D_SCH_QTY", kNull}, {"D_OP_STOCK", N(1e6)}};
+               {"D_QTY_OUT", N(0)},  {"D_PUR_PRICE", N(0)},  {"D_SCH_DEALS", N(0)},
+               {"D_SCH_QTY", N(0)},  {"D_OP_STOCK", N(1e6)}};
     return {"SCHEEMS", with(with(c, attributes), moved)};
 }
 

@@ -4,6 +4,7 @@
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,25 @@ struct ProfitBooks {
     TestDataFile file;
     std::map<const entry::DocKind*, qint64> numbers;
 
-    ProfitBooks() { addAccounts(file, {{"Ravi Stores", "Sundry Debtors"}}); }
+    // Bills go beyond the stock, as the shop's setting lets them: no batch stands in for stock.
+    ProfitBooks()
+    {
+        addAccounts(file, {{"Ravi Stores", "Sundry Debtors"}});
+        test::settings().d_n_stock_bill = 1;
+    }
 
     void product(const QString& name, double opening = 0, double openingValue = 0, double tax = 0,
                  const QString& convType = QStringLiteral(" "), double factor = 0)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, DAUN, DCNV_TY, DCNVF, OP_BAL, "
-                                 "DOP_AMT, TAX) VALUES (?, 'BOX', 'PCS', ?, ?, ?, ?, ?)")
-                      .arg(db::yt("SCHEEM")),
-                  {name, convType, factor, opening, openingValue, tax});
-        addBatch(file, name, QStringLiteral("B1"), 1000000);
+        MadeProduct p = madeProduct(name, name);
+        p.unit = QStringLiteral("BOX");
+        p.altUnit = QStringLiteral("PCS");
+        p.convType = convType;
+        p.factor = factor;
+        p.opening = opening;
+        p.openingValue = openingValue;
+        p.tax = tax;
+        addProduct(p);
     }
 
     // The next document of `kind` to Ravi Stores: one line of `item` in its unit BOX, the

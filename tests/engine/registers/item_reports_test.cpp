@@ -5,6 +5,7 @@
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,13 @@ struct ItemBooks {
                            {"CASH", "Cash in Hands"}});
     }
 
-    // A product of the master with stock in batch B1.
+    // A product of the master, billed beyond its stock as the shop's setting lets it.
     void product(const QString& name, const QString& unit = QStringLiteral("PCS"))
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, OP_BAL, D_PD_TY) "
-                                 "VALUES (?, ?, 0, 'Y')")
-                      .arg(db::yt("SCHEEM")),
-                  {name, unit});
-        addBatch(file, name, QStringLiteral("B1"), 1000000);
+        MadeProduct p = madeProduct(name, name);
+        p.unit = unit;
+        addProduct(p);
+        test::settings().d_n_stock_bill = 1;
     }
 
     // A product the master held when it was sold, and lacks now.
@@ -295,7 +295,8 @@ TEST(ItemSummary, AMinusLineIsTakenOffTheQuantityAndTheAmount)
     const registers::RegisterSheet pairs =
         registers::partyItemSale(db, ReportType::Sale, kYear, QStringLiteral("Pen"));
     ASSERT_TRUE(pairs.error.isEmpty()) << pairs.error.toStdString();
-    EXPECT_EQ(pairs.rows[0].cells.mid(2, 3).join(u'|').toStdString(), "8 |800.00|100.00");
+    EXPECT_EQ(pairs.rows[0].cells.mid(2, 3).join(u'|').toStdString(), "8 PCS|800.00|100.00")
+        << "the product master keeps a unit for every product";
     EXPECT_EQ(pairs.rows[2].cells.value(3), "800.00");
 
     // The details show the minus line's own figures negative, so RPTITEM's sum takes it off.

@@ -94,7 +94,10 @@ TEST_F(VoucherGridSourceTest, AnAccountIsFoundByItsNameWithItsGroupAndGstin)
     EXPECT_EQ(mohan->group, "Sundry Creditors");
     EXPECT_EQ(mohan->gstin, "29ABCDE1234F1Z5");
     // No GSTIN stored and an empty one stay apart: the journal writes the empty one.
+    // The account master stores a blank GSTIN as one blank: none and an empty one come from an
+    // older file.
     file.exec(QStringLiteral("UPDATE %1 SET lst = '' WHERE NAME = 'Ravi'").arg(db::yt("ACCOUNT")));
+    file.exec(QStringLiteral("UPDATE %1 SET lst = NULL WHERE NAME = 'Rent'").arg(db::yt("ACCOUNT")));
     const auto ravi = test::found(source.account(QStringLiteral("Ravi")));
     const auto rent = test::found(source.account(QStringLiteral("Rent")));
     ASSERT_TRUE(ravi && rent);

@@ -7,6 +7,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/masters/product.h"
 #include "engine/shell/startup.h"
+#include "support/made_masters.h"
 #include "support/products.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
@@ -264,12 +265,16 @@ protected:
     void addBoxedProduct(const QString& code, const QString& name, double price, double discount,
                          double tax, int factor, double stock, const char* conversion)
     {
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
-            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
-            "(?, ?, ?, ?, ?, ?, ?, 'BOX', 'PCS', ?, ?, ?, 'Y')",
-            {code, name, price, discount, tax, tax / 2, tax / 2, factor,
-             QString::fromLatin1(conversion), stock});
+        MadeProduct p = madeProduct(code, name);
+        p.price = price;
+        p.discount = discount;
+        p.tax = tax;
+        p.unit = QStringLiteral("BOX");
+        p.altUnit = QStringLiteral("PCS");
+        p.factor = factor;
+        p.convType = QString::fromLatin1(conversion);
+        p.opening = stock;
+        addProduct(p);
     }
     void addSundry(const char* name, const char* type, const char* effect, double value)
     {

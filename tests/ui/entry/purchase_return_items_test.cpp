@@ -307,7 +307,7 @@ TEST_F(PurchaseReturnItems, UnitEnterOpensThePriceOrTheBatchListAsSet)
     // return must name that batch whatever the setting says: it is taken at once, as a pick
     // takes it, and the two-unit line goes on to its second unit.
     for (const QString& item : {QStringLiteral("Pen"), QStringLiteral("Oil")}) {
-        addProduct(item);
+        addBoxedProduct(item.left(3), item, 250, 10, 18, 12, 0, "PCS/BOX");
         addBatch(file, item, QStringLiteral("P1"), 100);
     }
     addBatch(file, QStringLiteral("Pen"), QStringLiteral(" "), 10);
@@ -613,8 +613,10 @@ TEST_F(PurchaseReturnItems, ClearingForTheNextReturnLeavesTheCodeBoxAsItIs)
 
 TEST_F(PurchaseReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledAndSavedAsOneSet)
 {
+    // A code of its own each: the master refuses a code another product has.
     for (int i = 1; i <= 100; ++i)
-        addProduct(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
+        addBoxedProduct(QStringLiteral("I%1").arg(i), QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')),
+                        250, 10, 18, 12, 100, "PCS/BOX");
     openForSupplier();
     for (int i = 1; i <= 100; ++i) {
         takeThroughBox(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));

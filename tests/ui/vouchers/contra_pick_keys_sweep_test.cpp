@@ -3,6 +3,7 @@
 // cursor is and what the account cell takes.
 #include "support/ledger_fixture.h"
 #include "support/next_entry.h"
+#include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/test_settings.h"
 #include "ui/kit/grid.h"
@@ -14,30 +15,7 @@ namespace {
 
 using vouchers::VoucherKindId;
 
-enum class Account {
-    GridEnterEmpty,  // Enter on the empty account cell
-    EnterTakes,      // and Enter in the box
-    GridLetter,      // "s" typed on the cell
-    GridRefused,     // "b" typed on the cell: no name begins with it
-    GridBackspace,   // Backspace on the empty cell
-    Contains,        // "ate": a name holding the text inside it
-    Refused,         // "stx"
-    Backspace,       // "sta", Backspace
-    TypedEnter,      // "can" and Enter
-    EscNo,           // "st", Esc answered No
-    EscYes,          // "st", Esc answered Yes
-    Up,              // the box opened by Enter, Up
-    DownShown,       // the box opened by Enter, Down
-    DownAfterMatch,  // "st", Down
-    ListEnter,       // in the list on its second entry, Enter
-    ListEscNo,       // in the list, Esc answered No
-    ListEscYes,      // in the list, Esc answered Yes
-    ListUpAtFirst,   // in the list on its first entry, Up
-    ListDownAtLast,  // in the list on its last entry, Down
-    ListLetter,      // in the list, "c"
-    ListBackspace,   // in the list, Backspace
-    Click,           // the list opened by Enter, a click on its third entry
-};
+using Account = CellPickKey;
 
 struct AccountRow {
     Account key;
@@ -97,6 +75,7 @@ TEST_F(ContraPickKeys, EachKeyOfTheCashAndBankListInTheContra)
         {Account::Click, {true, "#2", nullptr, "List1"}, ""},
     };
 
+    const CellPickTexts typed = {"s", "b", "ate", nullptr, "stx", "sta", "can", "st", "st", "c"};
     for (const AccountRow& r : rows) {
         SCOPED_TRACE("key " + std::to_string(static_cast<int>(r.key)));
         QPointer<QWidget> w = ui::VoucherWindow::open(VoucherKindId::Contra);
@@ -107,9 +86,7 @@ TEST_F(ContraPickKeys, EachKeyOfTheCashAndBankListInTheContra)
         keys("d\n");  // a debit line, on to its account
         ASSERT_EQ(focusName(), "MF2");
         ASSERT_EQ(grid->col(), 2);
-        const bool onCell = r.key == Account::GridLetter || r.key == Account::GridRefused ||
-                            r.key == Account::GridBackspace;
-        if (!onCell) {
+        if (!onPickCell(r.key)) {
             enter();  // the box over the cell, its list on the first name
             if (focusName() != u"Text2" || !list("List1")->isVisible()) {
                 ADD_FAILURE() << "Enter on the empty account cell opens the box and its list";
@@ -120,83 +97,8 @@ TEST_F(ContraPickKeys, EachKeyOfTheCashAndBankListInTheContra)
         const QStringList before = entries(list("List1"));
         ASSERT_EQ(before.size(), 3) << before.join(u',').toStdString();
         messages->clear();
-        switch (r.key) {
-            case Account::GridEnterEmpty:
-                break;
-            case Account::EnterTakes:
-                enter();
-                break;
-            case Account::GridLetter:
-                keys("s");
-                break;
-            case Account::GridRefused:
-                keys("b");
-                break;
-            case Account::GridBackspace:
-                key(Qt::Key_Backspace);
-                break;
-            case Account::Contains:
-                keys("ate");
-                break;
-            case Account::Refused:
-                keys("stx");
-                break;
-            case Account::Backspace:
-                keys("sta");
-                key(Qt::Key_Backspace);
-                break;
-            case Account::TypedEnter:
-                keys("can\n");
-                break;
-            case Account::EscNo:
-            case Account::EscYes:
-                keys("st");
-                messages->answer(r.key == Account::EscYes);
-                key(Qt::Key_Escape);
-                break;
-            case Account::Up:
-                key(Qt::Key_Up);
-                break;
-            case Account::DownShown:
-                key(Qt::Key_Down);
-                break;
-            case Account::DownAfterMatch:
-                keys("st");
-                key(Qt::Key_Down);
-                break;
-            case Account::ListEnter:
-                key(Qt::Key_Down);
-                enter();
-                break;
-            case Account::ListEscNo:
-            case Account::ListEscYes:
-                key(Qt::Key_Down);
-                messages->answer(r.key == Account::ListEscYes);
-                key(Qt::Key_Escape);
-                break;
-            case Account::ListUpAtFirst:
-                key(Qt::Key_Down);
-                key(Qt::Key_Up);  // onto the first entry
-                key(Qt::Key_Up);
-                break;
-            case Account::ListDownAtLast:
-                key(Qt::Key_Down);
-                for (qsizetype i = 1; i < before.size(); ++i)
-                    key(Qt::Key_Down);
-                break;
-            case Account::ListLetter:
-                key(Qt::Key_Down);
-                keys("c");
-                break;
-            case Account::ListBackspace:
-                key(Qt::Key_Down);
-                key(Qt::Key_Backspace);
-                break;
-            case Account::Click:
-                clickEntry("List1", 2);
-                break;
-        }
-        QCoreApplication::processEvents();
+        pressCellPickKey(r.key, typed, list("List1"), before.size(),
+                         [&](bool yes) { messages->answer(yes); });
         QByteArray texts[2];
         const Seen seen = resolvedAfterNames(r.seen, before, texts);
         expectSeen(w, "Text2", "List1", seen, before, shown());

@@ -3,6 +3,7 @@
 // where the cursor is and what the line's cells take. The receipt finds the types that begin
 // with the typed text, the notes those that hold it.
 #include "support/ledger_fixture.h"
+#include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/test_settings.h"
 #include "ui/kit/grid.h"
@@ -14,28 +15,7 @@ namespace {
 
 using vouchers::VoucherKindId;
 
-enum class Description {
-    GridEnterEmpty,  // Enter on the empty cell
-    EnterTakes,      // and Enter in the box
-    GridLetter,      // "s" typed on the cell
-    Letters,         // "sh"
-    Refused,         // "shx"
-    Backspace,       // "sho", Backspace
-    TypedEnter,      // "sho" and Enter
-    EscNo,           // "sh", Esc answered No
-    EscYes,          // "sh", Esc answered Yes
-    Up,              // the box opened by Enter, Up
-    DownShown,       // the box opened by Enter, Down
-    DownAfterMatch,  // "d", Down
-    ListEnter,       // in the list on its second entry, Enter
-    ListEscNo,       // in the list, Esc answered No
-    ListEscYes,      // in the list, Esc answered Yes
-    ListUpAtFirst,   // in the list on its first entry, Up
-    ListDownAtLast,  // in the list on its last entry, Down
-    ListLetter,      // in the list, "c"
-    ListBackspace,   // in the list, Backspace
-    Click,           // the list opened by Enter, a click on its third entry
-};
+using Description = CellPickKey;
 
 struct DescriptionRow {
     VoucherKindId window;
@@ -114,6 +94,7 @@ TEST_F(DescriptionPickKeys, EachKeyOfThePaymentTypeListInTheReceiptAndTheNotes)
     all(Description::ListBackspace, {true, "#1", nullptr, "List1"}, "");
     all(Description::Click, {true, "#2", nullptr, "List1"}, "");
 
+    const CellPickTexts typed = {"s", nullptr, nullptr, "sh", "shx", "sho", "sho", "sh", "d", "c"};
     for (const DescriptionRow& r : rows) {
         SCOPED_TRACE("window " + std::to_string(static_cast<int>(r.window)) + " key " +
                      std::to_string(static_cast<int>(r.key)));
@@ -123,7 +104,7 @@ TEST_F(DescriptionPickKeys, EachKeyOfThePaymentTypeListInTheReceiptAndTheNotes)
         grid->setFocus();
         grid->setCurrentCell(1, 1);
         ASSERT_EQ(focusName(), "MF2");
-        if (r.key != Description::GridLetter) {
+        if (!onPickCell(r.key)) {
             enter();  // the box over the cell, its list on the first type
             if (focusName() != u"Text2" || !list("List1")->isVisible()) {
                 ADD_FAILURE() << "Enter on the empty DESCRIPTION opens the box and its list";
@@ -134,77 +115,8 @@ TEST_F(DescriptionPickKeys, EachKeyOfThePaymentTypeListInTheReceiptAndTheNotes)
         const QStringList before = entries(list("List1"));
         ASSERT_EQ(before, (QStringList{"CASH", "DISCOUNT", "SHORTAGE"}));
         messages->clear();
-        switch (r.key) {
-            case Description::GridEnterEmpty:
-                break;
-            case Description::EnterTakes:
-                enter();
-                break;
-            case Description::GridLetter:
-                keys("s");
-                break;
-            case Description::Letters:
-                keys("sh");
-                break;
-            case Description::Refused:
-                keys("shx");
-                break;
-            case Description::Backspace:
-                keys("sho");
-                key(Qt::Key_Backspace);
-                break;
-            case Description::TypedEnter:
-                keys("sho\n");
-                break;
-            case Description::EscNo:
-            case Description::EscYes:
-                keys("sh");
-                messages->answer(r.key == Description::EscYes);
-                key(Qt::Key_Escape);
-                break;
-            case Description::Up:
-                key(Qt::Key_Up);
-                break;
-            case Description::DownShown:
-                key(Qt::Key_Down);
-                break;
-            case Description::DownAfterMatch:
-                keys("d");
-                key(Qt::Key_Down);
-                break;
-            case Description::ListEnter:
-                key(Qt::Key_Down);
-                enter();
-                break;
-            case Description::ListEscNo:
-            case Description::ListEscYes:
-                key(Qt::Key_Down);
-                messages->answer(r.key == Description::ListEscYes);
-                key(Qt::Key_Escape);
-                break;
-            case Description::ListUpAtFirst:
-                key(Qt::Key_Down);
-                key(Qt::Key_Up);  // onto the first entry
-                key(Qt::Key_Up);
-                break;
-            case Description::ListDownAtLast:
-                key(Qt::Key_Down);
-                key(Qt::Key_Down);  // onto the last entry
-                key(Qt::Key_Down);
-                break;
-            case Description::ListLetter:
-                key(Qt::Key_Down);
-                keys("c");
-                break;
-            case Description::ListBackspace:
-                key(Qt::Key_Down);
-                key(Qt::Key_Backspace);
-                break;
-            case Description::Click:
-                clickEntry("List1", 2);
-                break;
-        }
-        QCoreApplication::processEvents();
+        pressCellPickKey(r.key, typed, list("List1"), before.size(),
+                         [&](bool yes) { messages->answer(yes); });
         expectSeen(w, "Text2", "List1", r.seen, before, shown());
         if (w.isNull() || !w->isVisible()) {
             ui::Windows::closeAll();

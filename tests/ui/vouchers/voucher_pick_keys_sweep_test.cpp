@@ -2,6 +2,7 @@
 // windows, on a debit line: what the list shows and highlights, what the box holds, where the
 // cursor is and what the account cell takes.
 #include "support/ledger_fixture.h"
+#include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/test_settings.h"
 #include "ui/kit/grid.h"
@@ -13,30 +14,7 @@ namespace {
 
 using vouchers::VoucherKindId;
 
-enum class Account {
-    GridEnterEmpty,   // Enter on the empty account cell
-    EnterTakes,       // and Enter in the box
-    GridLetter,       // "r" typed on the cell
-    GridFirstLetter,  // "m", the first entry's letter, typed on the cell
-    GridBackspace,    // Backspace on the empty cell
-    Contains,         // "ra": a name holding the text anywhere
-    Refused,          // "rx" ("r" held by the first name)
-    Backspace,        // "re", Backspace
-    TypedEnter,       // "ren" and Enter
-    EscNo,            // "r", Esc answered No
-    EscYes,           // "r", Esc answered Yes
-    Up,               // the box opened by Enter, Up
-    DownShown,        // the box opened by Enter, Down
-    DownAfterMatch,   // "r", Down
-    ListEnter,        // in the list on its second entry, Enter
-    ListEscNo,        // in the list, Esc answered No
-    ListEscYes,       // in the list, Esc answered Yes
-    ListUpAtFirst,    // in the list on its first entry, Up
-    ListDownAtLast,   // in the list on its last entry, Down
-    ListLetter,       // in the list, "s"
-    ListBackspace,    // in the list, Backspace
-    Click,            // the list opened by Enter, a click on its third entry
-};
+using Account = CellPickKey;
 
 struct AccountRow {
     const char* window;
@@ -101,6 +79,7 @@ TEST_F(VoucherPickKeys, EachKeyOfTheAccountListInThePaymentAndTheJournal)
     both(Account::ListBackspace, {true, "#1", nullptr, "List1"}, "");
     both(Account::Click, {true, "#2", nullptr, "List1"}, "");
 
+    const CellPickTexts typed = {"r", "m", "ra", nullptr, "rx", "re", "ren", "r", "r", "s"};
     for (const AccountRow& r : rows) {
         SCOPED_TRACE(std::string(r.window) + " key " + std::to_string(static_cast<int>(r.key)));
         const VoucherKindId kind =
@@ -113,9 +92,7 @@ TEST_F(VoucherPickKeys, EachKeyOfTheAccountListInThePaymentAndTheJournal)
         keys("d\n");  // a debit line, on to its account
         ASSERT_EQ(focusName(), "MF2");
         ASSERT_EQ(grid->col(), 2);
-        const bool onCell = r.key == Account::GridLetter || r.key == Account::GridFirstLetter ||
-                            r.key == Account::GridBackspace;
-        if (!onCell) {
+        if (!onPickCell(r.key)) {
             enter();  // the box over the cell, its list on the first name
             if (focusName() != u"Text2" || !list("List1")->isVisible()) {
                 ADD_FAILURE() << "Enter on the empty account cell opens the box and its list";
@@ -125,83 +102,8 @@ TEST_F(VoucherPickKeys, EachKeyOfTheAccountListInThePaymentAndTheJournal)
         }
         const QStringList before = entries(list("List1"));
         messages->clear();
-        switch (r.key) {
-            case Account::GridEnterEmpty:
-                break;
-            case Account::EnterTakes:
-                enter();
-                break;
-            case Account::GridLetter:
-                keys("r");
-                break;
-            case Account::GridFirstLetter:
-                keys("m");
-                break;
-            case Account::GridBackspace:
-                key(Qt::Key_Backspace);
-                break;
-            case Account::Contains:
-                keys("ra");
-                break;
-            case Account::Refused:
-                keys("rx");
-                break;
-            case Account::Backspace:
-                keys("re");
-                key(Qt::Key_Backspace);
-                break;
-            case Account::TypedEnter:
-                keys("ren\n");
-                break;
-            case Account::EscNo:
-            case Account::EscYes:
-                keys("r");
-                messages->answer(r.key == Account::EscYes);
-                key(Qt::Key_Escape);
-                break;
-            case Account::Up:
-                key(Qt::Key_Up);
-                break;
-            case Account::DownShown:
-                key(Qt::Key_Down);
-                break;
-            case Account::DownAfterMatch:
-                keys("r");
-                key(Qt::Key_Down);
-                break;
-            case Account::ListEnter:
-                key(Qt::Key_Down);
-                enter();
-                break;
-            case Account::ListEscNo:
-            case Account::ListEscYes:
-                key(Qt::Key_Down);
-                messages->answer(r.key == Account::ListEscYes);
-                key(Qt::Key_Escape);
-                break;
-            case Account::ListUpAtFirst:
-                key(Qt::Key_Down);
-                key(Qt::Key_Up);  // onto the first entry
-                key(Qt::Key_Up);
-                break;
-            case Account::ListDownAtLast:
-                key(Qt::Key_Down);
-                for (qsizetype i = 1; i < before.size(); ++i)
-                    key(Qt::Key_Down);
-                break;
-            case Account::ListLetter:
-                key(Qt::Key_Down);
-                keys("s");
-                break;
-            case Account::ListBackspace:
-                key(Qt::Key_Down);
-                key(Qt::Key_Backspace);
-                break;
-            case Account::Click:
-                clickEntry("List1", 2);
-                break;
-        }
-        QCoreApplication::processEvents();
+        pressCellPickKey(r.key, typed, list("List1"), before.size(),
+                         [&](bool yes) { messages->answer(yes); });
         expectSeen(w, "Text2", "List1", r.seen, before, shown());
         if (r.account && !w.isNull() && w->isVisible()) {
             EXPECT_EQ(grid->text(1, 2), named(r.account, before)) << "the account cell";

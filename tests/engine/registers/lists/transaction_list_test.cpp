@@ -230,7 +230,7 @@ TEST(TransactionList, AMinusLineShowsNegativeAndEveryTotalTakesItOff)
     EXPECT_EQ(cell(s, grand, 9), "944.00");
     const int product = rowOf(s, 4, "Pen", grand);
     ASSERT_GT(product, 0);
-    EXPECT_EQ(cell(s, product, 5), "8  ");
+    EXPECT_EQ(cell(s, product, 5), "8  PCS") << "the product master keeps a unit for every product";
     EXPECT_EQ(cell(s, product, 9), "800");
     EXPECT_EQ(cell(s, product, 7), "144");
     EXPECT_EQ(cell(s, rowOf(s, 4, "NET AMOUNT", product), 9), "944");

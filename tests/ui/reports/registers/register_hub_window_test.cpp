@@ -46,15 +46,11 @@ struct Hub {
         test::session().FDATE1 = QDate(2024, 4, 1);
         test::session().FDATE2 = QDate(2025, 3, 31);
         test::session().USER_TYPE = QStringLiteral("SADM");
-        for (const auto& [name, group] :
-             {std::pair{"Zeta Traders", "Sundry Creditors"}, std::pair{"CASH", "Cash in Hands"},
-              std::pair{"Asha Stores", "Sundry Debtors"}})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)")
-                          .arg(db::yt("ACCOUNT")),
-                      {QString::fromLatin1(name), QString::fromLatin1(group)});
-        for (const char* item : {"Pencil", "Book"})
-            file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
-                      {QString::fromLatin1(item)});
+        // CASH is the new file's own.
+        addAccount(file, QStringLiteral("Zeta Traders"), 0, 0, QStringLiteral("Sundry Creditors"));
+        addAccount(file, QStringLiteral("Asha Stores"), 0, 0);
+        addProduct(madeProduct(QStringLiteral("H1"), QStringLiteral("Pencil")));
+        addProduct(madeProduct(QStringLiteral("H2"), QStringLiteral("Book")));
     }
 
     RegisterHubWindow* open()
