@@ -38,16 +38,16 @@ enum class NumberBoxReading {
 // The batch-stock columns of SCHEEMS that a kind's lines move: the quantity and the free
 // quantity of each saved line are counted there by the stock formula.
 struct BatchStockColumns {
-    const char* quantity = nullptr;      // "SALE", "PUR", "SALE_RET", "PUR_RET", ...; nullptr: none
-    const char* freeQuantity = nullptr;  // "SALE_FREE", ...; nullptr when the kind has none
+    const char* quantity;      // "SALE", "PUR", "SALE_RET", "PUR_RET", ...; nullptr: none
+    const char* freeQuantity;  // "SALE_FREE", ...; nullptr when the kind has none
 };
 
 // How the kind's lines move the batch stock.
 struct KindStock {
-    BatchStockColumns batch = {};
+    BatchStockColumns batch;
     // A line whose batch has no SCHEEMS row makes one (else only existing rows are counted),
     // and each saved line gives its batch row its prices, expiry and packing.
-    bool createsBatchRows = false;
+    bool createsBatchRows;
 };
 
 // Which way a kind's lines move their serial numbers.
@@ -65,21 +65,21 @@ enum class SerialMove {
 enum class TakenSerialParty { NotKept, Kept };
 
 struct KindSerials {
-    const char* column = nullptr;      // the SCHEEM_SL column that holds the document's number
-    const char* dateColumn = nullptr;  // and the one that holds its date: "S_DT"
+    const char* column;      // the SCHEEM_SL column that holds the document's number
+    const char* dateColumn;  // and the one that holds its date: "S_DT"
     // The refusal of a serial another document of the kind holds, followed by its number.
-    const char* heldMessage = nullptr;
+    const char* heldMessage;
     // The refusal of a serial listed twice; nullptr: the held text with the document's number.
-    const char* twiceMessage = nullptr;
+    const char* twiceMessage;
     // A second SCHEEM_SL column whose document keeps the serial from this kind (the sale's,
     // for a kind that takes serials out beside it), refused with the held text, which then names
     // that column's document alone; nullptr: none.
-    const char* alsoHeldBy = nullptr;
-    SerialMove move = SerialMove::FromStock;
-    TakenSerialParty party = TakenSerialParty::NotKept;
+    const char* alsoHeldBy;
+    SerialMove move;
+    TakenSerialParty party;
     // A serial that a save of the document lets go keeps the document's date in dateColumn
     // (the sale's S_DT); else the column is blanked with the number.
-    bool releasedKeepDate = false;
+    bool releasedKeepDate;
 };
 
 // The order in which the tax of the goods is posted.
@@ -91,35 +91,35 @@ enum class TaxPostings {
 
 // The books a kind's save writes.
 struct KindPostings {
-    const char* ledgerKeyColumn = nullptr;  // "BILL_NO": the LEDGER column of the number; nullptr:
-                                            // the kind posts nothing
-    const char* ETYPE = nullptr;            // "SALES": with the key column, selects the postings
+    const char* ledgerKeyColumn;  // "BILL_NO": the LEDGER column of the number; nullptr:
+                                  // the kind posts nothing
+    const char* ETYPE;            // "SALES": with the key column, selects the postings
     // Other types the books may hold the document's postings under (the bill edit windows'
     // "SALES RETURN", an older file's "SALES RET"): a save or delete removes them with its own.
-    std::span<const char* const> alsoPostedAs = {};
+    std::span<const char* const> alsoPostedAs;
     // The goods and their tax are posted as debits (purchase); else as credits (sale). The
     // payments and the party's dues go to the other side.
-    bool tradeDebited = false;
-    TaxPostings tax = TaxPostings::CentralFirst;
+    bool tradeDebited;
+    TaxPostings tax;
     // VCH_REM of the payment postings: "PAY BILL"; nullptr: none
-    const char* paymentRemark = nullptr;
-    const char* partyGroup = nullptr;    // where the party's dues are posted: "Sundry Debtors"
-    const char* tradeAccount = nullptr;  // the account the goods are posted to: "Sales Account"
+    const char* paymentRemark;
+    const char* partyGroup;    // where the party's dues are posted: "Sundry Debtors"
+    const char* tradeAccount;  // the account the goods are posted to: "Sales Account"
     // The bills that vouchers settle (sale bills by receipts, purchase bills by payments); none:
     // no voucher settles the kind's documents.
-    std::optional<books::BillBook> settledBy = std::nullopt;
+    std::optional<books::BillBook> settledBy;
 };
 
 // How the kind is paid at the counter.
 struct KindPayment {
-    bool grid = false;  // up to five payment modes in a grid; else one paid-amount box
+    bool grid;  // up to five payment modes in a grid; else one paid-amount box
     // A payment above the net total is refused with this text (the sale); nullptr: accepted, the
     // excess posted to the party.
-    const char* overPaymentMessage = nullptr;
-    const char* duesNeedAccount = nullptr;  // "DUES NEED A CUSTOMER ACCOUNT"
+    const char* overPaymentMessage;
+    const char* duesNeedAccount;  // "DUES NEED A CUSTOMER ACCOUNT"
     // Names offered beside the accounts. Such a name is no account: an entry to it is paid in
     // full, unless an account of that name carries its dues.
-    std::span<const char* const> fixedParties = {};
+    std::span<const char* const> fixedParties;
 };
 
 // What of a product's price a line takes.
@@ -154,27 +154,27 @@ enum class UnknownHandBack { NameThenNotFound, NotFoundOnly };
 // How a product goes into a line of the kind (item_line.h), by the way it came: the product
 // box and list, the item grid's cell editor, the product master's hand-back.
 struct KindFill {
-    FillRate pickedRate = FillRate::PriceLessDiscount;  // from the product box and list
-    FillRate editorRate = FillRate::PriceLessDiscount;
-    FillRate handBackRate = FillRate::PriceLessDiscount;
-    AlternateUnitFills alternateUnit = AlternateUnitFills::Every;
+    FillRate pickedRate;  // from the product box and list
+    FillRate editorRate;
+    FillRate handBackRate;
+    AlternateUnitFills alternateUnit;
     // A product the cell editor takes writes its M R P into the M R P cell, as the product box
     // and list do; else the editor leaves that cell as it was (the line may still keep the M R P).
-    bool editorFillsMrpCell = true;
+    bool editorFillsMrpCell;
     // The earlier lines of a product the cell editor takes are shown, as after the box and list.
-    bool editorShowsHistory = true;
-    FilledTaxCells taxCells = FilledTaxCells::BySetting;
-    RatesByType rates = RatesByType::Every;
+    bool editorShowsHistory;
+    FilledTaxCells taxCells;
+    RatesByType rates;
     // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
     // factor ("1X12").
-    bool packingNamesUnit = false;
+    bool packingNamesUnit;
     // From the product box, the list and the cell editor; and from the master's hand-back.
-    FilledRateShown rateShown = FilledRateShown::LineRate;
-    FilledRateShown handBackRateShown = FilledRateShown::LineRate;
+    FilledRateShown rateShown;
+    FilledRateShown handBackRateShown;
     // From the cell editor where it shows another figure than the box and the list.
-    std::optional<FilledRateShown> editorRateShown = std::nullopt;
-    bool mrpIntoLine = false;  // the line's MRP takes the product's D_MRP
-    UnknownHandBack unknownHandBack = UnknownHandBack::NameThenNotFound;
+    std::optional<FilledRateShown> editorRateShown;
+    bool mrpIntoLine;  // the line's MRP takes the product's D_MRP
+    UnknownHandBack unknownHandBack;
 };
 
 // How the hand-over compares a line's two units where one is missing (a Null unit, one the
@@ -185,17 +185,17 @@ enum class MissingUnit { AsText, Differs };
 // What the line dialogs are told of the kind whose line they serve (line_dialogs.h).
 struct KindHandOver {
     // the price dialog's LBL1: "SALE PRICE"; nullptr: "Price/ " and the line's unit
-    const char* priceCaption = nullptr;
+    const char* priceCaption;
     // The alternate-unit dialog quotes the line's quantity (LBL3) as the item grid shows it,
     // grouped with two decimals ("1,200.00"); else as its plain number ("1200").
-    bool quantityAsShown = false;
-    MissingUnit missingUnit = MissingUnit::AsText;
-    bool schemeHanded = true;  // the scheme boxes TXT_SCH1 and TXT_SCH2 get the line's scheme
+    bool quantityAsShown;
+    MissingUnit missingUnit;
+    bool schemeHanded;  // the scheme boxes TXT_SCH1 and TXT_SCH2 get the line's scheme
     // A new batch typed in the batch dialog takes its expiry, M R P, prices and packing from the
     // party's sale of that batch.
-    bool newBatchFromSale = false;
+    bool newBatchFromSale;
     // A new batch added from the batch pick starts from what the line holds (else empty).
-    bool newBatchFromLine = true;
+    bool newBatchFromLine;
 };
 
 // What a sundry row's third cell (DES3) stores: its mark as it stands ("%"), read back into the
@@ -204,9 +204,9 @@ enum class SundryMark { AsItStands, AddsSign };
 
 // How the kind stores its sundry rows.
 struct KindSundries {
-    SundryMark mark = SundryMark::AsItStands;
+    SundryMark mark;
     // What a save leaves in the print hand-shake (billPrintState), by the grid's rows.
-    SundryPrintState printState = SundryPrintState::Untouched;
+    SundryPrintState printState;
 };
 
 // What a line stores where the kinds' tables differ.
@@ -218,33 +218,33 @@ enum class NoText { Blank, Empty };
 // "CANCEL" marks the entry cancelled when it is recalled).
 enum class LineRemark { Blank, EntryRemark };
 struct KindStoredLines {
-    StoredCode code = StoredCode::Empty;
-    const char* unsignedMark = " ";  // D_QTY_SIN of a line that is no minus line
-    LineRemark remark = LineRemark::Blank;
-    NoText noOrder = NoText::Blank;  // D_OD_NO of an entry without an order
-    NoText noType = NoText::Blank;   // DCLASS and D_SALES_TY of an entry without a type
-    NoText noTable = NoText::Blank;  // TBL_NO of an entry whose table box is empty
-    StoredSalePrice salePrice = StoredSalePrice::Batch;
+    StoredCode code;
+    const char* unsignedMark;  // D_QTY_SIN of a line that is no minus line
+    LineRemark remark;
+    NoText noOrder;  // D_OD_NO of an entry without an order
+    NoText noType;   // DCLASS and D_SALES_TY of an entry without a type
+    NoText noTable;  // TBL_NO of an entry whose table box is empty
+    StoredSalePrice salePrice;
     // The party's first address line is kept in DAD1 and the second in DFNAME (the purchase and
     // its return, where their bill edit windows put them); else the first in DFNAME. Every
     // writer and reader of the kind's lines keeps to it.
-    bool addressLinesSwapped = false;
+    bool addressLinesSwapped;
 };
 
 // The orders a bill of the kind takes its lines from.
 struct KindOrders {
-    const char* table = nullptr;  // "KOT": orders the bill marks billed; nullptr when none
+    const char* table;  // "KOT": orders the bill marks billed; nullptr when none
     // What an order every line of which is billed or cancelled says before " BILL NO IS " and
     // the bill's number, where the kind words it otherwise; nullptr: kOrderBilled.
-    const char* billedWords = nullptr;
+    const char* billedWords;
     // The order table holds a restaurant table's kitchen tickets: the save marks the rows the
     // bill took (Header::ticketRows) billed through takeTickets, which refuses (false with
     // *refusal said) when they are no longer as merged; the load reads them back through
     // readTickets; a delete leaves them billed under the bill's number and the table's mark in
     // TBL as it stands.
-    bool tableTickets = false;
-    bool (*takeTickets)(QSqlDatabase&, const Document&, QString* refusal, QString* error) = nullptr;
-    db::Result<void> (*readTickets)(QSqlDatabase&, Document&) = nullptr;
+    bool tableTickets;
+    bool (*takeTickets)(QSqlDatabase&, const Document&, QString* refusal, QString* error);
+    db::Result<void> (*readTickets)(QSqlDatabase&, Document&);
 };
 
 // What the GST register's second column shows of a document: its remark, blanks and its own
@@ -253,18 +253,18 @@ enum class RegisterNumber { RemarkAndNumber, PartyBill };
 
 // The kind's own texts: its window's name and what its store and messages say.
 struct KindTexts {
-    const char* windowName = nullptr;       // objectName, the name it opens by: "FRMNKOTO"
-    const char* notFoundMessage = nullptr;  // "SALE BILL_NO NOT FOUND  "
+    const char* windowName;       // objectName, the name it opens by: "FRMNKOTO"
+    const char* notFoundMessage;  // "SALE BILL_NO NOT FOUND  "
     // What the reload on the window's own focus says of a number not stored; nullptr: the above.
-    const char* reloadNotFoundMessage = nullptr;
-    const char* deletedMessage = nullptr;  // "BILL HASBEEN DELETED SUCCESSFULLY"
-    const char* noLinesMessage = nullptr;  // why a document without item lines is not saved
+    const char* reloadNotFoundMessage;
+    const char* deletedMessage;  // "BILL HASBEEN DELETED SUCCESSFULLY"
+    const char* noLinesMessage;  // why a document without item lines is not saved
     // Over the reason, when a part of a stored document cannot be read: nothing of it is shown.
-    const char* unreadableMessage = "THE BILL COULD NOT BE READ";
+    const char* unreadableMessage;
     // The words of the party's message after saving, before the number and before the net.
-    const char* smsNumberWords = " your Bill No ";
-    const char* smsTotalWords = ", Total Rs.";
-    RegisterNumber registerNumber = RegisterNumber::RemarkAndNumber;
+    const char* smsNumberWords;
+    const char* smsTotalWords;
+    RegisterNumber registerNumber;
 };
 
 // What the reload of a stored document on the window's own focus shows: what the recall shows
@@ -277,56 +277,56 @@ enum class FocusReload { AsRecalled, OwnCellForms, PaidWithDecimals };
 // What differs between the document kinds: a row of values. Every text is the system's own,
 // used exactly. What only a window reads is the window's (its frame), not the kind's.
 struct DocKind {
-    DocKindId id = DocKindId::Sale;
+    DocKindId id;
 
     // tables (year-prefixed base names) and their stored columns
-    const char* lineTable = nullptr;    // "SALES"
-    const char* headerTable = nullptr;  // "DSALE": the line table's name with a D in front
-    const char* sundryTable = nullptr;  // "SUND"; nullptr when the kind has no sundries
+    const char* lineTable;    // "SALES"
+    const char* headerTable;  // "DSALE": the line table's name with a D in front
+    const char* sundryTable;  // "SUND"; nullptr when the kind has no sundries
     // "BILL_INFO"; nullptr when the kind has no extra header lines
-    const char* infoTable = nullptr;
-    NotesTable notes = {nullptr, nullptr};  // DNOTE_SALE and its date column
-    const char* numberColumn = "BILL_NO";   // the document number in its own tables
+    const char* infoTable;
+    NotesTable notes;          // DNOTE_SALE and its date column
+    const char* numberColumn;  // the document number in its own tables
     // The stored columns of the line, header and sundry tables in their order; the store
     // writes and reads each by its name (doc_rows.h). Empty for a kind not stored yet.
-    std::span<const char* const> lineColumns = {};
-    std::span<const char* const> headerColumns = {};
-    std::span<const char* const> sundryColumns = {};
-    KindStoredLines stored = {};
+    std::span<const char* const> lineColumns;
+    std::span<const char* const> headerColumns;
+    std::span<const char* const> sundryColumns;
+    KindStoredLines stored;
     // The tables carry no year prefix: the documents of every year share them and one number
     // series (the restaurant's table bill).
-    bool unprefixed = false;
+    bool unprefixed;
 
-    KindStock stock = {};
-    KindSerials serials = {};
-    KindOrders orders = {};
-    KindPostings postings = {};
-    KindPayment payment = {};
-    KindSundries sundries = {};
-    KindTexts texts = {};
+    KindStock stock;
+    KindSerials serials;
+    KindOrders orders;
+    KindPostings postings;
+    KindPayment payment;
+    KindSundries sundries;
+    KindTexts texts;
 
     // lines
-    PricingSide pricing = PricingSide::Sale;
+    PricingSide pricing;
     // What ends the document's lines, which its store and its window's document keep.
-    LinesEnd linesEnd = LinesEnd::NoItem;
-    KindFill fill = {};
-    ItemGridLayout grid = {};
-    KindHandOver handOver = {};
+    LinesEnd linesEnd;
+    KindFill fill;
+    ItemGridLayout grid;
+    KindHandOver handOver;
 
     // header and store
     // How the number box reads its text; with Leading the order box loads the number its text
     // begins with too, else its whole text must be the number.
-    NumberBoxReading numberBox = NumberBoxReading::Whole;
+    NumberBoxReading numberBox;
     // How it reads its text once another window (a list, a register) has opened a stored
     // document in it, until the window is opened afresh; none: as numberBox.
-    std::optional<NumberBoxReading> handedOverNumberBox = std::nullopt;
-    FocusReload focusReload = FocusReload::AsRecalled;
-    bool cancellable = false;        // a stored document can be cancelled (its lines kept)
-    bool deleteRemovesNotes = true;  // a delete also removes the notes (and information) rows
+    std::optional<NumberBoxReading> handedOverNumberBox;
+    FocusReload focusReload;
+    bool cancellable;         // a stored document can be cancelled (its lines kept)
+    bool deleteRemovesNotes;  // a delete also removes the notes (and information) rows
     // The totals where they are not the GST summary: worked out into doc.totals (TOT, DIS_TOT
     // the bill's discount, TOT_TX, NETTOT) from the lines and the footer's two per cents.
     // nullptr: calculate()'s line totals, sundries and footer.
-    void (*ownTotals)(Document&) = nullptr;
+    void (*ownTotals)(Document&);
 };
 
 // A table of the kind as statements name it: year-prefixed, or unprefixed for `unprefixed`.

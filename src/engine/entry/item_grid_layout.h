@@ -86,51 +86,51 @@ enum class EmptiedQuantity { AsItStood, KeptShown };
 // The item grid of a kind: its columns by what they hold, and how its keys and cells behave.
 // The six entry windows share the columns; each kind states how its grid differs.
 struct ItemGridLayout {
-    int lastRow = 104;
-    int lastCol = 11;
-    int product = 1;
-    int mrp = 2;
-    int serial = 3;
-    int quantity = 4;
-    int unit = 5;
-    int rate = 6;
-    int amount = 7;
-    int igst = 8;
-    int free = 9;
-    int cgst = 10;
-    int sgst = 11;
-    AmountCell amountCell = AmountCell::Derived;
-    RecalledPricedLine recalledPricedLine = RecalledPricedLine::AsAnyLine;
+    int lastRow;
+    int lastCol;
+    int product;
+    int mrp;
+    int serial;
+    int quantity;
+    int unit;
+    int rate;
+    int amount;
+    int igst;
+    int free;
+    int cgst;
+    int sgst;
+    AmountCell amountCell;
+    RecalledPricedLine recalledPricedLine;
     // Goods going out are held to the stock by Enter in QTY., the cell editor and the save.
-    QuantityStock quantityStock = QuantityStock::InEditor;
-    TypedUnit typedUnit = TypedUnit::SetsLine;
-    FreeCell freeCell = FreeCell::Unheld;
+    QuantityStock quantityStock;
+    TypedUnit typedUnit;
+    FreeCell freeCell;
     // Up released on the first row goes back to the header.
-    bool upLeavesToHeader = true;
+    bool upLeavesToHeader;
     // The cell editor opens with the typed key alone (else after what it held).
-    bool editorStartsEmpty = false;
-    TypedMinus typedMinus = TypedMinus::MarksLine;
+    bool editorStartsEmpty;
+    TypedMinus typedMinus;
     // Where a minus line's quantity shows its "-". Its amount shows it after the figure,
     // "200.00-", as the price dialog writes it; a minus line read back from the data file shows
     // it where recalledMinusAmount says until the line is priced to another amount.
-    MinusMark minusQuantity = MinusMark::Before;
-    MinusMark recalledMinusAmount = MinusMark::After;
-    TypedRate typedRate = TypedRate::AmountText;
-    TypedRateDiscount typedRateDiscount = TypedRateDiscount::ComesOff;
-    RecalledZeroQuantity recalledZeroQuantity = RecalledZeroQuantity::Empty;
-    CellForm mrpCell = CellForm::AsTyped;
+    MinusMark minusQuantity;
+    MinusMark recalledMinusAmount;
+    TypedRate typedRate;
+    TypedRateDiscount typedRateDiscount;
+    RecalledZeroQuantity recalledZeroQuantity;
+    CellForm mrpCell;
     // Where a product the cell editor found leaves the cursor, and one taken from the list.
-    FillCursor editorFill = FillCursor::FillColumn;
-    FillCursor listFill = FillCursor::FillColumn;
-    EditorEscape productEscape = EditorEscape::ToGrid;
-    EmptiedQuantity emptiedQuantity = EmptiedQuantity::KeptShown;
+    FillCursor editorFill;
+    FillCursor listFill;
+    EditorEscape productEscape;
+    EmptiedQuantity emptiedQuantity;
     // The line table whose earlier lines of the item to the party F6 shows: a return shows
     // the sales or purchases it comes back from; nullptr: the kind's own lines.
-    const char* historyTable = nullptr;
+    const char* historyTable;
     // The earlier lines shown on taking a product leave the keys in the grid (else they take
     // them, as F6 does).
-    bool takenHistoryKeepsKeys = false;
-    MovedCells movedCells = MovedCells::Plain;
+    bool takenHistoryKeepsKeys;
+    MovedCells movedCells;
 
     // Whether the cell editor, Enter in QTY. and the save hold the quantity to the stock the
     // line may take (OnEnter, InEditor).

@@ -125,7 +125,7 @@ struct OrderKind {
     OrderColumn finishColumn;
     // Past the finishing column Enter still moves right up to this column, which then goes on
     // to the next line; none: every column after the finishing one goes to the next line.
-    std::optional<OrderColumn> walksOnTo = std::nullopt;
+    std::optional<OrderColumn> walksOnTo;
     // The open list's headings from column 0, and what its columns 9 on hold.
     std::span<const char* const> listHeadings;
     std::span<const int> listWidths;  // twips, column 0 first
@@ -148,69 +148,69 @@ struct OrderKind {
     bool pickTakesMrp;
     // The hidden tax box holds the settings' tax per cent (else it stays empty).
     bool taxFromSettings;
-    OrderDate date = OrderDate::ToldAtBox;
+    OrderDate date;
 
     // The table carries no year prefix: the documents of every year share it and one number
     // series (the kitchen ticket's kot).
-    bool unprefixed = false;
-    UnpricedLine unpriced = UnpricedLine::Kept;
+    bool unprefixed;
+    UnpricedLine unpriced;
     // The document belongs to a restaurant table (TBL_NO): its open rows keep the table's
     // mark in TBL (see markRestaurantTable).
-    bool marksTable = false;
-    OrderItemCode itemCode = OrderItemCode::Blank;
-    OrderCancel cancel = OrderCancel::MarkedCancelled;
+    bool marksTable;
+    OrderItemCode itemCode;
+    OrderCancel cancel;
     // Told after a cancel has been committed; nullptr: the window says what it says.
-    const char* cancelledMessage = nullptr;
-    OrderAmount amount = OrderAmount::WithTenth;
+    const char* cancelledMessage;
+    OrderAmount amount;
     // Told when the product list's entry names no product; nullptr: nothing is said.
-    const char* productNotFoundMessage = nullptr;
+    const char* productNotFoundMessage;
     // Where the grid's own Enter (no cell editor open) finishes the line, when not on the
     // finishing column: Enter before it moves right, on it or after it ends the line.
-    std::optional<OrderColumn> gridFinishColumn = std::nullopt;
-    GridFinishPiece gridFinishPiece = GridFinishPiece::Added;
+    std::optional<OrderColumn> gridFinishColumn;
+    GridFinishPiece gridFinishPiece;
     // The name of the "PRESS F5 TO PRINT KOT" hint; nullptr: the window has none.
-    const char* hintLabel = "Label15";
+    const char* hintLabel;
     // F3 in the product list opens the product master (else it opens nothing).
-    bool listF3OpensMaster = true;
+    bool listF3OpensMaster;
     // Esc in the product list hides it and goes back to the grid (else the list keeps it).
-    bool listEscCloses = true;
+    bool listEscCloses;
     // The product list holds each product's code after its name, and an entry is looked up as
     // a code first (else the names alone, looked up by name).
-    bool listHoldsCodes = true;
+    bool listHoldsCodes;
     // Esc on the grid is typed like a character: on an item cell the search refuses it, on
     // another cell it opens the editor with nothing typed (else the grid passes it over).
-    bool gridEscTyped = false;
+    bool gridEscTyped;
     // Esc in the open cell editor is typed like a character: the item search refuses it, and
     // another column's editor keeps its text and stays open (else Esc closes the editor).
-    bool editorEscTyped = false;
-    SmsPiece smsPiece = SmsPiece::WithShade;
+    bool editorEscTyped;
+    SmsPiece smsPiece;
     // SEND SMS sends the mobile number as typed (else "91" and its digits).
-    bool smsNumberAsTyped = false;
+    bool smsNumberAsTyped;
     // A number cell typed shows the text as typed ("2 pcs") and counts as the number it begins
     // with; else it shows that number ("2").
-    bool cellsAsTyped = false;
+    bool cellsAsTyped;
     // Over the reason, when a stored order cannot be read: nothing of it is shown.
-    const char* unreadableMessage = "THE ORDER COULD NOT BE READ";
-    EmptySave emptySave = EmptySave::Refused;
+    const char* unreadableMessage;
+    EmptySave emptySave;
     // A billed document is cancelled like an open one, its bill number and date kept (else a
     // cancel refuses it as billed).
-    bool cancelsBilled = false;
-    ListEntryMiss listEntryMiss = ListEntryMiss::StaffText;
+    bool cancelsBilled;
+    ListEntryMiss listEntryMiss;
     // A total cell of the open list keeps its colour when the cursor leaves it (else it turns
     // white like every cell).
-    bool listKeepsTotalColour = false;
+    bool listKeepsTotalColour;
     // The window's Tab order by its controls' names, the grids passing Tab on to the next
     // control; empty: the order the window makes them in, Tab moving within a grid.
-    std::span<const char* const> tabOrder = {};
+    std::span<const char* const> tabOrder;
     // The open list's rows that show their number, from 1; none: every row.
-    std::optional<int> listNumberedRows = std::nullopt;
+    std::optional<int> listNumberedRows;
     // The item grid losing the focus paints its current cell white, as the cursor leaving it
     // does (else the cell keeps its colour, or the window paints it).
-    bool focusOutLeavesCell = false;
+    bool focusOutLeavesCell;
     // A recall leaves the item grid's cursor on this column of the document's last line, the
     // last cell it wrote; none: on the first cell.
-    std::optional<OrderColumn> recallCursor = std::nullopt;
-    ClearingCursor clearingCursor = ClearingCursor::FirstCell;
+    std::optional<OrderColumn> recallCursor;
+    ClearingCursor clearingCursor;
 };
 
 // The customer order (window FRMNKOT): tooth number and shade per line, the slip RPTKOT.

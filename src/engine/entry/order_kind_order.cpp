@@ -54,6 +54,7 @@ const OrderKind kOrderKind{
     .gridHeadings = kHeadings,
     .gridWidths = kWidths,
     .finishColumn = OrderColumn::Quantity,
+    .walksOnTo = std::nullopt,
     .listHeadings = kListHeadings,
     .listWidths = kListWidths,
     .listTail = OpenListTail::StaffButNotCustomer,
@@ -70,39 +71,93 @@ const OrderKind kOrderKind{
     .pickTakesMrp = true,
     .taxFromSettings = true,
     .date = OrderDate::ToldAtBox,
+    .unprefixed = false,
+    .unpriced = UnpricedLine::Kept,
+    .marksTable = false,
+    .itemCode = OrderItemCode::Blank,
+    .cancel = OrderCancel::MarkedCancelled,
+    .cancelledMessage = nullptr,
+    .amount = OrderAmount::WithTenth,
+    .productNotFoundMessage = nullptr,
+    .gridFinishColumn = std::nullopt,
+    .gridFinishPiece = GridFinishPiece::Added,
+    .hintLabel = "Label15",
+    .listF3OpensMaster = true,
+    .listEscCloses = true,
+    .listHoldsCodes = true,
+    .gridEscTyped = false,
+    .editorEscTyped = false,
+    .smsPiece = SmsPiece::WithShade,
+    .smsNumberAsTyped = false,
     .cellsAsTyped = true,
+    .unreadableMessage = "THE ORDER COULD NOT BE READ",
     .emptySave = EmptySave::RemovesStored,
+    .cancelsBilled = false,
+    .listEntryMiss = ListEntryMiss::StaffText,
+    .listKeepsTotalColour = false,
     .tabOrder = kTabs,
+    .listNumberedRows = std::nullopt,
     .focusOutLeavesCell = true,
     .recallCursor = OrderColumn::Hsn,
     .clearingCursor = ClearingCursor::Kept,
 };
 
-// The order's own kind with the cancel window's differences.
-const OrderKind kOrderCancelKind = [] {
-    OrderKind k = kOrderKind;
-    k.gridHeadings = kCancelHeadings;
-    k.gridWidths = kCancelWidths;
-    k.listHeadings = kCancelListHeadings;
-    k.windowName = "FRMNKOTCN";
-    k.caption = "ORDER CANCEL";
+// The order cancel window: the order's row but for its own captions, keys and list.
+const OrderKind kOrderCancelKind{
+    .table = "KOT",
+    .columns = kColumns,
+    .gridColumns = kGrid,
+    .gridHeadings = kCancelHeadings,
+    .gridWidths = kCancelWidths,
+    .finishColumn = OrderColumn::Quantity,
+    .walksOnTo = std::nullopt,
+    .listHeadings = kCancelListHeadings,
+    .listWidths = kListWidths,
+    .listTail = OpenListTail::Staff,
+    .windowName = "FRMNKOTCN",
+    .caption = "ORDER CANCEL",
+    .numberCaption = "ORDER NO",
+    .printQuestion = "PRINT ORDER",
+    .recallQuestion = "PRINT ORDER",
+    .layout = "RPTKOT",
+    .title = "ORDER SLIP",
+    .slipSignedByCompany = false,
     // Its own tag: the product master has no hand-back for it and stays open for the next.
-    k.productCaller = "KOT";
-    k.pickTakesMrp = false;
-    k.hintLabel = nullptr;  // F5 prints nothing here
-    k.date = OrderDate::TakenAsTyped;
+    .productCaller = "KOT",
+    .savedAsMessage = "THE ORDER NO WAS TAKEN MEANWHILE, SAVED AS ORDER NO ",
+    .pickTakesMrp = false,
+    .taxFromSettings = true,
+    .date = OrderDate::TakenAsTyped,
+    .unprefixed = false,
+    .unpriced = UnpricedLine::Kept,
+    .marksTable = false,
+    .itemCode = OrderItemCode::Blank,
+    .cancel = OrderCancel::MarkedCancelled,
+    .cancelledMessage = nullptr,
+    .amount = OrderAmount::WithTenth,
+    .productNotFoundMessage = nullptr,
     // The grid's own Enter walks on from the quantity and ends the line without a piece.
-    k.gridFinishColumn = OrderColumn::Rate;
-    k.gridFinishPiece = GridFinishPiece::NotAdded;
-    k.smsPiece = SmsPiece::WithoutShade;
-    k.smsNumberAsTyped = true;
-    k.listTail = OpenListTail::Staff;
-    k.cancelsBilled = true;
-    k.listEntryMiss = ListEntryMiss::NameText;
-    k.listKeepsTotalColour = true;
-    k.tabOrder = kCancelTabs;
-    k.recallCursor = std::nullopt;  // its grid starts on the first cell
-    return k;
-}();
+    .gridFinishColumn = OrderColumn::Rate,
+    .gridFinishPiece = GridFinishPiece::NotAdded,
+    .hintLabel = nullptr,  // F5 prints nothing here
+    .listF3OpensMaster = true,
+    .listEscCloses = true,
+    .listHoldsCodes = true,
+    .gridEscTyped = false,
+    .editorEscTyped = false,
+    .smsPiece = SmsPiece::WithoutShade,
+    .smsNumberAsTyped = true,
+    .cellsAsTyped = true,
+    .unreadableMessage = "THE ORDER COULD NOT BE READ",
+    .emptySave = EmptySave::RemovesStored,
+    .cancelsBilled = true,
+    .listEntryMiss = ListEntryMiss::NameText,
+    .listKeepsTotalColour = true,
+    .tabOrder = kCancelTabs,
+    .listNumberedRows = std::nullopt,
+    .focusOutLeavesCell = true,
+    .recallCursor = std::nullopt,  // its grid starts on the first cell
+    .clearingCursor = ClearingCursor::Kept,
+};
 
 }  // namespace lekha::entry

@@ -10,176 +10,386 @@ const QStringList kMoneyGroups = {QString::fromLatin1(kCashGroup), QString::from
 
 VoucherKind payment()
 {
-    VoucherKind k;
-    k.id = VoucherKindId::Payment;
-    k.lineTable = "PAYMENT";
-    k.dateInWorkingYear = true;
-    k.cancelColumn = "BL_REM";
-    k.ledgerKey = books::LedgerKey::Payment;
-    k.etype = "PAYMENT";
-    k.accounts = AccountList::BySetting;
-    k.reference = ReferenceForm::BillNumber;
-    k.postings = LinePostings::BillsSoFar;
-    k.trail = {.title = "PAYMENT VOUCHER",
-               .numberLabel = "COMPUTTER PAYMENT VOUCHER NO ",
-               .sizedByNarration = false,
-               .referenceHeadingCut = false};
-    k.settles = Settles::PurchaseBillsOfDebitAccount;
-    k.debitBills = books::BillBook::Purchase;
-    k.creditBills = books::BillBook::Purchase;
-    k.deleteType = shell::kAccountDeleter;
-    k.cancelledNotice = QStringLiteral("PAYMENT VOUCHER Is Cancelled");
-    k.printQuestion = QStringLiteral("PRINT PAYMENT VOUCHER");
-    k.deleteQuestion = QStringLiteral("DELETE PAYMENT VOUCHER");
-    k.deletedText = QStringLiteral("PAYMENT VOUCHER IS DELETED SUCCESSFULY");
-    k.cancelQuestion = QStringLiteral("CANCEL PAYMENT VOUCHER");
-    k.cancelledText = QStringLiteral("PAYMENT VOUCHER IS CANCEL SUCCESSFULY");
-    return k;
+    return {
+        .id = VoucherKindId::Payment,
+        .lineTable = "PAYMENT",
+        .headerTable = "",
+        .cancelColumn = "BL_REM",
+        .ledgerKey = books::LedgerKey::Payment,
+        .etype = "PAYMENT",
+        .accounts = AccountList::BySetting,
+        .againstPayMode = false,
+        .payModeGroups = {},
+        .payModePlaceholder = {},
+        .recalledPayment = format::GroupedForm::Payment,
+        .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .partyListQuitNo = PartyListQuitNo::Grid,
+        .partyMiss = PartyMiss::StaysInBox,
+        .typedNameParty = TypedNameParty::ListHidden,
+        .partySide = PartySide::Credited,
+        .narration = PartyNarration::BankAndCheque,
+        .net = NetAmount::LineTotal,
+        .linesNeedBill = false,
+        .partyBills = std::nullopt,
+        .recallShowsPartyBills = true,
+        .courseColumn = "",
+        .billColumn = "",
+        .keepsMobile = false,
+        .seventhColumn = "DCL_DT",
+        .reference = ReferenceForm::BillNumber,
+        .postings = LinePostings::BillsSoFar,
+        .receivedIsLineTotal = false,
+        .dateInWorkingYear = true,
+        .settles = Settles::PurchaseBillsOfDebitAccount,
+        .recallOrder = RecallOrder::AsTyped,
+        .debitBills = books::BillBook::Purchase,
+        .creditBills = books::BillBook::Purchase,
+        .carriesNarration = false,
+        .carriesReference = false,
+        .deleteType = shell::kAccountDeleter,
+        .cancelType = "",
+        .cancelledSave = CancelledSave::Refused,
+        .saveFailed = QStringLiteral("VOUCHER NOT SAVED: "),
+        .unreadable = QStringLiteral("THE VOUCHER COULD NOT BE READ"),
+        .invalidSerial = SerialMessage::TextThenNumber,
+        .print = VoucherPrint::Trail,
+        .printTakesHandShake = false,
+        .trail = {.title = "PAYMENT VOUCHER",
+                  .numberLabel = "COMPUTTER PAYMENT VOUCHER NO ",
+                  .sizedByNarration = false,
+                  .narrationHeadingCut = false,
+                  .referenceHeadingCut = false,
+                  .textCellsCut = false},
+        .cancelledNotice = QStringLiteral("PAYMENT VOUCHER Is Cancelled"),
+        .printQuestion = QStringLiteral("PRINT PAYMENT VOUCHER"),
+        .saveQuestion = {},
+        .deleteQuestion = QStringLiteral("DELETE PAYMENT VOUCHER"),
+        .deletedText = QStringLiteral("PAYMENT VOUCHER IS DELETED SUCCESSFULY"),
+        .cancelQuestion = QStringLiteral("CANCEL PAYMENT VOUCHER"),
+        .cancelledText = QStringLiteral("PAYMENT VOUCHER IS CANCEL SUCCESSFULY"),
+    };
 }
 
 VoucherKind receipt()
 {
-    VoucherKind k;
-    k.id = VoucherKindId::Receipt;
-    k.lineTable = "RECEIVE";
-    k.headerTable = "DREC";
-    k.cancelColumn = "BREMARK";
-    k.ledgerKey = books::LedgerKey::Receipt;
-    k.etype = "RECEIVE";
-    k.againstPayMode = true;
-    k.postings = LinePostings::AgainstPayMode;
-    k.print = VoucherPrint::ReceiptPreview;
-    k.printTakesHandShake = true;
-    k.payModeGroups = kMoneyGroups;
-    k.settles = Settles::SaleBillsOfParty;
-    k.recallOrder = RecallOrder::ByBill;
-    k.creditBills = books::BillBook::Sale;
-    k.partyBills = books::BillBook::Sale;
-    k.courseColumn = "D_TBL_P_NAME";
-    k.billColumn = "D_SALE_BILL";
-    k.keepsMobile = true;
-    k.receivedIsLineTotal = true;
-    k.deleteType = shell::kSuperAdmin;
-    k.cancelType = shell::kSuperAdmin;
-    k.cancelledNotice = QStringLiteral("Bill Is Cancelled");
-    k.printQuestion = QStringLiteral("PRINT VOUCHER");
-    k.saveQuestion = QStringLiteral("SAVE VOUCHER");
-    k.deletedText = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY");
-    k.cancelledText = QStringLiteral("BILL IS CANCEL SUCCESSFULY");
-    return k;
+    return {
+        .id = VoucherKindId::Receipt,
+        .lineTable = "RECEIVE",
+        .headerTable = "DREC",
+        .cancelColumn = "BREMARK",
+        .ledgerKey = books::LedgerKey::Receipt,
+        .etype = "RECEIVE",
+        .accounts = AccountList::None,
+        .againstPayMode = true,
+        .payModeGroups = kMoneyGroups,
+        .payModePlaceholder = {},
+        .recalledPayment = format::GroupedForm::Payment,
+        .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .partyListQuitNo = PartyListQuitNo::Grid,
+        .partyMiss = PartyMiss::StaysInBox,
+        .typedNameParty = TypedNameParty::ListHidden,
+        .partySide = PartySide::Credited,
+        .narration = PartyNarration::BankAndCheque,
+        .net = NetAmount::LineTotal,
+        .linesNeedBill = false,
+        .partyBills = books::BillBook::Sale,
+        .recallShowsPartyBills = true,
+        .courseColumn = "D_TBL_P_NAME",
+        .billColumn = "D_SALE_BILL",
+        .keepsMobile = true,
+        .seventhColumn = "DCL_DT",
+        .reference = ReferenceForm::Text,
+        .postings = LinePostings::AgainstPayMode,
+        .receivedIsLineTotal = true,
+        .dateInWorkingYear = false,
+        .settles = Settles::SaleBillsOfParty,
+        .recallOrder = RecallOrder::ByBill,
+        .debitBills = std::nullopt,
+        .creditBills = books::BillBook::Sale,
+        .carriesNarration = false,
+        .carriesReference = false,
+        .deleteType = shell::kSuperAdmin,
+        .cancelType = shell::kSuperAdmin,
+        .cancelledSave = CancelledSave::Refused,
+        .saveFailed = QStringLiteral("VOUCHER NOT SAVED: "),
+        .unreadable = QStringLiteral("THE VOUCHER COULD NOT BE READ"),
+        .invalidSerial = SerialMessage::TextThenNumber,
+        .print = VoucherPrint::ReceiptPreview,
+        .printTakesHandShake = true,
+        .trail = {.title = "",
+                  .numberLabel = "",
+                  .sizedByNarration = true,
+                  .narrationHeadingCut = false,
+                  .referenceHeadingCut = true,
+                  .textCellsCut = false},
+        .cancelledNotice = QStringLiteral("Bill Is Cancelled"),
+        .printQuestion = QStringLiteral("PRINT VOUCHER"),
+        .saveQuestion = QStringLiteral("SAVE VOUCHER"),
+        .deleteQuestion = {},
+        .deletedText = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY"),
+        .cancelQuestion = {},
+        .cancelledText = QStringLiteral("BILL IS CANCEL SUCCESSFULY"),
+    };
 }
 
 VoucherKind journal()
 {
-    VoucherKind k;
-    k.id = VoucherKindId::Journal;
-    k.lineTable = "JOURNAL";
-    k.dateInWorkingYear = true;
-    k.cancelColumn = "BL_REM";
-    k.ledgerKey = books::LedgerKey::Journal;
-    k.etype = "JOURNAL";
-    k.accounts = AccountList::AllButCash;
-    k.seventhColumn = nullptr;
-    k.invalidSerial = SerialMessage::NumberThenText;
-    k.trail = {.title = "JOURNAL VOUCHER",
-               .numberLabel = "COMPUTTER JOURNAL VOUCHER NO ",
-               .sizedByNarration = false,
-               .narrationHeadingCut = true,
-               .textCellsCut = true};
-    k.debitBills = books::BillBook::Purchase;
-    k.creditBills = books::BillBook::Sale;
-    k.carriesNarration = true;
-    k.deleteType = shell::kSuperAdmin;
-    k.cancelledNotice = QStringLiteral("JOURNAL VOUCHER Is Cancelled");
-    k.printQuestion = QStringLiteral("PRINT JOURNAL VOUCHER ");
-    k.deleteQuestion = QStringLiteral("DELETE JOURNAL VOUCHER");
-    k.deletedText = QStringLiteral("JOURNAL VOUCHER IS DELETED SUCCESSFULY");
-    k.cancelQuestion = QStringLiteral("CANCEL JOURNAL VOUCHER");
-    k.cancelledText = QStringLiteral("JOURNAL VOUCHER IS CANCEL SUCCESSFULY");
-    return k;
+    return {
+        .id = VoucherKindId::Journal,
+        .lineTable = "JOURNAL",
+        .headerTable = "",
+        .cancelColumn = "BL_REM",
+        .ledgerKey = books::LedgerKey::Journal,
+        .etype = "JOURNAL",
+        .accounts = AccountList::AllButCash,
+        .againstPayMode = false,
+        .payModeGroups = {},
+        .payModePlaceholder = {},
+        .recalledPayment = format::GroupedForm::Payment,
+        .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .partyListQuitNo = PartyListQuitNo::Grid,
+        .partyMiss = PartyMiss::StaysInBox,
+        .typedNameParty = TypedNameParty::ListHidden,
+        .partySide = PartySide::Credited,
+        .narration = PartyNarration::BankAndCheque,
+        .net = NetAmount::LineTotal,
+        .linesNeedBill = false,
+        .partyBills = std::nullopt,
+        .recallShowsPartyBills = true,
+        .courseColumn = "",
+        .billColumn = "",
+        .keepsMobile = false,
+        .seventhColumn = nullptr,
+        .reference = ReferenceForm::Text,
+        .postings = LinePostings::Referenced,
+        .receivedIsLineTotal = false,
+        .dateInWorkingYear = true,
+        .settles = Settles::Nothing,
+        .recallOrder = RecallOrder::AsTyped,
+        .debitBills = books::BillBook::Purchase,
+        .creditBills = books::BillBook::Sale,
+        .carriesNarration = true,
+        .carriesReference = false,
+        .deleteType = shell::kSuperAdmin,
+        .cancelType = "",
+        .cancelledSave = CancelledSave::Refused,
+        .saveFailed = QStringLiteral("VOUCHER NOT SAVED: "),
+        .unreadable = QStringLiteral("THE VOUCHER COULD NOT BE READ"),
+        .invalidSerial = SerialMessage::NumberThenText,
+        .print = VoucherPrint::Trail,
+        .printTakesHandShake = false,
+        .trail = {.title = "JOURNAL VOUCHER",
+                  .numberLabel = "COMPUTTER JOURNAL VOUCHER NO ",
+                  .sizedByNarration = false,
+                  .narrationHeadingCut = true,
+                  .referenceHeadingCut = true,
+                  .textCellsCut = true},
+        .cancelledNotice = QStringLiteral("JOURNAL VOUCHER Is Cancelled"),
+        .printQuestion = QStringLiteral("PRINT JOURNAL VOUCHER "),
+        .saveQuestion = {},
+        .deleteQuestion = QStringLiteral("DELETE JOURNAL VOUCHER"),
+        .deletedText = QStringLiteral("JOURNAL VOUCHER IS DELETED SUCCESSFULY"),
+        .cancelQuestion = QStringLiteral("CANCEL JOURNAL VOUCHER"),
+        .cancelledText = QStringLiteral("JOURNAL VOUCHER IS CANCEL SUCCESSFULY"),
+    };
 }
 
 VoucherKind contra()
 {
-    VoucherKind k;
-    k.id = VoucherKindId::Contra;
-    k.lineTable = "CONTRA";
-    k.dateInWorkingYear = true;
-    k.cancelColumn = "BL_REM";
-    // Credit notes keep their numbers in CRV_NO too; ETYPE tells the two apart.
-    k.ledgerKey = books::LedgerKey::Contra;
-    k.etype = "CONTRA";
-    k.accounts = AccountList::CashAndBank;
-    k.trail = {.title = "CONTRA VOUCHER", .numberLabel = "COMPUTTER CONTRA VOUCHER NO "};
-    k.carriesNarration = true;
-    k.carriesReference = true;
-    k.deleteType = shell::kSuperAdmin;
-    k.cancelledSave = CancelledSave::Revived;
-    k.cancelledNotice = QStringLiteral("CONTRA VOUCHER Is Cancelled");
-    k.printQuestion = QStringLiteral("PRINT CONTRA VOUCHER");
-    k.deleteQuestion = QStringLiteral("DELETE CONTRA VOUCHER");
-    k.deletedText = QStringLiteral("CONTRA VOUCHER IS DELETED SUCCESSFULY");
-    k.cancelQuestion = QStringLiteral("CANCEL CONTRA VOUCHER");
-    k.cancelledText = QStringLiteral("CONTRA VOUCHER IS CANCEL SUCCESSFULY");
-    return k;
+    return {
+        .id = VoucherKindId::Contra,
+        .lineTable = "CONTRA",
+        .headerTable = "",
+        .cancelColumn = "BL_REM",
+        // Credit notes keep their numbers in CRV_NO too; ETYPE tells the two apart.
+        .ledgerKey = books::LedgerKey::Contra,
+        .etype = "CONTRA",
+        .accounts = AccountList::CashAndBank,
+        .againstPayMode = false,
+        .payModeGroups = {},
+        .payModePlaceholder = {},
+        .recalledPayment = format::GroupedForm::Payment,
+        .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .partyListQuitNo = PartyListQuitNo::Grid,
+        .partyMiss = PartyMiss::StaysInBox,
+        .typedNameParty = TypedNameParty::ListHidden,
+        .partySide = PartySide::Credited,
+        .narration = PartyNarration::BankAndCheque,
+        .net = NetAmount::LineTotal,
+        .linesNeedBill = false,
+        .partyBills = std::nullopt,
+        .recallShowsPartyBills = true,
+        .courseColumn = "",
+        .billColumn = "",
+        .keepsMobile = false,
+        .seventhColumn = "DCL_DT",
+        .reference = ReferenceForm::Text,
+        .postings = LinePostings::Referenced,
+        .receivedIsLineTotal = false,
+        .dateInWorkingYear = true,
+        .settles = Settles::Nothing,
+        .recallOrder = RecallOrder::AsTyped,
+        .debitBills = std::nullopt,
+        .creditBills = std::nullopt,
+        .carriesNarration = true,
+        .carriesReference = true,
+        .deleteType = shell::kSuperAdmin,
+        .cancelType = "",
+        .cancelledSave = CancelledSave::Revived,
+        .saveFailed = QStringLiteral("VOUCHER NOT SAVED: "),
+        .unreadable = QStringLiteral("THE VOUCHER COULD NOT BE READ"),
+        .invalidSerial = SerialMessage::TextThenNumber,
+        .print = VoucherPrint::Trail,
+        .printTakesHandShake = false,
+        .trail = {.title = "CONTRA VOUCHER",
+                  .numberLabel = "COMPUTTER CONTRA VOUCHER NO ",
+                  .sizedByNarration = true,
+                  .narrationHeadingCut = false,
+                  .referenceHeadingCut = true,
+                  .textCellsCut = false},
+        .cancelledNotice = QStringLiteral("CONTRA VOUCHER Is Cancelled"),
+        .printQuestion = QStringLiteral("PRINT CONTRA VOUCHER"),
+        .saveQuestion = {},
+        .deleteQuestion = QStringLiteral("DELETE CONTRA VOUCHER"),
+        .deletedText = QStringLiteral("CONTRA VOUCHER IS DELETED SUCCESSFULY"),
+        .cancelQuestion = QStringLiteral("CANCEL CONTRA VOUCHER"),
+        .cancelledText = QStringLiteral("CONTRA VOUCHER IS CANCEL SUCCESSFULY"),
+    };
 }
 
 // The notes are the receipt's design without its settling: a line is an amount against one of
 // the party's bills, posted twice against the account of the payment-mode box, and the bills'
 // dues stay as they are. No cancel and no delete.
-VoucherKind note(const char* lineTable, const char* headerTable, const char* courseColumn)
-{
-    VoucherKind k;
-    k.lineTable = lineTable;
-    k.headerTable = headerTable;
-    k.cancelColumn = "BREMARK";
-    k.unreadable = QStringLiteral("THE NOTE COULD NOT BE READ");
-    k.againstPayMode = true;
-    k.postings = LinePostings::AgainstPayMode;
-    k.print = VoucherPrint::NoteToPrinter;
-    k.printTakesHandShake = true;
-    k.narration = PartyNarration::NoteLines;
-    k.net = NetAmount::WholeRupees;
-    k.linesNeedBill = true;
-    k.courseColumn = courseColumn;
-    k.billColumn = "M_VOUCHER";
-    k.saveFailed = QStringLiteral("SAVE");
-    k.cancelledNotice = QStringLiteral("Bill Is Cancelled");
-    k.printQuestion = QStringLiteral("PRINT VOUCHER");
-    k.saveQuestion = QStringLiteral("SAVE VOUCHER");
-    k.payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden;
-    k.partyMiss = PartyMiss::GoesToGrid;
-    k.recallShowsPartyBills = false;
-    return k;
-}
-
 VoucherKind debitNote()
 {
-    VoucherKind k = note("DR_NOTE", "DR_NT", "DCLASS");
-    k.id = VoucherKindId::DebitNote;
-    k.ledgerKey = books::LedgerKey::DebitNote;
-    k.etype = "DEBIT NOTE";
-    k.payModePlaceholder = QStringLiteral("AMOUNT DEBITED");
-    k.recalledPayment = format::GroupedForm::Grid;
-    k.partySide = PartySide::Debited;
-    k.typedNameParty = TypedNameParty::AddedListShown;
-    k.partyBills = books::BillBook::Purchase;
-    return k;
+    return {
+        .id = VoucherKindId::DebitNote,
+        .lineTable = "DR_NOTE",
+        .headerTable = "DR_NT",
+        .cancelColumn = "BREMARK",
+        .ledgerKey = books::LedgerKey::DebitNote,
+        .etype = "DEBIT NOTE",
+        .accounts = AccountList::None,
+        .againstPayMode = true,
+        .payModeGroups = {},
+        .payModePlaceholder = QStringLiteral("AMOUNT DEBITED"),
+        .recalledPayment = format::GroupedForm::Grid,
+        .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,
+        .partyListQuitNo = PartyListQuitNo::Grid,
+        .partyMiss = PartyMiss::GoesToGrid,
+        .typedNameParty = TypedNameParty::AddedListShown,
+        .partySide = PartySide::Debited,
+        .narration = PartyNarration::NoteLines,
+        .net = NetAmount::WholeRupees,
+        .linesNeedBill = true,
+        .partyBills = books::BillBook::Purchase,
+        .recallShowsPartyBills = false,
+        .courseColumn = "DCLASS",
+        .billColumn = "M_VOUCHER",
+        .keepsMobile = false,
+        .seventhColumn = "DCL_DT",
+        .reference = ReferenceForm::Text,
+        .postings = LinePostings::AgainstPayMode,
+        .receivedIsLineTotal = false,
+        .dateInWorkingYear = false,
+        .settles = Settles::Nothing,
+        .recallOrder = RecallOrder::AsTyped,
+        .debitBills = std::nullopt,
+        .creditBills = std::nullopt,
+        .carriesNarration = false,
+        .carriesReference = false,
+        .deleteType = "",
+        .cancelType = "",
+        .cancelledSave = CancelledSave::Refused,
+        .saveFailed = QStringLiteral("SAVE"),
+        .unreadable = QStringLiteral("THE NOTE COULD NOT BE READ"),
+        .invalidSerial = SerialMessage::TextThenNumber,
+        .print = VoucherPrint::NoteToPrinter,
+        .printTakesHandShake = true,
+        .trail = {.title = "",
+                  .numberLabel = "",
+                  .sizedByNarration = true,
+                  .narrationHeadingCut = false,
+                  .referenceHeadingCut = true,
+                  .textCellsCut = false},
+        .cancelledNotice = QStringLiteral("Bill Is Cancelled"),
+        .printQuestion = QStringLiteral("PRINT VOUCHER"),
+        .saveQuestion = QStringLiteral("SAVE VOUCHER"),
+        .deleteQuestion = {},
+        .deletedText = {},
+        .cancelQuestion = {},
+        .cancelledText = {},
+    };
 }
 
+// The credit note is the debit note's design on the party's credit side.
 VoucherKind creditNote()
 {
-    VoucherKind k = note("CR_NOTE", "CR_NT", "ADNO");
-    k.id = VoucherKindId::CreditNote;
-    // Contra vouchers keep their numbers in CRV_NO too; ETYPE tells the two apart.
-    k.ledgerKey = books::LedgerKey::Contra;
-    k.etype = "CREDIT NOTE";
-    k.payModePlaceholder = QStringLiteral("AMOUNT CREDITED");
-    k.partyListAfterQuitNo = ListAfterQuitNo::LeftHidden;
-    k.partyListQuitNo = PartyListQuitNo::PartyBox;
-    k.typedNameParty = TypedNameParty::AddedListHidden;
-    k.partyBills = books::BillBook::Sale;
-    return k;
+    return {
+        .id = VoucherKindId::CreditNote,
+        .lineTable = "CR_NOTE",
+        .headerTable = "CR_NT",
+        .cancelColumn = "BREMARK",
+        // Contra vouchers keep their numbers in CRV_NO too; ETYPE tells the two apart.
+        .ledgerKey = books::LedgerKey::Contra,
+        .etype = "CREDIT NOTE",
+        .accounts = AccountList::None,
+        .againstPayMode = true,
+        .payModeGroups = {},
+        .payModePlaceholder = QStringLiteral("AMOUNT CREDITED"),
+        .recalledPayment = format::GroupedForm::Payment,
+        .partyListAfterQuitNo = ListAfterQuitNo::LeftHidden,
+        .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,
+        .partyListQuitNo = PartyListQuitNo::PartyBox,
+        .partyMiss = PartyMiss::GoesToGrid,
+        .typedNameParty = TypedNameParty::AddedListHidden,
+        .partySide = PartySide::Credited,
+        .narration = PartyNarration::NoteLines,
+        .net = NetAmount::WholeRupees,
+        .linesNeedBill = true,
+        .partyBills = books::BillBook::Sale,
+        .recallShowsPartyBills = false,
+        .courseColumn = "ADNO",
+        .billColumn = "M_VOUCHER",
+        .keepsMobile = false,
+        .seventhColumn = "DCL_DT",
+        .reference = ReferenceForm::Text,
+        .postings = LinePostings::AgainstPayMode,
+        .receivedIsLineTotal = false,
+        .dateInWorkingYear = false,
+        .settles = Settles::Nothing,
+        .recallOrder = RecallOrder::AsTyped,
+        .debitBills = std::nullopt,
+        .creditBills = std::nullopt,
+        .carriesNarration = false,
+        .carriesReference = false,
+        .deleteType = "",
+        .cancelType = "",
+        .cancelledSave = CancelledSave::Refused,
+        .saveFailed = QStringLiteral("SAVE"),
+        .unreadable = QStringLiteral("THE NOTE COULD NOT BE READ"),
+        .invalidSerial = SerialMessage::TextThenNumber,
+        .print = VoucherPrint::NoteToPrinter,
+        .printTakesHandShake = true,
+        .trail = {.title = "",
+                  .numberLabel = "",
+                  .sizedByNarration = true,
+                  .narrationHeadingCut = false,
+                  .referenceHeadingCut = true,
+                  .textCellsCut = false},
+        .cancelledNotice = QStringLiteral("Bill Is Cancelled"),
+        .printQuestion = QStringLiteral("PRINT VOUCHER"),
+        .saveQuestion = QStringLiteral("SAVE VOUCHER"),
+        .deleteQuestion = {},
+        .deletedText = {},
+        .cancelQuestion = {},
+        .cancelledText = {},
+    };
 }
 
 }  // namespace

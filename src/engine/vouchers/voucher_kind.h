@@ -92,95 +92,95 @@ enum class CancelledSave { Refused, Revived };
 
 // The text printout's heading and how its columns are sized.
 struct TrailTitles {
-    const char* title = "";
-    const char* numberLabel = "";  // before the voucher's number
-    bool sizedByNarration = true;
-    bool narrationHeadingCut = false;
-    bool referenceHeadingCut = true;
-    bool textCellsCut = false;  // a line's reference and narration cut to their columns
+    const char* title;
+    const char* numberLabel;  // before the voucher's number
+    bool sizedByNarration;
+    bool narrationHeadingCut;
+    bool referenceHeadingCut;
+    bool textCellsCut;  // a line's reference and narration cut to their columns
 };
 
 // What differs between the accounting vouchers and the two notes. One row of values per kind; the
 // document, totals, postings and store read these values and never ask which kind it is,
 // except where a kind's stored rows have their own columns.
 struct VoucherKind {
-    VoucherKindId id = VoucherKindId::Payment;
-    const char* lineTable = "";     // year table of the lines, number in BILL_NO, ordered by dsl
-    const char* headerTable = "";   // year table of the header row; empty when lines only
-    const char* cancelColumn = "";  // where the lines carry "CANCEL"
-    books::LedgerKey ledgerKey = books::LedgerKey::Payment;
-    const char* etype = "";
+    VoucherKindId id;
+    const char* lineTable;     // year table of the lines, number in BILL_NO, ordered by dsl
+    const char* headerTable;   // year table of the header row; empty when lines only
+    const char* cancelColumn;  // where the lines carry "CANCEL"
+    books::LedgerKey ledgerKey;
+    const char* etype;
 
-    AccountList accounts = AccountList::None;
+    AccountList accounts;
     // Lines of one side against a payment-mode account of the header (receipt, notes): the
     // totals need not balance, each line posts twice.
-    bool againstPayMode = false;
+    bool againstPayMode;
     // The groups the payment-mode account must belong to; empty: any account of the year.
     QStringList payModeGroups;
     // What the payment-mode box shows before anything is picked; never an account to post to.
     QString payModePlaceholder;
     // How a recalled voucher's amount box shows the payment: the debit note writes it as its grid
     // does, ".00" on every amount (1,50,000.00); the others drop it from one lakh up.
-    format::GroupedForm recalledPayment = format::GroupedForm::Payment;
+    format::GroupedForm recalledPayment;
     // Esc answered No in the party box, and in the payment-mode box.
-    ListAfterQuitNo partyListAfterQuitNo = ListAfterQuitNo::ShownAgain;
-    ListAfterQuitNo payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain;
-    PartyListQuitNo partyListQuitNo = PartyListQuitNo::Grid;
-    PartyMiss partyMiss = PartyMiss::StaysInBox;
-    TypedNameParty typedNameParty = TypedNameParty::ListHidden;
-    PartySide partySide = PartySide::Credited;
-    PartyNarration narration = PartyNarration::BankAndCheque;
-    NetAmount net = NetAmount::LineTotal;
+    ListAfterQuitNo partyListAfterQuitNo;
+    ListAfterQuitNo payModeListAfterQuitNo;
+    PartyListQuitNo partyListQuitNo;
+    PartyMiss partyMiss;
+    TypedNameParty typedNameParty;
+    PartySide partySide;
+    PartyNarration narration;
+    NetAmount net;
     // A line needs a bill number above 0 as well as an amount; rows with nothing typed in them
     // after the last line are no lines.
-    bool linesNeedBill = false;
+    bool linesNeedBill;
     // The party's bills with dues shown beside the grid.
     std::optional<books::BillBook> partyBills;
     // A recalled voucher shows its party's balance and bills (receipt); a recalled note lists
     // them only once a party is taken.
-    bool recallShowsPartyBills = true;
+    bool recallShowsPartyBills;
     // The party line table's columns that differ: the fifteenth (the course, or the note's
     // class or code) and the bill a line is against, and whether the lines keep a mobile number.
-    const char* courseColumn = "";
-    const char* billColumn = "";
-    bool keepsMobile = false;
+    const char* courseColumn;
+    const char* billColumn;
+    bool keepsMobile;
     // The D/C line table's column of the seventh cell, the clearing date; nullptr where that
     // cell is the account's group and is not stored (the journal).
-    const char* seventhColumn = "DCL_DT";
-    ReferenceForm reference = ReferenceForm::Text;
-    LinePostings postings = LinePostings::Referenced;
+    const char* seventhColumn;
+    ReferenceForm reference;
+    LinePostings postings;
     // The amount received must be the line total in whole rupees: the party is credited with
     // the lines, and the printed receipt says the amount received.
-    bool receivedIsLineTotal = false;
+    bool receivedIsLineTotal;
     // The date must lie in the working year: its box refuses another when it is left, and the
     // save refuses it too (payment, journal, contra); the others save any date as typed.
-    bool dateInWorkingYear = false;
+    bool dateInWorkingYear;
 
-    Settles settles = Settles::Nothing;
-    RecallOrder recallOrder = RecallOrder::AsTyped;
+    Settles settles;
+    RecallOrder recallOrder;
     // The bills shown for reference while a line's account is entered, by the line's side.
     std::optional<books::BillBook> debitBills;
     std::optional<books::BillBook> creditBills;
 
     // Empty reference or narration cells take the value of the closest saved line above.
-    bool carriesNarration = false;
-    bool carriesReference = false;
+    bool carriesNarration;
+    bool carriesReference;
 
     // The user type that may delete or cancel; empty when every user may.
-    const char* deleteType = "";
-    const char* cancelType = "";
-    CancelledSave cancelledSave = CancelledSave::Refused;
+    const char* deleteType;
+    const char* cancelType;
+    CancelledSave cancelledSave;
 
     // What a failed save's message begins with, the driver's text following it.
-    QString saveFailed = QStringLiteral("VOUCHER NOT SAVED: ");
+    QString saveFailed;
     // Over the reason, when a stored voucher cannot be read: nothing of it is shown.
-    QString unreadable = QStringLiteral("THE VOUCHER COULD NOT BE READ");
+    QString unreadable;
 
-    SerialMessage invalidSerial = SerialMessage::TextThenNumber;
-    VoucherPrint print = VoucherPrint::Trail;
+    SerialMessage invalidSerial;
+    VoucherPrint print;
     // The save's print puts down the entry windows' print hand-shake (another window's save may
     // leave it up); the save starts the next voucher itself, so nothing is cleared twice.
-    bool printTakesHandShake = false;
+    bool printTakesHandShake;
     TrailTitles trail;
 
     // Texts: the recall's notice after the number and one blank, the questions and the

@@ -94,27 +94,27 @@ struct InvoiceStyle {
     HeadingFonts headingFonts;
 
     // Rows of values added later: their defaults are the sale's.
-    bool itemCodeRows = true;  // D_ITEM_CODE_PRINT prints the item code in place of the name
+    bool itemCodeRows;  // D_ITEM_CODE_PRINT prints the item code in place of the name
     // The heading of the first serial row; null: the setting D_SL_HD.
-    const char* serialHeading = nullptr;
+    const char* serialHeading;
     // LBLCHD4 of the wide invoices is CADD4 without its outer blanks, a blank and the e-mail
     // line (CADD6); the fourth of wideCompany is then not used.
-    bool emailAfterLine4 = false;
+    bool emailAfterLine4;
     // Layout D's sundry lines begin "ADD" and "LESS" (else "Add" and "less").
-    bool upperSundryWordsOnD = false;
+    bool upperSundryWordsOnD;
     // Layout D's sundry lines print the amount as an amount text ("30" typed gives "30.00"); else
     // as the sundry grid shows it.
-    bool sundryAmountTextOnD = false;
+    bool sundryAmountTextOnD;
     // LBLCHD6 of RPTZOR and RPTZORA5.
-    QString CompanyLines::*retailLineSix = &CompanyLines::CMP_DIST_STATE;
+    QString CompanyLines::*retailLineSix;
     // The terms lines LBLTM1 to LBLTM4: YearsTerms the year's D_TM1 to D_TM4; PayeeLines the
     // payee line and the three fixed lines.
     enum class Terms { YearsTerms, PayeeLines };
-    Terms terms = Terms::YearsTerms;
+    Terms terms;
     // The receipt-style print fills the slip's cheque or DD label from the window's box (the
     // party bill number), and may print on the invoice layout RPTZOR instead (PRINT_ENABLED).
-    bool receiptChequeBox = false;
-    bool receiptInvoicePath = false;
+    bool receiptChequeBox;
+    bool receiptInvoicePath;
     // How the party's GSTIN, mobile and licence number print beside its address. Captioned:
     // after "GSTIN : " and the mobile caption, RPTIGST's LBL_P_GSTN, LBL_DL, LBL_P_DL and
     // LBL_P_MOB beside the address; Bare: family 1's invoices print the GSTIN and the mobile bare
@@ -124,20 +124,20 @@ struct InvoiceStyle {
     // BareMobileUnderAddress: family 1's bare, and RPTIGST the mobile in LBLPHD4 and none of
     // the labels beside the address.
     enum class PartyNumbers { Captioned, Bare, BareMobileUnderAddress };
-    PartyNumbers partyNumbers = PartyNumbers::Captioned;
+    PartyNumbers partyNumbers;
     // The party's licence number on the one-page full-width G invoices (LBLPHD3) and on layout D's
     // CGST/SGST invoice (LBLPHD4). AfterAddress: the second address line and the licence after
     // it on G, the licence after a blank on D; AloneOnG: the licence alone on G, after a blank on
     // D; Alone: the licence alone on both.
     enum class LicenceLine { AfterAddress, AloneOnG, Alone };
-    LicenceLine licenceLine = LicenceLine::AfterAddress;
+    LicenceLine licenceLine;
     // The line set's HSN_CODE: Always the line's code; OnlyOnGst only on a type beginning
     // "IGST" or "SGST", empty on any other.
     enum class HsnCell { Always, OnlyOnGst };
-    HsnCell hsnCell = HsnCell::Always;
-    const char* counterHeading = nullptr;  // the counter slip's heading; null: compactHeading
+    HsnCell hsnCell;
+    const char* counterHeading;  // the counter slip's heading; null: compactHeading
     // Layout D's layout of a type not beginning "IGST"; null: RPTZORMW_D.
-    const char* layoutDWide = nullptr;
+    const char* layoutDWide;
     // Where layout D puts the amount in words of a bill with tax. AmongTheLines: between the
     // third and fourth foot line, on the one-page CGST/SGST print and in the fourth line's row
     // on its page-by-page one (that line one row lower); StayOnOneWide: so, but on the one-page
@@ -145,23 +145,23 @@ struct InvoiceStyle {
     // discount, the fourth line stands beside them; LaidOutOnPages: as AmongTheLines, but the
     // page-by-page print leaves the words where the layout has them.
     enum class WordsOnD { AmongTheLines, StayOnOneWide, LaidOutOnPages };
-    WordsOnD wordsOnD = WordsOnD::AmongTheLines;
+    WordsOnD wordsOnD;
     // How layout D's one-page invoices head: OwnHeader as the wide invoices of layout G, or
     // AsPages as its page-by-page ones (pagesHeader), the party's numbers still after its address.
     enum class OneDHeader { OwnHeader, AsPages };
-    OneDHeader oneDHeader = OneDHeader::OwnHeader;
+    OneDHeader oneDHeader;
     // Layout D's company block takes its fourth line from wideCompany; emailAfterLine4 does not
     // reach it.
-    bool plainLineFourOnD = false;
+    bool plainLineFourOnD;
     // The page header of the page-by-page IGST G (RPTIGST_G), CGST/SGST G (RPTZORMW_DIS) and D
     // prints. NameAndAddress: the party's name and two address lines alone (the layout keeps its
     // LBLPHD4 and LBLPHD5), LBLCHD4 as the LineFour says and the bill head as the BillHead says;
     // AsOnePage: as the kind's one-page print of the tax path fills it (on the G pages, as
     // RPTIGST_G and format 4's RPTZORMW do).
     enum class PagesHeader { NameAndAddress, AsOnePage };
-    PagesHeader igstGPagesHeader = PagesHeader::NameAndAddress;
-    PagesHeader sgstGPagesHeader = PagesHeader::NameAndAddress;
-    PagesHeader dPagesHeader = PagesHeader::NameAndAddress;
+    PagesHeader igstGPagesHeader;
+    PagesHeader sgstGPagesHeader;
+    PagesHeader dPagesHeader;
     // AddressAndEmail: CADD4 trimmed, a blank and CADD6; UntrimmedAddressAndEmail: CADD4 as it is;
     // AddressAndPhone: CADD4 trimmed, a blank and CADD5, LBLCHD5 then keeping the layout's;
     // UntrimmedAddressAndPhone: CADD4 as it is, two blanks and CADD5, LBLCHD5 left as it stands.
@@ -173,43 +173,43 @@ struct InvoiceStyle {
         AddressAndPhone,
         UntrimmedAddressAndPhone
     };
-    LineFour gPagesLineFour = LineFour::AsOnePage;
-    LineFour dPagesLineFour = LineFour::AsOnePage;
+    LineFour gPagesLineFour;
+    LineFour dPagesLineFour;
     // ... and their bill-head fields, on the IGST and the CGST/SGST G pages and on the D pages.
     // None: none written (the layout's own); BySettings: by D_BILL_INFO_SHOW
     // (fillBillHeadFields); Always: the ten fields and the payment mode whatever
     // D_BILL_INFO_SHOW holds.
     enum class BillHead { None, BySettings, Always };
-    BillHead igstGPagesBillHead = BillHead::BySettings;
-    BillHead sgstGPagesBillHead = BillHead::BySettings;
-    BillHead dPagesBillHead = BillHead::BySettings;
+    BillHead igstGPagesBillHead;
+    BillHead sgstGPagesBillHead;
+    BillHead dPagesBillHead;
     // The text before the party's mobile number on the full-width invoices.
-    const char* mobileCaption = "Ph. No. : ";
+    const char* mobileCaption;
     // The one-page G invoices' LBLCHD4: RPTIGST_G's, and format 4's RPTZORMW's.
-    LineFour igstGLineFour = LineFour::AsOnePage;
-    LineFour wideGLineFour = LineFour::AsOnePage;
+    LineFour igstGLineFour;
+    LineFour wideGLineFour;
     // ... and they write no bill-head field but, on RPTZORMW, "CASH" or "CREDIT" in LBLBHD4.
-    bool gOnePageOnlyPaymentWord = false;
+    bool gOnePageOnlyPaymentWord;
     // The bill's number: AfterSeries, after the invoice series (D_INV_SER); Alone, without it.
     enum class BillNumber { AfterSeries, Alone };
-    BillNumber billNumber = BillNumber::AfterSeries;
+    BillNumber billNumber;
     // RPTZORM_DMP's licence caption (LBL_DL), payment line (LBL_PAY_MOD) and terms lines:
     // Filled, D_INDS, "CASH" or "CREDIT" by the payment mode and the terms by `terms`; AsStored,
     // the layout's own.
     enum class DotMatrixCaptions { Filled, AsStored };
-    DotMatrixCaptions dotMatrixCaptions = DotMatrixCaptions::Filled;
+    DotMatrixCaptions dotMatrixCaptions;
     // Layout 1's format 3 on RPTZORMW puts the payment mode in this bill-head field (layout G's
     // format 3 in the fourth).
-    int layout1PaymentField = 4;
+    int layout1PaymentField;
     // Format 3's LBLCHD4 on RPTZORMW: on layout 1, and on layout G.
-    LineFour layout1WideLineFour = LineFour::AsOnePage;
-    LineFour gFormat3LineFour = LineFour::AsOnePage;
+    LineFour layout1WideLineFour;
+    LineFour gFormat3LineFour;
     // RPTZOR's and RPTZORA5's LBLPHD4 (Bare party numbers aside): "Ph. No. : " and the mobile, or
     // else the telephone; the mobile only when the party has a telephone, or a mobile; or the
     // mobile after mobileCaption, also when there is none.
     enum class RetailPhone { AnyNumber, MobileWhenTelephone, MobileWhenMobile, MobileAlways };
-    RetailPhone retailPhoneOnOne = RetailPhone::AnyNumber;  // on layout 1
-    RetailPhone retailPhoneOnG = RetailPhone::AnyNumber;    // on layout G
+    RetailPhone retailPhoneOnOne;  // on layout 1
+    RetailPhone retailPhoneOnG;    // on layout G
     // What the wide invoices write in the hidden totals row of their footer (it never prints:
     // LBL_DIS_TOT, LBL_G_TOT, LBLSBV, LBL_CGST_TOT, LBL_SGST_TOT).
     // On the one-page wide invoices of layouts 1 and G. AsLaidOut: the discount as its amount
@@ -219,7 +219,7 @@ struct InvoiceStyle {
     // tax, the discount as a plain number, the others as AsLaidOut. The page-by-page prints
     // write the tax totals whatever the kind.
     enum class WideHiddenTotals { AsLaidOut, OnePageTaxTotals, Format3TaxTotals };
-    WideHiddenTotals wideHiddenTotals = WideHiddenTotals::AsLaidOut;
+    WideHiddenTotals wideHiddenTotals;
     // On layout D. Gross: the gross on LBL_G_TOT and LBLSBV, the tax totals on the page-by-page
     // print only; PlainDiscount: on RPTZORMW_D, under tax, the discount as a plain number and
     // LBL_G_TOT left as the layout has it, on RPTIGST_D LBLSBV left so; OwnWideLayout: on the
@@ -228,15 +228,15 @@ struct InvoiceStyle {
     // layout has it, the gross on its visible LBL_G_TOT2 alone and the company's tax number
     // without its caption (LBLTINC the layout's).
     enum class DHiddenTotals { Gross, PlainDiscount, OwnWideLayout, GrossAlone };
-    DHiddenTotals dHiddenTotals = DHiddenTotals::Gross;
+    DHiddenTotals dHiddenTotals;
     // The net on the compact bill of format 5 and the counter bill of format 6: InWholeRupees
     // beside its words, under a round-off line, or InPaise, to the paisa with nothing to round
     // off.
     enum class CompactNet { InWholeRupees, InPaise };
-    CompactNet compactNet = CompactNet::InWholeRupees;
+    CompactNet compactNet;
     // The net in words of 10 to 99 rupees, or of a net whose first group has no word, begins with
     // a blank, so the bills show two blanks between "Rupees" and the words.
-    bool wordsBlankBeforeTwoDigits = false;
+    bool wordsBlankBeforeTwoDigits;
     // What heads the first extra item column, over the maker (LBL_COMP): Stored, the layout's
     // own "Company" whatever takes the column; StoredWhenTaken, that heading emptied while no
     // field takes the column; Captioned, the caption of the field that takes it, empty while
@@ -244,54 +244,54 @@ struct InvoiceStyle {
     // which heads it with its caption. On RPTIGST, on RPTZORM_DMP and on its pages
     // (RPTZORM_DMP_DIS); the other page-by-page prints keep the layout's.
     enum class FirstColumn { Stored, StoredWhenTaken, Captioned, StoredUnlessSixOrSeven };
-    FirstColumn igstFirstColumn = FirstColumn::Stored;
-    FirstColumn dotMatrixFirstColumn = FirstColumn::Stored;
-    FirstColumn dotMatrixPagesFirstColumn = FirstColumn::Stored;
+    FirstColumn igstFirstColumn;
+    FirstColumn dotMatrixFirstColumn;
+    FirstColumn dotMatrixPagesFirstColumn;
     // RPTZORM_DMP_DIS prints the party's GSTIN after "GSTIN : ", as RPTIGST_DMP does; else bare,
     // beside the layout's own heading. Its LBLCHD4 by the LineFour rule.
-    bool dotMatrixPagesGstinCaption = false;
-    LineFour dotMatrixPagesLineFour = LineFour::AsOnePage;
+    bool dotMatrixPagesGstinCaption;
+    LineFour dotMatrixPagesLineFour;
     // How a full-width or page-by-page invoice is titled by the sale type. ByType: the GST title
     // (wideGstTitle) for a type beginning "SGST" or "IGST", else the type's own text, an empty
     // one too. FormC: the GST title, "STOCK TRANSFER" for that type, "SALE AGAINST FORM C" for
     // "CST", and for any other type the layout's own heading.
     enum class Title { ByType, FormC };
-    Title wideGTitle = Title::ByType;  // format 4's one-page RPTZORMW on layout G
+    Title wideGTitle;  // format 4's one-page RPTZORMW on layout G
     // The page-by-page RPTZORM_DMP_DIS and RPTZORMW_DIS, and the D ones (RPTZORMW_DIS_D, and
     // RPTIGST_D for an IGST bill).
-    Title pagesTitle = Title::ByType;
-    Title dPagesTitle = Title::ByType;
+    Title pagesTitle;
+    Title dPagesTitle;
     // Every other heading of the invoice layouts (RPTIGST's, RPTZORM_DMP's, RPTZOR's and
     // RPTZORA5's); ByType there is the retail layouts' own reading of the type on RPTZOR and
     // RPTZORA5.
-    Title headings = Title::FormC;
+    Title headings;
     // The prints whose "Payment" foot line is the text the payment box shows after Enter
     // (" 1,500.00"); the others print the number as it was typed (" 500"). Bits of Foot; the
     // page-by-page D prints build theirs as layout 1 does.
     enum Foot : unsigned { kLayout1 = 1, kG = 2, kD = 4, kDotMatrixPages = 8 };
-    unsigned paymentAsShownOn = 0;
+    unsigned paymentAsShownOn;
     // The line set blanks a non-stock line's quantity, unit, rate and discount by its product's
     // type in the product master, the kind's line table storing none.
-    bool productTypeFromProduct = false;
+    bool productTypeFromProduct;
     // The line set's TAXP: AsStored the rate as it is ("0" too); EmptyWhenUntaxed empty on a
     // line not taxed above 0.
     enum class TaxRateCell { AsStored, EmptyWhenUntaxed };
-    TaxRateCell taxRateCell = TaxRateCell::AsStored;
+    TaxRateCell taxRateCell;
     // The line set's QTY_DETAILS: Whole the whole text; EmptyWhenLong empty when the text is
     // longer than its 20 characters.
     enum class UnitDetailsCell { Whole, EmptyWhenLong };
-    UnitDetailsCell unitDetailsCell = UnitDetailsCell::Whole;
+    UnitDetailsCell unitDetailsCell;
     // The small bill of format 3 prints the party's second address line and "For " and the
     // company's name under the dues (the breakage entry's and the sales return's).
-    bool smallBillAddressAndFor = false;
+    bool smallBillAddressAndFor;
     // Label11 of RPTZOR and RPTZORA5: Jurisdiction, "Subject to ... Jurisdiction"; AsStored, the
     // layout's own text.
     enum class RetailLabel11 { Jurisdiction, AsStored };
-    RetailLabel11 retailLabel11 = RetailLabel11::Jurisdiction;
+    RetailLabel11 retailLabel11;
     // What REPRINT says of a number the kind never stored: BillNotSaved (kBillNotSaved), or
     // KindsNotFound, the kind's own not-found text.
     enum class NotStored { BillNotSaved, KindsNotFound };
-    NotStored notStored = NotStored::BillNotSaved;
+    NotStored notStored;
 };
 
 const InvoiceStyle& invoiceStyle(const entry::DocKind& kind);

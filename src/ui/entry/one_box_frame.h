@@ -102,77 +102,77 @@ enum class PaidBoxColour { FocusColour, Kept };
 // there; a kind's fixed parties join the party list.
 struct OneBoxFrame {
     const entry::DocKind& kind;
-    const char* caption = nullptr;  // the window's title: "PURCHASE ENTRY SYSTEM"
-    EntryQuestions questions = {};
-    const char* caller = nullptr;  // the tag the masters opened from the window are given
-    NewPartyAccount newAccount = NewPartyAccount::IntoPartyBoxes;
-    const char* typeCaption = nullptr;  // Label22 over the type box
-    QColor colour = {};                 // the window's background
-    bool partyBill = false;  // TXTCHQDD "PARTY BILL NO" between the sundries and the payment
+    const char* caption;  // the window's title: "PURCHASE ENTRY SYSTEM"
+    EntryQuestions questions;
+    const char* caller;  // the tag the masters opened from the window are given
+    NewPartyAccount newAccount;
+    const char* typeCaption;  // Label22 over the type box
+    QColor colour;            // the window's background
+    bool partyBill;           // TXTCHQDD "PARTY BILL NO" between the sundries and the payment
     // TXT_MOB, TXT_MSG, SEND SMS and CLEAR MESSAGE BOX: the party is messaged.
-    bool messageBox = false;
-    ChoiceFrames choiceFrames = ChoiceFrames::None;
+    bool messageBox;
+    ChoiceFrames choiceFrames;
     // Enter in the date box, or leaving it, leads to the code box (else to the first header
     // field the settings leave open).
-    bool dateToCode = false;
-    FixedSetting fixedParty = {};  // none: the kind has no such setting
-    FixedSetting fixedType = {};
-    const char* numberCaption = "Bill No.";  // Label1 beside the number box
+    bool dateToCode;
+    FixedSetting fixedParty;  // none: the kind has no such setting
+    FixedSetting fixedType;
+    const char* numberCaption;  // Label1 beside the number box
     // Types of the kind's own after the sale types in the type list, taken as they stand.
-    std::span<const char* const> ownTypes = {};
-    TypeLeft typeLeft = TypeLeft::AsTyped;
+    std::span<const char* const> ownTypes;
+    TypeLeft typeLeft;
     // Esc in the type box is typed like any other key (it shows the list and matches nothing);
     // else it asks to quit there as everywhere. In the type list it always hides the list and
     // asks.
-    bool escTypedInType = false;
+    bool escTypedInType;
     // Esc in the payment-mode box, after No to the quit question, is typed too (the list shows
     // again); else it only asks.
-    bool escTypedInPayMode = false;
+    bool escTypedInPayMode;
     // A character no type continues still shows in the type box after the typed text went
     // back to its last match; else the box shows only that match.
-    bool typeRefusedShown = false;
-    bool clearingKeepsCode = false;  // the code box stays for the next document
-    ManualCode manualCode = ManualCode::AccountName;
-    const char* codeCaption = "Code";                // Label11 beside TXTCODE
-    const char* partyBillCaption = "PARTY BILL NO";  // Label10 beside TXTCHQDD
-    const char* sundryCaller = nullptr;              // the sundry master's tag; nullptr: `caller`
-    PartyEscNo partyEscNo = PartyEscNo::Stays;
-    NoAccountName noAccountName = NoAccountName::AsTyped;
-    PayModeMiss payModeMiss = PayModeMiss::Dropped;
-    PaidBoxColour paidBoxColour = PaidBoxColour::FocusColour;
-    int width = 20000;             // the window's width in twips, put back on every activation
-    int serialColumnWidth = 2000;  // the item grid's SERIAL NO column, twips
+    bool typeRefusedShown;
+    bool clearingKeepsCode;  // the code box stays for the next document
+    ManualCode manualCode;
+    const char* codeCaption;       // Label11 beside TXTCODE
+    const char* partyBillCaption;  // Label10 beside TXTCHQDD
+    const char* sundryCaller;      // the sundry master's tag; nullptr: `caller`
+    PartyEscNo partyEscNo;
+    NoAccountName noAccountName;
+    PayModeMiss payModeMiss;
+    PaidBoxColour paidBoxColour;
+    int width;              // the window's width in twips, put back on every activation
+    int serialColumnWidth;  // the item grid's SERIAL NO column, twips
     // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's
     // window has colours of its own (else the kit's grey); the serial grid's then in the
     // window's colour.
-    QColor linesFixed = {};
-    QColor earlierFixed = {};
+    QColor linesFixed;
+    QColor earlierFixed;
     // The help frame's first line, Label19, as the kind's window words it.
-    const char* sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ";
+    const char* sundryHelp;
     // The help frame names the party's F3 first and the sundry's third (else the other way).
-    bool helpPartyFirst = false;
-    SundrySumsEnd sundrySumsEnd = SundrySumsEnd::MoveOnACell;
-    SundryValueKey sundryValueKey = SundryValueKey::IntoRateAndAmount;
+    bool helpPartyFirst;
+    SundrySumsEnd sundrySumsEnd;
+    SundryValueKey sundryValueKey;
     // F7 in the sundry grid moves the rows below up with their cells' texts as they stood (else
     // their rate and amount as plain numbers, an empty rate 0).
-    bool sundryDeleteMovesTexts = false;
-    AbsoluteSundryAmount absoluteSundryAmount = AbsoluteSundryAmount::Taken;
+    bool sundryDeleteMovesTexts;
+    AbsoluteSundryAmount absoluteSundryAmount;
     // Esc answered No in the sundry name column's box shows the sundry list again, the text as
     // it was; else the list stays hidden.
-    bool sundryEscKeptShowsNames = false;
+    bool sundryEscKeptShowsNames;
     // BelowASundry or ByItemRowCheck (a key on the item grid's product column below an empty
     // line closes the names, its F2 opens them).
-    SundryNameGate sundryNames = SundryNameGate::BelowASundry;
-    entry::SummaryRates summaryRates = entry::SummaryRates::Plain;
-    RowDeleteHelp rowDeleteHelp = RowDeleteHelp::OverGridAndItems;
-    FirstEnterMark firstEnterMark = FirstEnterMark::EachBoxOwn;
-    MatchedRow matchedRow = MatchedRow::EachBoxOwn;
-    TypeAtOpen typeAtOpen = TypeAtOpen::None;
+    SundryNameGate sundryNames;
+    entry::SummaryRates summaryRates;
+    RowDeleteHelp rowDeleteHelp;
+    FirstEnterMark firstEnterMark;
+    MatchedRow matchedRow;
+    TypeAtOpen typeAtOpen;
     // The serial frame's "PRESS F7 TO DELETE" label, as the kind's window names it.
-    const char* serialHint = "Label17";
+    const char* serialHint;
     // The Tab order of the window's controls by name, first to last; a control the window does
     // not have is passed over. Empty: the order the controls are made in.
-    std::span<const char* const> tabOrder = {};
+    std::span<const char* const> tabOrder;
 };
 
 // The fixed name when the kind has the setting and it is on.

@@ -42,9 +42,15 @@ const QColor kWindowColour(220, 255, 255);
 const QColor kRecallColour(255, 255, 200);
 // The customer's message is answered before the print question; a failed send ends the save
 // with the saved bill on the screen. The number goes out as the mobile box holds it.
-const EntryQuestions kSaleQuestions{.remove = "ARE YOU SURE TO DELETE INVOICE",
-                                    .smsAnsweredBeforePrint = true,
-                                    .smsNumberAsItStands = true};
+const EntryQuestions kSaleQuestions{
+    .save = "SAVE INVOICE",
+    .remove = "ARE YOU SURE TO DELETE INVOICE",
+    .print = "PRINT INVOICE",
+    .post = nullptr,
+    .handedOverNotFound = nullptr,
+    .smsAnsweredBeforePrint = true,
+    .smsNumberAsItStands = true,
+};
 // F7 in the sundry grid moves the rows below up with their cells' texts as they stood.
 constexpr bool kSundryDeleteMovesTexts = true;
 
