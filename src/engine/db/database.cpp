@@ -128,6 +128,15 @@ bool isOpen()
            QSqlDatabase::database(kConnectionName, false).isOpen();
 }
 
+namespace internal {
+
+bool isDataFileConnection(const QSqlDatabase& db)
+{
+    return db.connectionName() == kConnectionName;
+}
+
+}  // namespace internal
+
 QSqlDatabase connection()
 {
     return QSqlDatabase::database(kConnectionName, false);
