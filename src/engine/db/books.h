@@ -18,7 +18,8 @@ public:
     {
     }
 
-    const QSqlDatabase& db() const { return m_db; }
+    // A handle: the primitives take it by reference, and a const Books still writes its file.
+    QSqlDatabase& db() const { return m_db; }
     qint16 yearCode() const { return m_yearCode; }
     QDate from() const { return m_from; }  // the year's first day
     QDate to() const { return m_to; }      // its last day
@@ -34,7 +35,7 @@ public:
     }
 
 private:
-    QSqlDatabase m_db;
+    mutable QSqlDatabase m_db;
     qint16 m_yearCode;
     QDate m_from;
     QDate m_to;
