@@ -22,6 +22,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(UnreadableOneRow, EachLookUpTellsATableItCannotReadNeverAsNoRow)
          [] { return readIn(masters::nextCode(masters::CodeMaster::Unit)); }},
         {"product named by a sale", "SALES", true, [] { return masters::productInUse("Rice"); }},
         {"next reminder number", "REMIN", false,
-         [] { return readIn(reminders::nextReminderNumber()); }},
+         [] { return readIn(reminders::nextReminderNumber(test::workingBooks())); }},
         {"account with a mobile", "ACCOUNT", true,
          [] { return foundIn(vouchers::accountWithMobile("9845012345")); }},
         {"whether the year holds students", "AGEN", true, [] { return school::hasStudents(); }},

@@ -257,9 +257,9 @@ bool allRead(const QSqlQuery& query, QString* error)
     return false;
 }
 
-bool exec(const QString& sql, const QVariantList& values, QString* error)
+bool exec(const QString& sql, const QVariantList& values, QString* error, QSqlDatabase db)
 {
-    QSqlQuery q(connection());
+    QSqlQuery q(db);
     return run(q, sql, values, error);
 }
 

@@ -22,6 +22,7 @@
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/party_box.h"
 #include "ui/kit/arrow_nav.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -159,8 +160,8 @@ void BillEditWindow::PRT(bool& REPRINT_FLAG)
     // The whole number the box's text begins with; 0 when it begins with none.
     const qint64 number = entry::boxNumber(m_mode.numberBox, m_billNo->text()).number;
     const bool PRINT_ENABLED = settings().PRINT_ENABLED;
-    const QString error = output ? print::printEditedSlip(m_mode, number, PRINT_ENABLED, *output)
-                                 : print::printEditedSlip(m_mode, number, PRINT_ENABLED);
+    const QString error = output ? print::printEditedSlip(ui::currentBooks(), m_mode, number, PRINT_ENABLED, *output)
+                                 : print::printEditedSlip(ui::currentBooks(), m_mode, number, PRINT_ENABLED);
     if (!error.isEmpty())
         tell(error);
     if (REPRINT_FLAG) {

@@ -13,6 +13,7 @@
 #include "engine/registers/register_admin.h"
 #include "engine/shell/rights.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -463,7 +464,7 @@ void CancellationWindow::reprint()
         return;
     }
     // The bill as stored now, not as recalled: a change since then prints, a delete is told.
-    const QString said = print::printStoredReceipt(entry::kSaleKind, m_shown->header.number,
+    const QString said = print::printStoredReceipt(ui::currentBooks(), entry::kSaleKind, m_shown->header.number,
                                                    m_output ? *m_output : print::programOutput());
     if (!said.isEmpty()) {
         tell(said);

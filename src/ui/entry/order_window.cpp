@@ -17,6 +17,7 @@
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/order_grid.h"
 #include "ui/entry/party_box.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -425,7 +426,7 @@ void OrderWindow::showPartyBoxes()
 
 void OrderWindow::previousDues()
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     // The name the box shows, an account or none.
     const auto balance = vouchers::partyBalance(db, m_customers->text());
     if (!balance) {

@@ -16,6 +16,7 @@
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/receipt_party.h"
 #include "engine/vouchers/voucher_totals.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -378,7 +379,7 @@ void VoucherWindow::takeParty(const masters::Account& a, bool allAddresses)
 
 void VoucherWindow::showParty(const QString& name)
 {
-    QSqlDatabase dbc = db::connection();
+    QSqlDatabase dbc = ui::currentBooks().db();
     const auto balance = vouchers::partyBalance(dbc, name);
     m_balance->setText(balance ? balance->amountText() : QString());
     m_balanceSide->setText(balance ? balance->side : QString());

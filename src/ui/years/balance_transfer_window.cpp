@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/years/balance_transfer.h"
 #include "engine/years/working_year.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -97,7 +98,7 @@ bool BalanceTransferWindow::eventFilter(QObject* watched, QEvent* event)
 
 void BalanceTransferWindow::chooseHighlightedYear()
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto code = years::yearCodeOfLabel(db, m_list->highlighted());
     if (!code) {
         tellUnreadable(years::kYearsUnreadable, code.failure());
@@ -113,7 +114,7 @@ void BalanceTransferWindow::chooseHighlightedYear()
 
 void BalanceTransferWindow::transfer()
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     years::TransferOptions options;
     options.openingBalances = m_openingBalance->isChecked();
     options.masters = m_allMaster->isChecked();

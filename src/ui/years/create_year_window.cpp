@@ -7,6 +7,7 @@
 #include "engine/years/working_year.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_maintenance.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -96,7 +97,7 @@ CreateYearWindow::CreateYearWindow(QWidget* parent)
     connect(m_masterCopy, &QPushButton::clicked, this, &CreateYearWindow::makeMasterCopy);
 
     // The newest year is the one the next year follows; the working year stays as it is.
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const db::Result<std::optional<qint16>> newest = shell::highestYearCode(db);
     if (!newest) {
         // Without the newest year the next one would follow the wrong year.
@@ -104,7 +105,7 @@ CreateYearWindow::CreateYearWindow(QWidget* parent)
         m_deleteTables->setEnabled(false);
         tellUnreadable(years::kYearsUnreadable, newest.failure());
     }
-    m_sourceCode = newest && newest->has_value() ? **newest : session().YEAR_CODE;
+    m_sourceCode = newest && newest->has_value() ? **newest : ui::currentBooks().yearCode();
     place();
     onActivation(this, [this] { place(); });
     m_start->setFocus();
@@ -144,7 +145,7 @@ bool CreateYearWindow::eventFilter(QObject* watched, QEvent* event)
 
 void CreateYearWindow::createYear()
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const db::Result<years::CompanyLines> company = years::companyForNewYear(db, session());
     if (!company) {
         tellUnreadable(years::kYearsUnreadable, company.failure());
@@ -157,7 +158,7 @@ void CreateYearWindow::createYear()
 
 void CreateYearWindow::deleteNextYearTables()
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const QString problem = years::dropYearTables(db, qint16(m_sourceCode + 1));
     if (!problem.isEmpty())
         tell(problem);
@@ -165,7 +166,7 @@ void CreateYearWindow::deleteNextYearTables()
 
 void CreateYearWindow::makeMasterCopy()
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     for (const QString& message : years::makeMasterCopy(db).messages)
         tell(message);
 }

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/years/working_year.h"
 #include "ui/dialogs/desktop_window.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -129,7 +130,7 @@ bool SelectYearWindow::eventFilter(QObject* watched, QEvent* event)
 void SelectYearWindow::loadHighlightedYear()
 {
     const QString label = m_list->highlighted();
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     if (label.isEmpty())
         return;
     const db::Result<bool> selected = years::selectWorkingYear(db, label);

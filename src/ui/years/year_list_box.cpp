@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/years/working_year.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 
 namespace lekha::ui {
@@ -14,7 +15,7 @@ YearListBox::YearListBox(QWidget* parent) : QListWidget(parent)
 void YearListBox::fill()
 {
     clear();
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     for (const years::YearEntry& year :
          valueOrTold(years::yearList(db), years::kYearsUnreadable, std::vector<years::YearEntry>()))
         addItem(year.label);

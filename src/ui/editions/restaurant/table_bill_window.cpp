@@ -18,6 +18,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/order_grid.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
@@ -159,7 +160,7 @@ void TableBillWindow::build()
             return;
         // The lit name must still be an account; the typed text is never looked up here.
         const std::optional<QString> name = foundOrTold(
-            config::findAccountName(m_parties->highlightedText()), masters::kAccountUnreadable);
+            config::findAccountName(ui::currentBooks(), m_parties->highlightedText()), masters::kAccountUnreadable);
         if (!name)
             return;
         m_parties->take(*name);
@@ -306,6 +307,7 @@ QString TableBillWindow::printBill(const entry::Document& doc, const QString& di
 {
     print::PrintInput input;
     input.kind = &kTableBillKind;
+    input.books = ui::currentBooks();
     input.doc = doc;
     input.time = doc.header.time;
     input.company = print::CompanyLines::fromSession(session(), settings());

@@ -16,6 +16,7 @@
 #include "engine/masters/product.h"
 #include "engine/shell/rights.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
@@ -317,7 +318,7 @@ void FeeBillWindow::productSaved(const QString& name)
 
 void FeeBillWindow::fillProduct()
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = entry::productForLine(db, m_productSaved);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());
@@ -665,7 +666,7 @@ void FeeBillWindow::save()
     if (!r.message.isEmpty())
         tell(r.message);
     if (ask(QString::fromLatin1(kPrintQuestion))) {
-        if (const QString said = print::previewStoredFeeBill(r.number, output()); !said.isEmpty())
+        if (const QString said = print::previewStoredFeeBill(ui::currentBooks(), r.number, output()); !said.isEmpty())
             tell(said);
     }
     clear();
@@ -698,7 +699,7 @@ void FeeBillWindow::deleteBill()
 void FeeBillWindow::reprint()
 {
     const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    if (const QString said = print::previewStoredFeeBill(number, output()); !said.isEmpty())
+    if (const QString said = print::previewStoredFeeBill(ui::currentBooks(), number, output()); !said.isEmpty())
         tell(said);
 }
 

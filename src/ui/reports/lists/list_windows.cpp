@@ -15,6 +15,7 @@
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/order_window.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
@@ -165,7 +166,7 @@ void openTransactionList(std::optional<dialogs::ReportCaller> caller)
             books::checkPeriod(state->period.startText, state->period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         registers::ListSheet list = registers::transactionList(
             db, state->list ? state->list->kind : nullptr, period.period, state->party,
             listSettings(),
@@ -246,7 +247,7 @@ void openVoucherList(std::optional<dialogs::ReportCaller> caller)
         state->opens.clear();
         if (!state->list)
             return c;
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         registers::VoucherList list = registers::voucherList(
             db, *state->list->kind, period.period, p.party, p.item, settings().D_LIST_OD > 0);
         if (!list.list.sheet.error.isEmpty())
@@ -371,7 +372,7 @@ void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
             state->list ? QString::fromLatin1(state->list->caption) : QString();
         c.captions[QStringLiteral("LBLHD2")] = periodHeading(shown);
         if (state->list) {
-            QSqlDatabase db = db::connection();
+            QSqlDatabase db = ui::currentBooks().db();
             state->sheet = registers::accountVoucherList(
                 db, vouchers::voucherKind(state->list->kind), period.period);
             if (!state->sheet.list.sheet.error.isEmpty()) {
@@ -436,7 +437,7 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
             return ReportContent{period.error, {}, {}};
         if (!state->list)
             return ReportContent{};
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         state->period = shown;
         state->sheet = registers::settlementList(db, vouchers::voucherKind(state->list->kind),
                                                  period.period, state->party);
@@ -537,7 +538,7 @@ void openOrderList(const QString& name)
         state->sheet = {};
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         state->sheet = registers::orderList(
             db, *state->list, period.period, state->party, settings().D_LIST_OD > 0,
             state->rebuilt ? registers::ListBuild::PartyRebuild : registers::ListBuild::Load);

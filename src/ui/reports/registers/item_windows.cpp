@@ -13,6 +13,7 @@
 #include "print/fills/item_report_print.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/dialogs/open_stock_report_options.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
@@ -98,7 +99,7 @@ void openItemSummary()
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         registers::ItemRows rows =
             registers::itemSummary(db, p.kind, period.period, p.party, p.item);
         if (!rows.sheet.error.isEmpty())
@@ -155,7 +156,7 @@ void openPartyItemSale()
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         registers::RegisterSheet sheet = registers::partyItemSale(
             db, p.kind, period.period, product->value_or(QString()),
             *product ? registers::PairsBuild::Rebuild : registers::PairsBuild::Load);
@@ -271,7 +272,7 @@ void openItemProfit(const QString& windowName)
         const dialogs::StockReportOptions options = openStockReportOptions();
         registers::ProfitChoice choice{dialogs::stockScopeText(options.scope), options.name,
                                        options.unit, options.zeroStock};
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         registers::ItemRows rows = registers::itemProfit(db, choice, period.period);
         if (!rows.sheet.error.isEmpty())
             return failed(rows.sheet.error);
@@ -352,7 +353,7 @@ void printItemDetails(print::PrintOutput& output)
         tell(period.error);
         return;
     }
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const registers::ItemLines lines =
         registers::itemLines(db, p.kind, period.period, p.party, p.item);
     if (!lines.error.isEmpty()) {

@@ -12,6 +12,7 @@
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
 #include "print/fills/stock_statement_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -287,7 +288,7 @@ void RegisterHubWindow::wireKeys()
         button->installEventFilter(this);
     for (QLineEdit* box : {m_password, m_discount, m_typedDate})
         box->installEventFilter(this);
-    PeriodDateCheck::install(m_start, m_end, session().FDATE1, session().FDATE2);
+    PeriodDateCheck::install(m_start, m_end);
     m_start->installEventFilter(this);  // after the check: F10 and Esc come here first
     m_end->installEventFilter(this);
     setTabOrder(m_start, m_end);
@@ -303,7 +304,7 @@ void RegisterHubWindow::load()
     m_end->setDateText(defaults.period.endText);
     m_discount->setText(QStringLiteral("70"));
     m_sale->setChecked(true);
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     QString partiesError;
     m_partyPick->setItems(registers::hubParties(db, &partiesError));
     if (!partiesError.isEmpty())
@@ -466,7 +467,7 @@ void RegisterHubWindow::ITST()
         tell(period.error);
         return;
     }
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const registers::ItemStock stock =
         registers::itemStock(db, period.period, shell::leadingNumber(m_discount->text()));
     if (!stock.error.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "engine/registers/register_routines.h"
 #include "print/fills/text_file_print.h"
 #include "ui/dialogs/open_report_choices.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_grid.h"
@@ -69,7 +70,7 @@ void fill_fields(ReportWindow& w)
     if (!hub)
         return;
     const registers::RegisterParams& p = hub->p;
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     QString error;
     const std::optional<std::array<double, 4>> rates = registers::taxMastRates(db, &error);
     if (!error.isEmpty()) {
@@ -110,7 +111,7 @@ bool BILL_T_Z(ReportWindow& w, const QString& classText, double rate)
     if (!hub)
         return false;
     const registers::RegisterParams& p = hub->p;
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     // The period texts as this window's fill leaves them: month first.
     const registers::ReturnHeading found = registers::returnHeadingOrLineTest(
         db, p.kind, hub->period, p.party, registers::monthFirstText(p.period.startText),
@@ -136,7 +137,7 @@ void BILL_CAL(ReportWindow& w)
         tell(period.error);
         return;
     }
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     w.present(contentOf(registers::itemWiseBills(db, period.period)));
 }
 

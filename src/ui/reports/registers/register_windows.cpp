@@ -8,6 +8,7 @@
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"
 #include "ui/entry/open_document.h"
+#include "ui/kit/current_books.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
@@ -127,7 +128,7 @@ void openGstRegister()
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         ReportContent c = contentOf(registers::gstRegister(db, p.kind, period.period, p.party));
         const QString title =
             registers::gstRegisterTitle(p.kind, p.period.startText, p.period.endText);
@@ -180,7 +181,7 @@ void openHsnRegister()
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         return contentOf(registers::hsnRegister(db, p.kind, period.period));
     };
     s.setup = [](ReportWindow& w) { escOnPrintCloses(w); };

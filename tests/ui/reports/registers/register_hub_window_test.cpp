@@ -9,6 +9,7 @@
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
@@ -322,7 +323,7 @@ TEST(RegisterHub, AnAdmUsersPasswordChangedInTheAdministrationWindowOpensTheAdmi
 {
     Hub hub;
     CheapPasswords cheap;
-    ASSERT_TRUE(shell::createFirstUsers({{"OWNER", "BOSS1", shell::kTypeSuadm},
+    ASSERT_TRUE(shell::createFirstUsers(test::workingBooks(), {{"OWNER", "BOSS1", shell::kTypeSuadm},
                                          {"BOOKS", "LEDGER", shell::kTypeSadm},
                                          {"RAVI", "DEL9", shell::kTypeAdm}})
                     .ok());
