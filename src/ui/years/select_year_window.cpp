@@ -130,10 +130,10 @@ bool SelectYearWindow::eventFilter(QObject* watched, QEvent* event)
 void SelectYearWindow::loadHighlightedYear()
 {
     const QString label = m_list->highlighted();
-    QSqlDatabase db = ui::currentBooks().db();
+    const db::Books books = currentBooks();
     if (label.isEmpty())
         return;
-    const db::Result<bool> selected = years::selectWorkingYear(db, label);
+    const db::Result<bool> selected = years::selectWorkingYear(books, label);
     if (!selected) {
         tellUnreadable(years::kYearsUnreadable, selected.failure());
         return;

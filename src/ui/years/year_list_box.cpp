@@ -15,9 +15,9 @@ YearListBox::YearListBox(QWidget* parent) : QListWidget(parent)
 void YearListBox::fill()
 {
     clear();
-    QSqlDatabase db = ui::currentBooks().db();
-    for (const years::YearEntry& year :
-         valueOrTold(years::yearList(db), years::kYearsUnreadable, std::vector<years::YearEntry>()))
+    const db::Books books = currentBooks();
+    for (const years::YearEntry& year : valueOrTold(years::yearList(books), years::kYearsUnreadable,
+                                                    std::vector<years::YearEntry>()))
         addItem(year.label);
 }
 

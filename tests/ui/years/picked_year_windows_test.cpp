@@ -4,6 +4,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/years/year_creation.h"
 #include "support/found.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -31,10 +32,10 @@ protected:
                              {typedLine(QStringLiteral("SOAP BAR"), 20, 30)}));
         storeDocument(entry::kSaleKind, todays(1, QStringLiteral("RAVI STORES"),
                                                {typedLine(QStringLiteral("SOAP BAR"), 2, 50)}));
-        QSqlDatabase db = file.db();
+        const db::Books books = workingBooks();
         const years::CreateYearResult made = years::createYear(
-            db, 4, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
-            readValue(years::companyForNewYear(db, session())));
+            books, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
+            readValue(years::companyForNewYear(books, session())));
         EXPECT_TRUE(made.created) << made.message.toStdString();
     }
 

@@ -99,10 +99,10 @@ GraphWindow* GraphWindow::open()
 void GraphWindow::draw()
 {
     const registers::RegisterParams p = openRegisterParams();
-    QSqlDatabase db = ui::currentBooks().db();
+    const db::Books books = currentBooks();
     const bool purchase = m_purchase->isChecked();
     const registers::MonthGraph g =
-        registers::monthGraph(db, purchase, ui::currentBooks().from(), p.party, p.item);
+        registers::monthGraph(books, purchase, books.from(), p.party, p.item);
     if (!g.error.isEmpty())
         tell(QStringLiteral("ERROR ") + g.error);
 

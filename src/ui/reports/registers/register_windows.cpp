@@ -128,8 +128,8 @@ void openGstRegister()
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = ui::currentBooks().db();
-        ReportContent c = contentOf(registers::gstRegister(db, p.kind, period.period, p.party));
+        const db::Books books = currentBooks();
+        ReportContent c = contentOf(registers::gstRegister(books, p.kind, period.period, p.party));
         const QString title =
             registers::gstRegisterTitle(p.kind, p.period.startText, p.period.endText);
         if (c.error.isEmpty() && !title.isEmpty()) {
@@ -181,8 +181,8 @@ void openHsnRegister()
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = ui::currentBooks().db();
-        return contentOf(registers::hsnRegister(db, p.kind, period.period));
+        const db::Books books = currentBooks();
+        return contentOf(registers::hsnRegister(books, p.kind, period.period));
     };
     s.setup = [](ReportWindow& w) { escOnPrintCloses(w); };
     s.enter = [](ReportWindow&) {};  // a code's row names no document
