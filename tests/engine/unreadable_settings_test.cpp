@@ -92,18 +92,18 @@ TEST(UnreadableSettings, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
     const LookUpCase cases[] = {
         {"company details", "FFYR", false, [] { return foundIn(config::loadCompanyDetails(test::workingBooks().inYear(4))); }},
         {"fixed party's account", "ACCOUNT", true,
-         [] { return foundIn(config::findAccountName("ravi")); }},
-        {"sale type", "CCAT", true, [] { return foundIn(config::findSaleTypeName("retail")); }},
+         [] { return foundIn(config::findAccountName(test::workingBooks(), "ravi")); }},
+        {"sale type", "CCAT", true, [] { return foundIn(config::findSaleTypeName(test::workingBooks(), "retail")); }},
         {"extra settings", "RPTSS", false,
          []() -> db::Result<bool> {
              QString error;
-             if (!config::loadExtraSettings(&error))
+             if (!config::loadExtraSettings(test::workingBooks(), &error))
                  return db::Failure{error};
              return true;
          }},
         {"backup location", "RPTSS", false,
          []() -> db::Result<bool> {
-             const db::Result<QString> target = config::storedBackupFile();
+             const db::Result<QString> target = config::storedBackupFile(test::workingBooks());
              if (!target)
                  return target.failure();
              return *target == u"/media/pen/Employee.db";

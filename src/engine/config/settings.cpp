@@ -64,9 +64,8 @@ QString storeBackupFile(const db::Books& books, const QString& typed)
     Settings next;  // the write names this one column only
     const QString trimmed = typed.trimmed();
     next.D_BKP_FL = trimmed.isEmpty() ? QStringLiteral(" ") : trimmed;
-    const QString error =
-
-        writeRow(books.db(), QStringLiteral("RPTSS"), rptssColumns(), next, {QStringLiteral("D_BKP_FL")});
+    const QString error = writeRow(books.db(), QStringLiteral("RPTSS"), rptssColumns(), next,
+                                   {QStringLiteral("D_BKP_FL")});
     if (error.isEmpty())
         detail::live->D_BKP_FL = next.D_BKP_FL;
     return error;

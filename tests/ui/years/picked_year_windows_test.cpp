@@ -8,6 +8,7 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/windows.h"
 #include "ui/years/select_year_window.h"
 #include "ui/years/year_list_box.h"
@@ -86,7 +87,7 @@ protected:
             enter();
     }
 
-    int rowsWithStreet(const QString& yearTable, const QString& street) const
+    int rowsWithStreet(const QString& yearTable, const QString& street)
     {
         return file
             .scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE DAD1 = ? OR DFNAME = ?")
