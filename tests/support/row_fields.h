@@ -26,9 +26,11 @@ std::string shownValue(const T& v)
         return std::to_string(v);
     } else if constexpr (requires { v.name().toStdString(); }) {  // a colour
         return v.isValid() ? v.name().toStdString() : std::string("none");
-    } else if constexpr (std::is_same_v<T, std::span<const char* const>>) {
+    } else if constexpr (requires { v.toStdString(); }) {
+        return '"' + v.toStdString() + '"';
+    } else if constexpr (requires { v.size(); v.begin(); }) {  // a list
         std::string s = "[";
-        for (const char* t : v)
+        for (const auto& t : v)
             s += shownValue(t) + ",";
         return s + "]";
     } else if constexpr (std::is_pointer_v<T> || std::is_member_pointer_v<T>) {
