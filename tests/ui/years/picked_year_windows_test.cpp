@@ -4,6 +4,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/years/year_creation.h"
 #include "support/found.h"
+#include "support/ledger_fixture.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_window.h"
@@ -26,8 +27,6 @@ protected:
     PickedYearWindows()
     {
         startAsNewShop();
-        addAccount(QStringLiteral("KUMAR AGENCIES"), QStringLiteral("Sundry Debtors"));
-        addAccount(QStringLiteral("BHARAT TRADERS"), QStringLiteral("Sundry Creditors"));
         storeDocument(entry::kPurchaseKind,
                       todays(1, QStringLiteral("AAA SUPPLIERS"),
                              {typedLine(QStringLiteral("SOAP BAR"), 20, 30)}));
@@ -114,10 +113,16 @@ TEST_F(PickedYearWindows, BothOpenWindowsReadAndSaveThePickedYearsDocuments)
     };
 
     pickYear(kNewYearLabel);
-    // The picked year's own documents, stored as its windows store them.
-    for (const Window& w : windows)
-        storeDocument(w.kind, todays(1, QString::fromLatin1(w.newParty),
-                                     {typedLine(QStringLiteral("SOAP BAR"), 4, 50)}));
+    // The picked year's own parties and documents, stored as its windows store them.
+    test::addAccount(file, QStringLiteral("KUMAR AGENCIES"), 0, 0);
+    test::addAccount(file, QStringLiteral("BHARAT TRADERS"), 0, 0,
+                     QStringLiteral("Sundry Creditors"), QStringLiteral("C"));
+    for (const Window& w : windows) {
+        entry::Document d = todays(1, QString::fromLatin1(w.newParty),
+                                   {typedLine(QStringLiteral("SOAP BAR"), 4, 50)});
+        d.header.date = QDate(2025, 6, 16);
+        storeDocument(w.kind, d);
+    }
 
     for (const Window& w : windows) {
         SCOPED_TRACE(w.kind.lineTable);
