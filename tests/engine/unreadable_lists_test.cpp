@@ -140,8 +140,10 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
     };
     const auto grid = [] { return school::feeRegisterGrid(QDate(2024, 4, 1), QDate(2024, 6, 30)); };
     const LookUpCase cases[] = {
-        {"fixed party names", "ACCOUNT", true, listed([] { return config::accountNames(test::workingBooks()); })},
-        {"fixed sale types", "CCAT", true, listed([] { return config::saleTypeNames(test::workingBooks()); })},
+        {"fixed party names", "ACCOUNT", true,
+         listed([] { return config::accountNames(test::workingBooks()); })},
+        {"fixed sale types", "CCAT", true,
+         listed([] { return config::saleTypeNames(test::workingBooks()); })},
         {"an item's batches in stock", "SCHEEMS", true, listed(batches(QStringLiteral("Rice")))},
         {"every batch in stock", "SCHEEMS", true, listed(batches(std::nullopt))},
         {"report's account pick", "ACCOUNT", true,
@@ -149,7 +151,8 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
         {"report's product pick", "SCHEEM", true,
          listed([] { return dialogs::pickEntries(dialogs::kProductPick); })},
         {"salary months", "MONTHD", false, listed(payroll::listedMonths)},
-        {"administration's months", "MONTHD", false, listed([] { return shell::monthNames(test::workingBooks()); })},
+        {"administration's months", "MONTHD", false,
+         listed([] { return shell::monthNames(test::workingBooks()); })},
         {"payroll schemes", "SCHEEM", true, listed(payroll::schemeNames)},
         {"month's pay", "PAY", false, [] { return payroll::monthHasPay("2024", "July"); }},
         {"tables with tickets", "TBL", false,

@@ -78,7 +78,8 @@ void storeRows(test::TestDataFile& file)
     file.exec(QStringLiteral("UPDATE RPTSS SET D_BKP_FL = '/media/pen/Employee.db'"));
     ASSERT_EQ(registers::updateRegisterSettings("10", "Shop@1", "5"), QString());
     // The user looked up is the last row, the one a read failing part way cannot give.
-    ASSERT_TRUE(shell::createFirstUsers(test::workingBooks(), 
+    ASSERT_TRUE(shell::createFirstUsers(
+                    test::workingBooks(),
                     {{"Books", "books", shell::kTypeSadm}, {"ADMIN", "owner#1", shell::kTypeSuadm}})
                     .ok());
 }
@@ -90,10 +91,12 @@ TEST(UnreadableSettings, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
     test::CheapPasswords cheap;
     QSqlDatabase db;
     const LookUpCase cases[] = {
-        {"company details", "FFYR", false, [] { return foundIn(config::loadCompanyDetails(test::workingBooks().inYear(4))); }},
+        {"company details", "FFYR", false,
+         [] { return foundIn(config::loadCompanyDetails(test::workingBooks().inYear(4))); }},
         {"fixed party's account", "ACCOUNT", true,
          [] { return foundIn(config::findAccountName(test::workingBooks(), "ravi")); }},
-        {"sale type", "CCAT", true, [] { return foundIn(config::findSaleTypeName(test::workingBooks(), "retail")); }},
+        {"sale type", "CCAT", true,
+         [] { return foundIn(config::findSaleTypeName(test::workingBooks(), "retail")); }},
         {"extra settings", "RPTSS", false,
          []() -> db::Result<bool> {
              QString error;
@@ -111,7 +114,8 @@ TEST(UnreadableSettings, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
         // The last row read is 99's: words read short of it would print an amount a word short.
         {"words of the numbers", "num", false,
          []() -> db::Result<bool> {
-             const db::Result<shell::NumberWords> words = shell::NumberWords::load(test::workingBooks());
+             const db::Result<shell::NumberWords> words =
+                 shell::NumberWords::load(test::workingBooks());
              if (!words)
                  return words.failure();
              return words->word[99] == u"Ninety Nine";
@@ -207,7 +211,9 @@ TEST(UnreadableSettings, WhatBuildsOnAnUnreadableRowRefusesAndChangesNothing)
         {"the year to clear", "FFYR",
          [] {
              QString error;
-             return shell::clearYearCode(test::workingBooks(), QStringLiteral("3"), &error) ? QString() : error;
+             return shell::clearYearCode(test::workingBooks(), QStringLiteral("3"), &error)
+                        ? QString()
+                        : error;
          },
          "There is no financial year with the code 3."},
         {"the start-up", "FFYR",

@@ -170,8 +170,8 @@ void WindowKeys::startSession(const QString& userType, bool byClerk,
     // The first run: the first users, then the login by keys, then the main window.
     const shell::UsersResult made =
         shell::createFirstUsers(test::workingBooks(), {{"OWNER", "owner1", shell::kTypeSuadm},
-                                 {"MANAGER", "books1", shell::kTypeSadm},
-                                 {"CLERK", "bills1", shell::kTypeAdm}});
+                                                       {"MANAGER", "books1", shell::kTypeSadm},
+                                                       {"CLERK", "bills1", shell::kTypeAdm}});
     ASSERT_TRUE(made.ok()) << made.error.toStdString();
     ASSERT_TRUE(shell::createUser(test::workingBooks(), "COUNTER", "sale1").ok());
     if (beforeLogin)

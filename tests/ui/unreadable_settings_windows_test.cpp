@@ -87,7 +87,8 @@ TEST(UnreadableSettingsWindows, APasswordCheckThatCannotReadSaysSoAndLetsNobodyI
     ui::ScriptedMessagesScope messages;
     test::ReportWindowsReset reset;
     // The user typed is the last row, the one a read failing part way cannot give.
-    ASSERT_TRUE(shell::createFirstUsers(test::workingBooks(), 
+    ASSERT_TRUE(shell::createFirstUsers(
+                    test::workingBooks(),
                     {{"BOOKS", "LEDGER", shell::kTypeSadm}, {"OWNER", "BOSS1", shell::kTypeSuadm}})
                     .ok());
     ASSERT_EQ(registers::updateRegisterSettings("10", "Shop@1", "5"), QString());

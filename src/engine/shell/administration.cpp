@@ -38,8 +38,7 @@ QStringList voucherTables(const db::Books& books)
 
 }  // namespace
 
-AdminSignInResult adminSignIn(const db::Books& books, const QString& name,
-                              const QString& password)
+AdminSignInResult adminSignIn(const db::Books& books, const QString& name, const QString& password)
 {
     QSqlQuery probe(books.db());
     QString error;
@@ -89,9 +88,8 @@ db::Result<std::optional<QString>> reportFooter(const db::Books& books)
 
 db::Result<QStringList> monthNames(const db::Books& books)
 {
-    return db::firstColumnTexts("The months",
-                                QStringLiteral("SELECT month FROM MONTHD ORDER BY month"), {},
-                                books.db());
+    return db::firstColumnTexts(
+        "The months", QStringLiteral("SELECT month FROM MONTHD ORDER BY month"), {}, books.db());
 }
 
 QString cleanData(const db::Books& books)
@@ -126,7 +124,8 @@ QString deletePay(const db::Books& books, const QString& year, const QString& mo
 
 QString deleteSchemes(const db::Books& books)
 {
-    return emptyTables(books, {db::quoted(QStringLiteral("SCHEEM"))}, QStringLiteral("The products"));
+    return emptyTables(books, {db::quoted(QStringLiteral("SCHEEM"))},
+                       QStringLiteral("The products"));
 }
 
 QString deleteGroups(const db::Books& books)

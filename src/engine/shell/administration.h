@@ -24,8 +24,7 @@ struct AdminSignInResult {
     AdminSignIn outcome = AdminSignIn::Unreadable;
     QString error;
 };
-AdminSignInResult adminSignIn(const db::Books& books, const QString& name,
-                              const QString& password);
+AdminSignInResult adminSignIn(const db::Books& books, const QString& name, const QString& password);
 
 // The message the window shows for an outcome other than SignedIn.
 QString adminSignInMessage(const AdminSignInResult& result);

@@ -262,9 +262,8 @@ UsersResult changeUser(const db::Books& books, const QString& name, const QStrin
     }
     // The register hub's administration opens with its administrator's password: a file
     // gets its first one here.
-    if (hubAdministrator &&
-        !db::exec(QStringLiteral("UPDATE RPT SET DPASS = ?"), {prepared.front().pass}, &error,
-                  books.db()))
+    if (hubAdministrator && !db::exec(QStringLiteral("UPDATE RPT SET DPASS = ?"),
+                                      {prepared.front().pass}, &error, books.db()))
         return storeFailed(error);
     if (!t.commit())
         return storeFailed(t.error());

@@ -26,8 +26,7 @@ db::Result<double> balanceBefore(QSqlDatabase& db, const entry::DocKind& kind,
 
 }  // namespace
 
-StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& kind,
-                                qint64 number)
+StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& kind, qint64 number)
 {
     QSqlDatabase& db = books.db();
     const entry::LineTypes types = invoiceStyle(kind).productTypeFromProduct

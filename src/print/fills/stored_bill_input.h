@@ -27,7 +27,6 @@ struct StoredBillInput {
 // types on the lines of a kind whose print asks for them), the time of day its save stored, the
 // company lines and print settings of the session and the live settings, and the party's balance
 // before this document (0 for a party without an account).
-StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& kind,
-                                qint64 number);
+StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& kind, qint64 number);
 
 }  // namespace lekha::print

@@ -353,12 +353,12 @@ void ConfigurationWindow::openAccountMaster()
 
 void ConfigurationWindow::load()
 {
-    const QStringList accounts =
-        valueOrTold(config::accountNames(ui::currentBooks()), books::kAccountsUnreadable, QStringList());
+    const QStringList accounts = valueOrTold(config::accountNames(ui::currentBooks()),
+                                             books::kAccountsUnreadable, QStringList());
     m_partyS->list()->addItems(accounts);
     m_partyP->list()->addItems(accounts);
-    const QStringList types =
-        valueOrTold(config::saleTypeNames(ui::currentBooks()), config::kSaleTypesUnreadable, QStringList());
+    const QStringList types = valueOrTold(config::saleTypeNames(ui::currentBooks()),
+                                          config::kSaleTypesUnreadable, QStringList());
     m_typeS->list()->addItems(types);
     m_typeP->list()->addItems(types);
     for (FixedDefaultPick* pick : {m_partyS, m_typeS, m_partyP, m_typeP})

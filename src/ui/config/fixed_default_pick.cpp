@@ -106,7 +106,8 @@ bool FixedDefaultPick::enterInBox()
         openFlag() = true;
         return false;
     }
-    const auto highlighted = config::findSaleTypeName(ui::currentBooks(), m_pick->highlightedText());
+    const auto highlighted =
+        config::findSaleTypeName(ui::currentBooks(), m_pick->highlightedText());
     if (!highlighted) {
         tellUnreadable(config::kSaleTypeUnreadable, highlighted.failure());
         return false;
@@ -133,10 +134,11 @@ bool FixedDefaultPick::enterInBox()
 
 bool FixedDefaultPick::pickAccount()
 {
+    const auto find = [books = ui::currentBooks()](const QString& text) {
+        return config::findAccountName(books, text);
+    };
     const std::optional<QString> name =
-        foundOrTold(m_pick->findPicked([books = ui::currentBooks()](const QString& text) {
-            return config::findAccountName(books, text);
-        }), masters::kAccountUnreadable);
+        foundOrTold(m_pick->findPicked(find), masters::kAccountUnreadable);
     if (!name)
         return false;
     m_pick->setTextKeepingPrefix(*name);

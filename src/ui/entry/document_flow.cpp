@@ -164,14 +164,15 @@ void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
 {
     // The bill as stored, never the screen: what was not saved does not print.
     if (m_edit) {
-        const QString error = m_output ? print::printEditedBill(ui::currentBooks(), *m_edit, number, *m_output)
-                                       : print::printEditedBill(ui::currentBooks(), *m_edit, number);
+        const QString error =
+            m_output ? print::printEditedBill(ui::currentBooks(), *m_edit, number, *m_output)
+                     : print::printEditedBill(ui::currentBooks(), *m_edit, number);
         if (!error.isEmpty())
             tell(error);
         return;
     }
-    const print::SaleBillPrinted printed = print::printStoredBill(ui::currentBooks(), 
-        m_kind, number, m_output ? *m_output : print::programOutput(), route);
+    const print::SaleBillPrinted printed = print::printStoredBill(
+        ui::currentBooks(), m_kind, number, m_output ? *m_output : print::programOutput(), route);
     if (!printed.error.isEmpty())
         tell(printed.error);
     // The preview keeps its own copy while the window clears for the next document.

@@ -82,7 +82,8 @@ void TypeBox::enter()
         m_pick->setOpenedByEnter(true);
         return;
     }
-    const auto highlighted = config::findSaleTypeName(ui::currentBooks(), m_pick->highlightedText());
+    const auto highlighted =
+        config::findSaleTypeName(ui::currentBooks(), m_pick->highlightedText());
     if (!highlighted) {
         tellUnreadable(config::kSaleTypeUnreadable, highlighted.failure());
         return;

@@ -212,8 +212,9 @@ void ReminderEntryWindow::save()
     r.informTime = m_informTime->text();
     r.mobile = m_mobile->text();
     r.representative = m_representative->text();
-    const reminders::AppendResult saved =
-        m_newReminders ? reminders::appendNewReminder(ui::currentBooks(), r) : reminders::appendReschedule(ui::currentBooks(), r);
+    const reminders::AppendResult saved = m_newReminders
+                                              ? reminders::appendNewReminder(ui::currentBooks(), r)
+                                              : reminders::appendReschedule(ui::currentBooks(), r);
     if (!saved.ok) {
         tell(saved.message);
         return;

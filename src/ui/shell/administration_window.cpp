@@ -198,7 +198,8 @@ AdministrationWindow::AdministrationWindow(QWidget* parent)
     connect(deleteVouchers, &QPushButton::clicked, this, &AdministrationWindow::deleteVouchers);
 
     // Load: the month list.
-    m_month->addItems(valueOrTold(shell::monthNames(ui::currentBooks()), shell::kMonthsUnreadable, QStringList()));
+    m_month->addItems(valueOrTold(shell::monthNames(ui::currentBooks()), shell::kMonthsUnreadable,
+                                  QStringList()));
 
     signedOutLayout();
     placeFrame(this, pxRect(1, 1, 9000, 6500));
@@ -319,7 +320,8 @@ bool AdministrationWindow::matchingCheck()
 void AdministrationWindow::signIn()
 {
     const QScopedValueRollback checking(m_checking, true);
-    const shell::AdminSignInResult result = shell::adminSignIn(ui::currentBooks(), m_name->text(), m_password->text());
+    const shell::AdminSignInResult result =
+        shell::adminSignIn(ui::currentBooks(), m_name->text(), m_password->text());
     if (result.outcome == shell::AdminSignIn::SignedIn) {
         // The footer is only shown: one that cannot be read is told, and the sign-in stands.
         const db::Result<std::optional<QString>> footer = shell::reportFooter(ui::currentBooks());
@@ -385,8 +387,8 @@ void AdministrationWindow::save()
         }
         result = shell::createUser(ui::currentBooks(), m_newName->text(), m_confirmed->text());
     } else {
-        result = shell::changeUser(ui::currentBooks(), m_name->text(), m_password->text(), m_newName->text(),
-                                   m_confirmed->text());
+        result = shell::changeUser(ui::currentBooks(), m_name->text(), m_password->text(),
+                                   m_newName->text(), m_confirmed->text());
     }
     if (!result.ok()) {
         tell(result.failure.isEmpty() ? result.error : QStringLiteral("ERROR") + result.failure);

@@ -78,8 +78,8 @@ BackupWindow::BackupWindow(QWidget* parent)
     connect(m_start, &QPushButton::clicked, this, &BackupWindow::startBackup);
     connect(m_save, &QPushButton::clicked, this, &BackupWindow::saveLocation);
 
-    const QString stored =
-        valueOrTold(config::storedBackupFile(ui::currentBooks()), config::kBackupFileUnreadable, QString());
+    const QString stored = valueOrTold(config::storedBackupFile(ui::currentBooks()),
+                                       config::kBackupFileUnreadable, QString());
     if (!stored.isEmpty())
         m_path->setText(stored);
     // Anybody may take a backup (the exit offers it); only an administrator may choose where
@@ -101,7 +101,8 @@ BackupWindow* BackupWindow::open()
 
 void BackupWindow::saveLocation()
 {
-    if (const QString error = config::storeBackupFile(ui::currentBooks(), m_path->text()); !error.isEmpty()) {
+    if (const QString error = config::storeBackupFile(ui::currentBooks(), m_path->text());
+        !error.isEmpty()) {
         tell(QStringLiteral("The backup location was not saved: %1").arg(error));
         return;
     }

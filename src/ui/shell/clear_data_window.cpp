@@ -61,7 +61,8 @@ ClearDataWindow* ClearDataWindow::open()
 void ClearDataWindow::clearData()
 {
     QString error;
-    const std::optional<int> year = shell::clearYearCode(ui::currentBooks(), m_year->text(), &error);
+    const std::optional<int> year =
+        shell::clearYearCode(ui::currentBooks(), m_year->text(), &error);
     if (!year) {
         tell(error);
         m_year->setFocus();

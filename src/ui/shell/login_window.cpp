@@ -200,7 +200,8 @@ bool LoginWindow::userLookup()
 {
     const QScopedValueRollback checking(m_checking, true);
     const QString typed = m_user->text().trimmed();
-    const db::Result<std::optional<shell::UserRow>> found = shell::findUser(ui::currentBooks(), typed);
+    const db::Result<std::optional<shell::UserRow>> found =
+        shell::findUser(ui::currentBooks(), typed);
     if (!found) {
         // Nobody is logged in on a name that could not be looked up; the name stays to retry.
         m_storedHash.clear();

@@ -160,7 +160,8 @@ TEST(ConfigurationSave, ColumnsOfOtherWindowsAndWithoutAnEditorAreLeftAlone)
     file.exec("UPDATE SC SET s_TOP = 120, s_LEFT = 240");
     test::settings().DMSDR = "changed";
     test::settings().D_PRINT_MOD = "changed";
-    ASSERT_EQ(config::storeConfiguration(test::workingBooks(), config::draftConfiguration({{"DTPM", "1"}}, settings())),
+    ASSERT_EQ(config::storeConfiguration(test::workingBooks(),
+                                         config::draftConfiguration({{"DTPM", "1"}}, settings())),
               QString());
     EXPECT_EQ(file.scalar("SELECT DMSDR FROM RPTSS").toString(), "SHOPIN");
     EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "/backup");
@@ -221,7 +222,8 @@ TEST(FixedDefaults, NamesAreListedInOrderAndFoundWhateverTheirCase)
     file.exec("DELETE FROM \"4ACCOUNT\"");
     file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SAMPLE'), ('Cash'), ('RAM''S STORE')");
     file.exec("INSERT INTO \"4CCAT\" (CC_NO, CC_NAME) VALUES (2, 'RETAIL'), (1, 'CREDIT')");
-    EXPECT_EQ(config::accountNames(test::workingBooks()), QStringList({"Cash", "RAM'S STORE", "SAMPLE"}));
+    EXPECT_EQ(config::accountNames(test::workingBooks()),
+              QStringList({"Cash", "RAM'S STORE", "SAMPLE"}));
     EXPECT_EQ(config::saleTypeNames(test::workingBooks()), QStringList({"CREDIT", "RETAIL"}));
     EXPECT_EQ(config::findAccountName(test::workingBooks(), "CASH"), "Cash");
     EXPECT_EQ(config::findAccountName(test::workingBooks(), "ram's store"), "RAM'S STORE");
@@ -235,8 +237,12 @@ TEST(FixedDefaults, AYearWithoutTheTablesListsNothingAndSaysWhy)
     ASSERT_TRUE(file.ok());
     test::session().YEAR_CODE = 9;
     // An empty list would read as a year with no accounts or sale types.
-    EXPECT_TRUE(config::accountNames(test::workingBooks()).error().startsWith("The accounts could not be read: "));
-    EXPECT_TRUE(config::saleTypeNames(test::workingBooks()).error().startsWith("The sale types could not be read: "));
+    EXPECT_TRUE(config::accountNames(test::workingBooks())
+                    .error()
+                    .startsWith("The accounts could not be read: "));
+    EXPECT_TRUE(config::saleTypeNames(test::workingBooks())
+                    .error()
+                    .startsWith("The sale types could not be read: "));
     // Nor is a name found in a table that is not there: the look-up fails, saying why.
     EXPECT_FALSE(config::findAccountName(test::workingBooks(), "Sales Account").ok());
 }

@@ -83,7 +83,9 @@ TEST(Settings, EverySettingTheConfigurationSavesIsLiveAndComesBackFromTheDataFil
         boxes.insert(QString::fromLatin1(c.name), t.typed);
         expected << QString::fromLatin1(c.name) + u'=' + t.shown;
     }
-    ASSERT_EQ(config::storeConfiguration(test::workingBooks(), config::draftConfiguration(boxes, settings())), QString());
+    ASSERT_EQ(config::storeConfiguration(test::workingBooks(),
+                                         config::draftConfiguration(boxes, settings())),
+              QString());
     EXPECT_EQ(shownNow(columns), expected) << "live as soon as it is stored";
 
     test::resetSettingsAndSession();
@@ -126,7 +128,9 @@ TEST(Settings, TheBackupLocationIsStoredTrimmedAndABlankOneAsASpace)
     for (const auto& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        ASSERT_EQ(config::storeBackupFile(test::workingBooks(), QString::fromLatin1(c.typed)), QString()) << c.typed;
+        ASSERT_EQ(config::storeBackupFile(test::workingBooks(), QString::fromLatin1(c.typed)),
+                  QString())
+            << c.typed;
         EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), c.stored) << c.typed;
         EXPECT_EQ(settings().D_BKP_FL, c.stored) << c.typed;
     }

@@ -23,8 +23,8 @@ struct Administration : ::testing::Test {
     {
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
         ASSERT_TRUE(createFirstUsers(lekha::test::workingBooks(), {{"OWNER", "BOSS1", kTypeSuadm},
-                                      {"BOOKS", "LEDGER", kTypeSadm},
-                                      {"RAVI", "DEL9", kTypeAdm}})
+                                                                   {"BOOKS", "LEDGER", kTypeSadm},
+                                                                   {"RAVI", "DEL9", kTypeAdm}})
                         .ok());
         ASSERT_TRUE(createUser(lekha::test::workingBooks(), "MEENA", "SALE1").ok());
     }
@@ -80,9 +80,11 @@ TEST_F(Administration, AnUnreadableUsersTableIsSaidSo)
 TEST_F(Administration, TheReportFooterComesFromTheFirstRptRowIfThereIsOne)
 {
     file.exec("UPDATE RPT SET RPTS_TY = 'Thank you, visit again'");
-    EXPECT_EQ(lekha::test::found(reportFooter(lekha::test::workingBooks())), std::optional<QString>("Thank you, visit again"));
+    EXPECT_EQ(lekha::test::found(reportFooter(lekha::test::workingBooks())),
+              std::optional<QString>("Thank you, visit again"));
     file.exec("DELETE FROM RPT");
-    EXPECT_EQ(lekha::test::found(reportFooter(lekha::test::workingBooks())), std::optional<QString>());
+    EXPECT_EQ(lekha::test::found(reportFooter(lekha::test::workingBooks())),
+              std::optional<QString>());
 }
 
 TEST_F(Administration, TheMonthListIsInTheTablesTextOrder)
@@ -101,7 +103,8 @@ TEST_F(Administration, CleanDataEmptiesProductsPayrollAndTheYearsVouchersAtOnce)
         addRow(t);
     addRow(db::yt("SALES"));
     addRow(db::quoted("GP"));
-    EXPECT_EQ(cleanData(test::workingBooks().inYear(0)), QStringLiteral("please select finiancial year"));
+    EXPECT_EQ(cleanData(test::workingBooks().inYear(0)),
+              QStringLiteral("please select finiancial year"));
     EXPECT_EQ(count(db::yt("PAYMENT")), 1) << "no year, nothing deleted";
 
     EXPECT_EQ(cleanData(test::workingBooks().inYear(4)), QString());

@@ -49,7 +49,9 @@ TEST(ClearData, AFailureHalfWayLeavesEverything)
     ASSERT_TRUE(file.ok());
     seedDocuments(file);
     file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("CONTRA")));  // cleared near the end
-    EXPECT_FALSE(shell::clearYear(test::workingBooks().inYear(4), {.products = true, .transactions = true}).isEmpty());
+    EXPECT_FALSE(
+        shell::clearYear(test::workingBooks().inYear(4), {.products = true, .transactions = true})
+            .isEmpty());
     for (const char* base : {"SALES", "DSALE", "LEDGER", "PUR", "SCHEEM", "FEEN"})
         EXPECT_EQ(rows(file, base), 1) << base;
     EXPECT_EQ(file.scalar("SELECT BILL_NO FROM BILLG").toInt(), 57);
@@ -83,7 +85,9 @@ TEST(ClearData, TheYearCodeIsTheNumberTheBoxBeginsWithAndMustNameAYear)
                  {"abc", {}}, {"0", {}},  {"5", {}},  {"1 2", {}},   {"99999", {}}};
     for (const auto& c : cases) {
         QString error;
-        EXPECT_EQ(shell::clearYearCode(test::workingBooks(), QString::fromLatin1(c.typed), &error), c.code) << c.typed;
+        EXPECT_EQ(shell::clearYearCode(test::workingBooks(), QString::fromLatin1(c.typed), &error),
+                  c.code)
+            << c.typed;
         EXPECT_EQ(error.isEmpty(), c.code.has_value()) << c.typed;
     }
 }

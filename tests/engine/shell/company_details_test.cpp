@@ -53,7 +53,9 @@ TEST(CompanyDetails, AnApostropheSurvivesTwoSavesAndARestart)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(config::saveCompanyDetails(test::workingBooks().inYear(4), config::preparedForSave(typedDetails())), QString());
+    ASSERT_EQ(config::saveCompanyDetails(test::workingBooks().inYear(4),
+                                         config::preparedForSave(typedDetails())),
+              QString());
     const auto loaded = test::found(config::loadCompanyDetails(test::workingBooks().inYear(4)));
     ASSERT_TRUE(loaded);
     ASSERT_EQ(config::saveCompanyDetails(test::workingBooks().inYear(4), *loaded), QString());
@@ -73,7 +75,8 @@ TEST(CompanyDetails, TheSaveReloadsTheWorkingContextWithPhoneAndMailAsTyped)
         file.exec("UPDATE FFYR SET year1 = 2024, fdate1 = '2024-04-01' WHERE YCODE = 4");
         test::settings().GST_MODE = gstMode;
         test::session().CADD5 = "Ph. No. : 111";
-        ASSERT_EQ(config::saveCompanyDetails(test::workingBooks().inYear(4), config::preparedForSave(typedDetails())),
+        ASSERT_EQ(config::saveCompanyDetails(test::workingBooks().inYear(4),
+                                             config::preparedForSave(typedDetails())),
                   QString());
         EXPECT_EQ(session().COMP_N, "RAM'S TRADERS");
         EXPECT_EQ(session().REMARKS, "2024-2025");
@@ -94,7 +97,9 @@ TEST(CompanyDetails, AYearWithoutARowIsNotReportedAsSaved)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     test::session().COMP_N = "KEPT";
-    EXPECT_NE(config::saveCompanyDetails(test::workingBooks().inYear(7), config::preparedForSave(typedDetails())), QString());
+    EXPECT_NE(config::saveCompanyDetails(test::workingBooks().inYear(7),
+                                         config::preparedForSave(typedDetails())),
+              QString());
     EXPECT_EQ(session().COMP_N, "KEPT");
     EXPECT_FALSE(test::found(config::loadCompanyDetails(test::workingBooks().inYear(7))));
 }
@@ -109,7 +114,9 @@ TEST(CompanyDetails, AFailedWriteChangesNeitherTheRowNorTheWorkingContext)
         "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
     test::session().COMP_N = "OLD NAME";
     test::session().TAX_NO_LABEL = "before";
-    EXPECT_NE(config::saveCompanyDetails(test::workingBooks().inYear(4), config::preparedForSave(typedDetails())), QString());
+    EXPECT_NE(config::saveCompanyDetails(test::workingBooks().inYear(4),
+                                         config::preparedForSave(typedDetails())),
+              QString());
     EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR WHERE YCODE = 4").toString(), "OLD NAME");
     EXPECT_EQ(session().COMP_N, "OLD NAME");
     EXPECT_EQ(session().TAX_NO_LABEL, "before");

@@ -19,9 +19,10 @@ struct Users : ::testing::Test {
 
     void makeFirstUsers()
     {
-        const UsersResult r = createFirstUsers(lekha::test::workingBooks(), {{"ADMIN", "owner#1", kTypeSuadm},
-                                                {"O'Brien", "books", kTypeSadm},
-                                                {"Ravi", "counter", kTypeAdm}});
+        const UsersResult r =
+            createFirstUsers(lekha::test::workingBooks(), {{"ADMIN", "owner#1", kTypeSuadm},
+                                                           {"O'Brien", "books", kTypeSadm},
+                                                           {"Ravi", "counter", kTypeAdm}});
         ASSERT_TRUE(r.ok()) << r.error.toStdString();
     }
     int rows() { return file.scalar("SELECT COUNT(*) FROM usm").toInt(); }
@@ -44,13 +45,16 @@ TEST_F(Users, TheFirstUsersAreMadeWithTheirTypesAndHashedPasswords)
     EXPECT_EQ(admin->P_TYPE, kTypeSuadm);
     EXPECT_NE(admin->PASS, QStringLiteral("owner#1"));
     EXPECT_TRUE(verifyPassword("owner#1", admin->PASS));
-    EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "O'Brien"))->P_TYPE, kTypeSadm);
+    EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "O'Brien"))->P_TYPE,
+              kTypeSadm);
     EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "Ravi"))->P_TYPE, kTypeAdm);
 }
 
 TEST_F(Users, TheAdmUserIsOptional)
 {
-    EXPECT_TRUE(createFirstUsers(lekha::test::workingBooks(), {{"Owner", "a", kTypeSuadm}, {"Books", "b", kTypeSadm}}).ok());
+    EXPECT_TRUE(createFirstUsers(lekha::test::workingBooks(),
+                                 {{"Owner", "a", kTypeSuadm}, {"Books", "b", kTypeSadm}})
+                    .ok());
     EXPECT_EQ(rows(), 2);
 }
 
@@ -86,8 +90,8 @@ TEST_F(Users, FirstUsersNeedOneSuadmAndOneSadmWithNamesAndPasswords)
 TEST_F(Users, FirstUsersCanBeMadeOnlyOnce)
 {
     makeFirstUsers();
-    const UsersResult again =
-        createFirstUsers(lekha::test::workingBooks(), {{"Intruder", "x", kTypeSuadm}, {"Helper", "y", kTypeSadm}});
+    const UsersResult again = createFirstUsers(
+        lekha::test::workingBooks(), {{"Intruder", "x", kTypeSuadm}, {"Helper", "y", kTypeSadm}});
     EXPECT_FALSE(again.ok());
     EXPECT_EQ(rows(), 3);
     EXPECT_FALSE(lekha::test::found(findUser(lekha::test::workingBooks(), "Intruder")));
@@ -99,7 +103,8 @@ TEST_F(Users, AFailureHalfWayLeavesNoUserAtAll)
     file.exec(
         "CREATE TRIGGER refuse BEFORE INSERT ON usm WHEN NEW.P_TYPE = 'SADM' "
         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    const UsersResult r = createFirstUsers(lekha::test::workingBooks(), {{"Owner", "a", kTypeSuadm}, {"Books", "b", kTypeSadm}});
+    const UsersResult r = createFirstUsers(lekha::test::workingBooks(),
+                                           {{"Owner", "a", kTypeSuadm}, {"Books", "b", kTypeSadm}});
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains("disk full")) << r.error.toStdString();
     EXPECT_EQ(rows(), 0);
@@ -107,11 +112,13 @@ TEST_F(Users, AFailureHalfWayLeavesNoUserAtAll)
 
 TEST_F(Users, NamesAndPasswordsAreStoredWithoutSurroundingBlanks)
 {
-    ASSERT_TRUE(
-        createFirstUsers(lekha::test::workingBooks(), {{"  Owner ", " a b ", kTypeSuadm}, {"Books", "b", kTypeSadm}}).ok());
+    ASSERT_TRUE(createFirstUsers(lekha::test::workingBooks(),
+                                 {{"  Owner ", " a b ", kTypeSuadm}, {"Books", "b", kTypeSadm}})
+                    .ok());
     EXPECT_EQ(file.scalar("SELECT USER_NAME FROM usm WHERE rowid = 1").toString(),
               QStringLiteral("Owner"));
-    EXPECT_TRUE(verifyPassword("a b", lekha::test::found(findUser(lekha::test::workingBooks(), "Owner"))->PASS));
+    EXPECT_TRUE(verifyPassword(
+        "a b", lekha::test::found(findUser(lekha::test::workingBooks(), "Owner"))->PASS));
 }
 
 TEST_F(Users, TheLookupTrimsTheNameAndIgnoresCaseAsTheDataFileDoes)
@@ -127,7 +134,8 @@ TEST_F(Users, TheLookupTrimsTheNameAndIgnoresCaseAsTheDataFileDoes)
 TEST_F(Users, ANameWithAnApostropheIsLookedUpLiterally)
 {
     makeFirstUsers();
-    EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "O'Brien"))->USER_NAME, QStringLiteral("O'Brien"));
+    EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "O'Brien"))->USER_NAME,
+              QStringLiteral("O'Brien"));
     for (const char* typed : {"x' OR 'a'='a", "' OR ''='", "O''Brien", "O'Brien' --"})
         EXPECT_FALSE(lekha::test::found(findUser(lekha::test::workingBooks(), typed))) << typed;
 }
@@ -148,8 +156,10 @@ TEST_F(Users, ALaterUserIsOrdinaryAndNeedsANameOfHisOwn)
 {
     makeFirstUsers();
     ASSERT_TRUE(createUser(lekha::test::workingBooks(), " Meena ", "sale1").ok());
-    EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "Meena"))->P_TYPE, kTypeOrdinary);
-    EXPECT_TRUE(verifyPassword("sale1", lekha::test::found(findUser(lekha::test::workingBooks(), "Meena"))->PASS));
+    EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "Meena"))->P_TYPE,
+              kTypeOrdinary);
+    EXPECT_TRUE(verifyPassword(
+        "sale1", lekha::test::found(findUser(lekha::test::workingBooks(), "Meena"))->PASS));
     const UsersResult taken = createUser(lekha::test::workingBooks(), "admin", "x");
     EXPECT_FALSE(taken.ok());
     EXPECT_EQ(rows(), 4);
@@ -165,7 +175,8 @@ TEST_F(Users, AChangeGivesTheUserTheNewNameAndPasswordAndKeepsHisType)
 {
     makeFirstUsers();
     int changed = -1;
-    const UsersResult r = changeUser(lekha::test::workingBooks(), "ravi", "counter", " RAVI K ", " NEW1 ", &changed);
+    const UsersResult r =
+        changeUser(lekha::test::workingBooks(), "ravi", "counter", " RAVI K ", " NEW1 ", &changed);
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(changed, 1);
     EXPECT_FALSE(lekha::test::found(findUser(lekha::test::workingBooks(), "Ravi")));
@@ -184,7 +195,9 @@ TEST_F(Users, AChangeWithTheWrongPasswordChangesNothingAndIsNoError)
     const QString before = lekha::test::found(findUser(lekha::test::workingBooks(), "Ravi"))->PASS;
     for (const char* password : {"Counter", "count er", ""}) {
         int changed = -1;
-        EXPECT_TRUE(changeUser(lekha::test::workingBooks(), "Ravi", password, "OTHER", "X", &changed).ok()) << password;
+        EXPECT_TRUE(
+            changeUser(lekha::test::workingBooks(), "Ravi", password, "OTHER", "X", &changed).ok())
+            << password;
         EXPECT_EQ(changed, 0) << password;
     }
     EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "Ravi"))->PASS, before);
@@ -196,15 +209,18 @@ TEST_F(Users, AChangeToANameAnotherUserHasIsRefused)
     makeFirstUsers();
     const QString before = lekha::test::found(findUser(lekha::test::workingBooks(), "Ravi"))->PASS;
     for (const char* taken : {"ADMIN", "admin", " o'brien "}) {
-        const UsersResult r = changeUser(lekha::test::workingBooks(), "Ravi", "counter", taken, "NEW1");
+        const UsersResult r =
+            changeUser(lekha::test::workingBooks(), "Ravi", "counter", taken, "NEW1");
         EXPECT_FALSE(r.ok()) << taken;
         EXPECT_TRUE(r.failure.isEmpty()) << "a refusal, not a failed statement";
     }
     EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "Ravi"))->PASS, before);
-    EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "ADMIN"))->P_TYPE, kTypeSuadm);
+    EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "ADMIN"))->P_TYPE,
+              kTypeSuadm);
     // Keeping one's own name, in another case too, is no clash.
     EXPECT_TRUE(changeUser(lekha::test::workingBooks(), "Ravi", "counter", "RAVI", "NEW1").ok());
-    EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "RAVI"))->USER_NAME, QStringLiteral("RAVI"));
+    EXPECT_EQ(lekha::test::found(findUser(lekha::test::workingBooks(), "RAVI"))->USER_NAME,
+              QStringLiteral("RAVI"));
 }
 
 TEST_F(Users, AChangeToABlankNameOrPasswordIsRefused)
@@ -212,7 +228,8 @@ TEST_F(Users, AChangeToABlankNameOrPasswordIsRefused)
     makeFirstUsers();
     EXPECT_FALSE(changeUser(lekha::test::workingBooks(), "Ravi", "counter", "   ", "NEW1").ok());
     EXPECT_FALSE(changeUser(lekha::test::workingBooks(), "Ravi", "counter", "RAVI", "  ").ok());
-    EXPECT_TRUE(verifyPassword("counter", lekha::test::found(findUser(lekha::test::workingBooks(), "Ravi"))->PASS));
+    EXPECT_TRUE(verifyPassword(
+        "counter", lekha::test::found(findUser(lekha::test::workingBooks(), "Ravi"))->PASS));
 }
 
 TEST_F(Users, AChangeThatFailsHalfWayLeavesEveryRowAsItWas)
@@ -255,7 +272,8 @@ TEST_F(Users, ANameWithAControlCharacterOrBrokenUnicodeIsRefusedAndNothingIsStor
         const UsersResult made = createUser(lekha::test::workingBooks(), name, "pw1");
         EXPECT_FALSE(made.ok());
         EXPECT_TRUE(made.error.startsWith("The USER NAME box holds")) << made.error.toStdString();
-        const UsersResult renamed = changeUser(lekha::test::workingBooks(), "Ravi", "counter", name, "pw2");
+        const UsersResult renamed =
+            changeUser(lekha::test::workingBooks(), "Ravi", "counter", name, "pw2");
         EXPECT_FALSE(renamed.ok());
     }
     EXPECT_EQ(rows(), before);

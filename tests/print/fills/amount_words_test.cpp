@@ -101,7 +101,8 @@ TEST(AmountWords, ANumberTableMissingOrFailingPartWayIsAFailureAndNoWordsShortOf
         }
         EXPECT_FALSE(words) << "taken as \"" << words.value_or(QString()).toStdString() << '"';
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(NTOWORD(test::workingBooks(), 99), QStringLiteral("Ninety Nine")) << "read whole again";
+        EXPECT_EQ(NTOWORD(test::workingBooks(), 99), QStringLiteral("Ninety Nine"))
+            << "read whole again";
     }
 }
 

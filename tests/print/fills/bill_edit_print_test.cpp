@@ -198,7 +198,8 @@ TEST_F(BillEditPrint, ALayoutWithoutAFooterLabelPrintsNothing)
 TEST_F(BillEditPrint, ReprintReadsTheStoredBillAndPrintsItStraightAway)
 {
     test::RecordingOutput out;
-    EXPECT_EQ(printEditedBill(test::workingBooks(), entry::kPurchaseEdit, 12, out), QString::fromLatin1(kBillNotSaved));
+    EXPECT_EQ(printEditedBill(test::workingBooks(), entry::kPurchaseEdit, 12, out),
+              QString::fromLatin1(kBillNotSaved));
     EXPECT_TRUE(out.printed.empty());
 
     storeBasmati(12, 5);

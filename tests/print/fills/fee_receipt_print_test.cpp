@@ -157,7 +157,8 @@ TEST(SaleReceiptSlip, AStoredBillPrintsItsTotalAndPaymentAsTheSaleWindowShowsThe
             doc.payments = {{QStringLiteral("CASH"), c.paid, QStringLiteral("Cash in Hands")}};
         const entry::SaveResult saved = books.save(doc);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSaleKind, number);
+        const StoredBillInput stored =
+            storedBillInput(test::workingBooks(), entry::kSaleKind, number);
         ASSERT_TRUE(stored.input);
         const db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
         ASSERT_TRUE(words);

@@ -281,7 +281,8 @@ TEST_F(KindPrintTexts, AFormatWithoutAPrintOfTheKindPrintsNothingAndSaysNothing)
                 if (save && !c.saveAsks)
                     continue;
                 test::RecordingOutput out;
-                const SaleBillPrinted done = printStoredBill(test::workingBooks(), *c.kind, 1, out, route);
+                const SaleBillPrinted done =
+                    printStoredBill(test::workingBooks(), *c.kind, 1, out, route);
                 EXPECT_EQ(done.error, QString()) << (save ? "save" : "REPRINT");
                 const bool prints = save ? c.saved[f] : c.reprinted[f];
                 EXPECT_EQ(out.printed.size() + out.previewed.size(), prints ? 1u : 0u)

@@ -88,7 +88,8 @@ TEST_F(NewFilePages, EveryLayoutFamilyOfEveryKindBreaksItsPagesWhereThePaperEnds
                 test::settings().RPT_NO = f.format;
                 test::settings().D_ST_AD_SALE = f.layout1;
                 store(*kind, number, lines, saleType);
-                const StoredBillInput stored = storedBillInput(test::workingBooks(), *kind, number++);
+                const StoredBillInput stored =
+                    storedBillInput(test::workingBooks(), *kind, number++);
                 ASSERT_TRUE(stored.input) << stored.message.toStdString();
                 const std::optional<BillPrint> p = saleBillPrint(*stored.input);
                 if (!p)

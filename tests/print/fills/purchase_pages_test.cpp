@@ -124,7 +124,8 @@ TEST_F(PurchasePages, TheCarriedBreakPrintsItsTotalAndContinuedInTheAmountColumn
             g.RPT_NO = f.format;
             g.dbDl = 20;
             g.DTCU = pageLength;
-            const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kPurchaseKind, f.bill);
+            const StoredBillInput stored =
+                storedBillInput(test::workingBooks(), entry::kPurchaseKind, f.bill);
             ASSERT_TRUE(stored.input) << stored.message.toStdString();
             const std::optional<BillPrint> p = saleBillPrint(*stored.input);
             ASSERT_TRUE(p && p->ok());

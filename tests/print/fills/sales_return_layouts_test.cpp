@@ -437,7 +437,8 @@ TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
     test::settings().D_RPT_PV = 1;
     test::settings().D_prv_bal_show = 1;
     test::settings().dbDl = 20;
-    const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSalesReturnKind, 14);
+    const StoredBillInput stored =
+        storedBillInput(test::workingBooks(), entry::kSalesReturnKind, 14);
     ASSERT_TRUE(stored.input);
     EXPECT_DOUBLE_EQ(stored.input->previousDues, 100);
 
@@ -485,7 +486,8 @@ TEST(StoredSalesReturn, ThePaymentLineReadsAsThePaymentBoxShowsIt)
         for (const auto& l : layouts) {
             test::settings().RPT_NO = l.format;
             test::settings().D_ST_AD_SALE = l.D_ST_AD_SALE;
-            const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSalesReturnKind, number);
+            const StoredBillInput stored =
+                storedBillInput(test::workingBooks(), entry::kSalesReturnKind, number);
             ASSERT_TRUE(stored.input);
             const std::optional<BillPrint> print =
                 saleBillPrint(*stored.input, PrintRoute::Reprint);

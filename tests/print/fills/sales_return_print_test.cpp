@@ -166,7 +166,8 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
     test::settings().D_RPT_PV = 1;
     test::settings().D_ST_AD_SALE = 0;
 
-    const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSalesReturnKind, 12);
+    const StoredBillInput stored =
+        storedBillInput(test::workingBooks(), entry::kSalesReturnKind, 12);
     ASSERT_TRUE(stored.input) << stored.message.toStdString();
     EXPECT_EQ(stored.input->kind, &entry::kSalesReturnKind);
     EXPECT_EQ(stored.input->time, QStringLiteral("16:05:00"));
@@ -195,8 +196,8 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
     // party's name, never the "GOODS RETURN" slip.
     for (const qint16 format : {5, 3, 6}) {
         test::settings().RPT_NO = format;
-        const SaleBillPrinted done =
-            printStoredBill(test::workingBooks(), entry::kSalesReturnKind, 12, out, PrintRoute::Reprint);
+        const SaleBillPrinted done = printStoredBill(test::workingBooks(), entry::kSalesReturnKind,
+                                                     12, out, PrintRoute::Reprint);
         EXPECT_EQ(done.error, QString()) << format;
         const auto words = test::printedWords(out.previewed.back());
         EXPECT_EQ(test::missingWords(words, {"Pen", "Ravi", "SHREE"}), QStringList()) << format;

@@ -440,7 +440,8 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     for (const auto& c : cases) {
         test::settings().RPT_NO = c.format;
         test::settings().D_ST_AD_SALE = c.D_ST_AD_SALE;
-        const SaleBillPrinted done = printStoredBill(test::workingBooks(), entry::kStockInKind, 7, out);
+        const SaleBillPrinted done =
+            printStoredBill(test::workingBooks(), entry::kStockInKind, 7, out);
         EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
         ASSERT_FALSE(out.previewed.empty()) << c.format;
         const auto words = test::printedWords(out.previewed.back());
@@ -449,8 +450,10 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     const size_t before = out.previewed.size();
     for (qint16 format : {3, 5, 6}) {
         test::settings().RPT_NO = format;
-        EXPECT_EQ(printStoredBill(test::workingBooks(), entry::kStockInKind, 7, out, PrintRoute::Reprint).error,
-                  QString());
+        EXPECT_EQ(
+            printStoredBill(test::workingBooks(), entry::kStockInKind, 7, out, PrintRoute::Reprint)
+                .error,
+            QString());
     }
     for (qint64 number : {8, 0}) {
         EXPECT_EQ(printStoredBill(test::workingBooks(), entry::kStockInKind, number, out).error,

@@ -452,8 +452,10 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
     test::settings().D_ST_AD_SALE = 1;
     test::settings().dbDl = 20;
 
-    EXPECT_EQ(storedBillInput(test::workingBooks(), entry::kStockOutKind, 2).input->previousDues, 112);
-    EXPECT_EQ(storedBillInput(test::workingBooks(), entry::kStockOutKind, 4).input->previousDues, 0);
+    EXPECT_EQ(storedBillInput(test::workingBooks(), entry::kStockOutKind, 2).input->previousDues,
+              112);
+    EXPECT_EQ(storedBillInput(test::workingBooks(), entry::kStockOutKind, 4).input->previousDues,
+              0);
 
     const struct {
         qint16 format;
@@ -474,7 +476,8 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
 
     test::RecordingOutput out;
     for (qint64 number : {9, 0}) {
-        const SaleBillPrinted done = printStoredBill(test::workingBooks(), entry::kStockOutKind, number, out);
+        const SaleBillPrinted done =
+            printStoredBill(test::workingBooks(), entry::kStockOutKind, number, out);
         EXPECT_EQ(done.error, QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
     }
     EXPECT_TRUE(out.previewed.empty() && out.printed.empty());
@@ -521,7 +524,8 @@ protected:
     {
         test::settings().RPT_NO = format;
         test::RecordingOutput out;
-        const SaleBillPrinted done = printStoredBill(test::workingBooks(), entry::kStockOutKind, number, out);
+        const SaleBillPrinted done =
+            printStoredBill(test::workingBooks(), entry::kStockOutKind, number, out);
         EXPECT_EQ(done.error, QString()) << number;
         if (out.previewed.size() != 1) {
             ADD_FAILURE() << "previews: " << out.previewed.size();
@@ -594,7 +598,8 @@ TEST_F(StoredStockOutPrint, LayoutDPlacesTheWordsAndSummaryRowsByDesignerSundrie
                                  .arg(c.sundry)
                                  .arg(c.discount);
         save(++number, c.type, 10, 100, 18, c.discount ? 25 : 0, c.sundry);
-        const StoredBillInput read = storedBillInput(test::workingBooks(), entry::kStockOutKind, number);
+        const StoredBillInput read =
+            storedBillInput(test::workingBooks(), entry::kStockOutKind, number);
         ASSERT_TRUE(read.input) << what.toStdString();
         ASSERT_GT(read.input->doc.totals.TOT_TX, 0) << what.toStdString();
         const BillPrint p = PRT_D(*read.input);

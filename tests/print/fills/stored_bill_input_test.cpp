@@ -106,7 +106,8 @@ TEST(StoredBillInput, ANumberWithoutABillIsRefusedWithTheReprintMessage)
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
     for (qint64 number : {7, 0, -1}) {
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSaleKind, number);
+        const StoredBillInput stored =
+            storedBillInput(test::workingBooks(), entry::kSaleKind, number);
         EXPECT_FALSE(stored.input);
         EXPECT_EQ(stored.message,
                   QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
@@ -221,7 +222,8 @@ TEST(StoredBillInput, ADocumentOfSundriesAloneIsReprintedInEveryKind)
         EXPECT_EQ(footOf(*stored.input), QStringList({"Add FREIGHT INWARD=250.00",
                                                       "Round off (-)=.00", "NET AMOUNT=250.00"}))
             << kind->texts.windowName;
-        const SaleBillPrinted done = printStoredBill(test::workingBooks(), *kind, 2, out, PrintRoute::Reprint);
+        const SaleBillPrinted done =
+            printStoredBill(test::workingBooks(), *kind, 2, out, PrintRoute::Reprint);
         EXPECT_EQ(done.error, QString()) << kind->texts.windowName;
         EXPECT_EQ(out.previewed.size(), ++previewed) << kind->texts.windowName;
     }
@@ -242,7 +244,8 @@ TEST(StoredBillPreviousDues, AreTheBalanceBeforeTheBillWhateverCameLater)
     bill(2, 300, test::kSaleDate);
     bill(1, 500, test::kSaleDate);
     auto previous = [](qint64 number) {
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSaleKind, number);
+        const StoredBillInput stored =
+            storedBillInput(test::workingBooks(), entry::kSaleKind, number);
         EXPECT_TRUE(stored.input) << number;
         return stored.input ? stored.input->previousDues : -1;
     };

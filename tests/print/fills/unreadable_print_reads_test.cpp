@@ -75,14 +75,20 @@ TEST(UnreadablePrintReads, ABillWhoseReadFailsIsToldAndNothingOfItPrints)
 {
     const UnreadablePrint cases[] = {
         {"the sale bill's amount in words", "num", false, storeSale,
-         [](test::RecordingOutput& out) { return printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out).error; },
+         [](test::RecordingOutput& out) {
+             return printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out).error;
+         },
          "ERROR ", "The words of the numbers could not be read", "Ninety"},
         {"the cancelled sale bill's receipt slip", "num", false, storeSale,
-         [](test::RecordingOutput& out) { return printStoredReceipt(test::workingBooks(), entry::kSaleKind, 1, out); },
+         [](test::RecordingOutput& out) {
+             return printStoredReceipt(test::workingBooks(), entry::kSaleKind, 1, out);
+         },
          "ERROR ", "The words of the numbers could not be read", "Ninety"},
         {"a sales return of a service, reprinted", "SCHEEM", true, storeServiceReturn,
          [](test::RecordingOutput& out) {
-             return printStoredBill(test::workingBooks(), entry::kSalesReturnKind, 1, out, PrintRoute::Reprint).error;
+             return printStoredBill(test::workingBooks(), entry::kSalesReturnKind, 1, out,
+                                    PrintRoute::Reprint)
+                 .error;
          },
          "THE BILL COULD NOT BE READ\n", "The product master could not be read", "Carriage"},
         {"a sales return of a service, from its edit window", "SCHEEM", true, storeServiceReturn,
@@ -91,7 +97,9 @@ TEST(UnreadablePrintReads, ABillWhoseReadFailsIsToldAndNothingOfItPrints)
          },
          "THE BILL COULD NOT BE READ\n", "The product master could not be read", "Carriage"},
         {"the sale bill's lines and their time", "SALES", true, storeSale,
-         [](test::RecordingOutput& out) { return printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out).error; },
+         [](test::RecordingOutput& out) {
+             return printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out).error;
+         },
          "THE BILL COULD NOT BE READ\n", "The item lines could not be read", "Pen"},
     };
     for (const bool partWay : {false, true}) {

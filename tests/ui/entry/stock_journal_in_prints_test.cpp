@@ -83,7 +83,8 @@ protected:
     // Where REPRINT places control `name` of journal `number`, in twips from its section.
     static int top(qint64 number, const char* name)
     {
-        const print::StoredBillInput in = print::storedBillInput(test::workingBooks(), entry::kStockInKind, number);
+        const print::StoredBillInput in =
+            print::storedBillInput(test::workingBooks(), entry::kStockInKind, number);
         EXPECT_TRUE(in.input);
         const std::optional<print::BillPrint> p =
             in.input ? print::saleBillPrint(*in.input) : std::nullopt;

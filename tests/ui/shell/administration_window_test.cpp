@@ -74,10 +74,11 @@ struct Admin : ::testing::Test {
     }
     void makeUsers()
     {
-        ASSERT_TRUE(shell::createFirstUsers(test::workingBooks(), {{"OWNER", "BOSS1", shell::kTypeSuadm},
-                                             {"BOOKS", "LEDGER", shell::kTypeSadm},
-                                             {"RAVI", "DEL9", shell::kTypeAdm}})
-                        .ok());
+        ASSERT_TRUE(
+            shell::createFirstUsers(test::workingBooks(), {{"OWNER", "BOSS1", shell::kTypeSuadm},
+                                                           {"BOOKS", "LEDGER", shell::kTypeSadm},
+                                                           {"RAVI", "DEL9", shell::kTypeAdm}})
+                .ok());
         ASSERT_TRUE(shell::createUser(test::workingBooks(), "MEENA", "SALE1").ok());
     }
     void TearDown() override
@@ -271,7 +272,8 @@ TEST_F(Admin, TheSignedInUserChangesHisOwnNameAndPasswordAndKeepsHisType)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM usm WHERE USER_NAME = 'RAVI'").toInt(), 0);
     EXPECT_EQ(usm("P_TYPE", "RAVI K"), shell::kTypeAdm);
-    const std::optional<shell::UserRow> row = test::found(shell::findUser(test::workingBooks(), "RAVI K"));
+    const std::optional<shell::UserRow> row =
+        test::found(shell::findUser(test::workingBooks(), "RAVI K"));
     ASSERT_TRUE(row);
     EXPECT_TRUE(shell::verifyPassword("NEW9", row->PASS));
     EXPECT_FALSE(shell::verifyPassword("DEL9", row->PASS));

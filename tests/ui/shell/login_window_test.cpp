@@ -67,8 +67,8 @@ struct Login : ::testing::Test {
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
         const shell::UsersResult made =
             shell::createFirstUsers(test::workingBooks(), {{"ADMIN", "secret1", shell::kTypeSuadm},
-                                     {"O'Brien", "books", shell::kTypeSadm},
-                                     {"Ravi", "counter", shell::kTypeAdm}});
+                                                           {"O'Brien", "books", shell::kTypeSadm},
+                                                           {"Ravi", "counter", shell::kTypeAdm}});
         ASSERT_TRUE(made.ok()) << made.error.toStdString();
         ASSERT_TRUE(shell::createUser(test::workingBooks(), "Meena", "sale1").ok());
     }

@@ -98,9 +98,10 @@ QString alreadyRunning()
 
 void makeUsers()
 {
-    ASSERT_TRUE(shell::createFirstUsers(test::workingBooks(), {{"ADMIN", "secret1", shell::kTypeSuadm},
-                                         {"Ravi", "counter", shell::kTypeSadm}})
-                    .ok());
+    ASSERT_TRUE(
+        shell::createFirstUsers(test::workingBooks(), {{"ADMIN", "secret1", shell::kTypeSuadm},
+                                                       {"Ravi", "counter", shell::kTypeSadm}})
+            .ok());
 }
 
 int billsInTheFileAlone()

@@ -167,9 +167,10 @@ TEST(ProgramEnd, EveryWayTheProgramEndsLeavesTheDataFileWholeAndNoLogBesideIt)
         test::TestDataFile file;
         ASSERT_TRUE(file.ok());
         test::addSaleMasters(file);
-        ASSERT_TRUE(shell::createFirstUsers(test::workingBooks(), {{"ADMIN", "secret1", shell::kTypeSuadm},
-                                             {"Ravi", "counter", shell::kTypeSadm}})
-                        .ok());
+        ASSERT_TRUE(
+            shell::createFirstUsers(test::workingBooks(), {{"ADMIN", "secret1", shell::kTypeSuadm},
+                                                           {"Ravi", "counter", shell::kTypeSadm}})
+                .ok());
         ScriptedMessagesScope messages;
         for (bool yes : end.answers)
             messages->answer(yes);

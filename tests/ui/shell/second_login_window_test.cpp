@@ -34,9 +34,10 @@ struct SecondLogin : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
-        ASSERT_TRUE(shell::createFirstUsers(test::workingBooks(), {{"OWNER", "BOSS1", shell::kTypeSuadm},
-                                             {"BOOKS", "LEDGER", shell::kTypeSadm}})
-                        .ok());
+        ASSERT_TRUE(
+            shell::createFirstUsers(test::workingBooks(), {{"OWNER", "BOSS1", shell::kTypeSuadm},
+                                                           {"BOOKS", "LEDGER", shell::kTypeSadm}})
+                .ok());
         file.exec(
             "INSERT INTO usm (USER_NAME, PASS, P_TYPE, md1, md2, md27, md28) "
             "VALUES (?, ?, ?, 3, 1, NULL, NULL)",

@@ -159,8 +159,9 @@ void TableBillWindow::build()
         if (m_parties->openOnFirstEnter())
             return;
         // The lit name must still be an account; the typed text is never looked up here.
-        const std::optional<QString> name = foundOrTold(
-            config::findAccountName(ui::currentBooks(), m_parties->highlightedText()), masters::kAccountUnreadable);
+        const std::optional<QString> name =
+            foundOrTold(config::findAccountName(ui::currentBooks(), m_parties->highlightedText()),
+                        masters::kAccountUnreadable);
         if (!name)
             return;
         m_parties->take(*name);

@@ -666,7 +666,9 @@ void FeeBillWindow::save()
     if (!r.message.isEmpty())
         tell(r.message);
     if (ask(QString::fromLatin1(kPrintQuestion))) {
-        if (const QString said = print::previewStoredFeeBill(ui::currentBooks(), r.number, output()); !said.isEmpty())
+        if (const QString said =
+                print::previewStoredFeeBill(ui::currentBooks(), r.number, output());
+            !said.isEmpty())
             tell(said);
     }
     clear();
@@ -699,7 +701,8 @@ void FeeBillWindow::deleteBill()
 void FeeBillWindow::reprint()
 {
     const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    if (const QString said = print::previewStoredFeeBill(ui::currentBooks(), number, output()); !said.isEmpty())
+    if (const QString said = print::previewStoredFeeBill(ui::currentBooks(), number, output());
+        !said.isEmpty())
         tell(said);
 }
 
