@@ -21,11 +21,11 @@
 #include "ui/entry/item_key_event.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
-#include "ui/masters/product_master_window.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -490,12 +490,7 @@ void ItemGrid::openProductMaster(int row, bool clearFirst)
     // The product master hands its new product back as this kind's window asked for it.
     const auto caller =
         masters::productCallerOfWindow(QString::fromLatin1(m_kind.texts.windowName));
-    ProductMasterWindow* master = caller ? ProductMasterWindow::openFor(this, m_window, *caller)
-                                         : ProductMasterWindow::openUnasked();
-    if (clearFirst) {
-        master->CLEAR_FIELDS();
-        master->BILLGEON();
-    }
+    MasterOpeners::product(this, m_window, caller, clearFirst);
 }
 
 void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)

@@ -6,8 +6,8 @@
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/one_box_frame.h"
 #include "ui/entry/standing_refusal.h"
-#include "ui/masters/account_taker.h"
-#include "ui/masters/master_hand_back.h"
+#include "ui/kit/account_taker.h"
+#include "ui/kit/master_hand_back.h"
 
 #include <QWidget>
 

@@ -23,6 +23,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/leave_action.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
@@ -30,7 +31,6 @@
 #include "ui/kit/window_colour.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -302,7 +302,7 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
     }
     // F3 in the name box or its list adds a customer ("F3  TO  ADD").
     if (key->key() == Qt::Key_F3 && (watched == m_name || watched == m_customers->list())) {
-        AccountMasterWindow::openFor(this, this, masters::AccountCaller::Order);
+        MasterOpeners::account(this, this, masters::AccountCaller::Order);
         return true;
     }
     if (watched == m_name && key->key() == Qt::Key_Up) {

@@ -16,8 +16,8 @@
 #include "ui/entry/serial_frame.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/product_taker.h"
 #include "ui/kit/twips.h"
-#include "ui/masters/product_taker.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
