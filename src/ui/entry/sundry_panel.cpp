@@ -7,7 +7,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
 #include "engine/masters/code_master.h"
-#include "ui/entry/entry_layout.h"
+#include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"

@@ -8,8 +8,8 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/twips.h"
-#include "ui/reports/report_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -16,13 +16,13 @@
 #include "ui/kit/current_books.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
 #include "ui/reports/party_box.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>

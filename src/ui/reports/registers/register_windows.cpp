@@ -8,10 +8,10 @@
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"
 #include "ui/kit/current_books.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/window_openers.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
-#include "ui/reports/report_window.h"
 
 #include <QPushButton>
 #include <QShortcut>

@@ -1,4 +1,4 @@
-#include "ui/entry/order_grid.h"
+#include "ui/entry_parts/order_grid.h"
 
 #include "engine/base/format.h"
 #include "engine/db/database.h"
@@ -7,8 +7,8 @@
 #include "engine/entry/row_gap.h"
 #include "engine/masters/product.h"
 #include "engine/masters/product_figures.h"
-#include "ui/entry/entry_layout.h"
-#include "ui/entry/item_key_event.h"
+#include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/master_openers.h"
