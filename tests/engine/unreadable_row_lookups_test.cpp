@@ -184,11 +184,11 @@ TEST(UnreadableRowLookUps, AChangeBuiltOnALookUpItCannotReadRefusesAndChangesNoR
             SCOPED_TRACE(std::string(c.what) + (partWay ? ", failing part way" : ", missing"));
             test::TestDataFile file;
             ASSERT_TRUE(file.ok());
-            test::masterRow(file, 4, QStringLiteral("Asha"));
+            // December's loan balance carried into January less January's instalment.
+            test::masterRow(file, 4, QStringLiteral("Asha"), {{QStringLiteral("loan_balance"), 7000}});
+            test::savedPayRow(file, 4, QStringLiteral("2023"), QStringLiteral("December"));
             test::savedPayRow(file, 4, QStringLiteral("2024"), QStringLiteral("January"),
-                              {{QStringLiteral("loan_balance"), 1}});
-            test::savedPayRow(file, 4, QStringLiteral("2023"), QStringLiteral("December"),
-                              {{QStringLiteral("loan_balance"), 7000}});
+                              {{QStringLiteral("LOAN_DEDUCT"), 100}});
             const QStringList before = test::everyTableRows(file);
             bool done = true;
             QString said;

@@ -35,7 +35,9 @@ struct PayrollPrintTest : ::testing::Test {
                                {"NET_AMOUNT", 1000 * code},
                                {"INSURANCE_NUMBER", "00917"},
                                {"DESIGN", "Clerk"}});
-        test::savedPayRow(file, 4, "2024", "JANUARY", {{"EMP_NAME", "Not This Month"}});
+        // A month spelled otherwise, as an older data file may hold one: no window saves it.
+        test::masterRow(file, 4, "Not This Month");
+        test::olderPayRow(file, 4, "2024", "JANUARY");
     }
     PayRecords january(const QString& scheme = {}, const QString& type = " ")
     {
@@ -167,7 +169,6 @@ TEST(PayrollPrintColumns, EachFigureStandsUnderItsOwnCaption)
                        {"EPF_CONTRI", 111},
                        {"EMP_CONTRI", 222},
                        {"LIC", 333},
-                       {"PENF", 666},
                        {"INCOME_TAX", 444},
                        {"NET_AMOUNT", 10}});
     test::savedPayRow(file, 2, "2024", "May",
@@ -175,7 +176,6 @@ TEST(PayrollPrintColumns, EachFigureStandsUnderItsOwnCaption)
                        {"EPF_CONTRI", QVariant()},
                        {"EMP_CONTRI", 1},
                        {"LIC", 1},
-                       {"PENF", 2},
                        {"INCOME_TAX", 1},
                        {"NET_AMOUNT", 10}});
     const PayRecords may = payRows({"2024", "May", {}, " ", std::nullopt});

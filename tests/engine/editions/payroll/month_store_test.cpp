@@ -263,8 +263,10 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
     Figures twoWithoutGic = two;
     twoWithoutGic.emplace_back("GIC", QVariant());
     const std::optional<double> empty;
+    // The first row's gross as typed, the others' as confirmed: total basic, CA and others.
+    const double gross = 15000 + (2000 + 12 + 9) + (3000 + 13);
     const std::vector<std::pair<TotalField, std::optional<double>>> ofThree = {
-        {days_total, 90}, {cbasic_total, 666}, {T_HRA, 1200}, {T_GROSS, 15000}, {T_CPF, 0},
+        {days_total, 90}, {cbasic_total, 666}, {T_HRA, 1200}, {T_GROSS, gross}, {T_CPF, 0},
         {T_HR, 18}, {T_OTHERS, 9}, {T_OTHER, 4}, {da, empty}, {T_CA, empty}, {T_WT, empty}};
     const TotalsCase cases[] = {
         {"a new month from three masters", false, 0,
@@ -272,7 +274,7 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
         {"a saved month of three rows", true, 0, {{1, one}, {2, two}, {3, three}}, ofThree},
         {"a new month with one empty GIC", false, 0,
          {{1, one}, {2, twoWithoutGic}, {3, three}},
-         {{T_HR, empty}, {days_total, 90}, {T_GROSS, 15000}, {T_CPF, 0}}},
+         {{T_HR, empty}, {days_total, 90}, {T_GROSS, gross}, {T_CPF, 0}}},
         {"a saved month with one empty GIC", true, 0,
          {{1, one}, {2, twoWithoutGic}, {3, three}},
          {{T_HR, empty}, {days_total, 90}, {cbasic_total, 666}}},
@@ -286,10 +288,13 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
     for (const TotalsCase& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        for (const auto& [code, figures] : c.rows) {
-            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), figures);
+        // A new month starts from the figures the month saved before left in the master.
+        for (auto [code, figures] : c.rows) {
+            figures.emplace_back("EMP_NAME", QStringLiteral("E%1").arg(code));
             if (c.saved)
                 lekha::test::savedPayRow(file, code, "2024", "January", figures);
+            else
+                lekha::test::savedPayRow(file, code, "2023", "November", figures);
         }
         const MonthKey key{"2024", "January", c.code};
         const MonthRows month = c.saved ? savedMonthRows(key) : newMonthRows(key, 31);
@@ -328,9 +333,8 @@ TEST(PayrollMonthSave, ARowNeverConfirmedOrLeftWithoutAFigureStopsTheSaveAndKeep
         TestDataFile file;
         ASSERT_TRUE(file.ok());
         for (qint64 code : {1, 2}) {
-            const Figures pay = {{"TOTAL", 1000 * code}, {"WORK_DAY", 5}};
-            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), pay);
-            lekha::test::savedPayRow(file, code, "2024", "June", pay);
+            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), {{"TOTAL", 1000 * code}});
+            lekha::test::savedPayRow(file, code, "2024", "June", {{"TOTAL", 1000 * code}, {"WORK_DAY", 5}});
         }
         // Recalled as the window recalls a saved month, then changed.
         MonthRows month = savedMonthRows({"2024", "June"});
