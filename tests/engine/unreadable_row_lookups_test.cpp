@@ -59,7 +59,7 @@ db::Result<bool> taken(const db::Result<std::optional<QString>>& said)
 void storeRows(test::TestDataFile& file)
 {
     test::masterRow(file, 4, QStringLiteral("Asha"));
-    file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+    test::establishment("3.67", "0.5");
     file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
                              "('7', 'TEA', 10, 5)")
                   .arg(db::yt("SCHEEM")));

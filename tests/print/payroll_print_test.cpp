@@ -1,5 +1,6 @@
 #include "print/fills/payroll_print.h"
 
+#include "engine/editions/payroll/pay_book.h"
 #include "engine/editions/payroll/pay_prints.h"
 #include "pdf_words.h"
 #include "print/engine/paginator.h"
@@ -142,9 +143,11 @@ TEST_F(PayrollPrintTest, EveryStatementAndTheBonusLayoutsTakeTheirCaptions)
         EXPECT_TRUE(p.layout.skipped().empty()) << statementText(s).layout;
         EXPECT_EQ(pages(p), 1) << statementText(s).layout;
     }
-    file.exec("INSERT INTO BONUS SELECT * FROM TEMP_BONUS");
-    file.exec("UPDATE BONUS SET emp_code = 1, emp_name = 'Asha', nov_net = 100.25, "
-              "mar_net = 10.4, total_net = 110.65, bonus_amt = 9");
+    // Asha's bonus year from April 2022: November's and March's current basic.
+    test::masterRow(file, 1, "Asha", {{"pfr", 1}, {"esr", 1}});
+    test::savedPayRow(file, 1, "2022", "November", {{"current_basic", 100.25}});
+    test::savedPayRow(file, 1, "2023", "March", {{"current_basic", 10.4}});
+    ASSERT_EQ(calculateBonus(2022, true, "8.33"), kBonusReady);
     for (bool aprilToMarch : {true, false}) {
         const PayrollPrint p = fillBonusStatement(bonusRows(), aprilToMarch, "H",
                                                   bonusTitle(2023), bonusRateText("8.33"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/editions/payroll/employee_store.h"
+#include "engine/editions/payroll/establishment.h"
 #include "engine/editions/payroll/month_store.h"
 #include "engine/editions/payroll/salary_month.h"
 #include "support/test_data_file.h"
@@ -280,6 +281,40 @@ inline void olderPayRow(TestDataFile& file, qint64 code, const QString& year, co
         file.exec(QStringLiteral("UPDATE older_row SET %1 = ?").arg(column), {value});
     file.exec(QStringLiteral("INSERT INTO PAY SELECT * FROM older_row"));
     file.exec(QStringLiteral("DROP TABLE older_row"));
+}
+
+// The establishment as its window saves it: the company file's details and the data file's two
+// provident fund rates as typed.
+inline void establishment(const QString& epf, const QString& ins, const db::PayrollCompany& company = {})
+{
+    bool saved = false;
+    const QString told = payroll::saveEstablishment({company, epf, ins}, &saved);
+    ASSERT_TRUE(saved) << told.toStdString();
+}
+
+// The template row's values as a data file comes with them: no window writes the template.
+inline void templateRow(TestDataFile& file, const Figures& figures)
+{
+    payroll_rows::intoTemplate(file, figures);
+}
+
+// Columns no window writes, as the data file holds them in an employee's saved month.
+inline void fromTheDataFile(TestDataFile& file, qint64 code, const QString& year,
+                            const QString& month, const Figures& figures)
+{
+    for (const auto& [column, value] : figures) {
+        EXPECT_TRUE(payroll_rows::among(column, payroll_rows::dataFileColumns()))
+            << column.toStdString() << " is written by a window: make it through that";
+        file.exec(QStringLiteral("UPDATE PAY SET %1 = ? WHERE EMP_CODE = ? AND SYEAR = ? AND SMONTH = ?")
+                      .arg(column),
+                  {value, code, year, month});
+    }
+}
+
+// A saved month as an older data file holds it: without the month's number.
+inline void savedWithoutMonthNumber(TestDataFile& file, const QString& year, const QString& month)
+{
+    file.exec(QStringLiteral("UPDATE PAY SET nm = 0 WHERE SYEAR = ? AND SMONTH = ?"), {year, month});
 }
 
 // An employee who has left: the employee master deletes him; his saved months stay.

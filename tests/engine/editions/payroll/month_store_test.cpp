@@ -19,12 +19,12 @@ using lekha::test::confirmed;
 
 namespace {
 
-void addEmployee(TestDataFile& file, qint64 code, const QString& name, double basic)
+void addEmployee(TestDataFile& file, qint64 code, const QString& name, double basic,
+                 lekha::test::Figures more = {})
 {
-    file.exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"));
-    file.exec(QStringLiteral("UPDATE EMPMAST SET EMP_CODE = ?, EMP_NAME = ?, BASIC = ?, TOTAL = ?, "
-                             "EPF_CONTRI = 100, EMP_CONTRI = 50, LIC = 25 WHERE EMP_CODE = 0"),
-              {code, name, basic, basic * 1.5});
+    more.insert(more.end(), {{"BASIC", basic}, {"TOTAL", basic * 1.5}, {"EPF_CONTRI", 100},
+                             {"EMP_CONTRI", 50}, {"LIC", 25}});
+    lekha::test::masterRow(file, code, name, more);
 }
 
 // An employee added through the employee master's store.
@@ -47,8 +47,7 @@ struct PayrollFile : ::testing::Test {
         ASSERT_TRUE(file.ok());
         addEmployee(file, 3, "C. Nair", 3000);
         addEmployee(file, 1, "A. Rao", 1000);
-        addEmployee(file, 2, "B. Das", 2000);
-        file.exec(QStringLiteral("UPDATE EMPMAST SET WT = NULL WHERE EMP_CODE = 2"));
+        addEmployee(file, 2, "B. Das", 2000, {{"WT", QVariant()}});
     }
     qint64 payRows(const QString& month)
     {
@@ -125,7 +124,7 @@ TEST_F(PayrollFile, AnEmployeeWhoLeftTheMasterKeepsHisSavedRow)
 {
     MonthRows month = newMonthRows({"2024", "March"}, 31);
     EXPECT_EQ(saveMonth({"2024", "March"}, confirmed(month.rows)), kSaved);
-    file.exec(QStringLiteral("DELETE FROM EMPMAST WHERE EMP_CODE = 3"));
+    lekha::test::leaves(3);
     month = savedMonthRows({"2024", "March"});
     month.rows[2].v[OTHERS] = 40;
     EXPECT_EQ(saveMonth({"2024", "March"}, confirmed(month.rows)), kSaved);

@@ -1,6 +1,5 @@
 #include "ui/editions/payroll/pf_returns_window.h"
 
-#include "engine/db/data_folder.h"
 #include "engine/editions/payroll/returns/pf_statement.h"
 #include "print/engine/layout_instance.h"
 #include "print/fills/payroll_print.h"
@@ -20,8 +19,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTableWidget>
 
 using namespace lekha;
@@ -29,21 +26,6 @@ using namespace lekha::payroll;
 using lekha::test::TestDataFile;
 
 namespace {
-
-void nameTheEstablishment()
-{
-    ASSERT_TRUE(db::payrollCompany());  // makes the file
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "empl-window-test");
-        db.setDatabaseName(db::payrollFilePath());
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec("UPDATE COMPANY SET comp_name = 'Vidya', compa_code = 'KN123', "
-                           "group_code = 'GRP7'"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("empl-window-test");
-}
 
 QVariant field(const ui::PfReturnsWindow& w, const char* name)
 {
@@ -61,8 +43,7 @@ struct PfWindowTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok());
-        nameTheEstablishment();
-        file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+        test::establishment("3.67", "0.5", {"Vidya", "KN123", "GRP7", ""});
         for (int code : {1, 2})
             test::savedPayRow(file, code, "2024", "July", july());
     }
