@@ -95,6 +95,7 @@ const DocKind kWantSale{
              .mrpIntoLine = false,
              .unknownHandBack = UnknownHandBack::NameThenNotFound},
     .grid = kSaleKind.grid,
+    // The sale's price dialog names the line's unit ("Price/ PCS"), never "SALE PRICE".
     .handOver = {.priceCaption = nullptr,
                  .quantityAsShown = false,
                  .missingUnit = MissingUnit::AsText,
@@ -105,6 +106,7 @@ const DocKind kWantSale{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::AsRecalled,
     .cancellable = true,
+    // Every kind's delete leaves the notes to the next document saved under its number.
     .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
