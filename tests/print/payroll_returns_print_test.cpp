@@ -7,6 +7,7 @@
 #include "print/engine/paginator.h"
 #include "support/page_texts.h"
 #include "support/payroll_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST_F(PayrollReturnsPrintTest, TheStatementFromTheSavedMonthChargesWholeRupeesA
     pfRow(12, 10050);
     file.exec("INSERT INTO TEMP_PAY SELECT * FROM PAY WHERE EMP_CODE = 11");
     file.exec("UPDATE TEMP_PAY SET total = 99999");
-    const PayRecords rows = pfStatementFromPay("2024", "July");
+    const PayRecords rows = pfStatementFromPay(test::workingBooks(), "2024", "July");
     ASSERT_TRUE(rows.error.isEmpty()) << rows.error.toStdString();
     ASSERT_EQ(rows.rows.size(), 2u);
     EXPECT_EQ(cell(rows, 0, "total").toDouble(), 10050) << "read from the saved month itself";
@@ -171,7 +172,7 @@ TEST_F(PayrollReturnsPrintTest, TheStatementFromTheSavedMonthChargesWholeRupeesA
     EXPECT_TRUE(test::printsWord(words, "5,148"));
     EXPECT_TRUE(test::printsWord(words, "Vidya"));
 
-    const PayRecords none = pfStatementFromPay("2024", "June");
+    const PayRecords none = pfStatementFromPay(test::workingBooks(), "2024", "June");
     EXPECT_TRUE(none.rows.empty());
     EXPECT_TRUE(none.error.isEmpty()) << "an empty month is an empty statement";
 }
@@ -186,7 +187,8 @@ TEST_F(PayrollReturnsPrintTest, TheOlderSalaryStatementTotalsTheMonthAtItsHead)
                        {"hra_amt", 800}, {"net_amount", 10000}, {"medical", 200}});
     test::savedPayRow(file, 3, "2024", "July",
                       {{"EMP_NAME", "Chitra"}, {"EMP_TYPE", "Temp/Casual"}, {"net_amount", 5}});
-    const PayrollPrint p = fillForm3aDraft(form3aPrintRows("2024", "July"), "Vidya Trust", "July", "2024");
+    const PayrollPrint p = fillForm3aDraft(form3aPrintRows(test::workingBooks(), "2024", "July"),
+                                           "Vidya Trust", "July", "2024");
     EXPECT_EQ(p.title, "DataReport3");
     const PageDocument doc = laidOut(p);
     const QStringList texts = test::pageTexts(doc);

@@ -10,6 +10,7 @@
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
 #include "support/tab_walk.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
@@ -229,7 +230,7 @@ TEST_F(PfWindowTest, ThePfStatementListsEveryRowOfTheMonthAndWithEsiTotalsEachTy
     test::savedPayRow(file, 3, "2024", "July", {{"pfr", 0}, {"work_day", 0}, {"total", 5000},
                                                 {"esi_contri", 100}});
     file.exec("UPDATE PAY SET EMP_TYPE = 'Permanent', ins_amt = 50, epf_amt = 367");
-    const PayRecords rows = pfStatementRows("2024", "July");
+    const PayRecords rows = pfStatementRows(test::workingBooks(), "2024", "July");
     ASSERT_EQ(rows.rows.size(), 3u) << "members who did not work are listed too";
     const int gd = int(rows.columns.indexOf("gdtotv"));
     // total x (adm + ir) / 100 + ins_amt + epf_amt + epf_employe + fpf_amt
