@@ -1,9 +1,9 @@
 #include "engine/editions/payroll/month_store.h"
 
+#include "support/working_books.h"
 #include "engine/editions/payroll/employee_store.h"
 #include "engine/editions/payroll/pay_book.h"
 #include "engine/editions/payroll/returns/form3a.h"
-#include "support/working_books.h"
 
 #include "engine/db/database.h"
 #include "support/payroll_rows.h"
@@ -20,12 +20,12 @@ using lekha::test::confirmed;
 
 namespace {
 
-void addEmployee(TestDataFile& file, qint64 code, const QString& name, double basic)
+void addEmployee(TestDataFile& file, qint64 code, const QString& name, double basic,
+                 lekha::test::Figures more = {})
 {
-    file.exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"));
-    file.exec(QStringLiteral("UPDATE EMPMAST SET EMP_CODE = ?, EMP_NAME = ?, BASIC = ?, TOTAL = ?, "
-                             "EPF_CONTRI = 100, EMP_CONTRI = 50, LIC = 25 WHERE EMP_CODE = 0"),
-              {code, name, basic, basic * 1.5});
+    more.insert(more.end(), {{"BASIC", basic}, {"TOTAL", basic * 1.5}, {"EPF_CONTRI", 100},
+                             {"EMP_CONTRI", 50}, {"LIC", 25}});
+    lekha::test::masterRow(file, code, name, more);
 }
 
 // An employee added through the employee master's store.
@@ -48,8 +48,7 @@ struct PayrollFile : ::testing::Test {
         ASSERT_TRUE(file.ok());
         addEmployee(file, 3, "C. Nair", 3000);
         addEmployee(file, 1, "A. Rao", 1000);
-        addEmployee(file, 2, "B. Das", 2000);
-        file.exec(QStringLiteral("UPDATE EMPMAST SET WT = NULL WHERE EMP_CODE = 2"));
+        addEmployee(file, 2, "B. Das", 2000, {{"WT", QVariant()}});
     }
     qint64 payRows(const QString& month)
     {
@@ -126,7 +125,7 @@ TEST_F(PayrollFile, AnEmployeeWhoLeftTheMasterKeepsHisSavedRow)
 {
     MonthRows month = newMonthRows(test::workingBooks(), {"2024", "March"}, 31);
     EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "March"}, confirmed(month.rows)), kSaved);
-    file.exec(QStringLiteral("DELETE FROM EMPMAST WHERE EMP_CODE = 3"));
+    lekha::test::leaves(3);
     month = savedMonthRows(test::workingBooks(), {"2024", "March"});
     month.rows[2].v[OTHERS] = 40;
     EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "March"}, confirmed(month.rows)), kSaved);
@@ -147,8 +146,7 @@ TEST_F(PayrollFile, NothingToSaveSaysSoAndAFailedCopyKeepsTheSavedMonth)
     month = savedMonthRows(test::workingBooks(), {"2024", "May"});
     month.rows[0].v[OTHERS] = 999;
     bool saved = true;
-    const QString message =
-        saveMonth(test::workingBooks(), {"2024", "May"}, confirmed(month.rows), &saved);
+    const QString message = saveMonth(test::workingBooks(), {"2024", "May"}, confirmed(month.rows), &saved);
     EXPECT_FALSE(saved);
     EXPECT_TRUE(message.startsWith("ERROR :")) << message.toStdString();
     EXPECT_TRUE(message.contains("disk is full")) << message.toStdString();
@@ -169,8 +167,7 @@ TEST_F(PayrollFile, OneEmployeesSaveReplacesOnlyHisRowAndQuotesAreJustText)
     EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "June", 2}, confirmed(month.rows)), kSaved);
     EXPECT_EQ(payRows("June"), 3);
     month = newMonthRows(test::workingBooks(), {"2024' OR '1'='1", "June"}, 30);
-    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024' OR '1'='1", "June"}, confirmed(month.rows)),
-              kSaved);
+    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024' OR '1'='1", "June"}, confirmed(month.rows)), kSaved);
     EXPECT_EQ(payRows("June"), 3);
     EXPECT_EQ(codeOf("0"), 0);
     EXPECT_EQ(codeOf("abc"), 0);
@@ -196,8 +193,7 @@ TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThre
     for (int i = 0; i < 12; ++i) {
         const int m = kBonusMonths[i];
         const MonthKey key{QString::number(bonusMonthYear(m, 2024, true)), monthNames().at(m - 1)};
-        MonthRows month =
-            newMonthRows(test::workingBooks(), key, *monthDays(key.month, key.year.toInt()));
+        MonthRows month = newMonthRows(test::workingBooks(), key, *monthDays(key.month, key.year.toInt()));
         ASSERT_EQ(month.rows.size(), 2u);
         EXPECT_EQ(month.rows[0].v[current_basic], 10000);
         ASSERT_EQ(saveMonth(test::workingBooks(), key, confirmed(month.rows)), kSaved);
@@ -267,8 +263,10 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
     Figures twoWithoutGic = two;
     twoWithoutGic.emplace_back("GIC", QVariant());
     const std::optional<double> empty;
+    // The first row's gross as typed, the others' as confirmed: total basic, CA and others.
+    const double gross = 15000 + (2000 + 12 + 9) + (3000 + 13);
     const std::vector<std::pair<TotalField, std::optional<double>>> ofThree = {
-        {days_total, 90}, {cbasic_total, 666}, {T_HRA, 1200}, {T_GROSS, 15000}, {T_CPF, 0},
+        {days_total, 90}, {cbasic_total, 666}, {T_HRA, 1200}, {T_GROSS, gross}, {T_CPF, 0},
         {T_HR, 18}, {T_OTHERS, 9}, {T_OTHER, 4}, {da, empty}, {T_CA, empty}, {T_WT, empty}};
     const TotalsCase cases[] = {
         {"a new month from three masters", false, 0,
@@ -276,7 +274,7 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
         {"a saved month of three rows", true, 0, {{1, one}, {2, two}, {3, three}}, ofThree},
         {"a new month with one empty GIC", false, 0,
          {{1, one}, {2, twoWithoutGic}, {3, three}},
-         {{T_HR, empty}, {days_total, 90}, {T_GROSS, 15000}, {T_CPF, 0}}},
+         {{T_HR, empty}, {days_total, 90}, {T_GROSS, gross}, {T_CPF, 0}}},
         {"a saved month with one empty GIC", true, 0,
          {{1, one}, {2, twoWithoutGic}, {3, three}},
          {{T_HR, empty}, {days_total, 90}, {cbasic_total, 666}}},
@@ -290,14 +288,16 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
     for (const TotalsCase& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        for (const auto& [code, figures] : c.rows) {
-            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), figures);
+        // A new month starts from the figures the month saved before left in the master.
+        for (auto [code, figures] : c.rows) {
+            figures.emplace_back("EMP_NAME", QStringLiteral("E%1").arg(code));
             if (c.saved)
                 lekha::test::savedPayRow(file, code, "2024", "January", figures);
+            else
+                lekha::test::savedPayRow(file, code, "2023", "November", figures);
         }
         const MonthKey key{"2024", "January", c.code};
-        const MonthRows month = c.saved ? savedMonthRows(test::workingBooks(), key)
-                                        : newMonthRows(test::workingBooks(), key, 31);
+        const MonthRows month = c.saved ? savedMonthRows(test::workingBooks(), key) : newMonthRows(test::workingBooks(), key, 31);
         ASSERT_TRUE(month.error.isEmpty()) << c.what;
         for (const auto& [field, total] : c.totals)
             EXPECT_EQ(month.totals[field], total) << c.what << ": " << totalFieldNames()[field].toStdString();
@@ -333,9 +333,8 @@ TEST(PayrollMonthSave, ARowNeverConfirmedOrLeftWithoutAFigureStopsTheSaveAndKeep
         TestDataFile file;
         ASSERT_TRUE(file.ok());
         for (qint64 code : {1, 2}) {
-            const Figures pay = {{"TOTAL", 1000 * code}, {"WORK_DAY", 5}};
-            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), pay);
-            lekha::test::savedPayRow(file, code, "2024", "June", pay);
+            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), {{"TOTAL", 1000 * code}});
+            lekha::test::savedPayRow(file, code, "2024", "June", {{"TOTAL", 1000 * code}, {"WORK_DAY", 5}});
         }
         // Recalled as the window recalls a saved month, then changed.
         MonthRows month = savedMonthRows(test::workingBooks(), {"2024", "June"});
@@ -344,8 +343,7 @@ TEST(PayrollMonthSave, ARowNeverConfirmedOrLeftWithoutAFigureStopsTheSaveAndKeep
             row.v[work_day] = 9;
         c.edit(month.rows);
         bool saved = !c.saves;
-        const QString message =
-            saveMonth(test::workingBooks(), {"2024", "June"}, month.rows, &saved);
+        const QString message = saveMonth(test::workingBooks(), {"2024", "June"}, month.rows, &saved);
         EXPECT_EQ(saved, c.saves) << c.what;
         const qint64 stored =
             file.scalar("SELECT COUNT(*) FROM PAY WHERE SMONTH = 'June' AND WORK_DAY = 5").toLongLong();
