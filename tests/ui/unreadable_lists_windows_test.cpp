@@ -95,7 +95,7 @@ protected:
             s.ADNO = QString::fromLatin1(adno), s.NAME = QString::fromLatin1(name);
             s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7", s.SECTION = "A";
             s.DBIRTH = "01/05/2004";
-            const school::StudentSave saved = school::saveStudent(s, true);
+            const school::StudentSave saved = school::saveStudent(test::workingBooks(), s, true);
             EXPECT_TRUE(saved.saved) << saved.message.toStdString();
         }
         file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('BUS')").arg(db::yt("FEEN")));

@@ -53,8 +53,8 @@ const QString kUpdateHint =
 QStringList tableNumbers()
 {
     QStringList tables;
-    for (const qint64 t : valueOrTold(restaurant::allTableNumbers(), restaurant::kTablesUnreadable,
-                                      std::vector<qint64>()))
+    for (const qint64 t : valueOrTold(restaurant::allTableNumbers(currentBooks()),
+                                      restaurant::kTablesUnreadable, std::vector<qint64>()))
         tables << QString::number(t);
     return tables;
 }
