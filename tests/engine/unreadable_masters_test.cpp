@@ -16,6 +16,7 @@
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(UnreadableMasters, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
              return *s == masters::NameStatus::Taken;
          }},
         {"voucher line account", "ACCOUNT", true,
-         [] { return foundIn(vouchers::DataFileGridSource().account("RAVI")); }},
+         [] { return foundIn(vouchers::DataFileGridSource(test::workingBooks).account("RAVI")); }},
         {"product by code", "SCHEEM", true, [] { return foundIn(masters::productByCode("7")); }},
         {"product by name", "SCHEEM", true, [] { return foundIn(masters::productByName("Rice")); }},
         {"bill line's product by code", "SCHEEM", true,

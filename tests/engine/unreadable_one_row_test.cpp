@@ -22,6 +22,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ TEST(UnreadableOneRow, EachLookUpTellsATableItCannotReadNeverAsNoRow)
         {"next reminder number", "REMIN", false,
          [] { return readIn(reminders::nextReminderNumber()); }},
         {"account with a mobile", "ACCOUNT", true,
-         [] { return foundIn(vouchers::accountWithMobile("9845012345")); }},
+         [] { return foundIn(vouchers::accountWithMobile(test::workingBooks(), "9845012345")); }},
         {"whether the year holds students", "AGEN", true, [] { return school::hasStudents(); }},
     };
     test::expectEachTellsATableItCannotRead(cases, storeRows);

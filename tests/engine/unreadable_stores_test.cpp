@@ -19,6 +19,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -119,18 +120,18 @@ StoreCase voucherCase(const char* what, VoucherKindId kind, std::vector<Part> re
     c.saved = {{"ACCOUNT", true, "The accounts"}, {c.recalled.front().table, true, nullptr}};
     c.keep = [kind] {
         vouchers::Voucher v = voucherOf(kind);
-        return vouchers::VoucherStore(kind).save(v).ok;
+        return vouchers::VoucherStore(kind, test::workingBooks()).save(v).ok;
     };
     c.recall = [kind] {
-        const auto loaded = vouchers::VoucherStore(kind).load(1);
+        const auto loaded = vouchers::VoucherStore(kind, test::workingBooks()).load(1);
         return Recalled{!loaded, loaded.error(), nullptr};
     };
     c.recalledForSave = [kind] {
-        const auto loaded = vouchers::VoucherStore(kind).load(1);
+        const auto loaded = vouchers::VoucherStore(kind, test::workingBooks()).load(1);
         const vouchers::Voucher recalled = loaded ? loaded->voucher : vouchers::Voucher();
         return std::function<Saved()>([kind, recalled] {
             vouchers::Voucher v = recalled;
-            const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
+            const vouchers::StoreResult r = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
             return Saved{r.ok, r.message};
         });
     };

@@ -20,6 +20,7 @@
 #include "support/test_settings.h"
 #include "support/unreadable_windows.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/editions/school/fee_register_window.h"
 #include "ui/editions/school/student_list_window.h"
 #include "ui/entry/order_window.h"
@@ -71,7 +72,7 @@ protected:
             makeVoucher(vouchers::VoucherKindId::Journal, 1, QDate(2024, 6, 10),
                         {voucherLine("D", "Rent", 300), voucherLine("C", "BALRAM", 300)});
         const vouchers::StoreResult saved =
-            vouchers::VoucherStore(vouchers::VoucherKindId::Journal).save(v);
+            vouchers::VoucherStore(vouchers::VoucherKindId::Journal, test::workingBooks()).save(v);
         EXPECT_TRUE(saved.ok) << saved.message.toStdString();
         EXPECT_EQ(file.scalar(QStringLiteral("SELECT NAME FROM %1 ORDER BY rowid DESC LIMIT 1")
                                   .arg(db::yt("LEDGER")))

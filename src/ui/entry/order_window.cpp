@@ -17,6 +17,7 @@
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/order_grid.h"
 #include "ui/entry/party_box.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -390,7 +391,7 @@ void OrderWindow::mobileEnter()
         return;
     }
     // A mobile whose accounts cannot be read is told and names no party: the box keeps the focus.
-    const auto withMobile = vouchers::accountWithMobile(mobile);
+    const auto withMobile = vouchers::accountWithMobile(ui::currentBooks(), mobile);
     if (!withMobile) {
         tellUnreadable(masters::kAccountUnreadable, withMobile.failure());
         return;
@@ -425,9 +426,8 @@ void OrderWindow::showPartyBoxes()
 
 void OrderWindow::previousDues()
 {
-    QSqlDatabase db = db::connection();
     // The name the box shows, an account or none.
-    const auto balance = vouchers::partyBalance(db, m_customers->text());
+    const auto balance = vouchers::partyBalance(ui::currentBooks(), m_customers->text());
     if (!balance) {
         // Never the dues of the customer before beside this one.
         m_dueAmount->clear();

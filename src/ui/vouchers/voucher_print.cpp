@@ -8,6 +8,7 @@
 #include "print/engine/preview_window.h"
 #include "print/fills/note_print.h"
 #include "print/fills/voucher_receipt_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/windows.h"
@@ -48,7 +49,7 @@ void printVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output,
                   const char* dateForm)
 {
     const db::Result<vouchers::LoadResult> stored =
-        vouchers::VoucherStore(voucher.kind).load(voucher.number);
+        vouchers::VoucherStore(voucher.kind, ui::currentBooks()).load(voucher.number);
     if (!stored) {
         tell(stored.error());
         return;

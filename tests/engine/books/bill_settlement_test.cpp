@@ -4,6 +4,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,7 @@ TEST(BillSettlement, ASettledSaleIsNeitherCancelledNorDeletedUntilTheReceiptLine
     }
     EXPECT_EQ(b.rows(kSaleKind), stored);
 
-    vouchers::VoucherStore receipts(vouchers::VoucherKindId::Receipt);
+    vouchers::VoucherStore receipts(vouchers::VoucherKindId::Receipt, test::workingBooks());
     vouchers::Voucher receipt = receipts.load(3)->voucher;
     // the line on bill 5 goes; the receipt's lines come back in the order of their bills
     std::erase_if(receipt.lines,
@@ -142,7 +143,7 @@ TEST(BillSettlement, TakingASettlementBackNeverGivesACancelledBillDues)
     b.file.exec(QStringLiteral("UPDATE %1 SET NET_AMOUNT = 0, PAYMENT = 0, DUES = 0, "
                                "BREMARK = 'CANCEL' WHERE BILL_NO = 5")
                     .arg(db::yt("DSALE")));
-    ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Receipt).remove(3, "SUADM").ok);
+    ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Receipt, test::workingBooks()).remove(3, "SUADM").ok);
     EXPECT_EQ(b.paid(kSaleKind, 5), "0.0|0.0");
     QSqlDatabase db = b.file.db();
     EXPECT_EQ(books::billsWithDues(db, books::BillBook::Sale, test::kCustomer)->size(), 0u);

@@ -11,6 +11,7 @@
 #include "engine/entry/totals.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -111,9 +112,9 @@ struct OutstandingRun {
         severalAtOnce += paid.size() > 1;
         vouchers::StoreResult r;
         if (book == 1) {
-            r = b.pay(*vouchers::VoucherStore(vouchers::VoucherKindId::Payment).nextNumber(), paid);
+            r = b.pay(*vouchers::VoucherStore(vouchers::VoucherKindId::Payment, test::workingBooks()).nextNumber(), paid);
         } else {
-            vouchers::VoucherStore store(vouchers::VoucherKindId::Receipt);
+            vouchers::VoucherStore store(vouchers::VoucherKindId::Receipt, test::workingBooks());
             vouchers::Voucher v =
                 makeVoucher(vouchers::VoucherKindId::Receipt, *store.nextNumber(), kSaleDate, {});
             v.receipt.party = party;
@@ -134,7 +135,7 @@ struct OutstandingRun {
     {
         const auto id =
             pick(2) == 0 ? vouchers::VoucherKindId::Receipt : vouchers::VoucherKindId::Payment;
-        vouchers::VoucherStore store(id);
+        vouchers::VoucherStore store(id, test::workingBooks());
         auto picked = b.pickVoucher(store, [this](int n) { return pick(n); });
         if (!picked)
             return;

@@ -6,6 +6,7 @@
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ struct Bills {
                 .toString();
         v.receipt.payMode = QStringLiteral("CASH");
         v.lines = {vouchers::receiptLine(QStringLiteral("CASH"), amount, bill)};
-        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         EXPECT_TRUE(saved.ok) << saved.message.toStdString();
     }
     // Credit note `number` of `party` for `amount` raised against sale bill `bill`, saved by the
@@ -96,7 +97,7 @@ struct Bills {
         v.receipt.party = party;
         v.receipt.payMode = QStringLiteral("CASH");
         v.lines = {vouchers::receiptLine(QStringLiteral("AGAINST BILL"), amount, bill)};
-        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         EXPECT_TRUE(saved.ok) << saved.message.toStdString();
     }
     StatementRows details(DetailsMode mode = DetailsMode::Sale,

@@ -10,6 +10,7 @@
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -473,7 +474,7 @@ public:
             paid.push_back(
                 {bill.number, chance(40) ? bill.dues : double(1 + pick(int(bill.dues)))});
         }
-        const qint64 number = *vouchers::VoucherStore(book.settledBy).nextNumber();
+        const qint64 number = *vouchers::VoucherStore(book.settledBy, test::workingBooks()).nextNumber();
         const vouchers::StoreResult r = b.settle(*book.kind, number, paid);
         EXPECT_TRUE(r.ok) << r.message.toStdString();
     }
@@ -490,7 +491,7 @@ public:
         const double owed = double(std::max<qint64>(0, bill->dues)) / 100;
         const double asked = other ? 1 + pick(int(owed) + 1)
                                    : owed + (chance(50) ? 0.01 : 1 + pick(5000) / 100.0);
-        vouchers::VoucherStore store(book.settledBy);
+        vouchers::VoucherStore store(book.settledBy, test::workingBooks());
         vouchers::Voucher v =
             test::makeVoucher(book.settledBy, *store.nextNumber(), test::kSaleDate, {});
         const QString party =
@@ -521,7 +522,7 @@ public:
     {
         const Book& book = anyBook();
         const qint64 number = *DocumentStore(*book.kind).nextNumber() + pick(3);
-        const qint64 voucher = *vouchers::VoucherStore(book.settledBy).nextNumber();
+        const qint64 voucher = *vouchers::VoucherStore(book.settledBy, test::workingBooks()).nextNumber();
         const double amount = 1 + pick(200000) / 100.0;
         const vouchers::StoreResult r = b.settle(*book.kind, voucher, {{number, amount}});
         ASSERT_TRUE(r.ok) << r.message.toStdString();
@@ -585,7 +586,7 @@ public:
     {
         const Book& book = anyBook();
         const vouchers::VoucherKindId id = book.settledBy;
-        vouchers::VoucherStore store(id);
+        vouchers::VoucherStore store(id, test::workingBooks());
         auto picked = b.pickVoucher(store, [this](int n) { return pick(n); });
         if (!picked)
             return;

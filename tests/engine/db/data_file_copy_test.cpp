@@ -5,6 +5,7 @@
 #include "support/copied_file.h"
 #include "support/long_day.h"
 #include "support/saved_bills.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(DataFileCopy, TheFileCopiedAloneAfterEachChangeHoldsEverySavedDocument)
              vouchers::Voucher v =
                  makeVoucher(vouchers::VoucherKindId::Journal, 1, kSaleDate,
                              {voucherLine("D", "Rent", 500), voucherLine("C", "CASH", 500)});
-             voucherSaved(vouchers::VoucherStore(v.kind).save(v));
+             voucherSaved(vouchers::VoucherStore(v.kind, test::workingBooks()).save(v));
          },
          "JOURNAL", "BILL_NO = 1", 2},
         {"a second sale bill saved", [&] { stored(entry::kSaleKind, 2); },

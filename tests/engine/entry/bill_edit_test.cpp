@@ -7,6 +7,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -411,7 +412,7 @@ TEST(BillEditRecall, ASettledBillShowsWhatItStillOwesToThePaisa)
             vouchers::VoucherKindId::Payment, bill.header.number, kBillDate,
             {test::voucherLine("D", "Gupta Traders", 350.75, withFooter ? "3" : "4"),
              test::voucherLine("C", "CASH", 350.75)});
-        ASSERT_TRUE(vouchers::VoucherStore(v.kind).save(v).ok);
+        ASSERT_TRUE(vouchers::VoucherStore(v.kind, test::workingBooks()).save(v).ok);
         const LoadResult r = recallForEdit(kPurchaseEdit, bill.header.number);
         ASSERT_TRUE(r.found);
         EXPECT_EQ(editFooter(r.document).TXTDUES, "249.25");

@@ -13,6 +13,7 @@
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ struct TwoYears {
                                   {test::voucherLine(side, account.constData(), amount),
                                    test::voucherLine(other, "CASH", amount)});
             const vouchers::StoreResult saved =
-                vouchers::VoucherStore(vouchers::VoucherKindId::Journal).save(v);
+                vouchers::VoucherStore(vouchers::VoucherKindId::Journal, test::workingBooks()).save(v);
             EXPECT_TRUE(saved.ok) << saved.message.toStdString();
         }
     }

@@ -13,6 +13,7 @@
 #include "support/stored_orders.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include "engine/entry/fee_bill_store.h"
 #include "engine/vouchers/voucher_store.h"
@@ -83,7 +84,7 @@ protected:
     // The receipt on its layout, a note on its own.
     static PageDocument printedVoucher(vouchers::VoucherKindId kind, qint64 number)
     {
-        const db::Result<vouchers::LoadResult> stored = vouchers::VoucherStore(kind).load(number);
+        const db::Result<vouchers::LoadResult> stored = vouchers::VoucherStore(kind, test::workingBooks()).load(number);
         const db::Result<NumberWords> words = NumberWords::load();
         if (!stored || !stored->found || !words) {
             ADD_FAILURE() << "voucher " << number << " not read";
@@ -123,7 +124,7 @@ protected:
         v.receipt.chequeNo = QStringLiteral("DIFF");
         v.receipt.bankDate = QStringLiteral("NOTE");
         v.receipt.received = received;
-        const vouchers::StoreResult saved = vouchers::VoucherStore(kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
 
@@ -390,7 +391,7 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheReceiptPrintsInItsForm)
         v.receipt.party = QStringLiteral("Ravi Stores");
         v.receipt.address1 = QStringLiteral("MG ROAD");
         v.receipt.payMode = QStringLiteral("CASH");
-        const vouchers::StoreResult saved = vouchers::VoucherStore(VoucherKindId::Receipt).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(VoucherKindId::Receipt, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         const PageDocument doc = printedVoucher(VoucherKindId::Receipt, v.number);
         for (const auto& [control, text] : {std::pair{"Text3", QString::number(v.number)},

@@ -4,6 +4,7 @@
 
 #include "support/master_waits.h"
 #include "support/sale_books.h"
+#include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -491,7 +492,7 @@ TEST_F(BillEditEntry, ABillSettledByAVoucherIsEditedAndTheSettlementStays)
     vouchers::Voucher v =
         makeVoucher(vouchers::VoucherKindId::Payment, 1, QDate::currentDate(),
                     {voucherLine("D", "GUPTA TRADERS", 100, "7"), voucherLine("C", "CASH", 100)});
-    ASSERT_TRUE(vouchers::VoucherStore(v.kind).save(v).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(v.kind, test::workingBooks()).save(v).ok);
     EXPECT_EQ(header("PAYMENT", 7), "100");
 
     handOver(entry::kPurchaseEdit, 7);

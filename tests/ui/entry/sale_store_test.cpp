@@ -20,6 +20,7 @@
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/document_flow.h"
@@ -312,7 +313,7 @@ TEST_F(SaleStore, ARecalledBillShowsWhatItStillOwesAfterItsReceiptsToThePaisa)
         const char* dues;
     };
     const Case cases[] = {{1, 0, 250.55, "749.45"}, {2, 333.33, 666.55, "0.45"}, {3, 0, 0, "1000"}};
-    vouchers::VoucherStore receipts(vouchers::VoucherKindId::Receipt);
+    vouchers::VoucherStore receipts(vouchers::VoucherKindId::Receipt, test::workingBooks());
     for (const Case& c : cases) {
         Document bill = saleBill(c.bill, {saleLine("Pen", 1, 1000, 0)});
         if (c.paidAtCounter > 0)

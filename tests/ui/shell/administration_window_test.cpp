@@ -11,6 +11,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/login_window.h"
@@ -486,7 +487,7 @@ TEST_F(Admin, CleanDataRunsOnlyAfterASignInAndSaysSoWhenDone)
     vouchers::Voucher paid = test::makeVoucher(
         vouchers::VoucherKindId::Payment, 1, QDate(2024, 6, 10),
         {test::voucherLine("D", "Rent", 500), test::voucherLine("C", "Cash", 500)});
-    ASSERT_TRUE(vouchers::VoucherStore(paid.kind).save(paid).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(paid.kind, test::workingBooks()).save(paid).ok);
     open();
     child<QPushButton>("Command4")->click();
     EXPECT_TRUE(shown().isEmpty());

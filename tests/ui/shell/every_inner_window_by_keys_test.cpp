@@ -24,6 +24,7 @@
 #include "support/qt_printers.h"
 #include "support/sale_books.h"
 #include "support/window_keys.h"
+#include "support/working_books.h"
 #include "ui/kit/grid_cursor.h"
 #include "ui/kit/window_openers.h"
 #include "ui/shell/main_window.h"
@@ -121,7 +122,7 @@ void saveFewDocuments(test::TestDataFile& file)
     receipt.lines = {vouchers::receiptLine(QStringLiteral("CASH RECEIVED"), 10, 1)};
     receipt.receipt.party = QStringLiteral("Ravi Stores");
     receipt.receipt.payMode = QStringLiteral("CASH");
-    const vouchers::StoreResult saved = vouchers::VoucherStore(receipt.kind).save(receipt);
+    const vouchers::StoreResult saved = vouchers::VoucherStore(receipt.kind, test::workingBooks()).save(receipt);
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
 
     file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));

@@ -9,6 +9,7 @@
 #include "support/report_windows.h"
 #include "support/signed_bills.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/lists/list_windows.h"
@@ -262,7 +263,7 @@ TEST(AccountVoucherListFigures, TheAmountsInTheirMasksAndTheTotalsGroupedInThree
     // below the grid in "##,#0.00", grouped in threes with a digit before the point.
     ListFigures books;
     addAccounts(books.file, {{"RENT", "Indirect Expenses"}, {"WAGES", "Indirect Expenses"}});
-    vouchers::VoucherStore store(vouchers::VoucherKindId::Payment);
+    vouchers::VoucherStore store(vouchers::VoucherKindId::Payment, test::workingBooks());
     for (vouchers::Voucher v :
          {makeVoucher(vouchers::VoucherKindId::Payment, 1, kSaleDate,
                       {voucherLine("D", "RENT", 125000), voucherLine("C", "CASH", 125000)}),
