@@ -4,6 +4,7 @@
 #include "engine/base/typed_date.h"
 #include "engine/books/period.h"
 #include "engine/dialogs/name_pick.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -169,7 +170,7 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, std::optional<dialogs::Repor
     m_end->clearDate();
     m_start->setDateText(years::shortDateText(session().FDATE1));
     m_end->setDateText(years::shortDateText(session().FDATE2));
-    m_pick->setItems(valueOrTold(dialogs::pickEntries(dialogs::kAccountPick),
+    m_pick->setItems(valueOrTold(dialogs::pickEntries(ui::currentBooks(), dialogs::kAccountPick),
                                  dialogs::kAccountPick.unreadable, QStringList()));
     m_pick->hideList();
     if (report && m_report == dialogs::ReportCaller::SalePurchaseRegister) {
@@ -224,9 +225,9 @@ void LedgerOptionsWindow::enterInAccount()
     FocusPaint::paint(m_account, Qt::white);
     if (m_pick->openOnFirstEnter())
         return;
-    const auto name = foundOrTold(
-        dialogs::resolvePick(dialogs::kAccountPick, m_pick->highlightedText(), m_pick->text()),
-        masters::kAccountUnreadable);
+    const auto name = foundOrTold(dialogs::resolvePick(ui::currentBooks(), dialogs::kAccountPick,
+                                                       m_pick->highlightedText(), m_pick->text()),
+                                  masters::kAccountUnreadable);
     if (!name)
         return;
     if (!m_pick->items().contains(*name))
@@ -251,7 +252,8 @@ void LedgerOptionsWindow::ok()
     const QString typed = m_account->text();
     // The box shows the account as stored; the ledgers take the text as it was typed.
     // An account that cannot be read is told, and no ledger opens over it.
-    const auto stored = dialogs::resolvePick(dialogs::kAccountPick, QString(), typed);
+    const auto stored =
+        dialogs::resolvePick(ui::currentBooks(), dialogs::kAccountPick, QString(), typed);
     if (!stored) {
         tellUnreadable(masters::kAccountUnreadable, stored.failure());
         return;

@@ -13,6 +13,7 @@
 #include "print/fills/item_report_print.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/dialogs/open_stock_report_options.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
@@ -174,8 +175,8 @@ void openPartyItemSale()
     s.setup = [product](ReportWindow& w) {
         addNameBox(
             w,
-            valueOrTold(dialogs::pickEntries(kProductNames), kProductNames.unreadable,
-                        QStringList()),
+            valueOrTold(dialogs::pickEntries(ui::currentBooks(), kProductNames),
+                        kProductNames.unreadable, QStringList()),
             [product](const QString& name) { *product = name; }, RefillList::Hides,
             DownTakes::Second, NameBoxLook{720, QColor(255, 192, 255)});
     };
