@@ -81,12 +81,12 @@ TEST(UnreadableMasters, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
         {"bill line's product by code", "SCHEEM", true,
          [] {
              QSqlDatabase db = db::connection();
-             return foundIn(entry::productForCode(db, "7"));
+             return foundIn(entry::productForCode(test::workingBooks(), "7"));
          }},
         {"bill line's product by name", "SCHEEM", true,
          [] {
              QSqlDatabase db = db::connection();
-             return foundIn(entry::productForLine(db, "Rice"));
+             return foundIn(entry::productForLine(test::workingBooks(), "Rice"));
          }},
         {"student", "AGEN", true, [] { return foundIn(school::loadStudent("A12")); }},
         {"student's second row", "AGENO", true, [] { return foundIn(school::loadStudent("A12")); }},

@@ -74,7 +74,7 @@ struct SettledBooks : SaleBooks {
 
     entry::SaveResult saveBill(const entry::DocKind& kind, const entry::Document& doc)
     {
-        return entry::DocumentStore(kind).save(doc, kSaleTime);
+        return entry::DocumentStore(kind, test::workingBooks()).save(doc, kSaleTime);
     }
 
     // A receipt of the customer in CASH: each pair a sale bill and the amount paid on it.

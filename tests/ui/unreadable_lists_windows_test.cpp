@@ -105,7 +105,7 @@ protected:
             fees.date = QDate(2024, 4, 30);
             fees.name = QStringLiteral("RAMESH");
             fees.lines = {{"BUS", {2024, 4, 1}, {2024, 4, 30}, "", 1, 300, 300}};
-            const entry::FeeSaveResult saved = entry::FeeBillStore().save(fees);
+            const entry::FeeSaveResult saved = entry::FeeBillStore(test::workingBooks()).save(fees);
             EXPECT_TRUE(saved.saved) << saved.message.toStdString();
         }
         file.exec(QStringLiteral("INSERT INTO FFYR (YCODE, remarks) VALUES (6, 'Year six')"));

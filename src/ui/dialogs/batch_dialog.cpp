@@ -6,6 +6,7 @@
 #include "engine/db/database.h"
 #include "ui/dialogs/line_dialog_parts.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -114,8 +115,7 @@ void BatchDialog::fillFromSale()
     const entry::Line* line = m_target.line();
     if (!line || !m_target.owner->lineKind().handOver.newBatchFromSale)
         return;
-    QSqlDatabase db = db::connection();
-    const auto read = dialogs::soldBatch(db, line->ITEM, m_batch->text(),
+    const auto read = dialogs::soldBatch(ui::currentBooks(), line->ITEM, m_batch->text(),
                                          m_target.owner->lineDocument().party.name);
     const std::optional<dialogs::BatchFields> sold =
         foundOrTold(read, dialogs::kSoldBatchUnreadable);
@@ -184,17 +184,17 @@ bool BatchDialog::saveBatch()
         if (m_pack->text().isEmpty())
             m_pack->setText(QStringLiteral(" "));
         if (keepsStock) {
-            QSqlDatabase db = db::connection();
             const double stock = dialogs::boxNumber(m_stock->text());
             // The save's own refusal, told where the stock is typed.
-            if (const QString problem = dialogs::batchOpeningProblem(db, line->ITEM, stock);
+            if (const QString problem =
+                    dialogs::batchOpeningProblem(ui::currentBooks(), line->ITEM, stock);
                 !problem.isEmpty()) {
                 tell(QStringLiteral("ERROR") + problem);
                 m_stock->setFocus();
                 return false;
             }
-            if (const auto failed = dialogs::saveBatchStock(db, line->ITEM, fields(), stock,
-                                                            line->CNVF, line->QTY_SIN)) {
+            if (const auto failed = dialogs::saveBatchStock(
+                    ui::currentBooks(), line->ITEM, fields(), stock, line->CNVF, line->QTY_SIN)) {
                 tell(QStringLiteral("ERROR") + *failed);
                 return false;
             }

@@ -253,8 +253,8 @@ void OrderWindow::load()
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_order.date = QDate::currentDate();
-    m_staffs->setItems(entry::staffEntries());
-    m_customers->setNames(entry::customerEntries());
+    m_staffs->setItems(entry::staffEntries(ui::currentBooks()));
+    m_customers->setNames(entry::customerEntries(ui::currentBooks()));
     m_items->loadProducts();
     m_staffs->setText(QString());
     m_customers->setText(QString());
@@ -457,7 +457,7 @@ void OrderWindow::staffEnter()
 {
     // Only a name of the staff master is taken; the typed text is never looked up.
     const auto inStaff = [](const QString& name) -> std::optional<QString> {
-        for (const QString& s : entry::staffEntries())
+        for (const QString& s : entry::staffEntries(ui::currentBooks()))
             if (s.compare(name, Qt::CaseInsensitive) == 0)
                 return s;
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/config/configuration.h"
 #include "engine/entry/entry_lists.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -41,7 +42,7 @@ TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&, bool)> taken
 void TypeBox::load(const QStringList& fixed)
 {
     m_fixed = fixed;
-    m_pick->setItems(entry::saleTypeEntries() + fixed);
+    m_pick->setItems(entry::saleTypeEntries(ui::currentBooks()) + fixed);
 }
 
 void TypeBox::clear()

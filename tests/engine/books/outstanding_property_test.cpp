@@ -64,7 +64,7 @@ struct OutstandingRun {
             entry::priceLine(l, entry::pricingRules(kind, QStringLiteral("SGST"), 0));
             lines.push_back(l);
         }
-        const qint64 number = *entry::DocumentStore(kind).nextNumber();
+        const qint64 number = *entry::DocumentStore(kind, test::workingBooks()).nextNumber();
         entry::Document doc = kindBill(kind, number, std::move(lines));
         if (book == 0)
             doc.party.name = QString::fromLatin1(kCustomers[pick(2)]);
@@ -170,7 +170,7 @@ struct OutstandingRun {
     {
         const int book = cancelledOne ? pick(2) : 0;
         const entry::DocKind& kind = kindOf(book);
-        entry::DocumentStore store(kind);
+        entry::DocumentStore store(kind, test::workingBooks());
         for (qint64 n = *store.nextNumber() - 1; n > 0; --n) {
             if (settled.count({book, n}) || !store.load(n).found)
                 continue;

@@ -437,7 +437,7 @@ public:
     void save()
     {
         const Book& book = anyBook();
-        DocumentStore store(*book.kind);
+        DocumentStore store(*book.kind, test::workingBooks());
         const Document doc = newBill(*book.kind, *store.nextNumber());
         const bool shortOfInk = onLines(doc, kInk) > inkLeft();
         const QStringList before = shortOfInk ? test::everyTableRows(b.file) : QStringList();
@@ -521,7 +521,8 @@ public:
     void payUnknownNumber()
     {
         const Book& book = anyBook();
-        const qint64 number = *DocumentStore(*book.kind).nextNumber() + pick(3);
+        const qint64 number =
+            *DocumentStore(*book.kind, test::workingBooks()).nextNumber() + pick(3);
         const qint64 voucher = *vouchers::VoucherStore(book.settledBy, test::workingBooks()).nextNumber();
         const double amount = 1 + pick(200000) / 100.0;
         const vouchers::StoreResult r = b.settle(*book.kind, voucher, {{number, amount}});
@@ -538,7 +539,8 @@ public:
         if (!bill)
             return;
         const QStringList before = rows(book, bill->number);
-        const LoadResult loaded = DocumentStore(*book.kind).load(bill->number);
+        const LoadResult loaded =
+            DocumentStore(*book.kind, test::workingBooks()).load(bill->number);
         ASSERT_TRUE(loaded.found);
         const SaveResult r = b.saveBill(*book.kind, loaded.document);
         EXPECT_TRUE(r.saved) << r.message.toStdString();
@@ -554,7 +556,7 @@ public:
         const auto bill = anyBill(book, false);
         if (!bill)
             return;
-        Document doc = DocumentStore(*book.kind).load(bill->number).document;
+        Document doc = DocumentStore(*book.kind, test::workingBooks()).load(bill->number).document;
         // A line of Pen: the stock of Ink and the serials of Set have their own steps.
         std::vector<int> pens;
         for (int i = 0; i < doc.lineCount(); ++i)
@@ -625,7 +627,7 @@ public:
                                 std::any_of(serials.begin(), serials.end(),
                                             [&](auto& s) { return soldBy.contains(s); });
         const QStringList before = rows(book, bill->number);
-        DocumentStore store(*book.kind);
+        DocumentStore store(*book.kind, test::workingBooks());
         const StoreResult r =
             cancel ? store.cancel(bill->number, "SUADM") : store.remove(bill->number, "ADM");
         if (bill->settled == 0 && serialSold) {

@@ -64,7 +64,8 @@ TEST(DataFileCopy, TheFileCopiedAloneAfterEachChangeHoldsEverySavedDocument)
         {"the second sale bill cancelled",
          [&] {
              const entry::StoreResult r =
-                 entry::DocumentStore(entry::kSaleKind).cancel(2, shell::kTypeSuadm);
+                 entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+                     .cancel(2, shell::kTypeSuadm);
              EXPECT_TRUE(r.done) << r.message.toStdString();
          },
          entry::kSaleKind.headerTable, "BILL_NO = 2 AND BREMARK = 'CANCEL'", 1},
@@ -72,7 +73,8 @@ TEST(DataFileCopy, TheFileCopiedAloneAfterEachChangeHoldsEverySavedDocument)
          [&] {
              stored(entry::kPurchaseKind, 2);
              const entry::StoreResult r =
-                 entry::DocumentStore(entry::kPurchaseKind).remove(2, shell::kTypeAdm);
+                 entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+                     .remove(2, shell::kTypeAdm);
              EXPECT_TRUE(r.done) << r.message.toStdString();
          },
          entry::kPurchaseKind.headerTable, "BILL_NO = 2", 0},

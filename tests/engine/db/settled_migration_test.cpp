@@ -44,8 +44,8 @@ TEST(Migration, AnOlderFilesVoucherLinesPayTheBillsTheyNamedAndNoOthers)
         EXPECT_EQ(settled->size(), 2u);
     }
     // The bill is still held by what paid it.
-    const entry::StoreResult cancel =
-        entry::DocumentStore(entry::kSaleKind).cancel(1, QStringLiteral("SUADM"));
+    const entry::StoreResult cancel = entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+                                          .cancel(1, QStringLiteral("SUADM"));
     EXPECT_FALSE(cancel.done);
     EXPECT_EQ(cancel.message, "BILL IS SETTLED BY RECEIPT NO 1, RECEIPT NO 2");
 }

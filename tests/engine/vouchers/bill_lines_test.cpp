@@ -170,6 +170,7 @@ TEST(BillLines, ANumberNoBillCarriesIsKeptAsTypedAndPaysNoBillSavedLaterUnderIt)
     ASSERT_TRUE(b.unsettle(entry::kPurchaseKind, 1).ok);
     EXPECT_EQ(b.paid(entry::kPurchaseKind, 999), "0.0|2000.0");
     const entry::StoreResult cancelled =
-        entry::DocumentStore(entry::kSaleKind).cancel(99, QStringLiteral("SUADM"));
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+            .cancel(99, QStringLiteral("SUADM"));
     EXPECT_TRUE(cancelled.done) << cancelled.message.toStdString();
 }

@@ -257,7 +257,7 @@ TEST(OlderFormsKinds, SaveCancelAndDeleteLeaveTheUnprefixedCopiesAsTheyWere)
 
     for (const entry::DocKind* kind : {&entry::kSalesReturnKind, &entry::kPurchaseReturnKind}) {
         SCOPED_TRACE(kind->headerTable);
-        entry::DocumentStore store(*kind);
+        entry::DocumentStore store(*kind, test::workingBooks());
         for (qint64 number : {1, 2}) {
             entry::Document doc =
                 test::saleBill(number, {test::saleLine(QStringLiteral("Pen"), 1, 100, 0)});

@@ -13,6 +13,7 @@
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
         l.ITEM = QStringLiteral("Basmati");
         entry::setEditLine(l, 3, 150, 450, tax, d.header.saleType);
         d.lines = {l};
-        ASSERT_TRUE(entry::saveEditedBill(entry::kPurchaseEdit, d).saved);
+        ASSERT_TRUE(entry::saveEditedBill(test::workingBooks(), entry::kPurchaseEdit, d).saved);
     }
 };
 

@@ -69,7 +69,8 @@ protected:
     // document read back from its store and filled into its layout.
     static PageDocument printedSlip(const entry::OrderKind& kind, qint64 number)
     {
-        const entry::StoredOrder stored = entry::OrderStore(kind).load(number);
+        const entry::StoredOrder stored =
+            entry::OrderStore(kind, test::workingBooks()).load(number);
         EXPECT_TRUE(stored.found) << stored.message.toStdString();
         const OrderSlip slip = fillOrderSlip(
             stored.order, kind, CompanyLines::fromSession(test::session(), test::settings()));
@@ -253,7 +254,7 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheFeeReceiptPrintsInItsForm)
             bill.payMode = QStringLiteral("CASH");
             bill.payment = r.payment;
         }
-        const entry::FeeSaveResult saved = entry::FeeBillStore().save(bill);
+        const entry::FeeSaveResult saved = entry::FeeBillStore(test::workingBooks()).save(bill);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         const PageDocument doc = printedFeeBill(saved.number);
         expectLabels(doc, r.labels);
@@ -463,7 +464,7 @@ TEST_F(SlipFormsSweep, EveryLabelOfTheSlipsPrintsInItsLayoutsFont)
     bill.lines = {{"TUITION FEE", {2024, 4, 15}, {2024, 6, 30}, "", 3, 500, 1500}};
     bill.payMode = QStringLiteral("CASH");
     bill.payment = 1500;
-    const entry::FeeSaveResult fees = entry::FeeBillStore().save(bill);
+    const entry::FeeSaveResult fees = entry::FeeBillStore(test::workingBooks()).save(bill);
     ASSERT_TRUE(fees.saved) << fees.message.toStdString();
     saveNote(vouchers::VoucherKindId::DebitNote, 8, {250, 1000});
     saveNote(vouchers::VoucherKindId::CreditNote, 8, {250, 1000});

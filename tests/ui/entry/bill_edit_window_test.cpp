@@ -984,9 +984,9 @@ TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
         d.party.name = QString::fromLatin1(m.party);
         d.party.address[0] = QStringLiteral("MAIN ROAD");
-        ASSERT_EQ(entry::takeEditProduct(d, 1, QStringLiteral("B1")), true);
+        ASSERT_EQ(entry::takeEditProduct(test::workingBooks(), d, 1, QStringLiteral("B1")), true);
         entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"));
-        const entry::SaveResult r = entry::saveEditedBill(m.mode, d);
+        const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), m.mode, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
         // What the window shows of a bill: as a new one shows it, once emptied.
         const auto shownBill = [this] {

@@ -75,7 +75,9 @@ TEST_F(SaleStore, AHundredLineBillOfAProductWithAnOpeningStockInTheMasterIsSaved
     entry::Line bought = saleLine(QStringLiteral("SOAP BAR"), 40, 8, 5, 0, QString());
     Document purchase = saleBill(1, {bought});
     purchase.party.name = QStringLiteral("Gupta Traders");
-    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+                    .save(purchase, kSaleTime)
+                    .saved);
     test::settings().d_n_stock_bill = 0;
     test::settings().D_flex = 4;
     test::settings().D_BL_TX_SHOW = 1;
@@ -139,7 +141,8 @@ TEST_F(SaleStore, RefusedBillsStayOnScreen)
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}));
     EXPECT_EQ(cell("MF2", 1, 1), "Pen");
 
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).cancel(1, "SUADM").done);
+    ASSERT_TRUE(
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).cancel(1, "SUADM").done);
     ui::Windows::closeAll();
     recall(1);
     EXPECT_TRUE(shown().contains("THIS BILL IS CANCELLED"));

@@ -7,6 +7,7 @@
 #include "support/cheap_passwords.h"
 #include "support/copied_file.h"
 #include "support/sale_books.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/login_window.h"
 #include "ui/shell/main_window.h"
@@ -159,7 +160,9 @@ TEST(OneRun, ASecondStartIsToldAndEndsAndTheRunningLoginComesToTheFront)
 
             // The running one goes on, and its saves are in the data file alone.
             entry::Document bill = test::saleBill(1, {test::saleLine("Pen", 1, 10, 5)});
-            ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).save(bill, test::kSaleTime).saved);
+            ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+                            .save(bill, test::kSaleTime)
+                            .saved);
             billsAfter = billsInTheFileAlone();
             elsewhere.close();
             login->close();

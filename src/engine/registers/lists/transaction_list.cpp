@@ -6,6 +6,7 @@
 #include "engine/db/rows.h"
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/document.h"
+#include "engine/entry/session_year_books.h"
 #include "engine/entry/signed_lines.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/lists/transaction_sums.h"
@@ -202,7 +203,7 @@ bool readTransactionLines(QSqlDatabase& db, const entry::DocKind& kind, const bo
             "l.TAX, l.SIGNED_TAX, l.RATE, l.DBFD_RATE, l.SIGNED_AMOUNT, l.SIGNED_DISCOUNT, "
             "l.SIGNED_LINE_DISCOUNT, (SELECT h.NET_AMOUNT FROM %2 h WHERE h.%1 = l.%1 "
             "ORDER BY h.rowid LIMIT 1)")
-            .arg(number, entry::kindTable(kind, kind.headerTable));
+            .arg(number, entry::kindTable(entry::sessionYearBooks(), kind, kind.headerTable));
     const QString rest =
         QStringLiteral(
             "FROM %1 l WHERE l.BILL_DT BETWEEN ? AND ? "

@@ -10,6 +10,7 @@
 #include "engine/shell/rights.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,8 @@ Order ticket(qint64 number, qint64 table, std::vector<OrderLine> lines)
 
 struct Restaurant {
     TestDataFile file;
-    OrderStore tickets{kKotKind};
-    entry::DocumentStore bills{kTableBillKind};
+    OrderStore tickets{kKotKind, test::workingBooks()};
+    entry::DocumentStore bills{kTableBillKind, test::workingBooks()};
     Restaurant()
     {
         for (int t : {1, 2, 5})

@@ -2,6 +2,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/order_store.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,7 @@ TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
     for (const OrderKind* kind : {&kOrderKind, &kClaimKind}) {
         test::TestDataFile file;
         ASSERT_TRUE(file.ok());
-        OrderStore store(*kind);
+        OrderStore store(*kind, test::workingBooks());
         const auto order = [&store](
                                qint64 customer,
                                std::vector<std::tuple<const char*, double, double, double>> lines) {
@@ -227,7 +228,8 @@ TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
         EXPECT_EQ(bill.txtnet, "169.00");
 
         // A billed order is no longer merged.
-        file.exec(QStringLiteral("UPDATE %1 SET BLR = 1 WHERE KOT_NO = 1").arg(orderTable(*kind)));
+        file.exec(QStringLiteral("UPDATE %1 SET BLR = 1 WHERE KOT_NO = 1")
+                      .arg(orderTable(test::workingBooks(), *kind)));
         const auto left = openTicketLines(3, db::connection(), *kind);
         ASSERT_TRUE(left.ok()) << left.error().toStdString();
         const TicketBill rest = mergeTicketLines(*left, QString());

@@ -11,6 +11,7 @@
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -358,7 +359,7 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledIsCorrectedAndABilledOneStaysAsBil
             ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
             restaurant::takeMerge(bill, 5, *merge);
             bill.footer = entry::BillFooter{};
-            ASSERT_TRUE(entry::DocumentStore(restaurant::kTableBillKind)
+            ASSERT_TRUE(entry::DocumentStore(restaurant::kTableBillKind, test::workingBooks())
                             .save(bill, QTime(20, 0), false)
                             .saved);
         }

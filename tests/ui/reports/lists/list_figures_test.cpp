@@ -76,7 +76,7 @@ void saveOrders()
         o.lines = std::move(lines);
         return o;
     };
-    entry::OrderStore store(entry::kOrderKind);
+    entry::OrderStore store(entry::kOrderKind, test::workingBooks());
     for (const entry::Order& o :
          {order(1, kCustomer, {line("Pen", 1, 1250, 1250), line("Rice", 1, 0.5, 0.5)}),
           order(2, kSupplier, {line("Pen", 1250, 100, 125000)})}) {

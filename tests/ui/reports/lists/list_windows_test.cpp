@@ -353,7 +353,7 @@ TEST(VoucherListWindow, BlocksOfDocumentsWithASeparatorAndTheHubsFilters)
 
     // Changed in its window and saved: the next activation lists it as saved.
     lists.account("Asha");
-    entry::DocumentStore purchases(entry::kPurchaseKind);
+    entry::DocumentStore purchases(entry::kPurchaseKind, test::workingBooks());
     entry::Document bill = purchases.load(3).document;
     bill.party.name = QStringLiteral("Asha");
     const entry::SaveResult saved = purchases.save(bill);
@@ -666,7 +666,7 @@ TEST(OrderListWindow, OrdersWithTotalsPartyRebuildAndEnterOpensTheOrder)
     storeOrderOf(entry::kOrderKind, 5, "CITY TRADERS", {{"SOAP", 1000}, {"RICE", 500}});
     storeOrderOf(entry::kOrderKind, 40000, "Ravi Stores", {{"SOAP", 20}});
     storeOrderOf(entry::kOrderKind, 6, "Ravi Stores", {{"SOAP", 20}});
-    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).cancel(6).done);
+    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind, test::workingBooks()).cancel(6).done);
     ReportWindow* w = listFromMenu("OD_L", "FRMODLIST");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "REPORT");
