@@ -199,7 +199,7 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
          [] { return foundIn(masters::pickRow(*masters::searchTag("FRMUNM"), "PCS")); }},
         {"financial years", "FFYR", false, listed([] {
              QSqlDatabase db = data();
-             return years::yearList(db);
+             return years::yearList(test::workingBooks());
          })},
     };
     test::expectEachTellsATableItCannotRead(cases, storeRows);

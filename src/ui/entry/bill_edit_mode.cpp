@@ -116,8 +116,8 @@ void BillEditWindow::load()
         valueOrTold(school::courseNames(), school::kCoursesUnreadable, QStringList()));
     m_listPicked = false;
     m_doc.header.date = QDate::currentDate();
-    clearForNewBill(
-        valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0));
+    clearForNewBill(valueOrTold(registers::defaultVatPercent(currentBooks()),
+                                registers::kRegisterSettingsUnreadable, 0.0));
     if (active())
         m_billNo->setEnabled(true);
     m_barcode->setChecked(true);

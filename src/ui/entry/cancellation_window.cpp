@@ -174,8 +174,8 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     TextRestore::install(
         m_name, [this] { return m_pickText; }, TextRestore::OnFocus);
     FocusPaint::install(m_name);
-    m_vatPercent =
-        valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0);
+    m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
+                               registers::kRegisterSettingsUnreadable, 0.0);
     wireBoxes();
     for (QWidget* w : findChildren<QWidget*>())
         if (w != m_payModes->list())

@@ -322,9 +322,11 @@ TEST_F(Admin, AnAdmUsersNewPasswordBecomesTheRegisterHubsAdministratorPassword)
         enter();
         ASSERT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
         ASSERT_TRUE(test::found(shell::findUser("KIRAN"))) << "saved";
-        EXPECT_EQ(registers::isAdminPassword("NEW77"), c.hubTakesIt);
+        EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "NEW77"), c.hubTakesIt);
         if (c.earlier) {
-            EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(c.earlier)), !c.hubTakesIt);
+            EXPECT_EQ(
+                registers::isAdminPassword(test::workingBooks(), QString::fromLatin1(c.earlier)),
+                !c.hubTakesIt);
         } else if (!c.hubTakesIt) {
             EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM RPT WHERE DPASS IS NOT NULL").toInt(), 0);
         }

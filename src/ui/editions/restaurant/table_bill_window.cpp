@@ -180,8 +180,8 @@ void TableBillWindow::load()
     m_parties->setNames(entry::customerEntries(ui::currentBooks()));
     m_grid->loadProducts();
     m_parties->setText(QString());
-    m_vatPercent =
-        valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0);
+    m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
+                               registers::kRegisterSettingsUnreadable, 0.0);
     m_vat->setText(money::plainText(m_vatPercent));
     nextNumber();
     m_number->setFocus(Qt::OtherFocusReason);

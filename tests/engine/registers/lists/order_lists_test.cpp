@@ -43,8 +43,8 @@ struct OrderBooks {
 
     OrderSheet list(const char* tag, const QString& party = {}, bool ascending = true)
     {
-        QSqlDatabase db = file.db();
-        return registers::orderList(db, *registers::orderListKindOf(QString::fromLatin1(tag)),
+        const db::Books books = test::workingBooks();
+        return registers::orderList(books, *registers::orderListKindOf(QString::fromLatin1(tag)),
                                     kYear, party, ascending);
     }
 };
