@@ -1,7 +1,5 @@
 #include "engine/entry/signed_lines.h"
 
-#include "engine/entry/session_year_books.h"
-
 namespace lekha::books {
 
 QString lineSign(const entry::DocKind& kind, const QString& alias)
@@ -37,11 +35,6 @@ QString signedLines(const db::Books& books, const entry::DocKind& kind)
                "%1 * DDIS_AMT AS SIGNED_LINE_DISCOUNT, %1 * %4 AS SIGNED_GROSS, "
                "%1 * DBFD_RATE * QTY AS SIGNED_RATE_AMOUNT FROM %5)")
         .arg(s, discountOff, net, gross, entry::kindTable(books, kind, kind.lineTable));
-}
-
-QString signedLines(const entry::DocKind& kind)
-{
-    return signedLines(entry::sessionYearBooks(), kind);
 }
 
 }  // namespace lekha::books

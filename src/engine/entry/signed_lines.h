@@ -37,8 +37,6 @@ namespace lekha::books {
 // SIGNED_DISCOUNT + tax + sundries; the purchase side takes no discount off again. The table is
 // flattened into the statement, so the line table's indexes serve its WHERE.
 QString signedLines(const db::Books& books, const entry::DocKind& kind);
-// The same in the session's year, for the readers not yet given their books.
-QString signedLines(const entry::DocKind& kind);
 
 // The sign of the line as an SQL expression over the kind's line table (of `alias`, when
 // given): for a reader that cannot take the table above (it reads an index of its own).

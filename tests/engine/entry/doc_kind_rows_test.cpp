@@ -143,7 +143,7 @@ TEST(DocKindRows, EveryKindsDeleteLeavesTheNotesForTheNextDocumentOfItsNumber)
     ASSERT_TRUE(b.file.ok());
     for (const KindRow& k : kRows) {
         SCOPED_TRACE(k.lineTable);
-        DocumentStore store(*k.row);
+        DocumentStore store(*k.row, test::workingBooks());
         Document doc = smallDocument(*k.row, 5);
         doc.notes.lines[0] = QStringLiteral("torn bags");
         ASSERT_FALSE(calculate(doc, *k.row));

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace lekha;
 
 namespace {
@@ -30,10 +32,9 @@ struct TwoYears {
     TwoYears()
     {
         test::fixTemplateYearLabel(file);
-        QSqlDatabase db = file.db();
         const years::CreateYearResult created = years::createYear(
-            db, 4, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
-            test::readValue(years::companyForNewYear(db, test::session())));
+            last, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
+            test::readValue(years::companyForNewYear(last, test::session())));
         EXPECT_TRUE(created.created) << created.message.toStdString();
         // The masters go in through their stores, each year's while the session holds it; the
         // new year has none of the accounts a new data file starts with.
@@ -55,13 +56,13 @@ struct TwoYears {
             file.db(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(books.table(base)));
     }
 
-    // What a year holds of sale bill 1 and journal voucher 1: lines and header.
-    QStringList held(const db::Books& books)
+    // What a year holds of sale bill 1 and journal voucher 1: lines and header, a row a line.
+    std::string held(const db::Books& books)
     {
         QStringList all;
         for (const char* base : {"SALES", "DSALE", "JOURNAL"})
             all << QString::fromLatin1(base) << rows(books, base);
-        return all;
+        return all.join(u'\n').toStdString();
     }
 };
 
@@ -77,7 +78,7 @@ vouchers::Voucher rentPaid(const QDate& day, double amount)
 TEST(TwoYearsOpenAtOnce, EachYearsBillAndVoucherAreStoredAndReadInTheirOwnYearOnly)
 {
     TwoYears y;
-    const QStringList emptyLast = y.held(y.last);
+    const std::string emptyLast = y.held(y.last);
 
     entry::Document lastBill = test::saleBill(1, {test::saleLine("Pen", 2, 10, 5)});
     entry::Document thisBill = test::saleBill(1, {test::saleLine("Book", 3, 40, 12)});
@@ -92,7 +93,7 @@ TEST(TwoYearsOpenAtOnce, EachYearsBillAndVoucherAreStoredAndReadInTheirOwnYearOn
     EXPECT_EQ(y.held(y.last), emptyLast)
         << "this year's bill and voucher leave last year as it was";
 
-    const QStringList thisYear = y.held(y.current);
+    const std::string thisYear = y.held(y.current);
     const entry::SaveResult lastSaved =
         entry::DocumentStore(entry::kSaleKind, y.last).save(lastBill, test::kSaleTime);
     ASSERT_TRUE(lastSaved.saved) << lastSaved.message.toStdString();
