@@ -12,9 +12,9 @@
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/twips.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
 
 #include <gtest/gtest.h>
 
