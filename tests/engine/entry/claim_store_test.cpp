@@ -44,7 +44,9 @@ Order claim(qint64 number, std::vector<OrderLine> lines, const QDate& date = QDa
 
 struct Claims {
     TestDataFile file;
-    OrderStore store{kClaimKind, test::workingBooks()};
+    // The working year 4, from 1 April 2024 to 31 March 2025.
+    OrderStore store{kClaimKind,
+                     test::workingBooks().inYear(4, QDate(2024, 4, 1), QDate(2025, 3, 31))};
     Claims()
     {
         test::session().FDATE1 = QDate(2024, 4, 1);

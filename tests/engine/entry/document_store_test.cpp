@@ -291,8 +291,10 @@ TEST(SaleBillSave, RefusesWhatCannotBeStored)
         {nextYear, kDateNotCorrect}, {cancelled, kDateNotCorrect},
         {noNumber, kNumberNotValid}, {overPaid, "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"},
     };
+    // The books of the year just dated.
+    DocumentStore store(kSaleKind, test::workingBooks());
     for (const auto& [doc, message] : cases) {
-        const SaveResult r = b.save(doc);
+        const SaveResult r = store.save(doc, test::kSaleTime);
         EXPECT_FALSE(r.saved);
         EXPECT_EQ(r.message, message);
     }
